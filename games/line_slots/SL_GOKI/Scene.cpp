@@ -130,11 +130,11 @@ TempleParts BuildHud(Cabinet& cabinet) {
     return parts;
 }
 
-// The paying symbols, then the dragon, the lantern, the pot and the golden reels.
-void BuildPaytable(Cabinet& cabinet) {
+// The paying symbols; the dragon, the lantern, the pot and the golden reels; then the dragons' options and the prizes.
+void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3});
     const Vec2 card{300, 190};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
     for (int id = 0; id < pot; ++id) paytable.AddSymbol(pays, id, card);
@@ -144,6 +144,32 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(lantern), special);
     paytable.AddSpecial(specials, "POT", SymbolSprite(pot), special);
     paytable.AddSpecial(specials, "SCATTER", SpriteOrName("golden-icon"), special);
+
+    Node& dragons = pages.Page(2);
+    Title(dragons, "Title",
+          {.at = {0, 330}, .size = {1200, 70}, .text = "THE DRAGONS OF THE FREE SPINS", .fontSize = 48});
+    for (int index = 0; index < optionCount; ++index) {
+        const Vec2 at{-500 + 500.f * (index % 3), 170 - 190.f * (index / 3)};
+        Picture(dragons, fmt::format("Dragon{}", index),
+                {.at = at - Vec2{150, 0}, .size = {130, 130}, .sprite = fmt::format("wild/{}", index)});
+        parts.WildMultiplierTexts.push_back(
+            Text(dragons, fmt::format("Option{}", index),
+                 {.at = at + Vec2{80, 0}, .size = {300, 130}, .fontSize = 34, .align = Align::Left}));
+    }
+    Title(dragons, "Prizes", {.at = {0, -190}, .size = {1200, 60}, .text = "TEMPLE COINS", .fontSize = 44});
+    const auto prize = [&](std::string name, float x) -> Ref<Label> {
+        Text(dragons, name + "Caption",
+             {.at = {x, -260},
+              .size = {400, 50},
+              .text = name,
+              .fontSize = 36,
+              .font = Font::Bold,
+              .color = Rgb(0xffd25a)});
+        return Text(dragons, name + "Win_Text", {.at = {x, -315}, .size = {400, 50}, .fontSize = 34});
+    };
+    parts.MinorWin_Text = prize("MINOR", -450);
+    parts.MajorWin_Text = prize("MAJOR", 0);
+    parts.GrandWin_Text = prize("GRAND", 450);
 }
 
 } // namespace
@@ -160,7 +186,7 @@ void BuildScene(Node& root) {
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     AddTitle(*cabinet.game, {0, 464}, {700, 130});
     TempleParts parts = BuildHud(cabinet);
-    BuildPaytable(cabinet);
+    BuildPaytable(cabinet, parts);
     root.Add<TempleSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
 }

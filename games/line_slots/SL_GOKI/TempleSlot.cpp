@@ -49,6 +49,23 @@ void TempleSlot::ShowFirstTexts() {
     bonus->SetWildFreeSpinData(initFeatures.freespinOptions);
 }
 
+// Every init fills the paytable, the options' and the prizes' texts with it.
+void TempleSlot::RefreshPays() {
+    SlotBehaviour::RefreshPays();
+    for (std::size_t index = 0; index < parts.WildMultiplierTexts.size(); ++index) {
+        const FreespinOption& option = initFeatures.freespinOptions.at(index);
+        std::string multipliers;
+        for (const int value : option.multiplier)
+            multipliers += (multipliers.empty() ? "" : "x, ") + std::to_string(value);
+        parts.WildMultiplierTexts[index]->SetText(
+            fmt::format("{} Free Spins \n{}x Multiplier", option.count, multipliers));
+    }
+    const std::vector<int>& prizes = initFeatures.jackpotMultipliers;
+    parts.MinorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[0]));
+    parts.MajorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[1]));
+    parts.GrandWin_Text->SetText(fmt::format("{} x Total Bet ", prizes[2]));
+}
+
 SpinResult TempleSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     const GridShape shape = reels->Shape();

@@ -21,6 +21,9 @@ struct TempleParts {
     Ref<Label> TotalSpinsText, LeftSpinsText;
     /// Beside the line bet; no round locks them.
     Ref<Button> LineBetMinus_Button, LineBetPlus_Button;
+    /// The paytable's page of the options, gray to yellow, and of the prizes.
+    std::vector<Ref<Label>> WildMultiplierTexts;
+    Ref<Label> MinorWin_Text, MajorWin_Text, GrandWin_Text;
     /// The side menu, which every control closes.
     Ref<Menu> menu;
 };
@@ -40,6 +43,7 @@ private:
     void CanCloseMenu() const;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
+    void RefreshPays() override;
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine StopReel(int reel) override;

@@ -261,3 +261,25 @@ test("the line bet buttons step the bets, and stay free while the reels turn", a
   assert.equal(await game.tappable("BetPlus"), false);
   await game.rest();
 });
+
+test("the paytable reads the pays, the options and the prizes; a later init refills it alone", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[5].multiplier = [0, 40, 10];
+  init.features.freespinOptions[2] = { count: 10, multiplier: [2, 3, 5] };
+  init.features.jackpotMultipliers = [30, 60, 300];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays5/Text"), "\n4x - 40x\n3x - 10x");
+  await game.tap("PaytablePopup/Next");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("Option2"), "10 Free Spins \n2x, 3x, 5x Multiplier");
+  assert.deepEqual(
+    await Promise.all(["MINORWin_Text", "MAJORWin_Text", "GRANDWin_Text"].map((name) => game.text(name))),
+    ["30 x Total Bet", "60 x Total Bet", "300 x Total Bet "],
+  );
+  assert.equal(await game.balanceText(), "1000.000");
+});
