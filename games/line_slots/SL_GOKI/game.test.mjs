@@ -134,6 +134,8 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   // The paid controls stay locked while the board waits.
   assert.equal(await game.tappable("Spin"), false);
   const before = sent(game, "SPIN").length;
+  // The first free spin lands a dragon at the top left.
+  shape(game, (answer) => (answer.matrix[0][0] = "11"));
   await game.tap("OrangeWild_Button");
   assert.deepEqual(sent(game, "FREESPIN"), [
     '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","index":[],"option":2}}',
@@ -141,6 +143,8 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   near(await game.timeUntil(() => sent(game, "SPIN").length > before, { within: 6 }), 3.8, 0.15);
   assert.equal(await game.text("TotalSpins/Value"), "15");
   assert.equal(await game.text("LeftSpins/Value"), "14");
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  assert.equal((await game.node("Window/Reel0/Cell0/Symbol")).sprite, "wild/2");
   await game.rest({ within: 200 });
   assert.equal(sent(game, "SPIN").length, before + 15);
   assert.equal(await game.visible("FreeSpinPanel"), false);
