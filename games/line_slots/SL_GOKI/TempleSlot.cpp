@@ -35,6 +35,11 @@ void TempleSlot::CanCloseMenu() const {
     if (parts.menu && parts.menu->IsOpen()) parts.menu->CloseMenu();
 }
 
+// Coming back before the first spin silences an effect that no spin plays.
+void TempleSlot::OnApplicationFocus(bool focused) {
+    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
+}
+
 void TempleSlot::ReadFeatures(const Json& init) {
     initFeatures = Required<InitFeatures>(init, "features");
     Expect(initFeatures.freespinOptions.size() == optionCount, "six free-spin options");
@@ -117,6 +122,7 @@ Routine TempleSlot::StopReel(int reel) {
 
 void TempleSlot::ClearWins() {
     SlotBehaviour::ClearWins();
+    CheckSpinAudio = true;
     BOXCORoutine.Stop();
     parts.SymbolsToEmitAnimPanel->SetActive(false);
     reels->StopAnimations();

@@ -41,6 +41,7 @@ public:
 private:
     void Awake() override;
     void CanCloseMenu() const;
+    void OnApplicationFocus(bool focused) override;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
     void RefreshPays() override;
@@ -68,6 +69,8 @@ private:
     /// Released by the combinations' show once its first shows.
     bool CheckPopups = false;
     bool IsSymbolsEmited = false;
+    /// From the first spin on.
+    bool CheckSpinAudio = false;
     int ReelIndexNumber = 0;
     float boostDuration = firstBoost;
     Tween winCount, balanceCount;
