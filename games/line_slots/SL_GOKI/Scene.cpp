@@ -57,7 +57,7 @@ CabinetOptions TempleCabinet() {
                                        .cue = "bigwin"}}};
 }
 
-constexpr float row = -452, side = 800;
+constexpr float row = -452, side = 845;
 
 TempleParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
@@ -79,8 +79,8 @@ TempleParts BuildHud(Cabinet& cabinet) {
 
     TempleParts parts{.menu = menu};
     // The three prizes of the coin game, at the left of the reels.
-    Node& prizes = Panel(game, "Jackpots", {.at = {-side, 60}, .size = {260, 520}});
-    Title(prizes, "Title", {.at = {0, 210}, .size = {230, 60}, .text = "TEMPLE COINS", .fontSize = 40});
+    Node& prizes = Panel(game, "Jackpots", {.at = {-side, 60}, .size = {230, 520}});
+    Title(prizes, "Title", {.at = {0, 210}, .size = {210, 60}, .text = "TEMPLE COINS", .fontSize = 36});
     const auto prize = [&](std::string name, float y, Color color) -> Ref<Label> {
         return Readout(prizes, name, {.at = {0, y}, .size = {220, 120}, .caption = name, .captionColor = color});
     };
@@ -89,8 +89,8 @@ TempleParts BuildHud(Cabinet& cabinet) {
     parts.Grand_JackPot_Text = prize("GRAND", -190, Rgb(0xffd25a));
 
     // The combination on show, at the right of the reels.
-    Node& emit = Panel(game, "SymbolsToEmit", {.at = {side, 60}, .size = {260, 520}});
-    Title(emit, "Title", {.at = {0, 210}, .size = {230, 60}, .text = "COMBINATION", .fontSize = 40});
+    Node& emit = Panel(game, "SymbolsToEmit", {.at = {side, 60}, .size = {230, 520}});
+    Title(emit, "Title", {.at = {0, 210}, .size = {210, 60}, .text = "COMBINATION", .fontSize = 36});
     for (int slot = 0; slot < 5; ++slot)
         parts.SymbolsToEmit_Assets_List.push_back(Picture(
             emit, fmt::format("Symbol{}", slot),

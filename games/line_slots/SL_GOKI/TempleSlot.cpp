@@ -46,7 +46,16 @@ void TempleSlot::ReadFeatures(const Json& init) {
     Expect(initFeatures.jackpotMultipliers.size() == 3, "three jackpot multipliers");
 }
 
+// The twenty lines that the numbers beside the reels show while pointed at; the server pays on them but never sends
+// them.
+const std::vector<PayLine> templeLines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0},
+                                          {2, 1, 0, 1, 2}, {0, 0, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 1, 1, 1, 0},
+                                          {1, 0, 0, 0, 1}, {1, 0, 1, 0, 1}, {1, 1, 0, 1, 1}, {1, 1, 2, 1, 1},
+                                          {1, 2, 1, 2, 1}, {1, 2, 2, 2, 1}, {2, 1, 1, 1, 2}, {2, 1, 2, 1, 2},
+                                          {2, 2, 1, 2, 2}, {0, 0, 0, 1, 2}, {0, 0, 1, 1, 2}, {0, 0, 1, 2, 1}};
+
 void TempleSlot::ShowFirstTexts() {
+    PayCalculator->SetLines(templeLines);
     const std::vector<int>& prizes = initFeatures.jackpotMultipliers;
     parts.Minor_JackPot_Text->SetText(fmt::format("{} x", prizes[0]));
     parts.Major_JackPot_Text->SetText(fmt::format("{} x", prizes[1]));

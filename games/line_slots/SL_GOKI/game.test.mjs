@@ -251,8 +251,12 @@ test("appBackground mutes every sound until the host reports focus again", async
   assert.equal(await heard(), true);
 });
 
-test("the line bet buttons step the bets, and stay free while the reels turn", async (t) => {
+test("a line's number shows it while pointed at; the line bet buttons stay free while the reels turn", async (t) => {
   const game = await start(t);
+  await game.hover("LineButton4");
+  assert.equal(await game.visible("Lines/Line4"), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible("Lines/Line4"), false);
   await game.tap("LineBetPlus");
   assert.equal(await game.text("TotalBet/Value"), "0.2");
   await game.tap("LineBetMinus");
