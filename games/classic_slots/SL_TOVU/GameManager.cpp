@@ -25,7 +25,10 @@ void GameManager::BindBetButtons(const std::vector<double>& bets, std::function<
         button.GetNode().SetActive(shown);
         if (!shown) continue;
         if (Label* text = button.GetNode().GetInChildren<Label>(Search::All)) text->SetText(Amount(bets[index]));
-        button.onClick.Add(this, [choose, index] { choose(index); });
+        button.onClick.Add(this, [this, choose, index] {
+            if (Node* panel = m_UIManager->GetSceneObject("Bet_Panel")) panel->SetActive(false);
+            choose(index);
+        });
     }
 }
 

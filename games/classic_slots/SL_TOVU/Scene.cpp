@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec2 cell{236, 220};
 constexpr Vec2 reelsAt{-200, 36};
-constexpr Vec2 glassAt{615, 36};
+constexpr Vec2 glassAt{615, 80};
 constexpr float row = -452;
 
 SlotOptions Rules() {
@@ -60,7 +60,7 @@ struct Glass {
 Glass BuildPayGlass(Node& game, UIManager& registry) {
     Node& glass = Panel(game, "PayGlass",
                         {.at = glassAt,
-                         .size = {560, 740},
+                         .size = {560, 660},
                          .fill = Gradient::Vertical(Rgb(0x2a0a14, 0.94f), Rgb(0x0c0306, 0.96f)),
                          .border = Gradient::Vertical(Rgb(0xfff0b0), Rgb(0xc0182c))});
     struct Line {
@@ -80,21 +80,21 @@ Glass BuildPayGlass(Node& game, UIManager& registry) {
                           {"DoubleDollarLine", "symbol/9", "DoubleDollar", -1},
                           {"SingleDollarLine", "symbol/10", "SingleDollar", -1}};
     Glass built;
-    float y = 318;
+    float y = 284;
     for (const Line& line : lines) {
-        Node& entry = Group(glass, line.object, {.at = {0, y}, .size = {520, 66}});
-        Node& glow = Panel(entry, "Glow", {.size = {530, 70}, .fill = Rgb(0xffd23f, 0.28f), .border = Rgb(0xffe98a)});
+        Node& entry = Group(glass, line.object, {.at = {0, y}, .size = {520, 58}});
+        Node& glow = Panel(entry, "Glow", {.size = {530, 60}, .fill = Rgb(0xffd23f, 0.28f), .border = Rgb(0xffe98a)});
         glow.SetActive(false);
         glow.Add<Pulse>();
         const int faces = line.id > 0 ? 3 : 1;
         for (int face = 0; face < faces; ++face)
-            Picture(entry, "Face", {.at = {-215.0f + float(face) * 62, 0}, .size = {60, 60}, .sprite = line.sprite});
+            Picture(entry, "Face", {.at = {-215.0f + float(face) * 62, 0}, .size = {54, 54}, .sprite = line.sprite});
         Label& amount =
             Text(entry, "Amount",
                  {.at = {140, 0}, .size = {220, 56}, .fontSize = 40, .color = Rgb(0xffe98a), .align = Align::Right});
         registry.uiText.push_back({line.text, amount});
         if (line.id > 0) built.combos.emplace(line.id, glow);
-        y -= 71;
+        y -= 63;
     }
     return built;
 }
@@ -158,7 +158,6 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
         Button& bet =
             TextButton(betPanel, fmt::format("BetButton{}", index),
                        {.at = {-315.0f + float(index) * 126, 0}, .size = {116, 84}, .text = "-", .fontSize = 32});
-        bet.onClick.Add(&betPanel, [panel = Ref(betPanel)] { panel->SetActive(false); });
         manager.m_Bet_Buttons.emplace_back(bet);
         controls.lockedWithGroup.emplace_back(bet);
     }
@@ -172,8 +171,9 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     registry.uiSceneObject.push_back({"Bet_Panel", betPanel});
 
     // The auto-spin count: a setting from 5 to 10 that the player sees; auto spin runs until it is stopped.
-    Node& count = Panel(game, "AutoSpinCount", {.at = {-190, -330}, .size = {250, 80}});
-    Label& total = Text(count, "TotalAutoSpin", {.size = {80, 60}, .text = "10", .fontSize = 40});
+    Node& count = Panel(game, "AutoSpinCount", {.at = glassAt + Vec2(0, -376), .size = {560, 80}});
+    Text(count, "Caption", {.at = {-130, 0}, .size = {260, 50}, .text = "AUTO SPINS", .fontSize = 34});
+    Label& total = Text(count, "TotalAutoSpin", {.at = {150, 0}, .size = {80, 60}, .text = "10", .fontSize = 40});
     registry.uiText.push_back({"TotalAutoSpin", total});
     const auto stepper = [&](std::string name, float x, std::string icon, std::function<void()> step) {
         Button& button = RoundButton(count, std::move(name), {.at = {x, 0}, .size = {64, 64}, .icon = std::move(icon)});
@@ -183,8 +183,8 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
         });
         registry.uiButton.push_back({button.GetNode().Name(), button});
     };
-    stepper("AutoSpin_Minus", -86, "minus", [&manager] { manager.StepAutoSpinCount(false); });
-    stepper("AutoSpin_Plus", 86, "plus", [&manager] { manager.StepAutoSpinCount(true); });
+    stepper("AutoSpin_Minus", 64, "minus", [&manager] { manager.StepAutoSpinCount(false); });
+    stepper("AutoSpin_Plus", 236, "plus", [&manager] { manager.StepAutoSpinCount(true); });
 
     cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
     cabinet.ui->AddExitButton(game);

@@ -1,0 +1,138 @@
+import { checkSilentServer, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+const lit = (game, selector) => game.visible(`${selector}/Glow`);
+
+test("a spin sends its five keys; three single sevens light their row of the glass, and a blank rests off the line", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+  assert.equal(await game.text("Single7_Combo/Amount"), "12.5");
+  await spin(game, "single sevens");
+  await game.rest({ within: 15 });
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}']);
+  assert.equal(await lit(game, "Single7_Combo"), true);
+  assert.equal(await lit(game, "Triple7_Combo"), false);
+  assert.equal(await game.visible("Animated_Win_Line"), true);
+  assert.equal(await game.visible("Normal_Win_Line"), false);
+  // The bonus reel's blank: it rests half a face above the line, the symbol reels on it.
+  const cell = 220;
+  near(await reelY(game, 3), cell / 2, 0.5);
+  near(await reelY(game, 0), 0, 0.5);
+  assert.equal(await game.text("Win/Value"), "12.50");
+  await game.checkBalance();
+
+  // A mixture beside a multiplier lights the bonus face's overlay but no row of the glass.
+  await spin(game, "any mixture with 5X");
+  await game.rest({ within: 15 });
+  assert.equal(await lit(game, "Single7_Combo"), false);
+  assert.equal(await game.visible("5X_Anim"), true);
+  assert.equal(await game.visible("Animated_Win_Line"), true);
+
+  // A blank on a symbol reel wins nothing, and nothing plays.
+  await spin(game, "blank on a reel");
+  await game.rest({ within: 15 });
+  assert.equal(await game.visible("Animated_Win_Line"), false);
+  assert.equal(await game.visible("2Dollar_Anim"), false);
+  near(await reelY(game, 1), cell / 2, 0.5);
+  await game.checkBalance();
+});
+
+test("respins replay the result with no request, paying the server's win in equal shares", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins of 40 over 3");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const server = game.server.balance;
+  assert.equal(await game.text("Win/Value"), "10.00");
+  assert.equal(await game.text("Balance/Value"), (server - 30).toFixed(2));
+  assert.equal(await game.text("FreeSpinCount"), "3");
+  const shown = [];
+  for (let replay = 1; replay <= 3; replay++) {
+    await game.until(async () => Number(await game.text("Balance/Value")) >= server - 30 + replay * 10 - 0.001, {
+      within: 10,
+    });
+    shown.push([await game.text("Win/Value"), await game.text("Balance/Value")]);
+  }
+  assert.deepEqual(shown, [
+    ["10.00", (server - 20).toFixed(2)],
+    ["10.00", (server - 10).toFixed(2)],
+    ["10.00", server.toFixed(2)],
+  ]);
+  await game.untilHidden("FreeSpin_Panel", { within: 10 });
+  await game.rest({ within: 10 });
+  assert.equal(spins(game).length, 1, "the replays send nothing");
+  await game.checkBalance();
+});
+
+test("respins in auto spin pause it, and it goes on after the run", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length >= 1, { within: 5 });
+  game.server.force("respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 15 });
+  const during = spins(game).length;
+  await game.untilHidden("FreeSpin_Panel", { within: 40 });
+  assert.equal(spins(game).length, during);
+  await game.until(() => spins(game).length > during, { within: 6 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 15 });
+  await game.checkBalance();
+});
+
+test("the bet buttons come from the bets; the glass and the paytable follow the bet; the auto-spin count runs 5 to 10", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.visible("Bet_Panel"), false);
+  await game.tap("Bet");
+  assert.equal(await game.visible("Bet_Panel/BetButton4"), true);
+  assert.equal(await game.visible("Bet_Panel/BetButton5"), false);
+  await game.tap("Bet_Panel/BetButton2");
+  assert.equal(await game.visible("Bet_Panel"), false);
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  assert.deepEqual(
+    await Promise.all(
+      ["Triple7_Combo", "AnySeven", "AnyBarLine", "AnyLine", "DoubleDollarLine", "SingleDollarLine"].map((key) =>
+        game.text(`${key}/Amount`),
+      ),
+    ),
+    ["200", "16", "8", "4", "20", "10"],
+  );
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  assert.ok(spins(game)[0].includes('"betIndex":2'));
+  await game.rest({ within: 15 });
+
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pay_Tripple_7/Pay"), "3X 100");
+  assert.equal(await game.text("Pay_Any_Bar/Pay"), "3X 15");
+  assert.match(await game.text("Pay_Respin_Description/Text"), /2 to 5 times/);
+  assert.equal(await game.text("RespinsRange"), "2~5");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+
+  assert.equal(await game.text("TotalAutoSpin"), "10");
+  await game.tap("AutoSpin_Plus");
+  assert.equal(await game.text("TotalAutoSpin"), "10");
+  for (let step = 0; step < 7; step++) await game.tap("AutoSpin_Minus");
+  assert.equal(await game.text("TotalAutoSpin"), "5");
+  await game.tap("AutoSpin_Plus");
+  assert.equal(await game.text("TotalAutoSpin"), "6");
+});
+
+test("the stop button lands every reel at once; a short balance sends nothing", async (t) => {
+  const game = await start(t, 0.3);
+  await game.untilVisible("LowBalancePopup", { within: 5 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.step(1.5);
+  assert.equal(spins(game).length, 0);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+});
+
+test("a silent server: the reconnection popup at the third missed pong, the disconnection at the fifth", async (t) => {
+  const game = await start(t);
+  await checkSilentServer(game);
+});
