@@ -189,9 +189,9 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
     cabinet.ui->AddExitButton(game);
 
-    // The respin board, over the title's left.
+    // The respin board, at the reels' left.
     Node& board = Panel(game, "FreeSpin_Panel",
-                        {.at = {-760, 440}, .size = {300, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
+                        {.at = {-790, 230}, .size = {260, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
     Text(board, "Caption", {.at = {0, 30}, .size = {260, 44}, .text = "RESPINS", .fontSize = 34});
     Label& left = Title(board, "FreeSpinCount", {.at = {0, -22}, .size = {200, 64}, .text = "0", .fontSize = 56});
     board.SetActive(false);

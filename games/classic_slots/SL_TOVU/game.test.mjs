@@ -132,7 +132,12 @@ test("the stop button lands every reel at once; a short balance sends nothing", 
   await game.untilVisible("LowBalancePopup", { within: 2 });
 });
 
-test("a silent server: the reconnection popup at the third missed pong, the disconnection at the fifth", async (t) => {
+test("a sign-in elsewhere is only noted; a silent server: reconnection at the third missed pong, loss at the fifth", async (t) => {
   const game = await start(t);
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  await spin(game, "loss");
+  await game.rest({ within: 15 });
   await checkSilentServer(game);
 });
