@@ -38,6 +38,7 @@ void BonusReelSlot::ShowFirstTexts() {
 // A replay of a respin run sends nothing and takes no stake: it lands the symbol reels at once on the result that
 // started the run, while the bonus reel stands still.
 Routine BonusReelSlot::Round() {
+    manager->CloseBetPanel();
     ShowWin(0, options.clearedWinFormat);
     co_await StartReels();
     if (!IsFreeSpin()) {
@@ -87,7 +88,7 @@ void BonusReelSlot::PlaceResult() {
     CheckWin();
 }
 
-float BonusReelSlot::RestOffset(int reel) const { return simulatedResultReel.at(reel) == blank ? 0.5f : 0; }
+float BonusReelSlot::RestOffset(int reel) const { return simulatedResultReel.at(reel) == blank ? StopPos_Plus : 0; }
 
 Routine BonusReelSlot::StopReel(int reel) {
     if (IsFreeSpin() && reel == bonusReel) co_return;

@@ -26,10 +26,14 @@ void GameManager::BindBetButtons(const std::vector<double>& bets, std::function<
         if (!shown) continue;
         if (Label* text = button.GetNode().GetInChildren<Label>(Search::All)) text->SetText(Amount(bets[index]));
         button.onClick.Add(this, [this, choose, index] {
-            if (Node* panel = m_UIManager->GetSceneObject("Bet_Panel")) panel->SetActive(false);
+            CloseBetPanel();
             choose(index);
         });
     }
+}
+
+void GameManager::CloseBetPanel() const {
+    if (Node* panel = m_UIManager->GetSceneObject("Bet_Panel")) panel->SetActive(false);
 }
 
 void GameManager::SetBetMultiplier(double bet, const Features& features, const std::vector<PaySymbol>& symbols) {
@@ -45,8 +49,9 @@ void GameManager::SetBetMultiplier(double bet, const Features& features, const s
             Write("Tripple7Combo", Amount(bet * symbol.payout));
             Write("Any7", Amount(bet * any.sevens));
             Write("Pay_Tripple_7", three);
-            Write("Pay_Any_7", "Any " + three);
-            Write("Pay_Any_Symbols", "Any " + three);
+            // The mixtures show what they pay, not what three of this symbol do.
+            Write("Pay_Any_7", "Any " + ThreeOf(any.sevens));
+            Write("Pay_Any_Symbols", "Any " + ThreeOf(any.defaults));
         } else if (name == "77") {
             Write("Double7Combo", Amount(bet * symbol.payout));
             Write("Pay_Double_7", three);
@@ -56,7 +61,7 @@ void GameManager::SetBetMultiplier(double bet, const Features& features, const s
         } else if (name == "BAR/BAR") {
             Write("DoubleBarCombo", Amount(bet * symbol.payout));
             Write("AnyBar", Amount(bet * any.bars));
-            Write("Pay_Any_Bar", three);
+            Write("Pay_Any_Bar", ThreeOf(any.bars));
             Write("Pay_Double_Bar", three);
         } else if (name == "BAR") {
             Write("SingleBarCombo", Amount(bet * symbol.payout));

@@ -13,6 +13,8 @@ public:
 
     /// One button per bet: each shows its bet and chooses it; those beyond the bets hide.
     void BindBetButtons(const std::vector<double>& bets, std::function<void(int)> choose);
+    /// A round that starts takes the row of bets away.
+    void CloseBetPanel() const;
     /// The amounts of the chosen bet, matched to the server's paytable by name.
     void SetBetMultiplier(double bet, const Features& features, const std::vector<PaySymbol>& symbols);
     /// From 5 to 10; the count is a setting that auto spin shows, and its loop runs until it is stopped.

@@ -101,14 +101,22 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
     ),
     ["200", "16", "8", "4", "20", "10"],
   );
+  // A spin takes the open row away; the bet stays locked while it runs.
+  await game.tap("Bet");
   await spin(game, "loss");
   await game.until(() => spins(game).length === 1, { within: 5 });
   assert.ok(spins(game)[0].includes('"betIndex":2'));
+  assert.equal(await game.visible("Bet_Panel"), false);
+  assert.equal(await game.tappable("Bet"), false);
   await game.rest({ within: 15 });
 
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pay_Tripple_7/Pay"), "3X 100");
-  assert.equal(await game.text("Pay_Any_Bar/Pay"), "3X 15");
+  // The mixtures tell their own pay.
+  assert.deepEqual(
+    await Promise.all(["Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`))),
+    ["Any 3X 8", "3X 4", "Any 3X 2"],
+  );
   assert.match(await game.text("Pay_Respin_Description/Text"), /2 to 5 times/);
   assert.equal(await game.text("RespinsRange"), "2~5");
   await game.tapThrough("PaytablePopup/Close", "MenuClose");
