@@ -8,7 +8,6 @@ namespace {
 constexpr Vec2 cell{236, 220};
 constexpr Vec2 reelsAt{-200, 36};
 constexpr Vec2 glassAt{615, 80};
-constexpr float row = -452;
 
 SlotOptions Rules() {
     return {.Lines = 1,
@@ -127,7 +126,7 @@ WinParts BuildWinParts(Cabinet& cabinet, UIManager& registry, Glass glass) {
 
 void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     Node& game = *cabinet.game;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, row}, size}; };
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 88 - size.y / 2}, size}; };
     Panel(game, "Bar",
           {.anchor = Anchor::BottomEdge,
            .at = {0, -4},
@@ -138,7 +137,7 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
                                             .lineBet = below(-2000, {10, 10}),
                                             .totalBet = below(-420, {190, 108}),
                                             .win = below(470, {300, 108}),
-                                            .spin = {Anchor::Center, {0, -434}, {196, 196}},
+                                            .spin = {Anchor::Bottom, {0, 8}, {196, 196}},
                                             .autoSpin = below(-190, {92, 92}),
                                             .maxBet = below(-2000, {10, 10}),
                                             .turbo = below(190, {92, 92}),
@@ -152,7 +151,8 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     registry.uiText.push_back({"WinAmount", controls.TotalWin_text});
 
     // The bet: a button that opens a row of one button for each bet.
-    Node& betPanel = Panel(game, "Bet_Panel", {.at = {-420, -300}, .size = {780, 120}, .blocksInput = true});
+    Node& betPanel = Panel(game, "Bet_Panel",
+                           {.anchor = Anchor::Bottom, .at = {-420, 170}, .size = {780, 120}, .blocksInput = true});
     betPanel.SetActive(false);
     for (int index = 0; index < 6; ++index) {
         Button& bet =
@@ -161,7 +161,9 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
         manager.m_Bet_Buttons.emplace_back(bet);
         controls.lockedWithGroup.emplace_back(bet);
     }
-    Button& open = RoundButton(game, "Bet", {.at = {-290, row}, .size = {84, 84}, .icon = "coins"});
+    const Place betAt = below(-290, {84, 84});
+    Button& open =
+        RoundButton(game, "Bet", {.anchor = betAt.anchor, .at = betAt.at, .size = betAt.size, .icon = "coins"});
     open.onClick.Add(&betPanel, [panel = Ref(betPanel), audio = cabinet.audio] {
         audio->PlayButtonAudio();
         panel->SetActive(!panel->IsActiveSelf());
