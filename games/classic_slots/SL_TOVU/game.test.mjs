@@ -1,5 +1,6 @@
-import { checkSilentServer, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -11,8 +12,11 @@ test("a spin sends its five keys; three single sevens light their row of the gla
   assert.equal(await game.text("Balance/Value"), "1000.00");
   assert.equal(await game.text("TotalBet/Value"), "0.5");
   assert.equal(await game.text("Single7_Combo/Amount"), "12.5");
-  await spin(game, "single sevens");
-  await game.rest({ within: 15 });
+  const sevens = await clipsOf(game, async () => {
+    await spin(game, "single sevens");
+    await game.rest({ within: 15 });
+  });
+  assert.ok(sevens.includes("win") && !sevens.includes("fanfare"), sevens.join());
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}']);
   assert.equal(await lit(game, "Single7_Combo"), true);
   assert.equal(await lit(game, "Triple7_Combo"), false);
@@ -25,9 +29,12 @@ test("a spin sends its five keys; three single sevens light their row of the gla
   assert.equal(await game.text("Win/Value"), "12.50");
   await game.checkBalance();
 
-  // A mixture beside a multiplier lights the bonus face's overlay but no row of the glass.
-  await spin(game, "any mixture with 5X");
-  await game.rest({ within: 15 });
+  // A mixture beside a multiplier lights the bonus face's overlay but no row of the glass, to the bonus fanfare.
+  const mixture = await clipsOf(game, async () => {
+    await spin(game, "any mixture with 5X");
+    await game.rest({ within: 15 });
+  });
+  assert.ok(mixture.includes("fanfare"), mixture.join());
   assert.equal(await lit(game, "Single7_Combo"), false);
   assert.equal(await game.visible("5X_Anim"), true);
   assert.equal(await game.visible("Animated_Win_Line"), true);
@@ -120,6 +127,16 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.match(await game.text("Pay_Respin_Description/Text"), /2 to 5 times/);
   assert.equal(await game.text("RespinsRange"), "2~5");
   await game.tapThrough("PaytablePopup/Close", "MenuClose");
+
+  // A later init refills the glass at the bet chosen, its names matched in any case.
+  const init = server.init({ player: { balance: 5 } });
+  for (const symbol of init.uiData.paylines.symbols) symbol.name = symbol.name.toLowerCase();
+  init.uiData.paylines.symbols[4].payout = 30;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(await game.text("DoubleBar_Combo/Amount"), "60");
+  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  assert.equal(await game.text("DoubleBar_Combo/Amount"), "15");
 
   assert.equal(await game.text("TotalAutoSpin"), "10");
   await game.tap("AutoSpin_Plus");
