@@ -56,7 +56,8 @@ Routine BonusReelSlot::StartReels() {
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
         if (IsFreeSpin() && reel == bonusReel) continue;
-        reels->StartReel(reel);
+        const Tween pass = reels->StartReel(reel);
+        if (IsTurboOn) pass.SetSpeed(reels->Options().motion.loopSeconds / turboLoopSeconds);
         co_await Wait(options.startGap);
     }
 }

@@ -30,6 +30,8 @@ public:
 
     /// Between a spin and the next of auto spin or a respin run.
     static constexpr float runPause = 2;
+    /// A pass of a turning reel under turbo.
+    static constexpr float turboLoopSeconds = 0.5f;
     /// How far above the line a reel rests to show a blank there, in faces.
     static constexpr float StopPos_Plus = 0.5f;
 

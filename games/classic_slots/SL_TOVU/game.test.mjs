@@ -147,7 +147,29 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.equal(await game.text("TotalAutoSpin"), "6");
 });
 
-test("the stop button lands every reel at once; a short balance sends nothing", async (t) => {
+test("turbo hurries the pass and lands every reel at once, with no stop button", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible("Stop"), false);
+  // Each pass climbs back to the top of the loop, 0.5 s after the last.
+  const wraps = [];
+  let last = await reelY(game, 0);
+  for (let sample = 1; sample <= 30; sample++) {
+    await game.step(0.05);
+    const y = await reelY(game, 0);
+    if (y > last) wraps.push(sample);
+    last = y;
+  }
+  assert.ok(wraps.length >= 2, wraps.join());
+  near((wraps[1] - wraps[0]) * 0.05, 0.5, 0.06);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("a short balance sends nothing", async (t) => {
   const game = await start(t, 0.3);
   await game.untilVisible("LowBalancePopup", { within: 5 });
   await game.tap("LowBalancePopup/Ok");
