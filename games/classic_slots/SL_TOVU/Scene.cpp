@@ -193,8 +193,8 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
 
     // The respin board, at the reels' left.
     Node& board = Panel(game, "FreeSpin_Panel",
-                        {.at = {-790, 230}, .size = {260, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
-    Text(board, "Caption", {.at = {0, 30}, .size = {260, 44}, .text = "RESPINS", .fontSize = 34});
+                        {.at = {-842, 230}, .size = {220, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
+    Text(board, "Caption", {.at = {0, 30}, .size = {200, 44}, .text = "RESPINS", .fontSize = 34});
     Label& left = Title(board, "FreeSpinCount", {.at = {0, -22}, .size = {200, 64}, .text = "0", .fontSize = 56});
     board.SetActive(false);
     registry.uiText.push_back({"FreeSpinCount", left});
