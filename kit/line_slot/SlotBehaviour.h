@@ -99,8 +99,8 @@ protected:
     virtual float RestOffset(int /*reel*/) const { return 0; }
     /// All that follows the stop.
     virtual Routine Tail();
-    /// From here on the server's balance is shown and used.
-    void Settle();
+    /// From here on the server's balance is shown and used; and the round's win, unless the game counts it itself.
+    void Settle(bool showsWin = true);
     Routine ShowJackpot();
     /// Plays the bonus game, if the result names a slice for it.
     Routine ShowBonus();
