@@ -120,5 +120,24 @@ TEST_F(ReelsTest, APassEndsAtTheEndOfTheLoopOrWhenTheReelStops) {
     EXPECT_TRUE(stopped);
 }
 
+TEST_F(ReelsTest, EachReelDrawsItsOwnSymbolsAndCanRestBesideItsLine) {
+    Reels& reels = Reels::Build(root, {.reels = 2,
+                                       .randomSymbolsOf = [](int reel) { return std::pair{reel, reel + 1}; },
+                                       .motion = {.landingEase = Ease::Linear}});
+    for (int round = 0; round < 4; ++round) {
+        reels.ShowRandom();
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(reels.At({row, 0}).Id(), 0);
+            EXPECT_EQ(reels.At({row, 1}).Id(), 1);
+        }
+    }
+    reels.StartReel(0);
+    Seconds(0.1);
+    const Tween landing = reels.StopReel(0, 0.5f);
+    Seconds(0.6);
+    EXPECT_FALSE(landing.IsActive());
+    EXPECT_FLOAT_EQ(reels.ColumnOf(0).Position().y, reels.Options().cell.y / 2);
+}
+
 } // namespace
 } // namespace Kit::LineSlot
