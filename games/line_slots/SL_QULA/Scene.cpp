@@ -10,6 +10,7 @@ using Id = NovaSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 10,
+            .maxBetChecksBalance = true,
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0,

@@ -399,3 +399,35 @@ test("auto spin pauses for a flare, whose spins send nothing, and goes on after 
   await game.rest();
   assert.equal(offers(game).length, 0);
 });
+
+test("a win counts the balance up from what the stake left, never past the server's, also in the flare", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["one line", "flare"]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    let highest = -Infinity;
+    while (!(await game.player.isAtRest(game))) {
+      await game.step(0.05);
+      if ((await game.text("Win/Value")) !== "0.000")
+        highest = Math.max(highest, Number(await game.text("Balance/Value")));
+    }
+    assert.ok(highest > -Infinity, `${outcome} won`);
+    assert.ok(highest <= game.server.balance + 0.0005, `${outcome}: ${highest} counted past ${game.server.balance}`);
+    await game.checkBalance();
+  }
+});
+
+test("a bet above the balance opens the low-balance popup, from max bet and from either pair of bet buttons", async (t) => {
+  const game = await start(t, { balance: 3 });
+  for (const [button, total, short] of [
+    ["MaxBet", "20", true],
+    ["BetPlus", "1", false],
+    ["LineMinus", "20", true],
+  ]) {
+    await game.tap(button);
+    assert.equal(await game.text("TotalBet/Value"), total);
+    assert.equal(await game.visible("LowBalancePopup"), short, button);
+    if (short) await game.tap("LowBalancePopup/Ok");
+  }
+  assert.equal(spins(game).length, 0);
+});
