@@ -431,3 +431,26 @@ test("a bet above the balance opens the low-balance popup, from max bet and from
   }
   assert.equal(spins(game).length, 0);
 });
+
+test("the paytable turns from the pays to the rules with arrows that stop at either end, and opens on the pays", async (t) => {
+  const game = await start(t);
+  const arrows = async () => [
+    (await game.node("PaytablePopup/Previous")).interactable,
+    (await game.node("PaytablePopup/Next")).interactable,
+  ];
+  const open = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.step(0.6);
+  };
+  await open();
+  assert.equal(await game.visible("Pays7"), true);
+  assert.deepEqual(await arrows(), [false, true]);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("Rules"), true);
+  assert.equal(await game.visible("Pays7"), false);
+  assert.deepEqual(await arrows(), [true, false], "the last page greys its arrow");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await open();
+  assert.equal(await game.visible("Pays7"), true, "every opening starts on the pays");
+  assert.deepEqual(await arrows(), [false, true]);
+});
