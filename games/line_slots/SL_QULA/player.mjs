@@ -1,4 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { fromMenu, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
 /** The opacity of a colour written "#rrggbbaa". */
 const alphaOf = (color) => parseInt(color.slice(7, 9), 16) / 255;
@@ -9,6 +9,18 @@ export default {
     ...lineSlotPlayer.soak,
     speed: ["SpeedNormal", "SpeedFast"],
     bet: ["BetPlus", "LinePlus", "LineMinus", "MaxBet"],
+  },
+  panels: {
+    ...lineSlotPlayer.panels,
+    /** The pays, then the page of rules. */
+    async paytable(game, shot) {
+      const { open, close } = fromMenu("Paytable", "PaytablePopup");
+      await game.tapThrough(...open);
+      await shot();
+      await game.tap("PaytablePopup/Next");
+      await shot("rules");
+      await game.tapThrough(...close);
+    },
   },
   /**
    * A big win is pictured as its burst fades over the tier's title and the colour overlay comes up, which lasts a
