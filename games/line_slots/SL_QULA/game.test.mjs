@@ -454,3 +454,22 @@ test("the paytable turns from the pays to the rules with arrows that stop at eit
   assert.equal(await game.visible("Pays7"), true, "every opening starts on the pays");
   assert.deepEqual(await arrows(), [false, true]);
 });
+
+test("a low balance that the server sends during a spin or the flare opens no popup there", async (t) => {
+  const game = await start(t);
+  for (const [outcome, after] of [
+    ["one line", 1],
+    ["flare", 4],
+  ]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(after);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    assert.equal(await game.visible("LowBalancePopup"), false, outcome);
+    await game.rest();
+    game.server.push("balance:sync", JSON.stringify({ balance: 1000 }));
+    await game.step(0.5);
+  }
+});
