@@ -104,6 +104,7 @@ void SlotBehaviour::TurboToggle() {
 }
 
 void SlotBehaviour::CompareBalance() {
+    if (options.checksBalanceAtRest && (isSpinning || isFreeSpin)) return;
     if (IsBalanceShort()) ui->LowBalPopup();
 }
 
