@@ -94,7 +94,17 @@ test("a win of 2, 6 and 10 bets is big, mega and super; below 2 there is no cele
     }
     await game.untilVisible("BonusWin", { within: 10 });
     assert.equal((await game.node("BonusWin/Tier")).sprite, `tier/${tier}`);
-    near(await game.timeUntil(async () => !(await game.visible("BonusWin"))), 3.9, 0.15);
+    // The amount grows to its size from 0.56 s, and counts from 1.13 s to 2.63 s.
+    await game.step(0.3);
+    assert.equal((await game.node("BonusWin/Amount")).text, "0.000");
+    await game.step(1.5);
+    const amount = await game.node("BonusWin/Amount");
+    near(amount.scale.x, 1, 0.01);
+    const counted = Number(amount.text);
+    assert.ok(counted > 0 && counted < win, `${amount.text} is on its way to ${win}`);
+    await game.step(1);
+    assert.equal(await game.text("BonusWin/Amount"), win.toFixed(3));
+    near(await game.timeUntil(async () => !(await game.visible("BonusWin"))), 3.9 - 2.8, 0.15);
     await game.rest();
   }
   await game.checkBalance();
