@@ -85,8 +85,13 @@ void BuildBar(Cabinet& cabinet) {
                                             .turbo = onBar(-2000, {10, 10}),
                                             .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3))});
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddMenu(game, onBar(-880, {92, 92}), {0, 150});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+    UIManager& ui = *cabinet.ui;
+    Menu& menu = ui.AddMenu(game, onBar(-880, {92, 92}), {0, 150});
+    // The menu's exit asks first; home, in the corner, leaves at once.
+    ui.Opens(menu.AddItem("GameExit_Button", "log-out"), *ui.QuitPopup_Object);
+    Button& home = RoundButton(game, "Home_Button",
+                               {.anchor = Anchor::TopRight, .at = {-28, -28}, .size = {92, 92}, .icon = "house"});
+    home.onClick.Add(&ui, [&ui] { ui.CallOnExitFunction(); });
 }
 
 void BuildPaytable(Paytable& paytable) {

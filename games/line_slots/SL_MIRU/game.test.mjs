@@ -210,7 +210,7 @@ test("the music switch outlasts the game", async (t) => {
   await game.tapThrough("MenuOpen", "Menu/Settings");
   assert.deepEqual(await switches(), [true, true]);
   await game.tap("SettingsPopup/Music");
-  await game.tapThrough("SettingsPopup/Close", "MenuClose", "GameExit_Button", "QuitPopup/Yes");
+  await game.tapThrough("SettingsPopup/Close", "MenuClose", "MenuOpen", "GameExit_Button", "QuitPopup/Yes");
   await game.untilLeft();
   await game.enter();
   await game.tapThrough("MenuOpen", "Menu/Settings");
@@ -282,4 +282,17 @@ test("two features of one spin play in the server's order, and a free spin may b
     ...Array(4).fill("SPIN"),
   ]);
   await game.checkBalance();
+});
+
+test("home leaves at once; the menu's exit asks first", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "GameExit_Button");
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 2 });
+  assert.equal(await game.isInGame(), true);
+  await game.tap("Home_Button");
+  await game.step(0.1);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.untilLeft();
 });
