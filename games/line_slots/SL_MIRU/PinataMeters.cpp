@@ -35,6 +35,8 @@ PinataMeters::PinataMeters(Node& node) {
         Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
         pinata.picture = Picture(*pinata.node, "Picture",
                                  {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
+        pinata.animation = ImageAnimation::On(*pinata.picture, Frames::Named(fmt::format("pinata-stage/{}/0", colour)));
+        pinata.animation->StartOnWake = true;
         Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -6}, .size = {150, 96}});
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
@@ -64,7 +66,20 @@ void PinataMeters::UpdateMeters(const Meters& counts) {
 
 void PinataMeters::ShowStage(Colour colour) {
     Pinata& pinata = pinatas.at(int(colour));
-    pinata.picture->SetSprite(fmt::format("pinata/{}/{}", NameOf(colour), pinata.stage));
+    if (pinata.stage == 0) {
+        // Its own frames, which it took from the start.
+        pinata.animation->ResetToFirstFrame();
+        pinata.animation->StopAnimation();
+        pinata.animation->StartAnimation();
+        return;
+    }
+    SwapPinataAnimation(pinata, Frames::Named(fmt::format("pinata-stage/{}/{}", NameOf(colour), pinata.stage)));
+}
+
+void PinataMeters::SwapPinataAnimation(Pinata& pinata, const Frames& frames) {
+    if (frames.IsEmpty()) return;
+    pinata.animation->StopAnimation();
+    pinata.animation->PlaySequence(frames, true);
 }
 
 void PinataMeters::Pop(Pinata& pinata) {
@@ -89,11 +104,8 @@ void PinataMeters::ResetPinataStage(Colour colour) {
 
 void PinataMeters::PlayBustedPinataOnce(Colour colour) {
     Pinata& pinata = pinatas.at(int(colour));
-    pinata.picture->SetSprite(fmt::format("pinata/{}/busted", NameOf(colour)));
-    Node& picture = pinata.picture->GetNode();
-    Tweens::Kill(picture);
-    picture.SetScale(1);
-    Tweens::PunchScale(picture, 0.25f, 0.5f);
+    // The burst plays again each time that it ends, until the end of its feature gives the pinata its first stage.
+    SwapPinataAnimation(pinata, Frames::Named(fmt::format("pinata-burst/{}", NameOf(colour))));
 }
 
 } // namespace Platform::Games::SL_MIRU

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_MIRU {
 
@@ -27,7 +28,7 @@ public:
     /// Where a pinata symbol of that id flies to, in world units.
     Vec2 TargetOf(int symbolId) const;
     void ResetPinataStage(Colour colour);
-    /// The pinata bursts, and shows burst until its stage is reset.
+    /// The pinata bursts, over and over until its stage is reset.
     void PlayBustedPinataOnce(Colour colour);
     int StageOf(Colour colour) const { return pinatas.at(int(colour)).stage; }
 
@@ -35,11 +36,14 @@ private:
     struct Pinata {
         Ref<Node> node;
         Ref<Image> picture;
+        /// It plays the frames of its stage, or its burst.
+        Ref<ImageAnimation> animation;
         Ref<Label> count;
         int threshold = 0;
         int stage = 0;
     };
     void ShowStage(Colour colour);
+    void SwapPinataAnimation(Pinata& pinata, const Frames& frames);
     void Pop(Pinata& pinata);
 
     std::array<Pinata, 3> pinatas;

@@ -170,6 +170,22 @@ export default {
       pen.circle(75, 75, 40, { fill: "#7fd3ff" }),
     ]),
   },
+  sequences: {
+    // Each stage sways on its rope, livelier as it fills; burst, it bursts over and over.
+    "pinata-stage": Object.fromEntries(
+      Object.keys(COLOURS).map((name) => [
+        name,
+        {
+          0: art.sequence(`pinata/${name}/0`, "swing"),
+          1: art.sequence(`pinata/${name}/1`, "swing", { frames: 18 }),
+          2: art.sequence(`pinata/${name}/2`, "jelly", { frames: 16 }),
+        },
+      ]),
+    ),
+    "pinata-burst": Object.fromEntries(
+      Object.keys(COLOURS).map((name) => [name, art.sequence(`pinata/${name}/busted`, "burst", { frames: 18 })]),
+    ),
+  },
   sounds: {
     ...lineSlotSounds(),
     ...wheelSounds(),

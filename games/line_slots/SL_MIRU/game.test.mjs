@@ -296,3 +296,26 @@ test("home leaves at once; the menu's exit asks first", async (t) => {
   assert.equal(await game.visible("QuitPopup"), false);
   await game.untilLeft();
 });
+
+test("a pinata sways with its stage, and burst it bursts again and again until its feature ends", async (t) => {
+  const game = await start(t);
+  const red = () => game.node("RedPinata/Picture");
+  const first = await red();
+  await game.step(0.2);
+  assert.equal((await red()).sprite, "pinata/red/0");
+  assert.notEqual((await red()).frame, first.frame);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  // One burst lasts 0.75 s; well after it the pinata still bursts rather than holding a frame.
+  const frames = [];
+  for (const seconds of [1.6, 0.3]) {
+    await game.step(seconds);
+    const shown = await red();
+    assert.equal(shown.sprite, "pinata/red/busted");
+    frames.push(shown.frame);
+  }
+  assert.notEqual(frames[0], frames[1]);
+  await game.rest();
+  assert.equal((await red()).sprite, "pinata/red/0");
+  await game.checkBalance();
+});
