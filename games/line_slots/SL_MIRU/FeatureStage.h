@@ -27,12 +27,20 @@ public:
     static constexpr float featureHideAmount = 550;
     static constexpr float slideContentDuration = 0.8f;
 
+    /// The frames of a feature's intro at which the bat strikes the pinata.
+    static constexpr std::array<float, 12> batHitFrames = {43, 56, 66, 70, 72, 77, 82, 85, 89, 90, 93, 95};
+    /// The punch of the content starts this long before the intro's frames end.
+    static constexpr float introShakeStartOffset = 2.5f;
+
 private:
     Routine PunchGameContent(float delay);
+    Routine PlayBatHitSounds(const ImageAnimation& animation);
 
     Ref<GameAudio> audio;
     Ref<Node> layer, content, reels, grid;
     Ref<Image> frame, introPinata, introName;
+    Ref<ImageAnimation> introAnimation;
+    Ref<Node> bat;
     Ref<PinataMeters> meters;
     Vec2 contentRest;
 };

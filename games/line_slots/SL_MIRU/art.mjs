@@ -59,6 +59,20 @@ function pinata(color, stage) {
   });
 }
 
+/** The frames of the intro at which the bat strikes, as the game plays its sound. */
+const BAT_HITS = [43, 56, 66, 70, 72, 77, 82, 85, 89, 90, 93, 95];
+
+/** The pose of a struck pinata at t of its 100 frames: it sways, jolts at each hit and swells toward the burst. */
+function struck(t) {
+  const frame = t * 99;
+  const kick = BAT_HITS.reduce(
+    (sum, hit, index) => sum + (frame >= hit ? (index % 2 ? -1 : 1) * 20 * Math.exp(-(frame - hit) / 4) : 0),
+    0,
+  );
+  const swell = frame < 43 ? 0 : ((frame - 43) / 56) * 0.18;
+  return { rotation: 6 * Math.sin(t * 14) + kick, x: kick / 600, scale: 1 + swell };
+}
+
 /** A soap bubble with a shine. */
 const bubble = (color) =>
   art.svg(256, () => [
@@ -180,6 +194,17 @@ export default {
           1: art.sequence(`pinata/${name}/1`, "swing", { frames: 18 }),
           2: art.sequence(`pinata/${name}/2`, "jelly", { frames: 16 }),
         },
+      ]),
+    ),
+    // The feature's pinata struck by the bat: a kick at each of its twelve hits, burst over its last frames.
+    "pinata-struck": Object.fromEntries(
+      Object.keys(COLOURS).map((name) => [
+        name,
+        art.sequence([...Array(19).fill(`pinata/${name}/2`), `pinata/${name}/busted`], struck, {
+          frames: 100,
+          fps: 25,
+          loop: false,
+        }),
       ]),
     ),
     "pinata-burst": Object.fromEntries(

@@ -319,3 +319,18 @@ test("a pinata sways with its stage, and burst it bursts again and again until i
   assert.equal((await red()).sprite, "pinata/red/0");
   await game.checkBalance();
 });
+
+test("a feature's intro strikes its pinata on the frames of the bat's twelve hits while the content shakes", async (t) => {
+  const game = await start(t);
+  const batHits = async () => (await game.playing()).filter(({ clip }) => clip === "bat").length;
+  await spin(game, "wheel bonus");
+  await game.untilVisible("FeatureIntro/Pinata", { within: 15 });
+  // 100 frames at 25 a second: the first hit on frame 43, the content squeezed from 1.5 s, the name after 4 s.
+  near(await game.timeUntil(async () => (await batHits()) > 0), 1.72, 0.05);
+  await game.step(0.1);
+  near((await game.node("GameContent")).scale.x, 0.95, 0.03);
+  near(await game.timeUntil(() => game.visible("FeatureIntro/Name")), 4 - 1.82, 0.06);
+  assert.equal(await game.visible("FeatureIntro/Pinata"), false);
+  await game.rest();
+  await game.checkBalance();
+});
