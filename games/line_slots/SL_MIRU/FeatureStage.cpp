@@ -27,6 +27,44 @@ FeatureStage::FeatureStage(Node& node, Node& content, Node& reels, Node& grid, I
     bat = Picture(node, "Bat", {.at = {330, 40}, .size = {260, 260}, .sprite = "bat"}).GetNode();
     introName = Picture(node, "Name", {.at = {0, -250}, .size = {900, 220}});
     layer->SetActive(false);
+
+    trio = Group(*node.Parent(), "PinataTrio");
+    trio->SetActive(false);
+    for (int index = 0; index < 3; ++index) {
+        const std::string colour(NameOf(Colour(index)));
+        Image& pinata = Picture(*trio, fmt::format("{}Pinata", colour),
+                                {.at = {float(index - 1) * 380, index == 1 ? 110.0f : 40.0f},
+                                 .size = {400, 400},
+                                 .sprite = fmt::format("pinata/{}/2", colour)});
+        trioAnimations.emplace_back(
+            ImageAnimation::On(pinata, Frames::Named(fmt::format("pinata-trio/{}", colour)), false));
+    }
+}
+
+Routine FeatureStage::PlayIntro() {
+    introPlaying = true;
+    content->SetPosition(contentRest - Vec2{0, featureHideAmount});
+    meters->LowerPinatas();
+    trio->SetActive(true);
+    trio->SetPosition({0, 0});
+    for (const Ref<ImageAnimation>& animation : trioAnimations) animation->StartAnimation();
+    for (const Ref<ImageAnimation>& animation : trioAnimations) co_await animation->UntilDone();
+    co_await Wait(introHoldDuration);
+    Tweens::MoveBy(*trio, {0, offscreenOffset}, 0.6f).SetEase(Ease::InBack);
+    co_await Tweens::Move(*content, contentRest, 0.8f).SetEase(Ease::OutCubic);
+    trio->SetActive(false);
+    co_await meters->RaisePinatas();
+    introPlaying = false;
+}
+
+void FeatureStage::FinishIntro() {
+    if (!introPlaying) return;
+    Tweens::Kill(*trio);
+    trio->SetActive(false);
+    Tweens::Kill(*content);
+    content->SetPosition(contentRest);
+    meters->ShowRaised();
+    introPlaying = false;
 }
 
 Routine FeatureStage::PlayFeatureIntro(std::string feature) {
@@ -87,9 +125,14 @@ Routine FeatureStage::PunchGameContent(float delay) {
 Routine FeatureStage::SlideContentDown() {
     co_await Tweens::Move(*content, contentRest - Vec2{0, featureHideAmount}, slideContentDuration)
         .SetEase(Ease::InOutCubic);
+    meters->LowerPinatas();
 }
 
-Routine FeatureStage::SlideContentUp() { co_await Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic); }
+Routine FeatureStage::SlideContentUp() {
+    Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic);
+    co_await Wait(0.5f - pinataEarlyStart);
+    co_await meters->RaisePinatas();
+}
 
 void FeatureStage::SetReelFrame(std::string_view feature) {
     if (feature == "wheelBonus" || feature == "linkBonus") return;
@@ -113,6 +156,7 @@ void FeatureStage::Restore() {
     Tweens::Kill(*content);
     content->SetPosition(contentRest);
     content->SetScale(1);
+    meters->ShowRaised();
     layer->SetActive(false);
     SetReelFrame("default");
     reels->SetActive(true);

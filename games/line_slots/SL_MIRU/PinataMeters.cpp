@@ -31,7 +31,8 @@ PinataMeters::PinataMeters(Node& node) {
     for (int index = 0; index < 3; ++index) {
         Pinata& pinata = pinatas.at(index);
         const std::string colour(NameOf(Colour(index)));
-        pinata.node = node.AddChild(names.at(index), {.at = {float(index - 1) * 340, 10}, .size = {300, 190}});
+        pinata.origin = {float(index - 1) * 340, 10 - pinataScrollAmount};
+        pinata.node = node.AddChild(names.at(index), {.at = pinata.origin, .size = {300, 190}});
         Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
         pinata.picture = Picture(*pinata.node, "Picture",
                                  {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
@@ -40,6 +41,31 @@ PinataMeters::PinataMeters(Node& node) {
         Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -6}, .size = {150, 96}});
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
+    }
+}
+
+void PinataMeters::LowerPinatas() {
+    for (Pinata& pinata : pinatas) {
+        Tweens::Kill(*pinata.node);
+        pinata.node->SetPosition(pinata.origin);
+    }
+}
+
+Routine PinataMeters::RaisePinatas() {
+    const auto raise = [this](Colour colour) {
+        Pinata& pinata = pinatas.at(int(colour));
+        return Tweens::Move(*pinata.node, pinata.origin + Vec2{0, pinataScrollAmount}, 0.6f).SetEase(Ease::OutBack);
+    };
+    raise(Colour::green);
+    raise(Colour::blue);
+    co_await Wait(pinataRedDelay);
+    co_await raise(Colour::red);
+}
+
+void PinataMeters::ShowRaised() {
+    for (Pinata& pinata : pinatas) {
+        Tweens::Kill(*pinata.node);
+        pinata.node->SetPosition(pinata.origin + Vec2{0, pinataScrollAmount});
     }
 }
 

@@ -32,9 +32,22 @@ public:
     void PlayBustedPinataOnce(Colour colour);
     int StageOf(Colour colour) const { return pinatas.at(int(colour)).stage; }
 
+    /// They hang this far below their place until the opening or the end of a feature raises them into view.
+    static constexpr float pinataScrollAmount = 250;
+    /// The red pinata rises this long after the other two.
+    static constexpr float pinataRedDelay = 0.3f;
+    /// Back below their place.
+    void LowerPinatas();
+    /// The green and the blue pinata rise, then the red one.
+    Routine RaisePinatas();
+    /// At their place at once.
+    void ShowRaised();
+
 private:
     struct Pinata {
         Ref<Node> node;
+        /// Below its place.
+        Vec2 origin;
         Ref<Image> picture;
         /// It plays the frames of its stage, or its burst.
         Ref<ImageAnimation> animation;

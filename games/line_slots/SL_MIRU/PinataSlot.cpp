@@ -42,6 +42,7 @@ void PinataSlot::ShowFirstTexts() {
         for (int column = 0; column < gridColumns; ++column)
             if (!IsJackpotSymbol(reels->At({row, column}).Id())) reels->At({row, column}).StopAnimation();
     audio->Play("gameStarted");
+    intro = StartRoutine(parts.stage->PlayIntro());
     if (meterState) {
         parts.meters->SetMeterThresholds(meterState->thresholds);
         parts.meters->UpdateMeters(meterState->counts);
@@ -59,6 +60,9 @@ void PinataSlot::ClearWins() {
 Routine PinataSlot::StartReels() {
     activePinataAnims = 0;
     spinStartTime = Clock::Time();
+    // A spin ends the opening at once.
+    intro.Stop();
+    parts.stage->FinishIntro();
     parts.ticker->ShowTicker();
     co_await SlotBehaviour::StartReels();
 }

@@ -84,6 +84,7 @@ private:
     std::optional<MeterState> meterState;
     std::array<std::array<Ref<Label>, 3>, 5> coinTexts;
     Ref<Node> flyLayer;
+    RoutineHandle intro;
     double spinStartTime = 0;
     int activePinataAnims = 0;
     bool inFreeSpin = false;

@@ -207,6 +207,21 @@ export default {
         }),
       ]),
     ),
+    // The opening's three pinatas swing in.
+    "pinata-trio": Object.fromEntries(
+      Object.keys(COLOURS).map((name, index) => [
+        name,
+        art.sequence(
+          `pinata/${name}/2`,
+          (t) => ({
+            y: 0.5 * (1 - t) ** 3,
+            rotation: 24 * Math.sin(t * 9 + index) * (1 - t),
+            scale: 0.6 + 0.4 * Math.min(1, t * 1.6),
+          }),
+          { frames: 36, loop: false },
+        ),
+      ]),
+    ),
     "pinata-burst": Object.fromEntries(
       Object.keys(COLOURS).map((name) => [name, art.sequence(`pinata/${name}/busted`, "burst", { frames: 18 })]),
     ),

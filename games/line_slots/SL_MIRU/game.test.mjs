@@ -63,6 +63,8 @@ test("a coin shows its value as its column stops, and the meters change once the
 
 test("the jackpots are their multipliers times the bet, on the main screen and beside the wheel", async (t) => {
   const game = await start(t);
+  // Once the opening has raised the board into view.
+  await game.untilHidden("PinataTrio", { within: 10 });
   await game.tap("BetPlus");
   const tiers = ["Mini", "Minor", "Major", "Mega", "Grand"];
   const shown = await Promise.all(tiers.map((tier) => game.text(`JackpotBoard/${tier}/Value`)));
@@ -333,4 +335,28 @@ test("a feature's intro strikes its pinata on the frames of the bat's twelve hit
   assert.equal(await game.visible("FeatureIntro/Pinata"), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the opening swings the three pinatas in and out, then raises the game and its pinatas; a spin ends it", async (t) => {
+  const game = await start(t);
+  const y = async (path) => (await game.node(path)).position.y;
+  const rest = await y("GameContent");
+  assert.equal(await game.visible("PinataTrio/redPinata"), true);
+  // 1.5 s of the swing, a hold of 3 s, then 0.8 s for the content and 0.9 s for the pinatas.
+  near(await game.timeUntil(async () => !(await game.visible("PinataTrio"))), 5.3, 0.3);
+  const low = await y("RedPinata");
+  await game.step(1.5);
+  near((await y("RedPinata")) - low, 250, 1);
+  // The content rose 550 to its place.
+  near((await y("GameContent")) - rest, 550, 1);
+
+  await game.leave();
+  await game.enter();
+  await game.step(1);
+  assert.equal(await game.visible("PinataTrio"), true);
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.equal(await game.visible("PinataTrio"), false);
+  near((await y("RedPinata")) - low, 250, 1);
+  await game.rest();
 });
