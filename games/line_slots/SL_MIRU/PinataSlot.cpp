@@ -218,6 +218,7 @@ void PinataSlot::AbandonFeatures() {
     inFreeSpin = false;
     parts.stage->Restore();
     parts.pick->Close();
+    parts.pick->Token().SetActive(false);
     parts.link->ResetAll();
     parts.wheel->GetNode().SetActive(false);
     audio->Play("music");
@@ -261,8 +262,7 @@ Routine PinataSlot::HandleRedPinataPick() {
     const TriggeredFeature* feature = payload.Feature("pickJackpot");
     const std::optional<std::string> goal = feature ? feature->goalJackpot : std::nullopt;
     const double award = feature ? feature->awardValue : 0;
-    co_await parts.pick->RevealJackpot(goal);
-    co_await parts.stage->SlideContentUp();
+    co_await parts.pick->RevealJackpot(goal, [this] { StartRoutine(parts.stage->SlideContentUp()); });
     inFreeSpin = true;
     audio->Play("freeGameStarted");
     co_await FreeSpinLoop();

@@ -145,6 +145,7 @@ void BuildScene(Node& root) {
     FeatureStage& stage = FeatureStage::Build(features, content, reels, link.GetNode(),
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
+    shows.HideAtJackpotEnd(pick.Token());
     cabinet.AnimateButtons({});
     root.Add<PinataSlot>(cabinet, Rules(), FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker});
 }

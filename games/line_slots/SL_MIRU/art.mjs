@@ -152,6 +152,7 @@ export default {
       mega: art.title({ text: "MEGA WIN", stacked: true }),
       super: art.title({ text: "SUPER WIN", stacked: true }),
       jackpot: art.title({ text: "JACKPOT" }),
+      "free-spins-until": art.title({ text: "FREE SPINS UNTIL" }),
       boost: art.title({ text: "BOOST!", stacked: true }),
       "wheel-win": art.title({ text: "YOU WIN", stacked: true }),
     },

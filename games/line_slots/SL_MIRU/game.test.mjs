@@ -360,3 +360,29 @@ test("the opening swings the three pinatas in and out, then raises the game and 
   near((await y("RedPinata")) - low, 250, 1);
   await game.rest();
 });
+
+test("the picked jackpot's token flies up as the pick leaves, drops beside the reels and stays through the free spins", async (t) => {
+  const game = await start(t);
+  let goal;
+  shape(game, "PICKJACKPOT", (answer) => (goal = answer.payload.triggeredFeatures[0].goalJackpot));
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata1", { within: 15 });
+  await game.tap("PickJackpot/Pinata1");
+  await game.untilVisible("PickJackpot/FreeSpinsUntil", { within: 5 });
+  await game.untilVisible("FallingJackpot", { within: 3 });
+  const token = () => game.node("FallingJackpot");
+  assert.equal((await token()).sprite, `jackpot/${goal}`);
+  // Up to 500 in 0.6 s, turning half a turn, then down to its place in 0.5 s.
+  await game.step(0.6);
+  near((await token()).position.y, 500, 15);
+  await game.step(0.6);
+  near((await token()).position.y, 446, 1);
+  const spins = game.server.requests.length;
+  await game.until(() => game.server.requests.length > spins + 1, { within: 20 });
+  assert.equal(await game.visible("FallingJackpot"), true);
+  await game.untilVisible("JackpotWin", { within: 40 });
+  await game.untilHidden("JackpotWin", { within: 10 });
+  assert.equal(await game.visible("FallingJackpot"), false);
+  await game.rest();
+  await game.checkBalance();
+});
