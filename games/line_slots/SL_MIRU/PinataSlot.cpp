@@ -26,6 +26,13 @@ void PinataSlot::Awake() {
     }
     flyLayer = Group(*features, "Flights");
     parts.shows->onOpening.Add(this, [this] { ui->RaiseAwards(); });
+    // The game's input waits while the info slides are open.
+    ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
+        if (popup.Get() == ui->PaytablePopup_Object.Get()) SetGameInputLocked(true);
+    });
+    ui->onClosed.Add(this, [this](const Ref<Node>& popup) {
+        if (popup.Get() == ui->PaytablePopup_Object.Get()) SetGameInputLocked(false);
+    });
     controls.Turbo_Button->GetNode().SetActive(false);
 }
 

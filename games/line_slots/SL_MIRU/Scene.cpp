@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "PinataSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_MIRU {
 namespace {
@@ -94,21 +95,31 @@ void BuildBar(Cabinet& cabinet) {
     home.onClick.Add(&ui, [&ui] { ui.CallOnExitFunction(); });
 }
 
-void BuildPaytable(Paytable& paytable) {
+/// Two slides, which the arrows turn round: what pays, then what the pinatas bring. Each opening starts at the first.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    const Vec2 size{517, 236};
-    Node& cards = Grid(paytable.GetNode(), "Rules", {.cell = size, .columns = 3});
-    const auto card = [&](std::string name, Sprite picture, std::string text) {
+    PaytablePages& slides = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 size{517, 330};
+    const auto slide = [&](int index) -> Node& {
+        return Grid(slides.Page(index), "Rules", {.cell = size, .columns = 3});
+    };
+    const auto card = [&](Node& cards, std::string name, Sprite picture, std::string text) {
         PayCard(cards, std::move(name), std::move(picture), size, true).SetText(std::move(text));
     };
-    card("Bubbles", SymbolSprite(yellowBubble),
+    Node& pays = slide(0);
+    card(pays, "Bubbles", SymbolSprite(yellowBubble),
          "Bubbles pay on every way from the leftmost reel; the total of a spin shows as one win.");
-    card("Coins", SymbolSprite(plain), "Five coins or more pay the values that they carry.");
-    card("JackpotCard", SymbolSprite(grand), "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
-    card("Wheel", SymbolSprite(greenPinata), "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
-    card("Pick", SymbolSprite(redPinata),
+    card(pays, "Coins", SymbolSprite(plain), "Five coins or more pay the values that they carry.");
+    card(pays, "JackpotCard", SymbolSprite(grand),
+         "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
+    Node& pinatas = slide(1);
+    card(pinatas, "Wheel", SymbolSprite(greenPinata),
+         "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
+    card(pinatas, "Pick", SymbolSprite(redPinata),
          "Red pinatas fill the red meter; full, pick a pinata for a jackpot and free spins.");
-    card("Link", SymbolSprite(bluePinata), "Blue pinatas fill the blue meter; full, prizes lock in the link bonus.");
+    card(pinatas, "Link", SymbolSprite(bluePinata),
+         "Blue pinatas fill the blue meter; full, prizes lock in the link bonus.");
 }
 
 } // namespace
@@ -135,7 +146,7 @@ void BuildScene(Node& root) {
     AddTitle(content, {770, 150}, {340, 170});
     Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
     BuildBar(cabinet);
-    BuildPaytable(*cabinet.ui->paytable);
+    BuildPaytable(cabinet);
 
     Node& features = *cabinet.features;
     BonusController& wheel = BonusController::Build(features, *cabinet.audio);

@@ -386,3 +386,34 @@ test("the picked jackpot's token flies up as the pick leaves, drops beside the r
   await game.rest();
   await game.checkBalance();
 });
+
+test("the info slides turn round either way, and while they are open the controls and auto spin wait", async (t) => {
+  const game = await start(t);
+  const slide = async () => ((await game.visible("PaytablePopup/Bubbles")) ? 0 : 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.equal(await slide(), 0);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await slide(), 1);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await slide(), 0);
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close");
+  assert.equal(await game.tappable("Spin"), true);
+  await game.tapThrough("MenuClose");
+
+  // Auto spin plays its round out, then waits for the slides to close; they open again at the first.
+  const spins = () => typesSent(game).filter((type) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1, { within: 5 });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await slide(), 0);
+  await game.step(8);
+  assert.equal(spins(), 1);
+  await game.tapThrough("PaytablePopup/Close");
+  await game.until(() => spins() === 2, { within: 4 });
+  await game.tapThrough("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
