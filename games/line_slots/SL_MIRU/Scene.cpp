@@ -125,13 +125,17 @@ void BuildPaytable(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(
-        root,
-        {.theme = Fiesta(), .session = Link(), .interface = Interface(), .audio = [](Node& root) -> AudioController& {
-             // The switches outlast the game, shared with every game that keeps
-             // them under the same keys.
-             return root.Add<AudioController>(Cues(), false, true, true, true);
-         }});
+    Cabinet cabinet = BuildCabinet(root, {.theme = Fiesta(),
+                                          .session = Link(),
+                                          // Turned a quarter in a tall window, and matched so that the whole design
+                                          // fits, in 0.2 s after a wait of 0.2 s.
+                                          .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+                                          .interface = Interface(),
+                                          .audio = [](Node& root) -> AudioController& {
+                                              // The switches outlast the game, shared with every game that keeps
+                                              // them under the same keys.
+                                              return root.Add<AudioController>(Cues(), false, true, true, true);
+                                          }});
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,

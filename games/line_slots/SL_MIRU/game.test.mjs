@@ -417,3 +417,21 @@ test("the info slides turn round either way, and while they are open the control
   await game.rest();
   await game.checkBalance();
 });
+
+test("a reported size turns the game 0.2 s later, in 0.2 s, and a second report within the wait replaces the first", async (t) => {
+  const game = await start(t);
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "2400,1080");
+  await game.step(0.15);
+  assert.equal(await rotation(), 0, "the first report was dropped");
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+  await game.step(0.3);
+  near(Math.abs(await rotation()), 90, 20);
+  await game.step(0.2);
+  near(Math.abs(await rotation()), 90, 0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  near(await rotation(), 0, 0.5);
+});
