@@ -44,10 +44,14 @@ void PinataSlot::ReadFeatures(const Json& init) {
 }
 
 void PinataSlot::ShowFirstTexts() {
-    // The jackpots of the first screen move; the bubbles stay still.
-    for (int row = 0; row < gridRows; ++row)
-        for (int column = 0; column < gridColumns; ++column)
-            if (!IsJackpotSymbol(reels->At({row, column}).Id())) reels->At({row, column}).StopAnimation();
+    // The jackpots and pinatas of the first screen play their frames; the bubbles and coins stay still.
+    for (int row = 0; row < gridRows; ++row) {
+        for (int column = 0; column < gridColumns; ++column) {
+            SymbolCell& cell = reels->At({row, column});
+            if (cell.Id() > plain) cell.StartAnimation(false);
+            else cell.StopAnimation();
+        }
+    }
     audio->Play("gameStarted");
     intro = StartRoutine(parts.stage->PlayIntro());
     if (meterState) {

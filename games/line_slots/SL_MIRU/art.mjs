@@ -186,6 +186,13 @@ export default {
     ]),
   },
   sequences: {
+    // The jackpots flash and the pinatas swing on the reels, twelve frames to a loop of 1.2 s.
+    win: Object.fromEntries(
+      [3, 4, 5, 6, 7, 8, 9, 10].map((id) => [
+        id,
+        art.sequence(`symbol/${id}`, id < 8 ? "flash" : "swing", { frames: 12 }),
+      ]),
+    ),
     // Each stage sways on its rope, livelier as it fills; burst, it bursts over and over.
     "pinata-stage": Object.fromEntries(
       Object.keys(COLOURS).map((name) => [

@@ -435,3 +435,24 @@ test("a reported size turns the game 0.2 s later, in 0.2 s, and a second report 
   await game.step(0.5);
   near(await rotation(), 0, 0.5);
 });
+
+test("the first screen's jackpots play their frames, and the bubbles stay still", async (t) => {
+  const game = await start(t);
+  const cells = async (reel) => {
+    const found = [];
+    for (let row = 0; row < 9; row++) {
+      const path = `Reel${reel}/Cell${row}/Symbol`;
+      if (await game.visible(path)) found.push(await game.node(path));
+    }
+    return found;
+  };
+  // The grand in the middle column; its twelve frames loop in 1.2 s.
+  const grand = async () => (await cells(2)).find(({ sprite }) => sprite === "symbol/7");
+  const before = (await grand()).frame;
+  await game.step(0.35);
+  const after = (await grand()).frame;
+  assert.ok(before >= 0 && after >= 0 && after !== before, `frames ${before}, ${after}`);
+  const bubbles = (await cells(0)).filter(({ sprite }) => sprite === "symbol/0");
+  assert.ok(bubbles.length > 0);
+  for (const bubble of bubbles) assert.equal(bubble.frame, -1);
+});
