@@ -3,7 +3,7 @@
 namespace Kit::LineSlot {
 
 PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options)
-    : audio(audio), wraps(options.wraps) {
+    : audio(audio), wraps(options.wraps), counterFormat(options.counterFormat) {
     PageList.reserve(options.count);
 }
 
@@ -56,7 +56,8 @@ void PaytablePages::GoToPage(int index) {
     const int last = int(PageList.size()) - 1;
     Next_Button->SetInteractable(wraps || current < last);
     Previous_Button->SetInteractable(wraps || current > 0);
-    if (Pagination_Text) Pagination_Text->SetText(fmt::format("{}  {}", current + 1, PageList.size()));
+    if (Pagination_Text)
+        Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), current + 1, PageList.size()));
     for (int page = 0; page <= last; ++page) {
         PageList[page]->SetActive(page == current);
         if (page >= int(paginationButtonGrp.size())) continue;

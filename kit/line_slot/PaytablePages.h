@@ -12,6 +12,8 @@ struct PaytablePagesOptions {
     bool wraps = false;
     /// A counter between the arrows, the page shown and the page count ("2  4").
     bool counter = false;
+    /// How the counter writes the page shown and the page count.
+    std::string counterFormat = "{}  {}";
     /// The close button keeps the page as well, so that the paytable always opens at the page last shown.
     bool keepsPage = false;
     /// A second close button, "Back", at the top left, which keeps the page whatever the close button does.
@@ -41,6 +43,7 @@ private:
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
     bool wraps = false;
+    std::string counterFormat;
     Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;
     int current = 0;

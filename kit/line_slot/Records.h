@@ -92,6 +92,19 @@ struct Data {
 };
 RECORD(Data, betIndex, Event, index, option)
 
+/// The double-up of a win that a slot offers by itself: the offer, and the server's "gamble:result".
+struct GamblePayload {
+    double winning = 0;
+};
+RECORD(GamblePayload, winning)
+
+struct GambleResultPayload {
+    bool success = false;
+    double balance = 0;
+    double winAmount = 0;
+};
+RECORD(GambleResultPayload, success, balance, winAmount)
+
 struct InitData {
     GameData gameData;
     std::vector<Symbol> symbols;

@@ -45,7 +45,7 @@ protected:
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
-    double TotalBet() const;
+    virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     void CompareBalance();
@@ -72,6 +72,15 @@ protected:
     /// "betIndex" and "index" 0; the win at stake as the round's; and the texts settled without the low-balance check,
     /// since the stake is on the table.
     CardGamble::GambleHost CardGambleHost();
+    /// The double-up that the server decides alone, with no screen and nothing awaited: `HearGambleResults` (once, from
+    /// `Awake`) takes every "gamble:result" whenever it comes and hands a successful one to `UpdateGambleResult`;
+    /// `SendGambleOffer` offers a win.
+    void HearGambleResults();
+    void SendGambleOffer(double win);
+    /// Shows the new win, pulsing, and the new balance, checked against the bet.
+    virtual void UpdateGambleResult(double newBalance, double newWinAmount);
+    /// Counts the shown balance to an amount over so long, as the stake's count-down does.
+    void CountBalanceTo(double amount, float seconds);
     /// Sends a request and makes its answer the held `result`.
     Routine RequestResult(std::string type, Json payload, RequestOptions how = {.ids = {"ResultData"}});
     virtual SpinResult ReadResult(const Json& message);

@@ -136,6 +136,24 @@ export async function checkTurboStops(game, { first }) {
   near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
 }
 
+/**
+ * Unanswered pings, one every 2 s: the reconnection popup at the third miss, the disconnection popup at the fifth,
+ * then no more pings, and its button leaves the game.
+ */
+export async function checkSilentServer(game) {
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  const sent = pings();
+  await game.timeUntil(() => pings() > sent);
+  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  const given = pings();
+  await game.step(5);
+  assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 

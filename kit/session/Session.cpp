@@ -118,12 +118,15 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
 }
 
 void Session::ReceiveAuthData(std::string jsonData) {
+    if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
     else Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
 }
 
 void Session::OpenSocket() {
+    if (gameSocket && options.handOffFailsRequests)
+        requests.FailAll({RoundFailure::Kind::LinkLost, "the link was replaced"});
     CloseLink();
     isInitialized = false;
     isLost = false;

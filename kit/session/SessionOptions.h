@@ -74,6 +74,8 @@ struct SessionLog {
     std::string closing = "Closing Socket";
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
     std::string handOff = "";
+    /// A hand-off in its JSON form, before it is read; never with the text itself.
+    std::string authReceived = "";
     std::string waitingToClose = "";
     std::string closed = "";
     /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still
@@ -109,6 +111,9 @@ struct SessionOptions {
     /// Without `checksHandOff`: a hand-off that repeats the address and the token of the link already set up is
     /// ignored with a warning, and with `RepeatedHandOff::SameLink` only when the namespace is the same too.
     RepeatedHandOff repeatedHandOff = RepeatedHandOff::Reconnects;
+    /// A hand-off that replaces a link fails the requests still waiting on it, which no answer can reach any more, so
+    /// that the round that asked ends by its own means; otherwise they wait on the new link.
+    bool handOffFailsRequests = false;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;

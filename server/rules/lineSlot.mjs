@@ -155,3 +155,21 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
     },
   };
 }
+
+/**
+ * The double-up of a win that the client offers unasked: "GAMBLE_OFFER" {winning}, answered by "gamble:result"
+ * {success, balance, winAmount}. Only the round's last win, `session.state.lastWin`, may be offered, and only once.
+ * Its fate is `session.state.fate` when a rig set one, else drawn by `weights`; "refused" fails it.
+ */
+export function answerGambleOffer(session, { winning }, { weights, factors }) {
+  const { state, random } = session;
+  const fate = state.fate ?? Object.keys(weights)[random.weighted(Object.values(weights))];
+  const success = fate !== "refused" && winning > 0 && winning === state.lastWin;
+  const winAmount = success ? money(winning * factors[fate]) : 0;
+  state.lastWin = 0;
+  if (success) {
+    session.raise(winning);
+    session.pay(winAmount);
+  }
+  session.send("gamble:result", { success, balance: session.balance, winAmount });
+}

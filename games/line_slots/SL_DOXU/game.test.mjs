@@ -1,4 +1,13 @@
-import { clipsOf, litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkSilentServer,
+  clipsOf,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -285,17 +294,7 @@ test("the server's ExitUser only closes the link, and another device is only log
 
 test("unanswered pings warn at 6 s and give up at 10 s; a connect that never answers gives up after 30 s", async (t) => {
   const game = await start(t);
-  const pings = () => game.server.received("ping").length;
-  game.server.fault("game:ping", { silence: true });
-  const sent = pings();
-  await game.timeUntil(() => pings() > sent);
-  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
-  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
-  const given = pings();
-  await game.step(5);
-  assert.equal(pings(), given, "the pings stop");
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkSilentServer(game);
 
   const silent = await prepare(t, "SL_DOXU", {
     before: (server) => server.fault("connect /playground", { silence: true, times: 1 }),

@@ -39,12 +39,16 @@ CabinetOptions Lodestar() {
     using enum Kit::Cue::Kind;
     return {.theme = Steel(),
             // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
-            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+            // A new hand-off sets the game up anew; a round that waited on the old link ends first.
+            .session = {.handOffFailsRequests = true,
+                        .messageEvents = {"game:init", "result", "bonus:result"},
                         .exitUser = ExitUser::DropLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        .log = {.init = "Received some_event with data: {0}",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
+                        .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
+                                .init = "Received some_event with data: {0}",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .authReceived = "[SocketIO] Auth received"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.

@@ -342,6 +342,7 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   assert.equal(game.server.received("connect /playground").length, 2);
   assert.equal(await game.text("TotalBet/Value"), "2");
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Auth received"));
   await game.play("loss");
   await game.checkBalance();
 
@@ -355,8 +356,36 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   await game.minimize(false);
   await game.step(0.2);
   assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("a new hand-off ends the spin or the pick that waited on the old link, and the game plays on", async (t) => {
+  const game = await start(t);
+  const handOff = async () => {
+    const data = { cookie: await game.server.launchToken("SL_FIRO"), socketURL: game.server.url };
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(data));
+  };
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(1);
+  await handOff();
+  await game.until(() => game.entered.length === 2, { within: 3 });
+  await game.untilTappable("Spin", { within: 3 });
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { silence: true, times: 1 });
+  await game.tap(`${chest(2)}/Pick`);
+  await game.step(1);
+  await handOff();
+  await game.until(() => game.entered.length === 3, { within: 3 });
+  await game.untilHidden("ChestBonus/BonusGame", { within: 3 });
+  await game.untilTappable("Spin", { within: 3 });
+  await game.play("loss");
+  await game.checkBalance();
 });
 
 test("ExitUser only closes the link: the pings go unanswered until the disconnection popup, which leaves once", async (t) => {

@@ -17,8 +17,6 @@ private:
     void Awake() override;
     void PlaceResult() override;
     Routine Tail() override;
-    void OnGambleResult(const std::string& text);
-    void UpdateGambleResult(double newBalance, double newWinAmount);
 };
 
 } // namespace Platform::Games::SL_HOTU

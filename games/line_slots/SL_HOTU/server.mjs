@@ -1,5 +1,4 @@
-import { money } from "../../../server/rules/index.mjs";
-import { wheelSlot } from "../../../server/rules/lineSlot.mjs";
+import { answerGambleOffer, wheelSlot } from "../../../server/rules/lineSlot.mjs";
 
 const slot = wheelSlot({
   lineCount: 20,
@@ -32,18 +31,8 @@ const slot = wheelSlot({
 const GAMBLE_WEIGHTS = { kept: 8, won: 1, lost: 1 };
 const GAMBLE_FACTORS = { kept: 1, won: 2, lost: 0 };
 
-function gamble(session, { winning }) {
-  const { state, random } = session;
-  const fate = state.fate ?? Object.keys(GAMBLE_WEIGHTS)[random.weighted(Object.values(GAMBLE_WEIGHTS))];
-  const success = fate !== "refused" && winning > 0 && winning === state.lastWin;
-  const winAmount = success ? money(winning * GAMBLE_FACTORS[fate]) : 0;
-  state.lastWin = 0;
-  if (success) {
-    session.raise(winning);
-    session.pay(winAmount);
-  }
-  session.send("gamble:result", { success, balance: session.balance, winAmount });
-}
+const gamble = (session, payload) =>
+  answerGambleOffer(session, payload, { weights: GAMBLE_WEIGHTS, factors: GAMBLE_FACTORS });
 
 const withFate = (fate) => ({ rig: { fate }, when: slot.outcomes["one line"] });
 

@@ -1,4 +1,5 @@
 import {
+  checkSilentServer,
   checkWinTiers,
   clipsOf,
   heardNow,
@@ -241,17 +242,7 @@ test("the server's ExitUser returns to the lobby 0.5 s later, another device is 
   await game.step(0.5);
   assert.equal(await game.visible("AnotherDevicePopup"), false);
 
-  const pings = () => game.server.received("ping").length;
-  game.server.fault("game:ping", { silence: true });
-  const sent = pings();
-  await game.timeUntil(() => pings() > sent);
-  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
-  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
-  const given = pings();
-  await game.step(5);
-  assert.equal(pings(), given, "the pings stop");
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkSilentServer(game);
 });
 
 test("the window's focus mutes the game and a minute of it in the background closes the link", async (t) => {

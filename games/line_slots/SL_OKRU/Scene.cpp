@@ -37,7 +37,9 @@ Theme Rally() {
 
 CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
-            .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
+            // A round that waits on a link that a new hand-off replaced ends, rather than waiting for ever.
+            .session = {.handOffFailsRequests = true,
+                        .auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -3,8 +3,8 @@
 namespace Platform::Games::SL_OKRU {
 
 UIManager& UIManager::Build(const Cabinet& cabinet) {
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = pageCount, .wraps = true, .counter = true});
+    PaytablePages& pages = PaytablePages::Build(
+        *cabinet.ui, *cabinet.audio, {.count = pageCount, .wraps = true, .counter = true, .counterFormat = "{} / {}"});
     UIManager& ui = cabinet.game->Add<UIManager>(*cabinet.ui, pages);
     ui.BuildPaytable();
     return ui;

@@ -225,15 +225,15 @@ test("the paytable turns round at either end, opens at its first page, and shows
   const game = await start(t);
   const page = () => game.text("PaytablePopup/Pagination_Text");
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  assert.equal(await page(), "1  3");
+  assert.equal(await page(), "1 / 3");
   await game.tap("PaytablePopup/Previous");
-  assert.equal(await page(), "3  3");
+  assert.equal(await page(), "3 / 3");
   await game.tap("PaytablePopup/Next");
-  assert.equal(await page(), "1  3");
+  assert.equal(await page(), "1 / 3");
   await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
-  assert.equal(await page(), "3  3");
+  assert.equal(await page(), "3 / 3");
   await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
-  assert.equal(await page(), "1  3");
+  assert.equal(await page(), "1 / 3");
   await game.tap("PaytablePopup/Next");
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
   for (const name of ["FREESPIN", "WILD", "ORVELFREESPIN"])
@@ -254,6 +254,20 @@ test("with the sound off a return to the front keeps everything muted, until one
   await game.focus(false);
   await game.focus(true);
   assert.ok((await music()) > 0);
+});
+
+test("a new hand-off ends the spin that waited on the old link, and the game plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(1);
+  const handOff = { cookie: await game.server.launchToken("SL_OKRU"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.untilTappable("Spin", { within: 3 });
+  assert.equal(game.server.received("connect /playground").length, 2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.play("loss");
+  await game.checkBalance();
 });
 
 test("a minute out of focus loses the link; ExitUser only closes it, and the disconnection popup leaves", async (t) => {

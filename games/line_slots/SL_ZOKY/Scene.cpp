@@ -13,6 +13,8 @@ SlotOptions Rules() {
     return {
         .Lines = 0,
         .openingBalanceFormat = "F2",
+        // The last win stays in its label while the next spin turns, until that spin's answer gives its own.
+        .winClearsAtSpin = false,
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
         // A spin refused for the balance gives the buttons back at once.
@@ -60,8 +62,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(500, {220, 92}),
                                             .plate = slab,
                                             .spinStyle = spin});
-    // Its items slide out one after another, each as fast as the nearest.
-    cabinet.ui->AddMenu(game).staggers = true;
+    // Its items slide down from the top corner one after another, 200 apart, item i in 0.1 (i + 1) s.
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -200}).staggers = true;
     cabinet.ui->AddExitButton(game);
 }
 

@@ -1,4 +1,4 @@
-import { heardNow, heardSpinLoop, litCells, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { heardNow, heardSpinLoop, litCells, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
@@ -192,4 +192,35 @@ test("the sound switch silences the reels and clicks but not the suitcases, and 
   await game.focus(true);
   await game.step(0.2);
   assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
+});
+
+test("the last win stays in its label while the next spin turns, until that spin's answer", async (t) => {
+  const game = await start(t);
+  rigSpin(game, (answer) => (answer.payload.winAmount = 1.5));
+  await spin(game, "loss");
+  await game.rest();
+  game.server.fault("SPIN", { delay: 500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.equal(await game.text("Win/Value"), "1.500");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+});
+
+test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (i + 1) s", async (t) => {
+  const game = await start(t);
+  const heights = async () => [
+    (await game.node("Menu/Paytable")).position.y,
+    (await game.node("Menu/Settings")).position.y,
+  ];
+  const closed = await heights();
+  await game.tap("MenuOpen");
+  await game.step(0.1);
+  const early = await heights();
+  await game.step(0.3);
+  const open = await heights();
+  near(open[0] - closed[0], -200, 1);
+  near(open[1] - closed[1], -400, 1);
+  near(early[0], open[0], 1);
+  assert.ok(early[1] - open[1] > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
 });

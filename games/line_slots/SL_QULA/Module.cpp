@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_QULA {
+
+const Engine::SceneBuilder scene{"SL_QULA", BuildScene};
+
+}

@@ -1,0 +1,198 @@
+#include "NovaSlot.h"
+
+namespace Platform::Games::SL_QULA {
+namespace {
+
+/// The answer's matrix rows are texts of symbol ids.
+Board ReadBoard(const Json& matrix, const Json& payload, const GridShape& shape, int lines) {
+    Board board{.matrix = ReadMatrix(matrix, shape), .payload = ReadMessage<NovaPayload>(payload)};
+    for (const NovaWin& win : board.payload.wins) {
+        Expect(win.line >= 0 && win.line < lines, "a win on a known line");
+        for (const int reel : win.positions) Expect(reel >= 0 && reel < shape.reels, "a win on the reels");
+    }
+    return board;
+}
+
+} // namespace
+
+NovaSlot::NovaSlot(const Cabinet& cabinet, SlotOptions options, NovaParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void NovaSlot::Awake() {
+    SlotBehaviour::Awake();
+    HearGambleResults();
+    controls.Turbo_Button->GetNode().SetActive(false);
+    for (const Ref<Button>& speed : {parts.NormalSpinSpeed_Button, parts.FastSpinSpeed_Button})
+        speed->onClick.Add(this, [this] {
+            TurboToggle();
+            UpdateSpinSpeedButtons();
+        });
+    parts.LineBetPlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
+    parts.LineBetMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
+    UpdateSpinSpeedButtons();
+    StartRoutine(AnimationLoop());
+}
+
+Routine NovaSlot::AnimationLoop() {
+    const ReelOptions& grid = reels->Options();
+    while (true) {
+        co_await Wait(0.5f);
+        if (IsSpinning() || IsAutoSpin() || isNovaFlare || BaseAnimationRoutine.IsRunning()) continue;
+        const Cell cell{.row = Random::Range(0, grid.rows - 1), .reel = Random::Range(0, grid.reels - 1)};
+        const int id = reels->At(cell).Id();
+        if (id == seven || id == bar) BaseAnimationRoutine = StartRoutine(BaseAnimation(cell));
+    }
+}
+
+Routine NovaSlot::BaseAnimation(Cell cell) {
+    SymbolCell& symbol = reels->At(cell);
+    symbol.StartAnimation(false);
+    co_await Wait(1);
+    symbol.StopAnimation();
+}
+
+void NovaSlot::UpdateSpinSpeedButtons() const {
+    parts.NormalSpinSpeed_Button->GetNode().SetActive(!IsTurboOn);
+    parts.FastSpinSpeed_Button->GetNode().SetActive(IsTurboOn);
+}
+
+std::string PayoutText(const Symbol& symbol) {
+    if (symbol.multiplier.size() < 3) return {};
+    std::string text;
+    for (std::size_t index = 0; index < 3; ++index) {
+        const std::int64_t multiplier = symbol.multiplier[index].AsInt64();
+        if (index > 0 && multiplier != 0) text += '\n';
+        if (multiplier != 0) text += fmt::format("{}x", multiplier);
+    }
+    return text;
+}
+
+// The gauge fills by the bet's step: a fifth at the first of five, whole at the last.
+void NovaSlot::RefreshPays() {
+    const std::vector<Symbol>& symbols = initialData.symbols;
+    for (std::size_t index = 0; index < std::min(symbols.size(), parts.SymbolsText.size()); ++index)
+        parts.SymbolsText[index]->SetText(PayoutText(symbols[index]));
+    // The wild pays nothing of its own: its card tells what it does, in the server's words.
+    if (const std::size_t wildAt = wild; wildAt < std::min(symbols.size(), parts.SymbolsText.size()))
+        parts.SymbolsText[wildAt]->SetText(symbols[wildAt].description);
+    const std::size_t bets = initialData.gameData.bets.size();
+    parts.gauge->SetFillAmount(bets == 0 ? 0 : float(BetCounter + 1) / float(bets));
+}
+
+bool NovaSlot::IsHeld(int reel) const { return std::ranges::find(NovaFlareColumns, reel) != NovaFlareColumns.end(); }
+
+// The flare's spins send nothing and take no stake: their boards came with the spin that started them.
+Routine NovaSlot::Round() {
+    ShowWin(0);
+    isManualRound = !IsAutoSpin() && !isNovaFlare;
+    co_await StartReels();
+    if (!isNovaFlare) {
+        Debit();
+        co_await RequestResult("SPIN", SpinRequest());
+    }
+    TakeBoard();
+    PlaceResult();
+    co_await HoldReels();
+    co_await StopReels();
+    co_await Tail();
+}
+
+Routine NovaSlot::StartReels() {
+    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isNovaFlare && !IsAutoSpin());
+    for (int reel = 0; reel < reels->Options().reels; ++reel)
+        if (!IsHeld(reel)) reels->StartReel(reel);
+    co_await Wait(0.5f);
+}
+
+SpinResult NovaSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const int lines = int(initialData.gameData.lines.size());
+    answered = ReadBoard(message["matrix"], message["payload"], reels->Shape(), lines);
+    const Json& features = message["features"];
+    startsFlare = !features.IsNull() && !features["freeSpin"].IsNull() &&
+                  ReadMessage<NovaFreeSpin>(features["freeSpin"]).isFreeSpin;
+    novaFlareFreeSpins.clear();
+    if (startsFlare) {
+        const Json& flare = features["novaFlareFreeSpins"];
+        Expect(flare.IsArray() && flare.Size() > 0, "the flare's spins");
+        for (const Json& spin : flare.Items())
+            novaFlareFreeSpins.push_back(ReadBoard(spin["matrix"], spin["payload"], reels->Shape(), lines));
+    }
+    return read;
+}
+
+void NovaSlot::TakeBoard() {
+    if (!isNovaFlare && startsFlare) {
+        isNovaFlare = true;
+        Log::Info("isNovaFlare True");
+        freeSpinIndex = 0;
+        BeginFreeSpinRun();
+    } else if (!isNovaFlare) {
+        NovaFlareColumns.clear();
+    }
+    shown = isNovaFlare ? novaFlareFreeSpins.at(freeSpinIndex) : answered;
+    result.matrix = shown.matrix;
+    for (const int reel : NovaFlareColumns)
+        for (std::vector<int>& row : result.matrix) row.at(reel) = wild;
+    result.winAmount = shown.payload.winAmount;
+    result.wins.clear();
+}
+
+// A held reel never turned.
+Routine NovaSlot::StopReel(int reel) {
+    if (IsHeld(reel)) co_return;
+    co_await SlotBehaviour::StopReel(reel);
+}
+
+Routine NovaSlot::Tail() {
+    RestartRoutine(PaylinesRoutine, PresentBoard(shown));
+    co_await PaylinesRoutine;
+    if (isNovaFlare) co_return AwardFreeSpins();
+    if (WinCount.IsActive()) co_await WinCount;
+    Settle();
+    if (result.winAmount > 0 && isManualRound) SendGambleOffer(result.winAmount);
+}
+
+void NovaSlot::AwardFreeSpins() {
+    if (freeSpinIndex != 0) return;
+    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(int(novaFlareFreeSpins.size()) - 1));
+}
+
+// The boards that follow the first, then the server's balance once.
+Routine NovaSlot::FreeSpinSequence(int spins) {
+    co_await RoundEnd();
+    for (int spin = 1; spin <= spins; ++spin) {
+        freeSpinIndex = spin;
+        co_await SpinAndPause();
+    }
+    NovaFlareColumns.clear();
+    isNovaFlare = false;
+    freeSpinIndex = 0;
+    ForceResetReelVisuals();
+    UpdateBalanceDisplay(session->ServerBalance());
+    EndFreeSpinRun();
+}
+
+// The balance as a balance without a count; the win as it stands.
+void NovaSlot::UpdateGambleResult(double newBalance, double newWinAmount) {
+    session->SetServerBalance(newBalance);
+    ShowWin(newWinAmount);
+    if (!IsSpinning() && !isNovaFlare) UpdateBalanceDisplay(newBalance);
+    else currentBalance = newBalance, ShowBalance(newBalance);
+}
+
+void NovaSlot::ClearWins() {
+    PaylinesRoutine.Stop();
+    BaseAnimationRoutine.Stop();
+    WinCount.Kill();
+    reels->StopAnimations();
+    for (const Ref<Node>& stack : parts.stack) stack->SetActive(false);
+    parts.show->ResetComboVisual();
+    parts.show->StopWinAnimation();
+    if (!isNovaFlare) ForceResetReelVisuals();
+    PayCalculator->ResetStaticLine();
+    PayCalculator->ResetLines();
+    for (const Ref<Node>& dim : parts.dims->Children()) dim->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_QULA

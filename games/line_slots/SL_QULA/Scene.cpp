@@ -1,0 +1,164 @@
+#include "Scene.h"
+
+#include "NovaSlot.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_QULA {
+namespace {
+
+using Id = NovaSlot::SymbolId;
+
+SlotOptions Rules() {
+    return {.Lines = 10,
+            .payload = SpinPayload::Data,
+            .spinSound = SpinSound::None,
+            .startGap = 0,
+            // Eight frames after the answer, which the stop button cuts short; none with fast spins or in the flare,
+            // where every reel lands at once.
+            .hold = {.steps = 8, .step = 0, .hurried = 0, .hurriesStops = true},
+            // A reel stops as its loop comes round.
+            .stopGap = 0.4f,
+            .stopCue = "spinStop"};
+}
+
+// Deep space and prism light: gems and sevens under a nova.
+Theme Prism() {
+    return FramedTheme({.accent = Rgb(0x7cf3ff),
+                        .dark = Rgb(0x0b0620),
+                        .rimTop = Rgb(0xd9c7ff),
+                        .rimBottom = Rgb(0x5a3cc8),
+                        .roundTop = Rgb(0x3a2470),
+                        .roundBottom = Rgb(0x140b33),
+                        .titleBottom = Rgb(0xff7ad9),
+                        .caption = Rgb(0xb9a8ff),
+                        .panelRadius = 22,
+                        .buttonRadius = 22,
+                        .rimWidth = 4});
+}
+
+CabinetOptions NovaCabinet() {
+    return {.theme = Prism(),
+            // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
+                     {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
+                     {"Star", {"wild"}, Cue::Kind::Effect, "wl"}},
+            .interface = {.conflicts = PopupConflicts::None}};
+}
+
+constexpr Vec2 lineBetAt{-790, -452};
+constexpr float lineStepGap = 122;
+constexpr Vec2 speedAt{560, -452};
+
+Button& SpeedButton(Node& game, std::string name, std::string text, std::string icon) {
+    return TextButton(game, std::move(name),
+                      {.at = speedAt,
+                       .size = {230, 92},
+                       .text = std::move(text),
+                       .icon = std::move(icon),
+                       .style = ThemeOf(game).roundButton,
+                       .fontSize = 32});
+}
+
+void BuildHud(Cabinet& cabinet, NovaParts& parts) {
+    Node& game = *cabinet.game;
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xb23cff));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(lineBetAt.x, {160, 108}),
+                                            .totalBet = ControlLayout::Below(-420, {200, 108}),
+                                            .maxBet = ControlLayout::Below(-186, {84, 84}),
+                                            .turbo = ControlLayout::Below(speedAt.x, {230, 92}),
+                                            .spinStyle = spin});
+    const LineSteppers steppers = AddLineSteppers(cabinet, lineBetAt, lineStepGap);
+    parts.LineBetMinus_Button = steppers.minus;
+    parts.LineBetPlus_Button = steppers.plus;
+    parts.NormalSpinSpeed_Button = SpeedButton(game, "SpeedNormal", "NORMAL", "gauge");
+    parts.FastSpinSpeed_Button = SpeedButton(game, "SpeedFast", "FAST", "zap");
+    cabinet.controls.lockedWithGroup.push_back(parts.NormalSpinSpeed_Button);
+    cabinet.controls.lockedWithGroup.push_back(parts.FastSpinSpeed_Button);
+    parts.gauge = ProgressBar(game, "BetGauge", {.at = {-420, -520}, .size = {200, 12}, .fill = Rgb(0x7cf3ff)});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+}
+
+// A dimming veil over each cell, the middle reel's stack, and the rainbows of reels 1 to 3.
+void BuildBoard(Cabinet& cabinet, NovaParts& parts) {
+    Reels& reels = *cabinet.reels;
+    Node& holder = reels.GetNode();
+    const Vec2 cell = reels.Options().cell;
+    Node& dims = Group(holder, "Dim");
+    for (int reel = 0; reel < reels.Options().reels; ++reel)
+        for (int row = 0; row < reels.Options().rows; ++row)
+            Picture(dims, fmt::format("Cell{}_{}", reel, row),
+                    {.at = reels.CentreOf({row, reel}), .size = cell, .color = Rgb(0x07031a, 0.66f)})
+                .GetNode()
+                .SetActive(false);
+    parts.dims = dims;
+    for (int row = 0; row < 3; ++row) {
+        Node& stack =
+            Picture(
+                holder, fmt::format("Stack{}", row),
+                {.at = reels.CentreOf({row, 2}), .size = cell * 1.1f, .sprite = "stack-glow", .blend = Blend::Additive})
+                .GetNode();
+        stack.Add<Pulse>().StartPulse(1.06f, 0.4f);
+        stack.SetActive(false);
+        parts.stack[std::size_t(row)] = stack;
+    }
+    for (int reel = 1; reel <= 3; ++reel) {
+        Image& rainbow = Picture(holder, fmt::format("Rainbow{}", reel),
+                                 {.at = reels.CentreOf({1, reel}),
+                                  .size = {cell.x * 1.05f, cell.y * 3.2f},
+                                  .sprite = "rainbow",
+                                  .blend = Blend::Additive});
+        rainbow.SetAlpha(0);
+        rainbow.GetNode().SetActive(false);
+        parts.rainbows[std::size_t(reel - 1)] = rainbow;
+    }
+    parts.amounts = Group(holder, "Amounts");
+}
+
+void BuildPaytable(Paytable& paytable, NovaParts& parts) {
+    const Vec2 card{370, 230};
+    Node& pays = Grid(paytable.GetNode(), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
+    for (int id = 0; id <= Id::wild; ++id)
+        parts.SymbolsText.emplace_back(
+            PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card, /*isProse=*/id == Id::wild));
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, NovaCabinet());
+    cabinet.game->AddChild("Stardust", {.at = {0, 560}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
+                                        .rate = 4,
+                                        .life = 10,
+                                        .area = {2200, 0},
+                                        .direction = {260, 280},
+                                        .speed = {30, 60},
+                                        .size = {5, 12},
+                                        .colors = {Rgb(0x7cf3ff, 0.6f), Rgb(0xff7ad9, 0.5f)},
+                                        .prewarm = true});
+    cabinet.reels = Reels::Build(
+        *cabinet.game, {.symbols = {.speedOf = [](int) { return 18; }, .pulseScale = 1.1f, .pulseSeconds = 0.4f},
+                        .motion = {.loopCells = 5,
+                                   .loopSeconds = 0.4f,
+                                   .leadSeconds = 0.4f,
+                                   .leadEase = Ease::InBack,
+                                   .landingSeconds = 0.4f,
+                                   .landingEase = Ease::OutQuint}});
+    cabinet.PayCalculator =
+        PayoutCalculation::Build(*cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8}, {.count = 10});
+    AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
+    NovaParts parts;
+    BuildHud(cabinet, parts);
+    BuildBoard(cabinet, parts);
+    parts.show = WinShow::Build(cabinet.ui->Awards(), *cabinet.game);
+    BuildPaytable(*cabinet.ui->paytable, parts);
+    root.Add<NovaSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_QULA

@@ -1,0 +1,401 @@
+import {
+  checkSilentServer,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, options = {}) =>
+  launch(t, "SL_QULA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const offers = (game) => sentTexts(game).filter((text) => text.includes('"type":"GAMBLE_OFFER"'));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const texts = (grid) => grid.map((row) => row.map(String));
+/** A board whose top row is purple, blue, orange, green, yellow, and no line of which pays by itself. */
+const quiet = [
+  [0, 1, 2, 3, 4],
+  [1, 2, 3, 4, 0],
+  [2, 3, 4, 0, 1],
+];
+const withRow = (grid, row, ids) => grid.map((each, index) => (index === row ? ids : [...each]));
+const symbolOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
+const isDimmed = (game, row, reel) => game.visible(`Dim/Cell${reel}_${row}`);
+const rgb = (hex) => [1, 3, 5].map((at) => parseInt(hex.replace("#", "").slice(at - 1, at + 1), 16));
+
+test("a spin sends the four keys; the line and total bet buttons step alike, wrap, and fill the gauge", async (t) => {
+  const game = await start(t);
+  const shown = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  const gauge = async () => (await game.node("BetGauge/Fill")).fill;
+  assert.deepEqual(await shown(), ["0.1", "1"]);
+  near(await gauge(), 0.2, 0.001);
+  await game.tapThrough("LinePlus", "BetPlus");
+  assert.deepEqual(await shown(), ["0.5", "5"]);
+  near(await gauge(), 0.6, 0.001);
+  await game.tapThrough("LinePlus", "LinePlus");
+  near(await gauge(), 1, 0.001);
+  await game.tap("BetPlus");
+  assert.deepEqual(await shown(), ["0.1", "1"], "the last bet wraps to the first");
+  await game.tap("LineMinus");
+  assert.deepEqual(await shown(), ["2", "20"], "the first wraps to the last");
+  await game.tapThrough("BetMinus", "BetMinus");
+
+  await spin(game, "loss");
+  await game.step(0.4);
+  assert.equal(await game.text("Balance/Value"), "1000.000", "the stake leaves after the reels have run 0.5 s");
+  await game.step(0.5);
+  const counting = Number(await game.text("Balance/Value"));
+  assert.ok(counting < 1000 && counting > 995, `${counting} counts down`);
+  await game.rest();
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
+  assert.equal(await game.text("Balance/Value"), "995.000");
+  await game.checkBalance();
+});
+
+test("the speed switch shows one button; fast spins land every reel at once, normal ones a loop apart", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.visible("SpeedNormal"), true);
+  assert.equal(await game.visible("SpeedFast"), false);
+  await spin(game, "loss");
+  assert.equal(await game.visible("Stop"), true);
+  await game.until(() => spins(game).length === 1);
+  await game.until(async () => !(await isTurning(game, 0)), { within: 3 });
+  assert.equal(await isTurning(game, 4), true, "the others still turn");
+  await game.rest();
+
+  await game.tap("SpeedNormal");
+  assert.equal(await game.visible("SpeedFast"), true);
+  assert.equal(await game.visible("SpeedNormal"), false);
+  await spin(game, "loss");
+  assert.equal(await game.visible("Stop"), false);
+  await game.until(async () => !(await isTurning(game, 0)), { within: 3 });
+  // A frame apart.
+  await game.frames(5);
+  for (let reel = 1; reel < 5; reel++) assert.equal(await isTurning(game, reel), false, `reel ${reel} with it`);
+  await game.rest();
+});
+
+test("each curve draws over 0.8 s in its first symbol's colour, and a line win of 1 on three cells flies 0.333 three times", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
+    answer.payload = { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2], amount: 1, direction: "LTR" }] };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("Lines/Line1", { within: 5 });
+  const drawn = [];
+  const amounts = [];
+  for (let frame = 0; frame < 120 && (await game.visible("Lines/Line1")); frame++) {
+    const line = await game.node("Lines/Line1");
+    drawn.push({
+      time: game.time,
+      points: line.points.length,
+      color: rgb(line.color),
+      third: !(await isDimmed(game, 1, 2)),
+    });
+    amounts.push(await game.texts("Amounts/Win Amount"));
+    await game.frames(1);
+  }
+  assert.deepEqual(drawn[0].color, [190, 75, 255], "purple");
+  // The head lights each cell as it passes it, the last at the end.
+  assert.equal(drawn[0].third, false);
+  const whole = drawn.findIndex(({ third }) => third);
+  near(drawn[whole].time - drawn[0].time, 0.8, 0.04);
+  assert.equal(drawn[whole].points, 17, "eight curve points between cells");
+  assert.ok(drawn[1].points < drawn[whole].points, "the head moves along the curve");
+  near(drawn.at(-1).time - drawn[whole].time, 0.3, 0.05);
+  assert.equal(Math.max(...amounts.map((shown) => shown.length)), 3);
+  assert.ok(amounts.flat().every((text) => text === "0.333"));
+  assert.deepEqual(amounts[0], ["0.333"], "one cell apart");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "1.000");
+  for (const [row, reel, dimmed] of [
+    [1, 0, false],
+    [1, 2, false],
+    [1, 3, true],
+    [0, 0, true],
+  ])
+    assert.equal(await isDimmed(game, row, reel), dimmed, `${row},${reel}`);
+});
+
+test("a right-to-left win draws from its right-most cell, and a win of one cell draws nothing but lights it", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(
+      quiet.map((row, index) => [
+        ...row.slice(0, 2),
+        index === 2 ? 3 : row[2],
+        index === 1 ? 3 : row[3],
+        index === 0 ? 3 : row[4],
+      ]),
+    );
+    answer.payload = { winAmount: 0.5, wins: [{ line: 3, positions: [2, 3, 4], amount: 0.5, direction: "RTL" }] };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("Lines/Line4", { within: 5 });
+  assert.deepEqual(rgb((await game.node("Lines/Line4")).color), [65, 220, 105], "green, the symbol where it starts");
+  await game.step(0.82);
+  const { points } = await game.node("Lines/Line4");
+  assert.equal(points.length, 17);
+  const centre = async (reel, row) => (await game.node(`Window/Reel${reel}/Cell${row}`)).box;
+  const [right, left] = [await centre(4, 0), await centre(2, 2)];
+  assert.ok(points[0].x > points[16].x, "drawn leftwards");
+  assert.ok(right.x > left.x && points[0].y > points[16].y, "from the top right cell down to the bottom middle one");
+  await game.rest();
+
+  game.server.force("one-cell win");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("Lines/Line1"), false);
+  assert.equal(await isDimmed(game, 1, 2), false, "the cell lights");
+  assert.equal(await isDimmed(game, 0, 0), true);
+});
+
+test("a manual win is offered once after its presentation and its answer shows whenever it comes; auto spin offers nothing", async (t) => {
+  const game = await start(t, { balance: 100 });
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
+    answer.payload = { winAmount: 2.5, wins: [{ line: 0, positions: [0, 1, 2], amount: 2.5, direction: "LTR" }] };
+  });
+  game.server.fault("GAMBLE_OFFER", { silence: true });
+  await spin(game, "loss");
+  await game.until(() => offers(game).length === 1, { within: 10 });
+  assert.equal(await game.tappable("Spin"), true, "the round is over");
+  assert.deepEqual(offers(game), ['{"type":"GAMBLE_OFFER","payload":{"winning":2.5}}']);
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 105, winAmount: 5 }));
+  await game.until(async () => (await game.text("Balance/Value")) === "105.000", { within: 1 });
+  assert.equal(await game.text("Win/Value"), "5.000");
+  await game.step(2);
+  assert.equal(offers(game).length, 1, "once");
+
+  // A refusal changes nothing; a balance below the stake opens the low-balance popup.
+  game.server.push("gamble:result", JSON.stringify({ success: false, balance: 1, winAmount: 0 }));
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), "105.000");
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 0.5, winAmount: 0 }));
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 105, winAmount: 5 }));
+  await game.step(0.5);
+
+  game.server.force("one line");
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 3, { within: 15 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(offers(game).length, 1, "none in auto spin");
+});
+
+test("the stand-in's double-up answers the offer of the last win, and doubles it or takes it", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.until(() => offers(game).length === 1, { within: 10 });
+  await game.step(0.5);
+  const win = Number(JSON.parse(offers(game)[0]).payload.winning);
+  assert.equal(await game.text("Win/Value"), (win * 2).toFixed(3));
+  await game.checkBalance();
+});
+
+test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win image for 4 s over the cycling overlay", async (t) => {
+  const game = await start(t);
+  const bigWin = async (times) => {
+    shape(game, (answer) => {
+      answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+      answer.payload = {
+        winAmount: times,
+        wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: times, direction: "LTR" }],
+      };
+    });
+    await spin(game, "loss");
+  };
+  const big = await clipsOf(game, async () => {
+    await bigWin(5);
+    await game.until(async () => (await game.node("WinImage")).scale.x > 0.99, { within: 8 });
+    assert.equal((await game.node("WinImage")).sprite, "tier/big");
+    await game.tap("SkipWin");
+    await game.rest();
+  });
+  assert.ok(big.includes("fanfare") && !big.includes("big-win"));
+
+  const huge = await clipsOf(game, async () => {
+    await bigWin(10);
+    await game.until(async () => (await game.node("WinImage")).scale.x > 0.99, { within: 8 });
+    assert.equal((await game.node("WinImage")).sprite, "tier/huge");
+    const overlay = await game.node("ColorCycle");
+    assert.ok(overlay.alpha > 0.3, "the overlay is up");
+    const first = rgb(overlay.color);
+    await game.step(1);
+    assert.notDeepEqual(rgb((await game.node("ColorCycle")).color), first, "its colour turns");
+    const left = await game.timeUntil(async () => (await game.node("WinImage")).scale.x < 0.99);
+    near(left, 3, 0.1);
+    await game.rest();
+  });
+  assert.ok(huge.includes("big-win"));
+});
+
+test("the flare: the trigger shows its first board, the next follow without a request or a stake, and a wild on reel 2 holds that reel", async (t) => {
+  const game = await start(t);
+  const boards = [
+    withRow(quiet, 0, [5, 1, 5, 3, 5]),
+    withRow(quiet, 0, [1, 2, 7, 4, 0]),
+    withRow(quiet, 0, [3, 3, 4, 3, 3]),
+  ];
+  shape(game, (answer) => {
+    answer.matrix = texts(boards[0]);
+    answer.payload = { winAmount: 0, wins: [] };
+    answer.features = {
+      freeSpin: { isFreeSpin: true },
+      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+    };
+  });
+  const top = async () => Promise.all([0, 1, 2, 3, 4].map((reel) => symbolOf(game, 0, reel)));
+  const star = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.until(async () => (await top()).join() === boards[0][0].map((id) => `symbol/${id}`).join(), {
+      within: 6,
+    });
+    await game.step(1);
+    const balance = await game.text("Balance/Value");
+    assert.equal(balance, "999.000", "the trigger's stake");
+    await game.until(async () => (await symbolOf(game, 0, 1)) === "symbol/2", { within: 6 });
+    await game.untilVisible("Rainbow2", { within: 4 });
+    await game.until(async () => (await symbolOf(game, 2, 2)) === "symbol/7", { within: 4 });
+    assert.equal(await isTurning(game, 2), false);
+    await game.until(async () => (await symbolOf(game, 0, 0)) === "symbol/3", { within: 8 });
+    for (let row = 0; row < 3; row++) assert.equal(await symbolOf(game, row, 2), "symbol/7", "the reel stays wild");
+    assert.equal(await game.text("Balance/Value"), balance, "no stake");
+  });
+  assert.ok(star.includes("wild"), "the Star sounds");
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.visible("Rainbow2"), false);
+  assert.equal(offers(game).length, 0, "the flare offers nothing");
+  await game.checkBalance();
+});
+
+test("the middle reel's stack plays bottom to top only for three Sevens or three Bars in a winning spin", async (t) => {
+  const game = await start(t);
+  const stacked = (middle, win) =>
+    shape(game, (answer) => {
+      answer.matrix = texts(quiet.map((row, index) => [row[0], row[1], middle[index], row[3], row[4]]));
+      answer.payload = win
+        ? { winAmount: 0.2, wins: [{ line: 1, positions: [0, 1], amount: 0.2, direction: "LTR" }] }
+        : { winAmount: 0, wins: [] };
+    });
+  stacked([5, 5, 5], true);
+  await spin(game, "loss");
+  await game.untilVisible("Stack2", { within: 5 });
+  assert.equal(await game.visible("Stack1"), false);
+  near(await timeToShow(game, "Stack1"), 1, 0.05);
+  near(await timeToShow(game, "Stack0"), 1, 0.05);
+  await game.rest();
+
+  for (const [middle, win] of [
+    [[5, 5, 6], true],
+    [[6, 6, 6], false],
+    [[0, 0, 0], true],
+  ]) {
+    stacked(middle, win);
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.visible("Stack2"), false, `${middle} ${win}`);
+  }
+});
+
+test("unanswered pings warn at 6 s and give up at 10 s; ExitUser is ignored; another device has a way out", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(1);
+  assert.equal(await game.tappable("Spin"), true);
+
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup", { within: 2 });
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+
+  const lost = await start(t);
+  await checkSilentServer(lost);
+});
+
+test("a minute in the background closes the link, on the real clock", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 1.5 });
+  await game.focus(true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the paytable reads the multipliers of five, four and three, and the wild's words literally", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData.paylines.symbols[1].multiplier = [0, 10, 5];
+          init.uiData.paylines.symbols[7].description = "The <b>star</b> stands in for every symbol.";
+        },
+      }),
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "40x\n10x\n4x");
+  assert.equal(await game.text("Pays1/Text"), "\n10x\n5x");
+  assert.equal(await game.text("Pays7/Text"), "The <b>star</b> stands in for every symbol.");
+});
+
+test("at rest a Seven or a Bar shines now and then, and nothing else does", async (t) => {
+  const game = await start(t);
+  const board = (ids) =>
+    shape(game, (answer) => {
+      answer.matrix = texts([ids, ids, ids]);
+      answer.payload = { winAmount: 0, wins: [] };
+    });
+  const shining = async () => {
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++)
+        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame >= 0) return true;
+    return false;
+  };
+  board([0, 1, 2, 3, 4]);
+  await spin(game, "loss");
+  await game.rest();
+  for (let look = 0; look < 8; look++, await game.step(0.25)) assert.equal(await shining(), false);
+  board([5, 6, 5, 6, 5]);
+  await spin(game, "loss");
+  await game.rest();
+  await game.until(shining, { within: 4 });
+});
+
+test("auto spin pauses for a flare, whose spins send nothing, and goes on after it", async (t) => {
+  const game = await start(t);
+  const boards = [
+    withRow(quiet, 0, [5, 1, 5, 3, 5]),
+    withRow(quiet, 0, [4, 4, 0, 1, 2]),
+    withRow(quiet, 0, [3, 2, 1, 0, 4]),
+  ];
+  shape(game, (answer) => {
+    answer.matrix = texts(boards[0]);
+    answer.features = {
+      freeSpin: { isFreeSpin: true },
+      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+    };
+  });
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  const top = async () => (await Promise.all([0, 1, 2, 3, 4].map((reel) => symbolOf(game, 0, reel)))).join();
+  await game.until(async () => (await top()) === boards[2][0].map((id) => `symbol/${id}`).join(), { within: 20 });
+  assert.equal(spins(game).length, 1, "the flare's boards came with the first answer");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true, "auto spin goes on");
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(offers(game).length, 0);
+});

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_VUXO {
+
+const Engine::SceneBuilder scene{"SL_VUXO", BuildScene};
+
+}

@@ -1,0 +1,195 @@
+#include "Scene.h"
+
+#include "RegattaSlot.h"
+
+namespace Platform::Games::SL_VUXO {
+namespace {
+
+using Id = RegattaSlot::SymbolId;
+
+const ReelOptions deckReels{.at = {0, 40}, .rows = 3, .reels = 6, .cell = {180, 180}, .randomSymbols = 11};
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .betFormat = "F3",
+            .payload = SpinPayload::Data,
+            .startGap = 0.1f,
+            .debitSeconds = 0.2f,
+            // Ten checks of 0.1 s that the stop button ends, also in auto spin and free spins; turbo turns the reels
+            // 0.2 s more and stops them a frame apart.
+            .hold = {.steps = 10, .step = 0.1f, .hurried = 0.2f, .hurriesStops = true, .freeSpinsHurry = false},
+            .stopGap = 0.2f,
+            .autoStopClicks = false};
+}
+
+// Brass and sky blue, for the balloon regatta over the clouds.
+Theme Skyward() {
+    return FramedTheme({.accent = Rgb(0xffc857),
+                        .dark = Rgb(0x0b1d3a),
+                        .rimTop = Rgb(0xffe8b0),
+                        .rimBottom = Rgb(0x9c6b1e),
+                        .roundTop = Rgb(0x2c6fb7),
+                        .roundBottom = Rgb(0x123769),
+                        .titleBottom = Rgb(0xffb347),
+                        .caption = Rgb(0xcfe6ff),
+                        .panelRadius = 18,
+                        .buttonRadius = 18});
+}
+
+CabinetOptions RegattaCabinet() {
+    return {.theme = Skyward(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .logsNotices = false,
+                        .hearsAnotherDevice = false,
+                        .background = {.clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
+                                .closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"Flip", {"flip"}, Cue::Kind::Cut, "wl"}},
+            .settingsLiftMute = true,
+            .interface = {.conflicts = PopupConflicts::None,
+                          .combinesFocus = true,
+                          .showsAnotherDevice = false,
+                          .gameOwnsPopups = true}};
+}
+
+float SpeedOf(int id, bool storm) {
+    switch (id) {
+    case Id::ship: return storm ? 40 : 110;
+    case Id::coin: return storm ? 20 : 25;
+    case Id::wild: return 31;
+    case Id::feature: return 20;
+    default: return 25;
+    }
+}
+
+/// One deck of reels in its own group, with a glow behind each coin and the overlays of a wild reel.
+Reels& BuildDeck(Node& slot, std::string name, bool storm, std::vector<WildReel>& overlays) {
+    ReelOptions options = deckReels;
+    options.symbols = {.speedOf = [storm](int id) { return SpeedOf(id, storm); },
+                       .pictures = storm ? "storm" : "symbol",
+                       .frames = storm ? "storm-win" : "win"};
+    options.motion = {.loopCells = 5, .loopSeconds = 0.14f, .landingCells = 2, .landingEase = Ease::OutSine};
+    Node& deck = Group(slot, std::move(name));
+    Reels& reels = Reels::Build(deck, options);
+    if (storm) reels.GetNode()["Frame"].Require<Image>().SetSprite("frame-storm");
+    const Vec2 column{options.cell.x, options.cell.y * float(options.rows)};
+    for (int reel = 0; reel < options.reels; ++reel) {
+        for (int row = 0; row < options.rows; ++row) {
+            Node& cell = reels.At({row, reel}).GetNode();
+            Image& backing = Picture(cell, "Backing", {.size = cell.Size(), .sprite = "coin-glow"});
+            backing.GetNode().SetAsFirstSibling();
+            backing.GetNode().SetActive(false);
+        }
+        const Vec2 at{reels.CentreOf({0, reel}).x, 0};
+        Node& wild = Picture(reels.GetNode(), fmt::format("WildReel{}", reel),
+                             {.at = at, .size = column, .sprite = storm ? "wild-reel-storm" : "wild-reel"})
+                         .GetNode();
+        Node& border = Panel(reels.GetNode(), fmt::format("WildBorder{}", reel),
+                             {.at = at,
+                              .size = column + 8.0f,
+                              .fill = Color::Clear,
+                              .radius = 16,
+                              .border = storm ? Rgb(0x9ad8ff) : Rgb(0xffd24a),
+                              .borderWidth = 6,
+                              .glow = storm ? Rgb(0x5ab4ff) : Rgb(0xffb000)});
+        overlays.push_back({wild, border});
+    }
+    return reels;
+}
+
+/// The award of free spins: its count and the button that turns the slot at once.
+void BuildAward(Node& awards, RegattaParts& parts) {
+    Node& panel = Group(awards, "FSPanel");
+    Backdrop(panel, "Shade", {.color = Rgb(0x020b1a, 0.55f)});
+    Node& card = Panel(panel, "Card",
+                       {.size = {820, 480},
+                        .fill = Gradient::Vertical(Rgb(0x1d4e89), Rgb(0x0b1d3a)),
+                        .radius = 36,
+                        .border = Gradient::Vertical(Rgb(0xffe8b0), Rgb(0x9c6b1e)),
+                        .borderWidth = 5,
+                        .blocksInput = true});
+    Picture(card, "Balloon", {.at = {0, 250}, .size = {200, 200}, .sprite = "symbol/11"});
+    parts.FS_Text = Title(card, "Text", {.at = {0, 20}, .size = {720, 240}, .fontSize = 72});
+    parts.FS_Button = TextButton(card, "FS_Button",
+                                 {.at = {0, -170}, .size = {320, 96}, .text = "FLIP", .style = ButtonStyle::Main()});
+    parts.FSPanel_Object = panel;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, RegattaCabinet());
+    Node& stage = *cabinet.stage;
+    Image& scenery = stage["Scenery"].Require<Image>();
+    Image& storm =
+        Picture(stage, "StormScenery", {.anchor = Anchor::Fill, .sprite = "backdrop-storm", .fit = Fit::Cover});
+    storm.GetNode().SetAsFirstSibling();
+    Node& game = *cabinet.game;
+    game.AddChild("Clouds", {.at = {0, -600}})
+        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("cloud")},
+                                        .rate = 0.6f,
+                                        .life = 26,
+                                        .area = {2400, 300},
+                                        .direction = {80, 100},
+                                        .speed = {40, 70},
+                                        .size = {160, 320},
+                                        .colors = {Rgb(0xffffff, 0.35f)},
+                                        .prewarm = true});
+
+    RegattaParts parts;
+    Image& deck = Picture(game, "Deck", {.at = {0, 40}, .size = {1600, 660}, .sprite = "deck", .fit = Fit::Stretch});
+    Node& slot = Group(game, "Slot", {.anchor = Anchor::Center, .at = {0, 0}, .size = {1920, 1080}});
+    parts.normal = BuildDeck(slot, "MainSlot", false, parts.Wildreels_Object);
+    parts.storm = BuildDeck(slot, "MainFlip", true, parts.FSWildreels_Object);
+    cabinet.reels = parts.normal;
+    parts.PayCalculator =
+        LineGroups::Build(slot, *parts.normal, {Rgb(0x5ee26a), Rgb(0xffd43b), Rgb(0xc77dff), Rgb(0xff4d4d)},
+                          {Anchor::Center, {-668, 40}, {150, 560}});
+    Image& title = AddTitle(game, {0, 470}, {720, 130});
+    Image& stormTitle = Picture(game, "StormTitle", {.at = {0, 470}, .size = {720, 130}, .sprite = "title-storm"});
+
+    Node& buttons = Group(game, "ButtonBG");
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xf08c00));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(buttons, {.totalBet = ControlLayout::Below(-560, {240, 108}),
+                                               .spin = {Anchor::Center, {0, -448}, {180, 180}},
+                                               .autoSpin = ControlLayout::Below(300, {210, 92}),
+                                               .turbo = ControlLayout::Below(560, {230, 92}),
+                                               .spinStyle = spin});
+    buttons["LineBet"].SetActive(false);
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    parts.Info_text =
+        Text(buttons, "Info_text", {.at = {0, -318}, .size = {1100, 40}, .fontSize = 30, .font = Font::Bold});
+    parts.uiManager = UIManager::Build(cabinet, buttons);
+    cabinet.controls.lockedWithGroup.push_back(parts.uiManager->Info_button);
+    cabinet.ui->AddExitButton(game);
+
+    Node& flipButtons = Group(game, "FlipButtonBG");
+    Node& awards = cabinet.ui->Awards();
+    BuildAward(awards, parts);
+    parts.bigWin = BigWin::Build(awards, {deck.GetNode(), slot});
+    parts.flip = SlotFlip::Build(game, awards,
+                                 {.BG_Transform = deck.GetNode(),
+                                  .Slot_Transform = slot,
+                                  .Slot_Image = deck,
+                                  .Normal_Sprite = "deck",
+                                  .Flip_Sprite = "deck-storm",
+                                  .MainSlot_Object = slot["MainSlot"],
+                                  .MainFlipObject = slot["MainFlip"],
+                                  .ButtonBG_Transform = buttons,
+                                  .FlipButtonBG_Transform = flipButtons,
+                                  .NormalBG_Image = scenery,
+                                  .TalmorTitle_Image = title,
+                                  .TalmorFlip_Image = stormTitle},
+                                 *cabinet.audio);
+    // Over the paytable and the settings, under the system popups.
+    parts.flip->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
+    parts.bigWin->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
+    root.Add<RegattaSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_VUXO

@@ -1,0 +1,32 @@
+// The double-up that a slot offers by itself after a win.
+
+#include "kit/line_slot/SlotBehaviour.h"
+
+namespace Kit::LineSlot {
+
+void SlotBehaviour::HearGambleResults() {
+    session->TextEvent("gamble:result").Add(this, [this](const std::string& text) {
+        Log::Info("Gamble Result Event: {}", text);
+        const Result<GambleResultPayload> answer = ParseRecord<GambleResultPayload>(text);
+        if (!answer) return;
+        if (answer->success) UpdateGambleResult(answer->balance, answer->winAmount);
+        else Log::Error("Gamble result failed: {}", text);
+    });
+}
+
+void SlotBehaviour::SendGambleOffer(double win) { session->Send("GAMBLE_OFFER", GamblePayload{win}); }
+
+void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {
+    session->SetServerBalance(newBalance);
+    ShowWin(newWinAmount);
+    WinningsAnim(newWinAmount > 0);
+    UpdateBalanceDisplay(newBalance);
+}
+
+void SlotBehaviour::CountBalanceTo(double amount, float seconds) {
+    BalanceTween.Kill();
+    const auto show = [this](double value) { ShowBalance(value); };
+    BalanceTween = Tweens::Number(this, shownBalance, amount, seconds, show);
+}
+
+} // namespace Kit::LineSlot
