@@ -208,6 +208,7 @@ void PinataSlot::ShowServerBalance() {
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
     const bool wasAuto = IsAutoSpin();
     StopAutoSpin();
+    LockFeatureUI(true);
     try {
         for (const PendingFeature& feature : pending) {
             if (!feature.triggered) continue;
@@ -221,10 +222,17 @@ Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
         AbandonFeatures();
         throw;
     }
+    // A feature of a free spin leaves the lock to the feature that it came in.
+    if (!inFreeSpin) LockFeatureUI(false);
     restoreAutoSpin |= wasAuto;
 }
 
+void PinataSlot::LockFeatureUI(bool locked) {
+    for (const Ref<Button>& button : parts.lockedByFeatures) button->SetInteractable(!locked);
+}
+
 void PinataSlot::AbandonFeatures() {
+    LockFeatureUI(false);
     featureActive = false;
     inFreeSpin = false;
     parts.stage->Restore();

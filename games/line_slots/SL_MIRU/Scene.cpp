@@ -67,7 +67,8 @@ Theme Fiesta() {
                         .caption = Rgb(0xffe8a8)});
 }
 
-void BuildBar(Cabinet& cabinet) {
+/// The menu's opener and the exit, which a feature locks.
+std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Panel(game, "Bar",
           {.anchor = Anchor::BottomEdge,
@@ -89,10 +90,12 @@ void BuildBar(Cabinet& cabinet) {
     UIManager& ui = *cabinet.ui;
     Menu& menu = ui.AddMenu(game, onBar(-880, {92, 92}), {0, 150});
     // The menu's exit asks first; home, in the corner, leaves at once.
-    ui.Opens(menu.AddItem("GameExit_Button", "log-out"), *ui.QuitPopup_Object);
+    Button& exit = menu.AddItem("GameExit_Button", "log-out");
+    ui.Opens(exit, *ui.QuitPopup_Object);
     Button& home = RoundButton(game, "Home_Button",
                                {.anchor = Anchor::TopRight, .at = {-28, -28}, .size = {92, 92}, .icon = "house"});
     home.onClick.Add(&ui, [&ui] { ui.CallOnExitFunction(); });
+    return {*menu.GetNode().Find("MenuOpen")->Get<Button>(), exit};
 }
 
 /// Two slides, which the arrows turn round: what pays, then what the pinatas bring. Each opening starts at the first.
@@ -151,7 +154,7 @@ void BuildScene(Node& root) {
     JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
     AddTitle(content, {770, 150}, {340, 170});
     Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
-    BuildBar(cabinet);
+    const std::vector<Ref<Button>> lockedByFeatures = BuildBar(cabinet);
     BuildPaytable(cabinet);
 
     Node& features = *cabinet.features;
@@ -164,7 +167,8 @@ void BuildScene(Node& root) {
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
     shows.HideAtJackpotEnd(pick.Token());
     cabinet.AnimateButtons({});
-    root.Add<PinataSlot>(cabinet, Rules(), FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker});
+    root.Add<PinataSlot>(cabinet, Rules(),
+                         FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker, lockedByFeatures});
 }
 
 } // namespace Platform::Games::SL_MIRU

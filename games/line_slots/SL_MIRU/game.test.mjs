@@ -123,6 +123,8 @@ test("the wheel turns for every entry of its list, with a boost popup of 1.5 s a
   await spin(game, "wheel bonus");
   await game.untilVisible("WheelBonus", { within: 15 });
   assert.deepEqual(typesSent(game), ["SPIN", "WHEELBONUS"]);
+  // The menu and its exit wait for the feature.
+  for (const button of ["MenuOpen", "GameExit_Button"]) assert.equal((await game.node(button)).interactable, false);
   for (let boost = 0; boost < 2; boost++) {
     await game.untilVisible("WheelBonus/Boost", { within: 15 });
     near(await game.timeUntil(async () => !(await game.visible("WheelBonus/Boost"))), 1.5, 0.1);
@@ -133,6 +135,9 @@ test("the wheel turns for every entry of its list, with a boost popup of 1.5 s a
   await game.untilVisible("JackpotWin", { within: 5 });
   assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/major");
   await game.rest();
+  assert.equal((await game.node("MenuOpen")).interactable, true);
+  await game.tap("MenuOpen");
+  await game.untilTappable("GameExit_Button", { within: 1 });
   assert.equal(award === undefined || award > 0, true);
   await game.checkBalance();
 });
