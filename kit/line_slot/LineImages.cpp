@@ -57,7 +57,7 @@ void LineImages::SetLines(std::vector<PayLine> payLines) {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         Node& picture = pictures->AddChild(fmt::format("PayoutLine{}", line + 1));
         std::vector<Vec2> points;
-        for (const Cell cell : CellsOf(int(line), {})) points.push_back(reels->CentreOf(cell));
+        for (const Cell cell : LineCells(int(line))) points.push_back(reels->CentreOf(cell));
         if (!points.empty()) {
             points.insert(points.begin(), {-edge, points.front().y});
             points.push_back({edge, points.back().y});
@@ -73,14 +73,21 @@ std::vector<Cell> LineImages::CellsOf(int line, const std::vector<Json>& positio
     std::vector<Cell> cells;
     if (line < 0 || line >= std::ssize(lines)) return cells;
     const PayLine& rows = lines[line];
-    const auto add = [&](int reel) {
-        if (reel < 0 || reel >= std::ssize(rows)) return;
+    for (const Json& position : positions) {
+        if (!position.IsInteger()) continue;
+        const int reel = position.AsInt();
+        if (reel < 0 || reel >= std::ssize(rows)) continue;
         if (const Cell cell{rows[reel], reel}; reels->Has(cell)) cells.push_back(cell);
-    };
-    if (positions.empty())
-        for (int reel = 0; reel < std::ssize(rows); ++reel) add(reel);
-    for (const Json& position : positions)
-        if (position.IsInteger()) add(position.AsInt());
+    }
+    return cells;
+}
+
+// The whole line, for its picture: a win with no positions lights nothing, so this is not `CellsOf` of every reel.
+std::vector<Cell> LineImages::LineCells(int line) const {
+    std::vector<Cell> cells;
+    const PayLine& rows = lines.at(std::size_t(line));
+    for (int reel = 0; reel < std::ssize(rows); ++reel)
+        if (const Cell cell{rows[reel], reel}; reels->Has(cell)) cells.push_back(cell);
     return cells;
 }
 

@@ -24,7 +24,8 @@ public:
     /// Draws a picture for each line; the lines past `count` have no button.
     void SetLines(std::vector<PayLine> payLines);
     bool HasLine(int line) const { return line >= 0 && line < std::ssize(PayoutLines); }
-    /// The cell of each position of a win on that line; positions that the line or the grid lacks are left out.
+    /// The cell of each position of a win on that line, in their order; positions that the line or the grid lacks are
+    /// left out, and no positions give no cells.
     std::vector<Cell> CellsOf(int line, const std::vector<Json>& positions) const;
 
     void ShowLine(int line, bool on);
@@ -38,6 +39,7 @@ public:
 
 private:
     void BuildButton(Node& holder, int line);
+    std::vector<Cell> LineCells(int line) const;
     Color ColorOf(int line) const { return options.look.colors.at(Wrap(line, int(options.look.colors.size()))); }
 
     Ref<Reels> reels;

@@ -45,6 +45,7 @@ TEST_F(LineImagesTest, AWinsCellsAreItsPositionsOnTheLinesRowsAndWhatLiesOffTheG
         {1, *Json::Parse("[7, -1, \"2\", 1.5, null]"), {}},
         {2, *Json::Parse("[0, 1, 4]"), {{2, 1}}},
         {3, *Json::Parse("[0]"), {}},
+        {1, *Json::Parse("[]"), {}},
         {-1, *Json::Parse("[0]"), {}},
     };
     for (const auto& [line, positions, cells] : cases) {

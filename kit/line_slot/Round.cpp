@@ -124,6 +124,7 @@ Routine SlotBehaviour::StopReel(int reel) {
     const Tween landing = reels->StopReel(reel);
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
+    if (StopSpinToggle && options.stopsTogether) co_return;
     if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
     else if (!StopSpinToggle) co_await landing;
 }

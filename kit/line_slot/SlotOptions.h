@@ -81,6 +81,8 @@ struct SlotOptions {
     float refusalLock = 1;
     HoldOptions hold = {};
     float stopGap = 0.2f;
+    /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.
+    bool stopsTogether = false;
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;

@@ -96,8 +96,11 @@ public:
     Node& Awards() const { return *awards; }
     void RaiseAwards();
 
+    /// The back key's quit popup; `onQuitOpening` is raised just before it opens.
     void OpenQuitPopup() {
-        if (!(isExit || quitBarred) || !quitGuardedAfterExit) OpenPopup(*QuitPopup_Object);
+        if ((isExit || quitBarred) && quitGuardedAfterExit) return;
+        onQuitOpening.Raise();
+        OpenPopup(*QuitPopup_Object);
     }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
@@ -107,6 +110,8 @@ public:
     void ChangeSound();
     void ChangeMusic();
 
+    /// For a game whose quit popup clears the others first.
+    Event<> onQuitOpening;
     Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
     /// On a node of 1600 x 780 inside its popup, which the game fills.
     Ref<Paytable> paytable;

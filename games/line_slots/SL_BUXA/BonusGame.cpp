@@ -3,8 +3,9 @@
 namespace Platform::Games::SL_BUXA {
 namespace {
 
-const auto bonusInfo =
-    Reflect<BonusGame>("Platform.Games.SL_BUXA", "BonusGame").Field("IsSpinning", &BonusGame::IsSpinning);
+const auto bonusInfo = Reflect<BonusGame>("Platform.Games.SL_BUXA", "BonusGame")
+                           .Field("IsSpinning", &BonusGame::IsSpinning)
+                           .Method("UseRing", &BonusGame::UseRing);
 
 constexpr int exitKind = 7;
 /// The base game's symbol that each inner value and ring kind shows, from the cocktail to the cherry.
@@ -85,6 +86,13 @@ void BonusGame::BuildWonPopup(Node& awards) {
     Picture(card, "Heading", {.anchor = Anchor::Top, .at = {0, -30}, .size = {560, 220}, .sprite = "tier/ring"});
     m_WonAmount = Title(card, "Amount", {.at = {0, -110}, .size = {760, 140}, .fontSize = 110});
     popup.SetActive(false);
+}
+
+void BonusGame::UseRing(int items) {
+    if (items < 1 || items >= int(Outer_Reel_All_Item.size())) return;
+    for (std::size_t item = std::size_t(items); item < Outer_Reel_All_Item.size(); ++item)
+        Outer_Reel_All_Item[item].node->SetActive(false);
+    Outer_Reel_All_Item.resize(std::size_t(items));
 }
 
 void BonusGame::Start() {

@@ -33,6 +33,9 @@ public:
     Routine Finished();
 
     bool IsSpinning() const { return isSpinning; }
+    /// A ring of fewer items, for a scene that lays out a shorter one: the first `items` stay, in their order, and
+    /// the rest leave it.
+    void UseRing(int items);
     /// For a ring of `ringItems`: the kind of each item, in ring order.
     static int KindOf(int item);
     /// The picture of a ring kind or inner value.

@@ -34,6 +34,8 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
                                                     .plateBorder = Rgb(0xffd166),
                                                     .skipName = "megaWin_Disable"});
     winPopup->onOpening.Add(this, [this] { popups->RaiseAwards(); });
+    // The back key's quit popup first puts away the paytable, the rules and the settings.
+    popups->onQuitOpening.Add(this, [this] { ResetPopups(); });
     // The game starts with everything heard, at the sliders' levels.
     audio.ToggleMute(false, "all");
     audio.UpdateSoundVolume(popups->Sound_slider->Value());

@@ -61,6 +61,21 @@ test("the fixed start grid, a total bet of twenty lines and a spin that sends it
   await game.checkBalance();
 });
 
+test("the maximum bet checks the balance; a spin refused for it gives the buttons back after 1 s", async (t) => {
+  const game = await start(t, { balance: 3 });
+  await game.tap("TotalBet/BetPlus");
+  assert.equal(await game.visible("LowBalancePopup"), false, "a bet step checks nothing");
+  await game.tap("MaxBet");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 1.1 });
+  assert.deepEqual(spins(game), []);
+});
+
 test("the paytable pays in gold, tells what the last three do in the server's own words, and its arrows stop at the ends", async (t) => {
   const game = await start(t, {
     init: (init) => (init.uiData.paylines.symbols[9].description = "The <b>hibiscus</b> stands in."),
@@ -143,6 +158,25 @@ test("the ring: its start panel at once, its sound after 1 s, play at 2 s; two s
   near(await timeToHide(game, "BonusWonPopup"), 1.5, 0.1);
   await game.untilTappable("Spin", { within: 1 });
   assert.equal(await game.visible("Backdrop"), false);
+  await game.checkBalance();
+});
+
+test("a ring of eight items stops its first spin on the door, drawn before the light sets off", async (t) => {
+  const game = await start(t);
+  // One item of each kind; the light is on its last lap before 0.6 s, and meets the door first.
+  await game.member("BonusGame", "UseRing", 8);
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    Object.assign(answer.bonus.result, { outerElement: [7, 3], winAmount: [0, 7.5] });
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  await game.until(async () => (await game.text(ring("Lives"))) === "0", { within: 3 });
+  assert.equal(await litKind(game), 7);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "7.5", { within: 6 });
+  assert.equal(await litKind(game), 3);
+  await game.untilVisible("BonusWonPopup", { within: 5 });
+  await game.rest();
   await game.checkBalance();
 });
 
@@ -271,6 +305,18 @@ test("the music switch silences the base music only; the sound switch spares the
   await game.until(async () => (await game.playing()).some(({ clip }) => clip === "lose"), { within: 10 });
   assert.equal(await heard("lose"), 0);
   await game.rest();
+});
+
+test("the back key's quit popup puts the paytable away; pressed again it closes the quit popup", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.back();
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("PaytablePopup")], [true, false]);
+  await game.step(0.4);
+  await game.back();
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Backdrop")], [false, false]);
 });
 
 test("ExitUser and other ids change nothing; the quit confirmation leaves without the link's popup", async (t) => {

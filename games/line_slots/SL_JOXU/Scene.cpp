@@ -11,7 +11,10 @@ using Id = AlleySlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 0,
             .maxBetChecksBalance = true,
+            // A spin refused for the balance gives the buttons back at once.
+            .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .stopsTogether = true,
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};
 }

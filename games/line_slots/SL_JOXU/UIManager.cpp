@@ -100,12 +100,15 @@ void UIManager::UpdateUI(int freeSpins, double currentWin) {
 
 Routine UIManager::FreeSpinProcessStop() {
     isFreeSpinPopupActive = true;
-    SetAlpha(*FreeSpinCompleteCard, 0);
+    // The picture, the heading and the amount fade in; the collect button is there at once.
+    Node& card = *FreeSpinCompleteCard;
+    const std::array<Node*, 3> fading{&card["FSComplete_Image"], &card["FSComplete_Text"], &card["Plate"]};
+    for (Node* node : fading) SetAlpha(*node, 0);
     FSNum_Text->SetText(FormatNumber(BonusWin, "F3"));
     FreeSpinCompletePopup_Object->SetActive(true);
     MainPopup_Object->SetActive(true);
     core->RaiseAwards();
-    Tweens::Fade(*FreeSpinCompleteCard, 1, summaryFade);
+    for (Node* node : fading) Tweens::Fade(*node, 1, summaryFade);
     const Timer close = After(this, summarySeconds, [this] { isFreeSpinPopupActive = false; }, TimeBase::Real);
     co_await WaitWhile([this] { return isFreeSpinPopupActive; });
     FreeSpinCompletePopup_Object->SetActive(false);

@@ -16,6 +16,11 @@ const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"
 const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+/** The next rounds: an award of ten free spins, and ten spins that lose. */
+const forceLosingRun = (game) => {
+  game.server.force("free spins");
+  for (let free = 0; free < 10; free++) game.server.force("loss");
+};
 /** A spin whose whole win is `total`, with no line and nothing else. */
 const totalOf = (total) => (answer) => {
   Object.assign(answer.payload, { winAmount: 0, wins: [] });
@@ -58,8 +63,31 @@ test("a balance short of the stake opens the low-balance popup and sends nothing
   await game.tapThrough("LowBalancePopup/Ok", "Spin");
   await game.untilVisible("LowBalancePopup", { within: 1 });
   await game.tap("LowBalancePopup/Ok");
-  await game.untilTappable("Spin", { within: 1.5 });
+  // The buttons are back at once, not after a lock.
+  assert.equal(await game.tappable("Spin"), true);
   assert.deepEqual(spins(game), []);
+});
+
+test("the stop button and turbo land the five reels in one frame", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`SlotMain/Reel${reel}`)).position.y > 500;
+  // Pressed while the answer is awaited, the stop takes effect once the result is on the reels.
+  game.server.fault("SPIN", { delay: 300, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  await game.tap("Stop");
+  for (const turbo of [false, true]) {
+    await game.until(async () => !(await isTurning(0)), { within: 3 });
+    assert.equal(await isTurning(4), false, turbo ? "with turbo" : "after the stop button");
+    await game.rest();
+    if (turbo) break;
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal(await game.visible("Stop"), false);
+  }
+  await game.tap("Turbo");
+  await game.checkBalance();
 });
 
 test("lines take their colour from their index modulo ten and light as many reels as their positions", async (t) => {
@@ -244,8 +272,7 @@ test("ten free spins: the vault, the award for 5 s and a fade of 1 s, the vault'
 
 test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped summary frees no button", async (t) => {
   const game = await start(t);
-  game.server.force("free spins");
-  for (let free = 0; free < 10; free++) game.server.force("loss");
+  forceLosingRun(game);
   await game.tap("AutoSpin");
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   const played = spins(game).length;
@@ -255,8 +282,7 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   near(await game.timeUntil(() => spins(game).length > played), 3, 0.15);
   assert.equal(await game.visible("AutoSpinStop"), true);
 
-  game.server.force("free spins");
-  for (let free = 0; free < 10; free++) game.server.force("loss");
+  forceLosingRun(game);
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   await game.tap("SkipFreeSpinComplete_Button");
   // Auto spin is back 2.5 s later; nothing frees the buttons while it runs.
@@ -266,6 +292,23 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   }
   assert.equal(await game.visible("AutoSpinStop"), true);
   await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the run's summary fades in its amount over 1 s beside a collect button that is there at once", async (t) => {
+  const game = await start(t);
+  forceLosingRun(game);
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
+  assert.equal((await game.node("SkipFreeSpinComplete_Button")).alpha, 1);
+  await game.step(0.5);
+  const { alpha } = await game.node("FreeSpinCompletePopup/Card/Plate");
+  assert.ok(alpha > 0 && alpha < 0.9, `the amount fades in: ${alpha}`);
+  await game.screenshot(t.shot("summary.png"));
+  await game.tap("SkipFreeSpinComplete_Button");
+  await game.step(0.05);
+  assert.equal(await game.visible("FreeSpinCompletePopup"), false);
   await game.rest();
   await game.checkBalance();
 });

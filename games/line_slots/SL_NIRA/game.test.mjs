@@ -285,3 +285,14 @@ test("spins won during free spins start a run of the server's new count, 0.4 s a
   game.server.force("loss");
   near(await game.timeUntil(() => game.server.requests.length > asked + 1), 0.4 + 0.5 + 0.4, 0.07);
 });
+
+test("a line won with no positions shows its picture but lights no cell", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1, wins: [{ line: 1, positions: [] }] }));
+  await spin(game, "loss");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  assert.deepEqual(await litCells(game), []);
+  assert.equal(await isDimmed(game, { row: lines[1][0], reel: 0 }), true);
+  await game.rest();
+  await game.checkBalance();
+});
