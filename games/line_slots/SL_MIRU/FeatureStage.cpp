@@ -141,6 +141,7 @@ void FeatureStage::SetReelFrame(std::string_view feature) {
 
 void FeatureStage::SetupFeaturePinata(std::string_view feature) {
     if (feature != "linkBonus") return;
+    meters->EnterLinkBonus();
     reels->SetActive(false);
     grid->SetActive(true);
 }
@@ -148,6 +149,7 @@ void FeatureStage::SetupFeaturePinata(std::string_view feature) {
 void FeatureStage::CleanupFeaturePinata(std::string_view feature) {
     if (const std::optional<Colour> colour = ColourOfFeature(feature)) meters->ResetPinataStage(*colour);
     if (feature != "linkBonus") return;
+    meters->LeaveLinkBonus();
     reels->SetActive(true);
     grid->SetActive(false);
 }
@@ -156,6 +158,7 @@ void FeatureStage::Restore() {
     Tweens::Kill(*content);
     content->SetPosition(contentRest);
     content->SetScale(1);
+    meters->LeaveLinkBonus();
     meters->ShowRaised();
     layer->SetActive(false);
     SetReelFrame("default");

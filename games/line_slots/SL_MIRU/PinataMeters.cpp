@@ -42,30 +42,64 @@ PinataMeters::PinataMeters(Node& node) {
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
     }
+    // Its stripes leave 36 on each side for the count.
+    smallReelFrameOrigin = {270, 10 - pinataScrollAmount};
+    smallReelFrame =
+        Panel(node, "SmallReelFrame", {.at = smallReelFrameOrigin, .size = {320, 180}, .sprite = "spins-frame"});
+    Text(*smallReelFrame, "Caption", {.at = {0, 26}, .size = {230, 32}, .text = "SPINS LEFT", .fontSize = 26});
+    spinsRemaining = Title(*smallReelFrame, "Count", {.at = {0, -16}, .size = {180, 56}, .text = "3", .fontSize = 52});
+    smallReelFrame->SetActive(false);
 }
+
+void PinataMeters::EnterLinkBonus() {
+    Pinata& blue = pinatas.at(int(Colour::blue));
+    pinatas.at(int(Colour::green)).node->SetActive(false);
+    pinatas.at(int(Colour::red)).node->SetActive(false);
+    blue.animation->StopAnimation();
+    blue.picture->SetSprite("pinata/blue/busted");
+    blue.node->SetPosition({-80, blue.node->Position().y});
+    smallReelFrame->SetActive(true);
+}
+
+void PinataMeters::LeaveLinkBonus() {
+    Pinata& blue = pinatas.at(int(Colour::blue));
+    pinatas.at(int(Colour::green)).node->SetActive(true);
+    pinatas.at(int(Colour::red)).node->SetActive(true);
+    blue.node->SetPosition({blue.origin.x, blue.node->Position().y});
+    Tweens::Kill(*smallReelFrame);
+    smallReelFrame->SetPosition(smallReelFrameOrigin);
+    smallReelFrame->SetActive(false);
+}
+
+void PinataMeters::UpdateLinkBonusSpinsRemaining(int count) { spinsRemaining->SetText(std::to_string(count)); }
 
 void PinataMeters::LowerPinatas() {
     for (Pinata& pinata : pinatas) {
         Tweens::Kill(*pinata.node);
-        pinata.node->SetPosition(pinata.origin);
+        pinata.node->SetPosition({pinata.node->Position().x, pinata.origin.y});
     }
+    Tweens::Kill(*smallReelFrame);
+    smallReelFrame->SetPosition(smallReelFrameOrigin);
 }
 
 Routine PinataMeters::RaisePinatas() {
     const auto raise = [this](Colour colour) {
         Pinata& pinata = pinatas.at(int(colour));
-        return Tweens::Move(*pinata.node, pinata.origin + Vec2{0, pinataScrollAmount}, 0.6f).SetEase(Ease::OutBack);
+        const Vec2 raised{pinata.node->Position().x, pinata.origin.y + pinataScrollAmount};
+        return Tweens::Move(*pinata.node, raised, 0.6f).SetEase(Ease::OutBack);
     };
     raise(Colour::green);
     raise(Colour::blue);
     co_await Wait(pinataRedDelay);
+    if (smallReelFrame->IsActiveSelf())
+        Tweens::Move(*smallReelFrame, smallReelFrameOrigin + Vec2{0, pinataScrollAmount}, 0.6f).SetEase(Ease::OutBack);
     co_await raise(Colour::red);
 }
 
 void PinataMeters::ShowRaised() {
     for (Pinata& pinata : pinatas) {
         Tweens::Kill(*pinata.node);
-        pinata.node->SetPosition(pinata.origin + Vec2{0, pinataScrollAmount});
+        pinata.node->SetPosition({pinata.node->Position().x, pinata.origin.y + pinataScrollAmount});
     }
 }
 

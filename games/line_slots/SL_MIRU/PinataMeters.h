@@ -42,6 +42,10 @@ public:
     Routine RaisePinatas();
     /// At their place at once.
     void ShowRaised();
+    /// The blue pinata alone in the middle, burst, with the small frame of the spins left beside it; and back.
+    void EnterLinkBonus();
+    void LeaveLinkBonus();
+    void UpdateLinkBonusSpinsRemaining(int count);
 
 private:
     struct Pinata {
@@ -60,6 +64,10 @@ private:
     void Pop(Pinata& pinata);
 
     std::array<Pinata, 3> pinatas;
+    /// Hangs with the pinatas, below its place until they rise.
+    Ref<Node> smallReelFrame;
+    Vec2 smallReelFrameOrigin;
+    Ref<Label> spinsRemaining;
 };
 
 } // namespace Platform::Games::SL_MIRU

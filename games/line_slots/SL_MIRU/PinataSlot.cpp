@@ -313,7 +313,7 @@ Routine PinataSlot::HandleLinkBonus() {
     featureActive = true;
     const std::vector<LinkBonusZone> zones = payload.linkBonusTargetZones;
     parts.stage->SetupFeaturePinata("linkBonus");
-    parts.link->UpdateSpinsRemaining(hasPayload ? payload.freeSpinsRemaining : 3);
+    parts.meters->UpdateLinkBonusSpinsRemaining(hasPayload ? payload.freeSpinsRemaining : 3);
     co_await parts.link->StartLinkBonus(zones);
     inFreeSpin = true;
     audio->Play("freeGameStarted");
@@ -346,7 +346,7 @@ Routine PinataSlot::LinkBonusSpinRound() {
     co_await parts.link->StopCellsSequential(result.matrix, payload.linkBonusLockedCells);
     audio->StopSource("wl");
     parts.link->UpdateLockedCells(payload.linkBonusLockedCells);
-    parts.link->UpdateSpinsRemaining(payload.freeSpinsRemaining);
+    parts.meters->UpdateLinkBonusSpinsRemaining(payload.freeSpinsRemaining);
     ShowServerBalance();
 }
 

@@ -169,6 +169,8 @@ export default {
     pointer: art.pointer(),
     bat: art.emoji("cricket-game", { size: 260 }),
     rope: art.svg([8, 60], () => [pen.rect(2, 0, 4, 60, { fill: "#e8c48a" })]),
+    // The small reel frame of the spins left, in the candy stripes of the reels' own.
+    "spins-frame": art.frame({ style: "candy", size: [320, 180] }),
     "link-cell": cellBox("#3a1466", "#ff9f1c"),
     "link-zone": cellBox("#1c4fa8", "#7fd3ff"),
     "link-frame": art.svg([1090, 580], () => [

@@ -461,3 +461,25 @@ test("the first screen's jackpots play their frames, and the bubbles stay still"
   assert.ok(bubbles.length > 0);
   for (const bubble of bubbles) assert.equal(bubble.frame, -1);
 });
+
+test("the link bonus hangs the spins left in a small frame beside the burst blue pinata, which rise together", async (t) => {
+  const game = await start(t);
+  let left;
+  game.server.fault("SPIN", { edit: (answer) => (left = answer.payload?.freeSpinsRemaining) });
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  await game.untilVisible("SmallReelFrame", { within: 2 });
+  assert.equal(await game.visible("RedPinata"), false);
+  assert.equal(await game.visible("GreenPinata"), false);
+  const low = (await game.node("SmallReelFrame")).position.y;
+  await game.step(2);
+  near((await game.node("SmallReelFrame")).position.y - low, 250, 1);
+  const spins = game.server.requests.length;
+  await game.until(() => game.server.requests.length > spins, { within: 15 });
+  // Each respin's count shows once its cells have stopped.
+  await game.until(async () => (await game.text("SmallReelFrame/Count")) === String(left), { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("SmallReelFrame"), false);
+  assert.equal(await game.visible("RedPinata"), true);
+  await game.checkBalance();
+});
