@@ -92,8 +92,8 @@ protected:
     virtual Routine StopReel(int reel);
     /// All that follows the stop.
     virtual Routine Tail();
-    /// From here on the server's balance is shown and used.
-    void Settle();
+    /// From here on the server's balance is shown and used; and the round's win, unless the game counts it itself.
+    void Settle(bool showsWin = true);
     Routine ShowJackpot();
     /// Plays the bonus game, if the result names a slice for it.
     Routine ShowBonus();

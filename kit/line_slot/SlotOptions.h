@@ -19,6 +19,8 @@ struct HoldOptions {
     /// Whether turbo also stops the reels as the stop button does.
     bool hurriesStops = false;
     bool freeSpinsHurry = true;
+    /// Of the waits.
+    TimeBase clock = TimeBase::Game;
 };
 
 /// The symbols that light up anywhere on the grid when the result has their feature; -1 for none.
