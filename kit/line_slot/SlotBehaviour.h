@@ -149,6 +149,11 @@ protected:
     /// The reels are to stop a frame apart.
     bool StopSpinToggle = false;
 
+    /// While a screen of the game's own takes the player's input, such as its info slides: the control group is off
+    /// and stays off, and auto spin waits before its next round until the lock is lifted.
+    void SetGameInputLocked(bool locked);
+    bool IsGameInputLocked() const { return inputLocked; }
+
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
@@ -163,6 +168,7 @@ private:
     Routine FreeSpinSequence(int extra, bool retriggered);
 
     bool SetInit = false;
+    bool inputLocked = false;
     /// Since max bet, with `maxBetStakesServerLines`.
     bool stakesServerLines = false;
     bool isSpinning = false;
