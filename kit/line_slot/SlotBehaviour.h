@@ -45,6 +45,11 @@ protected:
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
+    /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
+    void SelectBet(int index) {
+        stakesServerLines = false;
+        SetBet(index);
+    }
     virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
@@ -90,6 +95,8 @@ protected:
     Routine StopReels();
     /// Ends when the next reel may stop.
     virtual Routine StopReel(int reel);
+    /// How far above its line a reel comes to rest in this round, in cells: a half shows a blank between two symbols.
+    virtual float RestOffset(int /*reel*/) const { return 0; }
     /// All that follows the stop.
     virtual Routine Tail();
     /// From here on the server's balance is shown and used; and the round's win, unless the game counts it itself.
