@@ -53,12 +53,16 @@ void PayoutCalculation::SetLines(std::vector<PayLine> payLines) {
         StaticLine_Objects[line]->SetActive(line < lines.size());
 }
 
+std::vector<Cell> LineCells(const Reels& reels, const PayLine& rows, std::size_t length) {
+    std::vector<Cell> cells;
+    for (std::size_t reel = 0; reel < std::min(length, rows.size()); ++reel)
+        if (const Cell cell{rows[reel], int(reel)}; reels.Has(cell)) cells.push_back(cell);
+    return cells;
+}
+
 std::vector<Cell> PayoutCalculation::CellsOf(int line, std::size_t length) const {
     if (line < 0 || line >= std::ssize(lines)) return {};
-    std::vector<Cell> cells;
-    for (std::size_t reel = 0; reel < std::min(length, lines[line].size()); ++reel)
-        if (const Cell cell{lines[line][reel], int(reel)}; reels->Has(cell)) cells.push_back(cell);
-    return cells;
+    return LineCells(*reels, lines[line], length);
 }
 
 Polyline& PayoutCalculation::AddLine(std::string name, Color color) {

@@ -29,6 +29,9 @@ struct LineButtonOptions {
     bool previewClearsLines = false;
 };
 
+/// The first `length` cells of a line that lie on the grid, reel by reel.
+std::vector<Cell> LineCells(const Reels& reels, const PayLine& rows, std::size_t length = SIZE_MAX);
+
 /// Draws pay lines over the reels: those that won, and the one whose button is pointed at. Lines count from 0 here;
 /// the player reads them from 1.
 class PayoutCalculation : public Component {

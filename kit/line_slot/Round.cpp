@@ -100,10 +100,10 @@ Routine SlotBehaviour::HoldReels() {
     const HoldOptions& hold = options.hold;
     if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
         StopSpinToggle |= hold.hurriesStops;
-        if (hold.hurried > 0) co_await Wait(hold.hurried);
+        if (hold.hurried > 0) co_await Wait(hold.hurried, hold.clock);
     } else {
         for (int step = 0; step < hold.steps; ++step) {
-            co_await Wait(hold.step);
+            co_await Wait(hold.step, hold.clock);
             if (StopSpinToggle) break;
         }
     }
@@ -121,7 +121,7 @@ Routine SlotBehaviour::StopReels() {
 
 Routine SlotBehaviour::StopReel(int reel) {
     if (options.landsAfterPass && !StopSpinToggle) co_await reels->PassEnd(reel);
-    const Tween landing = reels->StopReel(reel);
+    const Tween landing = reels->StopReel(reel, RestOffset(reel));
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
     if (StopSpinToggle && options.stopsTogether) co_return;
@@ -129,11 +129,11 @@ Routine SlotBehaviour::StopReel(int reel) {
     else if (!StopSpinToggle) co_await landing;
 }
 
-void SlotBehaviour::Settle() {
+void SlotBehaviour::Settle(bool showsWin) {
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
     ShowBalance(currentBalance);
-    ShowWin(result.winAmount);
+    if (showsWin) ShowWin(result.winAmount);
 }
 
 Routine SlotBehaviour::ShowJackpot() {

@@ -53,7 +53,8 @@ void SlotBehaviour::WinningsAnim(bool IsStart) {
 void SlotBehaviour::ClearWins() {
     WinningsAnim(false);
     reels->StopAnimations();
-    PayCalculator->ResetLines();
+    // A game whose lines are its own draws none here.
+    if (PayCalculator) PayCalculator->ResetLines();
 }
 
 } // namespace Kit::LineSlot

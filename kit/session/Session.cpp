@@ -99,7 +99,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     }
     if (options.forcesNameSpace) socketNamespace = options.nameSpace;
     url = OrSetting(std::move(url), "testSocketURI");
-    token = OrSetting(std::move(token), "testToken");
+    if (options.checksHandOff || options.emptyTokenTakesSetting) token = OrSetting(std::move(token), "testToken");
     socketNamespace = Trim(socketNamespace);
     const bool sameLogin = gameSocket && url == socketURL && token == authToken;
     const bool repeated = sameLogin && socketNamespace == nameSpace;

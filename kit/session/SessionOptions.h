@@ -108,6 +108,8 @@ struct SessionOptions {
     std::vector<std::string> schemes = {};
     /// With `checksHandOff`: an empty token is refused, or else handed on as it is.
     bool requiresToken = true;
+    /// Without `checksHandOff`: the setting "testToken" stands in for an empty token; otherwise it is sent empty.
+    bool emptyTokenTakesSetting = true;
     /// Without `checksHandOff`: a hand-off that repeats the address and the token of the link already set up is
     /// ignored with a warning, and with `RepeatedHandOff::SameLink` only when the namespace is the same too.
     RepeatedHandOff repeatedHandOff = RepeatedHandOff::Reconnects;

@@ -17,12 +17,17 @@ void ButtonAnimator::ScaleTo(float scale, Ease ease) {
     tween = Tweens::Scale(GetNode(), scale, scaling.duration).SetEase(ease);
 }
 
+bool ButtonAnimator::Hovers() {
+    if (!originalScale || scaling.hovered == 1) return false;
+    return !scaling.hoversOnlyWhenInteractable || GetNode().Require<Button>().AcceptsInput();
+}
+
 void ButtonAnimator::OnPointerEnter(const PointerEvent&) {
-    if (originalScale && scaling.hovered != 1) ScaleTo(*originalScale * scaling.hovered, Ease::OutBack);
+    if (Hovers()) ScaleTo(*originalScale * scaling.hovered, Ease::OutBack);
 }
 
 void ButtonAnimator::OnPointerExit(const PointerEvent&) {
-    if (originalScale && scaling.hovered != 1) ScaleTo(*originalScale, Ease::OutBack);
+    if (Hovers()) ScaleTo(*originalScale, Ease::OutBack);
 }
 
 void ButtonAnimator::OnPointerDown(const PointerEvent&) {

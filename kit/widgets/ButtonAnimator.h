@@ -11,6 +11,8 @@ struct PressScaling {
     bool relative = false;
     /// A factor for while the pointer is over the button.
     float hovered = 1;
+    /// A button that takes no input keeps its scale as the pointer comes and goes.
+    bool hoversOnlyWhenInteractable = false;
     float duration = 0.2f;
 };
 
@@ -29,6 +31,7 @@ private:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent& event) override;
     void ScaleTo(float scale, Ease ease = Ease::OutQuad);
+    bool Hovers();
 
     PressScaling scaling;
     std::optional<float> originalScale;

@@ -1,0 +1,152 @@
+#include "BonusController.h"
+
+#include <cmath>
+
+namespace Platform::Games::SL_DUWA {
+namespace {
+
+constexpr Vec2 BlueLadyStartPos{-1300, -120}, BlueLadyEndPos{-620, -120};
+constexpr Vec2 YellowLadyStartPos{1300, -120}, YellowLadyEndPos{640, -120};
+constexpr Vec2 bonusWheelAt{0, 30};
+constexpr float bonusWheelScale = 1.3f;
+constexpr float reelsAside = -1900;
+
+} // namespace
+
+BonusController& BonusController::Build(Node& parent, Parts parts, Vec2 at, float diameter) {
+    Node& area = parent.AddChild("Bonus", {.at = at, .size = Vec2(diameter)});
+    parts.wheelArea = area;
+    const WheelOptions slices{.sliceCount = 8};
+    WheelFace face = BuildWheelFace(
+        area, {}, slices,
+        {.diameter = diameter,
+         .labelRadius = diameter * 0.31f,
+         .labelSize = {diameter * 0.26f, diameter * 0.15f},
+         .style = {.font = Font::Display, .size = diameter * 0.075f, .outline = {0.1f}, .lineSpacing = -0.2f},
+         .pointerSize = {diameter * 0.14f, diameter * 0.16f}});
+    // The last segment has no multiplier of the server's.
+    face.labels.back()->SetText(noBonus);
+    Image& ring = Picture(area, "WheelBorder", {.size = Vec2(diameter * 1.08f), .sprite = "wheel-border"});
+    ring.GetNode().SetSiblingIndex(face.wheel->SiblingIndex() + 1);
+    ImageAnimation& border = ImageAnimation::On(ring);
+    return area.Add<BonusController>(std::move(parts), std::move(face), border, ring);
+}
+
+BonusController::BonusController(Parts parts, WheelFace face, Ref<ImageAnimation> border, Ref<Image> borderImage)
+    : parts(std::move(parts)), face(std::move(face)), slices{.sliceCount = 8}, WheelBorder(std::move(border)),
+      borderImage(std::move(borderImage)) {}
+
+void BonusController::Start() {
+    Node& stage = *parts.wheelArea->Parent();
+    startpos = parts.SlotReel->LocalPosition();
+    wheelRest = parts.wheelArea->LocalPosition();
+    const auto dancer = [&](std::string name, Vec2 at, std::string sprite) -> Ref<Node> {
+        Node& node =
+            Picture(stage, std::move(name), {.at = at, .size = {420, 420}, .sprite = std::move(sprite)}).GetNode();
+        node.SetActive(false);
+        return node;
+    };
+    BlueLady = dancer("BlueLady", BlueLadyStartPos, "dancer/blue");
+    YellowLady = dancer("YellowLady", YellowLadyStartPos, "dancer/yellow");
+    Bonus_Object =
+        Picture(stage, "BonusBanner", {.at = {0, 430}, .size = {620, 150}, .sprite = "bonus-banner"}).GetNode();
+    Bonus_Object->SetActive(false);
+    StartIdleWheelSpin();
+}
+
+void BonusController::PopulateWheel(const WheelBonus& bonus) {
+    for (std::size_t slice = 0; slice < std::min(bonus.multipliers.size(), face.labels.size()); ++slice) {
+        Label& label = *face.labels[slice];
+        label.SetText(fmt::format("{}X", bonus.multipliers[slice]));
+        // White on the green segments; on the gold ones a dark green that reads where black would blot.
+        label.SetColor(slice % 2 == 0 ? Color::White : Rgb(0x06251c));
+    }
+}
+
+bool BonusController::IsLosing(int segment) const {
+    return segment >= 0 && segment < std::ssize(face.labels) && face.labels[segment]->GetText() == noBonus;
+}
+
+// The turns add up, one after the other.
+void BonusController::StartIdleWheelSpin() {
+    idleWheelTween.Kill();
+    face.wheel->SetRotation(0);
+    idleWheelTween = Tweens::RotateBy(*face.wheel, -360, idleTurnSeconds)
+                         .SetEase(Ease::Linear)
+                         .SetLoops(Tween::endless, Loop::Incremental);
+}
+
+void BonusController::PlayWheelLoop(bool first) {
+    WheelBorder->StopAnimation();
+    WheelBorder->PlaySequence(Frames::Named(first ? "wheel-border/one" : "wheel-border/two"), !first);
+}
+
+void BonusController::StopWheelborderAnim() {
+    WheelBorder->StopAnimation();
+    borderImage->SetSprite("wheel-border");
+}
+
+Routine BonusController::Slide(bool out, float seconds) {
+    slide = Tweens::MoveLocal(*parts.SlotReel, out ? startpos + Vec2{reelsAside, 0} : startpos, seconds);
+    wheelSlide = Tweens::MoveLocal(*parts.wheelArea, out ? bonusWheelAt : wheelRest, seconds).SetEase(Ease::OutQuad);
+    wheelScale = Tweens::Scale(*parts.wheelArea, out ? bonusWheelScale : 1, seconds).SetEase(Ease::OutQuad);
+    co_await wheelScale;
+}
+
+Routine BonusController::MoveYellowLadyCycle() {
+    YellowLady->SetActive(true);
+    YellowLady->SetLocalPosition(YellowLadyStartPos);
+    co_await Tweens::MoveLocal(*YellowLady, YellowLadyEndPos, CharacterMoveDuration).SetEase(Ease::OutQuad);
+    co_await Wait(YellowLadyHoldDuration);
+    co_await Tweens::MoveLocal(*YellowLady, YellowLadyStartPos, CharacterMoveDuration).SetEase(Ease::InQuad);
+}
+
+Routine BonusController::StartBonus(int stopIndex) {
+    AudioController& audio = *parts.audio;
+    StartRoutine(Slide(true, 0.5f));
+    audio.SwitchBGSound(true);
+    Bonus_Object->SetActive(true);
+    if (parts.title) parts.title->SetActive(false);
+    BlueLady->SetActive(true);
+    BlueLady->SetLocalPosition(BlueLadyStartPos);
+    Tweens::MoveLocal(*BlueLady, BlueLadyEndPos, CharacterMoveDuration).SetEase(Ease::OutQuad);
+    After(this, 1, [this] { StartRoutine(MoveYellowLadyCycle()); });
+    co_await WaitRealtime(autoSpinAfter);
+
+    // The spin: a turn a second until the target's segment, enabled after 2 s, meets the pointer.
+    PlayWheelLoop(true);
+    idleWheelTween.Kill();
+    audio.PlayBonusAudio("cycleSpin");
+    Node& wheel = *face.wheel;
+    wheelRoutine = Tweens::RotateBy(wheel, -360, spinTurnSeconds)
+                       .SetEase(Ease::Linear)
+                       .SetLoops(Tween::endless, Loop::Incremental);
+    co_await WaitRealtime(targetAfter);
+    const float atPointer = slices.AngleOf(stopIndex) + wheel.Rotation() - slices.pointerAngle;
+    const float ahead = float(std::fmod(std::fmod(atPointer, 360.0f) + 360.0f, 360.0f));
+    wheelRoutine.Kill();
+    co_await Tweens::RotateBy(wheel, -ahead, ahead / 360 * spinTurnSeconds).SetEase(Ease::Linear);
+
+    // The stop.
+    audio.StopSource("bonus");
+    PlayWheelLoop(false);
+    const float offset = Random::Range(-elasticIntensity, elasticIntensity);
+    Tweens::RotateBy(wheel, offset, 1).SetEase(Ease::OutElastic);
+    audio.PlayBonusAudio(IsLosing(stopIndex) ? "lose" : "win");
+    After(
+        this, 1.5,
+        [this, &audio] {
+            Tweens::MoveLocal(*BlueLady, BlueLadyStartPos, CharacterMoveDuration).SetEase(Ease::InQuad);
+            audio.SwitchBGSound(false);
+        },
+        TimeBase::Real);
+    co_await WaitRealtime(3);
+    StopWheelborderAnim();
+    Bonus_Object->SetActive(false);
+    if (parts.title) parts.title->SetActive(true);
+    StartRoutine(Slide(false, 0.5f));
+    After(this, 1, [this] { StartIdleWheelSpin(); }, TimeBase::Real);
+    co_await WaitRealtime(1.5);
+}
+
+} // namespace Platform::Games::SL_DUWA

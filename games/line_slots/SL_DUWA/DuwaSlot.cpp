@@ -1,0 +1,123 @@
+#include "DuwaSlot.h"
+
+namespace Platform::Games::SL_DUWA {
+
+DuwaSlot::DuwaSlot(const Cabinet& cabinet, SlotOptions options, DuwaParts parts)
+    : FeatureSlot(cabinet, std::move(options),
+                  {.count = {.format = "0.###", .countsLosses = false},
+                   .settlesBeforePopups = false,
+                   .stopClock = TimeBase::Real,
+                   .quickStopGap = 0.2f}),
+      parts(std::move(parts)) {}
+
+void DuwaSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }
+
+void DuwaSlot::ShowFirstTexts() {
+    parts.lines->SetLines(initialData.gameData.lines);
+    parts.bonusManager->PopulateWheel(features.wheelBonus);
+}
+
+// Each text is an amount at the bet, by the symbols' places in the server's list; the eighth is what any bars pay.
+void DuwaSlot::RefreshPays() {
+    struct Pay {
+        int symbol;
+        int count;
+    };
+    static constexpr std::array<Pay, 10> pays{
+        {{6, 0}, {7, 0}, {1, 0}, {4, 0}, {3, 0}, {5, 0}, {2, 0}, {-1, 0}, {5, 1}, {5, 2}}};
+    const std::vector<Symbol>& symbols = initialData.symbols;
+    for (std::size_t text = 0; text < std::min(pays.size(), parts.SymbolsText.size()); ++text) {
+        const auto [symbol, count] = pays[text];
+        std::string shown = "-";
+        if (symbol < 0) shown = std::to_string(features.specialWins.anyBar.pay);
+        else if (symbol < std::ssize(symbols) && count < std::ssize(symbols[symbol].multiplier))
+            shown = FormatNumber(LineBet() * symbols[symbol].multiplier[count].AsDouble());
+        parts.SymbolsText[text]->SetText(shown);
+    }
+    // The descriptions of the special symbols, by name.
+    ui->paytable->PopulateSymbolsPayout(symbols, LineBet());
+    parts.bonusManager->PopulateWheel(features.wheelBonus);
+}
+
+SpinResult DuwaSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    read.wins = ReadWins(message);
+    const int lines = int(initialData.gameData.lines.size());
+    for (const Win& win : read.wins) Expect(win.line >= 0 && win.line < lines, "a known line in every win");
+    bonusResult = Required<BonusResult>(message["payload"], "bonusResult");
+    const int segments = 8;
+    Expect(!bonusResult.isBonusTriggered || bonusResult.wheelIndex.value_or(0) < segments, "a segment of the wheel");
+    return read;
+}
+
+void DuwaSlot::OnReelsStarting() {
+    audio->StopWLAaudio();
+    PlayRellsLoop(false);
+}
+
+void DuwaSlot::OnReelsRested() {
+    PlayRellsLoop(true);
+    StopSpinToggle = false;
+}
+
+void DuwaSlot::PlayRellsLoop(bool resting) {
+    ImageAnimation& border = *parts.SlotBorder;
+    border.StopAnimation();
+    Frames frames = Frames::Named(resting ? "slot-border/idle" : "slot-border/spin");
+    frames.AnimationSpeed = resting ? 30 : 20;
+    border.PlaySequence(frames, true);
+}
+
+void DuwaSlot::CheckForFeaturesAnimation() {
+    if (!bonusResult.isBonusTriggered) return;
+    for (const Cell cell : reels->CellsOf(bonusSymbol)) {
+        StartGameAnimation(cell);
+        audio->PlayWLAudio("phone");
+    }
+}
+
+void DuwaSlot::CheckPayoutLineBackend() {
+    if (result.wins.empty()) return audio->PlayWLAudio("lose");
+    for (const Win& win : result.wins) parts.lines->GeneratePayoutLinesBackend(win.line, false);
+    for (const Win& win : result.wins)
+        for (const Cell cell : parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
+}
+
+void DuwaSlot::ClearWins() {
+    parts.winCelebration->SkipAndReset();
+    FeatureSlot::ClearWins();
+    parts.lines->ResetLines();
+}
+
+// The wheel's prize is the round's win from here on.
+Routine DuwaSlot::PlayFeature() {
+    if (!bonusResult.isBonusTriggered) co_return;
+    co_await WaitRealtime(1);
+    co_await parts.bonusManager->StartBonus(bonusResult.wheelIndex.value_or(0));
+    result.winAmount = bonusResult.bonuseWinAmount;
+}
+
+Routine DuwaSlot::PresentWin() {
+    const double won = result.winAmount;
+    WinCelebrationController& celebration = *parts.winCelebration;
+    const std::optional<WinTier> tier = WinTierOfResult();
+    if (!tier) {
+        if (won > 0) {
+            CountUp(won, feature.count.seconds);
+            audio->PlayWLAudio("win");
+        }
+        co_return;
+    }
+    const int level = int(*tier);
+    if (won > 0) CountUp(won, celebration.GetLerpDuration(level));
+    if (level == 1) {
+        celebration.Play(1, won);
+        co_return;
+    }
+    const auto finished = std::make_shared<bool>(false);
+    celebration.Play(level, won, [finished] { *finished = true; });
+    co_await WaitUntil([finished] { return *finished; });
+    ShowCountedWin(won);
+}
+
+} // namespace Platform::Games::SL_DUWA

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_DUWA {
+
+const Engine::SceneBuilder scene{"SL_DUWA", BuildScene};
+
+}

@@ -1,0 +1,135 @@
+#include "Scene.h"
+
+#include "DuwaSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_DUWA {
+namespace {
+
+constexpr Vec2 cell{220, 200};
+constexpr Vec2 reelsAt{300, -10};
+
+SlotOptions Rules() {
+    return {.Lines = 5,
+            .moneyFormat = "F3",
+            .clearedWinFormat = "F3",
+            .payload = SpinPayload::Data,
+            // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once.
+            .hold = {.steps = 9, .step = 0.1f, .hurried = 0, .hurriesStops = true, .clock = TimeBase::Real},
+            .stopGap = 0.6f,
+            .tiers = {2, 5, 10},
+            .autoStopClicks = true};
+}
+
+// A samba night: emerald and gold under stage lights.
+Theme Carnival() {
+    return FramedTheme({.accent = Rgb(0xffc52e),
+                        .dark = Rgb(0x06251c),
+                        .rimTop = Rgb(0xfff0a8),
+                        .rimBottom = Rgb(0xb8781a),
+                        .roundTop = Rgb(0x0f7a4f),
+                        .roundBottom = Rgb(0x053d28),
+                        .titleBottom = Rgb(0xffb21e),
+                        .caption = Rgb(0xffe08a),
+                        .panelRadius = 28,
+                        .buttonRadius = 24,
+                        .rimWidth = 5});
+}
+
+CabinetOptions CarnivalCabinet() {
+    return {.theme = Carnival(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
+                     {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
+                     {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
+                     {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
+            .interface = {.quitGuardedAfterExit = true}};
+}
+
+std::array<TierSettings, 3> Celebrations() {
+    return {
+        TierSettings{.lerpDuration = 0.8f, .holdDuration = 1.5f, .audioKey = "win"},
+        TierSettings{.lerpDuration = 2, .holdDuration = 2, .showBigWin = true, .bigWinAt = 0.4f, .audioKey = "bigWin"},
+        TierSettings{.lerpDuration = 3,
+                     .holdDuration = 2.5f,
+                     .showBigWin = true,
+                     .bigWinAt = 0.3f,
+                     .showMegaWin = true,
+                     .megaWinAt = 0.55f,
+                     .audioKey = "bigWin",
+                     .megaWinAudioKey = "megaWin"}};
+}
+
+// The ten pays on the first page, the wheel and the wilds on the second.
+std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    struct Card {
+        int symbol;
+        const char* caption;
+    };
+    static constexpr std::array<Card, 10> cards{{{6, "3 RED SEVENS"},
+                                                 {7, "3 BLUE SEVENS"},
+                                                 {1, "3 BELLS"},
+                                                 {4, "3 TRIPLE BARS"},
+                                                 {3, "3 DOUBLE BARS"},
+                                                 {5, "3 CHERRIES"},
+                                                 {2, "3 BARS"},
+                                                 {2, "ANY 3 BARS, IN BETS"},
+                                                 {5, "2 CHERRIES"},
+                                                 {5, "1 CHERRY"}}};
+    std::vector<Ref<Label>> texts;
+    const Vec2 size{500, 140};
+    Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = size, .columns = 3});
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        Label& text = PayCard(pays, fmt::format("Pay{}", index), SymbolSprite(cards[index].symbol), size);
+        Text(*text.GetNode().Parent(), "Caption",
+             {.anchor = Anchor::Top, .at = {60, -12}, .size = {340, 34}, .text = cards[index].caption, .fontSize = 24});
+        texts.emplace_back(text);
+    }
+    const Vec2 wide{1200, 170};
+    Node& specials = Grid(pages.Page(1), "Specials", {.anchor = Anchor::Top, .cell = wide, .columns = 1});
+    PayCard(specials, "AboutWheel", SymbolSprite(DuwaSlot::bonusSymbol), wide, true)
+        .SetText("The wheel symbol on the third reel can start the prize wheel: its multiplier of the total bet is "
+                 "the round's win.");
+    paytable.AddSpecial(specials, "Wild", SymbolSprite(0), wide);
+    PayCard(specials, "AboutLines", Assets::GetSprite("plate/1"), wide, true)
+        .SetText("5 lines pay from the left, in line bets; cherries pay from one.");
+    return texts;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, CarnivalCabinet());
+    Node& game = *cabinet.game;
+    cabinet.reels = Reels::Build(game, {.at = reelsAt,
+                                        .rows = 3,
+                                        .reels = 3,
+                                        .cell = cell,
+                                        .randomSymbols = 9,
+                                        // Every move at one speed: 6100 units a second.
+                                        .motion = {.loopCells = 5,
+                                                   .loopSeconds = 5 * cell.y / 6100,
+                                                   .landingCells = 3,
+                                                   .landingSeconds = 3 * cell.y / 6100 + 0.15f,
+                                                   .landingEase = Ease::OutBack}});
+    Image& border = Picture(cabinet.reels->GetNode(), "SlotBorder",
+                            {.size = {3 * cell.x + 120, 3 * cell.y + 120}, .sprite = "slot-border"});
+    DuwaParts parts{.lines = SceneLines::Build(*cabinet.reels), .SlotBorder = ImageAnimation::On(border)};
+    cabinet.controls = BuildControls(game, {.spinStyle = ButtonStyle::Main(Rgb(0x12a15f))});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+    AddTitle(game, {0, 462}, {620, 112});
+    parts.bonusManager =
+        BonusController::Build(game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio}, {-520, 20}, 560);
+    parts.SymbolsText = BuildPaytable(cabinet);
+    parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations());
+    root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
+}
+
+} // namespace Platform::Games::SL_DUWA

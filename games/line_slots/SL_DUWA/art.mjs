@@ -1,0 +1,134 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+// The five lines, as the scene lays them out over cells of 220 x 200.
+const lines = [
+  [1, 1, 1],
+  [0, 0, 0],
+  [2, 2, 2],
+  [0, 1, 2],
+  [2, 1, 0],
+];
+const cell = [220, 200];
+const colors = ["#ffc52e", "#2ee6a0", "#ff6b6b", "#6bb6ff", "#f78bff"];
+const [pictureWidth, pictureHeight] = [900, 700];
+const toPicture = ([x, y]) => [pictureWidth / 2 + x, pictureHeight / 2 - y];
+
+const payline = (rows, color) =>
+  art.svg([pictureWidth, pictureHeight], () => {
+    const points = [
+      [-380, (1 - rows[0]) * cell[1]],
+      ...rows.map((row, reel) => [(reel - 1) * cell[0], (1 - row) * cell[1]]),
+      [380, (1 - rows[2]) * cell[1]],
+    ].map(toPicture);
+    const d = `M${points.map(([x, y]) => `${x} ${y}`).join("L")}`;
+    return [
+      pen.path(d, { ...pen.stroke("#3a1a00", 16), strokeLinecap: "round", opacity: 0.6 }),
+      pen.path(d, { ...pen.stroke(color, 10), strokeLinecap: "round" }),
+    ];
+  });
+
+const plate = (number, color) =>
+  art.svg(96, () => [
+    pen.rect(8, 8, 80, 80, {
+      rx: 22,
+      fill: pen.linear([color, pen.darken(color, 0.45)]),
+      stroke: "#fff0a8",
+      strokeWidth: 5,
+    }),
+    pen.text(String(number), 48, 64, 44, { fill: "#06251c" }),
+  ]);
+
+/** A ring of stage bulbs around the wheel. */
+const wheelBorder = (lit) =>
+  art.svg(600, () => [
+    pen.circle(300, 300, 282, { ...pen.stroke("#b8781a", 18) }),
+    ...Array.from({ length: 24 }, (_, bulb) => {
+      const angle = (bulb / 24) * Math.PI * 2;
+      const on = lit === undefined || bulb % 2 === lit;
+      return pen.circle(300 + Math.cos(angle) * 282, 300 + Math.sin(angle) * 282, 11, {
+        fill: on ? "#fff6c2" : "#7a5a14",
+      });
+    }),
+  ]);
+
+/** The lights around the reels. */
+const slotBorder = (lit) =>
+  art.svg([780, 720], () => [
+    pen.rect(14, 14, 752, 692, { rx: 40, ...pen.stroke("#ffc52e", 10), opacity: 0.85 }),
+    ...Array.from({ length: 28 }, (_, bulb) => {
+      const t = bulb / 28;
+      const side = Math.floor(t * 4);
+      const f = t * 4 - side;
+      const [x, y] = [
+        [14 + f * 752, 14],
+        [766, 14 + f * 692],
+        [766 - f * 752, 706],
+        [14, 706 - f * 692],
+      ][side];
+      const on = lit === undefined || bulb % 2 === lit;
+      return pen.circle(x, y, 9, { fill: on ? "#fffbe0" : "#8a6414" });
+    }),
+  ]);
+
+const dancer = (glow) =>
+  art.svg(420, () => [pen.glow(210, 230, 200, glow, 0.8), pen.emoji("woman-dancing", 210, 220, 340)]);
+
+const symbols = [
+  art.symbol("performing-arts", { plate: "tile", plateColor: "purple", ribbon: "WILD", ribbonColor: "gold" }),
+  art.symbol("bell", { plate: "glow", plateColor: "gold" }),
+  art.bar(1),
+  art.bar(2),
+  art.bar(3),
+  art.symbol("cherries", { plate: "medal", plateColor: "red" }),
+  art.seven("red"),
+  art.seven("blue"),
+  art.symbol("ferris-wheel", { plate: "burst", plateColor: "green", ribbon: "BONUS", ribbonColor: "red" }),
+];
+
+export default {
+  title: "Samba Fortune",
+  description: "Three reels at the carnival: five lines, a prize wheel spun by two dancers, and wins that celebrate.",
+  category: "Slot",
+  hero: "woman-dancing",
+  cast: ["parrot", "maracas"],
+  palette: { primary: "#0f7a4f", secondary: "#ffc52e" },
+  tune: { key: "G", scale: "major", tempo: 124, timbre: "marimba", groove: "latin" },
+  pictures: {
+    backdrop: art.backdrop("stage", { scenery: ["parrot", "maracas"] }),
+    title: art.title(),
+    frame: reelFrame({ rows: 3, reels: 3, cell, style: "jewelled" }),
+    "win-box": art.winBox({ color: "#ffc52e" }),
+    symbol: symbols,
+    payline: Object.fromEntries(lines.map((rows, line) => [line + 1, payline(rows, colors[line])])),
+    plate: Object.fromEntries(lines.map((_, line) => [line + 1, plate(line + 1, colors[line])])),
+    wheel: art.wheel(8, { colors: ["#0f7a4f", "#ffc52e"], size: 820 }),
+    pointer: art.pointer(),
+    "wheel-border": wheelBorder(),
+    "wheel-border-a": wheelBorder(0),
+    "wheel-border-b": wheelBorder(1),
+    "slot-border": slotBorder(),
+    "slot-border-a": slotBorder(0),
+    "slot-border-b": slotBorder(1),
+    dancer: { blue: dancer("#3aa0ff"), yellow: dancer("#ffd23e") },
+    parrot: art.emoji("parrot"),
+    label: { big: art.title({ text: "BIG WIN", stacked: true }), mega: art.title({ text: "MEGA WIN", stacked: true }) },
+    "bonus-banner": art.title({ text: "WHEEL BONUS" }),
+    digits: art.digits({ height: 150 }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 8 ? "spin" : "bounce", { frames: 20 })),
+    "wheel-border": {
+      one: art.flipbook(["wheel-border-a", "wheel-border-b", "wheel-border-a", "wheel-border-b"], { fps: 8 }),
+      two: art.flipbook(["wheel-border-a", "wheel-border-b"], { fps: 4 }),
+    },
+    "slot-border": {
+      idle: art.flipbook(["slot-border-a", "slot-border-b"], { fps: 2 }),
+      spin: art.flipbook(["slot-border-a", "slot-border-b"], { fps: 10 }),
+    },
+    "coin-flip": art.sequence("fx/coin", "flip", { frames: 12 }),
+  },
+  sounds: { ...lineSlotSounds(), ...wheelSounds(), ...art.sounds("lose", "big-win", "bonus") },
+};

@@ -1,0 +1,107 @@
+import { near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
+const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip);
+/** Degrees from the pointer to the middle of segment 4, which lies at the bottom of the unturned wheel. */
+const offTarget = async (game) => {
+  const { rotation } = await game.node("Bonus/Wheel");
+  const turned = (((rotation - 180) % 360) + 540) % 360;
+  return Math.abs(turned - 180);
+};
+
+test("the wheel slides in 1 s after the stop, spins itself at 7 s, stops on the server's segment and pays", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("Slice4/Prize"), "25X");
+  await spin(game, "wheel prize");
+  await game.until(() => spins(game).length > 0);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0}}']);
+  await game.until(async () => !(await isTurning(game, 2)), { within: 5 });
+  near(await timeToShow(game, "BonusBanner"), 1.6, 0.2);
+  near(await game.timeUntil(() => heard(game, "wheel-turn")), 7, 0.1);
+  await game.until(() => heard(game, "fanfare"), { within: 4 });
+  await game.step(1.2);
+  assert.ok((await offTarget(game)) <= 5.5, JSON.stringify(await game.node("Bonus/Wheel")));
+  // The balance waits for the wheel's win.
+  assert.equal(await game.text("Balance/Value"), "999.500");
+  near(await timeToShow(game, "WinCelebration"), 4.5 - 1.2, 0.1);
+  await game.rest();
+  // The prize takes the place of the line win on screen; the balance holds both.
+  assert.equal(await game.text("Win/Value"), "12.5");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.checkBalance();
+});
+
+test("a segment that reads NO BONUS loses, and the round shows no win", async (t) => {
+  const game = await start(t);
+  await spin(game, "no bonus");
+  await game.untilVisible("BonusBanner", { within: 6 });
+  await game.until(() => heard(game, "lose"), { within: 12 });
+  await game.rest();
+  assert.equal(await game.visible("WinCelebration"), false);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
+
+test("twice the total bet celebrates without holding the round; five times holds it until the outro", async (t) => {
+  const game = await start(t);
+  await spin(game, "tier one");
+  await game.untilVisible("WinCelebration", { within: 6 });
+  await game.untilTappable("Spin", { within: 1 });
+  assert.equal(await game.visible("WinCelebration"), true);
+  assert.equal(await game.visible("BigWinLabel"), false);
+  await game.untilHidden("WinCelebration", { within: 4 });
+  await game.rest();
+
+  await spin(game, "tier two");
+  await game.untilVisible("WinCelebration", { within: 6 });
+  await game.untilVisible("BigWinLabel", { within: 2 });
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 6 });
+  assert.equal(await game.text("Win/Value"), "2.5");
+  await game.untilHidden("WinCelebration", { within: 2 });
+
+  // A tap on the dimming skips to the outro.
+  await spin(game, "tier three");
+  await game.untilVisible("BigWinLabel", { within: 6 });
+  await game.step(0.3);
+  await game.tap("SkipCelebration");
+  await game.untilTappable("Spin", { within: 1 });
+  assert.equal(await game.text("Win/Value"), "5");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win under twice the total bet counts up over 1.5 s in three decimals at most", async (t) => {
+  const game = await start(t);
+  await spin(game, "just under tier one");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 6 });
+  near(await game.timeUntil(async () => (await game.text("Win/Value")) === "0.995"), 1.5, 0.1);
+  assert.equal(await game.visible("WinCelebration"), false);
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "1000.495");
+});
+
+test("the paytable's ten amounts follow the bet, but for what any bars pay", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const pays = () => Promise.all(Array.from({ length: 10 }, (_, index) => game.text(`Pay${index}/Text`)));
+  assert.deepEqual(await pays(), ["6", "4", "2", "2.5", "1.5", "1.2", "1", "5", "0.4", "0.1"]);
+  await game.tap("PaytablePopup/Close");
+  await game.tapThrough("MenuClose", "BetPlus");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await pays(), ["12", "8", "4", "5", "3", "2.4", "2", "5", "0.8", "0.2"]);
+});
+
+test("60 s out of the window's focus close the link with the disconnection popup", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.focus(true);
+  await game.tap("DisconnectPopup/Ok");
+  near(await game.timeUntil(() => game.send("launching")), 0.5);
+});

@@ -1,0 +1,3 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+export default { ...lineSlotPlayer, prompts: ["SkipCelebration", "LowBalancePopup/Ok"] };

@@ -1,0 +1,55 @@
+#include "BigWinPopup.h"
+
+namespace Platform::Games::SL_XOJU {
+
+BigWinPopup& BigWinPopup::Build(UIManager& ui, AudioController& audio) {
+    return ui.Awards().AddChild("BigWin").Add<BigWinPopup>(ui, audio);
+}
+
+BigWinPopup::BigWinPopup(UIManager& ui, AudioController& audio)
+    : ui(ui), audio(audio), WinPopup_Object(Group(ui.Awards(), "WinPopup")) {
+    Node& popup = *WinPopup_Object;
+    popup.SetActive(false);
+    // The whole window skips, so that nothing under the popup is pressed meanwhile.
+    Button& skip = ButtonArea(popup, "SkipWinAnimation");
+    skip.onClick.Add(this, &BigWinPopup::SkipWin);
+    AddRays(popup, {0, 60}, 1200, Assets::GetColor("accent").WithAlpha(0.5f));
+    coins = TossFountain::Build(popup, "Coins",
+                                {.spawnOrigin = {0, -120},
+                                 .aim = ThrowByRanges({380, 620}, {160, 720}),
+                                 .coinSize = 76,
+                                 .upDurationRange = {0.55f, 0.8f},
+                                 .downDurationRange = {0.7f, 1.0f},
+                                 .fallToY = -700});
+    Image& picture = Picture(popup, "Banner", {.at = {0, 40}, .size = {900, 450}, .sprite = "bigwin"});
+    Win_Image = ImageAnimation::On(picture, Frames::Named("bigwin"));
+}
+
+Routine BigWinPopup::PopulateWin(int tier) {
+    if (tier < 1 || tier > 3 || Win_Image->textureArray.empty()) {
+        Log::Warning("PopulateWin: no sprites for value {}", tier);
+        co_return;
+    }
+    skipped = false;
+    WinPopup_Object->SetActive(true);
+    ui->RaiseAwards();
+    Win_Image->PlayAgain();
+    audio->PlayWLAudio("megaWin");
+    coins->StartFountain();
+    co_await WaitUntil([this] { return skipped; }, closeSeconds, TimeBase::Real);
+    if (skipped) audio->PlayButtonAudio();
+    Close();
+}
+
+void BigWinPopup::SkipWin() {
+    Log::Info("Skip big win");
+    skipped = true;
+}
+
+void BigWinPopup::Close() {
+    WinPopup_Object->SetActive(false);
+    coins->StopFountain();
+    coins->ClearAll();
+}
+
+} // namespace Platform::Games::SL_XOJU

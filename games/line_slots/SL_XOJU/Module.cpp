@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_XOJU {
+
+const Engine::SceneBuilder scene{"SL_XOJU", BuildScene};
+
+}

@@ -1,0 +1,129 @@
+#include "Scene.h"
+
+#include "BonusController.h"
+#include "XojuSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_XOJU {
+namespace {
+
+constexpr Vec2 cell{230, 210};
+constexpr Vec2 reelsAt{-330, 24};
+constexpr int symbolCount = 12;
+
+SlotOptions Rules() {
+    return {.Lines = 5,
+            .moneyFormat = "F2",
+            .clearedWinFormat = "F2",
+            .payload = SpinPayload::Data,
+            // Up to five frames after the answer; turbo and respins stop the reels at once.
+            .hold = {.steps = 5, .step = 0, .hurried = 0, .hurriesStops = true},
+            .tiers = {5, 10, 15},
+            .autoStopClicks = false};
+}
+
+// Neon over a dark switchboard: magenta and teal tubes, chrome rims.
+Theme Switchboard() {
+    return FramedTheme({.accent = Rgb(0xff3fa4),
+                        .dark = Rgb(0x160a26),
+                        .rimTop = Rgb(0xf4f1ff),
+                        .rimBottom = Rgb(0x6c5a9e),
+                        .roundTop = Rgb(0x3a2160),
+                        .roundBottom = Rgb(0x1a0c30),
+                        .titleBottom = Rgb(0x35e0d0),
+                        .caption = Rgb(0x8ff5ea),
+                        .panelRadius = 16,
+                        .buttonRadius = 14,
+                        .rimWidth = 4});
+}
+
+std::vector<Cue> Cues() {
+    return {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
+            {"phone", {"phone"}, Cue::Kind::Cut, "wl"},
+            {"megaWin", {"big-win"}, Cue::Kind::Cut, "wl"}};
+}
+
+CabinetOptions HotlineCabinet() {
+    return {
+        .theme = Switchboard(),
+        .session = {.emptyTokenTakesSetting = false,
+                    .exitUser = ExitUser::OrdinaryMessage,
+                    .background = {.clock = TimeBase::Real},
+                    .exitClock = TimeBase::Real},
+        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+        // The window's focus and pause join the host's focus message.
+        .interface = {.combinesFocus = true},
+        // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes.
+        .audio = [](Node& root) -> AudioController& { return root.Add<AudioController>(Cues(), false, false, false); }};
+}
+
+void BuildBar(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 154},
+           .fill = Gradient::Vertical(Rgb(0x2a1048, 0.94f), Rgb(0x0e0519, 0.96f)),
+           .border = Rgb(0x35e0d0)});
+    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = onBar(-680, {290, 104}),
+                                            .lineBet = onBar(-440, {170, 104}),
+                                            .totalBet = onBar(-170, {190, 104}),
+                                            .win = onBar(290, {330, 104}),
+                                            .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
+                                            .autoSpin = onBar(660, {92, 92}),
+                                            .maxBet = onBar(64, {84, 84}),
+                                            .turbo = onBar(550, {92, 92}),
+                                            .freeSpins = {Anchor::Center, {540, -292}, {330, 120}},
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xe0207f)),
+                                            .freeSpinsCaption = "RESPINS"});
+    cabinet.ui->AddMenu(game, onBar(-890, {92, 92}), {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+}
+
+// The pays on the first page, the special symbols and the respins on the second.
+std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    std::vector<Ref<Label>> texts;
+    const Vec2 card{380, 170};
+    Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4});
+    for (int id = 0; id < symbolCount; ++id) {
+        Label& text = PayCard(pays, fmt::format("Pay{}", id), SymbolSprite(id), card);
+        text.SetText("BET x -");
+        texts.emplace_back(text);
+    }
+    const Vec2 wide{1200, 170};
+    Node& specials = Grid(pages.Page(1), "Specials", {.anchor = Anchor::Top, .cell = wide, .columns = 1});
+    paytable.AddSpecial(specials, "Golden Phone", SymbolSprite(1), wide);
+    PayCard(specials, "AboutLamps", Assets::GetSprite("lamp"), wide, true)
+        .SetText("When a phone, a bell, a seven or a diamond lead the top row, the jackpot lamps light up.");
+    PayCard(specials, "AboutRespins", SymbolSprite(3), wide, true)
+        .SetText("Three of a kind on any of the 5 lines pays its multiple of the line bet. A spin may win respins, "
+                 "which play free.");
+    return texts;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, HotlineCabinet());
+    Node& game = *cabinet.game;
+    cabinet.reels = Reels::Build(
+        game, {.at = reelsAt,
+               .rows = 3,
+               .reels = 3,
+               .cell = cell,
+               .symbols = {.speedOf = [](int id) { return id >= 1 && id <= 4 ? 24 : 16; }, .pulseScale = 1.18f}});
+    XojuParts parts{.lines = SceneLines::Build(*cabinet.reels)};
+    AddTitle(game, {reelsAt.x, 456}, {700, 128});
+    BonusController::Build(game, {540, 96}, 560);
+    parts.teaser = JackpotTeaser::Build(game, {540, 440});
+    BuildBar(cabinet);
+    parts.SymbolsText = BuildPaytable(cabinet);
+    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio);
+    root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
+}
+
+} // namespace Platform::Games::SL_XOJU

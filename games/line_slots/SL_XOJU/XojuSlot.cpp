@@ -1,0 +1,92 @@
+#include "XojuSlot.h"
+
+namespace Platform::Games::SL_XOJU {
+
+XojuSlot::XojuSlot(const Cabinet& cabinet, SlotOptions options, XojuParts parts)
+    : FeatureSlot(cabinet, std::move(options),
+                  {.count = {.seconds = 1.5f, .format = "0.##"}, .settlesBeforePopups = true, .leastAfterWin = 2}),
+      parts(std::move(parts)) {}
+
+void XojuSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }
+
+void XojuSlot::ShowFirstTexts() { parts.lines->SetLines(initialData.gameData.lines); }
+
+// The texts name multiples of the bet, so a bet change leaves them as they are.
+void XojuSlot::RefreshPays() {
+    for (std::size_t entry = 0; entry < std::min(features.paytable.size(), parts.SymbolsText.size()); ++entry)
+        parts.SymbolsText[entry]->SetText(fmt::format("BET x {}", features.paytable[entry].payoutMultiplier));
+    // The descriptions of the special symbols, by name.
+    ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet());
+}
+
+SpinResult XojuSlot::ReadResult(const Json& message) {
+    // An answer that cannot be used ends a run of respins.
+    payload = {};
+    SpinResult spin = ReadSpin(message, reels->Shape());
+    ResultPayload read = ReadMessage<ResultPayload>(message["payload"]);
+    const int lines = int(initialData.gameData.lines.size());
+    for (const LineWin& win : read.lineWins) {
+        Expect(win.lineIndex >= 0 && win.lineIndex < lines, "a known line in every line win");
+        spin.wins.push_back({.line = win.lineIndex});
+    }
+    payload = std::move(read);
+    return spin;
+}
+
+void XojuSlot::OnReelsStarting() { parts.teaser->ResetJackpotAnim(); }
+
+Routine XojuSlot::AfterReelStop(int reel) {
+    if (reel == 1) co_await parts.teaser->Tease(JackpotTeaser::CheckHackRowMatches(result.matrix.at(0)));
+}
+
+void XojuSlot::CheckPayoutLineBackend() {
+    if (result.winAmount <= 0) {
+        const auto isJackpotSymbol = [](int id) { return id >= 1 && id <= 4; };
+        const bool rings = std::ranges::any_of(
+            result.matrix, [&](const std::vector<int>& row) { return std::ranges::any_of(row, isJackpotSymbol); });
+        return audio->PlayWLAudio(rings ? "phone" : "lose");
+    }
+    if (result.wins.empty()) return audio->StopWLAaudio();
+    if (!payload.jackpotTriggered) audio->PlayWLAudio("win");
+    for (const Win& win : result.wins) parts.lines->GeneratePayoutLinesBackend(win.line, false);
+    if (payload.jackpotTriggered) audio->PlayWLAudio("megaWin");
+    for (const Win& win : result.wins)
+        for (const Cell cell : parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
+}
+
+void XojuSlot::ClearWins() {
+    FeatureSlot::ClearWins();
+    parts.lines->ResetLines();
+}
+
+Routine XojuSlot::PresentTier(WinTier tier, double /*amount*/) { co_await parts.bigWin->PopulateWin(int(tier)); }
+
+// However it is stopped, by its button, a low balance or respins, auto spin stops with a click.
+void XojuSlot::StopAutoSpin() {
+    if (IsAutoSpin()) audio->PlayButtonAudio();
+    FeatureSlot::StopAutoSpin();
+}
+
+// A result that starts respins during a run starts the run again, after a new lead.
+void XojuSlot::AwardFreeSpins() {
+    if (!payload.respinBonus.triggered) return;
+    BeginFreeSpinRun();
+    ShowRespinsLeft(payload.respinBonus.totalRounds);
+    controls.FSBoard_Object->SetActive(true);
+    RestartRoutine(FreeSpinRoutine, RespinRun());
+}
+
+Routine XojuSlot::RespinRun() {
+    co_await RoundEnd();
+    co_await WaitRealtime(respinLead);
+    do {
+        co_await SpinAndPause();
+        ShowRespinsLeft(payload.respinBonus.respinRemaining);
+    } while (payload.respinBonus.active && payload.respinBonus.respinRemaining > 0);
+    controls.FSBoard_Object->SetActive(false);
+    EndFreeSpinRun();
+}
+
+void XojuSlot::ShowRespinsLeft(int left) { controls.FSnum_text->SetText(std::to_string(std::max(left, 0))); }
+
+} // namespace Platform::Games::SL_XOJU

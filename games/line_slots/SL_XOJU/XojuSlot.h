@@ -1,0 +1,49 @@
+#pragma once
+
+#include "BigWinPopup.h"
+#include "JackpotTeaser.h"
+#include "Messages.h"
+#include "SceneLines.h"
+#include "kit/line_slot/FeatureSlot.h"
+
+namespace Platform::Games::SL_XOJU {
+
+/// The parts of the scene that this game's round works beside the cabinet's.
+struct XojuParts {
+    Ref<SceneLines> lines;
+    Ref<JackpotTeaser> teaser;
+    Ref<BigWinPopup> bigWin;
+    /// The paytable's texts, "BET x 50", in the order of the server's paytable.
+    std::vector<Ref<Label>> SymbolsText;
+};
+
+/// The round: the jackpot teaser after the second reel, the lines of `lineWins`, a loss that rings the phone when a
+/// jackpot symbol shows anywhere, one big-win popup for every tier, and respins that the result starts and counts.
+class XojuSlot : public FeatureSlot {
+public:
+    XojuSlot(const Cabinet& cabinet, SlotOptions options, XojuParts parts);
+
+    static constexpr float respinLead = 1.5f;
+
+    void StopAutoSpin() override;
+
+private:
+    void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    void RefreshPays() override;
+    SpinResult ReadResult(const Json& message) override;
+    void OnReelsStarting() override;
+    Routine AfterReelStop(int reel) override;
+    void CheckPayoutLineBackend() override;
+    void ClearWins() override;
+    Routine PresentTier(WinTier tier, double amount) override;
+    void AwardFreeSpins() override;
+    Routine RespinRun();
+    void ShowRespinsLeft(int left);
+
+    XojuParts parts;
+    Features features;
+    ResultPayload payload;
+};
+
+} // namespace Platform::Games::SL_XOJU

@@ -1,0 +1,124 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+// The five lines, as the scene draws them: the rows of each on the three reels, and the cells' places.
+const lines = [
+  [1, 1, 1],
+  [0, 0, 0],
+  [2, 2, 2],
+  [0, 1, 2],
+  [2, 1, 0],
+];
+const cell = [230, 210];
+const colors = ["#ff3fa4", "#35e0d0", "#ffd23e", "#a77bff", "#7dff7a"];
+const markerX = 424;
+const [pictureWidth, pictureHeight] = [900, 700];
+const rowY = (row) => (1 - row) * cell[1];
+/** Where two lines end on one row, the straight one stands above the slanting one. */
+const markerOffset = (rows, left) => {
+  const row = left ? rows[0] : rows[2];
+  if (row === 1) return 0;
+  return rows[0] === rows[2] ? 34 : -34;
+};
+const toPicture = ([x, y]) => [pictureWidth / 2 + x, pictureHeight / 2 - y];
+
+const payline = (rows, color) =>
+  art.svg([pictureWidth, pictureHeight], () => {
+    const points = [
+      [-markerX, rowY(rows[0]) + markerOffset(rows, true)],
+      ...rows.map((row, reel) => [(reel - 1) * cell[0], rowY(row)]),
+      [markerX, rowY(rows[2]) + markerOffset(rows, false)],
+    ].map(toPicture);
+    const d = `M${points.map(([x, y]) => `${x} ${y}`).join("L")}`;
+    return [
+      pen.path(d, { ...pen.stroke(color, 26), strokeLinecap: "round", opacity: 0.35, filter: pen.blur(8) }),
+      pen.path(d, { ...pen.stroke(color, 12), strokeLinecap: "round" }),
+      pen.path(d, { ...pen.stroke("#ffffff", 4), strokeLinecap: "round", opacity: 0.85 }),
+    ];
+  });
+
+const dot = (number, color) =>
+  art.svg(96, () => [
+    pen.glow(48, 48, 46, color, 0.7),
+    pen.circle(48, 48, 34, {
+      fill: pen.radial(["#ffffff", color, pen.darken(color, 0.5)]),
+      stroke: "#f4f1ff",
+      strokeWidth: 4,
+    }),
+    pen.text(String(number), 48, 62, 40, { fill: "#160a26" }),
+  ]);
+
+/** A neon bulb of the switchboard: the jackpot teaser. */
+const lamp = art.svg(160, () => [
+  pen.glow(80, 74, 76, "#ff3fa4", 0.9),
+  pen.circle(80, 70, 46, { fill: pen.radial(["#fff6fb", "#ff7cc4", "#b0005e"], { cx: 0.4, cy: 0.35 }) }),
+  pen.rect(56, 112, 48, 26, { fill: pen.metal("#c8c2e0"), rx: 6 }),
+  pen.sparkle(100, 48, 14),
+]);
+
+const symbols = [
+  art.symbol("cherries", { plate: "medal", plateColor: "red" }),
+  art.symbol("telephone", { plate: "burst", plateColor: "gold", ribbon: "JACKPOT", ribbonColor: "purple" }),
+  art.symbol("bell", { plate: "glow", plateColor: "gold" }),
+  art.seven("#ff3fa4"),
+  art.gem("#35e0d0", { cut: "diamond" }),
+  art.symbol("lemon", { plate: "medal", plateColor: "green" }),
+  art.symbol("grapes", { plate: "medal", plateColor: "purple" }),
+  art.symbol("watermelon", { plate: "medal", plateColor: "teal" }),
+  art.symbol("star", { plate: "hexagon", plateColor: "blue" }),
+  art.symbol("money-bag", { plate: "hexagon", plateColor: "gold" }),
+  art.symbol("four-leaf-clover", { plate: "shield", plateColor: "green" }),
+  art.symbol("crown", { plate: "shield", plateColor: "pink" }),
+];
+
+export default {
+  title: "Hotline Sevens",
+  description: "Three reels on a neon switchboard: five lines, ringing jackpot lamps and respins on the line.",
+  category: "Slot",
+  hero: "telephone",
+  cast: ["telephone-receiver", "light-bulb"],
+  palette: { primary: "#7a1fd6", secondary: "#ff3fa4" },
+  tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "swing" },
+  pictures: {
+    backdrop: art.backdrop("neon", { scenery: ["telephone-receiver", "fax-machine"] }),
+    title: art.title(),
+    frame: reelFrame({ rows: 3, reels: 3, cell, style: "neon" }),
+    "win-box": art.winBox({ color: "#ff3fa4" }),
+    symbol: symbols,
+    lamp,
+    bigwin: art.title({ text: "BIG WIN", stacked: true }),
+    payline: Object.fromEntries(lines.map((rows, line) => [line + 1, payline(rows, colors[line])])),
+    dot: Object.fromEntries(lines.map((_, line) => [line + 1, dot(line + 1, colors[line])])),
+    wheel: art.wheel(
+      ["cherries", "bell", "star", "gem-stone", "crown", "money-bag", "four-leaf-clover", "grapes"].map(
+        (emoji, slice) => ({
+          emoji,
+          color: slice % 2 ? "#35e0d0" : "#ff3fa4",
+        }),
+      ),
+      { size: 820 },
+    ),
+    pointer: art.pointer(),
+  },
+  sequences: {
+    win: symbols.map((_, id) =>
+      art.sequence(`symbol/${id}`, id >= 1 && id <= 4 ? "heartbeat" : "swing", { frames: 20 }),
+    ),
+    lamp: art.sequence("lamp", "flash", { frames: 12 }),
+    "coin-flip": art.sequence("fx/coin", "flip", { frames: 12 }),
+    bigwin: art.sequence("bigwin", "pulse", { frames: 24 }),
+    payline: Object.fromEntries(
+      lines.map((_, line) => [line + 1, art.sequence(`payline/${line + 1}`, "flash", { frames: 12 })]),
+    ),
+    dot: Object.fromEntries(
+      lines.map((_, line) => [line + 1, art.sequence(`dot/${line + 1}`, "pulse", { frames: 12 })]),
+    ),
+  },
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds("lose", "big-win"),
+    phone: art.sound("notify", { shift: 5, duration: 1.2 }),
+  },
+};

@@ -1,0 +1,188 @@
+import { litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+const lit = (game) => litCells(game, { reels: 3 });
+const heard = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip);
+
+test("a spin sends all four keys and takes the stake in 0.8 s; a 5x win counts up beside the 4 s popup", async (t) => {
+  const game = await start(t);
+  assert.equal(game.entered.length, 1);
+  const texts = (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win"), ["1000.00", "0.1", "0.5", "0.00"]);
+  await spin(game, "big win");
+  // The stake leaves as the request goes, once the three reels have started a tenth of a second apart.
+  near(await game.timeUntil(() => spins(game).length > 0), 0.3, 0.05);
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.50"), 0.8, 0.1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0}}']);
+  await game.untilVisible("WinPopup", { within: 5 });
+  assert.ok(await heard(game, "big-win"));
+  // The server's balance shows as the count starts, in two decimals.
+  assert.equal(await game.text("Balance/Value"), "1002.00");
+  assert.deepEqual(await lit(game), ["1,0", "1,1", "1,2"]);
+  assert.ok(await game.visible("Payline1"));
+  near(await game.timeUntil(async () => (await game.text("Win/Value")) === "2.5"), 1.5, 0.1);
+  near(await timeToHide(game, "WinPopup"), 2.5, 0.1);
+  assert.equal(await game.visible("Coin"), false);
+  await game.rest();
+  await game.checkBalance();
+
+  // Under 5 times the total bet, no popup: the round goes on at once.
+  await spin(game, "just under big win");
+  await game.until(async () => (await game.text("Win/Value")) === "2.5", { within: 6 });
+  assert.equal(await game.visible("WinPopup"), false);
+});
+
+test("the popup's skip ends it and its coins at once; a loss counts to a plain 0", async (t) => {
+  const game = await start(t);
+  await spin(game, "mega win");
+  await game.untilVisible("Coin", { within: 6 });
+  await game.step(0.5);
+  await game.tap("SkipWinAnimation");
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.visible("Coin"), false);
+  await game.untilTappable("Spin", { within: 2.2 });
+  assert.equal(await game.text("Win/Value"), "7.5");
+
+  await spin(game, "loss");
+  await game.until(async () => (await game.text("Win/Value")) === "0.00");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0");
+  assert.deepEqual(await lit(game), []);
+
+  // A loss rings the phone when a jackpot symbol shows anywhere, and sounds a loss otherwise.
+  for (const [grid, clip] of [
+    [
+      [
+        [0, 5, 6],
+        [7, 8, 9],
+        [10, 11, 0],
+      ],
+      "lose",
+    ],
+    [
+      [
+        [0, 5, 6],
+        [7, 8, 9],
+        [10, 3, 0],
+      ],
+      "phone",
+    ],
+  ]) {
+    await spin(game, "loss", { grid, respin: false });
+    await game.until(() => heard(game, clip), { within: 6 });
+    await game.rest();
+  }
+});
+
+test("two jackpot symbols leading the top row light two lamps after the second reel, three light the third", async (t) => {
+  const game = await start(t);
+  for (const [outcome, lamps] of [
+    ["two jackpot lamps", [true, true, false]],
+    ["three jackpot lamps", [true, true, true]],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("Lamp0", { within: 5 });
+    assert.equal(await isTurning(game, 1), false);
+    near(await timeToStop(game, 2), 1, 0.1);
+    assert.deepEqual([await game.visible("Lamp0"), await game.visible("Lamp1"), await game.visible("Lamp2")], lamps);
+    await game.rest();
+  }
+  // The next spin puts them out.
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.equal(await game.visible("Lamp0"), false);
+  await game.rest();
+});
+
+test("respins play 1.5 s after their trigger, free and without a stop button, counted down on the board", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpinBoard", { within: 6 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "3");
+  const paid = await game.text("Balance/Value");
+  const sent = spins(game).length;
+  await game.until(() => spins(game).length > sent, { within: 3 });
+  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.tappable("Spin"), false);
+  for (const left of ["2", "1"])
+    await game.until(async () => (await game.text("FreeSpinBoard/Value")) === left, { within: 8 });
+  await game.untilHidden("FreeSpinBoard", { within: 8 });
+  await game.rest();
+  assert.equal(spins(game).length, sent + 3);
+  assert.ok(Number(await game.text("Balance/Value")) >= Number(paid));
+  await game.checkBalance();
+});
+
+test("respins won in auto spin stop it with a click, and it resumes by itself after them", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length >= 1, { within: 5 });
+  game.server.force("respins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  assert.ok(await heard(game, "click"));
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  const after = spins(game).length;
+  await game.until(() => spins(game).length > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the link: an empty token goes as it is, pings warn at 6 s and give up at 10 s, ExitUser is only a message", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  const pings = () => server.received("ping").length;
+  server.fault("game:ping", { silence: true });
+  const sent = pings();
+  await game.timeUntil(() => pings() > sent);
+  near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
+  near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+  const last = pings();
+  await game.step(6);
+  assert.equal(pings(), last);
+
+  const handOff = { cookie: "", socketURL: server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(0.5);
+  assert.deepEqual(server.received("connect /playground").at(-1).auth, { token: "" });
+});
+
+test("60 s in the background, counted in real time, close the link; the exit waits 0.5 s", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.focus(true);
+  await game.tap("DisconnectPopup/Ok");
+  near(await game.timeUntil(() => game.send("launching")), 0.5);
+});
+
+test("the paytable names multiples of the bet on two pages; a later init refreshes it and nothing else", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Pay1/Text")], ["BET x 5", "BET x 100"]);
+  const init = rules.init({ player: { balance: 5 } });
+  init.features.paytable[0].payoutMultiplier = 7;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Balance/Value")], ["BET x 7", "1000.00"]);
+  assert.equal(game.entered.length, 1);
+  await game.tap("Next");
+  assert.ok(await game.visible("AboutGolden Phone"));
+  await game.tap("Next");
+  assert.ok(await game.visible("Pay0"));
+  await game.tap("PaytablePopup/Close");
+});

@@ -1,0 +1,3 @@
+import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+export default { ...lineSlotPlayer, decimals: 2, prompts: ["SkipWinAnimation", "LowBalancePopup/Ok"] };

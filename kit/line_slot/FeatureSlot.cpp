@@ -1,0 +1,59 @@
+// The round of a feature slot after its reels stand; see FeatureSlot.h.
+
+#include "kit/line_slot/FeatureSlot.h"
+
+namespace Kit::LineSlot {
+
+FeatureSlot::FeatureSlot(const Cabinet& cabinet, SlotOptions options, FeatureSlotOptions feature)
+    : SlotBehaviour(cabinet, std::move(options)), feature(std::move(feature)) {}
+
+Routine FeatureSlot::StartReels() {
+    OnReelsStarting();
+    co_await SlotBehaviour::StartReels();
+}
+
+Routine FeatureSlot::StopReel(int reel) {
+    reels->StopReel(reel);
+    co_await Wait(StopSpinToggle ? feature.quickStopGap : options.stopGap, feature.stopClock);
+    co_await AfterReelStop(reel);
+}
+
+Routine FeatureSlot::Tail() {
+    OnReelsRested();
+    CheckForFeaturesAnimation();
+    CheckPayoutLineBackend();
+    if (feature.settlesBeforePopups) Settle(false);
+    co_await PlayFeature();
+    const double shownAt = Clock::Time(TimeBase::Game);
+    co_await PresentWin();
+    if (!feature.settlesBeforePopups) Settle(false);
+    const double rest = feature.leastAfterWin - (Clock::Time(TimeBase::Game) - shownAt);
+    if (result.winAmount > 0 && rest > 0) co_await Wait(rest);
+    AwardFreeSpins();
+}
+
+Routine FeatureSlot::PresentWin() {
+    const std::optional<WinTier> tier = WinTierOfResult();
+    if (result.winAmount > 0 || feature.count.countsLosses) CountUp(result.winAmount, CountSeconds(tier));
+    if (tier) co_await PresentTier(*tier, result.winAmount);
+}
+
+void FeatureSlot::CountUp(double target, float seconds) {
+    countTween.Kill();
+    const std::string& format = feature.count.format;
+    const auto show = [this, format](double value) { controls.TotalWin_text->SetText(FormatNumber(value, format)); };
+    show(0);
+    countTween = Tweens::Number(this, 0, target, std::max(seconds, 0.01f), show).SetEase(feature.count.ease);
+}
+
+void FeatureSlot::ShowCountedWin(double value) {
+    countTween.Kill();
+    controls.TotalWin_text->SetText(FormatNumber(value, feature.count.format));
+}
+
+void FeatureSlot::ClearWins() {
+    countTween.Kill();
+    SlotBehaviour::ClearWins();
+}
+
+} // namespace Kit::LineSlot
