@@ -16,6 +16,7 @@ Routine SlotBehaviour::AutoSpinSequence() {
 }
 
 Routine SlotBehaviour::SpinAndPause() {
+    if (inputLocked) co_await WaitUntil([this] { return !inputLocked; });
     StartSlots();
     co_await roundRoutine;
     co_await Wait(SpinDelay);

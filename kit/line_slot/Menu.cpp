@@ -34,6 +34,7 @@ void Menu::OpenMenu() {
     isOpen = true;
     onToggled.Raise();
     closing.Cancel();
+    if (strip != Vec2{} && !items->IsActiveSelf()) Slide(0, true);
     Show(true);
     Slide(1);
 }
@@ -52,9 +53,19 @@ void Menu::Show(bool open) {
     Menu_Button->GetNode().SetActive(!open || keepsOpener);
 }
 
-void Menu::Slide(float reach) {
-    for (int index = 0; index < items->ChildCount(); ++index)
-        Tweens::Move(items->Child(index), step * reach * float(index + 1), SlideSeconds(index));
+void Menu::Slide(float reach, bool atOnce) {
+    for (int index = 0; index < items->ChildCount(); ++index) {
+        Node& item = items->Child(index);
+        const Vec2 to =
+            strip != Vec2{} ? step * float(index + 1) - strip * (1 - reach) : step * reach * float(index + 1);
+        if (atOnce) {
+            Tweens::Kill(&item);
+            item.SetPosition(to);
+            continue;
+        }
+        const Tween slide = Tweens::Move(item, to, SlideSeconds(index));
+        if (slideEase) slide.SetEase(*slideEase);
+    }
 }
 
 float Menu::SlideSeconds(int index) const {

@@ -23,10 +23,16 @@ public:
     Event<> onToggled;
     /// Item i slides over (i + 1) times the slide time, so that the farther ones travel as fast as the nearest.
     bool staggers = false;
+    /// With one, the items stand in their line already and slide out together, as one strip, by this much; they slide
+    /// back by as much as the menu closes. Otherwise each comes out from behind the button.
+    Vec2 strip = {};
+    /// Of the slides; unset is the tween's usual.
+    std::optional<Ease> slideEase = {};
 
 private:
     void Show(bool open);
-    void Slide(float reach);
+    /// From behind the button (0) to out (1); `atOnce` places the items there without a slide.
+    void Slide(float reach, bool atOnce = false);
     float SlideSeconds(int index) const;
 
     Vec2 step;

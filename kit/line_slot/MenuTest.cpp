@@ -29,5 +29,26 @@ TEST_F(MenuTest, ItsItemsTakeTheLookOfItsButtonWhateverTheThemesOtherButtons) {
     }
 }
 
+TEST_F(MenuTest, AStripOfItemsSlidesOutTogetherAndBackByItsLength) {
+    Menu& menu = Menu::Build(root, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    menu.strip = {0, 250};
+    menu.AddItem("Paytable", "info");
+    menu.AddItem("Settings", "settings");
+    const Node& paytable = *menu.GetNode().Find("Items/Paytable");
+    const Node& settings = *menu.GetNode().Find("Items/Settings");
+    menu.OpenMenu();
+    EXPECT_FLOAT_EQ(paytable.Position().y, -125);
+    EXPECT_FLOAT_EQ(settings.Position().y, 0);
+    Seconds(0.05);
+    EXPECT_NEAR(settings.Position().y - paytable.Position().y, 125, 0.01);
+    Seconds(0.06);
+    EXPECT_FLOAT_EQ(paytable.Position().y, 125);
+    EXPECT_FLOAT_EQ(settings.Position().y, 250);
+    menu.CloseMenu();
+    Seconds(0.11);
+    EXPECT_FLOAT_EQ(settings.Position().y, 0);
+    EXPECT_FALSE(paytable.IsActive());
+}
+
 } // namespace
 } // namespace Kit::LineSlot

@@ -30,10 +30,10 @@ Reels::Column Reels::BuildColumn(Node& window, int reel) const {
     const auto placeOf = [&](int row) { return Vec2(0, CentreOf({row, reel}).y); };
     const auto addFiller = [&](int row) -> Image& {
         return Picture(node, "Filler",
-                       {.at = placeOf(row), .size = SymbolSize(options.cell), .sprite = pictures.at(RandomId())});
+                       {.at = placeOf(row), .size = SymbolSize(options.cell), .sprite = pictures.at(RandomId(reel))});
     };
 
-    Column column{.node = node, .mask = mask};
+    Column column{.node = node, .mask = mask, .index = reel};
     // This one shows while a landing overshoots.
     addFiller(-1);
     for (int index = 0; index < options.motion.loopCells + options.rows; ++index)
@@ -45,7 +45,11 @@ Reels::Column Reels::BuildColumn(Node& window, int reel) const {
     return column;
 }
 
-int Reels::RandomId() const {
+int Reels::RandomId(int reel) const {
+    if (options.randomSymbolsOf) {
+        const auto [first, end] = options.randomSymbolsOf(reel);
+        return Random::Range(first, end);
+    }
     return Random::Range(0, options.randomSymbols > 0 ? options.randomSymbols : int(pictures.size()));
 }
 
@@ -72,7 +76,7 @@ void Reels::Show(const SymbolGrid& grid) {
 
 void Reels::ShowRandom() {
     for (const Column& column : columns)
-        for (const Ref<SymbolCell>& cell : column.cells) cell->SetSymbol(RandomId());
+        for (const Ref<SymbolCell>& cell : column.cells) cell->SetSymbol(RandomId(column.index));
 }
 
 void Reels::StopAnimations() {
@@ -86,7 +90,7 @@ Tween Reels::StartReel(int reel, bool reversed) {
     for (int row = 0; row < options.rows; ++row) column.fillers[row]->SetSprite(pictures[column.cells[row]->Id()]);
     if (reversed) {
         for (int index = options.rows; index < std::ssize(column.fillers); ++index)
-            column.fillers[index]->SetSprite(pictures[RandomId()]);
+            column.fillers[index]->SetSprite(pictures[RandomId(column.index)]);
     } else {
         Refill(column);
     }
@@ -105,16 +109,17 @@ Tween Reels::StartReel(int reel, bool reversed) {
         Column& turning = columns[reel];
         const ReelMotion& own = options.motion;
         turning.node->SetY(turning.reversed ? bottom : top);
-        turning.motion = Tweens::MoveY(*turning.node, turning.reversed ? top : bottom, own.loopSeconds)
-                             .SetEase(own.loopEase)
-                             .SetLoops(Tween::endless)
-                             .SetOwner(this)
-                             .OnLoop([this, reel] {
-                                 Column& looped = columns[reel];
-                                 ++looped.passes;
-                                 if (looped.reversed) RefillReversed(looped);
-                                 else Refill(looped);
-                             });
+        turning.motion =
+            Tweens::MoveY(*turning.node, turning.reversed ? top : bottom, SecondsFor(top - bottom, own.loopSeconds))
+                .SetEase(own.loopEase)
+                .SetLoops(Tween::endless)
+                .SetOwner(this)
+                .OnLoop([this, reel] {
+                    Column& looped = columns[reel];
+                    ++looped.passes;
+                    if (looped.reversed) RefillReversed(looped);
+                    else Refill(looped);
+                });
     };
     if (motion.leadSeconds <= 0 || reversed) {
         loop();
@@ -132,25 +137,29 @@ Tween Reels::StartReel(int reel, bool reversed) {
     return column.motion;
 }
 
-Tween Reels::StopReel(int reel) {
+Tween Reels::StopReel(int reel, float restCells) {
     Column& column = columns.at(reel);
     const ReelMotion& motion = options.motion;
     Blur(column, false);
     column.isTurning = false;
     column.motion.Kill();
     // A reversed reel rises into place; the one filler above the cells is all that may show under it.
-    column.node->SetY(column.reversed ? -options.cell.y * std::min(motion.landingCells, 1.0f)
-                                      : options.cell.y * motion.landingCells);
+    const float from =
+        column.reversed ? -options.cell.y * std::min(motion.landingCells, 1.0f) : options.cell.y * motion.landingCells;
+    column.node->SetY(from);
+    const float landingSeconds = SecondsFor(from - options.cell.y * restCells, motion.landingSeconds);
     if (motion.settleSeconds <= 0) {
-        column.motion =
-            Tweens::MoveY(*column.node, 0, motion.landingSeconds).SetEase(motion.landingEase, motion.landingStrength);
+        column.motion = Tweens::MoveY(*column.node, options.cell.y * restCells, landingSeconds)
+                            .SetEase(motion.landingEase, motion.landingStrength);
         return column.motion;
     }
-    const float dip = -options.cell.y * motion.landingDipCells;
-    column.motion = Tweens::Sequence(this)
-                        .Append(Tweens::MoveY(*column.node, dip, motion.landingSeconds)
-                                    .SetEase(motion.landingEase, motion.landingStrength))
-                        .Append(Tweens::MoveY(*column.node, 0, motion.settleSeconds).SetEase(motion.settleEase));
+    const float dip = options.cell.y * (restCells - motion.landingDipCells);
+    column.motion =
+        Tweens::Sequence(this)
+            .Append(
+                Tweens::MoveY(*column.node, dip, landingSeconds).SetEase(motion.landingEase, motion.landingStrength))
+            .Append(Tweens::MoveY(*column.node, options.cell.y * restCells, motion.settleSeconds)
+                        .SetEase(motion.settleEase));
     return column.motion;
 }
 
@@ -160,6 +169,11 @@ WaitUntil Reels::PassEnd(int reel) const {
         const Column& turning = columns.at(reel);
         return !turning.isTurning || turning.passes != passes;
     });
+}
+
+float Reels::SecondsFor(float distance, float seconds) const {
+    const float speed = options.motion.unitsPerSecond;
+    return speed > 0 ? std::abs(distance) / std::max(speed, 0.0001f) : seconds;
 }
 
 void Reels::ShowFillers(int reel, bool on) {
@@ -172,7 +186,7 @@ void Reels::Refill(Column& column) {
     const int loopCells = options.motion.loopCells;
     for (int row = options.rows - 1; row >= 0; --row)
         column.fillers[loopCells + row]->SetSprite(column.fillers[row]->GetSprite());
-    for (int index = 0; index < loopCells; ++index) column.fillers[index]->SetSprite(pictures[RandomId()]);
+    for (int index = 0; index < loopCells; ++index) column.fillers[index]->SetSprite(pictures[RandomId(column.index)]);
 }
 
 // The same for a reel that runs upwards: what is in view at the top moves to the bottom, where the next loop starts.
@@ -181,7 +195,7 @@ void Reels::RefillReversed(Column& column) {
     for (int row = 0; row < options.rows; ++row)
         column.fillers[row]->SetSprite(column.fillers[loopCells + row]->GetSprite());
     for (int index = options.rows; index < loopCells + options.rows; ++index)
-        column.fillers[index]->SetSprite(pictures[RandomId()]);
+        column.fillers[index]->SetSprite(pictures[RandomId(column.index)]);
 }
 
 void Reels::Blur(Column& column, bool on) {

@@ -23,6 +23,9 @@ struct ReelMotion {
     float landingDipCells = 0;
     float settleSeconds = 0;
     Ease settleEase = Ease::OutQuad;
+    /// With one, the strip moves at this speed, in the grid's units a second: the loop and the landing take their
+    /// distance over it, in place of `loopSeconds` and `landingSeconds`.
+    float unitsPerSecond = 0;
 };
 
 struct ReelOptions {
@@ -34,6 +37,9 @@ struct ReelOptions {
     Vec2 cell{244, 222};
     /// Ids below this are drawn at random, where no result shows; 0 is all.
     int randomSymbols = 0;
+    /// For reels whose symbols differ: the ids of that reel drawn at random, first and past the last, in place of
+    /// `randomSymbols`.
+    std::function<std::pair<int, int>(int reel)> randomSymbolsOf = {};
     /// Each reel turns inside a clip of its own, still while the reel moves, which `MaskOf` gives; the window clips
     /// them all as well while its own clip is on.
     bool masksEachReel = false;
@@ -64,8 +70,9 @@ public:
     /// Gives the tween of the first pass: the lead, or the endless loop. A `reversed` reel runs upwards, without a
     /// lead, and lands from below.
     Tween StartReel(int reel, bool reversed = false);
-    /// Gives the tween of the landing.
-    Tween StopReel(int reel);
+    /// Gives the tween of the landing. The reel comes to rest `restCells` above its line, a half showing the gap
+    /// between two symbols.
+    Tween StopReel(int reel, float restCells = 0);
     bool IsTurning(int reel) const { return columns.at(reel).isTurning; }
     /// Ends when the turning reel has finished the pass that it is on, or has stopped.
     WaitUntil PassEnd(int reel) const;
@@ -88,12 +95,15 @@ private:
         Tween motion = {};
         bool isTurning = false;
         bool reversed = false;
+        int index = 0;
         /// Counts the passes of the loop since the start.
         int passes = 0;
     };
 
     Column BuildColumn(Node& window, int reel) const;
-    int RandomId() const;
+    /// The time of a move over that distance: at `unitsPerSecond`, or else the given one.
+    float SecondsFor(float distance, float seconds) const;
+    int RandomId(int reel) const;
     void Refill(Column& column);
     void RefillReversed(Column& column);
     void Blur(Column& column, bool on);

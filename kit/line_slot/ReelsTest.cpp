@@ -64,6 +64,25 @@ TEST_F(ReelsTest, ALandingWithASettleGoesPastItsPlaceAndComesBack) {
     EXPECT_FALSE(landing.IsActive());
 }
 
+TEST_F(ReelsTest, AtAFixedSpeedEveryMoveTakesItsDistanceOverIt) {
+    // A pass of 10 cells of 100 is 1000 units: 0.5 s at 2000 a second; a landing from 4 cells 0.2 s.
+    const ReelMotion motion{.loopCells = 10,
+                            .loopSeconds = 5,
+                            .landingCells = 4,
+                            .landingSeconds = 5,
+                            .landingEase = Ease::Linear,
+                            .unitsPerSecond = 2000};
+    Reels& reels = Reels::Build(root, {.cell = {100, 100}, .motion = motion});
+    reels.StartReel(0);
+    Seconds(0.25);
+    EXPECT_NEAR(Share(reels), 0.5f, 0.05f);
+    const Tween landing = reels.StopReel(0);
+    Seconds(0.1);
+    EXPECT_NEAR(reels.ColumnOf(0).Position().y, 200, 20);
+    Seconds(0.12);
+    EXPECT_FALSE(landing.IsActive());
+}
+
 Routine Note(WaitUntil wait, bool& over) {
     co_await wait;
     over = true;
@@ -99,6 +118,25 @@ TEST_F(ReelsTest, APassEndsAtTheEndOfTheLoopOrWhenTheReelStops) {
     Seconds(0.15);
     EXPECT_TRUE(passed);
     EXPECT_TRUE(stopped);
+}
+
+TEST_F(ReelsTest, EachReelDrawsItsOwnSymbolsAndCanRestBesideItsLine) {
+    Reels& reels = Reels::Build(root, {.reels = 2,
+                                       .randomSymbolsOf = [](int reel) { return std::pair{reel, reel + 1}; },
+                                       .motion = {.landingEase = Ease::Linear}});
+    for (int round = 0; round < 4; ++round) {
+        reels.ShowRandom();
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(reels.At({row, 0}).Id(), 0);
+            EXPECT_EQ(reels.At({row, 1}).Id(), 1);
+        }
+    }
+    reels.StartReel(0);
+    Seconds(0.1);
+    const Tween landing = reels.StopReel(0, 0.5f);
+    Seconds(0.6);
+    EXPECT_FALSE(landing.IsActive());
+    EXPECT_FLOAT_EQ(reels.ColumnOf(0).Position().y, reels.Options().cell.y / 2);
 }
 
 } // namespace

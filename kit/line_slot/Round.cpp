@@ -121,7 +121,7 @@ Routine SlotBehaviour::StopReels() {
 
 Routine SlotBehaviour::StopReel(int reel) {
     if (options.landsAfterPass && !StopSpinToggle) co_await reels->PassEnd(reel);
-    const Tween landing = reels->StopReel(reel);
+    const Tween landing = reels->StopReel(reel, RestOffset(reel));
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
     if (StopSpinToggle && options.stopsTogether) co_return;

@@ -104,6 +104,7 @@ void SlotBehaviour::TurboToggle() {
 }
 
 void SlotBehaviour::CompareBalance() {
+    if (options.checksBalanceAtRest && (isSpinning || isFreeSpin)) return;
     if (IsBalanceShort()) ui->LowBalPopup();
 }
 
@@ -133,7 +134,13 @@ bool SlotBehaviour::IsBalanceShort() const {
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }
 
 void SlotBehaviour::ReleaseControls() {
-    if (!isSpinning && !isAutoSpin && !isFreeSpin) controls.ToggleButtonGrp(true);
+    if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);
+}
+
+void SlotBehaviour::SetGameInputLocked(bool locked) {
+    inputLocked = locked;
+    if (locked) controls.ToggleButtonGrp(false);
+    else ReleaseControls();
 }
 
 CardGamble::GambleHost SlotBehaviour::CardGambleHost() {

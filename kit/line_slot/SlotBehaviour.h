@@ -45,6 +45,11 @@ protected:
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
+    /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
+    void SelectBet(int index) {
+        stakesServerLines = false;
+        SetBet(index);
+    }
     virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
@@ -90,6 +95,8 @@ protected:
     Routine StopReels();
     /// Ends when the next reel may stop.
     virtual Routine StopReel(int reel);
+    /// How far above its line a reel comes to rest in this round, in cells: a half shows a blank between two symbols.
+    virtual float RestOffset(int /*reel*/) const { return 0; }
     /// All that follows the stop.
     virtual Routine Tail();
     /// From here on the server's balance is shown and used; and the round's win, unless the game counts it itself.
@@ -142,6 +149,11 @@ protected:
     /// The reels are to stop a frame apart.
     bool StopSpinToggle = false;
 
+    /// While a screen of the game's own takes the player's input, such as its info slides: the control group is off
+    /// and stays off, and auto spin waits before its next round until the lock is lifted.
+    void SetGameInputLocked(bool locked);
+    bool IsGameInputLocked() const { return inputLocked; }
+
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
@@ -156,6 +168,7 @@ private:
     Routine FreeSpinSequence(int extra, bool retriggered);
 
     bool SetInit = false;
+    bool inputLocked = false;
     /// Since max bet, with `maxBetStakesServerLines`.
     bool stakesServerLines = false;
     bool isSpinning = false;

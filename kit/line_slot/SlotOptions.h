@@ -56,6 +56,9 @@ struct SlotOptions {
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
     bool maxBetChecksBalance = false;
+    /// The balance is checked against the bet only between rounds and outside free spins, so that a balance that the
+    /// server sends meanwhile opens no low-balance popup.
+    bool checksBalanceAtRest = false;
     /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
     bool maxBetStakesServerLines = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.

@@ -31,8 +31,14 @@ TEST_F(OrientationTest, ATallWindowGetsThePortraitLayoutOnlyOnAMobileDevice) {
 }
 
 TEST_F(OrientationTest, ATurnedDesignFitsWhole) {
-    for (const auto& [window, match] :
-         {std::pair{Vec2(2340, 1080), 1.0f}, {{1080, 2340}, 0.4267f}, {{1920, 1080}, 0.5f}, {{1000, 1000}, 0.0f}})
+    for (const auto& [window, match] : {std::pair{Vec2(2340, 1080), 1.0f},
+                                        {{1080, 2340}, 0.4267f},
+                                        {{1920, 1080}, 0.5f},
+                                        {{1000, 1000}, 0.0f},
+                                        {{2400, 1080}, 1.0f},
+                                        {{1440, 1080}, 0.0f},
+                                        {{1080, 2400}, 0.4188f},
+                                        {{1080, 1920}, 0.5f}})
         EXPECT_NEAR(TurningOrientation::MatchFor(window, {1920, 1080}), match, 0.001) << window.x;
 }
 

@@ -10,9 +10,6 @@ std::optional<Colour> ColourOfFeature(std::string_view feature) {
     return std::nullopt;
 }
 
-/// The moments of the intro at which the bat strikes.
-constexpr std::array<float, 4> batHits = {0.45f, 0.95f, 1.35f, 1.65f};
-
 } // namespace
 
 FeatureStage& FeatureStage::Build(Node& layer, Node& content, Node& reels, Node& grid, Image& frame,
@@ -26,9 +23,48 @@ FeatureStage::FeatureStage(Node& node, Node& content, Node& reels, Node& grid, I
     : audio(audio), layer(node), content(content), reels(reels), grid(grid), frame(frame), meters(meters),
       contentRest(content.Position()) {
     introPinata = Picture(node, "Pinata", {.at = {0, 140}, .size = {460, 460}});
-    Picture(node, "Bat", {.at = {330, 40}, .size = {260, 260}, .sprite = "bat"});
+    introAnimation = ImageAnimation::On(*introPinata, {}, false);
+    bat = Picture(node, "Bat", {.at = {330, 40}, .size = {260, 260}, .sprite = "bat"}).GetNode();
     introName = Picture(node, "Name", {.at = {0, -250}, .size = {900, 220}});
     layer->SetActive(false);
+
+    trio = Group(*node.Parent(), "PinataTrio");
+    trio->SetActive(false);
+    for (int index = 0; index < 3; ++index) {
+        const std::string colour(NameOf(Colour(index)));
+        Image& pinata = Picture(*trio, fmt::format("{}Pinata", colour),
+                                {.at = {float(index - 1) * 380, index == 1 ? 110.0f : 40.0f},
+                                 .size = {400, 400},
+                                 .sprite = fmt::format("pinata/{}/2", colour)});
+        trioAnimations.emplace_back(
+            ImageAnimation::On(pinata, Frames::Named(fmt::format("pinata-trio/{}", colour)), false));
+    }
+}
+
+Routine FeatureStage::PlayIntro() {
+    introPlaying = true;
+    content->SetPosition(contentRest - Vec2{0, featureHideAmount});
+    meters->LowerPinatas();
+    trio->SetActive(true);
+    trio->SetPosition({0, 0});
+    for (const Ref<ImageAnimation>& animation : trioAnimations) animation->StartAnimation();
+    for (const Ref<ImageAnimation>& animation : trioAnimations) co_await animation->UntilDone();
+    co_await Wait(introHoldDuration);
+    Tweens::MoveBy(*trio, {0, offscreenOffset}, 0.6f).SetEase(Ease::InBack);
+    co_await Tweens::Move(*content, contentRest, 0.8f).SetEase(Ease::OutCubic);
+    trio->SetActive(false);
+    co_await meters->RaisePinatas();
+    introPlaying = false;
+}
+
+void FeatureStage::FinishIntro() {
+    if (!introPlaying) return;
+    Tweens::Kill(*trio);
+    trio->SetActive(false);
+    Tweens::Kill(*content);
+    content->SetPosition(contentRest);
+    meters->ShowRaised();
+    introPlaying = false;
 }
 
 Routine FeatureStage::PlayFeatureIntro(std::string feature) {
@@ -36,46 +72,67 @@ Routine FeatureStage::PlayFeatureIntro(std::string feature) {
     if (!colour) co_return;
     layer->SetActive(true);
     layer->SetAsLastSibling();
-    introPinata->SetSprite(fmt::format("pinata/{}/2", NameOf(*colour)));
-    introName->SetSprite(fmt::format("intro/{}", feature));
-    Node& pinata = introPinata->GetNode();
     Node& name = introName->GetNode();
     name.SetActive(false);
-    pinata.SetScale(0.6f);
-    Tweens::Scale(pinata, 1, 0.4f).SetEase(Ease::OutBack);
-    StartRoutine(PunchGameContent(0.2f));
-    float at = 0;
-    for (const float hit : batHits) {
-        co_await Wait(hit - at);
-        at = hit;
-        audio->Play("batHit");
-        Tweens::PunchRotation(pinata, 18, 0.3f);
+    introName->SetSprite(fmt::format("intro/{}", feature));
+    const Frames struck = Frames::Named(fmt::format("pinata-struck/{}", NameOf(*colour)));
+    Node& pinata = introPinata->GetNode();
+    if (!struck.IsEmpty()) {
+        pinata.SetActive(true);
+        bat->SetActive(true);
+        introAnimation->textureArray = struck.textureArray;
+        introAnimation->AnimationSpeed = struck.AnimationSpeed;
+        introAnimation->doLoopAnimation = false;
+        StartRoutine(PunchGameContent(std::max(0.0f, introAnimation->GetSequenceDuration() - introShakeStartOffset)));
+        introAnimation->StopAnimation();
+        introAnimation->StartAnimation();
+        StartRoutine(PlayBatHitSounds(*introAnimation));
+        co_await introAnimation->UntilDone();
+        pinata.SetActive(false);
+        bat->SetActive(false);
     }
-    co_await Wait(0.25);
     name.SetActive(true);
     name.SetScale(0);
     introName->SetAlpha(1);
     Tweens::Scale(name, 1.2f, 1.5f).SetEase(Ease::OutQuad);
     co_await Wait(1.0);
-    Tweens::Fade(*introName, 0, 0.5f);
-    co_await Tweens::Fade(*introPinata, 0, 0.5f);
-    introPinata->SetAlpha(1);
-    layer->SetActive(false);
+    // The name fades out as the feature begins.
+    Tweens::Fade(*introName, 0, 0.5f).OnComplete([this] { layer->SetActive(false); });
+}
+
+Routine FeatureStage::PlayBatHitSounds(const ImageAnimation& animation) {
+    if (animation.textureArray.empty()) co_return;
+    const float frameTime = animation.GetSequenceDuration() / float(animation.textureArray.size());
+    float at = 0;
+    for (const float hit : batHitFrames) {
+        co_await Wait(hit * frameTime - at);
+        at = hit * frameTime;
+        audio->Play("batHit");
+        Tweens::Kill(*bat);
+        bat->SetRotation(0);
+        Tweens::PunchRotation(*bat, 35, 0.18f);
+    }
 }
 
 Routine FeatureStage::PunchGameContent(float delay) {
     if (delay > 0) co_await Wait(delay);
-    co_await Tweens::Scale(*content, 0.93f, 0.25f).SetEase(Ease::InOutQuad);
-    co_await Tweens::ShakeScale(*content, Vec2(0.015f), 1.0f, {.vibrato = 20});
-    co_await Tweens::Scale(*content, 1, 0.35f).SetEase(Ease::OutBack);
+    const Vec2 scale = content->Scale();
+    co_await Tweens::Scale(*content, scale * 0.93f, 0.25f).SetEase(Ease::InOutQuad);
+    co_await Tweens::ShakeScale(*content, Vec2(0.015f), 1.8f, {.vibrato = 20});
+    co_await Tweens::Scale(*content, scale, 0.35f).SetEase(Ease::OutBack);
 }
 
 Routine FeatureStage::SlideContentDown() {
     co_await Tweens::Move(*content, contentRest - Vec2{0, featureHideAmount}, slideContentDuration)
         .SetEase(Ease::InOutCubic);
+    meters->LowerPinatas();
 }
 
-Routine FeatureStage::SlideContentUp() { co_await Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic); }
+Routine FeatureStage::SlideContentUp() {
+    Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic);
+    co_await Wait(0.5f - pinataEarlyStart);
+    co_await meters->RaisePinatas();
+}
 
 void FeatureStage::SetReelFrame(std::string_view feature) {
     if (feature == "wheelBonus" || feature == "linkBonus") return;
@@ -84,6 +141,7 @@ void FeatureStage::SetReelFrame(std::string_view feature) {
 
 void FeatureStage::SetupFeaturePinata(std::string_view feature) {
     if (feature != "linkBonus") return;
+    meters->EnterLinkBonus();
     reels->SetActive(false);
     grid->SetActive(true);
 }
@@ -91,6 +149,7 @@ void FeatureStage::SetupFeaturePinata(std::string_view feature) {
 void FeatureStage::CleanupFeaturePinata(std::string_view feature) {
     if (const std::optional<Colour> colour = ColourOfFeature(feature)) meters->ResetPinataStage(*colour);
     if (feature != "linkBonus") return;
+    meters->LeaveLinkBonus();
     reels->SetActive(true);
     grid->SetActive(false);
 }
@@ -99,6 +158,8 @@ void FeatureStage::Restore() {
     Tweens::Kill(*content);
     content->SetPosition(contentRest);
     content->SetScale(1);
+    meters->LeaveLinkBonus();
+    meters->ShowRaised();
     layer->SetActive(false);
     SetReelFrame("default");
     reels->SetActive(true);

@@ -13,6 +13,15 @@ public:
     FeatureStage(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
                  GameAudio& audio);
 
+    /// The opening: the three pinatas swing in, hold, and fly off as the game content rises to its place and the
+    /// pinatas over the reels rise into view.
+    Routine PlayIntro();
+    /// Shows at once what the opening leaves, once its routine has been stopped.
+    void FinishIntro();
+    bool IsIntroPlaying() const { return introPlaying; }
+    static constexpr float introHoldDuration = 3;
+    static constexpr float offscreenOffset = 1200;
+
     /// "wheelBonus", "pickJackpot" or "linkBonus".
     Routine PlayFeatureIntro(std::string feature);
     Routine SlideContentDown();
@@ -26,13 +35,25 @@ public:
 
     static constexpr float featureHideAmount = 550;
     static constexpr float slideContentDuration = 0.8f;
+    /// The pinatas start rising this long before the content's slide up ends.
+    static constexpr float pinataEarlyStart = 0.15f;
+
+    /// The frames of a feature's intro at which the bat strikes the pinata.
+    static constexpr std::array<float, 12> batHitFrames = {43, 56, 66, 70, 72, 77, 82, 85, 89, 90, 93, 95};
+    /// The punch of the content starts this long before the intro's frames end.
+    static constexpr float introShakeStartOffset = 2.5f;
 
 private:
     Routine PunchGameContent(float delay);
+    Routine PlayBatHitSounds(const ImageAnimation& animation);
 
     Ref<GameAudio> audio;
     Ref<Node> layer, content, reels, grid;
     Ref<Image> frame, introPinata, introName;
+    Ref<ImageAnimation> introAnimation;
+    Ref<Node> bat, trio;
+    std::vector<Ref<ImageAnimation>> trioAnimations;
+    bool introPlaying = false;
     Ref<PinataMeters> meters;
     Vec2 contentRest;
 };

@@ -13,9 +13,8 @@ JackpotPick::JackpotPick(Node& node, GameAudio& audio) : audio(audio), screen(no
     Node& panel = Panel(node, "Panel", {.at = {0, 20}, .size = {1500, 760}, .blocksInput = true});
     picking = Title(panel, "Picking", {.at = {0, 300}, .size = {1100, 90}, .text = "PICK A PINATA!", .fontSize = 76})
                   .GetNode();
-    picked = Title(panel, "Picked",
-                   {.at = {0, 300}, .size = {1100, 90}, .text = "FREE SPINS FOR THE JACKPOT!", .fontSize = 70})
-                 .GetNode();
+    picked =
+        Title(panel, "Picked", {.at = {0, 300}, .size = {1100, 90}, .text = "YOUR JACKPOT!", .fontSize = 70}).GetNode();
     Node& clock = panel.AddChild("Timer", {.at = {0, -300}, .size = {220, 90}});
     Icon(clock, "Clock", {.at = {-50, 0}, .size = {70, 70}, .icon = "alarm-clock"});
     timerText = Title(clock, "Seconds", {.at = {40, 0}, .size = {100, 80}, .text = "10", .fontSize = 70});
@@ -29,6 +28,10 @@ JackpotPick::JackpotPick(Node& node, GameAudio& audio) : audio(audio), screen(no
         reveal.GetNode().SetActive(false);
         reveals.emplace_back(reveal);
     }
+    freeSpinsUntil =
+        Picture(panel, "FreeSpinsUntil", {.at = {0, -300}, .size = {760, 110}, .sprite = "tier/free-spins-until"});
+    token = Picture(*node.Parent(), "FallingJackpot", {.size = {170, 170}});
+    token->GetNode().SetActive(false);
     screen->SetActive(false);
 }
 
@@ -41,6 +44,7 @@ void JackpotPick::ShowPickJackpotScreen() {
     Tweens::Scale(*screen, 1, 1).SetEase(Ease::OutQuad);
     picking->SetActive(true);
     picked->SetActive(false);
+    freeSpinsUntil->GetNode().SetActive(false);
     for (int index = 0; index < int(pinatas.size()); ++index) {
         Node& reveal = reveals[index]->GetNode();
         reveal.SetActive(false);
@@ -83,7 +87,7 @@ void JackpotPick::OnPinataSelected(int index) {
     PickJackpotSelected = true;
 }
 
-Routine JackpotPick::RevealJackpot(std::optional<std::string> goal) {
+Routine JackpotPick::RevealJackpot(std::optional<std::string> goal, std::function<void()> launched) {
     timerText->GetNode().Parent()->SetActive(false);
     std::vector<std::string_view> others(jackpotOrder.begin(), jackpotOrder.end());
     if (goal)
@@ -106,18 +110,40 @@ Routine JackpotPick::RevealJackpot(std::optional<std::string> goal) {
     Node& chosen = reveals.at(selected)->GetNode();
     co_await Tweens::Scale(chosen, 1.3f, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(1);
+    const bool isTier = goal && TierIndex(*goal) >= 0;
+    if (isTier) token->SetSprite(fmt::format("jackpot/{}", *goal));
     for (int index = 0; index < int(reveals.size()); ++index)
         if (index != selected) Tweens::Fade(*reveals[index], 0, 0.5f);
-    co_await Tweens::Move(chosen, {0, -40}, 0.5f).SetEase(Ease::InOutCubic);
+    co_await Tweens::Move(chosen, {0, -90}, 0.5f).SetEase(Ease::InOutCubic);
+    for (int index = 0; index < int(reveals.size()); ++index)
+        if (index != selected) reveals[index]->GetNode().SetActive(false);
+    freeSpinsUntil->GetNode().SetActive(true);
     picking->SetActive(false);
     picked->SetActive(true);
     co_await Wait(2);
-    co_await Tweens::MoveBy(*screen, {0, 1200}, 0.4f).SetEase(Ease::InBack);
+    // The token takes the place of the picked tier, which leaves with the screen.
+    Node& flying = token->GetNode();
+    flying.SetActive(isTier);
+    flying.SetPosition({0, 0});
+    flying.SetRotation(0);
+    Tweens::MoveBy(*screen, {0, offscreenOffset}, 0.4f).SetEase(Ease::InBack);
+    if (isTier) {
+        Tweens::RotateBy(flying, -180, 0.6f);
+        co_await Tweens::Move(flying, {jackpotLanding.x, jackpotLaunchHeight}, 0.6f).SetEase(Ease::OutQuad);
+    } else {
+        co_await Wait(0.4);
+    }
+    if (launched) launched();
+    if (isTier) {
+        Tweens::RotateBy(flying, -180, 0.5f);
+        co_await Tweens::Move(flying, jackpotLanding, 0.5f).SetEase(Ease::InQuad);
+    }
     Close();
 }
 
 void JackpotPick::Close() {
     timer.Stop();
+    Tweens::Kill(*screen);
     screen->SetActive(false);
     screen->SetPosition({0, 0});
     for (int index = 0; index < int(reveals.size()); ++index) {

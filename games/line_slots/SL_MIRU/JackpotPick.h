@@ -15,12 +15,20 @@ public:
     void ShowPickJackpotScreen();
     /// The first pick counts, from a button or from the timer.
     void OnPinataSelected(int index);
-    Routine RevealJackpot(std::optional<std::string> goal);
+    /// The tiers come out, and the goal's token flies up off the screen as it leaves and drops to its place beside
+    /// the reels, where it stays through the free spins; `launched` as it starts to fall.
+    Routine RevealJackpot(std::optional<std::string> goal, std::function<void()> launched);
     void Close();
+    /// The jackpot's token, which its celebration takes away.
+    Node& Token() const { return token->GetNode(); }
 
     bool PickJackpotSelected = false;
     int SelectedIndex() const { return selected; }
     static constexpr float pickJackpotTimerDuration = 10;
+    static constexpr float jackpotLaunchHeight = 500;
+    static constexpr float offscreenOffset = 1200;
+    /// Where the token stays: in the red pinata's place, beside its meter.
+    static constexpr Vec2 jackpotLanding = {-60, 446};
 
 private:
     Routine PickTimer();
@@ -30,6 +38,7 @@ private:
     std::vector<Ref<Button>> pinatas;
     std::vector<Ref<Image>> reveals;
     Ref<Label> timerText;
+    Ref<Image> token, freeSpinsUntil;
     RoutineHandle timer;
     int selected = -1;
 };

@@ -24,11 +24,7 @@ LinkBonusController::LinkBonusController(Node& node, Vec2 cell, GameAudio& audio
                 node, fmt::format("Cell{}_{}", row, column),
                 {.at = {(float(column) - 2) * cell.x, (1 - float(row)) * cell.y}, .size = cell - Vec2{8, 8}}));
     blueCircle = Picture(node, "BlueCircle", {.size = {150, 150}, .sprite = "blue-circle"}).GetNode();
-    // Beside the grid, under the title.
-    spinsArea = Panel(node, "SpinsRemaining", {.at = {770, -40}, .size = {300, 130}});
-    Text(*spinsArea, "Caption", {.at = {0, 34}, .size = {260, 40}, .text = "SPINS LEFT", .fontSize = 32});
-    spinsText = Title(*spinsArea, "Count", {.at = {0, -18}, .size = {200, 70}, .text = "3", .fontSize = 64});
-    spinsAreaOrigin = spinsArea->Position();
+    // Beside the grid, under the title; the spins left hang over the grid, beside the blue pinata.
     totalWinPanel = Panel(node, "TotalWin", {.at = {770, -40}, .size = {300, 130}});
     Text(*totalWinPanel, "Caption", {.at = {0, 34}, .size = {260, 40}, .text = "TOTAL WIN", .fontSize = 32});
     totalWinText = Title(*totalWinPanel, "Amount", {.at = {0, -18}, .size = {270, 70}, .fontSize = 60});
@@ -41,10 +37,7 @@ Sprite LinkBonusController::GetSprite(int id) {
     return SymbolSprite(id);
 }
 
-void LinkBonusController::UpdateSpinsRemaining(int count) { spinsText->SetText(std::to_string(count)); }
-
 Routine LinkBonusController::StartLinkBonus(std::vector<LinkBonusZone> zones) {
-    spinsAreaOrigin = spinsArea->Position();
     currentLockedCells.clear();
     totalWinPanel->SetActive(false);
     blueCircle->SetActive(false);
@@ -130,9 +123,6 @@ void LinkBonusController::UpdateLockedCells(const std::optional<std::vector<Lock
 }
 
 Routine LinkBonusController::PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total) {
-    Tweens::MoveBy(*spinsArea, {0, -260}, 0.4f).SetEase(Ease::InBack);
-    co_await Wait(0.4);
-    spinsArea->SetActive(false);
     totalWinPanel->SetActive(true);
     totalWinText->SetText("0.000");
     const Vec2 target = totalWinPanel->Position();
@@ -164,8 +154,6 @@ void LinkBonusController::ResetAll() {
     grid->SetActive(false);
     totalWinPanel->SetActive(false);
     blueCircle->SetActive(false);
-    spinsArea->SetActive(true);
-    spinsArea->SetPosition(spinsAreaOrigin);
 }
 
 } // namespace Platform::Games::SL_MIRU

@@ -22,7 +22,6 @@ public:
     Routine StopCellsSequential(SymbolGrid matrix, std::optional<std::vector<LockedCell>> locked);
     void UpdateLockedCells(const std::optional<std::vector<LockedCell>>& locked);
     Routine PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total);
-    void UpdateSpinsRemaining(int count);
     void ResetAll();
 
     static constexpr float flickerDuration = 1.5f;
@@ -38,11 +37,10 @@ private:
     Routine RevealZone(LinkBonusZone zone);
 
     Ref<GameAudio> audio;
-    Ref<Node> grid, blueCircle, totalWinPanel, spinsArea;
-    Ref<Label> totalWinText, spinsText;
+    Ref<Node> grid, blueCircle, totalWinPanel;
+    Ref<Label> totalWinText;
     std::vector<Ref<LinkBonusCell>> cells;
     std::vector<LockedCell> currentLockedCells;
-    Vec2 spinsAreaOrigin;
 };
 
 } // namespace Platform::Games::SL_MIRU

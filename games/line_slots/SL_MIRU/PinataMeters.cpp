@@ -31,13 +31,75 @@ PinataMeters::PinataMeters(Node& node) {
     for (int index = 0; index < 3; ++index) {
         Pinata& pinata = pinatas.at(index);
         const std::string colour(NameOf(Colour(index)));
-        pinata.node = node.AddChild(names.at(index), {.at = {float(index - 1) * 340, 10}, .size = {300, 190}});
+        pinata.origin = {float(index - 1) * 340, 10 - pinataScrollAmount};
+        pinata.node = node.AddChild(names.at(index), {.at = pinata.origin, .size = {300, 190}});
         Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
         pinata.picture = Picture(*pinata.node, "Picture",
                                  {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
+        pinata.animation = ImageAnimation::On(*pinata.picture, Frames::Named(fmt::format("pinata-stage/{}/0", colour)));
+        pinata.animation->StartOnWake = true;
         Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -6}, .size = {150, 96}});
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
         pinata.count = Title(plate, "Count", {.at = {0, -12}, .size = {130, 50}, .text = "0", .fontSize = 44});
+    }
+    // Its stripes leave 36 on each side for the count.
+    smallReelFrameOrigin = {270, 10 - pinataScrollAmount};
+    smallReelFrame =
+        Panel(node, "SmallReelFrame", {.at = smallReelFrameOrigin, .size = {320, 180}, .sprite = "spins-frame"});
+    Text(*smallReelFrame, "Caption", {.at = {0, 26}, .size = {230, 32}, .text = "SPINS LEFT", .fontSize = 26});
+    spinsRemaining = Title(*smallReelFrame, "Count", {.at = {0, -16}, .size = {180, 56}, .text = "3", .fontSize = 52});
+    smallReelFrame->SetActive(false);
+}
+
+void PinataMeters::EnterLinkBonus() {
+    Pinata& blue = pinatas.at(int(Colour::blue));
+    pinatas.at(int(Colour::green)).node->SetActive(false);
+    pinatas.at(int(Colour::red)).node->SetActive(false);
+    blue.animation->StopAnimation();
+    blue.picture->SetSprite("pinata/blue/busted");
+    blue.node->SetPosition({-80, blue.node->Position().y});
+    smallReelFrame->SetActive(true);
+}
+
+void PinataMeters::LeaveLinkBonus() {
+    Pinata& blue = pinatas.at(int(Colour::blue));
+    pinatas.at(int(Colour::green)).node->SetActive(true);
+    pinatas.at(int(Colour::red)).node->SetActive(true);
+    blue.node->SetPosition({blue.origin.x, blue.node->Position().y});
+    Tweens::Kill(*smallReelFrame);
+    smallReelFrame->SetPosition(smallReelFrameOrigin);
+    smallReelFrame->SetActive(false);
+}
+
+void PinataMeters::UpdateLinkBonusSpinsRemaining(int count) { spinsRemaining->SetText(std::to_string(count)); }
+
+void PinataMeters::LowerPinatas() {
+    for (Pinata& pinata : pinatas) {
+        Tweens::Kill(*pinata.node);
+        pinata.node->SetPosition({pinata.node->Position().x, pinata.origin.y});
+    }
+    Tweens::Kill(*smallReelFrame);
+    smallReelFrame->SetPosition(smallReelFrameOrigin);
+}
+
+Routine PinataMeters::RaisePinatas() {
+    const auto raise = [this](Colour colour) {
+        Pinata& pinata = pinatas.at(int(colour));
+        const Vec2 raised{pinata.node->Position().x, pinata.origin.y + pinataScrollAmount};
+        return Tweens::Move(*pinata.node, raised, 0.6f).SetEase(Ease::OutBack);
+    };
+    raise(Colour::green);
+    raise(Colour::blue);
+    co_await Wait(pinataRedDelay);
+    if (smallReelFrame->IsActiveSelf())
+        Tweens::Move(*smallReelFrame, smallReelFrameOrigin + Vec2{0, pinataScrollAmount}, 0.6f).SetEase(Ease::OutBack);
+    co_await raise(Colour::red);
+}
+
+void PinataMeters::ShowRaised() {
+    for (Pinata& pinata : pinatas) {
+        Tweens::Kill(*pinata.node);
+        pinata.node->SetPosition({pinata.node->Position().x, pinata.origin.y + pinataScrollAmount});
     }
 }
 
@@ -64,7 +126,20 @@ void PinataMeters::UpdateMeters(const Meters& counts) {
 
 void PinataMeters::ShowStage(Colour colour) {
     Pinata& pinata = pinatas.at(int(colour));
-    pinata.picture->SetSprite(fmt::format("pinata/{}/{}", NameOf(colour), pinata.stage));
+    if (pinata.stage == 0) {
+        // Its own frames, which it took from the start.
+        pinata.animation->ResetToFirstFrame();
+        pinata.animation->StopAnimation();
+        pinata.animation->StartAnimation();
+        return;
+    }
+    SwapPinataAnimation(pinata, Frames::Named(fmt::format("pinata-stage/{}/{}", NameOf(colour), pinata.stage)));
+}
+
+void PinataMeters::SwapPinataAnimation(Pinata& pinata, const Frames& frames) {
+    if (frames.IsEmpty()) return;
+    pinata.animation->StopAnimation();
+    pinata.animation->PlaySequence(frames, true);
 }
 
 void PinataMeters::Pop(Pinata& pinata) {
@@ -89,11 +164,8 @@ void PinataMeters::ResetPinataStage(Colour colour) {
 
 void PinataMeters::PlayBustedPinataOnce(Colour colour) {
     Pinata& pinata = pinatas.at(int(colour));
-    pinata.picture->SetSprite(fmt::format("pinata/{}/busted", NameOf(colour)));
-    Node& picture = pinata.picture->GetNode();
-    Tweens::Kill(picture);
-    picture.SetScale(1);
-    Tweens::PunchScale(picture, 0.25f, 0.5f);
+    // The burst plays again each time that it ends, until the end of its feature gives the pinata its first stage.
+    SwapPinataAnimation(pinata, Frames::Named(fmt::format("pinata-burst/{}", NameOf(colour))));
 }
 
 } // namespace Platform::Games::SL_MIRU

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_MIRU {
 
@@ -27,22 +28,46 @@ public:
     /// Where a pinata symbol of that id flies to, in world units.
     Vec2 TargetOf(int symbolId) const;
     void ResetPinataStage(Colour colour);
-    /// The pinata bursts, and shows burst until its stage is reset.
+    /// The pinata bursts, over and over until its stage is reset.
     void PlayBustedPinataOnce(Colour colour);
     int StageOf(Colour colour) const { return pinatas.at(int(colour)).stage; }
+
+    /// They hang this far below their place until the opening or the end of a feature raises them into view.
+    static constexpr float pinataScrollAmount = 250;
+    /// The red pinata rises this long after the other two.
+    static constexpr float pinataRedDelay = 0.3f;
+    /// Back below their place.
+    void LowerPinatas();
+    /// The green and the blue pinata rise, then the red one.
+    Routine RaisePinatas();
+    /// At their place at once.
+    void ShowRaised();
+    /// The blue pinata alone in the middle, burst, with the small frame of the spins left beside it; and back.
+    void EnterLinkBonus();
+    void LeaveLinkBonus();
+    void UpdateLinkBonusSpinsRemaining(int count);
 
 private:
     struct Pinata {
         Ref<Node> node;
+        /// Below its place.
+        Vec2 origin;
         Ref<Image> picture;
+        /// It plays the frames of its stage, or its burst.
+        Ref<ImageAnimation> animation;
         Ref<Label> count;
         int threshold = 0;
         int stage = 0;
     };
     void ShowStage(Colour colour);
+    void SwapPinataAnimation(Pinata& pinata, const Frames& frames);
     void Pop(Pinata& pinata);
 
     std::array<Pinata, 3> pinatas;
+    /// Hangs with the pinatas, below its place until they rise.
+    Ref<Node> smallReelFrame;
+    Vec2 smallReelFrameOrigin;
+    Ref<Label> spinsRemaining;
 };
 
 } // namespace Platform::Games::SL_MIRU

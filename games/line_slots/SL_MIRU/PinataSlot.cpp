@@ -26,6 +26,13 @@ void PinataSlot::Awake() {
     }
     flyLayer = Group(*features, "Flights");
     parts.shows->onOpening.Add(this, [this] { ui->RaiseAwards(); });
+    // The game's input waits while the info slides are open.
+    ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
+        if (popup.Get() == ui->PaytablePopup_Object.Get()) SetGameInputLocked(true);
+    });
+    ui->onClosed.Add(this, [this](const Ref<Node>& popup) {
+        if (popup.Get() == ui->PaytablePopup_Object.Get()) SetGameInputLocked(false);
+    });
     controls.Turbo_Button->GetNode().SetActive(false);
 }
 
@@ -37,11 +44,16 @@ void PinataSlot::ReadFeatures(const Json& init) {
 }
 
 void PinataSlot::ShowFirstTexts() {
-    // The jackpots of the first screen move; the bubbles stay still.
-    for (int row = 0; row < gridRows; ++row)
-        for (int column = 0; column < gridColumns; ++column)
-            if (!IsJackpotSymbol(reels->At({row, column}).Id())) reels->At({row, column}).StopAnimation();
+    // The jackpots and pinatas of the first screen play their frames; the bubbles and coins stay still.
+    for (int row = 0; row < gridRows; ++row) {
+        for (int column = 0; column < gridColumns; ++column) {
+            SymbolCell& cell = reels->At({row, column});
+            if (cell.Id() > plain) cell.StartAnimation(false);
+            else cell.StopAnimation();
+        }
+    }
     audio->Play("gameStarted");
+    intro = StartRoutine(parts.stage->PlayIntro());
     if (meterState) {
         parts.meters->SetMeterThresholds(meterState->thresholds);
         parts.meters->UpdateMeters(meterState->counts);
@@ -59,6 +71,9 @@ void PinataSlot::ClearWins() {
 Routine PinataSlot::StartReels() {
     activePinataAnims = 0;
     spinStartTime = Clock::Time();
+    // A spin ends the opening at once.
+    intro.Stop();
+    parts.stage->FinishIntro();
     parts.ticker->ShowTicker();
     co_await SlotBehaviour::StartReels();
 }
@@ -193,6 +208,7 @@ void PinataSlot::ShowServerBalance() {
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
     const bool wasAuto = IsAutoSpin();
     StopAutoSpin();
+    LockFeatureUI(true);
     try {
         for (const PendingFeature& feature : pending) {
             if (!feature.triggered) continue;
@@ -206,14 +222,22 @@ Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
         AbandonFeatures();
         throw;
     }
+    // A feature of a free spin leaves the lock to the feature that it came in.
+    if (!inFreeSpin) LockFeatureUI(false);
     restoreAutoSpin |= wasAuto;
 }
 
+void PinataSlot::LockFeatureUI(bool locked) {
+    for (const Ref<Button>& button : parts.lockedByFeatures) button->SetInteractable(!locked);
+}
+
 void PinataSlot::AbandonFeatures() {
+    LockFeatureUI(false);
     featureActive = false;
     inFreeSpin = false;
     parts.stage->Restore();
     parts.pick->Close();
+    parts.pick->Token().SetActive(false);
     parts.link->ResetAll();
     parts.wheel->GetNode().SetActive(false);
     audio->Play("music");
@@ -257,8 +281,7 @@ Routine PinataSlot::HandleRedPinataPick() {
     const TriggeredFeature* feature = payload.Feature("pickJackpot");
     const std::optional<std::string> goal = feature ? feature->goalJackpot : std::nullopt;
     const double award = feature ? feature->awardValue : 0;
-    co_await parts.pick->RevealJackpot(goal);
-    co_await parts.stage->SlideContentUp();
+    co_await parts.pick->RevealJackpot(goal, [this] { StartRoutine(parts.stage->SlideContentUp()); });
     inFreeSpin = true;
     audio->Play("freeGameStarted");
     co_await FreeSpinLoop();
@@ -290,7 +313,7 @@ Routine PinataSlot::HandleLinkBonus() {
     featureActive = true;
     const std::vector<LinkBonusZone> zones = payload.linkBonusTargetZones;
     parts.stage->SetupFeaturePinata("linkBonus");
-    parts.link->UpdateSpinsRemaining(hasPayload ? payload.freeSpinsRemaining : 3);
+    parts.meters->UpdateLinkBonusSpinsRemaining(hasPayload ? payload.freeSpinsRemaining : 3);
     co_await parts.link->StartLinkBonus(zones);
     inFreeSpin = true;
     audio->Play("freeGameStarted");
@@ -323,7 +346,7 @@ Routine PinataSlot::LinkBonusSpinRound() {
     co_await parts.link->StopCellsSequential(result.matrix, payload.linkBonusLockedCells);
     audio->StopSource("wl");
     parts.link->UpdateLockedCells(payload.linkBonusLockedCells);
-    parts.link->UpdateSpinsRemaining(payload.freeSpinsRemaining);
+    parts.meters->UpdateLinkBonusSpinsRemaining(payload.freeSpinsRemaining);
     ShowServerBalance();
 }
 

@@ -20,6 +20,8 @@ struct FiestaParts {
     Ref<LinkBonusController> link;
     Ref<FeatureStage> stage;
     Ref<Ticker> ticker;
+    /// Not to be pressed while a feature plays: the menu's opener and the exit.
+    std::vector<Ref<Button>> lockedByFeatures;
 };
 
 struct SpinTiming {
@@ -76,6 +78,7 @@ private:
     /// Leaves the screen as the base game shows it, after a feature that failed on the way.
     void AbandonFeatures();
     void ShowServerBalance();
+    void LockFeatureUI(bool locked);
 
     FiestaParts parts;
     SpinTiming timing;
@@ -84,6 +87,7 @@ private:
     std::optional<MeterState> meterState;
     std::array<std::array<Ref<Label>, 3>, 5> coinTexts;
     Ref<Node> flyLayer;
+    RoutineHandle intro;
     double spinStartTime = 0;
     int activePinataAnims = 0;
     bool inFreeSpin = false;

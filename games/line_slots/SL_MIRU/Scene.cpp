@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "PinataSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_MIRU {
 namespace {
@@ -66,7 +67,8 @@ Theme Fiesta() {
                         .caption = Rgb(0xffe8a8)});
 }
 
-void BuildBar(Cabinet& cabinet) {
+/// The menu's opener and the exit, which a feature locks.
+std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Panel(game, "Bar",
           {.anchor = Anchor::BottomEdge,
@@ -85,42 +87,65 @@ void BuildBar(Cabinet& cabinet) {
                                             .turbo = onBar(-2000, {10, 10}),
                                             .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3))});
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddMenu(game, onBar(-880, {92, 92}), {0, 150});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+    UIManager& ui = *cabinet.ui;
+    Menu& menu = ui.AddMenu(game, onBar(-880, {92, 92}), {0, 150});
+    // The menu's exit asks first; home, in the corner, leaves at once.
+    Button& exit = menu.AddItem("GameExit_Button", "log-out");
+    ui.Opens(exit, *ui.QuitPopup_Object);
+    Button& home = RoundButton(game, "Home_Button",
+                               {.anchor = Anchor::TopRight, .at = {-28, -28}, .size = {92, 92}, .icon = "house"});
+    home.onClick.Add(&ui, [&ui] { ui.CallOnExitFunction(); });
+    return {*menu.GetNode().Find("MenuOpen")->Get<Button>(), exit};
 }
 
-void BuildPaytable(Paytable& paytable) {
+/// Two slides, which the arrows turn round: what pays, then what the pinatas bring. Each opening starts at the first.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    const Vec2 size{517, 236};
-    Node& cards = Grid(paytable.GetNode(), "Rules", {.cell = size, .columns = 3});
-    const auto card = [&](std::string name, Sprite picture, std::string text) {
+    PaytablePages& slides = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const Vec2 size{517, 330};
+    const auto slide = [&](int index) -> Node& {
+        return Grid(slides.Page(index), "Rules", {.cell = size, .columns = 3});
+    };
+    const auto card = [&](Node& cards, std::string name, Sprite picture, std::string text) {
         PayCard(cards, std::move(name), std::move(picture), size, true).SetText(std::move(text));
     };
-    card("Bubbles", SymbolSprite(yellowBubble),
+    Node& pays = slide(0);
+    card(pays, "Bubbles", SymbolSprite(yellowBubble),
          "Bubbles pay on every way from the leftmost reel; the total of a spin shows as one win.");
-    card("Coins", SymbolSprite(plain), "Five coins or more pay the values that they carry.");
-    card("JackpotCard", SymbolSprite(grand), "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
-    card("Wheel", SymbolSprite(greenPinata), "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
-    card("Pick", SymbolSprite(redPinata),
+    card(pays, "Coins", SymbolSprite(plain), "Five coins or more pay the values that they carry.");
+    card(pays, "JackpotCard", SymbolSprite(grand),
+         "MINI, MINOR, MAJOR, MEGA and GRAND pay their jackpot beside the reels.");
+    Node& pinatas = slide(1);
+    card(pinatas, "Wheel", SymbolSprite(greenPinata),
+         "Green pinatas fill the green meter; full, it spins the jackpot wheel.");
+    card(pinatas, "Pick", SymbolSprite(redPinata),
          "Red pinatas fill the red meter; full, pick a pinata for a jackpot and free spins.");
-    card("Link", SymbolSprite(bluePinata), "Blue pinatas fill the blue meter; full, prizes lock in the link bonus.");
+    card(pinatas, "Link", SymbolSprite(bluePinata),
+         "Blue pinatas fill the blue meter; full, prizes lock in the link bonus.");
 }
 
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(
-        root,
-        {.theme = Fiesta(), .session = Link(), .interface = Interface(), .audio = [](Node& root) -> AudioController& {
-             // The switches outlast the game, shared with every game that keeps
-             // them under the same keys.
-             return root.Add<AudioController>(Cues(), false, true, true, true);
-         }});
+    Cabinet cabinet = BuildCabinet(root, {.theme = Fiesta(),
+                                          .session = Link(),
+                                          // Turned a quarter in a tall window, and matched so that the whole design
+                                          // fits, in 0.2 s after a wait of 0.2 s.
+                                          .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+                                          .interface = Interface(),
+                                          .audio = [](Node& root) -> AudioController& {
+                                              // The switches outlast the game, shared with every game that keeps
+                                              // them under the same keys.
+                                              return root.Add<AudioController>(Cues(), false, true, true, true);
+                                          }});
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,
                                            .cell = cell,
                                            .randomSymbols = plain + 1,
+                                           // A frame shows for 1/24 of the frame count over 5 seconds.
+                                           .symbols = {.speedOf = [](int) { return 5.0f; }},
                                            .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
     Node& reels = cabinet.reels->GetNode();
     LinkBonusController& link =
@@ -129,8 +154,8 @@ void BuildScene(Node& root) {
     JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
     AddTitle(content, {770, 150}, {340, 170});
     Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
-    BuildBar(cabinet);
-    BuildPaytable(*cabinet.ui->paytable);
+    const std::vector<Ref<Button>> lockedByFeatures = BuildBar(cabinet);
+    BuildPaytable(cabinet);
 
     Node& features = *cabinet.features;
     BonusController& wheel = BonusController::Build(features, *cabinet.audio);
@@ -140,8 +165,10 @@ void BuildScene(Node& root) {
     FeatureStage& stage = FeatureStage::Build(features, content, reels, link.GetNode(),
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
+    shows.HideAtJackpotEnd(pick.Token());
     cabinet.AnimateButtons({});
-    root.Add<PinataSlot>(cabinet, Rules(), FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker});
+    root.Add<PinataSlot>(cabinet, Rules(),
+                         FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker, lockedByFeatures});
 }
 
 } // namespace Platform::Games::SL_MIRU

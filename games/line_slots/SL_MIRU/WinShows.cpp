@@ -133,6 +133,7 @@ Routine WinShows::ShowJackpotWinSequence(std::string tier, double amount) {
     co_await CountUp(this, *jackpotWinText, amount, 1.5f);
     co_await Wait(0.1361);
     jackpotWin->SetActive(false);
+    for (const Ref<Node>& node : hiddenAtJackpotEnd) node->SetActive(false);
 }
 
 } // namespace Platform::Games::SL_MIRU

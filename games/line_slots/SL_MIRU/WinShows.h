@@ -39,6 +39,8 @@ public:
     Routine ShowBonusWinSequence(double win, double bet);
     /// 3.5 s and a frame.
     Routine ShowJackpotWinSequence(std::string tier, double amount);
+    /// What the jackpot's celebration takes away as it ends, such as the pick's token.
+    void HideAtJackpotEnd(Node& node) { hiddenAtJackpotEnd.emplace_back(node); }
     /// As a celebration opens, so that it lies over the paytable and the settings.
     Event<> onOpening;
 
@@ -47,6 +49,7 @@ private:
     Ref<Node> spinWin, bonusWin, jackpotWin;
     Ref<Label> spinWinText, bonusWinText, jackpotWinText;
     Ref<Image> bonusTier, jackpotTier;
+    std::vector<Ref<Node>> hiddenAtJackpotEnd;
 };
 
 } // namespace Platform::Games::SL_MIRU

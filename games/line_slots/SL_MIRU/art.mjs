@@ -59,6 +59,20 @@ function pinata(color, stage) {
   });
 }
 
+/** The frames of the intro at which the bat strikes, as the game plays its sound. */
+const BAT_HITS = [43, 56, 66, 70, 72, 77, 82, 85, 89, 90, 93, 95];
+
+/** The pose of a struck pinata at t of its 100 frames: it sways, jolts at each hit and swells toward the burst. */
+function struck(t) {
+  const frame = t * 99;
+  const kick = BAT_HITS.reduce(
+    (sum, hit, index) => sum + (frame >= hit ? (index % 2 ? -1 : 1) * 20 * Math.exp(-(frame - hit) / 4) : 0),
+    0,
+  );
+  const swell = frame < 43 ? 0 : ((frame - 43) / 56) * 0.18;
+  return { rotation: 6 * Math.sin(t * 14) + kick, x: kick / 600, scale: 1 + swell };
+}
+
 /** A soap bubble with a shine. */
 const bubble = (color) =>
   art.svg(256, () => [
@@ -138,6 +152,7 @@ export default {
       mega: art.title({ text: "MEGA WIN", stacked: true }),
       super: art.title({ text: "SUPER WIN", stacked: true }),
       jackpot: art.title({ text: "JACKPOT" }),
+      "free-spins-until": art.title({ text: "FREE SPINS UNTIL" }),
       boost: art.title({ text: "BOOST!", stacked: true }),
       "wheel-win": art.title({ text: "YOU WIN", stacked: true }),
     },
@@ -154,6 +169,8 @@ export default {
     pointer: art.pointer(),
     bat: art.emoji("cricket-game", { size: 260 }),
     rope: art.svg([8, 60], () => [pen.rect(2, 0, 4, 60, { fill: "#e8c48a" })]),
+    // The small reel frame of the spins left, in the candy stripes of the reels' own.
+    "spins-frame": art.frame({ style: "candy", size: [320, 180] }),
     "link-cell": cellBox("#3a1466", "#ff9f1c"),
     "link-zone": cellBox("#1c4fa8", "#7fd3ff"),
     "link-frame": art.svg([1090, 580], () => [
@@ -169,6 +186,55 @@ export default {
       pen.glow(75, 75, 72, "#2f8cf0", 0.9),
       pen.circle(75, 75, 40, { fill: "#7fd3ff" }),
     ]),
+  },
+  sequences: {
+    // The jackpots flash and the pinatas swing on the reels, twelve frames to a loop of 1.2 s.
+    win: Object.fromEntries(
+      [3, 4, 5, 6, 7, 8, 9, 10].map((id) => [
+        id,
+        art.sequence(`symbol/${id}`, id < 8 ? "flash" : "swing", { frames: 12 }),
+      ]),
+    ),
+    // Each stage sways on its rope, livelier as it fills; burst, it bursts over and over.
+    "pinata-stage": Object.fromEntries(
+      Object.keys(COLOURS).map((name) => [
+        name,
+        {
+          0: art.sequence(`pinata/${name}/0`, "swing"),
+          1: art.sequence(`pinata/${name}/1`, "swing", { frames: 18 }),
+          2: art.sequence(`pinata/${name}/2`, "jelly", { frames: 16 }),
+        },
+      ]),
+    ),
+    // The feature's pinata struck by the bat: a kick at each of its twelve hits, burst over its last frames.
+    "pinata-struck": Object.fromEntries(
+      Object.keys(COLOURS).map((name) => [
+        name,
+        art.sequence([...Array(19).fill(`pinata/${name}/2`), `pinata/${name}/busted`], struck, {
+          frames: 100,
+          fps: 25,
+          loop: false,
+        }),
+      ]),
+    ),
+    // The opening's three pinatas swing in.
+    "pinata-trio": Object.fromEntries(
+      Object.keys(COLOURS).map((name, index) => [
+        name,
+        art.sequence(
+          `pinata/${name}/2`,
+          (t) => ({
+            y: 0.5 * (1 - t) ** 3,
+            rotation: 24 * Math.sin(t * 9 + index) * (1 - t),
+            scale: 0.6 + 0.4 * Math.min(1, t * 1.6),
+          }),
+          { frames: 36, loop: false },
+        ),
+      ]),
+    ),
+    "pinata-burst": Object.fromEntries(
+      Object.keys(COLOURS).map((name) => [name, art.sequence(`pinata/${name}/busted`, "burst", { frames: 18 })]),
+    ),
   },
   sounds: {
     ...lineSlotSounds(),

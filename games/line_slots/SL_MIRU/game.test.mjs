@@ -63,6 +63,8 @@ test("a coin shows its value as its column stops, and the meters change once the
 
 test("the jackpots are their multipliers times the bet, on the main screen and beside the wheel", async (t) => {
   const game = await start(t);
+  // Once the opening has raised the board into view.
+  await game.untilHidden("PinataTrio", { within: 10 });
   await game.tap("BetPlus");
   const tiers = ["Mini", "Minor", "Major", "Mega", "Grand"];
   const shown = await Promise.all(tiers.map((tier) => game.text(`JackpotBoard/${tier}/Value`)));
@@ -94,7 +96,17 @@ test("a win of 2, 6 and 10 bets is big, mega and super; below 2 there is no cele
     }
     await game.untilVisible("BonusWin", { within: 10 });
     assert.equal((await game.node("BonusWin/Tier")).sprite, `tier/${tier}`);
-    near(await game.timeUntil(async () => !(await game.visible("BonusWin"))), 3.9, 0.15);
+    // The amount grows to its size from 0.56 s, and counts from 1.13 s to 2.63 s.
+    await game.step(0.3);
+    assert.equal((await game.node("BonusWin/Amount")).text, "0.000");
+    await game.step(1.5);
+    const amount = await game.node("BonusWin/Amount");
+    near(amount.scale.x, 1, 0.01);
+    const counted = Number(amount.text);
+    assert.ok(counted > 0 && counted < win, `${amount.text} is on its way to ${win}`);
+    await game.step(1);
+    assert.equal(await game.text("BonusWin/Amount"), win.toFixed(3));
+    near(await game.timeUntil(async () => !(await game.visible("BonusWin"))), 3.9 - 2.8, 0.15);
     await game.rest();
   }
   await game.checkBalance();
@@ -111,6 +123,8 @@ test("the wheel turns for every entry of its list, with a boost popup of 1.5 s a
   await spin(game, "wheel bonus");
   await game.untilVisible("WheelBonus", { within: 15 });
   assert.deepEqual(typesSent(game), ["SPIN", "WHEELBONUS"]);
+  // The menu and its exit wait for the feature.
+  for (const button of ["MenuOpen", "GameExit_Button"]) assert.equal((await game.node(button)).interactable, false);
   for (let boost = 0; boost < 2; boost++) {
     await game.untilVisible("WheelBonus/Boost", { within: 15 });
     near(await game.timeUntil(async () => !(await game.visible("WheelBonus/Boost"))), 1.5, 0.1);
@@ -121,6 +135,9 @@ test("the wheel turns for every entry of its list, with a boost popup of 1.5 s a
   await game.untilVisible("JackpotWin", { within: 5 });
   assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/major");
   await game.rest();
+  assert.equal((await game.node("MenuOpen")).interactable, true);
+  await game.tap("MenuOpen");
+  await game.untilTappable("GameExit_Button", { within: 1 });
   assert.equal(award === undefined || award > 0, true);
   await game.checkBalance();
 });
@@ -200,7 +217,7 @@ test("the music switch outlasts the game", async (t) => {
   await game.tapThrough("MenuOpen", "Menu/Settings");
   assert.deepEqual(await switches(), [true, true]);
   await game.tap("SettingsPopup/Music");
-  await game.tapThrough("SettingsPopup/Close", "MenuClose", "GameExit_Button", "QuitPopup/Yes");
+  await game.tapThrough("SettingsPopup/Close", "MenuClose", "MenuOpen", "GameExit_Button", "QuitPopup/Yes");
   await game.untilLeft();
   await game.enter();
   await game.tapThrough("MenuOpen", "Menu/Settings");
@@ -271,5 +288,198 @@ test("two features of one spin play in the server's order, and a free spin may b
     "WHEELBONUS",
     ...Array(4).fill("SPIN"),
   ]);
+  await game.checkBalance();
+});
+
+test("home leaves at once; the menu's exit asks first", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "GameExit_Button");
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 2 });
+  assert.equal(await game.isInGame(), true);
+  await game.tap("Home_Button");
+  await game.step(0.1);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.untilLeft();
+});
+
+test("a pinata sways with its stage, and burst it bursts again and again until its feature ends", async (t) => {
+  const game = await start(t);
+  const red = () => game.node("RedPinata/Picture");
+  const first = await red();
+  await game.step(0.2);
+  assert.equal((await red()).sprite, "pinata/red/0");
+  assert.notEqual((await red()).frame, first.frame);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  // One burst lasts 0.75 s; well after it the pinata still bursts rather than holding a frame.
+  const frames = [];
+  for (const seconds of [1.6, 0.3]) {
+    await game.step(seconds);
+    const shown = await red();
+    assert.equal(shown.sprite, "pinata/red/busted");
+    frames.push(shown.frame);
+  }
+  assert.notEqual(frames[0], frames[1]);
+  await game.rest();
+  assert.equal((await red()).sprite, "pinata/red/0");
+  await game.checkBalance();
+});
+
+test("a feature's intro strikes its pinata on the frames of the bat's twelve hits while the content shakes", async (t) => {
+  const game = await start(t);
+  const batHits = async () => (await game.playing()).filter(({ clip }) => clip === "bat").length;
+  await spin(game, "wheel bonus");
+  await game.untilVisible("FeatureIntro/Pinata", { within: 15 });
+  // 100 frames at 25 a second: the first hit on frame 43, the content squeezed from 1.5 s, the name after 4 s.
+  near(await game.timeUntil(async () => (await batHits()) > 0), 1.72, 0.05);
+  await game.step(0.1);
+  near((await game.node("GameContent")).scale.x, 0.95, 0.03);
+  near(await game.timeUntil(() => game.visible("FeatureIntro/Name")), 4 - 1.82, 0.06);
+  assert.equal(await game.visible("FeatureIntro/Pinata"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the opening swings the three pinatas in and out, then raises the game and its pinatas; a spin ends it", async (t) => {
+  const game = await start(t);
+  const y = async (path) => (await game.node(path)).position.y;
+  const rest = await y("GameContent");
+  assert.equal(await game.visible("PinataTrio/redPinata"), true);
+  // 1.5 s of the swing, a hold of 3 s, then 0.8 s for the content and 0.9 s for the pinatas.
+  near(await game.timeUntil(async () => !(await game.visible("PinataTrio"))), 5.3, 0.3);
+  const low = await y("RedPinata");
+  await game.step(1.5);
+  near((await y("RedPinata")) - low, 250, 1);
+  // The content rose 550 to its place.
+  near((await y("GameContent")) - rest, 550, 1);
+
+  await game.leave();
+  await game.enter();
+  await game.step(1);
+  assert.equal(await game.visible("PinataTrio"), true);
+  await spin(game, "loss");
+  await game.step(0.1);
+  assert.equal(await game.visible("PinataTrio"), false);
+  near((await y("RedPinata")) - low, 250, 1);
+  await game.rest();
+});
+
+test("the picked jackpot's token flies up as the pick leaves, drops beside the reels and stays through the free spins", async (t) => {
+  const game = await start(t);
+  let goal;
+  shape(game, "PICKJACKPOT", (answer) => (goal = answer.payload.triggeredFeatures[0].goalJackpot));
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata1", { within: 15 });
+  await game.tap("PickJackpot/Pinata1");
+  await game.untilVisible("PickJackpot/FreeSpinsUntil", { within: 5 });
+  await game.untilVisible("FallingJackpot", { within: 3 });
+  const token = () => game.node("FallingJackpot");
+  assert.equal((await token()).sprite, `jackpot/${goal}`);
+  // Up to 500 in 0.6 s, turning half a turn, then down to its place in 0.5 s.
+  await game.step(0.6);
+  near((await token()).position.y, 500, 15);
+  await game.step(0.6);
+  near((await token()).position.y, 446, 1);
+  const spins = game.server.requests.length;
+  await game.until(() => game.server.requests.length > spins + 1, { within: 20 });
+  assert.equal(await game.visible("FallingJackpot"), true);
+  await game.untilVisible("JackpotWin", { within: 40 });
+  await game.untilHidden("JackpotWin", { within: 10 });
+  assert.equal(await game.visible("FallingJackpot"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the info slides turn round either way, and while they are open the controls and auto spin wait", async (t) => {
+  const game = await start(t);
+  const slide = async () => ((await game.visible("PaytablePopup/Bubbles")) ? 0 : 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.equal(await slide(), 0);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await slide(), 1);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await slide(), 0);
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close");
+  assert.equal(await game.tappable("Spin"), true);
+  await game.tapThrough("MenuClose");
+
+  // Auto spin plays its round out, then waits for the slides to close; they open again at the first.
+  const spins = () => typesSent(game).filter((type) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1, { within: 5 });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await slide(), 0);
+  await game.step(8);
+  assert.equal(spins(), 1);
+  await game.tapThrough("PaytablePopup/Close");
+  await game.until(() => spins() === 2, { within: 4 });
+  await game.tapThrough("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a reported size turns the game 0.2 s later, in 0.2 s, and a second report within the wait replaces the first", async (t) => {
+  const game = await start(t);
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "2400,1080");
+  await game.step(0.15);
+  assert.equal(await rotation(), 0, "the first report was dropped");
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+  await game.step(0.3);
+  near(Math.abs(await rotation()), 90, 20);
+  await game.step(0.2);
+  near(Math.abs(await rotation()), 90, 0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  near(await rotation(), 0, 0.5);
+});
+
+test("the first screen's jackpots play their frames, and the bubbles stay still", async (t) => {
+  const game = await start(t);
+  const cells = async (reel) => {
+    const found = [];
+    for (let row = 0; row < 9; row++) {
+      const path = `Reel${reel}/Cell${row}/Symbol`;
+      if (await game.visible(path)) found.push(await game.node(path));
+    }
+    return found;
+  };
+  // The grand in the middle column; its twelve frames loop in 1.2 s.
+  const grand = async () => (await cells(2)).find(({ sprite }) => sprite === "symbol/7");
+  const before = (await grand()).frame;
+  await game.step(0.35);
+  const after = (await grand()).frame;
+  assert.ok(before >= 0 && after >= 0 && after !== before, `frames ${before}, ${after}`);
+  const bubbles = (await cells(0)).filter(({ sprite }) => sprite === "symbol/0");
+  assert.ok(bubbles.length > 0);
+  for (const bubble of bubbles) assert.equal(bubble.frame, -1);
+});
+
+test("the link bonus hangs the spins left in a small frame beside the burst blue pinata, which rise together", async (t) => {
+  const game = await start(t);
+  let left;
+  game.server.fault("SPIN", { edit: (answer) => (left = answer.payload?.freeSpinsRemaining) });
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  await game.untilVisible("SmallReelFrame", { within: 2 });
+  assert.equal(await game.visible("RedPinata"), false);
+  assert.equal(await game.visible("GreenPinata"), false);
+  const low = (await game.node("SmallReelFrame")).position.y;
+  await game.step(2);
+  near((await game.node("SmallReelFrame")).position.y - low, 250, 1);
+  const spins = game.server.requests.length;
+  await game.until(() => game.server.requests.length > spins, { within: 15 });
+  // Each respin's count shows once its cells have stopped.
+  await game.until(async () => (await game.text("SmallReelFrame/Count")) === String(left), { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("SmallReelFrame"), false);
+  assert.equal(await game.visible("RedPinata"), true);
   await game.checkBalance();
 });

@@ -79,6 +79,12 @@ void NovaSlot::RefreshPays() {
     parts.gauge->SetFillAmount(bets == 0 ? 0 : float(BetCounter + 1) / float(bets));
 }
 
+// Either pair of bet buttons checks the new stake against the balance.
+void NovaSlot::ChangeBet(bool IncDec) {
+    SlotBehaviour::ChangeBet(IncDec);
+    CompareBalance();
+}
+
 bool NovaSlot::IsHeld(int reel) const { return std::ranges::find(NovaFlareColumns, reel) != NovaFlareColumns.end(); }
 
 // The flare's spins send nothing and take no stake: their boards came with the spin that started them.
@@ -87,7 +93,9 @@ Routine NovaSlot::Round() {
     isManualRound = !IsAutoSpin() && !isNovaFlare;
     co_await StartReels();
     if (!isNovaFlare) {
+        // The stake is gone from the balance that the win then counts up from.
         Debit();
+        currentBalance -= Stake();
         co_await RequestResult("SPIN", SpinRequest());
     }
     TakeBoard();

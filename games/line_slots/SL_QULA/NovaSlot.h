@@ -38,6 +38,7 @@ public:
 private:
     void Awake() override;
     void RefreshPays() override;
+    void ChangeBet(bool IncDec) override;
     Routine Round() override;
     Routine StartReels() override;
     SpinResult ReadResult(const Json& message) override;

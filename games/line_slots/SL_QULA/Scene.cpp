@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "NovaSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_QULA {
@@ -10,6 +11,8 @@ using Id = NovaSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 10,
+            .maxBetChecksBalance = true,
+            .checksBalanceAtRest = true,
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0,
@@ -119,12 +122,26 @@ void BuildBoard(Cabinet& cabinet, NovaParts& parts) {
     parts.amounts = Group(holder, "Amounts");
 }
 
-void BuildPaytable(Paytable& paytable, NovaParts& parts) {
+// The pays, then the rules; the arrows stop at either end, and the paytable always opens on the pays.
+void BuildPaytable(Cabinet& cabinet, NovaParts& parts) {
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
     const Vec2 card{370, 230};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
     for (int id = 0; id <= Id::wild; ++id)
         parts.SymbolsText.emplace_back(
             PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card, /*isProse=*/id == Id::wild));
+    Text(pages.Page(1), "Rules",
+         {.at = {0, -10},
+          .size = {1380, 460},
+          .text = "10 lines pay from the leftmost reel or, drawn the other way, from the rightmost.\n\n"
+                  "Three Sevens or three Bars down the middle reel light it up.\n\n"
+                  "The flare brings special spins that cost nothing. A star that lands on reel 2, 3 or 4 in them turns "
+                  "that reel wild until the flare ends.\n\n"
+                  "5 times the total bet makes a big win, 10 times a huge win, 15 times a mega win.\n\n"
+                  "The win of a spin that you start yourself goes to the house's double-up, which keeps it, doubles "
+                  "it or takes it; the win shows what it became.",
+          .fontSize = 34,
+          .wrap = true});
 }
 
 } // namespace
@@ -156,7 +173,7 @@ void BuildScene(Node& root) {
     BuildHud(cabinet, parts);
     BuildBoard(cabinet, parts);
     parts.show = WinShow::Build(cabinet.ui->Awards(), *cabinet.game);
-    BuildPaytable(*cabinet.ui->paytable, parts);
+    BuildPaytable(cabinet, parts);
     root.Add<NovaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
 }

@@ -399,3 +399,77 @@ test("auto spin pauses for a flare, whose spins send nothing, and goes on after 
   await game.rest();
   assert.equal(offers(game).length, 0);
 });
+
+test("a win counts the balance up from what the stake left, never past the server's, also in the flare", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["one line", "flare"]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    let highest = -Infinity;
+    while (!(await game.player.isAtRest(game))) {
+      await game.step(0.05);
+      if ((await game.text("Win/Value")) !== "0.000")
+        highest = Math.max(highest, Number(await game.text("Balance/Value")));
+    }
+    assert.ok(highest > -Infinity, `${outcome} won`);
+    assert.ok(highest <= game.server.balance + 0.0005, `${outcome}: ${highest} counted past ${game.server.balance}`);
+    await game.checkBalance();
+  }
+});
+
+test("a bet above the balance opens the low-balance popup, from max bet and from either pair of bet buttons", async (t) => {
+  const game = await start(t, { balance: 3 });
+  for (const [button, total, short] of [
+    ["MaxBet", "20", true],
+    ["BetPlus", "1", false],
+    ["LineMinus", "20", true],
+  ]) {
+    await game.tap(button);
+    assert.equal(await game.text("TotalBet/Value"), total);
+    assert.equal(await game.visible("LowBalancePopup"), short, button);
+    if (short) await game.tap("LowBalancePopup/Ok");
+  }
+  assert.equal(spins(game).length, 0);
+});
+
+test("the paytable turns from the pays to the rules with arrows that stop at either end, and opens on the pays", async (t) => {
+  const game = await start(t);
+  const arrows = async () => [
+    (await game.node("PaytablePopup/Previous")).interactable,
+    (await game.node("PaytablePopup/Next")).interactable,
+  ];
+  const open = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.step(0.6);
+  };
+  await open();
+  assert.equal(await game.visible("Pays7"), true);
+  assert.deepEqual(await arrows(), [false, true]);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("Rules"), true);
+  assert.equal(await game.visible("Pays7"), false);
+  assert.deepEqual(await arrows(), [true, false], "the last page greys its arrow");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await open();
+  assert.equal(await game.visible("Pays7"), true, "every opening starts on the pays");
+  assert.deepEqual(await arrows(), [false, true]);
+});
+
+test("a low balance that the server sends during a spin or the flare opens no popup there", async (t) => {
+  const game = await start(t);
+  for (const [outcome, after] of [
+    ["one line", 1],
+    ["flare", 4],
+  ]) {
+    game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(after);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    assert.equal(await game.visible("LowBalancePopup"), false, outcome);
+    await game.rest();
+    game.server.push("balance:sync", JSON.stringify({ balance: 1000 }));
+    await game.step(0.5);
+  }
+});

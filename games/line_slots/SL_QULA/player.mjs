@@ -1,4 +1,7 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { fromMenu, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+
+/** The opacity of a colour written "#rrggbbaa". */
+const alphaOf = (color) => parseInt(color.slice(7, 9), 16) / 255;
 
 export default {
   ...lineSlotPlayer,
@@ -7,8 +10,25 @@ export default {
     speed: ["SpeedNormal", "SpeedFast"],
     bet: ["BetPlus", "LinePlus", "LineMinus", "MaxBet"],
   },
-  /** A big win is pictured as its title loops, the flare as a reel turns wild. */
+  panels: {
+    ...lineSlotPlayer.panels,
+    /** The pays, then the page of rules. */
+    async paytable(game, shot) {
+      const { open, close } = fromMenu("Paytable", "PaytablePopup");
+      await game.tapThrough(...open);
+      await shot();
+      await game.tap("PaytablePopup/Next");
+      await shot("rules");
+      await game.tapThrough(...close);
+    },
+  },
+  /**
+   * A big win is pictured as its burst fades over the tier's title and the colour overlay comes up, which lasts a
+   * moment only; the flare as a reel turns wild.
+   */
   async assist(game) {
-    for (const moment of ["WinImage", "Rainbow2"]) if (await game.visible(moment)) return game.atHeight();
+    const opening = await game.node("BigWinStart");
+    if (opening.frame >= 14 && alphaOf(opening.color) > 0.5) return game.atHeight();
+    if (await game.visible("Rainbow2")) return game.atHeight();
   },
 };

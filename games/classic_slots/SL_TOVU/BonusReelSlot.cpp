@@ -1,0 +1,220 @@
+#include "BonusReelSlot.h"
+
+namespace Platform::Games::SL_TOVU {
+namespace {
+
+constexpr int centre = 1;
+constexpr int symbolReels = 3;
+
+bool OnSymbolReel(int id) { return id >= blank && id <= singleBar; }
+bool OnBonusReel(int id) { return id == blank || (id >= times10 && id <= respin); }
+
+} // namespace
+
+BonusReelSlot::BonusReelSlot(const Cabinet& cabinet, SlotOptions options, GameManager& manager, WinParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), manager(manager), parts(std::move(parts)) {}
+
+void BonusReelSlot::ChooseBet(int index) {
+    if (IsSpinning() || IsAutoSpin() || IsFreeSpin()) return;
+    audio->PlayButtonAudio();
+    SelectBet(index);
+    CompareBalance();
+}
+
+void BonusReelSlot::ReadFeatures(const Json& init) {
+    Features read = Required<Features>(init, "features");
+    std::vector<PaySymbol> symbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
+    features = read;
+    paySymbols = std::move(symbols);
+}
+
+void BonusReelSlot::RefreshPays() { manager->SetBetMultiplier(LineBet(), features, paySymbols); }
+
+void BonusReelSlot::ShowFirstTexts() {
+    manager->BindBetButtons(Bets(), [this](int index) { ChooseBet(index); });
+    manager->MaxAutoSpinCount();
+}
+
+// A replay of a respin run sends nothing and takes no stake: it lands the symbol reels at once on the result that
+// started the run, while the bonus reel stands still.
+Routine BonusReelSlot::Round() {
+    manager->CloseBetPanel();
+    ShowWin(0, options.clearedWinFormat);
+    co_await StartReels();
+    if (!IsFreeSpin()) {
+        Debit();
+        co_await RequestResult("SPIN", SpinRequest());
+    }
+    PlaceResult();
+    co_await HoldReels();
+    co_await StopReels();
+    co_await Tail();
+}
+
+Routine BonusReelSlot::StartReels() {
+    if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
+    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        if (IsFreeSpin() && reel == bonusReel) continue;
+        const Tween pass = reels->StartReel(reel);
+        if (IsTurboOn) pass.SetSpeed(reels->Options().motion.loopSeconds / turboLoopSeconds);
+        co_await Wait(options.startGap);
+    }
+}
+
+SpinResult BonusReelSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const SL_TOVU::Payload paid = Required<SL_TOVU::Payload>(message, "payload");
+    Expect(paid.currentWinning >= 0 && paid.respinCount >= 0, "a win and a respin count");
+    for (const std::vector<int>& row : read.matrix) {
+        for (int reel = 0; reel < symbolReels; ++reel) Expect(OnSymbolReel(row[reel]), "a face of the symbol reels");
+        Expect(OnBonusReel(row[bonusReel]), "a face of the bonus reel");
+    }
+    read.winAmount = paid.currentWinning;
+    payload = paid;
+    simulatedResultReel = read.matrix[centre];
+    return read;
+}
+
+void BonusReelSlot::PlaceResult() {
+    for (int reel = 0; reel < reels->Options().reels; ++reel) {
+        if (IsFreeSpin() && reel == bonusReel) continue;
+        for (int row = 0; row < reels->Options().rows; ++row) {
+            const int id = result.matrix[row][reel];
+            // A blank on the line keeps the face that was there; the reel rests beside it.
+            if (row == centre && id == blank) continue;
+            reels->At({row, reel}).SetSymbol(id);
+        }
+    }
+    CheckWin();
+}
+
+float BonusReelSlot::RestOffset(int reel) const { return simulatedResultReel.at(reel) == blank ? StopPos_Plus : 0; }
+
+Routine BonusReelSlot::StopReel(int reel) {
+    if (IsFreeSpin() && reel == bonusReel) co_return;
+    co_await SlotBehaviour::StopReel(reel);
+}
+
+// Three of a kind on the symbol reels lights their row of the pay glass. Every face counts with a bonus face beside
+// it; without one, only the symbol reels do; a blank on a symbol reel wins nothing.
+void BonusReelSlot::CheckWin() {
+    const std::vector<int>& ids = simulatedResultReel;
+    const bool three = ids[0] == ids[1] && ids[1] == ids[2];
+    const auto blanks = std::ranges::count(ids, blank);
+    if (blanks == 0) {
+        m_Bonus_Found = three;
+        QueueSymbols(true, "bonusWin");
+    } else if (blanks == 1 && ids[bonusReel] == blank) {
+        QueueSymbols(false, "win");
+        if (three) {
+            m_Bonus_Found = true;
+            QueueSymbols(true, "win");
+        }
+    }
+}
+
+void BonusReelSlot::QueueSymbols(bool withBonusReel, std::string_view cue) {
+    for (int reel = 0; reel < symbolReels; ++reel) {
+        const int id = simulatedResultReel[reel];
+        if (!OnSymbolReel(id) || id == blank) continue;
+        m_SlotAnimations.emplace_back(reels->At({centre, reel}).GetNode());
+        if (m_Bonus_Found && parts.combos.contains(id)) m_SlotAnimations.emplace_back(parts.combos.at(id));
+    }
+    if (withBonusReel) QueueBonusFace(simulatedResultReel[bonusReel]);
+    m_TempAudioPlayBack = cue;
+    WinLine = true;
+}
+
+void BonusReelSlot::QueueBonusFace(int id) {
+    if (id < times10 || id > respin) return;
+    reels->At({centre, bonusReel}).StartAnimation(false);
+    if (id == respin) m_FreeSpinAnimation = parts.overlays.at(id);
+    else m_SlotAnimations.emplace_back(parts.overlays.at(id));
+}
+
+void BonusReelSlot::Light(Node& node) {
+    node.SetActive(true);
+    if (Pulse* pulse = node.Get<Pulse>()) pulse->StartPulse(1.06f, 0.4f);
+}
+
+void BonusReelSlot::StartSlotAnimations() {
+    for (const Ref<Node>& node : m_SlotAnimations) {
+        if (!node) continue;
+        if (SymbolCell* cell = node->Get<SymbolCell>()) cell->StartAnimation(false);
+        else Light(*node);
+    }
+    if (WinLine) {
+        parts.Animated_Win_Line->SetActive(true);
+        parts.Normal_Win_Line->SetActive(false);
+        audio->PlayWLAudio(m_TempAudioPlayBack);
+    }
+    if (IsFreeSpin() && m_FreeSpinAnimation) Light(*m_FreeSpinAnimation);
+}
+
+void BonusReelSlot::ClearWins() {
+    WinningsAnim(false);
+    for (int reel = 0; reel < reels->Options().reels; ++reel)
+        if (!(IsFreeSpin() && reel == bonusReel)) reels->At({centre, reel}).StopAnimation();
+    for (const Ref<Node>& node : m_SlotAnimations)
+        if (node && !node->Get<SymbolCell>()) node->SetActive(false);
+    m_SlotAnimations.clear();
+    m_Bonus_Found = false;
+    WinLine = false;
+    parts.Normal_Win_Line->SetActive(true);
+    parts.Animated_Win_Line->SetActive(false);
+}
+
+// The win of a spin that starts respins is paid in equal shares: one now, one with each replay, so that the last
+// replay ends on the server's balance.
+Routine BonusReelSlot::Tail() {
+    StartSlotAnimations();
+    Settle();
+    if (payload.isRespin) {
+        const double server = session->ServerBalance();
+        if (!IsFreeSpin()) {
+            SingleRespinWin = payload.currentWinning / (payload.respinCount + 1);
+            respinBalance = server - payload.currentWinning + SingleRespinWin;
+        } else {
+            respinBalance += SingleRespinWin;
+        }
+        ShowWin(SingleRespinWin);
+        ShowBalance(respinBalance);
+    }
+    AwardFreeSpins();
+    co_return;
+}
+
+void BonusReelSlot::AwardFreeSpins() {
+    if (!payload.isRespin || IsFreeSpin()) return;
+    BeginFreeSpinRun();
+    manager->FreeSpinAction(payload.respinCount);
+    audio->PlayWLAudio("respins");
+    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(payload.respinCount));
+}
+
+Routine BonusReelSlot::FreeSpinSequence(int count) {
+    co_await RoundEnd();
+    co_await Wait(1);
+    for (int spin = 0; spin < count; ++spin) {
+        manager->ShowFreeSpinsLeft(count - spin);
+        StartSlots();
+        manager->ShowFreeSpinsLeft(count - spin - 1);
+        co_await RoundEnd();
+        co_await Wait(PauseAfterRound(false));
+    }
+    // The shares add up to the server's balance; it is shown as it stands.
+    ShowBalance(session->ServerBalance());
+    EndFreeSpinRun();
+    manager->FreeSpinStopAction();
+    if (m_FreeSpinAnimation) m_FreeSpinAnimation->SetActive(false);
+    m_FreeSpinAnimation = {};
+}
+
+float BonusReelSlot::PauseAfterRound(bool failed) const {
+    const float pause = IsAutoSpin() || IsFreeSpin() ? runPause : 0;
+    if (!IsFreeSpin()) return pause;
+    return pause + (!failed && result.winAmount > 0 ? 1.2f : 0.2f);
+}
+
+} // namespace Platform::Games::SL_TOVU

@@ -1,0 +1,110 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_TOVU {
+namespace {
+
+std::string Amount(double value) { return FormatNumber(value); }
+std::string ThreeOf(double payout) { return "3X " + Amount(payout); }
+
+std::string Upper(std::string text) {
+    for (char& letter : text) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+} // namespace
+
+void GameManager::Write(std::string_view key, std::string text) const {
+    if (Label* label = m_UIManager->GetText(key)) label->SetText(text);
+}
+
+void GameManager::BindBetButtons(const std::vector<double>& bets, std::function<void(int)> choose) {
+    for (int index = 0; index < std::ssize(m_Bet_Buttons); ++index) {
+        Button& button = *m_Bet_Buttons[index];
+        button.onClick.Clear();
+        const bool shown = index < std::ssize(bets);
+        button.GetNode().SetActive(shown);
+        if (!shown) continue;
+        if (Label* text = button.GetNode().GetInChildren<Label>(Search::All)) text->SetText(Amount(bets[index]));
+        button.onClick.Add(this, [this, choose, index] {
+            CloseBetPanel();
+            choose(index);
+        });
+    }
+}
+
+void GameManager::CloseBetPanel() const {
+    if (Node* panel = m_UIManager->GetSceneObject("Bet_Panel")) panel->SetActive(false);
+}
+
+void GameManager::SetBetMultiplier(double bet, const Features& features, const std::vector<PaySymbol>& symbols) {
+    const AnyPayouts& any = features.anyPayouts;
+    Write("Any", Amount(bet * any.defaults));
+    Write("RespinsRange", fmt::format("{}~{}", features.respin.min, features.respin.max));
+    // The blank comes first and pays nothing.
+    for (std::size_t index = 1; index < symbols.size(); ++index) {
+        const PaySymbol& symbol = symbols[index];
+        const std::string name = Upper(symbol.name);
+        const std::string three = ThreeOf(symbol.payout);
+        if (name == "777") {
+            Write("Tripple7Combo", Amount(bet * symbol.payout));
+            Write("Any7", Amount(bet * any.sevens));
+            Write("Pay_Tripple_7", three);
+            // The mixtures show what they pay, not what three of this symbol do.
+            Write("Pay_Any_7", "Any " + ThreeOf(any.sevens));
+            Write("Pay_Any_Symbols", "Any " + ThreeOf(any.defaults));
+        } else if (name == "77") {
+            Write("Double7Combo", Amount(bet * symbol.payout));
+            Write("Pay_Double_7", three);
+        } else if (name == "7") {
+            Write("Single7Combo", Amount(bet * symbol.payout));
+            Write("Pay_Single_7", three);
+        } else if (name == "BAR/BAR") {
+            Write("DoubleBarCombo", Amount(bet * symbol.payout));
+            Write("AnyBar", Amount(bet * any.bars));
+            Write("Pay_Any_Bar", ThreeOf(any.bars));
+            Write("Pay_Double_Bar", three);
+        } else if (name == "BAR") {
+            Write("SingleBarCombo", Amount(bet * symbol.payout));
+            Write("Pay_Single_Bar", three);
+        } else if (name == "DOUBLE+") {
+            Write("DoubleDollar", Amount(bet * symbol.payout));
+            Write("Pay_Dollar_Description", symbol.description);
+        } else if (name == "ADD") {
+            Write("SingleDollar", Amount(bet * symbol.payout));
+        } else if (name == "10X") {
+            Write("Pay_X_Description", symbol.description);
+        } else if (name == "RESPIN") {
+            Write("Pay_Respin_Description", symbol.description);
+        } else if (name != "5X" && name != "2X") {
+            Write("Any", Amount(bet * any.defaults));
+        }
+    }
+}
+
+void GameManager::ShowAutoSpinCount() const { Write("TotalAutoSpin", std::to_string(AutoSpin_Count)); }
+
+void GameManager::StepAutoSpinCount(bool up) {
+    if (up && AutoSpin_Count < 10) ++AutoSpin_Count;
+    if (!up && AutoSpin_Count > 5) --AutoSpin_Count;
+    ShowAutoSpinCount();
+}
+
+void GameManager::MaxAutoSpinCount() {
+    AutoSpin_Count = 10;
+    ShowAutoSpinCount();
+}
+
+void GameManager::FreeSpinAction(int count) {
+    if (Node* frame = m_UIManager->GetSceneObject("Reel_Ref")) frame->Require<Image>().SetColor(Rgb(0xffd21e));
+    if (Node* panel = m_UIManager->GetSceneObject("FreeSpin_Panel")) panel->SetActive(true);
+    ShowFreeSpinsLeft(count);
+}
+
+void GameManager::ShowFreeSpinsLeft(int left) { Write("FreeSpinCount", std::to_string(left)); }
+
+void GameManager::FreeSpinStopAction() {
+    if (Node* frame = m_UIManager->GetSceneObject("Reel_Ref")) frame->Require<Image>().SetColor(Color::White);
+    if (Node* panel = m_UIManager->GetSceneObject("FreeSpin_Panel")) panel->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_TOVU

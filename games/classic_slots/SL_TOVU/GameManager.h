@@ -1,0 +1,39 @@
+#pragma once
+
+#include "UIManager.h"
+
+namespace Platform::Games::SL_TOVU {
+
+/// The hub of the game: it finds the scene's objects through the registry, fills the pay glass and the paytable from
+/// the server's payouts and the chosen bet, binds the bet buttons and the auto-spin count, and gives the reels their
+/// respin look.
+class GameManager : public Component {
+public:
+    explicit GameManager(UIManager& registry) : m_UIManager(registry) {}
+
+    /// One button per bet: each shows its bet and chooses it; those beyond the bets hide.
+    void BindBetButtons(const std::vector<double>& bets, std::function<void(int)> choose);
+    /// A round that starts takes the row of bets away.
+    void CloseBetPanel() const;
+    /// The amounts of the chosen bet, matched to the server's paytable by name.
+    void SetBetMultiplier(double bet, const Features& features, const std::vector<PaySymbol>& symbols);
+    /// From 5 to 10; the count is a setting that auto spin shows, and its loop runs until it is stopped.
+    void StepAutoSpinCount(bool up);
+    void MaxAutoSpinCount();
+    int AutoSpin_Count = 10;
+
+    /// The respin look: the reels' frame turns gold and the respin board shows its count.
+    void FreeSpinAction(int count);
+    void ShowFreeSpinsLeft(int left);
+    void FreeSpinStopAction();
+
+    std::vector<Ref<Button>> m_Bet_Buttons;
+
+private:
+    void Write(std::string_view key, std::string text) const;
+    void ShowAutoSpinCount() const;
+
+    Ref<UIManager> m_UIManager;
+};
+
+} // namespace Platform::Games::SL_TOVU

@@ -1,0 +1,268 @@
+#include "Scene.h"
+
+#include "BonusReelSlot.h"
+
+namespace Platform::Games::SL_TOVU {
+namespace {
+
+constexpr Vec2 cell{236, 220};
+constexpr Vec2 reelsAt{-200, 36};
+constexpr Vec2 glassAt{615, 80};
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .hasPayLines = false,
+            .moneyFormat = "F2",
+            .payload = SpinPayload::SentDeta,
+            .startGap = 0.01f,
+            .debitSeconds = 0.8f,
+            // Five looks at the stop button, 0.1 s apart; turbo and respins land every reel at once.
+            .hold = {.steps = 5, .step = 0.1f, .hurried = 0, .hurriesStops = true},
+            .landsAfterPass = true,
+            .stopCue = "spinStop",
+            .pauseAfterWin = 0,
+            .pauseAfterLoss = 0};
+}
+
+// Casino night: black lacquer, ruby rims and neon gold.
+Theme Neon() {
+    return FramedTheme({.accent = Rgb(0xffd23f),
+                        .dark = Rgb(0x12060c),
+                        .rimTop = Rgb(0xfff0b0),
+                        .rimBottom = Rgb(0xc0182c),
+                        .roundTop = Rgb(0xd42a3c),
+                        .roundBottom = Rgb(0x5a0612),
+                        .titleBottom = Rgb(0xff8a1e),
+                        .caption = Rgb(0xffc9a0),
+                        .panelRadius = 22,
+                        .buttonRadius = 20,
+                        .rimWidth = 4});
+}
+
+CabinetOptions LuckyCabinet() {
+    using enum Cue::Kind;
+    return {.theme = Neon(),
+            .session = {.exitUser = ExitUser::CloseLink, .background = {.source = FocusSource::HostMessage}},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
+            .interface = {.showsAnotherDevice = false,
+                          .closeHidesBackdrop = true,
+                          .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
+                                   "respins, all on one line."}};
+}
+
+struct Glass {
+    std::map<int, Ref<Node>> combos;
+};
+
+/// The pay glass: what each combination pays at the chosen bet, lit when it lands.
+Glass BuildPayGlass(Node& game, UIManager& registry) {
+    Node& glass = Panel(game, "PayGlass",
+                        {.at = glassAt,
+                         .size = {560, 660},
+                         .fill = Gradient::Vertical(Rgb(0x2a0a14, 0.94f), Rgb(0x0c0306, 0.96f)),
+                         .border = Gradient::Vertical(Rgb(0xfff0b0), Rgb(0xc0182c))});
+    struct Line {
+        const char* object;
+        const char* sprite;
+        const char* text;
+        int id;
+    };
+    const Line lines[] = {{"Triple7_Combo", "symbol/1", "Tripple7Combo", triple7},
+                          {"Double7_Combo", "symbol/2", "Double7Combo", double7},
+                          {"Single7_Combo", "symbol/3", "Single7Combo", single7},
+                          {"DoubleBar_Combo", "symbol/4", "DoubleBarCombo", doubleBar},
+                          {"SingleBar_Combo", "symbol/5", "SingleBarCombo", singleBar},
+                          {"AnySeven", "any-seven", "Any7", -1},
+                          {"AnyBarLine", "any-bar", "AnyBar", -1},
+                          {"AnyLine", "any", "Any", -1},
+                          {"DoubleDollarLine", "symbol/9", "DoubleDollar", -1},
+                          {"SingleDollarLine", "symbol/10", "SingleDollar", -1}};
+    Glass built;
+    float y = 284;
+    for (const Line& line : lines) {
+        Node& entry = Group(glass, line.object, {.at = {0, y}, .size = {520, 58}});
+        Node& glow = Panel(entry, "Glow", {.size = {530, 60}, .fill = Rgb(0xffd23f, 0.28f), .border = Rgb(0xffe98a)});
+        glow.SetActive(false);
+        glow.Add<Pulse>();
+        const int faces = line.id > 0 ? 3 : 1;
+        for (int face = 0; face < faces; ++face)
+            Picture(entry, "Face", {.at = {-215.0f + float(face) * 62, 0}, .size = {54, 54}, .sprite = line.sprite});
+        Label& amount =
+            Text(entry, "Amount",
+                 {.at = {140, 0}, .size = {220, 56}, .fontSize = 40, .color = Rgb(0xffe98a), .align = Align::Right});
+        registry.uiText.push_back({line.text, amount});
+        if (line.id > 0) built.combos.emplace(line.id, glow);
+        y -= 63;
+    }
+    return built;
+}
+
+/// The line across the centre row, plain at rest and lit while it pays; an overlay for each face of the bonus reel.
+WinParts BuildWinParts(Cabinet& cabinet, UIManager& registry, Glass glass) {
+    Node& reels = cabinet.reels->GetNode();
+    Node& plain = Panel(reels, "Normal_Win_Line", {.size = {cell.x * 4 + 40, 8}, .fill = Rgb(0xc0182c, 0.8f)});
+    Node& lit = Group(reels, "Animated_Win_Line", {.size = {cell.x * 4 + 60, 40}});
+    Picture(lit, "Beam", {.size = {cell.x * 4 + 60, 40}, .sprite = "win-line", .fit = Fit::Stretch});
+    lit.Add<Pulse>();
+    lit.SetActive(false);
+    registry.uiSceneObject.push_back({"Normal_Win_Line", plain});
+    registry.uiSceneObject.push_back({"Animated_Win_Line", lit});
+    registry.uiSceneObject.push_back({"Reel_Ref", reels["Frame"]});
+
+    WinParts parts{.Normal_Win_Line = plain, .Animated_Win_Line = lit, .combos = std::move(glass.combos)};
+    const Vec2 bonusCell = cabinet.reels->CentreOf({1, bonusReel});
+    const char* names[] = {"10X_Anim", "5X_Anim", "2X_Anim", "2Dollar_Anim", "1Dollar_Anim", "Respin_Anim"};
+    for (int id = times10; id <= respin; ++id) {
+        Node& overlay = Group(reels, names[id - times10], {.at = bonusCell, .size = cell + 40.0f});
+        Picture(overlay, "Burst", {.size = cell + 60.0f, .sprite = "burst", .blend = Blend::Additive});
+        overlay.Add<Pulse>();
+        overlay.SetActive(false);
+        registry.uiSceneObject.push_back({names[id - times10], overlay});
+        parts.overlays.emplace(id, overlay);
+    }
+    return parts;
+}
+
+void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
+    Node& game = *cabinet.game;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 88 - size.y / 2}, size}; };
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x2a0610, 0.94f), Rgb(0x0a0204, 0.96f)),
+           .border = Rgb(0xffd23f)});
+    cabinet.controls = BuildControls(game, {.balance = below(-700, {300, 108}),
+                                            .lineBet = below(-2000, {10, 10}),
+                                            .totalBet = below(-420, {190, 108}),
+                                            .win = below(470, {300, 108}),
+                                            .spin = {Anchor::Bottom, {0, 8}, {196, 196}},
+                                            .autoSpin = below(-190, {92, 92}),
+                                            .maxBet = below(-2000, {10, 10}),
+                                            .turbo = below(190, {92, 92}),
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xd42a3c))});
+    Controls& controls = cabinet.controls;
+    for (Node* hidden : {&game["LineBet"], &controls.MaxBet_Button->GetNode(), &controls.TBetPlus_Button->GetNode(),
+                         &controls.TBetMinus_Button->GetNode()})
+        hidden->SetActive(false);
+    registry.uiText.push_back({"BalanceAmount", controls.Balance_text});
+    registry.uiText.push_back({"BetAmount", controls.TotalBet_text});
+    registry.uiText.push_back({"WinAmount", controls.TotalWin_text});
+
+    // The bet: a button that opens a row of one button for each bet.
+    Node& betPanel = Panel(game, "Bet_Panel",
+                           {.anchor = Anchor::Bottom, .at = {-420, 170}, .size = {780, 120}, .blocksInput = true});
+    betPanel.SetActive(false);
+    for (int index = 0; index < 6; ++index) {
+        Button& bet =
+            TextButton(betPanel, fmt::format("BetButton{}", index),
+                       {.at = {-315.0f + float(index) * 126, 0}, .size = {116, 84}, .text = "-", .fontSize = 32});
+        manager.m_Bet_Buttons.emplace_back(bet);
+        controls.lockedWithGroup.emplace_back(bet);
+    }
+    const Place betAt = below(-290, {84, 84});
+    Button& open =
+        RoundButton(game, "Bet", {.anchor = betAt.anchor, .at = betAt.at, .size = betAt.size, .icon = "coins"});
+    open.onClick.Add(&betPanel, [panel = Ref(betPanel), audio = cabinet.audio] {
+        audio->PlayButtonAudio();
+        panel->SetActive(!panel->IsActiveSelf());
+    });
+    controls.lockedWithGroup.emplace_back(open);
+    registry.uiButton.push_back({"Bet", open});
+    registry.uiSceneObject.push_back({"Bet_Panel", betPanel});
+
+    // The auto-spin count: a setting from 5 to 10 that the player sees; auto spin runs until it is stopped.
+    Node& count = Panel(game, "AutoSpinCount", {.at = glassAt + Vec2(0, -376), .size = {560, 80}});
+    Text(count, "Caption", {.at = {-130, 0}, .size = {260, 50}, .text = "AUTO SPINS", .fontSize = 34});
+    Label& total = Text(count, "TotalAutoSpin", {.at = {150, 0}, .size = {80, 60}, .text = "10", .fontSize = 40});
+    registry.uiText.push_back({"TotalAutoSpin", total});
+    const auto stepper = [&](std::string name, float x, std::string icon, std::function<void()> step) {
+        Button& button = RoundButton(count, std::move(name), {.at = {x, 0}, .size = {64, 64}, .icon = std::move(icon)});
+        button.onClick.Add(&manager, [step = std::move(step), audio = cabinet.audio] {
+            step();
+            audio->PlayButtonAudio();
+        });
+        registry.uiButton.push_back({button.GetNode().Name(), button});
+    };
+    stepper("AutoSpin_Minus", 64, "minus", [&manager] { manager.StepAutoSpinCount(false); });
+    stepper("AutoSpin_Plus", 236, "plus", [&manager] { manager.StepAutoSpinCount(true); });
+
+    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
+    cabinet.ui->AddExitButton(game);
+
+    // The respin board, at the reels' left.
+    Node& board = Panel(game, "FreeSpin_Panel",
+                        {.at = {-842, 230}, .size = {220, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
+    Text(board, "Caption", {.at = {0, 30}, .size = {200, 44}, .text = "RESPINS", .fontSize = 34});
+    Label& left = Title(board, "FreeSpinCount", {.at = {0, -22}, .size = {200, 64}, .text = "0", .fontSize = 56});
+    board.SetActive(false);
+    registry.uiText.push_back({"FreeSpinCount", left});
+    registry.uiSceneObject.push_back({"FreeSpin_Panel", board});
+}
+
+/// The paytable: each combination's pay in bets, and the bonus reel's rules from the server's texts.
+void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    Node& page = paytable.GetNode();
+    struct Entry {
+        const char* sprite;
+        const char* key;
+    };
+    const Entry pays[] = {{"symbol/1", "Pay_Tripple_7"},  {"symbol/2", "Pay_Double_7"},   {"symbol/3", "Pay_Single_7"},
+                          {"symbol/4", "Pay_Double_Bar"}, {"symbol/5", "Pay_Single_Bar"}, {"any-seven", "Pay_Any_7"},
+                          {"any-bar", "Pay_Any_Bar"},     {"any", "Pay_Any_Symbols"}};
+    Node& grid = Grid(page, "Pays", {.anchor = Anchor::Top, .at = {0, -20}, .cell = {400, 150}, .columns = 4});
+    for (const Entry& entry : pays) {
+        Node& card = Group(grid, entry.key, {.size = {400, 150}});
+        Picture(card, "Face", {.at = {-110, 0}, .size = {130, 130}, .sprite = entry.sprite});
+        registry.uiText.push_back(
+            {entry.key, Text(card, "Pay", {.at = {80, 0}, .size = {220, 60}, .text = "-", .fontSize = 38})});
+    }
+    const Entry rules[] = {{"symbol/6", "Pay_X_Description"},
+                           {"symbol/9", "Pay_Dollar_Description"},
+                           {"symbol/11", "Pay_Respin_Description"}};
+    Node& specials = Grid(page, "Rules", {.anchor = Anchor::Bottom, .at = {0, 30}, .cell = {1600, 110}, .columns = 1});
+    for (const Entry& entry : rules) {
+        Node& card = Group(specials, entry.key, {.size = {1600, 110}});
+        Picture(card, "Face", {.at = {-720, 0}, .size = {100, 100}, .sprite = entry.sprite});
+        registry.uiText.push_back(
+            {entry.key,
+             Text(card, "Text",
+                  {.at = {70, 0}, .size = {1420, 100}, .fontSize = 32, .align = Align::Left, .wrap = true})});
+    }
+    Label& range =
+        Text(page, "RespinsRange", {.anchor = Anchor::Bottom, .at = {560, 380}, .size = {400, 50}, .fontSize = 34});
+    registry.uiText.push_back({"RespinsRange", range});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, LuckyCabinet());
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.at = reelsAt,
+         .reels = 4,
+         .cell = cell,
+         .randomSymbolsOf =
+             [](int reel) {
+                 return reel == bonusReel ? std::pair{int(times10), faceCount} : std::pair{int(triple7), int(times10)};
+             },
+         .symbols = {.speedOf = [](int) { return 5; }},
+         .motion = {.loopSeconds = 0.7f, .landingCells = 1, .landingSeconds = 0.5f, .landingEase = Ease::OutQuad}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
+    AddTitle(*cabinet.game, {-200, 472}, {620, 124});
+
+    UIManager& registry = root.Add<UIManager>();
+    GameManager& manager = root.Add<GameManager>(registry);
+    Glass glass = BuildPayGlass(*cabinet.game, registry);
+    BuildHud(cabinet, registry, manager);
+    BuildPaytable(cabinet, registry);
+    WinParts parts = BuildWinParts(cabinet, registry, std::move(glass));
+    root.Add<BonusReelSlot>(cabinet, Rules(), manager, std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.06f});
+}
+
+} // namespace Platform::Games::SL_TOVU

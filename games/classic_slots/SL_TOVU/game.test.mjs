@@ -1,0 +1,190 @@
+import { checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+const lit = (game, selector) => game.visible(`${selector}/Glow`);
+
+test("a spin sends its five keys; three single sevens light their row of the glass, and a blank rests off the line", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+  assert.equal(await game.text("Single7_Combo/Amount"), "12.5");
+  const sevens = await clipsOf(game, async () => {
+    await spin(game, "single sevens");
+    await game.rest({ within: 15 });
+  });
+  assert.ok(sevens.includes("win") && !sevens.includes("fanfare"), sevens.join());
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","lastWinning":0,"index":0}}']);
+  assert.equal(await lit(game, "Single7_Combo"), true);
+  assert.equal(await lit(game, "Triple7_Combo"), false);
+  assert.equal(await game.visible("Animated_Win_Line"), true);
+  assert.equal(await game.visible("Normal_Win_Line"), false);
+  // The bonus reel's blank: it rests half a face above the line, the symbol reels on it.
+  const cell = 220;
+  near(await reelY(game, 3), cell / 2, 0.5);
+  near(await reelY(game, 0), 0, 0.5);
+  assert.equal(await game.text("Win/Value"), "12.50");
+  await game.checkBalance();
+
+  // A mixture beside a multiplier lights the bonus face's overlay but no row of the glass, to the bonus fanfare.
+  const mixture = await clipsOf(game, async () => {
+    await spin(game, "any mixture with 5X");
+    await game.rest({ within: 15 });
+  });
+  assert.ok(mixture.includes("fanfare"), mixture.join());
+  assert.equal(await lit(game, "Single7_Combo"), false);
+  assert.equal(await game.visible("5X_Anim"), true);
+  assert.equal(await game.visible("Animated_Win_Line"), true);
+
+  // A blank on a symbol reel wins nothing, and nothing plays.
+  await spin(game, "blank on a reel");
+  await game.rest({ within: 15 });
+  assert.equal(await game.visible("Animated_Win_Line"), false);
+  assert.equal(await game.visible("2Dollar_Anim"), false);
+  near(await reelY(game, 1), cell / 2, 0.5);
+  await game.checkBalance();
+});
+
+test("respins replay the result with no request, paying the server's win in equal shares", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins of 40 over 3");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const server = game.server.balance;
+  assert.equal(await game.text("Win/Value"), "10.00");
+  assert.equal(await game.text("Balance/Value"), (server - 30).toFixed(2));
+  assert.equal(await game.text("FreeSpinCount"), "3");
+  const shown = [];
+  for (let replay = 1; replay <= 3; replay++) {
+    await game.until(async () => Number(await game.text("Balance/Value")) >= server - 30 + replay * 10 - 0.001, {
+      within: 10,
+    });
+    shown.push([await game.text("Win/Value"), await game.text("Balance/Value")]);
+  }
+  assert.deepEqual(shown, [
+    ["10.00", (server - 20).toFixed(2)],
+    ["10.00", (server - 10).toFixed(2)],
+    ["10.00", server.toFixed(2)],
+  ]);
+  await game.untilHidden("FreeSpin_Panel", { within: 10 });
+  await game.rest({ within: 10 });
+  assert.equal(spins(game).length, 1, "the replays send nothing");
+  await game.checkBalance();
+});
+
+test("respins in auto spin pause it, and it goes on after the run", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length >= 1, { within: 5 });
+  game.server.force("respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 15 });
+  const during = spins(game).length;
+  await game.untilHidden("FreeSpin_Panel", { within: 40 });
+  assert.equal(spins(game).length, during);
+  await game.until(() => spins(game).length > during, { within: 6 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 15 });
+  await game.checkBalance();
+});
+
+test("the bet buttons come from the bets; the glass and the paytable follow the bet; the auto-spin count runs 5 to 10", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.visible("Bet_Panel"), false);
+  await game.tap("Bet");
+  assert.equal(await game.visible("Bet_Panel/BetButton4"), true);
+  assert.equal(await game.visible("Bet_Panel/BetButton5"), false);
+  await game.tap("Bet_Panel/BetButton2");
+  assert.equal(await game.visible("Bet_Panel"), false);
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  assert.deepEqual(
+    await Promise.all(
+      ["Triple7_Combo", "AnySeven", "AnyBarLine", "AnyLine", "DoubleDollarLine", "SingleDollarLine"].map((key) =>
+        game.text(`${key}/Amount`),
+      ),
+    ),
+    ["200", "16", "8", "4", "20", "10"],
+  );
+  // A spin takes the open row away; the bet stays locked while it runs.
+  await game.tap("Bet");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  assert.ok(spins(game)[0].includes('"betIndex":2'));
+  assert.equal(await game.visible("Bet_Panel"), false);
+  assert.equal(await game.tappable("Bet"), false);
+  await game.rest({ within: 15 });
+
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pay_Tripple_7/Pay"), "3X 100");
+  // The mixtures tell their own pay.
+  assert.deepEqual(
+    await Promise.all(["Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`))),
+    ["Any 3X 8", "3X 4", "Any 3X 2"],
+  );
+  assert.match(await game.text("Pay_Respin_Description/Text"), /2 to 5 times/);
+  assert.equal(await game.text("RespinsRange"), "2~5");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+
+  // A later init refills the glass at the bet chosen, its names matched in any case.
+  const init = server.init({ player: { balance: 5 } });
+  for (const symbol of init.uiData.paylines.symbols) symbol.name = symbol.name.toLowerCase();
+  init.uiData.paylines.symbols[4].payout = 30;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(await game.text("DoubleBar_Combo/Amount"), "60");
+  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  assert.equal(await game.text("DoubleBar_Combo/Amount"), "15");
+
+  assert.equal(await game.text("TotalAutoSpin"), "10");
+  await game.tap("AutoSpin_Plus");
+  assert.equal(await game.text("TotalAutoSpin"), "10");
+  for (let step = 0; step < 7; step++) await game.tap("AutoSpin_Minus");
+  assert.equal(await game.text("TotalAutoSpin"), "5");
+  await game.tap("AutoSpin_Plus");
+  assert.equal(await game.text("TotalAutoSpin"), "6");
+});
+
+test("turbo hurries the pass and lands every reel at once, with no stop button", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible("Stop"), false);
+  // Each pass climbs back to the top of the loop, 0.5 s after the last.
+  const wraps = [];
+  let last = await reelY(game, 0);
+  for (let sample = 1; sample <= 30; sample++) {
+    await game.step(0.05);
+    const y = await reelY(game, 0);
+    if (y > last) wraps.push(sample);
+    last = y;
+  }
+  assert.ok(wraps.length >= 2, wraps.join());
+  near((wraps[1] - wraps[0]) * 0.05, 0.5, 0.06);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("a short balance sends nothing", async (t) => {
+  const game = await start(t, 0.3);
+  await game.untilVisible("LowBalancePopup", { within: 5 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.step(1.5);
+  assert.equal(spins(game).length, 0);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+});
+
+test("a sign-in elsewhere is only noted; a silent server: reconnection at the third missed pong, loss at the fifth", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.step(1);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  await spin(game, "loss");
+  await game.rest({ within: 15 });
+  await checkSilentServer(game);
+});

@@ -1,0 +1,194 @@
+#include "Scene.h"
+
+#include "TempleSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_GOKI {
+namespace {
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .hasPayLines = false,
+            .initialMatrix = {{0, 7, 3, 9, 2}, {6, 11, 8, 11, 5}, {4, 1, 12, 10, 3}},
+            .payload = SpinPayload::Data,
+            .spinSound = SpinSound::None,
+            .startGap = 0.1f,
+            .freeSpinStartGap = 0,
+            .debitSeconds = 0.3f,
+            // Five looks at the stop button, 0.1 s apart; none under turbo.
+            .hold = {.steps = 5, .step = 0.1f, .hurried = 0},
+            .landsAfterPass = true,
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.5f};
+}
+
+// Lacquer red and temple gold over jade shadows.
+Theme Lacquer() {
+    return FramedTheme({.accent = Rgb(0xffd25a),
+                        .dark = Rgb(0x1c0707),
+                        .rimTop = Rgb(0xffe9a0),
+                        .rimBottom = Rgb(0xa8741a),
+                        .roundTop = Rgb(0xd23a2a),
+                        .roundBottom = Rgb(0x6e0f0f),
+                        .titleBottom = Rgb(0xe0962a),
+                        .caption = Rgb(0xffd9a0),
+                        .panelRadius = 18,
+                        .buttonRadius = 18,
+                        .rimWidth = 4});
+}
+
+CabinetOptions TempleCabinet() {
+    using enum Cue::Kind;
+    return {.theme = Lacquer(),
+            .session = {.initId = "InitData",
+                        .exitUser = ExitUser::CloseLink,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
+                     {"lose", {"lose"}, Cut, "wl"},
+                     {"baseWin", {"win"}, Cut, "wl"},
+                     {"coin", {"coin"}, Cut, "wl"},
+                     {"bull", {"fanfare"}, Cut, "wl"}},
+            .interface = {.winPopup = {.countSeconds = 2,
+                                       .closeSeconds = 2.8f,
+                                       .shower = "fx/coin",
+                                       .clock = TimeBase::Game,
+                                       .cue = "bigwin"}}};
+}
+
+constexpr float row = -452, side = 845;
+
+TempleParts BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, row}, size}; };
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x4a0d0d, 0.94f), Rgb(0x1c0505, 0.97f)),
+           .border = Rgb(0xffd25a)});
+    cabinet.controls = BuildControls(game, {.lineBet = below(-815, {170, 108}),
+                                            .totalBet = below(-470, {190, 108}),
+                                            .autoSpin = below(-170, {92, 92}),
+                                            .turbo = below(190, {92, 92}),
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xc8281e))});
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    Menu& menu = cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
+    cabinet.ui->AddExitButton(game);
+
+    TempleParts parts{.menu = menu};
+    // The three prizes of the coin game, at the left of the reels.
+    Node& prizes = Panel(game, "Jackpots", {.at = {-side, 60}, .size = {230, 520}});
+    Title(prizes, "Title", {.at = {0, 210}, .size = {210, 60}, .text = "TEMPLE COINS", .fontSize = 36});
+    const auto prize = [&](std::string name, float y, Color color) -> Ref<Label> {
+        return Readout(prizes, name, {.at = {0, y}, .size = {220, 120}, .caption = name, .captionColor = color});
+    };
+    parts.Minor_JackPot_Text = prize("MINOR", 90, Rgb(0x7dd3ff));
+    parts.Major_JackPot_Text = prize("MAJOR", -50, Rgb(0xff8a5c));
+    parts.Grand_JackPot_Text = prize("GRAND", -190, Rgb(0xffd25a));
+
+    // The combination on show, at the right of the reels.
+    Node& emit = Panel(game, "SymbolsToEmit", {.at = {side, 60}, .size = {230, 520}});
+    Title(emit, "Title", {.at = {0, 210}, .size = {210, 60}, .text = "COMBINATION", .fontSize = 36});
+    for (int slot = 0; slot < 5; ++slot)
+        parts.SymbolsToEmit_Assets_List.push_back(Picture(
+            emit, fmt::format("Symbol{}", slot),
+            {.at = slot < 3 ? Vec2{-78 + 78.f * slot, 120} : Vec2{-39 + 78.f * (slot - 3), 34}, .size = {76, 76}}));
+    parts.SymbolsWinning_Text =
+        Text(emit, "Payout",
+             {.at = {0, -70}, .size = {230, 60}, .fontSize = 52, .font = Font::Bold, .color = Rgb(0xffe08a)});
+    parts.SymbolsToEmitSkipWinAnimation_Button =
+        TextButton(emit, "SkipCombinations", {.at = {0, -175}, .size = {180, 70}, .text = "SKIP", .fontSize = 30});
+    parts.SymbolsToEmitAnimPanel = emit;
+
+    // The run's spins, over the title.
+    Node& run = Panel(game, "FreeSpinPanel", {.at = {0, 462}, .size = {700, 128}});
+    parts.LeftSpinsText = Readout(run, "LeftSpins", {.at = {-170, 0}, .size = {300, 110}, .caption = "SPINS LEFT"});
+    parts.TotalSpinsText = Readout(run, "TotalSpins", {.at = {170, 0}, .size = {300, 110}, .caption = "FREE SPINS"});
+    parts.FreeSpinPanel = run;
+
+    // The glow of each golden reel, over its column.
+    Reels& reels = *cabinet.reels;
+    for (int reel = 0; reel < 5; ++reel) {
+        const Vec2 centre = reels.CentreOf({1, reel});
+        parts.Reels.push_back(Picture(reels.GetNode(), fmt::format("Golden{}", reel),
+                                      {.at = centre,
+                                       .size = {250, 690},
+                                       .sprite = "golden-reel",
+                                       .fit = Fit::Stretch,
+                                       .blend = Blend::Additive})
+                                  .GetNode());
+    }
+
+    // The line bet steps the same bets as the total, and stays free while the reels turn.
+    const auto disc = [&](std::string name, float x, const char* icon) -> Ref<Button> {
+        return RoundButton(game, std::move(name), {.at = {x, row}, .size = {60, 60}, .icon = icon});
+    };
+    parts.LineBetMinus_Button = disc("LineBetMinus", -915, "minus");
+    parts.LineBetPlus_Button = disc("LineBetPlus", -715, "plus");
+    return parts;
+}
+
+// The paying symbols; the dragon, the lantern, the pot and the golden reels; then the dragons' options and the prizes.
+void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3});
+    const Vec2 card{300, 190};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
+    for (int id = 0; id < pot; ++id) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{1400, 150};
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {20, 20}});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
+    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(lantern), special);
+    paytable.AddSpecial(specials, "POT", SymbolSprite(pot), special);
+    paytable.AddSpecial(specials, "SCATTER", SpriteOrName("golden-icon"), special);
+
+    Node& dragons = pages.Page(2);
+    Title(dragons, "Title",
+          {.at = {0, 330}, .size = {1200, 70}, .text = "THE DRAGONS OF THE FREE SPINS", .fontSize = 48});
+    for (int index = 0; index < optionCount; ++index) {
+        const Vec2 at{-500 + 500.f * (index % 3), 170 - 190.f * (index / 3)};
+        Picture(dragons, fmt::format("Dragon{}", index),
+                {.at = at - Vec2{150, 0}, .size = {130, 130}, .sprite = fmt::format("wild/{}", index)});
+        parts.WildMultiplierTexts.push_back(
+            Text(dragons, fmt::format("Option{}", index),
+                 {.at = at + Vec2{80, 0}, .size = {300, 130}, .fontSize = 34, .align = Align::Left}));
+    }
+    Title(dragons, "Prizes", {.at = {0, -190}, .size = {1200, 60}, .text = "TEMPLE COINS", .fontSize = 44});
+    const auto prize = [&](std::string name, float x) -> Ref<Label> {
+        Text(dragons, name + "Caption",
+             {.at = {x, -260},
+              .size = {400, 50},
+              .text = name,
+              .fontSize = 36,
+              .font = Font::Bold,
+              .color = Rgb(0xffd25a)});
+        return Text(dragons, name + "Win_Text", {.at = {x, -315}, .size = {400, 50}, .fontSize = 34});
+    };
+    parts.MinorWin_Text = prize("MINOR", -450);
+    parts.MajorWin_Text = prize("MAJOR", 0);
+    parts.GrandWin_Text = prize("GRAND", 450);
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, TempleCabinet());
+    cabinet.reels = Reels::Build(*cabinet.game, {.randomSymbols = lantern + 1,
+                                                 .symbols = {.speedOf = [](int id) { return id == wild ? 8 : 10; }},
+                                                 .motion = {.loopSeconds = 0.3f,
+                                                            .landingCells = 1,
+                                                            .landingSeconds = 0.5f,
+                                                            .landingEase = Ease::OutBack,
+                                                            .landingStrength = 2}});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
+    AddTitle(*cabinet.game, {0, 464}, {700, 130});
+    TempleParts parts = BuildHud(cabinet);
+    BuildPaytable(cabinet, parts);
+    root.Add<TempleSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_GOKI

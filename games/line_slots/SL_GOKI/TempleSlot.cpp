@@ -1,0 +1,270 @@
+#include "TempleSlot.h"
+
+#include <algorithm>
+
+namespace Platform::Games::SL_GOKI {
+
+TempleSlot::TempleSlot(const Cabinet& cabinet, SlotOptions options, TempleParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void TempleSlot::Awake() {
+    SlotBehaviour::Awake();
+    bonus = BonusController::Build(*features, *ui, *audio, *session);
+    bonus->StopGameAnimation = [this] { reels->StopAnimations(); };
+    parts.SymbolsToEmitAnimPanel->SetActive(false);
+    parts.FreeSpinPanel->SetActive(false);
+    for (const Ref<Node>& glow : parts.Reels) glow->SetActive(false);
+    parts.SymbolsToEmitSkipWinAnimation_Button->onClick.Add(this, [this] { SkipSymbolsEmitedAniamiton(); });
+    for (const Ref<Button>& control : {controls.SlotStart_Button, controls.TBetPlus_Button, controls.TBetMinus_Button,
+                                       controls.AutoSpin_Button, controls.AutoSpinStop_Button})
+        control->onClick.Add(this, [this] { CanCloseMenu(); });
+    parts.LineBetMinus_Button->onClick.Add(this, [this] {
+        CanCloseMenu();
+        ChangeBet(false);
+    });
+    parts.LineBetPlus_Button->onClick.Add(this, [this] {
+        CanCloseMenu();
+        ChangeBet(true);
+    });
+    // The server's sign that the game went to the background: all sound is off until focus comes back.
+    session->TextEvent("appBackground").Add(this, [this](const std::string&) { audio->SetMuteAll(true); });
+    session->onBalanceSync.Add(this, [this](double) { balanceCount.Kill(); });
+}
+
+void TempleSlot::CanCloseMenu() const {
+    if (parts.menu && parts.menu->IsOpen()) parts.menu->CloseMenu();
+}
+
+// Coming back before the first spin silences an effect that no spin plays.
+void TempleSlot::OnApplicationFocus(bool focused) {
+    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
+}
+
+void TempleSlot::ReadFeatures(const Json& init) {
+    initFeatures = Required<InitFeatures>(init, "features");
+    Expect(initFeatures.freespinOptions.size() == optionCount, "six free-spin options");
+    Expect(initFeatures.jackpotMultipliers.size() == 3, "three jackpot multipliers");
+}
+
+// The twenty lines that the numbers beside the reels show while pointed at; the server pays on them but never sends
+// them.
+const std::vector<PayLine> templeLines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0},
+                                          {2, 1, 0, 1, 2}, {0, 0, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 1, 1, 1, 0},
+                                          {1, 0, 0, 0, 1}, {1, 0, 1, 0, 1}, {1, 1, 0, 1, 1}, {1, 1, 2, 1, 1},
+                                          {1, 2, 1, 2, 1}, {1, 2, 2, 2, 1}, {2, 1, 1, 1, 2}, {2, 1, 2, 1, 2},
+                                          {2, 2, 1, 2, 2}, {0, 0, 0, 1, 2}, {0, 0, 1, 1, 2}, {0, 0, 1, 2, 1}};
+
+void TempleSlot::ShowFirstTexts() {
+    PayCalculator->SetLines(templeLines);
+    const std::vector<int>& prizes = initFeatures.jackpotMultipliers;
+    parts.Minor_JackPot_Text->SetText(fmt::format("{} x", prizes[0]));
+    parts.Major_JackPot_Text->SetText(fmt::format("{} x", prizes[1]));
+    parts.Grand_JackPot_Text->SetText(fmt::format("{} x", prizes[2]));
+    bonus->SetWildFreeSpinData(initFeatures.freespinOptions);
+}
+
+// Every init fills the paytable, the options' and the prizes' texts with it.
+void TempleSlot::RefreshPays() {
+    SlotBehaviour::RefreshPays();
+    for (std::size_t index = 0; index < parts.WildMultiplierTexts.size(); ++index) {
+        const FreespinOption& option = initFeatures.freespinOptions.at(index);
+        std::string multipliers;
+        for (const int value : option.multiplier)
+            multipliers += (multipliers.empty() ? "" : "x, ") + std::to_string(value);
+        parts.WildMultiplierTexts[index]->SetText(
+            fmt::format("{} Free Spins \n{}x Multiplier", option.count, multipliers));
+    }
+    const std::vector<int>& prizes = initFeatures.jackpotMultipliers;
+    parts.MinorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[0]));
+    parts.MajorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[1]));
+    parts.GrandWin_Text->SetText(fmt::format("{} x Total Bet ", prizes[2]));
+}
+
+SpinResult TempleSlot::ReadResult(const Json& message) {
+    SpinResult read = ReadSpin(message, reels->Shape());
+    const GridShape shape = reels->Shape();
+    std::vector<Combination> wins;
+    if (const Json& list = message["payload"]["wins"]; !list.IsNull())
+        wins = ReadMessage<std::vector<Combination>>(list);
+    for (const Combination& win : wins)
+        for (const std::vector<int>& cell : win.positions)
+            Expect(cell.size() == 2 && cell[0] >= 0 && cell[0] < shape.rows && cell[1] >= 0 && cell[1] < shape.reels,
+                   "every winning cell on the board");
+    ResultFeatures read_features = Required<ResultFeatures>(message, "features");
+    for (const int reel : read_features.goldenReels) Expect(reel >= 0 && reel < shape.reels, "golden reels");
+    combinations = std::move(wins);
+    features_ = std::move(read_features);
+    return read;
+}
+
+// In a run the wild wears the colour of the option picked.
+void TempleSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    if (IsFreeSpin()) ShowOptionWild();
+}
+
+void TempleSlot::ShowOptionWild() {
+    for (const Cell cell : reels->CellsOf(wild)) {
+        Node& symbol = reels->At(cell).GetNode()["Symbol"];
+        symbol.Get<Image>()->SetSprite(fmt::format("wild/{}", bonus->selectedOption));
+        if (ImageAnimation* frames = symbol.Get<ImageAnimation>())
+            frames->textureArray = Assets::FindSequence(fmt::format("wild-win/{}", bonus->selectedOption));
+    }
+}
+
+// A golden reel lights as it stops; from the third on each holds longer than the last, unless the stop was pressed.
+Routine TempleSlot::StopReel(int reel) {
+    const std::vector<int>& golden = features_.goldenReels;
+    if (!StopSpinToggle && std::ranges::find(golden, reel) != golden.end()) {
+        if (ReelIndexNumber > 1) {
+            co_await WaitUntil([this] { return StopSpinToggle; }, boostDuration);
+            boostDuration = 2 * boostDuration + boostFactor;
+        }
+        if (!StopSpinToggle) parts.Reels.at(reel)->SetActive(true);
+        ++ReelIndexNumber;
+    }
+    if (!StopSpinToggle) co_await reels->PassEnd(reel);
+    const Tween landing = reels->StopReel(reel);
+    audio->PlayWLAudio("spinStop");
+    if (!IsTurboOn && !StopSpinToggle) co_await landing;
+}
+
+void TempleSlot::ClearWins() {
+    SlotBehaviour::ClearWins();
+    CheckSpinAudio = true;
+    BOXCORoutine.Stop();
+    parts.SymbolsToEmitAnimPanel->SetActive(false);
+    reels->StopAnimations();
+    for (const Ref<Node>& glow : parts.Reels) glow->SetActive(false);
+    winCount.Kill(true);
+    balanceCount.Kill(true);
+    ReelIndexNumber = 0;
+    boostDuration = firstBoost;
+    features_ = {};
+    combinations.clear();
+}
+
+// Big, huge and mega from 5, 10 and 15 bets, and the jackpot's picture from 20.
+std::optional<WinTier> TempleSlot::WinTierOfResult() const {
+    if (result.winAmount >= 20 * TotalBet()) return WinTier::Jackpot;
+    return TierOf(result.winAmount, TotalBet(), options.tiers);
+}
+
+Routine TempleSlot::Tail() {
+    const double shownBalance = ParseDouble(controls.Balance_text->GetText()).value_or(0);
+    const double shownWin = ParseDouble(controls.TotalWin_text->GetText()).value_or(0);
+    Settle();
+    ShowBalance(shownBalance);
+    if (result.winAmount > 0) WinningsTextAnimation(shownWin, shownBalance);
+    if (features_.goldenReels.size() >= 3) co_await CheckforJackpot();
+    else if (!IsFreeSpin()) co_await CheckWinPopups();
+    if (!combinations.empty()) {
+        IsSymbolsEmited = false;
+        CheckPopups = true;
+        RestartRoutine(BOXCORoutine, BoxRoutine());
+        co_await WaitUntil([this] { return !CheckPopups; });
+    }
+    if (features_.bonus.isTriggered) {
+        co_await Wait(1);
+        SkipSymbolsEmitedAniamiton();
+        co_await bonus->PlayCoinGame();
+        // The prize is the server's: its balance shows once the game is over.
+        balanceCount.Kill(true);
+        currentBalance = session->ServerBalance();
+        if (bonus->prize > 0) ShowBalance(currentBalance);
+    }
+    if (!parts.SymbolsToEmitAnimPanel->IsActiveSelf() && !combinations.empty())
+        parts.SymbolsToEmitAnimPanel->SetActive(true);
+    if (IsFreeSpin()) bonus->FreeSpinTotalWin += result.winAmount;
+    audio->PlayWLAudio(result.winAmount <= 0 ? "lose" : "baseWin");
+    if (features_.freeSpin.isTriggered) {
+        // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening. A
+        // trigger inside a run only costs this pause.
+        const bool running = BeginFreeSpinRun();
+        co_await Wait(1);
+        if (!running) {
+            SkipSymbolsEmitedAniamiton();
+            RestartRoutine(FreeSpinRoutine, FreeSpinSequence());
+        }
+    }
+    co_await balanceCount;
+    ShowBalance(currentBalance);
+}
+
+// The win counts up in 0.5 s and the balance to the server's in 1 s, from what they show.
+void TempleSlot::WinningsTextAnimation(double shownWin, double shownBalance) {
+    const double win = std::round(result.winAmount * 1000) / 1000;
+    const double balance = std::round(currentBalance * 1000) / 1000;
+    ShowWin(shownWin);
+    winCount = Tweens::Number(this, shownWin, win, 0.5f, [this](double value) { ShowWin(value); });
+    balanceCount = Tweens::Number(this, shownBalance, balance, 1, [this](double value) { ShowBalance(value); });
+}
+
+// Three golden reels win the MINOR, four the MAJOR, five the GRAND, in place of the win's tier.
+Routine TempleSlot::CheckforJackpot() {
+    const std::size_t golden = features_.goldenReels.size();
+    const std::string picture = golden == 3 ? "tier/minor" : golden == 4 ? "tier/major" : "tier/grand";
+    co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.winAmount, picture);
+}
+
+// Each combination for 1.3 s: its cells play and copies of its symbols show with its payout. In manual play the show
+// starts over until the next spin; rounds that follow by themselves show each once.
+Routine TempleSlot::BoxRoutine() {
+    parts.SymbolsToEmitAnimPanel->SetActive(true);
+    const std::vector<Combination> shown = combinations;
+    while (true) {
+        for (const Combination& combination : shown) {
+            ShowCombination(combination);
+            CheckPopups = false;
+            co_await Wait(combinationSeconds);
+            for (const std::vector<int>& cell : combination.positions) reels->At({cell[0], cell[1]}).StopAnimation();
+        }
+        if (IsFreeSpin() || IsAutoSpin() || IsSymbolsEmited) {
+            CheckPopups = false;
+            parts.SymbolsToEmitAnimPanel->SetActive(false);
+            co_return;
+        }
+        CheckPopups = false;
+        co_await NextFrame();
+    }
+}
+
+void TempleSlot::ShowCombination(const Combination& combination) {
+    for (const Ref<Image>& slot : parts.SymbolsToEmit_Assets_List) slot->GetNode().SetActive(false);
+    for (std::size_t index = 0; index < combination.positions.size(); ++index) {
+        SymbolCell& cell = reels->At({combination.positions[index][0], combination.positions[index][1]});
+        cell.StartAnimation(false);
+        if (index >= parts.SymbolsToEmit_Assets_List.size()) continue;
+        Image& copy = *parts.SymbolsToEmit_Assets_List[index];
+        copy.SetSprite(cell.GetNode()["Symbol"].Get<Image>()->GetSprite());
+        copy.GetNode().SetActive(true);
+    }
+    parts.SymbolsWinning_Text->SetText(FormatNumber(combination.payout, "G"));
+}
+
+void TempleSlot::SkipSymbolsEmitedAniamiton() {
+    IsSymbolsEmited = true;
+    BOXCORoutine.Stop();
+    parts.SymbolsToEmitAnimPanel->SetActive(false);
+    CheckPopups = false;
+}
+
+// The dragons' board, then the picked option's spins, each an ordinary spin that the server knows to be free.
+Routine TempleSlot::FreeSpinSequence() {
+    co_await RoundEnd();
+    co_await bonus->StartFreeSpin();
+    const int spins = bonus->FreeSpinCounts;
+    parts.FreeSpinPanel->SetActive(true);
+    parts.TotalSpinsText->SetText(std::to_string(spins));
+    for (int left = spins; left > 0;) {
+        parts.LeftSpinsText->SetText(std::to_string(--left));
+        co_await SpinAndPause();
+    }
+    co_await bonus->BonusGameEndRoutine(true, 0);
+    ShowBalance(session->ServerBalance());
+    parts.FreeSpinPanel->SetActive(false);
+    bonus->selectedOption = standardWild;
+    EndFreeSpinRun();
+}
+
+} // namespace Platform::Games::SL_GOKI

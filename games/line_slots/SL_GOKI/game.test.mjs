@@ -1,0 +1,293 @@
+import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
+
+const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+/** The next answer to a spin, changed by `edit` on top of its outcome. */
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+const tier = async (game) => (await game.node("WinPopup/Card/Tier")).sprite;
+
+test("a spin sends the four keys; three golden reels hold the third 1.5 s and win the MINOR in place of a tier", async (t) => {
+  const game = await start(t);
+  const texts = await Promise.all(["Balance", "LineBet", "TotalBet", "Win"].map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(texts, ["1000.000", "0.1", "0.1", "0.000"]);
+  await game.tap("BetPlus");
+  await spin(game, "3 golden reels");
+  await game.until(() => sent(game, "SPIN").length === 1);
+  await game.until(() => isTurning(game, 4), { within: 5 });
+  assert.deepEqual(sent(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":1,"Event":"","index":[],"option":0}}']);
+  // Reels 0 and 2 light as they land; reel 4, the third, keeps turning 1.5 s longer than a plain stop.
+  await game.until(async () => !(await isTurning(game, 3)), { within: 5 });
+  assert.deepEqual(await Promise.all([0, 1, 2, 3].map((reel) => game.visible(`Golden${reel}`))), [
+    true,
+    false,
+    true,
+    false,
+  ]);
+  const third = await game.timeUntil(async () => !(await isTurning(game, 4)), { within: 5 });
+  assert.ok(third >= 1.5 && third <= 2.4, `the third golden reel lands ${third} s after the one before`);
+  assert.equal(await game.visible("Golden4"), true);
+  await game.untilVisible("WinPopup", { within: 5 });
+  assert.equal(await tier(game), "tier/minor");
+  await game.rest();
+  await game.checkBalance();
+
+  // Four and five golden reels hold 1.5 s, then 3.5 s, and win the MAJOR and the GRAND.
+  for (const [outcome, picture] of [
+    ["4 golden reels", "tier/major"],
+    ["5 golden reels", "tier/grand"],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup", { within: 20 });
+    assert.equal(await tier(game), picture);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("the fourth and fifth golden reels wait 3.5 s and 7.5 s; a stop pressed first removes the waits", async (t) => {
+  const game = await start(t);
+  await spin(game, "5 golden reels");
+  await game.until(() => isTurning(game, 4), { within: 5 });
+  await game.until(async () => !(await isTurning(game, 2)), { within: 6 });
+  const waits = [];
+  for (const reel of [3, 4])
+    waits.push(await game.timeUntil(async () => !(await isTurning(game, reel)), { within: 12 }));
+  assert.ok(waits[0] >= 3.5 && waits[0] <= 4.4, `the fourth waits ${waits[0]} s`);
+  assert.ok(waits[1] >= 7.5 && waits[1] <= 8.4, `the fifth waits ${waits[1]} s`);
+  await game.rest();
+
+  await spin(game, "5 golden reels");
+  await game.untilVisible("Stop", { within: 5 });
+  await game.tap("Stop");
+  const all = await game.timeUntil(async () => !(await isTurning(game, 4)), { within: 5 });
+  assert.ok(all < 1.5, `the reels land ${all} s after the stop`);
+  assert.equal(await game.visible("Golden4"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("tiers open at 5, 10, 15 and 20 bets; two golden reels light and award nothing", async (t) => {
+  const game = await start(t);
+  for (const [winAmount, picture] of [
+    [0.499, null],
+    [0.5, "tier/big"],
+    [1, "tier/huge"],
+    [1.5, "tier/mega"],
+    [2, "tier/jackpot"],
+  ]) {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount, wins: [] }));
+    await spin(game, "loss");
+    if (!picture) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false);
+      continue;
+    }
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await tier(game), picture, `a win of ${winAmount}`);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 2.8, 0.15);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), winAmount.toFixed(3));
+  }
+  await spin(game, "2 golden reels");
+  await game.until(() => isTurning(game, 4), { within: 5 });
+  await game.until(async () => !(await isTurning(game, 4)), { within: 6 });
+  assert.equal(await game.visible("Golden1"), true);
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+});
+
+test("combinations take turns 1.3 s each until the next spin, with copies of their symbols", async (t) => {
+  const game = await start(t);
+  let wins;
+  // Payouts of their own, to tell the two apart.
+  shape(game, (answer) => {
+    ({ wins } = answer.payload);
+    wins.forEach((win, index) => (win.payout = [0.011, 0.022][index]));
+  });
+  await spin(game, "two combinations");
+  await game.rest();
+  const [first, second] = wins.map(({ payout }) => String(payout));
+  const showing = (payout) => async () => (await game.text("SymbolsToEmit/Payout")) === payout;
+  await game.until(showing(second), { within: 3 });
+  for (let pass = 0; pass < 2; pass++) {
+    near(await game.timeUntil(showing(first), { within: 3 }), 1.3, 0.1);
+    near(await game.timeUntil(showing(second), { within: 3 }), 1.3, 0.1);
+  }
+  const copies = await Promise.all([0, 1, 2, 3, 4].map((slot) => game.visible(`SymbolsToEmit/Symbol${slot}`)));
+  assert.equal(copies.filter(Boolean).length, wins[1].positions.length);
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible("SymbolsToEmit"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a picked option is sent unanswered and its spins start 3.8 s later in its dragon's colour", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilTappable("OrangeWild_Button", { within: 15 });
+  assert.equal(await game.text("OrangeWild_Button/SpinCount"), "15 FREE SPINS");
+  assert.equal(await game.text("OrangeWild_Button/Multiplier"), "2, 3, 5");
+  // The paid controls stay locked while the board waits.
+  assert.equal(await game.tappable("Spin"), false);
+  const before = sent(game, "SPIN").length;
+  // The first free spin lands a dragon at the top left.
+  shape(game, (answer) => (answer.matrix[0][0] = "11"));
+  await game.tap("OrangeWild_Button");
+  assert.deepEqual(sent(game, "FREESPIN"), [
+    '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","index":[],"option":2}}',
+  ]);
+  near(await game.timeUntil(() => sent(game, "SPIN").length > before, { within: 6 }), 3.8, 0.15);
+  assert.equal(await game.text("TotalSpins/Value"), "15");
+  assert.equal(await game.text("LeftSpins/Value"), "14");
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  assert.equal((await game.node("Window/Reel0/Cell0/Symbol")).sprite, "wild/2");
+  await game.rest({ within: 200 });
+  assert.equal(sent(game, "SPIN").length, before + 15);
+  assert.equal(await game.visible("FreeSpinPanel"), false);
+  await game.checkBalance();
+});
+
+test("the mystery dragon draws one of the six options and sends its index", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilTappable("GreenWild_Button", { within: 15 });
+  await game.tap("GreenWild_Button");
+  await game.step(1.6);
+  const [text] = sent(game, "FREESPIN");
+  const option = JSON.parse(text).payload.option;
+  assert.ok(option >= 0 && option < 6, `option ${option}`);
+  const { count, multiplier } = server.init({ player: {} }).features.freespinOptions[option];
+  assert.equal(await game.text("GreenWild_Button/Number"), String(count));
+  assert.equal(await game.text("GreenWild_Button/MysteryMultiplier"), multiplier.join(", "));
+  await game.rest({ within: 300 });
+  await game.checkBalance();
+});
+
+test("a coin sends its row and column, turns the coin the answer names and counts the chances down", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  await game.untilTappable("Row2Column3_Button", { within: 15 });
+  assert.equal(await game.text("MiniBonus_Game/Chances"), "5 Chances Left");
+  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, { selectedIndex: [0, 0] }), times: 1 });
+  await game.tap("Row2Column3_Button");
+  assert.deepEqual(sent(game, "BONUS"), [
+    '{"type":"BONUS","payload":{"betIndex":0,"Event":"BONUSCOINFLIP","index":[1,2],"option":0}}',
+  ]);
+  await game.until(async () => (await game.text("MiniBonus_Game/Chances")) === "4 Chances Left", { within: 3 });
+  await game.step(0.5);
+  assert.match((await game.node("Row1Column1_Button/Coin")).sprite, /^coin-face\//);
+  // The coin pressed stays off, the others come back.
+  assert.equal(await game.tappable("Row2Column3_Button"), false);
+  assert.equal(await game.tappable("Row1Column1_Button"), true);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a coin answer that is not over when no chance is left closes the board all the same", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  await game.untilVisible("MiniBonus_Game", { within: 15 });
+  const coins = [
+    [0, 0],
+    [0, 1],
+    [0, 2],
+    [0, 3],
+    [1, 0],
+  ];
+  for (const [row, column] of coins) {
+    const answer = { selectedIndex: [row, column], jackpotType: "MINOR", isOver: false, winAmount: 0 };
+    game.server.fault("BONUS", {
+      body: JSON.stringify({ id: "BonusResult", success: true, payload: answer, player: { balance: 999.9 } }),
+      times: 1,
+    });
+    await game.untilTappable(`Row${row + 1}Column${column + 1}_Button`, { within: 5 });
+    await game.tap(`Row${row + 1}Column${column + 1}_Button`);
+  }
+  await game.untilHidden("MiniBonus_Game", { within: 5 });
+  assert.equal(sent(game, "BONUS").length, 5);
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves", async (t) => {
+  const game = await start(t);
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(missed().length, 3);
+  assert.ok(missed().at(-1).includes("#3/10"), missed().at(-1));
+  await game.untilVisible("DisconnectPopup", { within: 16 });
+  assert.equal(missed().length, 10);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
+
+test("appBackground mutes every sound until the host reports focus again", async (t) => {
+  const game = await start(t);
+  const heard = async () => {
+    const before = game.sounds.length;
+    await game.tap("LineBetPlus");
+    const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "click");
+    assert.equal(clicks.length, 1);
+    return clicks[0].volume > 0;
+  };
+  assert.equal(await heard(), true);
+  game.server.push("appBackground", "");
+  await game.step(0.1);
+  assert.equal(await heard(), false);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  assert.equal(await heard(), true);
+});
+
+test("a line's number shows it while pointed at; the line bet buttons stay free while the reels turn", async (t) => {
+  const game = await start(t);
+  await game.hover("LineButton4");
+  assert.equal(await game.visible("Lines/Line4"), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible("Lines/Line4"), false);
+  await game.tap("LineBetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "0.2");
+  await game.tap("LineBetMinus");
+  await game.tap("LineBetMinus");
+  assert.equal(await game.text("LineBet/Value"), "5");
+  await game.tap("LineBetPlus");
+  await spin(game, "loss");
+  await game.step(0.2);
+  assert.equal(await game.tappable("LineBetPlus"), true);
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.rest();
+});
+
+test("the paytable reads the pays, the options and the prizes; a later init refills it alone", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  init.uiData.paylines.symbols[5].multiplier = [0, 40, 10];
+  init.features.freespinOptions[2] = { count: 10, multiplier: [2, 3, 5] };
+  init.features.jackpotMultipliers = [30, 60, 300];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays5/Text"), "\n4x - 40x\n3x - 10x");
+  await game.tap("PaytablePopup/Next");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.text("Option2"), "10 Free Spins \n2x, 3x, 5x Multiplier");
+  assert.deepEqual(
+    await Promise.all(["MINORWin_Text", "MAJORWin_Text", "GRANDWin_Text"].map((name) => game.text(name))),
+    ["30 x Total Bet", "60 x Total Bet", "300 x Total Bet "],
+  );
+  assert.equal(await game.balanceText(), "1000.000");
+});

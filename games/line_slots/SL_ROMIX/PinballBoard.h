@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/line_slot/UIManager.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Platform::Games::SL_ROMIX {
+
+/// The lamps that a ball passes, in order.
+struct BallRoute {
+    std::vector<Ref<Image>> circles;
+};
+
+/// A target on the board. Which prize it carries is drawn anew at each bonus.
+struct Ufo {
+    Ref<Node> node;
+    Ref<Image> image;
+    Ref<CanvasGroup> group;
+    Ref<Label> prizeAmount;
+    Ref<Node> plusShotLabel;
+    std::vector<BallRoute> routes;
+    bool isSpecial = false;
+    /// -1: no prize.
+    int prizeIndex = -1;
+};
+
+/// A place in the chute, index 0 at the bottom.
+struct Marble {
+    Ref<Image> image;
+    Ref<CanvasGroup> group;
+    Ref<Label> prizeAmount;
+};
+
+struct BonusStart {
+    int shots = 0;
+    int betIndex = 0;
+    double lineBet = 0;
+    double totalBet = 0;
+};
+
+/// The pinball bonus: the board scrolls in over the reels, waits for the player's press, plays its intro, and fires one
+/// "BONUS" request a shot until the server says that it is over. The server decides every target and the total; the
+/// board only draws which UFO carries which prize, and the ball's route.
+class PinballBoard : public Component {
+public:
+    static PinballBoard& Build(Node& features, Node& gameContent, Session& session, GameAudio& audio, UIManager& ui);
+    PinballBoard(Session& session, GameAudio& audio, UIManager& ui);
+
+    /// Ends once the board has gone and the bonus-win sequence has started; gives the bonus's total.
+    Routine Play(BonusStart start, PinballConfig config);
+    /// The bonus-win sequence runs, during which no spin starts.
+    bool IsBonusWinActive() const { return bonusWinActive; }
+    void SkipBonusWin();
+    double TotalBonusWin() const { return _totalBonusWin; }
+
+private:
+    void BuildBoard(Node& board);
+    void BuildOverlay(Node& holder);
+    void BuildBonusWin(Node& features);
+    void RandomizeUfoAssignments();
+    void RefreshPrizeLabels();
+    void ClearAllLights();
+    void SetAllUfos(bool lit);
+    void ShowLabels();
+    void OnShootPressed();
+    Routine TransitionToBonus();
+    Routine TransitionFromBonus();
+    Routine ShowBonusOverlayAndWait(bool total, float autoDismissHold);
+    Routine UfoChaseRoutine();
+    Routine LightOuterPath(bool forward);
+    Routine ShootRoutine();
+    Routine AnimateShot(const ShotPayload& shot);
+    Routine LightSequence(const BallRoute* route);
+    void MoveLightTo(Image& circle);
+    void ClearLight();
+    Routine FlashPrize(CanvasGroup* group);
+    Routine EndBonus();
+    Routine BonusWinRoutine(double total);
+    void SetOuterLight(int index, bool lit);
+
+    Ref<Session> session;
+    Ref<GameAudio> audio;
+    Ref<UIManager> ui;
+    Ref<Node> gameContent, pinballSpecialUI, bonusStartGroup, bonusTriggeredText, bonusWinTotal;
+    Ref<Button> bonusStartButton, shootButton;
+    Ref<Label> shotsAmount, bonusWinAmount, totalBetAmount;
+    SpriteDigits bonusWinTotalAmount;
+    std::vector<Ufo> ufos;
+    std::vector<Marble> marbles;
+    std::vector<Ref<Image>> outerPath;
+    std::vector<BallRoute> marbleApproachRoutes;
+    std::vector<Ref<Image>> bouncePegCircles;
+    std::vector<std::vector<int>> ufoChaseSteps;
+    Ref<Image> _litCircle;
+
+    // The bonus-win sequence over the reels once the board has gone.
+    Ref<Node> BonusWinSequencePanel, BonusWinPanel;
+    SpriteDigits BonusWinAmountText;
+    RoutineHandle bonusWinRoutine;
+    bool bonusWinActive = false;
+
+    PinballConfig config;
+    BonusStart bonus;
+    int _shotsRemaining = 0;
+    double _totalBonusWin = 0;
+    bool _featureActive = false;
+    bool _shotInFlight = false;
+    bool _startPressed = false;
+    bool ended = false;
+    Tween startPulse;
+};
+
+} // namespace Platform::Games::SL_ROMIX

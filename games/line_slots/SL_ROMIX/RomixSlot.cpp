@@ -1,0 +1,244 @@
+#include "RomixSlot.h"
+
+#include <charconv>
+
+namespace Platform::Games::SL_ROMIX {
+namespace {
+
+constexpr int rows = 5;
+constexpr int reelCount = 3;
+constexpr float minSpinDuration = 1.5f;
+constexpr float anticipationExtraSpinDuration = 1.5f;
+constexpr float paylineAllTogetherDuration = 1.5f;
+constexpr float paylineHoldDuration = 1.5f;
+constexpr float pinballFlashDuration = 2;
+constexpr float pinballFlashHalfCycle = 0.3f;
+constexpr float pinballFlashMinAlpha = 0.2f;
+/// The edge rows lean away from the viewer, far unless the reel's top symbol is the blank.
+constexpr float edgeTilt = 50;
+constexpr float blankEdgeTilt = 10;
+
+int ReadId(const std::string& text, int symbols) {
+    int id = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    Expect(error == std::errc{} && end == text.data() + text.size(), "a symbol id");
+    Expect(id >= 0 && id < symbols, "a known symbol");
+    return id;
+}
+
+/// Half-cycles of the trigger flash: the nearest whole number, halves to even, at least two, and even.
+int FlashHalfCycles() {
+    int count = int(std::nearbyint(pinballFlashDuration / pinballFlashHalfCycle));
+    count = std::max(count, 2);
+    return count % 2 == 0 ? count : count + 1;
+}
+
+} // namespace
+
+RomixSlot::RomixSlot(const Cabinet& cabinet, SlotOptions options, RomixParts parts)
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void RomixSlot::Awake() {
+    SlotBehaviour::Awake();
+    controls.Turbo_Button->GetNode().SetActive(false);
+    controls.FSBoard_Object->SetActive(false);
+    parts.LineWinPanel->SetActive(false);
+}
+
+void RomixSlot::ReadFeatures(const Json& init) {
+    features = init["features"].IsNull() ? RomixFeatures{} : ReadMessage<RomixFeatures>(init["features"]);
+    const Json& symbols = init["uiData"]["paylines"]["symbols"];
+    paySymbols = symbols.IsNull() ? std::vector<PaySymbol>{} : ReadMessage<std::vector<PaySymbol>>(symbols);
+}
+
+void RomixSlot::ShowFirstTexts() {
+    // Until the first spin the reels show blanks in the second and fourth rows and anything else around them.
+    SymbolGrid start;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<int>& ids = start.emplace_back();
+        for (int reel = 0; reel < reelCount; ++reel)
+            ids.push_back(row % 2 == 1 ? blank : Random::Range(1, reels->Shape().symbols));
+    }
+    reels->Show(start);
+    displayLines.clear();
+    for (const PayLine& line : initialData.gameData.lines) {
+        PayLine padded;
+        for (const int row : line) padded.push_back(row + 1);
+        displayLines.push_back(std::move(padded));
+    }
+    parts.lines->SetLines(displayLines);
+}
+
+void RomixSlot::RefreshPays() { parts.paytable->SetBet(TotalBet(), paySymbols, features); }
+
+double RomixSlot::TotalBet() const {
+    const std::vector<double>& bets = initialData.gameData.bets;
+    if (BetCounter < 0 || BetCounter >= int(bets.size())) return 0;
+    return bets[BetCounter] * (features.baseCoinValue > 0 ? features.baseCoinValue : 1);
+}
+
+SpinResult RomixSlot::ReadResult(const Json& message) {
+    Expect(message["payload"].IsObject(), "payload");
+    spin = ReadMessage<SpinAnswer>(message["payload"]);
+    const int symbols = reels->Shape().symbols;
+    SpinResult read;
+    Expect(spin.reels.size() == rows, "five rows");
+    for (const std::vector<std::string>& row : spin.reels) {
+        Expect(row.size() == reelCount, "three reels");
+        std::vector<int>& ids = read.matrix.emplace_back();
+        for (const std::string& text : row) ids.push_back(ReadId(text, symbols));
+    }
+    for (const WinningLine& line : spin.winningLines) {
+        Expect(line.lineIndex >= 0 && line.lineIndex < int(initialData.gameData.lines.size()), "a known line");
+        Expect(line.positions.size() <= reelCount, "a line's reels");
+        read.wins.push_back({.line = line.lineIndex, .positions = line.positions});
+    }
+    Expect(spin.features.pinball.shotsRemaining >= 0, "the bonus's shots");
+    read.winAmount = spin.totalWin;
+    return read;
+}
+
+void RomixSlot::ClearWins() {
+    PaylineRoutine.Stop();
+    spinWinRoutine.Stop();
+    parts.spinWin->Skip();
+    parts.LineWinPanel->SetActive(false);
+    parts.pinball->SkipBonusWin();
+    parts.lines->DisableFrameHideLayout();
+    parts.lines->ResetPayoutLines();
+}
+
+Routine RomixSlot::StartReels() {
+    co_await SlotBehaviour::StartReels();
+    spinStartedAt = Clock::Time();
+}
+
+void RomixSlot::PlaceResult() {
+    reels->Show(result.matrix);
+    TiltEdgeRows();
+}
+
+// The top and the bottom row lean back as if the reel were a drum, both by the top symbol's angle.
+void RomixSlot::TiltEdgeRows() {
+    for (int reel = 0; reel < reelCount; ++reel) {
+        const float angle = result.matrix.at(0).at(reel) != blank ? edgeTilt : blankEdgeTilt;
+        reels->At({0, reel}).GetNode().SetTilt({angle, 0});
+        reels->At({rows - 1, reel}).GetNode().SetTilt({-angle, 0});
+    }
+}
+
+// Not before 1.5 s after the start unless stop is pressed, then a frame, and four more unless stop is pressed.
+Routine RomixSlot::HoldReels() {
+    co_await WaitUntil([this] { return StopSpinToggle || Clock::Time() - spinStartedAt >= minSpinDuration; });
+    co_await NextFrame();
+    for (int frame = 0; frame < 4 && !StopSpinToggle; ++frame) co_await NextFrame();
+    controls.StopSpin_Button->GetNode().SetActive(false);
+    // Auto spin ends with a trigger, so that the controls come back once the bonus is over.
+    if (spin.features.pinball.triggered) StopAutoSpin();
+}
+
+Routine RomixSlot::StopReel(int reel) {
+    if (spin.features.pinball.triggered && reel == reelCount - 1) co_await Wait(anticipationExtraSpinDuration);
+    reels->StopReel(reel);
+    audio->Play("reelStop");
+    const bool hasPinball =
+        std::ranges::any_of(result.matrix, [reel](const std::vector<int>& row) { return row.at(reel) == pinball; });
+    if (hasPinball) audio->Play("pinballIcon");
+    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+}
+
+Routine RomixSlot::Tail() {
+    audio->StopWLAaudio();
+    for (int row = 0; row < rows; ++row)
+        for (int reel = 0; reel < reelCount; ++reel) reels->At({row, reel}).StartAnimation(false);
+    const bool triggered = spin.features.pinball.triggered;
+    // With a trigger the lines show together only, and the flash follows.
+    if (result.winAmount > 0)
+        RestartRoutine(PaylineRoutine,
+                       CyclePaylines(*parts.lines, *reels, result.wins,
+                                     {.togetherSeconds = paylineAllTogetherDuration,
+                                      .holdSeconds = paylineHoldDuration,
+                                      .loopsLines = !triggered,
+                                      .onLineAlone = [this](const Win& win, bool shown) { ShowLineWin(win, shown); }}));
+    Settle();
+    ShowWin(0);
+    // No spin win shows over a bonus's win.
+    if (!parts.pinball->IsBonusWinActive()) RestartRoutine(spinWinRoutine, parts.spinWin->Play(result.winAmount));
+    if (!triggered) co_return;
+
+    co_await PaylineRoutine;
+    co_await WaitUntil([this] { return !parts.spinWin->IsActive(); });
+    audio->Play("flash");
+    co_await FlashPinballTrigger(FindPinballLines());
+    co_await parts.pinball->Play({.shots = spin.features.pinball.shotsRemaining,
+                                  .betIndex = BetCounter,
+                                  .lineBet = LineBet(),
+                                  .totalBet = TotalBet()},
+                                 features.pinball);
+    OnBonusComplete();
+    // No spin starts while the bonus's win is celebrated.
+    co_await WaitUntil([this] { return !parts.pinball->IsBonusWinActive(); });
+}
+
+// The line's own win, in the glyphs, level with the line's first cell; the last entry of a line counts.
+void RomixSlot::ShowLineWin(const Win& win, bool shown) {
+    parts.LineWinPanel->SetActive(false);
+    if (!shown) return;
+    const std::vector<Cell> cells = parts.lines->CellsOf(win.line, FirstReels(1));
+    const auto entry = std::find_if(spin.winningLines.rbegin(), spin.winningLines.rend(),
+                                    [&win](const WinningLine& line) { return line.lineIndex == win.line; });
+    if (cells.empty() || entry == spin.winningLines.rend()) return;
+    parts.LineWinText.SetText(TwoDecimals(entry->payout));
+    Node& panel = *parts.LineWinPanel;
+    panel.SetPosition({panel.Position().x, reels->CentreOf(cells.front()).y});
+    panel.SetActive(true);
+}
+
+// Every line of the init, not only the winning ones, whose three cells all hold the pinball.
+std::vector<int> RomixSlot::FindPinballLines() const {
+    std::vector<int> found;
+    for (int line = 0; line < int(displayLines.size()); ++line) {
+        const PayLine& cells = displayLines[line];
+        bool all = !cells.empty();
+        for (int reel = 0; reel < int(cells.size()) && all; ++reel) {
+            const int row = cells[reel];
+            all = row >= 0 && row < rows && reel < reelCount && result.matrix[row][reel] == pinball;
+        }
+        if (all) found.push_back(line);
+    }
+    return found;
+}
+
+Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
+    if (lines.empty()) {
+        Log::Warning("[PinballBonus] Backend triggered the bonus but no active line has three id-11 symbols — "
+                     "skipping flash.");
+        co_return;
+    }
+    // A cell that two lines share fades once.
+    std::vector<Ref<Node>> cells;
+    for (const int line : lines) {
+        parts.lines->ShowLine(line, true);
+        for (const Cell cell : parts.lines->CellsOf(line, FirstReels(reelCount))) {
+            const Ref<Node> node = reels->At(cell).GetNode();
+            if (std::ranges::find(cells, node) == cells.end()) cells.push_back(node);
+        }
+    }
+    const int halves = FlashHalfCycles();
+    for (const Ref<Node>& cell : cells)
+        Tweens::Fade(*cell, pinballFlashMinAlpha, pinballFlashHalfCycle).SetLoops(halves, Loop::Yoyo);
+    co_await Wait(pinballFlashHalfCycle * float(halves));
+    for (const Ref<Node>& cell : cells) {
+        Tweens::Kill(cell.Get());
+        cell->GetOrAdd<CanvasGroup>().alpha = 1;
+    }
+    for (const int line : lines) parts.lines->ShowLine(line, false);
+}
+
+// The balance of the bonus's last answer.
+void RomixSlot::OnBonusComplete() {
+    Settle();
+    ShowWin(0);
+}
+
+} // namespace Platform::Games::SL_ROMIX

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Messages.h"
+#include "PaytableTexts.h"
+#include "PinballBoard.h"
+#include "kit/line_slot/LineCycle.h"
+#include "kit/line_slot/SlotBehaviour.h"
+#include "kit/line_slot/SpinWinCountUp.h"
+
+namespace Platform::Games::SL_ROMIX {
+
+struct RomixParts {
+    Ref<LineImages> lines;
+    Ref<PinballBoard> pinball;
+    Ref<PaytableTexts> paytable;
+    /// The spin's win in the glyphs of "digits", over the reels while it counts.
+    Ref<SpinWinCountUp> spinWin;
+    /// The win of the line that shows alone, beside its first cell.
+    Ref<Node> LineWinPanel;
+    SpriteDigits LineWinText;
+};
+
+/// Three reels of five rows, the edge rows tilted away; the lines together and then one by one; three pinballs on a
+/// line fire the pinball board. The total bet is the line bet times the init's `baseCoinValue`.
+class RomixSlot : public SlotBehaviour {
+public:
+    RomixSlot(const Cabinet& cabinet, SlotOptions options, RomixParts parts);
+
+    enum SymbolId { blank = 0, pinball = 11 };
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    void RefreshPays() override;
+    double TotalBet() const override;
+    SpinResult ReadResult(const Json& message) override;
+    void ClearWins() override;
+    Routine StartReels() override;
+    void PlaceResult() override;
+    Routine HoldReels() override;
+    Routine StopReel(int reel) override;
+    Routine Tail() override;
+    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    void TiltEdgeRows();
+    std::vector<int> FindPinballLines() const;
+    Routine FlashPinballTrigger(std::vector<int> lines);
+    void OnBonusComplete();
+    void ShowLineWin(const Win& win, bool shown);
+
+    RomixParts parts;
+    RomixFeatures features;
+    std::vector<PaySymbol> paySymbols;
+    /// The init's lines on the display's rows: the rows that pay are 1 to 3.
+    std::vector<PayLine> displayLines;
+    SpinAnswer spin;
+    double spinStartedAt = 0;
+    RoutineHandle PaylineRoutine, spinWinRoutine;
+};
+
+} // namespace Platform::Games::SL_ROMIX

@@ -1,0 +1,158 @@
+#include "Scene.h"
+
+#include "RomixSlot.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_ROMIX {
+namespace {
+
+constexpr int lostAtMiss = 5;
+constexpr int stripCells = 24;
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .payload = Kit::LineSlot::SpinPayload::Data,
+            .spinSound = SpinSound::None,
+            .startGap = 0.1f,
+            .debitSeconds = 0.8f,
+            .stopGap = 0.2f,
+            .pauseAfterWin = 3,
+            .pauseAfterLoss = 2};
+}
+
+// Deep violet space, neon pink and the gold of the lamps.
+Theme Neon() {
+    return FramedTheme({.accent = Rgb(0xffe066),
+                        .dark = Rgb(0x120a36),
+                        .rimTop = Rgb(0xc9b8ff),
+                        .rimBottom = Rgb(0x5a3fd0),
+                        .roundTop = Rgb(0xff4fd8),
+                        .roundBottom = Rgb(0x8a1a8c),
+                        .titleBottom = Rgb(0xff8a3d),
+                        .caption = Rgb(0xd9ccff),
+                        .panelRadius = 22,
+                        .buttonRadius = 22,
+                        .rimWidth = 5});
+}
+
+SessionOptions Link() {
+    SessionOptions link{.keepsEmptyNameSpace = true,
+                        .checksHandOff = true,
+                        // An address that is not absolute is refused, and the game says that it cannot connect.
+                        .schemes = {"http", "https", "ws", "wss"},
+                        .failedStartLosesLink = true,
+                        .heartbeat = {.warnAtMiss = 2, .lostAtMiss = lostAtMiss, .repeatsWarning = true},
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+                        .exitWait = 0.5,
+                        .exitClock = TimeBase::Real};
+    link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
+    link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
+    link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";
+    link.log.missedPong = "";
+    link.log.gaveUp = "";
+    return link;
+}
+
+std::vector<Cue> Cues() {
+    using enum Cue::Kind;
+    return {{"reelStop", {"stop"}, Effect, "overlap"},
+            {"pinballIcon", {"scatter"}, Effect, "overlap"},
+            {"countLoop", {"count"}, Loop, "count"},
+            {"countStop", {"coin"}},
+            {"bonusMusic", {"bonus-music"}, Music},
+            {"flash", {"tension"}},
+            {"shoot", {"whoosh"}},
+            {"ballEntered", {"pop"}},
+            {"ballHitting", {"bounce"}},
+            {"hitAmount", {"reveal"}},
+            {"hitSuccess", {"coin"}},
+            {"sting", {"fanfare"}},
+            {"bigWin", {"big-win"}}};
+}
+
+CabinetOptions RomixCabinet() {
+    return {.theme = Neon(),
+            .session = Link(),
+            .orientation = {.supports = Supports::LandscapeOnly},
+            .interface = {.conflicts = PopupConflicts::Standard,
+                          .quitGuardedAfterExit = true,
+                          // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
+                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
+            // The music and sound switches are kept from one launch to the next, and changing one lifts the mute of a
+            // lost focus.
+            .audio = [](Node& root) -> AudioController& {
+                return root.Add<AudioController>(Cues(), true, true, true, true);
+            }};
+}
+
+Node& BuildSpinWin(Node& game, SpriteDigits& digits) {
+    // Over the lower edge row, clear of the rows that pay.
+    Node& panel = Panel(game, "SpinWin",
+                        {.at = {0, -290},
+                         .size = {600, 150},
+                         .fill = Rgb(0x120a36, 0.86f),
+                         .radius = 40,
+                         .border = Rgb(0xffe066),
+                         .borderWidth = 4});
+    digits = SpriteDigits(Title(panel, "Amount", {.size = {540, 116}, .fontSize = 100}), "digits");
+    return panel;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, RomixCabinet());
+    Node& game = *cabinet.game;
+    // The reels and their title scroll away under the pinball board.
+    Node& content = Group(game, "GameContent");
+    cabinet.reels = Reels::Build(content, {.at = {0, -6},
+                                           .rows = 5,
+                                           .reels = 3,
+                                           .cell = {280, 140},
+                                           .symbols = {.pulseScale = 1.1f, .pulseSeconds = 0.5f},
+                                           // A strip of 24 cells that runs at 8350 units a second and lands
+                                           // from its top with a small overshoot.
+                                           .motion = {.loopCells = stripCells,
+                                                      .landingCells = stripCells,
+                                                      .landingEase = Ease::OutBack,
+                                                      .landingStrength = 0.9f,
+                                                      .unitsPerSecond = 8350}});
+    AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0xff4fd8));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {720, -150}, {220, 220}},
+                                            .autoSpin = ControlLayout::Below(250, {210, 92}),
+                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                            .turbo = ControlLayout::Below(520, {92, 92}),
+                                            .spinStyle = spin});
+    // The menu's items slide out as one strip, 250 up over 0.1 s.
+    cabinet.ui->AddMenu(game).strip = {0, 250};
+    cabinet.ui->AddExitButton(game);
+    (*cabinet.ui->QuitPopup_Object)["Yes"].Require<Button>().onClick.Add(
+        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
+
+    RomixParts parts{
+        .lines = LineImages::Build(*cabinet.reels, {.count = 5,
+                                                    .look = {.colors = {Rgb(0xffe066), Rgb(0xff4fd8), Rgb(0x6ef0ff),
+                                                                        Rgb(0x9dff6b), Rgb(0xff8a3d)}}}),
+        .pinball = PinballBoard::Build(*cabinet.features, content, *cabinet.session, *cabinet.audio, *cabinet.ui),
+        .paytable = PaytableTexts::Build(cabinet.ui->paytable->GetNode()),
+        .spinWin = {}};
+    SpriteDigits spinWinDigits;
+    Node& spinWin = BuildSpinWin(cabinet.ui->Awards(), spinWinDigits);
+    parts.spinWin =
+        spinWin.Add<SpinWinCountUp>(spinWin, spinWinDigits, *cabinet.controls.TotalWin_text, *cabinet.audio);
+    Node& lineWin = Panel(cabinet.reels->GetNode(), "LineWin",
+                          {.at = {-650, 0},
+                           .size = {230, 84},
+                           .fill = Rgb(0x120a36, 0.86f),
+                           .radius = 42,
+                           .border = Rgb(0xffe066),
+                           .borderWidth = 3});
+    parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {200, 64}, .fontSize = 56}), "digits");
+    parts.LineWinPanel = lineWin;
+    root.Add<RomixSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_ROMIX

@@ -1,0 +1,96 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+/** The cells of the three reels: an edge row, the three rows that pay, an edge row. */
+export const cell = [280, 140];
+
+/** A lamp of the board's light paths, dark or lit. */
+const lamp = (lit) =>
+  art.svg(64, () => [
+    lit && pen.circle(32, 32, 30, { fill: pen.radial(["#fff7c2cc", "#ffb14a55", "#ff6a0000"]) }),
+    lit
+      ? pen.circle(32, 32, 16, {
+          fill: pen.radial(["#ffffff", "#ffe066", "#ff9a1f"], { cx: 0.4, cy: 0.35 }),
+          stroke: "#fff3b0",
+          strokeWidth: 3,
+        })
+      : pen.circle(32, 32, 9, { fill: "#3a2a86", stroke: "#5a49b8", strokeWidth: 2, opacity: 0.8 }),
+  ]);
+
+/** The pinball board: a deep-space table with its rim, lanes and the chute at the right. */
+const board = art.svg([1500, 860], () => [
+  pen.rect(0, 0, 1500, 860, { rx: 60, fill: pen.linear(["#1a0f4a", "#2b1470", "#120a36"]) }),
+  pen.rect(14, 14, 1472, 832, { rx: 50, fill: "none", stroke: "#8f7cff", strokeWidth: 6 }),
+  pen.rect(1270, 120, 150, 640, { rx: 70, fill: "#0d0828", stroke: "#5a49b8", strokeWidth: 4 }),
+  [120, 300, 520, 760, 980, 1180].map((x, index) => pen.sparkle(x, 90 + (index % 2) * 660, 10)),
+  pen.circle(640, 440, 300, { fill: pen.radial(["#4a2bb055", "#1a0f4a00"]) }),
+]);
+
+/** The pinball itself, as the symbol that starts the bonus. */
+const pinballSymbol = art.ball("silver", { text: "P", size: 208 });
+
+const symbols = [
+  art.blank(),
+  art.seven("red"),
+  art.seven("blue"),
+  art.seven("gold"),
+  art.bar(3, { color: "purple" }),
+  art.bar(1, { color: "blue" }),
+  art.seven("red", { count: 2 }),
+  art.symbol("cherries"),
+  art.symbol("bell"),
+  art.symbol("glowing-star"),
+  art.symbol("rocket"),
+  pinballSymbol,
+];
+
+export default {
+  title: "Cosmo Flipper",
+  description:
+    "Three reels of sevens and bars under the stars: three pinballs on a line fire the flipper board, where UFOs and the marble chute pay every shot.",
+  category: "Slot",
+  hero: "flying-saucer",
+  cast: ["rocket", "glowing-star"],
+  palette: { primary: "#2b1470", secondary: "#ff4fd8", accent: "#ffe066", trim: "#8f7cff" },
+  tune: { key: "E", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },
+  pictures: {
+    backdrop: art.backdrop("space", { scenery: ["flying-saucer", "ringed-planet", "rocket", "comet"] }),
+    title: art.title(),
+    frame: reelFrame({ rows: 5, reels: 3, cell, style: "neon" }),
+    "win-box": art.winBox({ color: "#ffe066" }),
+    symbol: symbols,
+    board,
+    "ufo-lit": art.emoji("flying-saucer", { size: 180 }),
+    "ufo-dim": art.emoji("flying-saucer", { size: 180, opacity: 0.4 }),
+    "lamp-lit": lamp(true),
+    "lamp-dark": lamp(false),
+    "marble-lit": art.ball("gold", { size: 96 }),
+    "marble-dark": art.ball("purple", { size: 96 }),
+    "bonus-title": art.title({ text: "PINBALL BONUS", stacked: true }),
+    "total-title": art.title({ text: "BONUS WIN", stacked: true }),
+    coin: art.emoji("coin", { size: 72 }),
+    digits: art.digits({ height: 120 }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 11 ? "heartbeat" : "pulse", { frames: 20 })),
+  },
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds(
+      "stop",
+      "scatter",
+      "count",
+      "reveal",
+      "tension",
+      "bounce",
+      "pop",
+      "coin",
+      "fanfare",
+      "big-win",
+      "whoosh",
+    ),
+    "bonus-music": art.music({ bars: 4, variation: 1, lively: true }),
+  },
+};

@@ -1,0 +1,266 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+
+const start = (t, options = {}) =>
+  launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
+const requests = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+/** A turning reel loops well above its place, and a landing one falls from its strip's top. */
+const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 250;
+const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
+const lineShown = (game, line) => game.visible(`PayoutLine${line + 1}`);
+
+test("a spin sends its bet index in the four keys; the stake counts down in 0.8 s; the reels stop 0.2 s apart after 1.5 s", async (t) => {
+  const game = await start(t);
+  const texts = (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "0.3", "0.000"]);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    assert.equal(await isTurning(game, 0), true);
+    assert.equal(await isTurning(game, 2), false, "the last reel starts 0.2 s after the first");
+    await game.step(0.7);
+    const counting = Number(await game.text("Balance/Value"));
+    assert.ok(counting > 998.5 && counting < 1000, `${counting} counts down`);
+    await game.step(0.45);
+    assert.equal(await game.text("Balance/Value"), "998.500");
+    // The spin's time counts from the start of the last reel, 0.3 s after the press; a landing strip passes the
+    // threshold 0.17 s after its stop.
+    near(await timeToStop(game, 0), 1.8 - 1.15 + 5 / 60 + 0.17, 0.1);
+    near(await timeToStop(game, 1), 0.2, 0.05);
+    near(await timeToStop(game, 2), 0.2, 0.05);
+    await game.rest();
+  });
+  assert.deepEqual(requests(game, "SPIN"), [
+    '{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}',
+  ]);
+  assert.equal(clips.filter((clip) => clip === "stop").length, 3);
+  await game.checkBalance();
+});
+
+test("the edge rows lean back 50 degrees, or 10 under a blank top symbol", async (t) => {
+  const game = await start(t);
+  // Until the first spin the second and fourth rows are blank.
+  for (let reel = 0; reel < 3; reel++)
+    for (const row of [1, 3]) assert.match((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, /\/0$/);
+  const grid = [
+    [0, 3, 9],
+    [8, 3, 9],
+    [3, 7, 9],
+  ];
+  await spin(game, "loss", { grid });
+  await game.rest();
+  const angles = [];
+  for (let reel = 0; reel < 3; reel++) {
+    const [top] = Object.values((await game.node(`Window/Reel${reel}/Cell0`)).tilt);
+    const [bottom] = Object.values((await game.node(`Window/Reel${reel}/Cell4`)).tilt);
+    assert.equal(bottom, -top, "the bottom row mirrors the top");
+    const blankOnTop = (await game.node(`Window/Reel${reel}/Cell0/Symbol`)).sprite.endsWith("/0");
+    angles.push([blankOnTop, top]);
+  }
+  for (const [blankOnTop, top] of angles) near(top, blankOnTop ? 10 : 50, 0.01);
+  assert.ok(angles.some(([blank]) => blank) || angles.every(([, top]) => top === 50));
+});
+
+test("wins on lines 4 and 1 show together for 1.5 s, then 1 and 4 in turn; auto spin waits 3 s after a win, 2 s after a loss", async (t) => {
+  const game = await start(t);
+  await spin(game, "lines 4 and 1");
+  await game.until(() => lineShown(game, 1), { within: 5 });
+  assert.equal(await lineShown(game, 4), true);
+  // The win counts up for 2 s, in the bar and in the glyphs over the reels, which go half a second later.
+  await game.step(1);
+  const counted = Number(await game.text("Win/Value"));
+  assert.ok(counted > 1 && counted < 6, `${counted} counts up to 6`);
+  assert.equal(await game.visible("SpinWin"), true);
+  near(await game.timeUntil(async () => !(await lineShown(game, 4))), 0.5, 0.1);
+  assert.equal(await lineShown(game, 1), true, "line 1 comes first");
+  assert.equal((await game.node("LineWin/Amount")).markup, "<sprite=3><sprite=10><sprite=0><sprite=0>");
+  near(await game.timeUntil(() => lineShown(game, 4)), 1.5, 0.1);
+  assert.equal(await lineShown(game, 1), false);
+  assert.equal(await game.text("Win/Value"), "6.000");
+  assert.equal(await game.visible("SpinWin"), false);
+
+  // Auto spin: a win, then a loss.
+  game.server.force("one line");
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  const sent = () => requests(game, "SPIN").length;
+  await game.until(() => sent() === 2, { within: 3 });
+  await game.until(() => game.tappable("AutoSpinStop"), { within: 3 });
+  const restAfterWin = await game.timeUntil(async () => sent() === 3);
+  assert.ok(restAfterWin > 3 + 1.5, `${restAfterWin} s after a win`);
+  const restAfterLoss = await game.timeUntil(async () => sent() === 4);
+  assert.ok(restAfterLoss < restAfterWin - 0.8, `${restAfterLoss} s after a loss`);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the board waits for the start, and each shot is a BONUS", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus");
+  await spin(game, "pinball bonus to the chute");
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 1), 0.2, 0.05);
+  near(await timeToStop(game, 2), 1.7, 0.1);
+  // The trigger's line flashes for 8 half-cycles of 0.3 s.
+  await game.until(() => lineShown(game, 0), { within: 5 });
+  await game.step(0.3);
+  near((await game.node("Window/Reel1/Cell2")).alpha, 0.2, 0.1);
+  near(await game.timeUntil(async () => !(await lineShown(game, 0))), 2.1, 0.1);
+  near((await game.node("Window/Reel1/Cell2")).alpha, 1, 0.01);
+  await game.untilVisible("BonusStart", { within: 10 });
+  // The board's labels are the line bet times the prizes: 0.2 times 25 on one UFO.
+  const prizes = await game.texts("PinballBoard/Prize");
+  assert.ok(prizes.includes("5.00"), prizes.join(" "));
+  assert.ok(prizes.includes("0.20") && prizes.includes("2.00"), "the chute's marbles");
+  await game.step(5);
+  assert.equal(await game.visible("BonusStart"), true, "the start waits for the press");
+  assert.equal(requests(game, "BONUS").length, 0);
+  await game.tap("BonusStart/Start");
+  // The UFOs chase for 1.5 s and the lane's lights run back, 0.05 s each, before the first shot.
+  near(await game.timeUntil(() => game.tappable("Pinball/Shoot")), 1.5 + 16 * 0.05, 0.1);
+  assert.equal(await game.text("Shots/Value"), "2");
+  await game.tap("Pinball/Shoot");
+  await game.untilTappable("Pinball/Shoot", { within: 10 });
+  assert.equal(await game.text("BonusWin/Value"), "0.20");
+  await game.tap("Pinball/Shoot");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  assert.equal(await game.text("BonusStart/Total/Amount"), "2.20");
+  assert.equal(await game.visible("BonusStart/Start"), false);
+  // The total fades in and stays 2 s; the board scrolls away in 1 s; the bonus win shows 1 s later, for 3.5 s.
+  near(await timeToHide(game, "BonusStart"), 2.4, 0.1);
+  near(await timeToShow(game, "BonusWinSequence"), 2, 0.1);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3), "the last answer's balance");
+  near(await timeToHide(game, "BonusWinSequence"), 3.5, 0.1);
+  await game.rest();
+  assert.deepEqual(requests(game, "BONUS"), [
+    '{"type":"BONUS","payload":{"betIndex":1,"Event":"","index":[],"option":0}}',
+    '{"type":"BONUS","payload":{"betIndex":1,"Event":"","index":[],"option":0}}',
+  ]);
+  await game.checkBalance();
+});
+
+test("a bonus of no shots, or one whose shots run out before it is over, ends with its total", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus of no shots");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  assert.equal(await game.text("BonusStart/Total/Amount"), "0.00");
+  await game.rest();
+  assert.equal(requests(game, "BONUS").length, 0);
+
+  await spin(game, "pinball bonus that stalls");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  await game.tap("Pinball/Shoot");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  await game.rest();
+  assert.equal(requests(game, "BONUS").length, 1);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
+
+test("a trigger in auto spin ends auto spin, and the controls come back after the bonus", async (t) => {
+  const game = await start(t);
+  game.server.force("pinball bonus of no shots");
+  await game.tap("AutoSpin");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.rest();
+  assert.equal(requests(game, "SPIN").length, 1);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(await game.tappable("BetPlus"), true);
+  assert.equal(await game.visible("AutoSpin"), true);
+});
+
+test("unanswered pings: the popup at the 2nd with 2/5, then 3/5 and 4/5; the 5th loses the link and the pings stop", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 6 });
+  assert.equal(await game.text("ReconnectPopup/Message"), "Reconnecting...");
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "2/5");
+  await game.step(2);
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "3/5");
+  await game.step(2);
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "4/5");
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  const sent = pings();
+  await game.step(6);
+  assert.equal(pings(), sent);
+});
+
+test("a hand-off without a token is only logged; one whose address is not absolute opens the disconnection popup", async (t) => {
+  const game = await start(t);
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie: "", socketURL: game.server.url }));
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("[SL-ROMIX] Missing platform authentication.")));
+  assert.equal(await game.visible("DisconnectPopup"), false, "the running session goes on");
+  await game.play("loss");
+
+  // An empty namespace is the server's root; the same hand-off again keeps the session it has.
+  const { server } = game;
+  const handOff = JSON.stringify({
+    cookie: await server.launchToken("SL_ROMIX"),
+    socketURL: server.url,
+    nameSpace: "",
+  });
+  const roots = () => server.received("connect /").length;
+  const before = roots();
+  await game.member("SocketIOManager", "ReceiveAuthToken", handOff);
+  await game.step(0.5);
+  assert.equal(roots(), before + 1);
+  await game.member("SocketIOManager", "ReceiveAuthToken", handOff);
+  await game.step(0.5);
+  assert.equal(roots(), before + 1);
+  await game.play("loss");
+  await game.checkBalance();
+
+  const refused = await prepare(t, "SL_ROMIX");
+  const token = await refused.server.launchToken("SL_ROMIX");
+  await refused.send("launch", { code: "SL_ROMIX", url: "game-server/", token });
+  await refused.untilVisible("DisconnectPopup");
+  assert.ok(refused.log.some(({ text }) => text.startsWith("[SL-ROMIX] Invalid authentication payload: game-server/")));
+  assert.ok(!refused.log.some(({ text }) => text.includes(token)), "no token in the log");
+  assert.equal(refused.server.record.filter(({ kind }) => kind === "connect").length, 0);
+  await refused.tap("DisconnectPopup/Ok");
+  await refused.untilLeft();
+});
+
+test("the music and sound switches are kept for the next launch, as 1 and 0", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const game = await start(t, { dataDir });
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.2);
+  const stored = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+  assert.equal(stored.audio_music_enabled, 0);
+  await game.close();
+
+  const again = await start(t, { dataDir });
+  await again.tapThrough("MenuOpen", "Menu/Settings");
+  assert.equal((await again.node("SettingsPopup/Music")).on, false);
+  assert.equal((await again.node("SettingsPopup/Sound")).on, true);
+});
+
+test("the board that waits for the start has a way out that asks first", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  assert.equal(await game.tappable("GameExit_Button"), false, "the board covers the slot's exit");
+  await game.tap("PinballBoard/GameExitBonus_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible("BonusStart/Start"), true);
+  await game.tap("PinballBoard/GameExitBonus_Button");
+  await game.tap("QuitPopup/Yes");
+  assert.ok(game.log.some(({ text }) => text === "quit event: pressed YES Button "));
+  await game.untilLeft();
+});

@@ -1,0 +1,42 @@
+#include "kit/line_slot/LineCycle.h"
+
+namespace Kit::LineSlot {
+
+std::vector<Json> FirstReels(int count) {
+    std::vector<Json> reels;
+    for (int reel = 0; reel < count; ++reel) reels.emplace_back(reel);
+    return reels;
+}
+
+Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, LineCycleOptions options) {
+    const Ref<LineImages> lines(images);
+    const Ref<Reels> reels(grid);
+    std::map<int, std::vector<Cell>> coordinates;
+    std::map<int, Win> lastWins;
+    for (const Win& win : wins) {
+        lastWins[win.line] = win;
+        coordinates[win.line] = lines->CellsOf(win.line, FirstReels(int(win.positions.size())));
+    }
+    const auto show = [&](int line, bool on) {
+        lines->ShowLine(line, on);
+        for (const Cell cell : coordinates[line]) {
+            if (on) reels->At(cell).StartAnimation();
+            else reels->At(cell).StopAnimation();
+        }
+    };
+    for (const auto& [line, cells] : coordinates) show(line, true);
+    co_await Wait(options.togetherSeconds);
+    for (const auto& [line, cells] : coordinates) show(line, false);
+    if (!options.loopsLines || coordinates.empty()) co_return;
+    while (true) {
+        for (const auto& [line, cells] : coordinates) {
+            show(line, true);
+            if (options.onLineAlone) options.onLineAlone(lastWins[line], true);
+            co_await Wait(options.holdSeconds);
+            show(line, false);
+            if (options.onLineAlone) options.onLineAlone(lastWins[line], false);
+        }
+    }
+}
+
+} // namespace Kit::LineSlot

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/audio/GameAudio.h"
+#include "kit/widgets/SpriteDigits.h"
+
+namespace Kit::LineSlot {
+
+struct SpinWinCountUpOptions {
+    /// Of both counts.
+    float seconds = 2;
+    /// After the count, before the panel goes.
+    float hideDelay = 0.5f;
+    std::string barFormat = "F3";
+    std::string glyphFormat = "F2";
+    /// Loops while the glyphs count, and the one that follows.
+    std::string loopCue = "countLoop";
+    std::string stopCue = "countStop";
+};
+
+/// A spin's win counting up from 0, at once in the bar's win and, in a glyph sheet's digits, on a panel over the reels,
+/// which goes a while after the count. The counted values are single precision, as the panel shows them.
+///
+///     SpinWinCountUp& countUp = game.Add<SpinWinCountUp>(panel, digits, *controls.TotalWin_text, *audio);
+///     RestartRoutine(spinWin, countUp.Play(result.winAmount));     // nothing for a win of 0
+class SpinWinCountUp : public Component {
+public:
+    SpinWinCountUp(Node& panel, SpriteDigits digits, Label& bar, GameAudio& audio, SpinWinCountUpOptions options = {});
+
+    Routine Play(double amount);
+    /// Ends a count at once, the bar as it stands, and hides the panel; the routine that plays it is the caller's to
+    /// stop.
+    void Skip();
+    bool IsActive() const { return active; }
+
+private:
+    Ref<Node> panel;
+    SpriteDigits digits;
+    Ref<Label> bar;
+    Ref<GameAudio> audio;
+    SpinWinCountUpOptions options;
+    bool active = false;
+};
+
+} // namespace Kit::LineSlot
