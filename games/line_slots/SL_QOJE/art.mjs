@@ -24,7 +24,7 @@ const marker = art.svg([116, 88], () => [
 ]);
 
 /** The crown stands low in the right corner in landscape, clear of the turbo button over it. */
-const scenery = art.clearOfSlotButtons.map((place, index) =>
+const scenery = art.sceneryPlaces.map((place, index) =>
   index === 1 ? { ...place, spots: [{ x: 1805, y: 1300, size: 160 }, place.spots[1]] } : place,
 );
 
