@@ -47,6 +47,7 @@ CabinetOptions LuckyCabinet() {
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             .interface = {.showsAnotherDevice = false,
                           .closeHidesBackdrop = true,
+                          .settingsSwitches = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
                                    "respins, all on one line."}};
 }
@@ -237,6 +238,45 @@ void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     registry.uiText.push_back({"RespinsRange", range});
 }
 
+/// The settings' two switches, each a pair of buttons of which one shows. The pair keyed "Music_On" and "Music_Off"
+/// is the sound effects' switch and the pair keyed "Sound_On" and "Sound_Off" the music's: each row is labelled for
+/// what it switches.
+void BuildSoundSwitches(Cabinet& cabinet, UIManager& registry) {
+    Node& settings = *cabinet.ui->SettingsPopup_Object;
+    const auto row = [&](std::string caption, float y, std::string icon, std::string onKey, std::string offKey,
+                         void (GameAudio::*set)(bool)) {
+        Icon(settings, caption + "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = icon});
+        Text(settings, caption + "Label",
+             {.anchor = Anchor::Top,
+              .at = {-60, y - 18},
+              .size = {300, 60},
+              .text = caption,
+              .fontSize = 38,
+              .align = Align::Left});
+        const Place place{Anchor::Top, {230, y - 18}, {150, 84}};
+        Button& on = TextButton(
+            settings, onKey,
+            {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "ON", .color = Rgb(0xd42a3c)});
+        Button& off = TextButton(
+            settings, offKey,
+            {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "OFF", .color = Rgb(0x3a2a30)});
+        off.GetNode().SetActive(false);
+        const auto flip = [audio = cabinet.audio, set, on = Ref(on.GetNode()), off = Ref(off.GetNode())] {
+            const bool wasOn = on->IsActiveSelf();
+            (*audio.*set)(!wasOn);
+            on->SetActive(!wasOn);
+            off->SetActive(wasOn);
+            audio->PlayButtonAudio();
+        };
+        on.onClick.Add(&settings, flip);
+        off.onClick.Add(&settings, flip);
+        registry.uiButton.push_back({onKey, on});
+        registry.uiButton.push_back({offKey, off});
+    };
+    row("SOUND", -160, "volume-2", "Music_On", "Music_Off", &GameAudio::SetSfxEnabled);
+    row("MUSIC", -280, "music", "Sound_On", "Sound_Off", &GameAudio::SetMusicEnabled);
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -260,6 +300,7 @@ void BuildScene(Node& root) {
     Glass glass = BuildPayGlass(*cabinet.game, registry);
     BuildHud(cabinet, registry, manager);
     BuildPaytable(cabinet, registry);
+    BuildSoundSwitches(cabinet, registry);
     WinParts parts = BuildWinParts(cabinet, registry, std::move(glass));
     root.Add<BonusReelSlot>(cabinet, Rules(), manager, std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.06f});

@@ -188,3 +188,47 @@ test("a sign-in elsewhere is only noted; a silent server: reconnection at the th
   await game.rest({ within: 15 });
   await checkSilentServer(game);
 });
+
+test("the settings' SOUND switch silences the effects and its MUSIC switch the music, each alone", async (t) => {
+  const game = await start(t);
+  const heard = async () =>
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, loop }) => (loop ? `${clip}~` : clip));
+  await game.step(0.5);
+  const music = (await heard()).filter((clip) => clip.endsWith("~"));
+  assert.ok(music.length > 0, "music plays");
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await game.texts("SettingsPopup"), ["Settings", "ABOUT", "SOUND", "ON", "MUSIC", "ON"]);
+  await game.tap("SettingsPopup/Music_On");
+  assert.equal(await game.visible("SettingsPopup/Music_Off"), true);
+  assert.equal(await game.visible("SettingsPopup/Music_On"), false);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "single sevens");
+  await game.step(1);
+  assert.deepEqual(
+    (await heard()).filter((clip) => !clip.endsWith("~")),
+    [],
+    "no effect is heard",
+  );
+  assert.deepEqual(
+    (await heard()).filter((clip) => clip.endsWith("~")),
+    music,
+    "the music goes on",
+  );
+  await game.rest({ within: 15 });
+
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("SettingsPopup/Sound_On");
+  assert.equal(await game.visible("SettingsPopup/Sound_Off"), true);
+  await game.step(0.2);
+  assert.deepEqual(await heard(), [], "nothing is heard");
+  // Back on, each switch gives back only its own.
+  await game.tap("SettingsPopup/Music_Off");
+  await game.step(0.2);
+  assert.deepEqual(await heard(), [], "the music stays off");
+  await game.tap("SettingsPopup/Sound_Off");
+  await game.step(0.2);
+  assert.deepEqual(
+    (await heard()).filter((clip) => clip.endsWith("~")),
+    music,
+  );
+});
