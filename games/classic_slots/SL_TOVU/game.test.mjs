@@ -232,3 +232,30 @@ test("the settings' SOUND switch silences the effects and its MUSIC switch the m
     music,
   );
 });
+
+test("the stop button lets each reel finish its pass and then puts it on the line at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "single sevens");
+  await game.until(() => spins(game).length === 1, { within: 3 });
+  await game.tap("Stop");
+  const rests = [0, 0, 0, 110];
+  const last = [null, null, null, null];
+  const landed = [false, false, false, false];
+  const started = game.time;
+  while (!landed.every(Boolean)) {
+    assert.ok(game.time - started < 0.75, "every reel rests within one pass");
+    await game.step(0.02);
+    for (let reel = 0; reel < 4; reel++) {
+      if (landed[reel]) continue;
+      const y = await reelY(game, reel);
+      if (Math.abs(y - rests[reel]) < 0.5) {
+        // No glide into place: the frame before, the reel was still on its pass, far from its rest.
+        assert.ok(Math.abs(last[reel] - rests[reel]) > 220, `reel ${reel} came from ${last[reel]}`);
+        landed[reel] = true;
+      }
+      last[reel] = y;
+    }
+  }
+  await game.rest({ within: 15 });
+  assert.equal(await game.text("Win/Value"), "12.50");
+});
