@@ -1,7 +1,87 @@
 import * as art from "#art";
+import { bothSides, peaks, side, wash } from "../../../content/draw/scenery.mjs";
 import { bySymbol, heading, keyed, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
 
 const { pen } = art;
+
+/**
+ * A ridge of crystal at night: far violet peaks under a pink crescent moon, and on both sides clusters of amethyst and
+ * rose quartz breaking out of dark rock, lit from within, with loose diamonds glinting on the ground between them.
+ */
+function crystalRidge({ main, second }, random) {
+  const rock = pen.tone(main, 0.07);
+  const crystal = (x, y, height, width, lean, color) =>
+    pen.place(
+      { x, y, rotate: lean },
+      pen.glow(0, -height * 0.5, height * 0.75, color, 0.35),
+      pen.polygon(
+        [
+          [-width, 0],
+          [-width, -height * 0.8],
+          [0, -height],
+          [width, -height * 0.8],
+          [width, 0],
+        ],
+        { fill: pen.linear([pen.tone(color, 0.8), pen.tone(color, 0.45), pen.tone(color, 0.2)]) },
+      ),
+      pen.polygon(
+        [
+          [-width * 0.2, 0],
+          [-width * 0.2, -height * 0.84],
+          [0, -height],
+          [width, -height * 0.8],
+          [width, 0],
+        ],
+        { fill: pen.fade("#ffffff", 0.16) },
+      ),
+      pen.path(`M${-width * 0.6} ${-height * 0.72}L${-width * 0.6} ${-height * 0.2}`, {
+        ...pen.stroke(pen.fade("#ffffff", 0.6), width * 0.18),
+        strokeLinecap: "round",
+      }),
+    );
+  const cluster = (x, y, scale, colors) =>
+    pen.place(
+      { x, y, scale },
+      [
+        [-70, 0, 190, 34, -24, 0],
+        [60, 0, 230, 40, 18, 1],
+        [0, 10, 320, 52, -4, 0],
+        [-130, 10, 120, 26, -40, 1],
+        [120, 10, 140, 28, 38, 0],
+      ].map(([dx, dy, height, width, lean, tint]) => crystal(dx, dy, height, width, lean, colors[tint])),
+      pen.path("M-220 40Q-200-30-120-20Q-40-60 40-30Q130-60 220 10Q240 40 220 60H-220Z", { fill: rock }),
+    );
+  const amethyst = pen.tone(main, 0.62);
+  const rose = pen.tone(second, 0.66);
+  return [
+    wash(
+      pen.linear([
+        [0, pen.tone(main, 0.06)],
+        [0.3, pen.tone(main, 0.16)],
+        [0.56, pen.tone(second, 0.3)],
+        [0.66, pen.tone(second, 0.44)],
+      ]),
+    ),
+    Array.from({ length: 90 }, () =>
+      pen.circle(random(0, side), random(0, 1150), random(1, 2.6), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
+    ),
+    pen.glow(1620, 560, 420, pen.tone(second, 0.8), 0.45),
+    pen.path("M1605 451A110 110 0 1 0 1722 601A95 95 0 0 1 1605 451Z", {
+      fill: pen.linear(["#fff1f8", "#fbcfe8"]),
+    }),
+    peaks(random, 1180, 360, pen.tone(main, 0.2), pen.tone(main, 0.12)),
+    pen.path(`M0 1240Q480 1150 960 1230Q1440 1150 ${side} 1240V${side}H0Z`, { fill: rock }),
+    bothSides(
+      cluster(210, 1250, 1.3, [amethyst, rose]),
+      cluster(560, 1330, 0.7, [rose, amethyst]),
+      cluster(640, 1560, 0.8, [amethyst, rose]),
+    ),
+    Array.from({ length: 18 }, () => {
+      const [x, y] = [random(0, side), random(1260, 1800)];
+      return [pen.glow(x, y, 30, "#bdefff", 0.5), pen.sparkle(x, y, random(8, 18), "#eafcff")];
+    }),
+  ];
+}
 
 /** The wild is shown far larger than its cell, so most of its picture is light. */
 const largeWild = art.svg(384, () =>
@@ -24,7 +104,7 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#db2777" },
   tune: { key: "D", scale: "dorian", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("forest", { scenery: [] }),
+    backdrop: art.backdrop(crystalRidge),
     "backdrop-free": art.backdrop("space", { color: "#0e5a8a", second: "#22d3ee", scenery: [] }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1044, 792], columns: 3 }),

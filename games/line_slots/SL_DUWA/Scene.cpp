@@ -7,7 +7,8 @@ namespace Platform::Games::SL_DUWA {
 namespace {
 
 constexpr Vec2 cell{220, 200};
-constexpr Vec2 reelsAt{300, -10};
+// Between the title and the spin button, which stands below the frame's lower left corner.
+constexpr Vec2 reelsAt{300, 35};
 
 SlotOptions Rules() {
     return {.Lines = 5,
@@ -127,7 +128,7 @@ void BuildScene(Node& root) {
     parts.bonusManager =
         BonusController::Build(game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio}, {-520, 20}, 560);
     parts.SymbolsText = BuildPaytable(cabinet);
-    parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations());
+    parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations(), reelsAt);
     root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }

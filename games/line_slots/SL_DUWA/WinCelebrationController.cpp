@@ -3,12 +3,12 @@
 namespace Platform::Games::SL_DUWA {
 
 WinCelebrationController& WinCelebrationController::Build(UIManager& ui, AudioController& audio,
-                                                          std::array<TierSettings, 3> tiers) {
-    return ui.Awards().AddChild("Celebration").Add<WinCelebrationController>(ui, audio, std::move(tiers));
+                                                          std::array<TierSettings, 3> tiers, Vec2 stage) {
+    return ui.Awards().AddChild("Celebration").Add<WinCelebrationController>(ui, audio, std::move(tiers), stage);
 }
 
 WinCelebrationController::WinCelebrationController(UIManager& ui, AudioController& audio,
-                                                   std::array<TierSettings, 3> tiers)
+                                                   std::array<TierSettings, 3> tiers, Vec2 stage)
     : tiers(std::move(tiers)), ui(ui), audio(audio), root(Group(ui.Awards(), "WinCelebration")) {
     Node& layer = *root;
     rootGroup = layer.Add<CanvasGroup>();
@@ -17,7 +17,7 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     blockerImage = blocker->Get<Graphic>();
     blocker->Add<PointerEvents>().onClick.Add(this, &WinCelebrationController::Skip);
     glowBG = Picture(layer, "Glow",
-                     {.at = {0, 80},
+                     {.at = stage + Vec2{0, 80},
                       .size = {1100, 1100},
                       .sprite = "fx/rays",
                       .color = Assets::GetColor("accent"),
@@ -27,17 +27,19 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     characterPointB = {-640, -160};
     character = Picture(layer, "Dancer", {.at = characterPointA, .size = {460, 460}, .sprite = "parrot"}).GetNode();
     coinFountain = TossFountain::Build(layer, "Coins",
-                                       {.spawnOrigin = {0, -200},
+                                       {.spawnOrigin = stage + Vec2{0, -200},
                                         .aim = ThrowByRanges({420, 640}, {160, 760}),
                                         .coinSize = 80,
                                         .upDurationRange = {0.55f, 0.8f},
                                         .downDurationRange = {0.7f, 1.0f},
                                         .fallToY = -720});
-    bigWinLabel = Picture(layer, "BigWinLabel", {.at = {0, 200}, .size = {760, 380}, .sprite = "label/big"}).GetNode();
+    bigWinLabel = Picture(layer, "BigWinLabel", {.at = stage + Vec2{0, 200}, .size = {760, 380}, .sprite = "label/big"})
+                      .GetNode();
     megaWinLabel =
-        Picture(layer, "MegaWinLabel", {.at = {0, 200}, .size = {760, 380}, .sprite = "label/mega"}).GetNode();
+        Picture(layer, "MegaWinLabel", {.at = stage + Vec2{0, 200}, .size = {760, 380}, .sprite = "label/mega"})
+            .GetNode();
     Node& plate = Panel(layer, "Plate",
-                        {.at = {0, -150},
+                        {.at = stage + Vec2{0, -150},
                          .size = {780, 190},
                          .fill = Rgb(0x06251c, 0.85f),
                          .radius = Shape::round,

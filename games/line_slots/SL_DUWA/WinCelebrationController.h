@@ -23,11 +23,14 @@ struct TierSettings {
 
 /// The celebration of a larger win over the game: the amount counts up in picture digits, a tier that says so brings
 /// on the big-win stage (a turning glow, a label, a dimming that skips when tapped, a dancer and coins) and swaps its
-/// label for the mega win part of the way; then the amount holds, and an outro clears it all.
+/// label for the mega win part of the way; then the amount holds, and an outro clears it all. The labels, glow,
+/// amount and coins stand around `stage` (the reels' middle); the dimming covers the window, and the dancer comes in
+/// from its left.
 class WinCelebrationController : public Component {
 public:
-    static WinCelebrationController& Build(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers);
-    WinCelebrationController(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers);
+    static WinCelebrationController& Build(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers,
+                                           Vec2 stage);
+    WinCelebrationController(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers, Vec2 stage);
 
     /// The callback runs once: as the outro starts, when a new celebration or a reset cuts this one short, or at once
     /// for a tier without settings.

@@ -105,3 +105,23 @@ test("60 s out of the window's focus close the link with the disconnection popup
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
 });
+
+test("the celebration stands over the reels, whole, and the spin button clears their frame", async (t) => {
+  const game = await start(t);
+  const box = async (path) => (await game.node(path)).box;
+  const middle = ({ x, width }) => x + width / 2;
+  const frame = await box("SlotBorder");
+  const spinButton = await box("Spin");
+  assert.ok(spinButton.y >= frame.y + frame.height, JSON.stringify({ frame, spinButton }));
+
+  await spin(game, "tier three");
+  await game.untilVisible("MegaWinLabel", { within: 8 });
+  await game.step(1);
+  for (const path of ["MegaWinLabel", "WinCelebration/Plate"]) {
+    const shown = await box(path);
+    near(middle(shown), middle(frame), 1);
+    const whole = shown.x >= frame.x && shown.x + shown.width <= frame.x + frame.width && shown.y >= 0;
+    assert.ok(whole, JSON.stringify({ path, shown, frame }));
+  }
+  await game.rest();
+});

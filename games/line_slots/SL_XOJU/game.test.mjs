@@ -109,8 +109,13 @@ test("respins play 1.5 s after their trigger, free and without a stop button, co
   await game.until(() => spins(game).length > sent, { within: 3 });
   assert.equal(await game.visible("Stop"), false);
   assert.equal(await game.tappable("Spin"), false);
-  for (const left of ["2", "1"])
-    await game.until(async () => (await game.text("FreeSpinBoard/Value")) === left, { within: 8 });
+  // The board counts a respin off once it has played: each starts under the respins left, itself among them.
+  const shown = [await game.text("FreeSpinBoard/Value")];
+  for (let started = 1; started < 3; started++) {
+    await game.until(() => spins(game).length > sent + started, { within: 8 });
+    shown.push(await game.text("FreeSpinBoard/Value"));
+  }
+  assert.deepEqual(shown, ["3", "2", "1"]);
   await game.untilHidden("FreeSpinBoard", { within: 8 });
   await game.rest();
   assert.equal(spins(game).length, sent + 3);
