@@ -254,7 +254,7 @@ void BuildSoundSwitches(Cabinet& cabinet, UIManager& registry) {
               .text = caption,
               .fontSize = 38,
               .align = Align::Left});
-        const Place place{Anchor::Top, {230, y - 18}, {150, 84}};
+        const Place place{Anchor::Top, {230, y - 6}, {150, 84}};
         Button& on = TextButton(
             settings, onKey,
             {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "ON", .color = Rgb(0xd42a3c)});
