@@ -219,8 +219,9 @@ void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     for (const Entry& entry : pays) {
         Node& card = Group(grid, entry.key, {.size = {400, 150}});
         Picture(card, "Face", {.at = {-110, 0}, .size = {130, 130}, .sprite = entry.sprite});
-        registry.uiText.push_back(
-            {entry.key, Text(card, "Pay", {.at = {80, 0}, .size = {220, 60}, .text = "-", .fontSize = 38})});
+        Label& pay = Text(card, "Pay", {.at = {80, 0}, .size = {220, 60}, .text = "-", .fontSize = 38});
+        pay.SetMarkup(true);
+        registry.uiText.push_back({entry.key, pay});
     }
     const Entry rules[] = {{"symbol/6", "Pay_X_Description"},
                            {"symbol/9", "Pay_Dollar_Description"},

@@ -119,6 +119,7 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
 
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pay_Tripple_7/Pay"), "3X 100");
+  assert.equal((await game.node("Pay_Tripple_7/Pay")).markup, "<color=yellow>3X </color>100");
   // The mixtures tell their own pay.
   assert.deepEqual(
     await Promise.all(["Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`))),
