@@ -38,8 +38,9 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 
 Routine SlotBehaviour::Round() {
     if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
+    if (!isFreeSpin && options.debitsAtPress) Debit();
     co_await StartReels();
-    if (!isFreeSpin) Debit();
+    if (!isFreeSpin && !options.debitsAtPress) Debit();
     co_await RequestResult("SPIN", SpinRequest());
     PlaceResult();
     co_await HoldReels();

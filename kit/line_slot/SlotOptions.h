@@ -82,6 +82,8 @@ struct SlotOptions {
     std::optional<float> freeSpinStartGap = {};
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
+    /// The stake counts down from the press, as the reels begin to start; otherwise once they have all started.
+    bool debitsAtPress = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};
