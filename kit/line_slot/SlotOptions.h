@@ -93,6 +93,9 @@ struct SlotOptions {
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
+    /// With `landsAfterPass`, a stop (the button's, turbo's or a run's) still lets each reel finish its pass, and then
+    /// puts it on its rest at once, with no landing.
+    bool hurriedStopsSnap = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
     std::string stopCue = {};
     /// After the last reel has come to rest.
