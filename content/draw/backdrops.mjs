@@ -9,7 +9,7 @@ import { side, wash } from "./scenery.mjs";
 export const backdropStyles = { ...landscapes, ...interiors };
 
 // Each stands once beside the play area in landscape, and once above or below it in portrait.
-const sceneryPlaces = [
+export const sceneryPlaces = [
   {
     size: 300,
     rotate: -4,

@@ -35,6 +35,8 @@ Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
         PopIn(*card);
     }
     co_await WaitUntil([this] { return started; }, options.seconds, TimeBase::Real);
+    if (options.closeSeconds > 0 && FreeSpinPopup_Object->IsActive())
+        co_await Tweens::Scale(*card, 0, options.closeSeconds).SetEase(Ease::InBack);
     Hide();
 }
 

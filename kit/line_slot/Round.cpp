@@ -38,8 +38,9 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 
 Routine SlotBehaviour::Round() {
     if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
+    if (!isFreeSpin && options.debitsAtPress) Debit();
     co_await StartReels();
-    if (!isFreeSpin) Debit();
+    if (!isFreeSpin && !options.debitsAtPress) Debit();
     co_await RequestResult("SPIN", SpinRequest());
     PlaceResult();
     co_await HoldReels();
@@ -120,8 +121,10 @@ Routine SlotBehaviour::StopReels() {
 }
 
 Routine SlotBehaviour::StopReel(int reel) {
-    if (options.landsAfterPass && !StopSpinToggle) co_await reels->PassEnd(reel);
+    const bool snaps = options.landsAfterPass && options.hurriedStopsSnap && StopSpinToggle;
+    if (options.landsAfterPass && (!StopSpinToggle || snaps)) co_await reels->PassEnd(reel);
     const Tween landing = reels->StopReel(reel, RestOffset(reel));
+    if (snaps) landing.Kill(true);
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
     if (StopSpinToggle && options.stopsTogether) co_return;

@@ -117,6 +117,9 @@ protected:
     bool ResumesAutoSpin() const { return WasAutoSpinOn; }
     /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
     virtual float PauseAfterRound(bool failed) const;
+    /// A round whose answer never came or could not be used: auto spin stops, the reels land where they are and the
+    /// balance is the server's.
+    virtual Routine EndFailedRound();
     /// Starts a round and waits for its end, then for the pause after it.
     Routine SpinAndPause();
     /// Ends with the round that is running, at once when none is.
@@ -161,7 +164,6 @@ private:
     void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     Routine RunRound();
-    Routine EndFailedRound();
     /// Gives the controls back, unless something is still running.
     void ReleaseControls();
     Routine AutoSpinSequence();

@@ -82,6 +82,8 @@ struct SlotOptions {
     std::optional<float> freeSpinStartGap = {};
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
+    /// The stake counts down from the press, as the reels begin to start; otherwise once they have all started.
+    bool debitsAtPress = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};
@@ -91,6 +93,9 @@ struct SlotOptions {
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
+    /// With `landsAfterPass`, a stop (the button's, turbo's or a run's) still lets each reel finish its pass, and then
+    /// puts it on its rest at once, with no landing.
+    bool hurriedStopsSnap = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
     std::string stopCue = {};
     /// After the last reel has come to rest.

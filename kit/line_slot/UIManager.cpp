@@ -124,7 +124,7 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Music_slider->onValueChanged.Add(this, [this](float) { ChangeMusic(); });
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
-    } else {
+    } else if (options.settingsSwitches) {
         // A switch handed to the game's own sound starts on.
         addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
                   options.musicSwitch || audio->MusicEnabled());

@@ -36,6 +36,8 @@ struct InterfaceOptions {
     /// With these, the music and sound switches hand their state to the game's own sound in place of the template's
     /// switches.
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
+    /// Whether the settings hold the template's music and sound switches; without them a game places its own there.
+    bool settingsSwitches = true;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// With `quitGuardedAfterExit`, the back key no longer closes the quit popup either.

@@ -84,6 +84,14 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
 Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) {
     onOpening.Raise();
     skipped = false;
+    // Over one that is still shrinking away.
+    if (options.shrinkSeconds > 0 || options.skipShrinkSeconds > 0) {
+        WinPopup_Object->GetOrAdd<CanvasGroup>().blocksRaycasts = true;
+        if (Node* rays = WinPopup_Object->Find("Rays")) {
+            Tweens::Kill(*rays);
+            rays->SetScale(1);
+        }
+    }
     const double closesAt = Clock::Time(options.clock) + options.closeSeconds;
     double closeAt = closesAt;
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
@@ -111,8 +119,23 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     else pendingClose.reset();
     TextTween.Kill();
     if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
-    WinPopup_Object->SetActive(false);
+    ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     onClosed.Raise();
+}
+
+void WinPopup::ShrinkAway(float seconds) {
+    Node& popup = *WinPopup_Object;
+    if (seconds <= 0) return popup.SetActive(false);
+    // The round has ended: what lies under the shrinking card takes the pointer again.
+    popup.GetOrAdd<CanvasGroup>().blocksRaycasts = false;
+    Ref<Node> rays;
+    if (Node* found = popup.Find("Rays")) rays = *found;
+    if (rays) Tweens::Scale(*rays, 0.0f, seconds).SetEase(Ease::InBack);
+    // A popup opened meanwhile pops its card in anew, which ends this shrink before it hides anything.
+    Tweens::Scale(*card, 0.0f, seconds).SetEase(Ease::InBack).OnComplete([popup = WinPopup_Object, rays] {
+        popup->SetActive(false);
+        if (rays) rays->SetScale(1);
+    });
 }
 
 } // namespace Kit::LineSlot

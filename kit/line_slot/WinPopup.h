@@ -48,6 +48,10 @@ struct WinPopupOptions {
     std::string cue = {};
     /// A tap closes the popup at once, but its timed close still comes at its time, and closes a popup opened since.
     bool skipKeepsTimedClose = false;
+    /// The card and its rays shrink away (ease InBack) over this long after the timed close, and over
+    /// `skipShrinkSeconds` after a tap, before the popup hides; the round goes on meanwhile. With 0 the popup hides at
+    /// once.
+    float shrinkSeconds = 0, skipShrinkSeconds = 0;
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -81,6 +85,8 @@ private:
     Ref<Label> Win_Text, HederMiscWin;
     Tween TextTween;
     bool skipped = false;
+    /// Shrinks the card and the rays of a popup that is closing, then hides it.
+    void ShrinkAway(float seconds);
     /// When the timed close of a popup that a tap closed still comes, with `skipKeepsTimedClose`.
     std::optional<double> pendingClose;
 };

@@ -4,7 +4,8 @@ namespace Platform::Games::SL_TOVU {
 namespace {
 
 std::string Amount(double value) { return FormatNumber(value); }
-std::string ThreeOf(double payout) { return "3X " + Amount(payout); }
+// The paytable's "3X" stands out in yellow before the pay.
+std::string ThreeOf(double payout) { return "<color=yellow>3X </color>" + Amount(payout); }
 
 std::string Upper(std::string text) {
     for (char& letter : text) letter = char(std::toupper(static_cast<unsigned char>(letter)));

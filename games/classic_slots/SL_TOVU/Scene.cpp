@@ -19,6 +19,7 @@ SlotOptions Rules() {
             // Five looks at the stop button, 0.1 s apart; turbo and respins land every reel at once.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0, .hurriesStops = true},
             .landsAfterPass = true,
+            .hurriedStopsSnap = true,
             .stopCue = "spinStop",
             .pauseAfterWin = 0,
             .pauseAfterLoss = 0};
@@ -47,6 +48,7 @@ CabinetOptions LuckyCabinet() {
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             .interface = {.showsAnotherDevice = false,
                           .closeHidesBackdrop = true,
+                          .settingsSwitches = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
                                    "respins, all on one line."}};
 }
@@ -217,8 +219,9 @@ void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     for (const Entry& entry : pays) {
         Node& card = Group(grid, entry.key, {.size = {400, 150}});
         Picture(card, "Face", {.at = {-110, 0}, .size = {130, 130}, .sprite = entry.sprite});
-        registry.uiText.push_back(
-            {entry.key, Text(card, "Pay", {.at = {80, 0}, .size = {220, 60}, .text = "-", .fontSize = 38})});
+        Label& pay = Text(card, "Pay", {.at = {80, 0}, .size = {220, 60}, .text = "-", .fontSize = 38});
+        pay.SetMarkup(true);
+        registry.uiText.push_back({entry.key, pay});
     }
     const Entry rules[] = {{"symbol/6", "Pay_X_Description"},
                            {"symbol/9", "Pay_Dollar_Description"},
@@ -235,6 +238,45 @@ void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     Label& range =
         Text(page, "RespinsRange", {.anchor = Anchor::Bottom, .at = {560, 380}, .size = {400, 50}, .fontSize = 34});
     registry.uiText.push_back({"RespinsRange", range});
+}
+
+/// The settings' two switches, each a pair of buttons of which one shows. The pair keyed "Music_On" and "Music_Off"
+/// is the sound effects' switch and the pair keyed "Sound_On" and "Sound_Off" the music's: each row is labelled for
+/// what it switches.
+void BuildSoundSwitches(Cabinet& cabinet, UIManager& registry) {
+    Node& settings = *cabinet.ui->SettingsPopup_Object;
+    const auto row = [&](std::string caption, float y, std::string icon, std::string onKey, std::string offKey,
+                         void (GameAudio::*set)(bool)) {
+        Icon(settings, caption + "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = icon});
+        Text(settings, caption + "Label",
+             {.anchor = Anchor::Top,
+              .at = {-60, y - 18},
+              .size = {300, 60},
+              .text = caption,
+              .fontSize = 38,
+              .align = Align::Left});
+        const Place place{Anchor::Top, {230, y - 6}, {150, 84}};
+        Button& on = TextButton(
+            settings, onKey,
+            {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "ON", .color = Rgb(0xd42a3c)});
+        Button& off = TextButton(
+            settings, offKey,
+            {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "OFF", .color = Rgb(0x3a2a30)});
+        off.GetNode().SetActive(false);
+        const auto flip = [audio = cabinet.audio, set, on = Ref(on.GetNode()), off = Ref(off.GetNode())] {
+            const bool wasOn = on->IsActiveSelf();
+            (*audio.*set)(!wasOn);
+            on->SetActive(!wasOn);
+            off->SetActive(wasOn);
+            audio->PlayButtonAudio();
+        };
+        on.onClick.Add(&settings, flip);
+        off.onClick.Add(&settings, flip);
+        registry.uiButton.push_back({onKey, on});
+        registry.uiButton.push_back({offKey, off});
+    };
+    row("SOUND", -160, "volume-2", "Music_On", "Music_Off", &GameAudio::SetSfxEnabled);
+    row("MUSIC", -280, "music", "Sound_On", "Sound_Off", &GameAudio::SetMusicEnabled);
 }
 
 } // namespace
@@ -260,6 +302,7 @@ void BuildScene(Node& root) {
     Glass glass = BuildPayGlass(*cabinet.game, registry);
     BuildHud(cabinet, registry, manager);
     BuildPaytable(cabinet, registry);
+    BuildSoundSwitches(cabinet, registry);
     WinParts parts = BuildWinParts(cabinet, registry, std::move(glass));
     root.Add<BonusReelSlot>(cabinet, Rules(), manager, std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.06f});

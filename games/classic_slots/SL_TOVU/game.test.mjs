@@ -119,6 +119,7 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
 
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pay_Tripple_7/Pay"), "3X 100");
+  assert.equal((await game.node("Pay_Tripple_7/Pay")).markup, "<color=yellow>3X </color>100");
   // The mixtures tell their own pay.
   assert.deepEqual(
     await Promise.all(["Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`))),
@@ -187,4 +188,75 @@ test("a sign-in elsewhere is only noted; a silent server: reconnection at the th
   await spin(game, "loss");
   await game.rest({ within: 15 });
   await checkSilentServer(game);
+});
+
+test("the settings' SOUND switch silences the effects and its MUSIC switch the music, each alone", async (t) => {
+  const game = await start(t);
+  const heard = async () =>
+    (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip, loop }) => (loop ? `${clip}~` : clip));
+  await game.step(0.5);
+  const music = (await heard()).filter((clip) => clip.endsWith("~"));
+  assert.ok(music.length > 0, "music plays");
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await game.texts("SettingsPopup"), ["Settings", "ABOUT", "SOUND", "ON", "MUSIC", "ON"]);
+  await game.tap("SettingsPopup/Music_On");
+  assert.equal(await game.visible("SettingsPopup/Music_Off"), true);
+  assert.equal(await game.visible("SettingsPopup/Music_On"), false);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "single sevens");
+  await game.step(1);
+  assert.deepEqual(
+    (await heard()).filter((clip) => !clip.endsWith("~")),
+    [],
+    "no effect is heard",
+  );
+  assert.deepEqual(
+    (await heard()).filter((clip) => clip.endsWith("~")),
+    music,
+    "the music goes on",
+  );
+  await game.rest({ within: 15 });
+
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("SettingsPopup/Sound_On");
+  assert.equal(await game.visible("SettingsPopup/Sound_Off"), true);
+  await game.step(0.2);
+  assert.deepEqual(await heard(), [], "nothing is heard");
+  // Back on, each switch gives back only its own.
+  await game.tap("SettingsPopup/Music_Off");
+  await game.step(0.2);
+  assert.deepEqual(await heard(), [], "the music stays off");
+  await game.tap("SettingsPopup/Sound_Off");
+  await game.step(0.2);
+  assert.deepEqual(
+    (await heard()).filter((clip) => clip.endsWith("~")),
+    music,
+  );
+});
+
+test("the stop button lets each reel finish its pass and then puts it on the line at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "single sevens");
+  await game.until(() => spins(game).length === 1, { within: 3 });
+  await game.tap("Stop");
+  const rests = [0, 0, 0, 110];
+  const last = [null, null, null, null];
+  const landed = [false, false, false, false];
+  const started = game.time;
+  while (!landed.every(Boolean)) {
+    assert.ok(game.time - started < 0.75, "every reel rests within one pass");
+    await game.step(0.02);
+    for (let reel = 0; reel < 4; reel++) {
+      if (landed[reel]) continue;
+      const y = await reelY(game, reel);
+      if (Math.abs(y - rests[reel]) < 0.5) {
+        // No glide into place: the frame before, the reel was still on its pass, far from its rest.
+        assert.ok(Math.abs(last[reel] - rests[reel]) > 220, `reel ${reel} came from ${last[reel]}`);
+        landed[reel] = true;
+      }
+      last[reel] = y;
+    }
+  }
+  await game.rest({ within: 15 });
+  assert.equal(await game.text("Win/Value"), "12.50");
 });

@@ -10,6 +10,7 @@ SlotOptions Rules() {
     return {.Lines = 15,
             .payload = SpinPayload::Data,
             .debitSeconds = 0.5f,
+            .debitsAtPress = true,
             // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .tiers = {5, 10, 15}};
@@ -46,7 +47,7 @@ CabinetOptions VaultCabinet() {
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
                           .winPopup = {.countSeconds = 1.5f, .closeSeconds = 2, .shower = "fx/spark", .cue = "megaWin"},
-                          .freeSpinPopup = {.seconds = 2}}};
+                          .freeSpinPopup = {.seconds = 2, .closeSeconds = 0.5f}}};
 }
 
 constexpr Vec2 reelsAt{-60, 14};

@@ -116,6 +116,12 @@ Routine VaultSlot::Tail() {
     Settle();
 }
 
+// A round without a usable answer won nothing: the bar no longer wishes luck.
+Routine VaultSlot::EndFailedRound() {
+    co_await SlotBehaviour::EndFailedRound();
+    boards.bottomBar->SetText("CLICK PLAY TO START!");
+}
+
 // Wins
 
 void VaultSlot::ToggleSymbolsBlack(bool on) {

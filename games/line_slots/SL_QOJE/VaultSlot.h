@@ -43,6 +43,7 @@ private:
     Routine StartReels() override;
     void ClearWins() override;
     Routine Tail() override;
+    Routine EndFailedRound() override;
     void AwardFreeSpins() override;
     void ShowFreeSpinsLeft(int left, int total) override;
 

@@ -23,6 +23,11 @@ const marker = art.svg([116, 88], () => [
   pen.path("M22 44L38 16H78L94 44", { ...pen.stroke("#ffffff", 3), fill: "none", opacity: 0.6 }),
 ]);
 
+/** The crown stands low in the right corner in landscape, clear of the turbo button over it. */
+const scenery = art.sceneryPlaces.map((place, index) =>
+  index === 1 ? { ...place, spots: [{ x: 1805, y: 1300, size: 160 }, place.spots[1]] } : place,
+);
+
 const symbols = [
   art.symbol("money-bag", { plate: "medal", plateColor: "purple" }),
   art.symbol("watch", { plate: "medal", plateColor: "teal" }),
@@ -46,7 +51,7 @@ export default {
   palette: { primary: "#5a1f7a", secondary: "#b8357a", accent: "#f5c542", trim: "#c9973a" },
   tune: { key: "F", scale: "minor", tempo: 104, timbre: "piano", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("deco", { scenery: ["gem-stone", "crown", "money-bag"] }),
+    backdrop: art.backdrop("deco", { scenery: ["gem-stone", "crown", "money-bag"], places: scenery }),
     title: art.title(),
     frame: reelFrame({ cell: [232, 206], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffffff" }),

@@ -122,7 +122,11 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   assert.equal(await spinEnabled(), false);
   const first = spins(game).length;
   const balance = game.server.balance;
-  near(await timeToHide(game, "FreeSpinPopup"), 1.5, 0.15);
+  // It holds for 2 s, then shrinks away for half a second before the spins start.
+  await game.step(1.9);
+  assert.equal(await game.visible("FreeSpinPopup"), true);
+  assert.ok((await game.node("FreeSpinPopup/Card")).scale.x < 0.8);
+  near(await timeToHide(game, "FreeSpinPopup"), 0.1, 0.07);
   assert.equal(await spinEnabled(), false);
   await game.untilVisible("FSTopBar", { within: 2 });
   assert.equal(await game.text("FSTopBar/Multiplier"), "1");
@@ -275,4 +279,26 @@ test("turbo lands the reels a frame apart, and so does stop pressed while they h
   near(await spread(), 0.07, 0.07);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the stake counts down from the press, in half a second; an answer that cannot be used leaves the bar idle", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.25);
+  const midway = await game.text("Balance/Value");
+  assert.match(midway, /^\d+\.\d{3}$/);
+  assert.ok(Number(midway) < 1000 && Number(midway) > 999.25, midway);
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "999.250");
+  game.server.clock.advance(3000);
+  await game.rest({ within: 20 });
+
+  shape(game, (answer) => {
+    answer.matrix[0][0] = "x";
+  });
+  await spin(game, "loss");
+  await game.rest({ within: 20 });
+  assert.equal(await bottom(game), "CLICK PLAY TO START!");
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });

@@ -59,7 +59,10 @@ CabinetOptions OracleCabinet() {
                                        .timedCloseClicks = false,
                                        .shower = "fx/star",
                                        .clock = TimeBase::Game,
-                                       .cue = "bigwin"}}};
+                                       .cue = "bigwin",
+                                       // The card shrinks away as the round goes on.
+                                       .shrinkSeconds = 0.5f,
+                                       .skipShrinkSeconds = 0.2f}}};
 }
 
 /// Twenty lines, twenty colours: each line and the boxes of its cells.

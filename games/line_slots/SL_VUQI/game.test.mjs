@@ -90,7 +90,7 @@ test("the line and boxes of a single win stay until the next spin; the skip ends
   assert.equal(await game.visible("SkipWin"), false);
 });
 
-test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup closes after 3 s", async (t) => {
+test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup shrinks away after 3 s as the round ends", async (t) => {
   const game = await start(t);
   for (const [winAmount, tier] of [
     [4.99, null],
@@ -108,10 +108,23 @@ test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup closes
     }
     await game.untilVisible("WinPopup", { within: 10 });
     assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier, `a win of ${winAmount}`);
-    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.1);
+    near(await game.timeUntil(() => game.member("SlotBehaviour", "IsAtRest")), 3, 0.1);
+    assert.equal(await game.visible("WinPopup"), true);
+    const shrunk = await game.timeUntil(async () => (await game.node("WinPopup/Card")).scale.x < 0.5);
+    assert.ok(shrunk > 0.3, `half its size ${shrunk} s after the close`);
+    near(shrunk + (await game.timeUntil(async () => !(await game.visible("WinPopup")))), 0.5, 0.05);
     await game.rest();
     assert.equal(await game.text("Win/Value"), winAmount.toFixed(3));
   }
+  // A tap shrinks it away faster, and the round ends at once.
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 10, wins: [] }));
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  await game.step(0.05);
+  assert.equal(await game.member("SlotBehaviour", "IsAtRest"), true);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 0.15, 0.05);
   await game.checkBalance();
 });
 
