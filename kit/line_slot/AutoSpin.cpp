@@ -36,12 +36,17 @@ void SlotBehaviour::AwardFreeSpins() {
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
     freeSpinsTotal = options.freeSpinTotalGrows && isFreeSpin ? freeSpinsTotal + extra : spins;
+    if (options.logsFreeSpinAward) {
+        Log::Info("ExtraSpins: {}", extra);
+        Log::Info("Total Spins: {}", spins);
+    }
     const bool retriggered = BeginFreeSpinRun();
     RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
 }
 
 bool SlotBehaviour::BeginFreeSpinRun() {
     const bool running = std::exchange(isFreeSpin, true);
+    if (isAutoSpin && options.logsFreeSpinRun) Log::Info("is free spin : True");
     WasAutoSpinOn |= isAutoSpin;
     StopAutoSpin();
     if (WasAutoSpinOn && options.autoStopWaitsOutFreeSpins) {
@@ -53,6 +58,7 @@ bool SlotBehaviour::BeginFreeSpinRun() {
 
 void SlotBehaviour::EndFreeSpinRun() {
     isFreeSpin = false;
+    if (options.logsFreeSpinRun) Log::Info(" End free Spin :{}", WasAutoSpinOn ? "True" : "False");
     if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
     // A failed round may have ended the auto spin that the run waited for.
     if (!isAutoSpin) controls.ShowAutoSpin(false);

@@ -6,27 +6,41 @@
 namespace Kit::LineSlot {
 
 /// On the spin button: holding it starts auto spin, and a short press ends it. It hears presses while the button is
-/// locked too. A hold that completes during a round or a free-spin run starts nothing.
+/// locked too. A hold that completes during a round or a free-spin run starts nothing. With `logsEdges` it logs each
+/// press ("run on pointer Down"), each release ("run on pointer UP"), a release that ends the hold early ("auto spin
+/// stopp") and a hold that completes ("Auto Spin Started").
 class AutoSpinManager : public Component, public PointerHandler {
 public:
     enum class DuringRound { IgnoresPress, TakesPress };
 
-    AutoSpinManager(SlotBehaviour& slotManager, DuringRound duringRound, float holdSeconds = 2)
-        : slotManager(slotManager), duringRound(duringRound), holdSeconds(holdSeconds) {}
+    AutoSpinManager(SlotBehaviour& slotManager, DuringRound duringRound, float holdSeconds = 2, bool logsEdges = false)
+        : slotManager(slotManager), duringRound(duringRound), holdSeconds(holdSeconds), logsEdges(logsEdges) {}
 
 private:
     void OnPointerDown(const PointerEvent&) override {
+        Write("run on pointer Down");
         if (duringRound == DuringRound::IgnoresPress && slotManager->IsSpinning()) return;
-        hold.Press(this, holdSeconds, [this] { slotManager->AutoSpin(); });
+        hold.Press(this, holdSeconds, [this] {
+            Write("Auto Spin Started");
+            slotManager->AutoSpin();
+        });
     }
 
     void OnPointerUp(const PointerEvent&) override {
-        if (hold.Release()) slotManager->StopAutoSpin();
+        Write("run on pointer UP");
+        if (!hold.Release()) return;
+        Write("auto spin stopp");
+        slotManager->StopAutoSpin();
+    }
+
+    void Write(std::string_view line) const {
+        if (logsEdges) Log::Info("{}", line);
     }
 
     Ref<SlotBehaviour> slotManager;
     DuringRound duringRound;
     float holdSeconds;
+    bool logsEdges;
     HoldTimer hold;
 };
 

@@ -307,11 +307,14 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     if (item.plate) item.plate->SetActive(!answer.over);
     if (options.riseHeight > 0) {
         const Vec2 rest = options.textAt;
-        Tweens::MoveLocal(node, rest + Vec2{0, options.riseHeight}, options.riseSeconds).OnComplete([&node, rest] {
+        auto settle = [&node, rest] {
             node.SetActive(false);
             node.SetLocalPosition(rest);
             node.SetScale(1);
-        });
+        };
+        Tween rise = Tweens::MoveLocal(node, rest + Vec2{0, options.riseHeight}, options.riseSeconds);
+        if (options.riseShownFor > options.riseSeconds) After(this, options.riseShownFor, settle);
+        else rise.OnComplete(settle);
         if (options.riseGrows) {
             node.SetScale(0);
             Tweens::Scale(node, 1, options.riseSeconds);

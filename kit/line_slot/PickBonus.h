@@ -150,6 +150,9 @@ struct PickBonusOptions {
     bool riseFades = false;
     /// The rising prize grows from nothing as it rises.
     bool riseGrows = false;
+    /// The risen prize stays at its top until this long (of game time) after it showed, and only then goes; 0, or
+    /// less than `riseSeconds`, lets it go as it reaches the top.
+    float riseShownFor = 0;
 
     // Formats
     /// A plate behind each prize that stays on its item; the text that ends the bonus shows without it.

@@ -121,6 +121,11 @@ struct SlotOptions {
     float freeSpinLead = 0;
     /// Before the announcement of spins that are won during a run.
     float retriggerPause = 0;
+    /// Each award logs the spins it adds and the count the player now has, as "ExtraSpins: 7" and "Total Spins: 10".
+    bool logsFreeSpinAward = false;
+    /// A run logs whether it paused auto spin, as it begins ("is free spin : True", only when it did) and as it ends
+    /// (" End free Spin :False").
+    bool logsFreeSpinRun = false;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
     /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.

@@ -5,6 +5,8 @@ namespace {
 
 const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
                       .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      // The back key closes a popup through this.
+                      .Method("ClosePopup", &UIManager::CloseQuitPopup)
                       .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged);
 
@@ -22,6 +24,7 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
         Node& holder = Group(stage, "Popups");
         UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
         ui.AddCloseButton(*ui.QuitPopup_Object);
+        ui.LogQuitButtons();
         return ui;
     }
     session.RaycastBlocker = InputBlocker(stage);
@@ -37,15 +40,17 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
     ui.PaytablePopup_Object = ui.AddPopup("PaytablePopup", "Paytable", {1700, 960});
     ui.paytable = ui.PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
     ui.AddCloseButton(*ui.QuitPopup_Object);
+    ui.LogQuitButtons();
     ui.BuildSettings(options);
     return ui;
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+      quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
+      combinesFocus(options.combinesFocus), logsCombinedFocus(options.logsCombinedFocus),
+      soundOffHoldsMute(options.soundOffHoldsMute), logsQuitButtons(options.logsQuitButtons),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -76,6 +81,18 @@ Node& UIManager::AddPopup(std::string name, std::string title, Vec2 size) {
 void UIManager::AddCloseButton(Node& popup) {
     RoundButton(popup, "Close", {.anchor = Anchor::TopRight, .at = {-26, -26}, .size = {80, 80}, .icon = "x"})
         .onClick.Add(this, [this, popup = Ref(popup)] { ClosePopup(*popup); });
+}
+
+void UIManager::LogQuitButtons() {
+    if (!logsQuitButtons) return;
+    const auto logs = [this](std::string_view name, std::string text) {
+        if (Node* node = QuitPopup_Object->Find(name))
+            if (Button* button = node->Get<Button>())
+                button->onClick.Add(this, [text = std::move(text)] { Log::Info("{}", text); });
+    };
+    logs("Yes", "quit event: pressed YES Button ");
+    logs("No", "quit event: pressed NO Button ");
+    logs("Close", "quit event: pressed Small_X Button ");
 }
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
@@ -162,9 +179,10 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
 }
 
 void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
-    Opens(RoundButton(parent, std::string(name),
-                      {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"}),
-          *QuitPopup_Object);
+    Button& exit = RoundButton(parent, std::string(name),
+                               {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"});
+    if (logsQuitButtons) exit.onClick.Add(this, [] { Log::Info("Quit event: pressed Big_X button"); });
+    Opens(exit, *QuitPopup_Object);
 }
 
 void UIManager::Opens(Button& button, Node& popup) {
@@ -228,8 +246,13 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
+    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
+}
+
+void UIManager::LogFocus(std::string_view value, bool focused) {
+    Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
 }
 
 void UIManager::OnFocusChanged(std::string value) {
@@ -238,7 +261,7 @@ void UIManager::OnFocusChanged(std::string value) {
         applicationFocused = focused;
         return ApplyFocus();
     }
-    Log::Info("OnFocusChanged: {} (focused: {})", value, focused ? "True" : "False");
+    LogFocus(value, focused);
     audio->SetMuteAll(!focused || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(focused);
 }

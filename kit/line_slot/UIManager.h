@@ -40,6 +40,8 @@ struct InterfaceOptions {
     bool settingsSwitches = true;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
+    /// With `quitGuardedAfterExit`, the back key no longer closes the quit popup either.
+    bool quitKeptAfterExit = false;
     /// With `quitGuardedAfterExit`, a lost link bars the quit popup as well: the disconnection popup's button is the
     /// way out.
     bool lossGuardsQuit = false;
@@ -47,11 +49,18 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// With `combinesFocus`, each report logs what it makes of it, as the host's message does: "OnFocusChanged: 0
+    /// (focused: False)".
+    bool logsCombinedFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// The way out logs each press on its way: "Quit event: pressed Big_X button" for the exit button, "quit event:
+    /// pressed YES Button ", "quit event: pressed NO Button " and "quit event: pressed Small_X Button " in the quit
+    /// popup.
+    bool logsQuitButtons = false;
     /// Closing any popup takes the shared backdrop away, also from under another one that is still up.
     bool closeHidesBackdrop = false;
     /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
@@ -104,6 +113,13 @@ public:
         onQuitOpening.Raise();
         OpenPopup(*QuitPopup_Object);
     }
+    /// What the platform's back key closes: the quit popup stays once the player has chosen to leave, with
+    /// `quitKeptAfterExit`.
+    void CloseQuitPopup(Node& popup) {
+        if (&popup == QuitPopup_Object.Get() && (isExit || quitBarred) && quitGuardedAfterExit && quitKeptAfterExit)
+            return;
+        ClosePopup(popup);
+    }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
     /// The host's message: "1" is focus gained, anything else focus lost.
@@ -127,9 +143,11 @@ private:
     void OnApplicationPause(bool paused) override;
     /// Tells the sound and the session whether the game is in front, when the focus is combined.
     void ApplyFocus();
+    static void LogFocus(std::string_view value, bool focused);
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
+    void LogQuitButtons();
     void BuildSettings(const InterfaceOptions& options);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
@@ -143,8 +161,11 @@ private:
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
+    bool quitKeptAfterExit;
     bool combinesFocus;
+    bool logsCombinedFocus;
     bool soundOffHoldsMute;
+    bool logsQuitButtons;
     /// The sound switch's state, when the switch is handed to the game's own sound.
     std::optional<bool> handedSoundOn;
     float sliderMutesBelow;

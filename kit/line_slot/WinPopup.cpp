@@ -20,7 +20,7 @@ void AddRays(Node& parent, Vec2 at, float size, Color color) {
 }
 
 WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options)
-    : options(options), audio(audio), WinPopup_Object(Group(parent, "WinPopup")) {
+    : options(options), audio(audio), WinPopup_Object(Group(parent, options.name)) {
     Node& popup = *WinPopup_Object;
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
@@ -42,7 +42,8 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
                                                                    .tumble = {120, 360}}));
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
-    Win_Image = Picture(*card, "Tier", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {760, 380}});
+    const float pictureY = !options.showsAmount ? 0 : options.hasBackdrop ? 130 : 90;
+    Win_Image = Picture(*card, "Tier", {.at = {0, pictureY}, .size = {760, 380}});
     Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
     Node& plate = Panel(*card, "Plate",
                         {.at = {0, -175},
@@ -52,13 +53,18 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
                          .border = options.plateBorder.value_or(Assets::GetColor("accent")),
                          .borderWidth = 5});
     Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+    plate.SetActive(options.showsAmount);
+    if (!options.exitName.empty())
+        RoundButton(popup, options.exitName,
+                    {.anchor = Anchor::Center, .at = {520, 330}, .size = {96, 96}, .icon = "x"})
+            .onClick.Add(this, &WinPopup::OnClickMegaWinHide);
     if (options.headers.empty()) return;
     HederMiscWin =
         Title(*card, "Header", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {700, 130}, .fontSize = 96});
 }
 
 void WinPopup::OnClickMegaWinHide() {
-    Log::Info("Skip win called");
+    if (!options.skipLog.empty()) Log::Info("{}", options.skipLog);
     skipped = true;
 }
 
@@ -97,7 +103,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     if (options.plainEnds) Win_Text->SetText("0");
     else show(0);
     const auto isSkipped = [this] { return skipped; };
-    if (options.countDelay > 0) {
+    if (options.countDelay > 0 && options.showsAmount) {
         // The amount's plate waits with it; the header names the win from the start, so the banner is never bare.
         Node& plate = (*card)["Plate"];
         plate.SetActive(false);

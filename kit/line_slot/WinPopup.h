@@ -11,6 +11,10 @@ enum class WinTier { Big = 1, Huge, Mega, Jackpot, Scatter };
 std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds);
 
 struct WinPopupOptions {
+    /// Of the popup's node, for a game with a second one beside it.
+    std::string name = "WinPopup";
+    /// With one, a close button of that name in the card's corner closes the popup at once, as a tap does.
+    std::string exitName = {};
     float countSeconds = 5;
     float closeSeconds = 6;
     bool hasBackdrop = true;
@@ -26,6 +30,10 @@ struct WinPopupOptions {
     std::optional<Color> plateBorder = {};
     /// Of the backdrop that a tap closes the popup on.
     std::string skipName = "Skip";
+    /// Logged as a tap closes the popup.
+    std::string skipLog = "Skip win called";
+    /// Without it the popup is the tier's picture alone, in the middle, with no amount or plate under it.
+    bool showsAmount = true;
     /// Of the amount as it counts.
     std::string amountFormat = "F3";
     /// The count starts at "0" and ends on the amount in its plain decimal text, whatever `amountFormat` is.
@@ -60,6 +68,7 @@ public:
     void OnClickMegaWinHide();
     /// Whether the last popup was closed by a tap rather than by its time.
     bool WasSkipped() const { return skipped; }
+    const WinPopupOptions& Options() const { return options; }
 
     Event<> onOpening, onClosed;
 

@@ -138,6 +138,8 @@ void Session::OpenSocket() {
         for (const JsonMember& member : options.auth.Members()) object.Set(member.key, member.value);
         return object;
     };
+    Write(Log::Level::Info, options.log.setup);
+    Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
     manager = GetNode().GetOrAdd<SessionLink>();
     manager->connection = SocketConnection(this, socketURL, {.auth = auth, .connectTimeout = options.connectTimeout});
     gameSocket = manager->connection.Of(nameSpace);

@@ -76,6 +76,9 @@ struct SessionLog {
     std::string handOff = "";
     /// A hand-off in its JSON form, before it is read; never with the text itself.
     std::string authReceived = "";
+    /// As the link is set up, and then its namespace ("{0}").
+    std::string setup = "";
+    std::string socketNamespace = "";
     std::string waitingToClose = "";
     std::string closed = "";
     /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still

@@ -17,6 +17,7 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
+            .logsFreeSpinAward = true,
             .freeSpinTotalGrows = true,
             .autoStopWaitsOutFreeSpins = true};
 }
@@ -40,7 +41,10 @@ CabinetOptions Festival() {
     return {.theme = Lacquer(),
             .session = {.messageEvents = {"message", "game:init", "result"},
                         .exitUser = ExitUser::LeaveGame,
-                        .log = {.init = "Received some_event with data: {0}"}},
+                        // The hand-off is logged without its text, which holds the token.
+                        .log = {.init = "Received some_event with data: {0}",
+                                .authReceived = "Received data: ",
+                                .socketNamespace = "nameSpace: {0}"}},
             // A slider moved while the game is in the background is heard at once.
             .settingsLiftMute = true,
             // Popups open over each other: nothing gives way.

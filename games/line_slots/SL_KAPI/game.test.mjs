@@ -232,6 +232,8 @@ test("ten spins won with three left add seven, and the board's total grows by se
   await game.until(async () => (await game.text("FreeSpinPopup/Message")) === "7 Free spins awarded.", { within: 10 });
   await game.untilHidden("FreeSpinPopup", { within: 3 });
   assert.equal(await game.text("FreeSpinBoard/Value"), "9/17");
+  const counts = game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+  assert.deepEqual(counts, ["ExtraSpins: 10", "Total Spins: 10", "ExtraSpins: 7", "Total Spins: 10"]);
   await game.untilHidden("FreeSpinBoard", { within: 60 });
   await game.rest();
   await game.checkBalance();
@@ -367,4 +369,16 @@ test("only the host's focus message counts towards the minute in the background"
 
 test("the volume sliders set the music and the sounds, also while the game is in the background", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
+});
+
+test("a hand-off in its JSON form is logged without its text, and the link's namespace as it is set up", async (t) => {
+  const game = await start(t);
+  const handOff = { cookie: await game.server.launchToken("SL_KAPI"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(1);
+  const texts = game.log.map(({ text }) => text);
+  assert.ok(texts.includes("Received data: "), "the hand-off");
+  assert.ok(!texts.some((text) => text.includes(handOff.cookie)), "the token was logged");
+  assert.ok(texts.includes("nameSpace: playground"));
+  assert.equal(texts.includes("Setup socket manager"), false);
 });

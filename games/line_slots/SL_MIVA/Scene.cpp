@@ -23,11 +23,13 @@ CabinetOptions Summit() {
     return {.theme = Alpine(),
             .session = {.logsNotices = false,
                         .hearsAnotherDevice = false,
-                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real}},
+                        .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
+                        .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
             // One popup at a time: one that opens by itself takes the place of the pay table or the settings.
             .interface = {.conflicts = PopupConflicts::Strict,
+                          .logsQuitButtons = true,
                           // The amount counts up in 3 s; the popup closes 6 s after it opened.
                           .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "

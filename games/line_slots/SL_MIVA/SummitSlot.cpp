@@ -13,7 +13,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 2.2f,
-            .pauseAfterLoss = 1.2f};
+            .pauseAfterLoss = 1.2f,
+            .logsFreeSpinAward = true};
 }
 
 constexpr float sparkleSeconds = 0.8f;
@@ -129,6 +130,7 @@ void SummitSlot::Update() { spinButtonAnim->SetActive(!controls.SlotStart_Button
 
 // The win of the last spin stops glowing as the next one starts.
 Routine SummitSlot::StartReels() {
+    CheckSpinAudio = true;
     TotalWinAnim->SetActive(false);
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
     for (int reel = 0; reel < reels->Options().reels; ++reel) strips->InitializeTweening(reel);
@@ -168,6 +170,7 @@ Routine SummitSlot::ShowRows() {
     for (const Ref<Node>& sparkle : sparkleAnim) sparkle->SetActive(false);
     audio->PlayWLAudio(result.jackpot.isTriggered ? "megaWin" : "win");
     PlayCoinSounds();
+    CheckSpinAudio = false;
     for (const Winning& win : winnings) {
         const std::vector<int>& row = result.matrix.at(std::size_t(win.lineIndex));
         table->Light(GetWinAnimId({row.at(0), row.at(1), row.at(2)}));
@@ -181,6 +184,12 @@ Routine SummitSlot::ShowRows() {
         WinningsAnim(true);
         PlayCoinSounds();
     }
+}
+
+// The focus and the pause report one trip away and back each, and the first return acts alone.
+void SummitSlot::CheckFocusFunction(bool focused) {
+    if (std::exchange(isAway, !focused) == !focused) return;
+    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
 }
 
 void SummitSlot::PlayCoinSounds() {

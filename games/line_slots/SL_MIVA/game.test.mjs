@@ -171,6 +171,8 @@ test("free spins: the night falls, and an award of ten with three left tells of 
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "7 Free spins awarded.");
   assert.equal(await game.visible("FP_startObject"), false);
   near(await timeToHide(game, "FreeSpinPopup"), 2, 0.1);
+  const counts = game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+  assert.deepEqual(counts, ["ExtraSpins: 10", "Total Spins: 10", "ExtraSpins: 7", "Total Spins: 10"]);
   await game.rest({ within: 200 });
   assert.equal(server.requests.length, 18);
   assert.equal((await game.node("Scenery")).sprite, "backdrop");
@@ -216,6 +218,51 @@ test("65 s suspended without focus: on return the link is gone", async (t) => {
   await game.minimize(false);
   await game.focus(true);
   await game.untilVisible("DisconnectPopup", { within: 2 });
+});
+
+test("the win's sound stops when the game comes back to the front, not while a spin has yet to show its rows", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  const trip = async () => (
+    await game.focus(false),
+    await game.frames(1),
+    await game.focus(true),
+    await game.frames(1)
+  );
+  await spin(game, "three alike");
+  await game.until(() => heard("win"), { within: 5 });
+  await game.step(0.2);
+  assert.ok(await heard("win"), "the win's sound lasts");
+  await trip();
+  assert.equal(await heard("win"), false);
+  await game.rest();
+
+  // Away while the reels land, the landing sounds on.
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => heard("stop"), { within: 5 });
+  await trip();
+  assert.ok(await heard("stop"));
+  await game.rest();
+});
+
+test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
+  const game = await start(t);
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+  }
+  await game.untilLeft();
+  assert.deepEqual(quitLog(), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed Small_X Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
 });
 
 test("a sign-in elsewhere goes unheard", async (t) => {
@@ -271,4 +318,13 @@ test("free spins in auto spin: auto spin resumes after the run; stopped, a later
   await game.step(4);
   assert.equal(spins(), done);
   await game.checkBalance();
+});
+
+test("a hand-off in its JSON form is logged without its text", async (t) => {
+  const game = await start(t);
+  const handOff = { cookie: await game.server.launchToken("SL_MIVA"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(1);
+  assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
 });

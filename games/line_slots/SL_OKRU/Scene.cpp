@@ -46,8 +46,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .interface = {.switchesClick = true,
                           .combinesFocus = true,
                           .soundOffHoldsMute = true,
-                          // Big or mega, shown 4 s with its amount.
-                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .cue = "megaWin"},
+                          // Big or mega, shown 4 s: the tier's picture alone, as the amount stands in the win label.
+                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .showsAmount = false, .cue = "megaWin"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasStartButton = true,
                                             .awardText = "{} Free spins awarded.",

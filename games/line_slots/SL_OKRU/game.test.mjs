@@ -108,6 +108,8 @@ test("big win from 5 times the total bet and mega from 10, each shown 4 s, or cl
     } else {
       await game.untilVisible("WinPopup", { within: 10 });
       assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
+      // The picture alone: the amount is the win label's.
+      assert.equal(await game.visible("WinPopup/Card/Plate"), false);
       near(await timeToHide(game, "WinPopup"), 4, 0.1);
       await game.rest();
     }

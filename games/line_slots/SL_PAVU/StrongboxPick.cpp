@@ -26,6 +26,8 @@ PickBonusOptions StrongboxPick() {
             .riseHeight = 235,
             .riseSeconds = 0.8f,
             .riseGrows = true,
+            // Risen, the prize stays in sight until the next box may be taken.
+            .riseShownFor = 1.5f,
             .prizePrefix = "",
             .prizeFormat = "F2",
             .overText = "game Over",

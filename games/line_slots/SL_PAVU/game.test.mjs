@@ -105,11 +105,15 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
     // Another box tapped while this one opens is not taken.
     await game.tap(`${box(index === 1 ? 3 : 1)}/Pick`);
     await game.untilVisible(`${box(index)}/Text`);
+    const shown = game.time;
     assert.equal(await game.text(`${box(index)}/Text`), text);
     assert.equal(await game.tappable(`${box(index)}/Pick`), false);
     if (index === 4) (await game.step(0.6), await game.screenshot(t.shot("vault.png")));
-    // The next box is taken once this one's prize has had its 1.5 s.
-    await game.step(1.6);
+    // Risen in 0.8 s, the prize stays in sight until the next box may be taken, 1.5 s after it showed.
+    await game.step(shown + 1.3 - game.time);
+    assert.equal(await game.visible(`${box(index)}/Text`), true);
+    await game.step(0.3);
+    assert.equal(await game.visible(`${box(index)}/Text`), false);
   }
   const sent = sentOf(game, "BONUS");
   assert.deepEqual(

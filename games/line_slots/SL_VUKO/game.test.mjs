@@ -103,6 +103,7 @@ test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2
   await game.untilVisible("WinPopup", { within: 10 });
   await game.tap("WinPopup/Skip");
   near(await game.timeUntil(() => game.tappable("Spin")), 2, 0.15);
+  assert.equal(game.log.filter(({ text }) => text === "PressedDisable").length, 1);
 
   game.server.force("big win");
   await game.tap("AutoSpin");
@@ -125,15 +126,23 @@ test("a spin press clicks, then sounds as the spin button", async (t) => {
   await game.rest();
 });
 
-test("once the player leaves, the back key opens the quit popup no more", async (t) => {
+test("once the player leaves, the back key neither closes the quit popup nor opens it again", async (t) => {
   const game = await start(t);
-  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  // Before that, it closes and opens the popup.
+  await game.tap("GameExit_Button");
+  await game.back();
+  await game.step(0.36);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.back();
+  await game.step(0.36);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/Yes");
   for (let press = 0; press < 2; press++) {
     await game.back();
     // Past the back key's debounce.
     await game.step(0.36);
+    assert.equal(await game.visible("QuitPopup"), true);
   }
-  assert.equal(await game.visible("QuitPopup"), false);
   await game.untilLeft();
 });
 
@@ -155,4 +164,13 @@ test("a later init rebuilds the paytable's pays and nothing else", async (t) => 
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 40x\n3x - 10x");
   assert.equal(await game.balanceText(), "1000.000");
+});
+
+test("a hand-off in its JSON form is logged without its text", async (t) => {
+  const game = await start(t);
+  const handOff = { cookie: await game.server.launchToken("SL_VUKO"), socketURL: game.server.url };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(1);
+  assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
 });

@@ -46,10 +46,11 @@ CabinetOptions Lounge() {
     return {.theme = Runway(),
             .session = {.exitUser = ExitUser::CloseLink},
             .interface = {.combinesFocus = true,
+                          .logsCombinedFocus = true,
                           .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
                                    "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
                           // A popup counts its win up in 3 s and closes itself 4 s after opening.
-                          .winPopup = {.countSeconds = 3, .closeSeconds = 4}}};
+                          .winPopup = {.exitName = "WinExitBtn", .countSeconds = 3, .closeSeconds = 4}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

@@ -17,7 +17,17 @@ UIManager& UIManager::Build(const Cabinet& cabinet, AudioController& audio) {
     return cabinet.ui->GetNode().Add<UIManager>(cabinet, audio);
 }
 
+WinPopupOptions UIManager::JackpotPopup(const WinPopupOptions& win) {
+    WinPopupOptions popup = win;
+    popup.name = "jackpot_Object";
+    popup.exitName = "JackpotExitBtn";
+    return popup;
+}
+
 UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(cabinet.ui), audioController(audio) {
+    Node& awards = cabinet.ui->Awards();
+    jackpot = awards.Add<WinPopup>(awards, audio, JackpotPopup(cabinet.ui->winPopup->Options()));
+    jackpot->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
     // Every game starts with music and sound on, whatever the last one chose.
     audio.ToggleMute(false, "all");
 }
@@ -30,7 +40,8 @@ void UIManager::ToggleSound(bool on) {
 }
 
 Routine UIManager::PopulateWin(int value, double amount) const {
-    co_await popups->winPopup->PopulateWin(value == 4 ? WinTier::Jackpot : WinTier(value), amount);
+    if (value == 4) co_await jackpot->PopulateWin(WinTier::Jackpot, amount);
+    else co_await popups->winPopup->PopulateWin(WinTier(value), amount);
 }
 
 void UIManager::BonusPopupClose() const {

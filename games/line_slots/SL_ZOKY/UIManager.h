@@ -26,8 +26,12 @@ public:
     /// The settings, the paytable and the quit popup, where they are open.
     void BonusPopupClose() const;
 
+    /// The jackpot's popup, beside the win popup: it counts its own amount and has its own way to close.
+    static WinPopupOptions JackpotPopup(const WinPopupOptions& win);
+
 private:
     Ref<LineSlot::UIManager> popups;
+    Ref<WinPopup> jackpot;
     Ref<AudioController> audioController;
 };
 

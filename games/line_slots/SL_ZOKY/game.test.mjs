@@ -109,6 +109,45 @@ test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 t
   }
 });
 
+test("a jackpot has a popup of its own, which counts its amount; each popup's cross closes it at once", async (t) => {
+  const game = await start(t);
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 12;
+    answer.jackpot = { isTriggered: true, amount: 375 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("jackpot_Object", { within: 10 });
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal((await game.node("jackpot_Object/Card/Tier")).sprite, "tier/jackpot");
+  await game.step(3.1);
+  assert.equal(await game.text("jackpot_Object/Card/Plate/Amount"), "375.000");
+  await game.tap("jackpot_Object/JackpotExitBtn");
+  assert.equal(await game.visible("jackpot_Object"), false);
+  // The jackpot leaves the win's tiers out.
+  await game.rest();
+  assert.equal(await game.visible("WinPopup"), false);
+
+  rigSpin(game, (answer) => (answer.payload.winAmount = 7.5));
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup/WinExitBtn");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 3 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("each focus report is logged with what it makes of it", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  const focusLog = game.log.map(({ text }) => text).filter((text) => text.startsWith("OnFocusChanged: "));
+  assert.deepEqual(focusLog, ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"]);
+});
+
 test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game over, total 17.5", async (t) => {
   const game = await start(t);
   let spinBalance = "";

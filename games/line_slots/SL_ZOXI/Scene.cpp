@@ -22,7 +22,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            .logsFreeSpinRun = true};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.
@@ -42,8 +43,13 @@ Theme Dusk() {
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.init = "Received some_event with data: {0}"}},
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .log = {.init = "Received some_event with data: {0}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "nameSpace: {0}"}},
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
+            // A switch pressed while the game is muted in the background is heard at once.
+            .settingsLiftMute = true,
             .interface = {.about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
@@ -109,7 +115,7 @@ void BuildScene(Node& root) {
     CoveSlot& slot = root.Add<CoveSlot>(cabinet, Rules(), lines);
     // Holding SPIN for two seconds starts auto spin.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
-                                                                      2.0f);
+                                                                      2.0f, /*logsEdges=*/true);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

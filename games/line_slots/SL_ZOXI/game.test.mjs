@@ -1,4 +1,13 @@
-import { checkWinTiers, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkWinTiers,
+  heardNow,
+  heardSpinLoop,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -180,6 +189,15 @@ test("auto spin pauses for free spins and comes back after them, but not once th
   await game.step(3);
   assert.equal(sentOf(game, "SPIN").length, done);
   await game.checkBalance();
+  const logged = new Set(["run on pointer Down", "run on pointer UP", "auto spin stopp", "Auto Spin Started"]);
+  const told = game.log
+    .map(({ text }) => text)
+    .filter((text) => logged.has(text) || /free Spin :|is free spin :/.test(text));
+  assert.deepEqual(told, [
+    ...["run on pointer Down", "Auto Spin Started", "run on pointer UP"],
+    ...["is free spin : True", " End free Spin :True"],
+    ...["run on pointer Down", "run on pointer UP", "auto spin stopp", " End free Spin :False"],
+  ]);
 });
 
 test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, the spin's win", async (t) => {
@@ -310,4 +328,36 @@ test("a triggered bonus moves its chest symbols, though the bonus names no amoun
     }
   assert.ok(cells.length > 0 && cells.every(Boolean), JSON.stringify([cells, await litCells(game)]));
   await game.rest({ within: 30 });
+});
+
+test("the music and sound switches outlast a trip to the background, and a switch pressed there is heard", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  assert.equal(await music(), 0);
+  for (const away of [() => focus("0"), () => game.focus(false)]) {
+    await away();
+    await game.step(0.5);
+    assert.equal(await heardSpinLoop(game), 0, "silent in the background");
+    await focus("1");
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), 0, "the music stays off");
+    assert.ok((await heardSpinLoop(game)) > 0, "the sounds come back");
+  }
+  // Switched on while the host keeps the game in the background, the music is heard.
+  await focus("0");
+  await game.step(0.5);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.2);
+  assert.ok((await music()) > 0);
+});
+
+test("setting up the link is logged with its namespace", async (t) => {
+  const game = await start(t);
+  const texts = game.log.map(({ text }) => text);
+  const setup = texts.indexOf("Setup socket manager");
+  assert.ok(setup >= 0);
+  assert.equal(texts[setup + 1], "nameSpace: playground");
 });
