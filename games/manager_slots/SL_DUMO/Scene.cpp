@@ -360,7 +360,7 @@ void BuildScene(Node& root) {
     for (int option = 0; option < 9; ++option) {
         const Vec2 at{(option % 2 ? 170.f : -170.f), 150.f - (option / 2) * 86.f};
         Button& button = TextButton(autoplayCard, fmt::format("Option{}", option),
-                                    {.at = at, .size = {300, 70}, .text = " ", .style = Plate()});
+                                    {.at = at, .size = {300, 70}, .text = "-", .style = Plate()});
         Picture(button.GetNode(), "Mark", {.at = {-125, 0}, .size = {36, 36}, .sprite = "icon/check"})
             .GetNode()
             .SetActive(false);
@@ -491,6 +491,10 @@ void BuildScene(Node& root) {
         popups.ShowAnotherDeviceError();
     });
     popups.onLeave.Add(&session, &Session::CloseSocket);
+    // Leaving shows the loading popup until the lobby takes over.
+    session.OnGameExited.Add(&popups, [&popups] {
+        if (!popups.IsLoadingPopupActive()) popups.ShowLoadingPopup(0);
+    });
 }
 
 } // namespace Platform::Games::SL_DUMO

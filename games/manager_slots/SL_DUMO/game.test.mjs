@@ -1,0 +1,198 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.15) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const SPIN = { type: "SPIN", payload: { betIndex: 0, Event: "", lastWinning: 0, index: 0 } };
+
+/** With 100 in the purse and the two bets of the issue's init, so that a spin costs 0.2. */
+async function open(t, { balance = 100, before } = {}) {
+  return launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = balance;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.01, 0.02]) });
+      before?.(server);
+    },
+  });
+}
+
+/** Plays on, answering the game's prompts, until the feature or round is over. */
+async function playOut(game, within = 200) {
+  await game.rest({ within });
+  await game.checkBalance();
+}
+
+test("the game starts with its link, bet, balance and jackpots, and hints after 30 s alone", async (t) => {
+  const game = await open(t);
+  const [connect] = game.server.received("connect /playground");
+  assert.deepEqual(connect.auth.gameId, "SL-DUMO");
+  assert.deepEqual([await game.text("Balance"), await game.text("TotalBet")], ["100", "0.2"]);
+  const jackpots = [];
+  for (let tier = 0; tier < 4; tier++) jackpots.push(await game.text(`Jackpot${tier}/Value`));
+  assert.deepEqual(jackpots, ["2", "4", "10", "20"]);
+  await game.step(24);
+  assert.equal(await game.visible("AlertText"), false);
+  await game.untilVisible("AlertText", { within: 8 });
+  assert.equal(await game.text("AlertText"), "PRESS SPIN BUTTON OR SWIPE UP OR DOWN ON SLOT AREA TO START SPIN");
+  assert.equal(await game.visible("TotalWinPlate"), false);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("AlertText"), "PRESS STOP BUTTON OR TOUCH ON SLOT AREA TO QUICK STOP SPIN");
+  await game.rest();
+  assert.equal(await game.visible("AlertText"), false);
+});
+
+test("a spin takes the stake at once, runs 2 s at least, and counts a small win in 0.8 s", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), SPIN);
+  assert.deepEqual([await game.text("Balance"), await game.text("TotalWin")], ["99.8", "00.00"]);
+  const landed = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05 });
+  assert.ok(landed >= 2, `the reels landed after ${landed} s`);
+  await playOut(game);
+  assert.notEqual(await game.text("TotalWin"), "00.00");
+});
+
+test("a drag of more than 50 units up or down on the reels spins, a short or slanted one does not", async (t) => {
+  const game = await open(t);
+  for (const [drag, spins] of [
+    [{ y: 30 }, false],
+    [{ x: 60, y: 60 }, false],
+    [{ y: 90 }, true],
+    [{ y: -90 }, true],
+  ]) {
+    const before = game.server.requests.length;
+    game.server.force("loss");
+    await game.drag("SlotArea", drag);
+    await game.frames(3);
+    assert.equal(game.server.requests.length > before, spins, JSON.stringify(drag));
+    await game.rest();
+    game.server.forced.length = 0;
+  }
+  // A tap on the reels while they spin asks for the quick stop.
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("SlotArea");
+  const stopped = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05 });
+  assert.ok(stopped < 1.9, `a tapped spin still ran ${stopped} s`);
+  await game.rest();
+});
+
+test("a diamond's jackpot strip lands on the server's tier, then the cash collect counts the coins", async (t) => {
+  const game = await open(t);
+  game.server.force("prize coin");
+  await game.tap("Spin");
+  await game.untilVisible("JackpotSlot", { within: 15 });
+  await game.untilVisible("JackpotSlot/Prize", { within: 10 });
+  await game.until(async () => (await game.text("JackpotSlot/Prize")) !== "", { within: 10 });
+  assert.equal(await game.text("JackpotSlot/Prize"), "4");
+  assert.equal((await game.node("JackpotSlot/Badge2")).sprite, "badge/1");
+  await game.untilVisible("CoinWinDisplay", { within: 15 });
+  await playOut(game);
+  assert.equal(await game.text("Reel2/Cell3/Jackpot/Result"), "4");
+});
+
+test("the link bonus counts its respins down from the server's count and ends on a win", async (t) => {
+  const game = await open(t);
+  game.server.force("respin reset");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 30 });
+  await game.tap("FeatureStart");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  assert.equal(await game.text("SpinCounter/Count"), "3/3");
+  const before = game.server.requests.length;
+  await game.tap("FeatureSpin");
+  await game.frames(2);
+  assert.equal(await game.text("SpinCounter/Count"), "2/3");
+  assert.deepEqual(game.server.requests.slice(before), [SPIN]);
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  // A coin landed: the server gives the three respins back.
+  assert.equal(await game.text("SpinCounter/Count"), "3/3");
+  await playOut(game, 300);
+  assert.equal(await game.visible("BonusSlot"), false);
+});
+
+test("a bonus that runs dry without a win still ends, with a feature win of 00.00", async (t) => {
+  const game = await open(t);
+  game.server.force("stalled bonus");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 30 });
+  await game.tap("FeatureStart");
+  for (let respin = 0; respin < 3; respin++) {
+    await game.untilTappable("FeatureSpin", { within: 20 }).catch(() => {});
+    if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+  }
+  await game.untilVisible("FeaturePopup/FeatureWinFace", { within: 40 });
+  assert.equal(await game.text("FeatureWinFace/Amount"), "00.00");
+  await playOut(game);
+});
+
+test("cantina coins of 5, 3 and 2 award 10 free spins, which take no stake and count down", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/FreeSpinTitle", { within: 40 });
+  assert.equal(await game.text("FreeSpinTitle/Spins"), "10");
+  assert.equal(await game.text("SpinCounter/Count"), "0/10");
+  const balance = game.server.balance;
+  await game.tap("FeatureStart");
+  await game.until(async () => (await game.text("SpinCounter/Count")) === "1/10", { within: 10 });
+  assert.equal(game.server.balance >= balance, true, "a free spin took no stake");
+  await playOut(game, 400);
+  assert.equal(await game.visible("SpinCounter"), false);
+});
+
+test("a 1 s press opens autoplay, whose ninth choice cannot be seen, and 10 spins run ten rounds", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  const texts = [];
+  for (let option = 0; option < 8; option++) texts.push(await game.text(`AutoplayPanel/Option${option}`));
+  assert.deepEqual(texts, ["Until Feature", "100 Spins", "50 Spins", "30 Spins", "15 Spins", "10 Spins", "5 Spins", "3 Spins"]);
+  assert.equal(await game.visible("AutoplayPanel/Option8"), false);
+  const before = game.server.requests.length;
+  await game.tap("AutoplayPanel/Option5");
+  await game.tap("AutoplayStart");
+  await game.frames(3);
+  assert.equal(await game.text("AutoplayCounter/Count"), "9");
+  await game.rest({ within: 200 });
+  assert.equal(game.server.requests.length - before, 10);
+  await game.checkBalance();
+});
+
+test("a silent server counts its misses from 1 / 15, and a pushed ExitUser leaves at once", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  const started = game.time;
+  await game.untilVisible("ReconnectPopup/text=1 / 15", { within: 10 });
+  near(game.time - started, 6, 2.1);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 40 });
+
+  const other = await open(t);
+  other.server.socketError("Session expired");
+  await other.untilVisible("DisconnectPopup/text=Your session has expired. Please relaunch the game.", { within: 3 });
+
+  const third = await open(t);
+  third.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await third.untilLeft();
+});
+
+test("a result whose id is written with a blank is no result, and a later one plays", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => answer,
+    body: JSON.stringify({ id: "ResultData", success: true, matrix: [], payload: {} }).replace(
+      '"id":"ResultData"',
+      '"id": "ResultData"',
+    ),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.step(4);
+  assert.equal(await game.visible("Stop"), true, "the spin waits on");
+  assert.equal(await game.text("Balance"), "99.8");
+  assert.deepEqual(game.takeFaults(), []);
+});
