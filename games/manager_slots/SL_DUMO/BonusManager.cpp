@@ -271,6 +271,7 @@ Routine BonusManager::BonusTweenRoutine() {
     for (int col = 0; col < int(grid.Slot.size()); ++col)
         for (int row = 0; row < int(grid.Slot[col].size()); ++row)
             if (!IsLocked(row, col)) InitializeSingleSlotTweening(*grid.Slot[col][row]);
+    if (!SocketManager->IsConnected()) Log::Warning("[SocketIO] Cannot send spin - not connected");
     Answer<ServerSpinResponse> answer = SocketManager->Request<ServerSpinResponse>(
         "SPIN", Json(SentDeta{.betIndex = slotManager->BetCounter}), {.ids = {"ResultData"}});
     const ServerSpinResponse result = co_await answer;

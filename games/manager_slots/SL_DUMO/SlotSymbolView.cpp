@@ -37,7 +37,7 @@ SlotSymbolView& SlotSymbolView::Build(Node& parent, std::string name, Vec2 at, V
         Title(jackpot, "Result",
               {.at = {0, -size.y * 0.33f}, .size = {size.x * 0.9f, size.y * 0.2f}, .fontSize = size.y * 0.16f});
     jackpot.SetActive(false);
-    view.countImage = Picture(cell, "Count", {.at = {size.x * 0.32f, -size.y * 0.32f}, .size = size * 0.36f});
+    view.countImage = Picture(cell, "Count", {.at = {size.x * 0.34f, size.y * 0.3f}, .size = size * 0.32f});
     view.countSprites = Assets::GetSprites("count");
     view.cashCollectAboveObject =
         Picture(cell, "CollectAbove",

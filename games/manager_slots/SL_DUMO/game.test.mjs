@@ -151,7 +151,16 @@ test("a 1 s press opens autoplay, whose ninth choice cannot be seen, and 10 spin
   await game.step(0.2);
   const texts = [];
   for (let option = 0; option < 8; option++) texts.push(await game.text(`AutoplayPanel/Option${option}`));
-  assert.deepEqual(texts, ["Until Feature", "100 Spins", "50 Spins", "30 Spins", "15 Spins", "10 Spins", "5 Spins", "3 Spins"]);
+  assert.deepEqual(texts, [
+    "Until Feature",
+    "100 Spins",
+    "50 Spins",
+    "30 Spins",
+    "15 Spins",
+    "10 Spins",
+    "5 Spins",
+    "3 Spins",
+  ]);
   assert.equal(await game.visible("AutoplayPanel/Option8"), false);
   const before = game.server.requests.length;
   await game.tap("AutoplayPanel/Option5");

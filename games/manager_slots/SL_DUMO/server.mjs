@@ -56,7 +56,10 @@ const pays = Object.fromEntries(
   payTable.flatMap(([five, four, three], id) => (five ? [[id, { 3: three, 4: four, 5: five }]] : [])),
 );
 const weights = [14, 14, 12, 12, 10, 9, 8, 7, 6, 0, 2.2, 1.6, 0.5, 0.9, 1.4, 2.4, 0.35, 1.2];
-const freeWeights = [14, 14, 12, 12, 10, 9, 8, 7, 6, 0, 3, 1, 0.3, 1.2, 1.2, 3, 0.4, 1];
+const freeWeights = [14, 14, 12, 12, 10, 9, 8, 7, 6, 0, 3, 0.6, 0.2, 1, 0.7, 2.4, 0.3, 0.25];
+/** Cash collects held at once in free spins, and the spins each stays for. */
+const MOST_HELD = 2;
+const HELD_SPINS = 2;
 const goldValues = [1, 2, 3, 5, 10];
 const multipliers = [2, 3, 5];
 const cantinaValues = [2, 3, 4, 5, 7];
@@ -117,6 +120,9 @@ function freeSpinAward(coins) {
 function deal(random, bet, rig, { free = false, locked = [] } = {}) {
   const totalBet = bet * lines.length;
   const grid = rigGrid(spinReels(random, { rows: 3, cols: 5, weights: free ? freeWeights : weights }), rig);
+  if (free)
+    for (const { row, col } of cells(grid, CASH_COLLECT).slice(Math.max(0, MOST_HELD - locked.length)))
+      grid[row][col] = GOLD;
   for (const { position } of locked) grid[position[0]][position[1]] = CASH_COLLECT;
   const lineGrid = grid.map((row) => row.map((id) => (id > WILD ? 99 : id)));
   const wins = lineWins(lineGrid, { lines, pays, wilds: [WILD], bet });
@@ -331,8 +337,8 @@ function freeSpin(session, bet) {
     }))
     .filter(({ spinsRemaining }) => spinsRemaining > 0);
   for (const { row, col } of cells(round.grid, CASH_COLLECT))
-    if (!held.some(({ position }) => position[0] === row && position[1] === col))
-      held.push({ position: [row, col], spinsRemaining: 3, isFrozenByVantorre: false });
+    if (!held.some(({ position }) => position[0] === row && position[1] === col) && held.length < MOST_HELD)
+      held.push({ position: [row, col], spinsRemaining: HELD_SPINS, isFrozenByVantorre: false });
   free.locked = held;
   round.plan = rig.plan;
   const payload = payloadOf(session, round);
