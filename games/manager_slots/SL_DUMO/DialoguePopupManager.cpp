@@ -25,7 +25,7 @@ DialoguePopupManager::DialoguePopupManager(Node& layer, GameAudio& sound) : audi
     for (int scenario = 0; scenario < int(VideoScenario::Count); ++scenario) {
         Node& view = panel.AddChild(fmt::format("Video{}", scenario), {.anchor = Anchor::Fill});
         VideoPlayer& player = view.Add<VideoPlayer>(Assets::FindFilm(fmt::format("video/{}", scenario)));
-        view.Add<VideoImage>(player, Fit::Contain);
+        view.Add<VideoImage>(player, Fit::Cover);
         player.onLoopPoint.Add(this, [this] { videoEnded = true; });
         player.onError.Add(this, [this](const std::string& reason) {
             Log::Warning("[DialoguePopupManager] Video failed: {0}", reason);

@@ -307,19 +307,19 @@ void BuildScene(Node& root) {
     hud.autoSpinStopButton =
         RoundButton(bar, "AutoStop", {.at = {570, 0}, .size = {84, 84}, .icon = "square", .color = Rgb(0xb3261e)});
     Node& autoCount = Picture(stage, "AutoplayCounter",
-                              {.anchor = Anchor::Bottom, .at = {790, 250}, .size = {120, 60}, .sprite = "plate"})
+                              {.anchor = Anchor::Bottom, .at = {790, 245}, .size = {110, 52}, .sprite = "plate"})
                           .GetNode();
     hud.autoplayCounterObject = autoCount;
     hud.autoplayCounterText = Title(autoCount, "Count", {.size = {100, 50}, .fontSize = 40});
-    Node& spinHolder = Group(stage, "SpinHolder", {.anchor = Anchor::Bottom, .at = {790, 110}, .size = {190, 190}});
+    Node& spinHolder = Group(stage, "SpinHolder", {.anchor = Anchor::Bottom, .at = {790, 105}, .size = {170, 170}});
     hud.slotStartButton = ButtonArea(spinHolder, "Spin");
-    Picture(hud.slotStartButton->GetNode(), "Face", {.size = {190, 190}, .sprite = "spin-button"});
+    Picture(hud.slotStartButton->GetNode(), "Face", {.size = {170, 170}, .sprite = "spin-button"});
     hud.stopSpinButton = ButtonArea(spinHolder, "Stop");
-    Picture(hud.stopSpinButton->GetNode(), "Face", {.size = {190, 190}, .sprite = "stop-button"});
+    Picture(hud.stopSpinButton->GetNode(), "Face", {.size = {170, 170}, .sprite = "stop-button"});
     hud.featureSpinButton = ButtonArea(spinHolder, "FeatureSpin");
-    Picture(hud.featureSpinButton->GetNode(), "Face", {.size = {190, 190}, .sprite = "feature-spin-button"});
+    Picture(hud.featureSpinButton->GetNode(), "Face", {.size = {170, 170}, .sprite = "feature-spin-button"});
     hud.cooldownRing =
-        Picture(spinHolder, "Cooldown", {.size = {200, 200}, .sprite = "fx/ring", .color = Rgb(0xffffff, 0.6f)})
+        Picture(spinHolder, "Cooldown", {.size = {180, 180}, .sprite = "fx/ring", .color = Rgb(0xffffff, 0.6f)})
             .GetNode();
     Node& flash =
         Picture(stage, "TurboFlash", {.anchor = Anchor::Fill, .sprite = "fx/vignette", .color = Rgb(0xffd34d)})

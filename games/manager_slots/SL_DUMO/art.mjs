@@ -103,9 +103,9 @@ const overlay = (color) =>
     pen.rect(6, 6, 218, 188, { rx: 22, ...pen.stroke(color, 7) }),
     pen.glow(115, 100, 120, color, 0.35),
   ]);
-const spinIcon = art.svg([110, 128], () => [pen.icon("refresh-cw", 55, 64, 92, { color: "#7ff3ff", weight: 3 })]);
+const spinIcon = art.svg([110, 128], () => [pen.icon("refresh-cw", 55, 64, 92, { color: "#ffffff", weight: 3.4 })]);
 const spinDigit = (digit) =>
-  art.svg([84, 128], () => [pen.lettering(String(digit), 42, 62, 102, { color: "#7ff3ff" })]);
+  art.svg([84, 128], () => [pen.lettering(String(digit), 42, 62, 102, { color: "#ffffff" })]);
 const cycle = (sprite, frames, pose) => art.sequence(sprite, pose, { frames, fps: 24, loop: false });
 
 export default {

@@ -11,8 +11,15 @@ export default {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),
   isAtRest: (game) => game.member("SlotManager", "IsAtRest"),
-  // The feature popups and the bonus's respins wait for the player.
-  prompts: ["FeatureStart", "FeatureSpin"],
+  // The feature popups and the bonus's respins wait for the player; a bonus or free spins are pictured as they begin.
+  async assist(game) {
+    for (const prompt of ["FeatureStart", "FeatureSpin"]) {
+      if (!(await game.tappable(prompt))) continue;
+      if (prompt === "FeatureSpin" || (await game.visible("FeaturePopup/FreeSpinTitle"))) await game.atHeight();
+      return game.tap(prompt);
+    }
+  },
+  pictureAtRest: true,
   quitWhenLost: "DisconnectPopup/Ok",
   soak: {
     startAutoPlay: (game) => startAutoPlay(game, 5),
