@@ -86,7 +86,7 @@ AudioOptions Sounds() {
                      {"stash", {"fanfare"}},
                      {"jackpotRise", {"open"}},
                      {"jackpotTick", {"tick"}},
-                     {"jackpotWin", {"big-win"}},
+                     {"jackpotWin", {"jackpot-win"}},
                      {"voice0", {"voice-0"}, Kind::Cut, "voice"},
                      {"voice1", {"voice-1"}, Kind::Cut, "voice"},
                      {"voice2", {"voice-2"}, Kind::Cut, "voice"},

@@ -239,6 +239,7 @@ export default {
     magnet: art.sound("spin-loop", { duration: 2 }),
     smoke: art.sound("whoosh", { shift: -3 }),
     ice: art.sound("explosion", { volume: 0.6 }),
+    "jackpot-win": art.sound("fanfare", { shift: 2 }),
     "voice-0": art.jingle([0, 4, 7]),
     "voice-1": art.jingle([7, 4, 0]),
     "voice-2": art.jingle([0, 2, 4, 7]),

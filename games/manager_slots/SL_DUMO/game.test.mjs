@@ -205,3 +205,51 @@ test("a result whose id is written with a blank is no result, and a later one pl
   assert.equal(await game.text("Balance"), "99.8");
   assert.deepEqual(game.takeFaults(), []);
 });
+
+test("a link won on the last free spin ends the free spins once the bonus is over", async (t) => {
+  const game = await open(t);
+  game.server.force("link on the last free spin");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/FreeSpinTitle", { within: 40 });
+  await game.tap("FeatureStart");
+  // Through the bonus to the free spins' own end: its feature win, then the main game's backdrop.
+  const faces = [];
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      if (await game.tappable("FeatureStart")) {
+        if (await game.visible("FeatureWinFace")) faces.push(await game.text("FeatureWinFace/Amount"));
+        await game.tap("FeatureStart");
+      }
+      return faces.length === 2;
+    },
+    { within: 300, every: 0.25 },
+  );
+  await playOut(game);
+  assert.equal(await game.visible("SpinCounter"), false);
+  assert.equal((await game.node("FreeSpinBackdrop")).alpha, 0);
+});
+
+test("a diamond that every respin lists again pays its jackpot once at the end", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
+  game.server.force("end with diamonds");
+  await game.tap("Spin");
+  await game.until(
+    async () => {
+      for (const prompt of ["FeatureStart", "FeatureSpin"]) if (await game.tappable(prompt)) await game.tap(prompt);
+      return await game.member("SlotManager", "IsAtRest");
+    },
+    { within: 300, every: 0.1 },
+  );
+  const diamonds = new Set(
+    answers
+      .at(-1)
+      .payload.coinPositions.filter(({ symbolId }) => symbolId === 16)
+      .map(({ position }) => `${position}`),
+  );
+  // The trigger's own diamond plays before the bonus, and every diamond once at its end.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "jackpot-win").length, 1 + diamonds.size);
+  await game.checkBalance();
+});

@@ -359,14 +359,15 @@ function freeSpin(session, bet) {
 const rows = (...given) => ({ rows: given.map((row) => row.split(" ").map((id) => (id === "." ? null : Number(id)))) });
 const plain = (text) => ({ rig: { ...rows(...text.split("|")), noLink: true } });
 const linkRig = (plan) => ({ rig: { ...rows("11 . 15 . 12", ". 15 . 11 .", "15 . 16 . 15"), link: true, plan } });
-const freeRig = (steps) => ({
+const freeRig = (steps, [first, second, third] = [5, 3, 2]) => ({
   rig: {
     ...rows("17 . . 17 .", ". . 17 . .", ". . . . ."),
-    coins: { "0,0": { value: 5 }, "0,3": { value: 3 }, "1,2": { value: 2 } },
+    coins: { "0,0": { value: first }, "0,3": { value: second }, "1,2": { value: third } },
     noLink: true,
     freePlan: { steps },
   },
 });
+const linkSpin = { ...rows("11 . 15 . 12", ". 15 . 11 .", "15 . 15 . 15"), link: true, plan: {} };
 const multiple = (times) => ({
   when: (round) =>
     !round.link &&
@@ -402,10 +403,8 @@ export default {
     "free-spin trigger": freeRig([{}, {}, {}]),
     retrigger: freeRig([{ ...rows("17 17 17 . .", ". . . . .", ". . . . .") }]),
     "locked cash collects": freeRig([{ ...rows(". 14 . . .", ". 15 . . .", ". . . . .") }, {}, {}]),
-    "link in free spins": freeRig([
-      {},
-      { ...rows("11 . 15 . 12", ". 15 . 11 .", "15 . 15 . 15"), link: true, plan: {} },
-    ]),
+    "link in free spins": freeRig([{}, linkSpin]),
+    "link on the last free spin": freeRig([{}, {}, linkSpin], [1, 1, 1]),
     "two wild columns": plain("10 10 2 3 4|10 10 6 7 8|10 10 1 2 3"),
     "corner cash collect": { rig: { ...rows("14 15 2 3 4", "5 6 7 8 0", "1 2 3 4 13"), noLink: true } },
     "column-0 feature symbol": { rig: { ...rows("11 1 2 3 4", "5 6 7 8 0", "1 2 3 4 5"), noLink: true } },
