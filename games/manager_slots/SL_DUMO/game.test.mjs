@@ -253,3 +253,44 @@ test("a diamond that every respin lists again pays its jackpot once at the end",
   assert.equal(game.sounds.filter(({ clip }) => clip === "jackpot-win").length, 1 + diamonds.size);
   await game.checkBalance();
 });
+
+test("a second init resets the bet and enters again; a result without a balance keeps the one shown", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet"), "0.4");
+  const entered = game.entered.length;
+  const rules = (await import("./server.mjs")).default;
+  game.server.push("game:init", JSON.stringify(rules.init({ player: { balance: game.server.balance } })));
+  await game.step(0.5);
+  assert.equal(await game.text("TotalBet"), "0.2");
+  assert.equal(game.entered.length, entered + 1);
+
+  await game.play("null balance");
+  assert.equal(await game.text("Balance"), "100");
+});
+
+test("an answer without a payload ends the spin with the server's balance, and the next spin plays", async (t) => {
+  const game = await open(t);
+  await game.play("no payload");
+  await game.checkBalance();
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("lines");
+  await game.checkBalance();
+  game.takeFaults();
+});
+
+test("turbo stops 0.2 s after the answer, and 60 s without the host's focus close the link", async (t) => {
+  const game = await open(t);
+  await game.tap("Turbo");
+  game.server.force("loss");
+  await game.tap("Spin");
+  const landed = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05, within: 5 });
+  assert.ok(landed < 1.2, `a turbo spin ran ${landed} s`);
+  await game.rest();
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 3 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
