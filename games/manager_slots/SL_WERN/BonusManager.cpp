@@ -28,7 +28,7 @@ double SliceValue(const std::vector<std::string>& slices, int index) {
 
 std::string WheelAmount(double value) { return FormatNumber(value, "F2"); }
 
-void SetGroupAlpha(Node& node, float alpha) { node.Require<CanvasGroup>().alpha = alpha; }
+void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
 } // namespace
 
@@ -55,7 +55,6 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
 
     whirl = Picture(layer, "Whirl", {.size = {2600, 2600}, .sprite = "whirl", .blend = Blend::Additive}).GetNode();
     blackBG = Group(layer, "BlackBG").Add<Image>(Color::Black);
-    blackBG->raycastTarget = true;
     client.controls->onStart.Add(this, [this] { wheelButtonPressed = true; });
     ResetWheels();
 }

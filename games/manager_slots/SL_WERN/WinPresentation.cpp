@@ -8,7 +8,7 @@ namespace {
 
 constexpr float symbolGrowth = 0.15f;
 
-void FadeGroupTo(Node& node, float alpha) { node.Require<CanvasGroup>().alpha = alpha; }
+void FadeGroupTo(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
 } // namespace
 

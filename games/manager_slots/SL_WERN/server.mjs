@@ -5,6 +5,7 @@ import { STAR, doubleSlices, singleSlices } from "./wheels.mjs";
 const BLANK = 0;
 const WILD = 1;
 const COIN = 7;
+const DOUBLE_BAR = 5;
 const SEVENS = [2, 3, 4];
 const BARS = [5, 6];
 const names = ["Blank", "Wild", "Triple Seven", "Double Seven", "Seven", "Double Bar", "Bar"];
@@ -41,7 +42,7 @@ function winningLines(grid, bet) {
 const pick = (random, weighted, forced) => forced ?? random.weighted(weighted);
 const positionsOf = (cells) => cells.map(({ row, col }) => [row, col]);
 
-/** The coin whirl, and the grand whirl after a star or for three lines at once. Both pay their slice times the bet. */
+/** The coin whirl, and the grand whirl after a star or for three lines of double bars at once. Both pay their slice times the bet. */
 function whirl(random, grid, wins, bet, rig) {
   const coins = cellsOf(grid, COIN);
   const single = { triggered: coins.length >= coinsNeeded, award: 0, wheelStopIndex: 0, positions: [] };
@@ -52,7 +53,7 @@ function whirl(random, grid, wins, bet, rig) {
     const slice = singleSlices[single.wheelStopIndex];
     grand.triggered = slice === STAR;
     single.award = slice === STAR ? 0 : money(slice * bet);
-  } else if (wins.length >= grandShortcutLines) {
+  } else if (wins.filter(({ positions }) => positions.every(([row, col]) => grid[row][col] === DOUBLE_BAR)).length >= grandShortcutLines) {
     grand.triggered = true;
     grand.positions = wins[0].positions;
   }
@@ -82,10 +83,11 @@ export default {
     loss: ({ totalWin, award }) => totalWin === 0 && award === 0,
     "one line": ({ wins, award }) => wins.length === 1 && award === 0,
     "six times the bet": gridOf("222 555 000"),
-    "big win": gridOf("111 000 000"),
+    "big win": gridOf("111 555 000"),
+    "mega win": gridOf("111 111 000"),
     "mixed sevens": gridOf("234 000 000"),
     "coin whirl": coins({ singleStop: 3 }),
-    "coin whirl with a line": gridOf("777 555 000", { singleStop: 0 }),
+    "coin whirl with a line": gridOf("777 555 000", { singleStop: 3 }),
     "star to the grand whirl": coins({ singleStop: 5, doubleStop: 2 }),
     "grand whirl": gridOf("555 555 555", { doubleStop: 7 }),
   },
@@ -116,7 +118,7 @@ export default {
       grandCoinWhirlBonus: {
         enabled: true,
         wheelSlices: doubleSlices,
-        shortcutTrigger: { description: "Three lines at once", simultaneousPaylinesRequired: grandShortcutLines },
+        shortcutTrigger: { description: "Three lines of double bars at once", simultaneousPaylinesRequired: grandShortcutLines },
         globalMultiplier: 2,
       },
     },

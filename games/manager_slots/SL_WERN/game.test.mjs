@@ -1,0 +1,148 @@
+import { near, open, played, spin, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const shots = process.env.WERN_SHOTS;
+const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+const rotation = async (game, selector) => ((((await game.node(selector)).rotation % 360) + 360) % 360);
+
+test("a line win: debited at once, asked for after the third reel starts, counted 1.5 s, held 2.5 s, then line by line", async (t) => {
+  const game = await open(t, "SL_WERN");
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "5"]);
+  await spin(game, "six times the bet");
+  await game.frames(1);
+  assert.equal(await game.balanceText(), "95.00");
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.3, 0.05);
+  assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":0}}')));
+  near(await untilPlayed(game, "BigWin"), 1.5, 0.45);
+  await game.step(0.2);
+  assert.deepEqual(
+    [await game.visible("MainWinPopup/BlackBG"), await game.visible("MainWinPopup/WinImage")],
+    [true, false],
+  );
+  await shoot(game, "win-popup");
+  near(await game.timeUntil(async () => (await game.balanceText()) === "125.00"), 1.3, 0.15);
+  near(await game.timeUntil(async () => !(await game.visible("MainWinPopup"))), 1.4, 0.15);
+  near(await game.timeUntil(() => game.visible("WinLines/Line0")), 0.1, 0.05);
+  await shoot(game, "line");
+  assert.equal(await game.text("LineAmount1/Amount"), "5.00");
+  near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5);
+  assert.deepEqual([await game.visible("WinLines/Line0"), await game.text("LineAmount0/Amount")], [false, "25.00"]);
+
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("WinLines/Line0"), false);
+  await game.rest();
+  assert.equal(await game.balanceText(), "120.00", "a loss leaves the debited balance shown");
+  await game.checkBalance();
+});
+
+test("the tier picture follows the win against the total bet, and a tap cuts the popup short", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await game.play("big win");
+  await spin(game, "mega win");
+  await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.step(0.3);
+  assert.equal((await game.node("MainWinPopup/WinImage")).sprite, "mega-win");
+  await game.tap("MainWinPopup/WinBigText/SkipButton");
+  await game.frames(2);
+  assert.equal(await game.text("MainWinPopup/WinBigText/Amount"), "200.00");
+  near(await game.timeUntil(async () => !(await game.visible("MainWinPopup"))), 1.5, 0.1);
+  await game.rest();
+
+  await game.play("mixed sevens");
+  assert.equal(played(game, "normalWin"), 1);
+  await game.checkBalance();
+});
+
+test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the award panel, then the counted award", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl with a line");
+  await game.untilVisible("BlackBG", { within: 10 });
+  near(await game.timeUntil(() => game.visible("BonusPanel")), 0.7, 0.05);
+  await game.untilVisible("WheelStartPanel", { within: 5 });
+  await shoot(game, "start-panel");
+  assert.equal(await game.visible("SingleWheelInfo"), true);
+  await game.tap("WheelStartPanel/Ok");
+  await game.tap("SpinControls/Start");
+  await game.step(10);
+  await shoot(game, "turning");
+  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5, 0.1);
+  near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("'time' must be greater than 'looptime'")));
+  await game.untilVisible("WheelEndPanel", { within: 5 });
+  await game.step(4.5);
+  await shoot(game, "award-panel");
+  assert.deepEqual(
+    await Promise.all(["WheelWin", "LineMultiplier", "TotalWin"].map((row) => game.text(`${row}/Value`))),
+    ["50.00", "0.50", "25.00"],
+  );
+  await game.untilVisible("MainBonusWinPopup", { within: 10 });
+  await game.step(2);
+  await shoot(game, "bonus-popup");
+  assert.ok((await game.nodes("CoinFountain/Coin")).length >= 12);
+  await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.rest();
+  assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
+  await game.checkBalance();
+});
+
+test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "star to the grand whirl");
+  await game.untilVisible("WheelStartPanel", { within: 10 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.untilVisible("PairedDialInfo", { within: 30 });
+  assert.equal(await game.visible("WheelStartPanel"), true);
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.step(15);
+  await shoot(game, "grand");
+  await game.untilVisible("WheelEndPanel", { within: 20 });
+  await game.step(5.4);
+  assert.deepEqual(
+    await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))),
+    ["300.00", "150.00"],
+  );
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a balance short of the bet opens the low-balance popup after 1 s and leaves the controls ready", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.syncBalance(4);
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 1, 0.05);
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("LowBalancePopup/Ok");
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {
+  const game = await open(t, "SL_WERN");
+  for (const quirk of ["non-numeric cell", "out of range", "no payload", "no player"]) {
+    await game.play(quirk);
+    await game.checkBalance();
+  }
+});
+
+test("the 6th missed pong raises a doubt that a pong lifts, the 10th ends the game, and ExitUser leaves", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const missed = () => game.log.findLast(({ text }) => text.includes("Pong missed")).text.match(/#(\d+)/)[1];
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
+  assert.equal(missed(), "6");
+  lift();
+  await game.untilTappable("Spin", { within: 5 });
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
+  assert.equal(missed(), "10");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.push("result", { id: "ExitUser" });
+  near(await game.timeUntil(() => game.send("launching")), 0.5);
+  await game.untilLeft();
+});
