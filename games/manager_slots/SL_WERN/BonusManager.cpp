@@ -35,7 +35,10 @@ void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
     bonusPanel = Group(layer, "BonusPanel");
     Managed::BuildBackground(*bonusPanel, "BonusBackground", "bonus-backdrop");
-    mainWheelParent = bonusPanel->AddChild("MainWheelParent", {.at = {0, -40}});
+    // The assembly at rest fits between the title and the controls; it zooms from there.
+    Node& holder = bonusPanel->AddChild("Wheels", {.at = {0, 30}});
+    holder.SetScale(0.8f);
+    mainWheelParent = holder.AddChild("MainWheelParent");
     Picture(*mainWheelParent, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.45f)});
     Node& rim = Picture(*mainWheelParent, "OuterBorder", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();
     for (int index = 0; index < sliceCount; ++index) {
@@ -120,7 +123,8 @@ void BonusManager::IntializeBonusWheelValue(const GameSetup& setup) {
     doubleSlices = setup.doubleSlices;
     for (std::size_t index = 0; index < single.segmentTexts.size(); ++index) {
         const std::string text = index < singleSlices.size() ? singleSlices[index] : "";
-        single.segmentTexts[index]->SetText(text == StarArrowSlice ? "★" : Stacked(text));
+        // The star's slice carries its picture and no amount.
+        if (text != StarArrowSlice) single.segmentTexts[index]->SetText(Stacked(text));
     }
     for (std::size_t index = 0; index < paired.segmentTexts.size(); ++index)
         paired.segmentTexts[index]->SetText(index < doubleSlices.size() ? Stacked(doubleSlices[index]) : "");
@@ -131,7 +135,7 @@ void BonusManager::ResetWheels() {
     Tweens::KillInside(*mainWheelParent);
     for (const Ref<Image>& light : rimLights) light->SetAlpha(0.35f);
     mainWheelParent->SetScale(1);
-    mainWheelParent->SetY(-40);
+    mainWheelParent->SetY(0);
     SetGroupAlpha(*innerWheelText, 0);
     blackWheelOverlayObject->SetActive(false);
     wheelStartPanel->SetActive(false);
@@ -257,7 +261,7 @@ Routine BonusManager::RotateWheel(int stopIndex, Node& wheel) {
             Tweens::Sequence(this)
                 .Append(Tweens::Rotate(wheel, angle + float(wheelSegment) / 2, 1).SetEase(Ease::InOutSine))
                 .Append(Tweens::Scale(*mainWheelParent, 1, 1).SetEase(Ease::Linear))
-                .Join(Tweens::MoveY(*mainWheelParent, -40, 1).SetEase(Ease::Linear));
+                .Join(Tweens::MoveY(*mainWheelParent, 0, 1).SetEase(Ease::Linear));
             rimChase.Kill();
             rimChase = Tweens::Delay(this, 0.3f).SetLoops(Tween::endless).OnLoop([this, on = false]() mutable {
                 on = !on;

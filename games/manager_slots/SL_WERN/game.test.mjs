@@ -3,7 +3,7 @@ import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
-const rotation = async (game, selector) => ((((await game.node(selector)).rotation % 360) + 360) % 360);
+const rotation = async (game, selector) => (((await game.node(selector)).rotation % 360) + 360) % 360;
 
 test("a line win: debited at once, asked for after the third reel starts, counted 1.5 s, held 2.5 s, then line by line", async (t) => {
   const game = await open(t, "SL_WERN");
@@ -98,10 +98,10 @@ test("a star on the coin whirl leads to the grand whirl, whose slice doubles", a
   await shoot(game, "grand");
   await game.untilVisible("WheelEndPanel", { within: 20 });
   await game.step(5.4);
-  assert.deepEqual(
-    await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))),
-    ["300.00", "150.00"],
-  );
+  assert.deepEqual(await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))), [
+    "300.00",
+    "150.00",
+  ]);
   await game.rest();
   await game.checkBalance();
 });

@@ -53,7 +53,10 @@ function whirl(random, grid, wins, bet, rig) {
     const slice = singleSlices[single.wheelStopIndex];
     grand.triggered = slice === STAR;
     single.award = slice === STAR ? 0 : money(slice * bet);
-  } else if (wins.filter(({ positions }) => positions.every(([row, col]) => grid[row][col] === DOUBLE_BAR)).length >= grandShortcutLines) {
+  } else if (
+    wins.filter(({ positions }) => positions.every(([row, col]) => grid[row][col] === DOUBLE_BAR)).length >=
+    grandShortcutLines
+  ) {
     grand.triggered = true;
     grand.positions = wins[0].positions;
   }
@@ -118,7 +121,10 @@ export default {
       grandCoinWhirlBonus: {
         enabled: true,
         wheelSlices: doubleSlices,
-        shortcutTrigger: { description: "Three lines of double bars at once", simultaneousPaylinesRequired: grandShortcutLines },
+        shortcutTrigger: {
+          description: "Three lines of double bars at once",
+          simultaneousPaylinesRequired: grandShortcutLines,
+        },
         globalMultiplier: 2,
       },
     },
