@@ -1,4 +1,4 @@
-import { near, open, played, spin, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { linkScenarios, near, open, played, spin, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -127,22 +127,5 @@ test("a result with holes or nonsense still ends its round on the server's balan
   }
 });
 
-test("the 6th missed pong raises a doubt that a pong lifts, the 10th ends the game, and ExitUser leaves", async (t) => {
-  const game = await open(t, "SL_WERN");
-  const missed = () => game.log.findLast(({ text }) => text.includes("Pong missed")).text.match(/#(\d+)/)[1];
-  const lift = game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
-  assert.equal(missed(), "6");
-  lift();
-  await game.untilTappable("Spin", { within: 5 });
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
-  assert.equal(missed(), "10");
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-
-  await game.enter();
-  game.server.push("result", { id: "ExitUser" });
-  near(await game.timeUntil(() => game.send("launching")), 0.5);
-  await game.untilLeft();
-});
+// The bet's wrap and the way out of every end of the link, as the template's games have them.
+linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
