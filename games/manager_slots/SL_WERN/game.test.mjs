@@ -1,4 +1,4 @@
-import { linkScenarios, near, open, played, spin, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { linkScenarios, near, open, played, spin, spins, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -93,6 +93,10 @@ test("a star on the coin whirl leads to the grand whirl, whose slice doubles", a
   await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
   await game.untilVisible("PairedDialInfo", { within: 30 });
   assert.equal(await game.visible("WheelStartPanel"), true);
+  // A wheel that waits for the player can be left, after a question.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/gameQuitButton");
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tapThrough("QuitPopup/No", "SettingsClose");
   await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
   await game.step(15);
   await shoot(game, "grand");
@@ -117,6 +121,17 @@ test("a balance short of the bet opens the low-balance popup after 1 s and leave
   assert.equal(game.server.requests.length, 0);
   await game.tap("LowBalancePopup/Ok");
   assert.ok(await game.tappable("Spin"));
+});
+
+test("auto spin runs until its button is pressed again, and the round under way plays out", async (t) => {
+  const game = await open(t, "SL_WERN");
+  for (let round = 0; round < 6; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(async () => spins(game) >= 3, { within: 30 });
+  await game.tap("AutoSpin");
+  await game.rest();
+  assert.ok(spins(game) <= 4);
+  assert.deepEqual([await game.tappable("Spin"), await game.balanceText()], [true, `${100 - 5 * spins(game)}.00`]);
 });
 
 test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {
