@@ -27,7 +27,7 @@ std::vector<std::pair<std::string, std::string>> Paytable::Rows() {
 
 Paytable::Paytable(Node& page, const Managed::Client& parts, SlotManager& manager)
     : client(parts), slotManager(manager) {
-    Slot::Heading(page, "PAYS PER LINE");
+    Slot::Heading(page, "LINE WINS AT THE CURRENT BET");
     const std::vector rows = Rows();
     const std::array sprites{"symbol/1", "symbol/2",  "symbol/3", "symbol/4",
                              "symbol/5", "seven-mix", "symbol/6", "bar-mix"};

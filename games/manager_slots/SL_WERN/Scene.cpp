@@ -30,11 +30,11 @@ int StartSymbol(int index) { return index % 2 == 1 ? 0 : Random::Range(1, 8); }
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     Node& board = *client.board;
-    Picture(board, "Frame", {.size = {1080, 860}, .sprite = "frame"});
+    Picture(board, "Frame", {.size = {1000, 760}, .sprite = "frame"});
     Managed::Reels& reels = Managed::Reels::Build(board, {.reelCount = 3,
                                                           .rowCount = 3,
-                                                          .cell = {320, 240},
-                                                          .artScale = 0.8f,
+                                                          .cell = {300, 220},
+                                                          .artScale = 0.78f,
                                                           .symbolScales = {1, 1.15f, 1, 1, 1, 0.87f, 0.87f, 1.1f},
                                                           .startSymbol = StartSymbol});
     ReelWins& wins = board.Add<ReelWins>(board, reels, *client.audio);

@@ -56,7 +56,7 @@ export default {
     ...template.pictures,
     backdrop: art.backdrop("deco"),
     "bonus-backdrop": art.backdrop("rays", { color: "#8a1a1a" }),
-    frame: art.frame({ style: "lights", size: [1080, 860], columns: 3 }),
+    frame: art.frame({ style: "lights", size: [1000, 760], columns: 3 }),
     symbol: symbols,
     "win-frame": art.winBox({ color: "#ffc83d" }),
     "wheel-single": art.wheel(
