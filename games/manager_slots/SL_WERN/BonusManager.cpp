@@ -35,9 +35,9 @@ void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
     bonusPanel = Group(layer, "BonusPanel");
     Managed::BuildBackground(*bonusPanel, "BonusBackground", "bonus-backdrop");
-    // The assembly at rest fits between the title and the controls; it zooms from there.
-    Node& holder = bonusPanel->AddChild("Wheels", {.at = {0, 30}});
-    holder.SetScale(0.8f);
+    // The assembly at rest fits between the title and the controls, and its zoom within the window's width.
+    Node& holder = client.layout->Arrange(bonusPanel->AddChild("Wheels"), {.at = {0, 30}, .scale = 0.8f},
+                                          {.at = {0, 120}, .scale = 0.62f});
     mainWheelParent = holder.AddChild("MainWheelParent");
     Picture(*mainWheelParent, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.45f)});
     Node& rim = Picture(*mainWheelParent, "OuterBorder", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();

@@ -14,7 +14,7 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(session);
         },
         .layout = {.landscapeBoard = {.at = {0, -10}}, .portraitBoard = {.at = {0, -60}, .scale = 0.92f}},
-        .ui = {.showsJackpots = false, .showsSpeedButton = false},
+        .ui = {.rapidStopCooldown = 0, .showsJackpots = false, .showsSpeedButton = false},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
         .gameSounds = {"coinLand", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop", "WheelBlackOverlay",

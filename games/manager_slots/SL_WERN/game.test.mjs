@@ -79,6 +79,7 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.untilVisible("MainBonusWinPopup", { within: 10 });
   await game.step(2);
   await shoot(game, "bonus-popup");
+  assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "big-win");
   assert.ok((await game.nodes("CoinFountain/Coin")).length >= 12);
   await game.untilVisible("MainWinPopup", { within: 10 });
   await game.rest();
@@ -100,6 +101,12 @@ test("a star on the coin whirl leads to the grand whirl, whose slice doubles", a
   await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
   await game.step(15);
   await shoot(game, "grand");
+  if (shots) {
+    await game.resize(1080, 1920);
+    await game.step(0.5);
+    await shoot(game, "grand-portrait");
+    await game.resize(1920, 1080);
+  }
   await game.untilVisible("WheelEndPanel", { within: 20 });
   await game.step(5.4);
   assert.deepEqual(await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))), [
