@@ -143,7 +143,7 @@ test("auto spin runs until its button is pressed again, and the round under way 
 
 test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {
   const game = await open(t, "SL_WERN");
-  for (const quirk of ["non-numeric cell", "out of range", "no payload", "no player"]) {
+  for (const quirk of ["non-numeric cell", "out of range", "stop off the wheel", "no payload", "no player"]) {
     await game.play(quirk);
     await game.checkBalance();
   }
