@@ -17,8 +17,8 @@ Managed::ClientOptions GameOptions() {
         .ui = {.rapidStopCooldown = 0, .showsJackpots = false, .showsSpeedButton = false},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
-        .gameSounds = {"coinLand", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop", "WheelBlackOverlay",
-                       "BigWin", "normalWin"}};
+        .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",
+                       "WheelBlackOverlay", "BigWin", "normalWin"}};
     return options;
 }
 
@@ -31,6 +31,17 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1000, 760}, .sprite = "frame"});
+    std::vector<Ref<Node>> redSlotBgs;
+    for (int reel = 0; reel < 3; ++reel) {
+        Node& glow = Panel(board, fmt::format("RedSlotBg{}", reel),
+                           {.at = {float(reel - 1) * 300, 0},
+                            .size = {292, 660},
+                            .fill = Gradient(Rgb(0xd01818, 0.55f)),
+                            .radius = 14.0f,
+                            .glow = Rgb(0xff3a2a)});
+        glow.Add<CanvasGroup>(0.0f);
+        redSlotBgs.emplace_back(glow);
+    }
     Managed::Reels& reels = Managed::Reels::Build(board, {.reelCount = 3,
                                                           .rowCount = 3,
                                                           .cell = {300, 220},
@@ -41,6 +52,7 @@ void BuildScene(Node& root) {
     BonusManager& bonus = client.features->Add<BonusManager>(*client.features, client);
     WinPresentation& popups = client.winPopups->Add<WinPresentation>(*client.winPopups, client);
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins, bonus, popups);
+    slotManager.redSlotBgs = std::move(redSlotBgs);
     root.Add<Paytable>(*client.rules, client, slotManager);
 }
 

@@ -37,6 +37,35 @@ Managed::Wins SlotManager::ReadPayload(const Json& message) {
     return read;
 }
 
+void SlotManager::SetRedBackgrounds(float alpha) {
+    for (const Ref<Node>& background : redSlotBgs) {
+        Tweens::Kill(background);
+        background->GetOrAdd<CanvasGroup>().alpha = alpha;
+    }
+}
+
+void SlotManager::OnResultLaid() {
+    bonusCount = 0;
+    SetRedBackgrounds(0);
+}
+
+// Two coins down and a reel to come: the reels glow red for a moment before the last ones land.
+Routine SlotManager::BeforeReelStop(int reel) {
+    if (reel == 0 || bonusCount < 2) co_return;
+    for (const Ref<Node>& background : redSlotBgs) Tweens::Fade(*background, 1, 1.3f).SetEase(Ease::Linear);
+    client.audio->Play("anticipation");
+    co_await Wait(1.3);
+}
+
+void SlotManager::OnReelStopped(int reel) {
+    for (int row = 0; row < reels->Options().rowCount; ++row)
+        if (reels->ShownSymbol({row, reel}) == CoinSymbolId) {
+            ++bonusCount;
+            break;
+        }
+    if (!payload.IsBonus()) SetRedBackgrounds(0);
+}
+
 double SlotManager::BetValue() const {
     const std::vector<double>& bets = client.ui->InitialData().gameData.bets;
     const int index = client.ui->BetCounter();
@@ -61,6 +90,7 @@ Routine SlotManager::PlayFeatures() {
     const double award =
         features.grandCoinWhirlBonus.triggered ? features.grandCoinWhirlBonus.award : features.coinWhirlBonus.award;
     co_await popups->BonusWinPopup(award);
+    SetRedBackgrounds(0);
     // The line wins that follow count on from the award.
     client.ui->currentBalance += award;
 }

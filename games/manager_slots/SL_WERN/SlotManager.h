@@ -13,12 +13,18 @@ public:
                 WinPresentation& popups);
 
     const GameSetup& Setup() const { return setup; }
+    /// One behind each reel, lit while two coins have landed and the last reel is still to come.
+    std::vector<Ref<Node>> redSlotBgs;
     Event<> onSetup;
 
 private:
     void OnInit(const Json& message) override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;
+    void OnResultLaid() override;
+    Routine BeforeReelStop(int reel) override;
+    void OnReelStopped(int reel) override;
+    void SetRedBackgrounds(float alpha);
     Routine PlayFeatures() override;
     Routine PresentWins() override;
     double BetValue() const;
@@ -28,6 +34,7 @@ private:
     Ref<WinPresentation> popups;
     GameSetup setup;
     Payload payload;
+    int bonusCount = 0;
 };
 
 } // namespace Platform::Games::SL_WERN

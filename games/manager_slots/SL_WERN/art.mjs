@@ -77,6 +77,7 @@ export default {
     ...template.sounds,
     ...template.soundsNamed({
       coinLand: "coins",
+      anticipation: "tension",
       bonusHit: "whoosh",
       bonusComplete: "fanfare",
       WheelArrowTick: "tick",

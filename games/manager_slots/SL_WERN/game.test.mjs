@@ -1,4 +1,13 @@
-import { linkScenarios, near, open, played, spin, spins, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  linkScenarios,
+  near,
+  open,
+  played,
+  spin,
+  spins,
+  stopGaps,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -52,6 +61,27 @@ test("the tier picture follows the win against the total bet, and a tap cuts the
   await game.play("mixed sevens");
   assert.equal(played(game, "normalWin"), 1);
   await game.checkBalance();
+});
+
+test("two coins light the reels red for 1.3 s before the last lands, which puts them out unless it starts a whirl", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const redness = async () => (await game.node("RedSlotBg1")).alpha;
+  await spin(game, "two coins");
+  const [first, second] = await stopGaps(game, 3);
+  assert.ok(first < 0.5 && second > 1.3, `${first}, ${second}`);
+  await game.frames(1);
+  assert.equal(await redness(), 0);
+  await game.rest();
+
+  await spin(game, "coin whirl");
+  await game.untilVisible("BlackBG", { within: 10 });
+  assert.equal(await redness(), 1);
+  await game.untilVisible("WheelStartPanel", { within: 5 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.untilVisible("MainBonusWinPopup", { within: 60 });
+  await game.untilHidden("MainBonusWinPopup", { within: 10 });
+  await game.frames(1);
+  assert.equal(await redness(), 0);
 });
 
 test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the award panel, then the counted award", async (t) => {

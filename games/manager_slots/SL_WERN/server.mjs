@@ -93,6 +93,7 @@ export default {
     "coin whirl with a line": gridOf("777 555 000", { singleStop: 3 }),
     "star to the grand whirl": coins({ singleStop: 5, doubleStop: 2 }),
     "grand whirl": gridOf("555 555 555", { doubleStop: 7 }),
+    "two coins": gridOf("704 070 606"),
   },
   quirks: {
     "non-numeric cell": { ...gridOf("222 555 000"), edit: ({ payload }) => (payload.reels[0][1] = "seven") },
