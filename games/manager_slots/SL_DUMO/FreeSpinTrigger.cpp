@@ -6,6 +6,17 @@
 namespace Platform::Games::SL_DUMO {
 
 namespace {
+/// An effect that flares up where it stands and fades away.
+void Flare(const Ref<Node>& effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    if (Image* image = effect->Get<Image>()) {
+        Kill(*image);
+        image->SetAlpha(1);
+        Fade(*image, 0, 0.9f).SetEase(Ease::InQuad);
+    }
+}
+
 int SpinsOf(const FreeSpinResult& award) {
     if (award.triggerCoins.empty()) return award.freeSpinCount;
     int spins = 0;
@@ -51,7 +62,7 @@ Routine UIManager::FlyFreeSpinTexts(std::vector<Ref<Node>> texts, int spins, int
     const Vec2 gathering = hud.flyingTextParent->WorldPosition();
     for (const Ref<Node>& text : texts) MoveWorld(*text, gathering, 0.8f).SetEase(Ease::OutQuad);
     co_await Wait(0.8);
-    Show(hud.midSumAnimObj, true);
+    Flare(hud.midSumAnimObj);
     Sound("flyingTextSpark");
     if (texts.empty() || !texts[0]) {
         ShowSpinCounter(played, total);
@@ -69,7 +80,7 @@ Routine UIManager::FlyFreeSpinTexts(std::vector<Ref<Node>> texts, int spins, int
                              : hud.spinCounterPanel  ? hud.spinCounterPanel->WorldPosition()
                                                      : gathering;
     co_await MoveWorld(sum, destination, 0.8f).SetEase(Ease::InOutQuad);
-    Show(hud.dissolveAnimObj, true);
+    Flare(hud.dissolveAnimObj);
     Sound("flyingTextSpark");
     ShowSpinCounter(played, total);
     sum.Destroy();

@@ -294,3 +294,41 @@ test("turbo stops 0.2 s after the answer, and 60 s without the host's focus clos
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a cash collect flies every coin's amount into its display, which ends on the server's total", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("cash collect");
+  await game.tap("Spin");
+  await game.untilVisible("CoinWinDisplay", { within: 40 });
+  await game.untilVisible("FlyingTexts/Trail", { within: 5 });
+  const { totalValue } = answers[0].payload.cashCollectResult;
+  await game.until(async () => (await game.text("CoinWinDisplay/Amount")) === String(totalValue), { within: 20 });
+  await playOut(game);
+});
+
+test("two lines show together once, then one by one with their payout, until the next spin", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.rest();
+  const { lineWins } = answers[0].payload;
+  assert.ok(lineWins.length >= 2, `${lineWins.length} lines`);
+  const cellOf = ({ positions, pattern }, index) => `Anim${pattern[positions[index]]}${positions[index]}`;
+  // After the combined phase, the first line alone, its payout on its last cell.
+  await game.until(async () => game.visible(`${cellOf(lineWins[0], lineWins[0].positions.length - 1)}/PayoutWin`), {
+    within: 8,
+  });
+  assert.equal(
+    await game.text(`${cellOf(lineWins[0], lineWins[0].positions.length - 1)}/PayoutWin`),
+    String(lineWins[0].payout),
+  );
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible(`${cellOf(lineWins[0], 0)}`), false);
+  await game.rest();
+});
