@@ -31,6 +31,7 @@ SessionOptions LinkOptions() {
     options.rawIdFilter = true;
     options.entering = Entering::EveryInit;
     options.exitUser = ExitUser::LeaveGame;
+    options.exitUserLeavesAtOnce = true;
     options.errors = SocketErrors::Report;
     options.logsNotices = true;
     options.heartbeat = {.interval = 2,

@@ -186,7 +186,9 @@ test("a silent server counts its misses from 1 / 15, and a pushed ExitUser leave
 
   const third = await open(t);
   third.server.push("result", JSON.stringify({ id: "ExitUser" }));
-  await third.untilLeft();
+  const left = await third.timeUntil(async () => !(await third.isInGame()), { every: 0.05, within: 5 });
+  // The lobby's own return takes a few frames; the exit's wait of 0.5 s is not among them.
+  assert.ok(left < 0.5, `ExitUser left after ${left} s`);
 });
 
 test("a result whose id is written with a blank is no result, and a later one plays", async (t) => {
