@@ -334,3 +334,32 @@ test("two lines show together once, then one by one with their payout, until the
   assert.equal(await game.visible(`${cellOf(lineWins[0], 0)}`), false);
   await game.rest();
 });
+
+test("errors end the game with Exit, another device warns, and too little balance only informs", async (t) => {
+  const game = await open(t);
+  game.server.socketError("Something broke");
+  await game.untilVisible("ErrorPopup/text=Server Error", { within: 3 });
+  assert.ok(await game.visible("ErrorPopup/text=Something broke"));
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit");
+
+  const other = await open(t);
+  other.server.anotherDevice();
+  await other.untilVisible("ErrorPopup/text=Warning", { within: 3 });
+  assert.ok(
+    await other.visible(
+      "ErrorPopup/text=Your account has been logged in from another device. This session will be closed.",
+    ),
+  );
+
+  const poor = await open(t, { balance: 0.1 });
+  await poor.untilVisible("ErrorPopup/text=Information", { within: 3 });
+  assert.ok(await poor.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."));
+  assert.equal(await poor.text("ErrorPopup/Ok"), "OKAY");
+  await poor.tap("ErrorPopup/Ok");
+  await poor.step(1);
+  assert.equal(await poor.isInGame(), true);
+  const before = poor.server.requests.length;
+  await poor.tap("Spin");
+  await poor.step(1.5);
+  assert.equal(poor.server.requests.length, before, "no spin is sent without the funds");
+});
