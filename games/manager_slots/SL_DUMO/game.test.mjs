@@ -167,6 +167,11 @@ test("a 1 s press opens autoplay, whose ninth choice cannot be seen, and 10 spin
   await game.tap("AutoplayStart");
   await game.frames(3);
   assert.equal(await game.text("AutoplayCounter/Count"), "9");
+  // A swipe during autoplay, also in its pause between spins, starts no spin of its own.
+  for (let swipe = 0; swipe < 24; swipe++) {
+    await game.step(0.05);
+    await game.drag("SlotArea", { y: 90 });
+  }
   await game.rest({ within: 200 });
   assert.equal(game.server.requests.length - before, 10);
   await game.checkBalance();
