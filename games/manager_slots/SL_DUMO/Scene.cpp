@@ -308,7 +308,7 @@ void BuildScene(Node& root) {
     hud.autoSpinStopButton =
         RoundButton(bar, "AutoStop", {.at = {570, 0}, .size = {84, 84}, .icon = "square", .color = Rgb(0xb3261e)});
     Node& autoCount = Picture(stage, "AutoplayCounter",
-                              {.anchor = Anchor::Bottom, .at = {790, 245}, .size = {110, 52}, .sprite = "plate"})
+                              {.anchor = Anchor::Bottom, .at = {790, 262}, .size = {110, 52}, .sprite = "plate"})
                           .GetNode();
     hud.autoplayCounterObject = autoCount;
     hud.autoplayCounterText = Title(autoCount, "Count", {.size = {100, 50}, .fontSize = 40});

@@ -122,7 +122,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "crescent-moon", "cactus", "guitar"], dim: 0.35 }),
     "backdrop-free": art.backdrop("desert", {
-      scenery: ["fireworks", "cactus", "fireworks", "maracas"],
+      scenery: ["maracas", "cactus", "trumpet", "cactus"],
       color: "#14606b",
       dim: 0.2,
     }),
