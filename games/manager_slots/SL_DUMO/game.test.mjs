@@ -368,3 +368,26 @@ test("errors end the game with Exit, another device warns, and too little balanc
   await poor.step(1.5);
   assert.equal(poor.server.requests.length, before, "no spin is sent without the funds");
 });
+
+test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit asks, then leaves", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("50x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  const opened = game.time;
+  const final = String(answers[0].payload.winAmount);
+  await game.until(async () => (await game.text("WinTypePopup/Amount/Value")) === final, { within: 10, every: 0.05 });
+  near(game.time - opened, 6, 0.2);
+  assert.equal((await game.node("WinTypePopup/Tier/Art")).sprite.startsWith("mega-win-art"), true);
+  await game.untilHidden("WinTypePopup", { within: 3 });
+  near(game.time - opened, 8, 0.25);
+  await game.rest();
+  await game.checkBalance();
+
+  await game.tap("Exit");
+  await game.tapThrough("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 2 });
+  await game.untilLeft();
+});

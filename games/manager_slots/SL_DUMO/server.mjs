@@ -387,8 +387,21 @@ export default {
     "five of a kind": plain("1 1 1 1 1|6 7 8 0 2|3 4 5 6 7"),
     "3x": multiple(3),
     "5x": multiple(5),
-    "25x": plain("5 5 5 5 1|2 3 4 6 7|8 0 1 2 3"),
-    "50x": plain("7 7 7 7 1|2 3 4 6 0|8 0 1 2 3"),
+    // Collected coins worth 25 and 50 total bets.
+    "25x": {
+      rig: {
+        ...rows("14 15 15 2 3", "4 15 6 7 8", "0 1 2 3 4"),
+        noLink: true,
+        coins: { "0,1": { value: 10 }, "0,2": { value: 10 }, "1,1": { value: 5 } },
+      },
+    },
+    "50x": {
+      rig: {
+        ...rows("14 15 15 15 15", "15 2 3 4 5", "6 7 8 1 2"),
+        noLink: true,
+        coins: Object.fromEntries(["0,1", "0,2", "0,3", "0,4", "1,0"].map((at) => [at, { value: 10 }])),
+      },
+    },
     "cash collect": {
       rig: { ...rows("14 15 2 3 13", "4 5 16 6 7", "8 0 1 2 3"), noLink: true, coins: { "1,2": { tier: 1 } } },
     },
