@@ -48,9 +48,9 @@ const dialogue = (hero, words) =>
   ]);
 const lines = [
   ["cowboy-hat-face", "Welcome to the cantina!"],
-  ["star-struck", "Free spins, amigo!"],
-  ["star-struck", "A fine handful of spins!"],
-  ["money-mouth-face", "What a pile of spins!"],
+  ["star-struck", "What luck, amigo!"],
+  ["star-struck", "Now we are rolling!"],
+  ["money-mouth-face", "The cantina is buzzing!"],
   ["cowboy-hat-face", "Next round's on me."],
   ["cowboy-hat-face", "Every coin counts!"],
   ["cowboy-hat-face", "Not bad at all!"],
