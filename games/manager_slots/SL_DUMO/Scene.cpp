@@ -332,8 +332,9 @@ void BuildScene(Node& root) {
     Node& flying = Group(stage, "FlyingTexts");
     hud.flyingTextParent = flying;
     Node& trail = Picture(flying, "Trail", {.size = {90, 90}, .sprite = "fx/coin"}).GetNode();
-    Trail& streak = trail.Add<Trail>();
-    (void)streak;
+    Node& streak = trail.AddChild("Streak");
+    streak.Add<Trail>(30.f, 0.35f, Rgb(0xffd34d));
+    streak.SetAsFirstSibling();
     Title(trail, "Amount", {.at = {0, -56}, .size = {200, 44}, .fontSize = 36});
     trail.SetActive(false);
     hud.trailRendererTemplate = trail;
