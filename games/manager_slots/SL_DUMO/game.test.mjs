@@ -130,8 +130,10 @@ test("a bonus that runs dry without a win still ends, with a feature win of 00.0
   await playOut(game);
 });
 
-test("cantina coins of 5, 3 and 2 award 10 free spins, which take no stake and count down", async (t) => {
+test("cantina coins of 5, 3 and 2 award 10 free spins, which take no stake and end on the server's feature win", async (t) => {
   const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
   game.server.force("free-spin trigger");
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/FreeSpinTitle", { within: 40 });
@@ -141,8 +143,27 @@ test("cantina coins of 5, 3 and 2 award 10 free spins, which take no stake and c
   await game.tap("FeatureStart");
   await game.until(async () => (await game.text("SpinCounter/Count")) === "1/10", { within: 10 });
   assert.equal(game.server.balance >= balance, true, "a free spin took no stake");
-  await playOut(game, 400);
+  // The end: its film, then the feature win that the last answer gives.
+  await game.untilVisible("FeatureVideo/Video3", { within: 300 });
+  await game.untilVisible("FeatureWinFace", { within: 20 });
+  const last = answers.at(-1);
+  assert.equal(last.payload.freeSpinsRemaining, 0);
+  assert.equal(
+    await game.text("FeatureWinFace/Amount"),
+    last.features.featureWin > 0 ? String(last.features.featureWin) : "00.00",
+  );
+  await playOut(game);
   assert.equal(await game.visible("SpinCounter"), false);
+});
+
+test("two wild columns are always revealed early, and stay on the sticky layer while the reels turn", async (t) => {
+  const game = await open(t);
+  game.server.force("two wild columns");
+  await game.tap("Spin");
+  await game.untilVisible("FeatureVideo/Video0", { within: 10 });
+  await game.untilVisible("StickyLayer/Sticky00", { within: 10 });
+  assert.equal((await game.node("StickyLayer/Sticky00")).sprite, "symbol/10");
+  await playOut(game);
 });
 
 test("a 1 s press opens autoplay, whose ninth choice cannot be seen, and 10 spins run ten rounds", async (t) => {
