@@ -412,3 +412,19 @@ test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit as
   await game.untilVisible("LoadingPopup", { within: 2 });
   await game.untilLeft();
 });
+
+test("the settings' sliders keep the music and effect levels under the game's own keys", async (t) => {
+  const { readFileSync } = await import("node:fs");
+  const path = await import("node:path");
+  const game = await open(t);
+  await game.tap("Settings");
+  await game.step(0.5);
+  await game.drag("SettingsPanel/Music", { x: 400 });
+  await game.drag("SettingsPanel/Sound", { x: -400 });
+  await game.step(0.2);
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.equal(stored.music_volume, 1);
+  assert.equal(stored.sfx_volume, 0);
+  await game.tap("SettingsClose");
+  await game.untilHidden("SettingsPanel", { within: 2 });
+});
