@@ -20,6 +20,15 @@ void AnimationTextHelper::SetupFromHierarchy() {
         else if (has("payout") || has("win")) payoutText = label;
         else if (has("multi") || has("x")) multiplierText = label;
     }
+    // Labels named otherwise: the first three children that carry one, in order.
+    int taken = 0;
+    for (const Ref<Node>& child : GetNode().Children()) {
+        Label* label = child->Get<Label>();
+        if (!label) continue;
+        Ref<Label>* slots[] = {&cantinaText, &goldCoinText, &payoutText};
+        if (taken < 3 && !*slots[taken]) *slots[taken] = *label;
+        if (++taken == 3) break;
+    }
 }
 
 void AnimationTextHelper::PlayTextAnimation(int symbolId, const std::string& text, float duration,
