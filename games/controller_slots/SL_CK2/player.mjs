@@ -1,0 +1,17 @@
+// How a player plays it: the offers are taken out at once.
+export default {
+  balance: "Balance/Value",
+  playRound: (game) => game.tap("Spin"),
+  isAtRest: async (game) => !(await game.member("SlotController", "IsSpinning")) && game.tappable("Spin"),
+  prompts: ["TakeOut"],
+  soak: {
+    stop: ["Stop"],
+    speed: ["TurboOn", "TurboOff"],
+    bet: ["BetPlus", "BetMinus", "MaxBet"],
+  },
+  panels: {
+    rules: { open: ["Menu", "Rules"], close: "RulesPopup/Close" },
+    sound: { open: ["Menu", "SoundSettings"], close: "SoundPanel/Close" },
+    "auto spin": { open: ["Menu", "Settings"], close: "AutoSpinPopup/Close" },
+  },
+};

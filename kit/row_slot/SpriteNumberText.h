@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kit/Kit.h"
+
+namespace Kit::Row {
+
+/// An amount in the glyphs of a digit sheet ("<sprite index=d>", the point as glyph 10), with up to three decimals,
+/// which can count up from zero. A sign shows nothing.
+class SpriteNumberText : public Component {
+public:
+    explicit SpriteNumberText(Label& textUI, double animationDuration = 0.5)
+        : animationDuration(animationDuration), textUI(textUI) {}
+
+    void SetNumber(double value);
+    /// Counts from below in steps of the target's own last decimal, never past it.
+    void AnimateFromZero(double target);
+    void StopAnim() { countUp.Stop(); }
+    bool IsCounting() const { return countUp.IsRunning(); }
+    double CurrentValue() const { return currentValue; }
+
+    /// Rounded to three decimals, halves to even, without trailing zeros.
+    static std::string FormatNumber(double value);
+    static std::string ConvertToSpriteText(double value);
+    /// Of the number's general form, at most three.
+    static int GetDecimalPlaces(double value);
+    /// The curve of a count: flat at both ends.
+    static double Curve(double t) { return t * t * (3 - 2 * t); }
+
+    double animationDuration;
+
+private:
+    void Show(double value);
+    Routine AnimateRoutine(double target);
+
+    Ref<Label> textUI;
+    RoutineHandle countUp;
+    double currentValue = 0;
+};
+
+} // namespace Kit::Row
