@@ -9,7 +9,8 @@ namespace {
 constexpr float barTop = -400;
 
 Label& Digits(Node& parent, std::string name, Vec2 at, Vec2 size) {
-    return Controller::SpriteText(parent, std::move(name), {.at = at, .size = size, .align = Align::Center});
+    return Controller::SpriteText(parent, std::move(name),
+                                  {.at = at, .size = size, .fontSize = size.y * 0.8f, .align = Align::Center});
 }
 
 Ref<SpriteNumberText> NumberText(Node& parent, std::string name, Vec2 at, Vec2 size, double seconds) {
@@ -42,34 +43,34 @@ void BuildMachine(Cabinet& cabinet, const CabinetOptions& options) {
         Title(*cabinet.stage, "Heading", {.at = {0, 446}, .size = {1100, 110}, .text = options.title, .fontSize = 84});
 
     // The bonus board waits above the reels; the frame moves down to bring it in.
-    Node& board = machine.AddChild("BonusBoard", {.at = {0, 1080}, .size = {1500, 760}});
+    Node& board = machine.AddChild("BonusBoard", {.at = {0, 1080}, .size = {1240, 760}});
     cabinet.bonusBoard = board;
     cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, 1080);
-    Panel(board, "Plate", {.size = {1500, 640}, .style = Controller::PlateShape(36)});
+    Panel(board, "Plate", {.size = {1240, 640}, .style = Controller::PlateShape(36)});
     const int count = options.bonusTileCount;
-    const float pitch = 1380.0f / float(count);
+    const float pitch = 1180.0f / float(count);
     for (int index = 0; index < count; index++) {
         Node& tile = board.AddChild(fmt::format("BonusTile{}", index),
-                                    {.at = {(float(index) - float(count - 1) / 2) * pitch, 40}, .size = {240, 300}});
+                                    {.at = {(float(index) - float(count - 1) / 2) * pitch, 40}, .size = {210, 270}});
         BonusTile entry{.node = tile};
-        entry.Highlight = Picture(tile, "Highlight", {.size = {272, 332}, .sprite = "bonus/highlight"}).GetNode();
-        Picture(tile, "Card", {.size = {240, 300}, .sprite = "bonus/card"});
-        entry.BonusResult = Picture(tile, "Prize", {.size = {210, 210}});
+        entry.Highlight = Picture(tile, "Highlight", {.size = {238, 302}, .sprite = "bonus/highlight"}).GetNode();
+        Picture(tile, "Card", {.size = {210, 270}, .sprite = "bonus/card"});
+        entry.BonusResult = Picture(tile, "Prize", {.size = {180, 180}});
         entry.BonusResult->GetNode().SetActive(false);
-        entry.textField = NumberText(tile, "Value", {0, -100}, {220, 56}, options.countUpSeconds);
-        entry.SemiHighlight = Picture(tile, "Flash", {.size = {240, 300}, .sprite = "bonus/flash"}).GetNode();
+        entry.textField = NumberText(tile, "Value", {0, -100}, {190, 48}, options.countUpSeconds);
+        entry.SemiHighlight = Picture(tile, "Flash", {.size = {210, 270}, .sprite = "bonus/flash"}).GetNode();
         entry.SemiHighlight->SetActive(false);
         entry.Highlight->SetActive(false);
         cabinet.bonusTiles.push_back(entry);
     }
     const std::array<Ref<SpriteNumberText>*, 3> jackpots{&cabinet.Major, &cabinet.Mini, &cabinet.Minor};
     for (int index = 0; index < 3; index++) {
-        const float x = float(index - 1) * 420;
-        Node& plate = board.AddChild(fmt::format("Jackpot{}", index), {.at = {x, 300}, .size = {380, 110}});
+        const float x = float(index - 1) * 390;
+        Node& plate = board.AddChild(fmt::format("Jackpot{}", index), {.at = {x, 300}, .size = {360, 110}});
         cabinet.MajorMini.push_back(
-            Panel(plate, "Mark", {.size = {396, 126}, .fill = Rgb(0xffe27a, 0.35f), .radius = 28}));
+            Panel(plate, "Mark", {.size = {376, 126}, .fill = Rgb(0xffe27a, 0.35f), .radius = 28}));
         cabinet.MajorMini.back()->SetActive(false);
-        Panel(plate, "Plate", {.size = {380, 110}, .style = Controller::PlateShape(26)});
+        Panel(plate, "Plate", {.size = {360, 110}, .style = Controller::PlateShape(26)});
         Text(plate, "Name",
              {.at = {0, 30},
               .size = {360, 36},
@@ -84,7 +85,7 @@ void BuildMachine(Cabinet& cabinet, const CabinetOptions& options) {
     cabinet.Tryagain =
         TextButton(board, "TryAgain",
                    {.at = {220, -250}, .size = {360, 96}, .text = "TRY AGAIN", .color = Rgb(0xc2410c), .fontSize = 40});
-    cabinet.bonusBlocker = Panel(board, "Blocker", {.size = {1500, 760}, .fill = Rgb(0, 0.01f), .blocksInput = true});
+    cabinet.bonusBlocker = Panel(board, "Blocker", {.size = {1240, 760}, .fill = Rgb(0, 0.01f), .blocksInput = true});
 
     Image& locked = Picture(machine, "Locked", {.size = {280, 280}, .sprite = "locked"});
     cabinet.lockedAnimation = ImageAnimation::On(locked, Frames::Named("locked"), false);

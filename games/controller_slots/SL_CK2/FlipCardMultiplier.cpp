@@ -10,15 +10,12 @@ FlipCardMultiplier& FlipCardMultiplier::Build(Node& parent, Vec2 at, const std::
     card.ForthSlotImage = back;
     card.normalSprite = Assets::GetSprite("forth-slot");
     card.HighlightedSprite = Assets::GetSprite("forth-slot-lit");
-    // Each half is a window on its half of the face, hinged on the card's middle line.
+    // Each half is a window on its half of the face, and folds flat to flip.
     const auto half = [&](std::string name, bool top) {
         Node& window =
             slot.AddChild(std::move(name), {.at = {0, top ? size.y / 4 : -size.y / 4}, .size = {size.x, size.y / 2}});
-        window.SetPivot({0.5f, top ? 0.0f : 1.0f});
-        window.SetY(0);
         window.Add<RectMask>();
         Image& face = Picture(window, "Face", {.at = {0, top ? -size.y / 4 : size.y / 4}, .size = size});
-        face.GetNode().SetY(top ? 0 : 0);
         return std::pair{Ref(window), Ref(face)};
     };
     std::tie(card.topHalfRect, card.topHalfImage) = half("Top", true);

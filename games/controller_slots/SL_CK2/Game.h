@@ -31,6 +31,7 @@ private:
 
     Ref<Node> JackpotPopup;
     Ref<SpriteNumberText> JackpotText;
+    Ref<Label> JackpotKind;
     Ref<SkeletalAnimController> jackpotAnims;
     Tween glowTween;
 };

@@ -72,7 +72,7 @@ Routine SlotController::RevealBonusTiles(std::vector<Reward> offers, float delay
             audio->PlayWLAudio("yellowbonus");
             tile.Highlight->SetActive(true);
         }
-        co_await Wait(delayBetween);
+        if (position + 1 < int(bonusTiles.size())) co_await Wait(delayBetween);
     }
     OfferShown();
 }

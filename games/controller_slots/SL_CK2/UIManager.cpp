@@ -9,9 +9,10 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     Picture(popup, "Rays", {.size = {1000, 1000}, .sprite = "fx/rays"});
     jackpotAnims = popup.Add<SkeletalAnimController>(Group(popup, "Rig").Add<RigGraphic>());
     Panel(popup, "Plate", {.at = {0, -230}, .size = {640, 140}, .style = Controller::PlateShape(40)});
-    Label& amount =
-        Controller::SpriteText(popup, "Amount", {.at = {0, -230}, .size = {600, 110}, .align = Align::Center});
+    Label& amount = Controller::SpriteText(
+        popup, "Amount", {.at = {0, -230}, .size = {600, 110}, .fontSize = 88, .align = Align::Center});
     JackpotText = amount.GetNode().Add<SpriteNumberText>(amount, build.countUpSeconds);
+    JackpotKind = Title(popup, "Kind", {.at = {0, 280}, .size = {900, 90}, .fontSize = 72}).GetNode().Get<Label>();
     JackpotPopup = popup;
     popup.SetActive(false);
 }
@@ -30,6 +31,7 @@ void UIManager::playJackpotAnimation(const std::string& type, double amount) {
     cabinet.NiceWinPopup->SetActive(true);
     StackWinPopups();
     JackpotPopup->SetActive(true);
+    JackpotKind->SetText(type == "major" ? "MAJOR JACKPOT" : type == "mega" ? "MEGA JACKPOT" : "MINOR JACKPOT");
     JackpotText->AnimateFromZero(amount);
     AnimateWinText(JackpotText->GetNode(), 2, 2, 6, 0.2f);
     jackpotAnims->Play(false);

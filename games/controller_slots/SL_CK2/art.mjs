@@ -144,11 +144,11 @@ export default {
       prize("—", "#3f3f46"),
     ],
     bonus: {
-      card: plate(240, 300, false),
-      highlight: art.svg([272, 332], () =>
-        pen.rect(6, 6, 260, 320, { rx: 30, fill: "none", stroke: "#ffe15a", strokeWidth: 12 }),
+      card: plate(210, 270, false),
+      highlight: art.svg([238, 302], () =>
+        pen.rect(6, 6, 226, 290, { rx: 30, fill: "none", stroke: "#ffe15a", strokeWidth: 12 }),
       ),
-      flash: art.svg([240, 300], () => pen.rect(0, 0, 240, 300, { rx: 24, fill: "#fffbe0", opacity: 0.7 })),
+      flash: art.svg([210, 270], () => pen.rect(0, 0, 210, 270, { rx: 24, fill: "#fffbe0", opacity: 0.7 })),
     },
     locked: art.symbol("locked", { plate: "glow", plateColor: "gold" }),
     info: {
