@@ -231,8 +231,10 @@ void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options) {
         Node& popup = container.AddChild(names[tier], {.at = {0, 40}, .size = {900, 600}});
         Picture(popup, "Rays", {.size = {900, 900}, .sprite = "fx/rays"});
         Picture(popup, "Heading", {.at = {0, 120}, .size = {800, 400}, .sprite = options.winHeadings[tier]});
-        Panel(popup, "Plate", {.at = {0, -170}, .size = {640, 140}, .style = Controller::PlateShape(40)});
-        cabinet.winPopups[tier] = {popup, NumberText(popup, "Amount", {0, -170}, {600, 110}, options.countUpSeconds)};
+        // The amount zooms in and out on its plate.
+        Node& plate =
+            Panel(popup, "AmountPlate", {.at = {0, -170}, .size = {640, 140}, .style = Controller::PlateShape(40)});
+        cabinet.winPopups[tier] = {popup, NumberText(plate, "Amount", {0, 0}, {600, 110}, options.countUpSeconds)};
         popup.SetActive(false);
     }
     container.SetActive(false);

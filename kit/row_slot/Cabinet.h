@@ -23,6 +23,7 @@ struct BonusTile {
 
 /// A win popup of one tier: its node, its heading and its amount.
 struct WinPopup {
+    /// The amount stands on a plate, which zooms with it.
     Ref<Node> node;
     Ref<SpriteNumberText> amount;
 };

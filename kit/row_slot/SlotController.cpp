@@ -55,16 +55,16 @@ void SlotController::BuildReel(Node& parent, float x, int index) {
     const float stopAt = geometry.stopTarget;
     reel.stop = Picture(*reel.strip, "Symbol", {.at = {0, stopAt}, .size = Vec2(geometry.symbolSize)});
     reel.extras[0] =
-        Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.pitch}, .size = Vec2(geometry.symbolSize)});
+        Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
     reel.extras[1] =
-        Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.pitch}, .size = Vec2(geometry.symbolSize)});
+        Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
     reel.stopAnim = ImageAnimation::On(*reel.stop, {}, true);
     reel.strip->SetY(-stopAt);
     reel.silver = Picture(window, "Sheen", {.anchor = Anchor::Fill, .sprite = "reel-sheen"}).GetNode();
     reel.silver->SetActive(false);
     Panel(window, "Shade",
           {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x2b1405, 0.3f), Rgb(0x2b1405, 0.3f))});
-    ui->Slots_image[index] = Picture(window, "Veil", {.anchor = Anchor::Fill, .color = Rgb(0x1a0f07, 0.28f)});
+    ui->Slots_image[index] = Picture(window, "Veil", {.anchor = Anchor::Fill, .color = Rgb(0x1a0f07, 0.2f)});
     Image& border = Picture(parent, fmt::format("Border{}", index),
                             {.at = {x, 0}, .size = geometry.window + 40.0f, .sprite = "reel-border"});
     reel.border = ImageAnimation::On(border, Frames::Named("reel-border"), true);

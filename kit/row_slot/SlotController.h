@@ -19,6 +19,8 @@ struct ReelOptions {
     /// The sprite of a blank stop, and the symbols that stand around it.
     int blankSprite = 12;
     int firstPartial = 1, lastPartial = 5;
+    /// From the line to the partial symbols around a blank.
+    float partialOffset = 250;
 };
 
 struct SpinOptions {

@@ -537,7 +537,7 @@ void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
     if (options.popupCountsUp) popup.amount->AnimateFromZero(amount);
     else popup.amount->SetNumber(amount);
     const TierTiming& timing = tierTimings[which];
-    AnimateWinText(popup.amount->GetNode(), timing.startWait, timing.scaleUp, timing.shown, timing.scaleDown);
+    AnimateWinText(*popup.amount->GetNode().Parent(), timing.startWait, timing.scaleUp, timing.shown, timing.scaleDown);
 }
 
 void UIManager::AnimateWinText(Node& target, float startWait, float scaleUpDuration, float showDuration,

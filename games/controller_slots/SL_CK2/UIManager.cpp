@@ -8,11 +8,12 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     Node& popup = wins.AddChild("JackpotPopup", {.at = {0, 40}, .size = {900, 700}});
     Picture(popup, "Rays", {.size = {1000, 1000}, .sprite = "fx/rays"});
     jackpotAnims = popup.Add<SkeletalAnimController>(Group(popup, "Rig").Add<RigGraphic>());
-    Panel(popup, "Plate", {.at = {0, -230}, .size = {640, 140}, .style = Controller::PlateShape(40)});
-    Label& amount = Controller::SpriteText(
-        popup, "Amount", {.at = {0, -230}, .size = {600, 110}, .fontSize = 88, .align = Align::Center});
+    Node& plate =
+        Panel(popup, "AmountPlate", {.at = {0, -230}, .size = {640, 140}, .style = Controller::PlateShape(40)});
+    Label& amount =
+        Controller::SpriteText(plate, "Amount", {.size = {600, 110}, .fontSize = 88, .align = Align::Center});
     JackpotText = amount.GetNode().Add<SpriteNumberText>(amount, build.countUpSeconds);
-    JackpotKind = Title(popup, "Kind", {.at = {0, 280}, .size = {900, 90}, .fontSize = 72}).GetNode().Get<Label>();
+    JackpotKind = Title(popup, "Kind", {.at = {0, 280}, .size = {900, 90}, .fontSize = 72});
     JackpotPopup = popup;
     popup.SetActive(false);
 }
@@ -33,7 +34,7 @@ void UIManager::playJackpotAnimation(const std::string& type, double amount) {
     JackpotPopup->SetActive(true);
     JackpotKind->SetText(type == "major" ? "MAJOR JACKPOT" : type == "mega" ? "MEGA JACKPOT" : "MINOR JACKPOT");
     JackpotText->AnimateFromZero(amount);
-    AnimateWinText(JackpotText->GetNode(), 2, 2, 6, 0.2f);
+    AnimateWinText(*JackpotText->GetNode().Parent(), 2, 2, 6, 0.2f);
     jackpotAnims->Play(false);
 }
 

@@ -197,3 +197,26 @@ test("a tall window turns the layout a quarter, a fifth of a second after the ca
   near((await game.node("OC/Stage")).rotation, -90);
   assert.ok(await game.tappable("Spin"));
 });
+
+test("a refused first connect and a minute in the background end in a disconnection popup that can be used", async (t) => {
+  const refused = (server) => server.fault("connect /playground", { refuse: "no" });
+  const game = await launch(t, "SL_CK2", { ready: false, before: refused });
+  await game.untilVisible("DisconnectPopup", { within: 8 });
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  game.server.clearFaults();
+  await game.enter();
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2);
+  assert.ok(await game.visible("DisconnectPopup"));
+  const shown = await game.text("Balance/Value");
+  game.server.syncBalance(5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), shown);
+  await game.focus(true);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
