@@ -71,6 +71,8 @@ struct Cabinet {
     Ref<Node> RulesPopup;
     Ref<Button> CloseRules_Button, RightBtn, LeftBtn;
     std::vector<Ref<Node>> Popups, Nav;
+    /// Labels of the rules that a pay table's feature symbols describe; unset, none is written.
+    Ref<Label> ZeroSpin_Text, RedSpin_Text, ReelActivation_Text;
     Ref<Node> AutoSpinPopup;
     Ref<Button> CloseAutoPopup_Button, AutoSpinPlus_Button, AutoSpinMinus_Button;
     Ref<Slider> AutoSpin_Slider;

@@ -435,8 +435,12 @@ void SlotController::OfferShown() {
 Routine SlotController::LastBonus() {
     ui->BonusButtonToggle(false);
     co_await Wait(2);
-    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", "ACCEPT"}});
+    AccumulateBonus("ACCEPT");
     ui->ScaleEffect();
+}
+
+void SlotController::AccumulateBonus(const std::string& type) {
+    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}});
 }
 
 void SlotController::Bonusover() {

@@ -72,6 +72,8 @@ public:
     void UpdateUI(double balance);
     void UpdateBalanceDisplay(double newBalance);
     void CallCloseSocket() { session->CloseSocket(); }
+    /// Sends the bonus decision, "ACCEPT" or "REJECT".
+    void AccumulateBonus(const std::string& type);
     void ApplyFocusState(bool focus);
     void switchtoBonusGame(bool isBonus);
     void Bonusover();

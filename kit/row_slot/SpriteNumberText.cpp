@@ -48,7 +48,7 @@ Routine SpriteNumberText::AnimateRoutine(double target) {
     for (double elapsed = 0; elapsed < animationDuration;) {
         elapsed += Clock::DeltaTime();
         const double t = std::min(1.0, elapsed / animationDuration);
-        Show(std::floor(target * Curve(t) / step) * step);
+        Show(std::floor(LerpDouble(0, target, animationCurve(t)) / step) * step);
         co_await NextFrame();
     }
     Show(target);

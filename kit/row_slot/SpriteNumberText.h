@@ -23,10 +23,11 @@ public:
     static std::string ConvertToSpriteText(double value);
     /// Of the number's general form, at most three.
     static int GetDecimalPlaces(double value);
-    /// The curve of a count: flat at both ends.
-    static double Curve(double t) { return t * t * (3 - 2 * t); }
+    static double LerpDouble(double a, double b, double t) { return a + (b - a) * t; }
 
     double animationDuration;
+    /// The shape of a count over its time, from 0 to 1: by default flat at both ends.
+    std::function<double(double)> animationCurve = [](double t) { return t * t * (3 - 2 * t); };
 
 private:
     void Show(double value);

@@ -410,6 +410,20 @@ void UIManager::ShowPopup(int index) {
     }
 }
 
+void UIManager::PopulateSymbolsPayout(const Json& paylines) {
+    const std::array<std::pair<std::string_view, Ref<Label>>, 3> labels{
+        {{"REDRESPIN", cabinet.RedSpin_Text},
+         {"ZERORESPIN", cabinet.ZeroSpin_Text},
+         {"REELACTIVATION", cabinet.ReelActivation_Text}}};
+    for (const Json& symbol : paylines["symbols"].Items())
+        for (const auto& [name, label] : labels)
+            if (label && EqualsIgnoreCase(symbol["name"].AsString(), name)) {
+                // A server's text shows as it is written.
+                label->SetMarkup(false);
+                label->SetText(symbol["description"].AsString());
+            }
+}
+
 // The popup layer
 
 bool UIManager::IsSystemPopup(const Node& popup) const {
@@ -619,7 +633,7 @@ void UIManager::BonusButtonToggle(bool toggle) {
 void UIManager::OnTakeoutClicked() {
     if (options.guardsDecisions && std::exchange(decisionTaken, true)) return;
     if (!options.decisionsPlayTryAgain) Click();
-    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", "ACCEPT"}});
+    slotManager->AccumulateBonus("ACCEPT");
     ScaleEffect();
     if (options.decisionsPlayTryAgain) {
         BonusButtonToggle(false);
@@ -631,7 +645,7 @@ void UIManager::OnTryagainClicked() {
     if (options.guardsDecisions && std::exchange(decisionTaken, true)) return;
     if (options.decisionsPlayTryAgain) audio->PlayWLAudio("tryagain");
     else Click();
-    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", "REJECT"}});
+    slotManager->AccumulateBonus("REJECT");
     if (options.decisionsPlayTryAgain) BonusButtonToggle(false);
 }
 

@@ -72,6 +72,9 @@ public:
     void NextPopup();
     void PreviousPopup();
     void ShowPopup(int index);
+    /// The descriptions of the symbols "REDRESPIN", "ZERORESPIN" and "REELACTIVATION" of `paylines.symbols`, in any
+    /// case, go to their labels of the rules.
+    void PopulateSymbolsPayout(const Json& paylines);
     // Popups and exit
     void TogglePopup(Node& popup, bool isActive);
     void OpenQuitPopup();

@@ -15,7 +15,7 @@ Routine BonusDollar::Flash() {
 void BonusDollar::ShowResult(int index) {
     StartRoutine(Flash());
     if (index < 0 || index >= int(ResultSprite.size())) {
-        Log::Warning("BonusDollar: index {} out of range for ResultSprite (count {})", index, ResultSprite.size());
+        Log::Warning("BonusDollar: index {0} out of range for ResultSprite (count {1})", index, ResultSprite.size());
         return;
     }
     Node& prize = BonusResult->GetNode();

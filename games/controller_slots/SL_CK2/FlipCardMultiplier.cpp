@@ -54,7 +54,7 @@ void FlipCardMultiplier::PlayFlip(int targetValue, std::function<void()> onCompl
     ForthSlotImage->SetSprite(HighlightedSprite);
     const auto target = std::ranges::find(cardData, targetValue, &FlipCardData::value);
     if (target == cardData.end()) {
-        Log::Warning("FlipCardMultiplier: no data for value {}", targetValue);
+        Log::Warning("FlipCardMultiplier: no data for value {0}", targetValue);
         return;
     }
     masterSequence.Kill();
