@@ -261,7 +261,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     cabinet.session = root.Add<Session>(session);
     cabinet.audio = root.Add<AudioController>(options.audio);
 
-    Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
+    Node& stage = BuildStage<TurningOrientation>(root, options.orientation).Stage();
     cabinet.stage = stage;
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     cabinet.backdrop = Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/orientation/Orientation.h"
 #include "kit/row_slot/AudioController.h"
 #include "kit/row_slot/SpriteNumberText.h"
 #include "kit/session/Session.h"
@@ -30,6 +31,7 @@ struct WinPopup {
 
 struct CabinetOptions {
     SessionOptions session = StandardSession();
+    OrientationOptions orientation = {.ignoresEmptyText = true};
     AudioOptions audio = {};
     /// Seconds of a popup's count from zero.
     double countUpSeconds = 0.5;

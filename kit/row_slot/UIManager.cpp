@@ -335,17 +335,19 @@ void UIManager::OnDenomChange(float value) {
     hud.totalBet_text->SetText(fmt::format("{}", slots.CurrentBet));
 }
 
-void UIManager::OnBetButton(bool isIncrement) {
-    Slider& slider = *cabinet.Bet_Slider;
+namespace {
+
+/// One step up or down, inside the slider's limits; the slider's change does the rest.
+void StepSlider(Slider& slider, bool isIncrement) {
     if (isIncrement && slider.Value() < slider.Max()) slider.SetValue(slider.Value() + 1);
     else if (!isIncrement && slider.Value() > slider.Min()) slider.SetValue(slider.Value() - 1);
 }
 
-void UIManager::OnDenomButton(bool isIncrement) {
-    Slider& slider = *cabinet.Denom_Slider;
-    if (isIncrement && slider.Value() < slider.Max()) slider.SetValue(slider.Value() + 1);
-    else if (!isIncrement && slider.Value() > slider.Min()) slider.SetValue(slider.Value() - 1);
-}
+} // namespace
+
+void UIManager::OnBetButton(bool isIncrement) { StepSlider(*cabinet.Bet_Slider, isIncrement); }
+
+void UIManager::OnDenomButton(bool isIncrement) { StepSlider(*cabinet.Denom_Slider, isIncrement); }
 
 // Sound
 

@@ -4,7 +4,9 @@ namespace Platform::Games::SL_CK2 {
 namespace {
 
 CabinetOptions Options() {
-    return {.audio = {.effects = {"bigwin", "win", "dot", "respin", "spin", "bonus", "locked", "start", "yellow",
+    return {.orientation = {.ignoresEmptyText = true,
+                            .appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}"},
+            .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin", "bonus", "locked", "start", "yellow",
                                   "card", "cards", "bonusStart", "tryagain", "yellowbonus"}},
             .title = std::string(gameTitle),
             .rules = {{"THE LINE",

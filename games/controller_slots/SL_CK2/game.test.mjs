@@ -220,3 +220,17 @@ test("a refused first connect and a minute in the background end in a disconnect
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("the platform's size turns the layout a fifth of a second later, and an empty one does nothing", async (t) => {
+  const game = await launch(t, "SL_CK2");
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.equal(game.log.length, logs);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.15);
+  near((await game.node("OC/Stage")).rotation, 0, 0.5);
+  await game.step(0.3);
+  near((await game.node("OC/Stage")).rotation, -90, 0.5);
+  assert.ok(logged(game, "Applied 1080x2340, landscape false, match 0.4267"));
+});
