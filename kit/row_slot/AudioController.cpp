@@ -45,8 +45,9 @@ std::string AudioController::PlayingEffect() const { return audioPlayer_wl->IsPl
 
 void AudioController::SetSourceMute(const Ref<AudioSource>& source, bool mute) {
     if (!source) return;
-    source->mute = mute;
+    // Under a forced mute a choice is kept for the return of focus; the source stays silent till then.
     if (options.focus == FocusRule::StoredStates && isForceMuted) preFocusMuteState[source.Get()] = mute;
+    else source->mute = mute;
 }
 
 void AudioController::ToggleMute(bool toggle, const std::string& type) {
