@@ -30,6 +30,7 @@ void BuildBar(Cabinet& cabinet) {
     hud.paytable_Button->GetNode().SetActive(false);
     cabinet.Menu_Button = Disc(bar, "Menu", "menu", hud.paytable_Button->GetNode().Position());
     hud.playerCurrentWinning->GetNode().Parent()->SetX(360);
+    hud.playerCurrentWinning->SetText("0.00");
     cabinet.BetMaxbet = TextButton(bar, "MaxBet", {.at = {110, 0}, .size = {120, 72}, .text = "MAX", .fontSize = 30});
     cabinet.Message_Text = Text(*cabinet.stage, "Message",
                                 {.at = {0, barTop + 26}, .size = {1100, 44}, .fontSize = 32, .align = Align::Center});
@@ -165,9 +166,11 @@ void BuildPanels(Cabinet& cabinet) {
     row("COIN", -70, cabinet.Denom_Slider, cabinet.Denom_Text, cabinet.Denomminus_Button, cabinet.Denomplus_Button);
     bet.SetActive(false);
 
-    Node& counter = cabinet.hud.AutoSpin_Button->GetNode();
-    cabinet.AutoCounter_Text = Title(counter, "Count", {.at = {0, 0}, .size = {80, 40}, .text = "0", .fontSize = 30});
-    cabinet.AutoCounter_Text->GetNode().SetActive(false);
+    // The spin button's auto face: a badge with the spins to come.
+    Node& badge = Panel(cabinet.hud.SlotStart_Button->GetNode(), "AutoBadge",
+                        {.at = {70, 70}, .size = {84, 84}, .fill = Rgb(0xc2410c), .radius = 42});
+    cabinet.AutoCounter_Text = Title(badge, "Count", {.size = {80, 50}, .text = "0", .fontSize = 38});
+    badge.SetActive(false);
 }
 
 } // namespace

@@ -376,7 +376,9 @@ Routine SlotController::AutoSpinRoutine(int remaining) {
         co_await NextFrame();
         co_await WaitWhile([this] { return IsSpinning; });
     }
-    StopAutoSpin();
+    if (!std::exchange(IsAutoSpin, false)) co_return;
+    ui->ToggleButtonGrp(true);
+    ui->StopAutoSpin();
 }
 
 void SlotController::StopAutoSpin() {
@@ -387,13 +389,10 @@ void SlotController::StopAutoSpin() {
 
 Routine SlotController::StopAutoSpinRoutine() {
     co_await WaitWhile([this] { return IsSpinning; });
-    const bool held = AutoSpinRoutineHandle.IsRunning() || tweenroutine.IsRunning() || true;
     AutoSpinRoutineHandle.Stop();
-    if (!IsSpinning) tweenroutine.Stop();
-    if (held) {
-        ui->ToggleButtonGrp(true);
-        ui->StopAutoSpin();
-    }
+    // However the run ended, the controls come back with the auto-spin buttons.
+    ui->ToggleButtonGrp(true);
+    ui->StopAutoSpin();
 }
 
 // The bonus

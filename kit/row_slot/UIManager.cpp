@@ -234,7 +234,7 @@ void UIManager::CloseAllPopups() {
 void UIManager::ChangeAutoView(int spins) {
     SpinCount = spins;
     hud.AutoSpinStop_Button->SetInteractable(true);
-    cabinet.AutoCounter_Text->GetNode().SetActive(true);
+    cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(true);
     cabinet.AutoCounter_Text->SetText(std::to_string(spins));
 }
 
@@ -255,7 +255,7 @@ void UIManager::OnATSlide(float value) {
     SpinCount = int(value);
     const bool chosen = value > 0;
     hud.AutoSpinStop_Button->SetInteractable(chosen);
-    cabinet.AutoCounter_Text->GetNode().SetActive(chosen);
+    cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(chosen);
     cabinet.AutoCounter_Text->SetText(std::to_string(SpinCount));
 }
 
@@ -278,7 +278,7 @@ void UIManager::StoppingAutoSpin() {
 }
 
 void UIManager::StopAutoSpin() {
-    cabinet.AutoCounter_Text->GetNode().SetActive(false);
+    cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(false);
     hud.AutoSpin_Button->GetNode().SetActive(true);
     hud.AutoSpin_Button->SetInteractable(true);
     hud.AutoSpinStop_Button->GetNode().SetActive(false);

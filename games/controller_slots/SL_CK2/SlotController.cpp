@@ -53,9 +53,9 @@ Routine SlotController::PresentWinFrame() {
 }
 
 void SlotController::MarkOffer(bool isBonus) {
-    const std::optional<Payload> offer = PayloadOf(isBonus ? BonusData : ResultData);
+    const Payload offer = BonusPayloadOf(isBonus ? BonusData : ResultData);
     reveal.Stop();
-    reveal = StartRoutine(RevealBonusTiles(offer ? offer->bonusData.rewards : std::vector<Reward>{}, 0.2f));
+    reveal = StartRoutine(RevealBonusTiles(offer.bonusData.rewards, 0.2f));
 }
 
 Routine SlotController::RevealBonusTiles(std::vector<Reward> offers, float delayBetween) {
@@ -78,7 +78,7 @@ Routine SlotController::RevealBonusTiles(std::vector<Reward> offers, float delay
 }
 
 Routine SlotController::BonusEnd() {
-    const Payload bonus = PayloadOf(BonusData).value_or(Payload{});
+    const Payload bonus = BonusPayloadOf(BonusData);
     if (bonus.majorWin != 0 || bonus.megaWin != 0 || bonus.minorWin != 0) co_await bonusWinAnimation(bonus);
     else co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     // The jackpots count no balance of their own: the label shows the server's.

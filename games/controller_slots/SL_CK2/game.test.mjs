@@ -234,3 +234,27 @@ test("the platform's size turns the layout a fifth of a second later, and an emp
   near((await game.node("OC/Stage")).rotation, -90, 0.5);
   assert.ok(logged(game, "Applied 1080x2340, landscape false, match 0.4267"));
 });
+
+test("auto spin of three: three spins, the counter going down, then the buttons come back", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("Menu", "Settings");
+  for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+  await game.tapThrough("AutoSpinPopup/Close");
+  assert.equal(await game.text("Spin/Count"), "3");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("Auto");
+  const counts = [];
+  await game.until(
+    async () => {
+      const shown = await game.text("Spin/Count");
+      if (counts.at(-1) !== shown) counts.push(shown);
+      return counts.at(-1) === "0";
+    },
+    { every: 0.05 },
+  );
+  assert.deepEqual(counts, ["2", "1", "0"]);
+  await game.rest();
+  assert.equal(game.server.requests.length, 3);
+  assert.ok((await game.tappable("Auto")) && (await game.tappable("Spin")));
+  assert.equal(await game.visible("Spin/Count"), false);
+});

@@ -5,6 +5,13 @@ export default {
   isAtRest: async (game) => !(await game.member("SlotController", "IsSpinning")) && game.tappable("Spin"),
   prompts: ["TakeOut"],
   soak: {
+    // Ten spins chosen in the settings.
+    startAutoPlay: async (game) => {
+      await game.tapThrough("Menu", "Settings");
+      for (let step = 0; step < 10; step++) await game.tap("AutoSpinPopup/Plus");
+      await game.tapThrough("AutoSpinPopup/Close", "Auto");
+    },
+    stopAutoPlay: "AutoStop",
     stop: ["Stop"],
     speed: ["TurboOn", "TurboOff"],
     bet: ["BetPlus", "BetMinus", "MaxBet"],
