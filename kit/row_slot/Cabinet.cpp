@@ -244,9 +244,11 @@ void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options) {
 }
 
 SessionOptions StandardSession() {
+    // "AnotherDevice" is only logged: nothing listens for it.
     return {.keepsEmptyNameSpace = true,
+            .exitUser = ExitUser::OrdinaryMessage,
+            .errors = SocketErrors::LoseLink,
             .failedStartLosesLink = true,
-            .hearsAnotherDevice = false,
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
             .deafAfterBackground = true,
             .freesInputOnLoss = true,
@@ -259,9 +261,7 @@ SessionOptions StandardSession() {
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet;
     cabinet.root = root;
-    SessionOptions session = options.session;
-    session.errors = SocketErrors::LoseLink;
-    cabinet.session = root.Add<Session>(session);
+    cabinet.session = root.Add<Session>(options.session);
     cabinet.audio = root.Add<AudioController>(options.audio);
 
     Node& stage = BuildStage<TurningOrientation>(root, options.orientation).Stage();

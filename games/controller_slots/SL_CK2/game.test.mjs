@@ -36,6 +36,11 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   await game.frames(2);
   assert.equal(game.entered.length, 1);
   assert.equal(await game.text("TotalBet/Value"), "5");
+  // A sign-in elsewhere is only logged.
+  game.server.anotherDevice();
+  await game.frames(3);
+  assert.ok(logged(game, "Received Device Error"));
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
 
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup");
@@ -257,4 +262,18 @@ test("auto spin of three: three spins, the counter going down, then the buttons 
   assert.equal(game.server.requests.length, 3);
   assert.ok((await game.tappable("Auto")) && (await game.tappable("Spin")));
   assert.equal(await game.visible("Spin/Count"), false);
+});
+
+test("a dropped link and any socket error end in the disconnection popup, over a spin that waits", async (t) => {
+  for (const lose of [(server) => server.drop(), (server) => server.socketError("hiccup")]) {
+    const game = await open(t, "SL_CK2");
+    game.server.fault("SPIN", { silence: true });
+    await game.tap("Spin");
+    await game.step(1);
+    lose(game.server);
+    await game.untilVisible("DisconnectPopup");
+    assert.ok(await game.tappable("DisconnectPopup/Ok"));
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
 });

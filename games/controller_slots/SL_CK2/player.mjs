@@ -20,5 +20,6 @@ export default {
     rules: { open: ["Menu", "Rules"], close: "RulesPopup/Close" },
     sound: { open: ["Menu", "SoundSettings"], close: "SoundPanel/Close" },
     "auto spin": { open: ["Menu", "Settings"], close: "AutoSpinPopup/Close" },
+    "bet window": { open: ["Menu", "BetSettings"], close: "ClickBlocker" },
   },
 };
