@@ -86,7 +86,7 @@ void SlotController::Start() {
         for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
         Expect(!list.empty(), "a bet");
         InitialData = init;
-        if (std::exchange(initOfLink, true)) return;
+        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return;
         SetBets(std::move(list));
         UpdateUI(init["player"]["balance"].AsDouble());
     });

@@ -30,6 +30,9 @@ struct SpinOptions {
     bool checksBalanceOnSync = true;
     /// Between a result's win presentation and the first offer of its bonus.
     double bonusStartWait = 2;
+    /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
+    /// kept.
+    bool updatesOnEveryInit = false;
 };
 
 /// What the spin routine needs of a result; the game reads it from its own records.

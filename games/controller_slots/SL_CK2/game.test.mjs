@@ -95,6 +95,16 @@ test("wins: below five bets a simple popup first, from five bets the big-win pop
   assert.equal(await game.visible("BigWin"), false);
   await game.rest();
   assert.equal(await game.text("Win/Value"), "5.00");
+  const faces = async () => [
+    (await game.node("ForthSlot/Top/Face")).sprite,
+    (await game.node("ForthSlot/Back")).sprite,
+  ];
+  assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
+
+  // A multiplier without a face leaves the card as it stands, lit.
+  await game.play("card value without a face");
+  assert.ok(logged(game, "FlipCardMultiplier: no data for value 4"));
+  assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
 });
 
 test("a spin counts the stake off the shown balance in a second", async (t) => {
