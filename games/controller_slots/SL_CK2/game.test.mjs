@@ -236,8 +236,24 @@ test("a refused first connect and a minute in the background end in a disconnect
   await game.untilLeft();
 });
 
-test("the platform's size turns the layout a fifth of a second later, and an empty one does nothing", async (t) => {
-  const game = await launch(t, "SL_CK2");
+test("the intro keeps the controls off, the panels cross-fade, and the platform's size turns the layout", async (t) => {
+  const game = await launch(t, "SL_CK2", { ready: false });
+  await game.until(() => game.isInGame(), { every: 0 });
+  // The intro's four and a half seconds run from the scene's start, a moment before the game is seen.
+  await game.step(3);
+  assert.equal(await game.tappable("Spin"), false);
+  assert.ok((await game.timeUntil(() => game.tappable("Spin"))) < 1.6);
+  const alphaOf = async (name) => parseInt((await game.node(name)).color.slice(-2), 16) / 255;
+  const alphas = async () => [await alphaOf("InfoLeft1"), await alphaOf("InfoLeft2")];
+  const seen = [];
+  for (let look = 0; look < 20; look++) {
+    const [first, second] = await alphas();
+    near(first + second, 1, 0.05);
+    seen.push(second);
+    await game.step(0.25);
+  }
+  assert.ok(seen.some((alpha) => alpha > 0.1 && alpha < 0.9));
+
   const logs = game.log.length;
   await game.member("OrientationChange", "SwitchDisplay", "");
   await game.step(0.5);
