@@ -34,8 +34,10 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 }
 
 void SlotController::ShowJackpotValues() {
-    const Features features = ReadMessage<Features>(InitialData["features"]);
-    const std::vector<int>& values = features.bonusFeature.multiplierValues;
+    // A later init without the features leaves the values as they stand.
+    const Result<Features> features = InitialData["features"].As<Features>();
+    if (!features) return;
+    const std::vector<int>& values = features->bonusFeature.multiplierValues;
     if (values.size() >= 6) ui->SetBonusInit(values[3], values[4], values[5], CurrentBet);
 }
 

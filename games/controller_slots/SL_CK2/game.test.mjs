@@ -36,6 +36,8 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   await game.frames(2);
   assert.equal(game.entered.length, 1);
   assert.equal(await game.text("TotalBet/Value"), "5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "10");
   // A sign-in elsewhere is only logged.
   game.server.anotherDevice();
   await game.frames(3);
