@@ -96,7 +96,7 @@ void BuildMachine(Cabinet& cabinet, const CabinetOptions& options) {
 
 void BuildHeadings(Cabinet& cabinet) {
     Node& stage = *cabinet.stage;
-    cabinet.DUVAHeading_object = cabinet.BonusCenterText->GetNode();
+    cabinet.GameHeading_object = cabinet.BonusCenterText->GetNode();
     cabinet.RespinHeading_object =
         Title(stage, "RespinHeading", {.at = {0, 446}, .size = {1100, 110}, .text = "RESPIN", .fontSize = 84})
             .GetNode();

@@ -86,7 +86,7 @@ struct Cabinet {
     std::array<WinPopup, 5> winPopups;
     Ref<Node> Locked;
     Ref<ImageAnimation> lockedAnimation;
-    Ref<Node> DUVAHeading_object, RespinHeading_object, RedSpinSetup;
+    Ref<Node> GameHeading_object, RespinHeading_object, RedSpinSetup;
     std::vector<Ref<Image>> lInfo1, RInfo1, lInfo2, RInfo2;
 };
 

@@ -721,7 +721,7 @@ void UIManager::PlayLockedAnimation(bool isLocking) {
 
 void UIManager::GreenRespin(bool isActive) {
     if (isActive) UpdateMessageText("Respin");
-    cabinet.DUVAHeading_object->SetActive(!isActive);
+    cabinet.GameHeading_object->SetActive(!isActive);
     cabinet.RespinHeading_object->SetActive(isActive);
 }
 
