@@ -92,6 +92,9 @@ void SlotController::Start() {
     });
     session->onBalanceSync.Add(this, [this](double balance) { UpdateBalanceDisplay(balance); });
     session->OnMessage<Json>("BonusResult", this, [this](const Json& message) {
+        // Only the answer to a decision goes on with the bonus; one sent again, or out of a bonus, changes nothing.
+        if (!std::exchange(awaitingBonusResult, false))
+            return Log::Warning("[Bonus] A bonus result without a decision");
         BonusData = message;
         if (const Json& balance = message["player"]["balance"]; balance.IsNumber())
             session->SetServerBalance(balance.AsDouble());
@@ -439,6 +442,7 @@ Routine SlotController::LastBonus() {
 }
 
 void SlotController::AccumulateBonus(const std::string& type) {
+    awaitingBonusResult = true;
     session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}});
 }
 

@@ -156,6 +156,7 @@ private:
 
     std::vector<double> bets;
     bool initOfLink = false;
+    bool awaitingBonusResult = false;
     RoutineHandle tweenroutine, AutoSpinRoutineHandle, lastBonus, bonusEnd;
     Tween stretchTween;
 };

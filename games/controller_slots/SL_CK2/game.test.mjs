@@ -305,3 +305,21 @@ test("a dropped link and any socket error end in the disconnection popup, over a
     await game.untilLeft();
   }
 });
+
+test("a bonus result that answers no decision changes nothing", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const stray = { id: "BonusResult", payload: { isBonusFeatureActive: true, bonusData: { rewards: [] } } };
+  game.server.push("result", stray);
+  await game.step(1);
+  assert.equal(await game.text("Heading"), "COPPER KITE II");
+  assert.ok(await game.tappable("Spin"));
+
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut");
+  game.server.push("result", stray);
+  await game.step(0.5);
+  assert.equal(await game.text("Heading"), "1 OF 5 OFFER");
+  await game.tap("TakeOut");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
