@@ -96,8 +96,12 @@ void GameManager::OnBetChange(bool increase) {
 }
 
 void GameManager::ShowBet() {
-    hud.totalBet_text->SetText(TextFormatter::FormatMoney(CurrentTotalBet()));
-    if (hud.LineBet_Text) hud.LineBet_Text->SetText(TextFormatter::FormatMoney(LineBet()));
+    hud.totalBet_text->SetText(FormatMoney(CurrentTotalBet()));
+    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatMoney(LineBet()));
+}
+
+std::string GameManager::FormatMoney(double amount) const {
+    return options.moneyDecimals ? FormatFixed(amount, *options.moneyDecimals) : TextFormatter::FormatMoney(amount);
 }
 
 void GameManager::ToggleButtonGrp(bool on) {
@@ -121,8 +125,20 @@ void GameManager::ToggleTurboMode() {
 }
 
 void GameManager::SetPlayerBalance(double amount) {
+    debit.Kill();
     for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
-        if (label) label->SetText(TextFormatter::FormatMoney(amount));
+        if (label) label->SetText(FormatMoney(amount));
+}
+
+void GameManager::DebitBalance() {
+    const double from = session->ServerBalance();
+    const double to = from - CurrentTotalBet();
+    SetPlayerBalance(options.debitSeconds > 0 ? from : to);
+    if (options.debitSeconds <= 0) return;
+    debit = Tweens::Number(this, from, to, options.debitSeconds, [this](double shown) {
+        for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
+            if (label) label->SetText(FormatMoney(shown));
+    });
 }
 
 void GameManager::WarnOfLowBalance() {
