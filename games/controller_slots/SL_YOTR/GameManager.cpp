@@ -36,8 +36,7 @@ void GameManager::InitGame(const Json& given) {
 
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
-    // The paytable reads the symbols with their ids, which the template's records leave out.
-    paytable.PopulateSymbolsPayout(payTable, multipliers, LineBet());
+    paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
 }
 
 Json GameManager::SpinPayload() const { return Json(SentDeta{.betIndex = BetIndex()}); }

@@ -66,7 +66,6 @@ private:
     GamblePanel gamble;
 
     InitFeatures multipliers;
-    PayTable payTable;
     SpinAnswer result;
     int freeSpinCount = 0;
     int AutoSpinValue = 15;

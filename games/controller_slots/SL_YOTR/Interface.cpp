@@ -111,8 +111,8 @@ void Paytable::Slide(int direction) {
     panel.ShowIndicator(CurrentIndex);
 }
 
-void Paytable::PopulateSymbolsPayout(const PayTable& table, const InitFeatures& features, double currentBet) const {
-    const std::vector<PaySymbol>& symbols = table.paylines.symbols;
+void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {
+    const std::vector<Symbol>& symbols = table.paylines.symbols;
     for (int index = 0; index < std::ssize(SymbolsText); ++index) {
         std::string text;
         if (index < std::ssize(symbols)) {

@@ -33,7 +33,7 @@ class Paytable {
 public:
     explicit Paytable(UIManager& ui);
 
-    void PopulateSymbolsPayout(const PayTable& table, const InitFeatures& features, double currentBet) const;
+    void PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const;
 
 private:
     void Slide(int direction);

@@ -21,22 +21,6 @@ struct InitFeatures {
 };
 RECORD(InitFeatures, batsMultiplier, wildMultiplier)
 
-struct PaySymbol {
-    int id = 0;
-    std::vector<int> multiplier;
-};
-RECORD(PaySymbol, id, multiplier)
-
-struct PaySymbols {
-    std::vector<PaySymbol> symbols;
-};
-RECORD(PaySymbols, symbols)
-
-struct PayTable {
-    PaySymbols paylines;
-};
-RECORD(PayTable, paylines)
-
 struct BloodSplash {
     /// "row,reel".
     std::string index;
