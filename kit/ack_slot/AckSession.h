@@ -9,8 +9,9 @@ struct AckLinkOptions {
     /// The id sent in "AUTH" for every "socketState" of true; empty sends none.
     std::string authGameId = {};
     Entering entering = Entering::Once;
-    /// `CloseLink` closes the link and leaves the game on screen; `LeaveGame` goes back to the lobby.
-    ExitUser exitUser = ExitUser::CloseLink;
+    /// `DropLink` closes the socket and leaves the game on screen without a popup, until the unanswered pings give the
+    /// link up; `LeaveGame` goes back to the lobby.
+    ExitUser exitUser = ExitUser::DropLink;
     /// The application's own focus reports, on real time and checked again on return; or the host's focus message
     /// alone, on game time, so that time the game spends suspended does not count.
     FocusSource focus = FocusSource::Application;

@@ -37,6 +37,8 @@ struct SpinOptions {
     float debitSeconds = 0;
     /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
     std::optional<int> moneyDecimals = {};
+    /// Otherwise an init after the first is logged and changes nothing.
+    bool takesLaterInit = true;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto

@@ -18,6 +18,8 @@ GamblePanel GamblePanel::Build(Node& layer, Node& board) {
     Title(card, "Heading", {.at = {0, 262}, .size = {800, 80}, .text = "DOUBLE OR NOTHING", .fontSize = 62});
     panel.coin = Picture(card, "Coin", {.at = {0, 60}, .size = {250, 250}, .sprite = "coin-head"});
     panel.coinAnim = ImageAnimation::On(*panel.coin, Frames::Named("coin"));
+    // It comes to rest on its first frame, the face that the server drew.
+    panel.coinAnim->restPicture = {};
     const auto readout = [&](std::string name, std::string caption, float x) {
         return Ref(
             Readout(card, std::move(name), {.at = {x, -140}, .size = {280, 100}, .caption = std::move(caption)}));

@@ -47,6 +47,15 @@ test("unanswered pings warn at the third and give the link up at the fifth; the 
   await game.untilLeft();
 });
 
+test("ExitUser closes the socket and leaves the game on screen until the pings give the link up", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup");
+  assert.ok(await game.visible("Spin"));
+});
+
 test("a minute out of focus closes the link, whether it is noticed then or on return", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.focus(false);
@@ -147,6 +156,7 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
     gambleOption: "ALL",
   });
   near(await game.timeUntil(async () => (await game.text("Gamble/Card/Bank/Value")) === "0.0000"), 1.5, 0.1);
+  assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-head", "the coin rests on the face drawn");
   near(await game.timeUntil(() => game.server.requests.at(-1).payload.Event === "collect"), 1, 0.1);
   await game.untilHidden("Gamble");
   assert.equal(await state(game), "you Won: 0.000 ");
