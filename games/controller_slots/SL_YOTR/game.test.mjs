@@ -205,3 +205,19 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   assert.equal(await game.visible("Markers/Red2"), false);
   await game.checkBalance();
 });
+
+test("auto spin runs through free spins and goes on with the spins that were left", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+  game.server.force("free spins");
+  await game.tap("Auto");
+  assert.ok(await game.visible("AutoStop"));
+  await game.until(() => game.server.requests.length === 6, { within: 120 });
+  assert.equal(await game.text("AutoStop/Left"), "10", "ten wait through the free spins");
+  await game.until(() => game.server.requests.length === 14, { within: 200 });
+  assert.equal(await game.text("AutoStop/Left"), "9", "the sixth of fifteen leaves nine");
+  await game.until(async () => !(await game.visible("AutoStop")), { within: 300 });
+  await game.rest();
+  assert.equal(game.server.requests.length, 15 + 8);
+  await game.checkBalance();
+});
