@@ -17,6 +17,7 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     session.exitWait = 0.5;
     session.exitClock = options.exitClock;
     session.log.error = "[ERROR] Socket error: {0}";
+    session.log.socketNamespace = "Namespace used :{0}";
     return session;
 }
 

@@ -7,6 +7,16 @@
 
 namespace Platform::Games::SL_YOTR {
 
+/// The popup that starts auto spin: a count from the presets or of the player's own, and what it costs.
+struct AutoSpinPopup {
+    static AutoSpinPopup Build(Node& popups);
+
+    Ref<Node> autoSpinPopupObject;
+    Ref<Label> AUtoSpinCountText, autoSpinCost;
+    Ref<Button> CusASUp_Button, CusASDown_Button, AutoSpinStart_Button, AutoSpinPopUpClose;
+    std::vector<std::pair<int, Ref<Button>>> presets;
+};
+
 /// The coin gamble's panel: the coin, the two calls, the two stakes and the way out.
 struct GamblePanel {
     static GamblePanel Build(Node& layer, Node& board);
@@ -21,7 +31,7 @@ struct GamblePanel {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
-                WinPopup& winPopup, GamblePanel gamble);
+                WinPopup& winPopup, GamblePanel gamble, AutoSpinPopup autoSpin);
 
 private:
     // The spin
@@ -46,6 +56,9 @@ private:
     Routine IterativeWinShowRoutine();
     void StopLineShow();
     Routine InitiateFreeSpin(std::vector<std::string> flat);
+    /// Up or down by one, from 1 to `MaxAutoSpinCount` and round again; or a count of its own.
+    void OnCustomAutoSpin(bool up, int value = 0);
+    void CalculateCost(int count);
 
     // The coin gamble: CoinGamble.cpp
     void BindGamble();
@@ -64,11 +77,13 @@ private:
     Ref<WinPopup> winPopup;
     Paytable paytable;
     GamblePanel gamble;
+    AutoSpinPopup autoSpin;
 
     InitFeatures multipliers;
     SpinAnswer result;
     int freeSpinCount = 0;
     int AutoSpinValue = 15;
+    static constexpr int MaxAutoSpinCount = 1000;
     RoutineHandle iterativeRoutine;
 
     std::string gambleOption = "ALL";

@@ -20,8 +20,10 @@ void BuildScene(Node& root) {
     Messages messages = Messages::Build(*cabinet.board, *cabinet.panels);
     WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
+    AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
-    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble));
+    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
+                          std::move(autoSpin));
 }
 
 } // namespace Platform::Games::SL_YOTR

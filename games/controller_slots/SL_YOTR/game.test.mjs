@@ -211,6 +211,13 @@ test("auto spin runs through free spins and goes on with the spins that were lef
   for (let spin = 0; spin < 4; spin++) game.server.force("loss");
   game.server.force("free spins");
   await game.tap("Auto");
+  await game.tap("AutoSpinPopup/Down");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "14");
+  await game.tap("AutoSpinPopup/Preset100");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "100");
+  await game.tap("AutoSpinPopup/Preset15");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "15");
+  await game.tap("AutoSpinPopup/Start");
   assert.ok(await game.visible("AutoStop"));
   await game.until(() => game.server.requests.length === 6, { within: 120 });
   assert.equal(await game.text("AutoStop/Left"), "10", "ten wait through the free spins");

@@ -4,8 +4,9 @@ export default {
   ...controllerPlayer,
   decimals: 3,
   prompts: [],
-  soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tap("Auto") },
+  soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Start") },
   panels: {
+    "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
     paytable: pagedPaytable(3, (game) => game.tap("Paytable/Right")),
     gamble: async (game, shot) => {
       await game.server.force("line win");
