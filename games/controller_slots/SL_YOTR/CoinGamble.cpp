@@ -8,7 +8,7 @@ constexpr int halfStakeLosses = 3;
 
 AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
     AutoSpinPopup popup;
-    Node& node = popups.AddChild("AutoSpinPopup", {.size = {900, 560}});
+    Node& node = popups.AddChild("AutoSpinPopup", {.size = {900, 640}});
     Picture(node, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
     Title(node, "Heading", {.at = {0, 200}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 64});
     popup.CusASDown_Button = RoundButton(node, "Down", {.at = {-200, 70}, .size = {84, 84}, .icon = "minus"});
@@ -27,9 +27,9 @@ AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
     Text(node, "CostCaption", {.at = {-130, -140}, .size = {240, 44}, .text = "COST", .fontSize = 30});
     popup.autoSpinCost = Title(node, "Cost", {.at = {90, -140}, .size = {260, 56}, .fontSize = 46});
     popup.AutoSpinStart_Button =
-        TextButton(node, "Start", {.at = {120, -220}, .size = {240, 80}, .text = "START", .color = Rgb(0x15803d)});
+        TextButton(node, "Start", {.at = {120, -210}, .size = {240, 80}, .text = "START", .color = Rgb(0x15803d)});
     popup.AutoSpinPopUpClose =
-        TextButton(node, "Close", {.at = {-150, -220}, .size = {220, 80}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
+        TextButton(node, "Close", {.at = {-150, -210}, .size = {220, 80}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
     node.SetActive(false);
     popup.autoSpinPopupObject = node;
     return popup;

@@ -37,6 +37,19 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
                        {.at = {ReelX(reel), 0}, .window = {cell.x, cell.y * 3}, .pitch = cell.y, .motion = motion},
                        [](Node& node) -> SlotCell& { return SlotIconView::Build(node); });
 
+    for (const auto& [index, name, reel] : {std::tuple{0, "RedBorder", 2}, std::tuple{1, "BlueBorder", 4}}) {
+        Image& border = Picture(board, name,
+                                {.at = {ReelX(reel), 0},
+                                 .size = {cell.x + 24, cell.y * 3 + 28},
+                                 .sprite = index == 0 ? "border-red" : "border-blue",
+                                 .fit = Fit::Stretch});
+        border.GetNode().SetActive(false);
+        reels.reel_border[index] = border;
+    }
+    reels.disableIconsPanel =
+        Panel(board, "Dimmer", {.size = {cell.x * reelCount, cell.y * 3}, .fill = Rgb(0x0a0208, 0.62f), .radius = 10});
+    reels.DisableIcons(false);
+    // The pairs stay in sight over the dimmed reels.
     Node& markers = board.AddChild("Markers");
     for (int row = 0; row < 3; ++row) {
         const auto marker = [&](std::string name, int reel, std::string_view sprite) {
@@ -51,18 +64,6 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
         reels.VHObjectsRed[row] = marker(fmt::format("Red{}", row), 1, "pair-red");
         reels.VHObjectsBlue[row] = marker(fmt::format("Blue{}", row), 3, "pair-blue");
     }
-    for (const auto& [index, name, reel] : {std::tuple{0, "RedBorder", 2}, std::tuple{1, "BlueBorder", 4}}) {
-        Image& border = Picture(board, name,
-                                {.at = {ReelX(reel), 0},
-                                 .size = {cell.x + 24, cell.y * 3 + 28},
-                                 .sprite = index == 0 ? "border-red" : "border-blue",
-                                 .fit = Fit::Stretch});
-        border.GetNode().SetActive(false);
-        reels.reel_border[index] = border;
-    }
-    reels.disableIconsPanel =
-        Panel(board, "Dimmer", {.size = {cell.x * reelCount, cell.y * 3}, .fill = Rgb(0x0a0208, 0.62f), .radius = 10});
-    reels.DisableIcons(false);
     reels.lifted = board.AddChild("Lifted");
     return reels;
 }

@@ -1,3 +1,4 @@
+import { payStakeLeft } from "../../../server/rules/cardGamble.mjs";
 import { asTexts, cellsOf, lineWins, money, payLines, range, spinReels, sum } from "../../../server/rules/index.mjs";
 
 const [WILD, VAMPIRE, BAT, HUMAN] = [11, 12, 13, 14];
@@ -143,8 +144,8 @@ export default {
     SPIN(session, { betIndex }) {
       const { state } = session;
       const isFree = state.remaining > 0;
-      if (!isFree && state.stake > 0) session.pay(state.stake);
-      state.stake = 0;
+      // A gamble's stake that was never collected is the player's.
+      payStakeLeft(session);
       const bet = isFree ? state.bet : session.choose(bets, betIndex);
       session.stake(isFree ? 0 : money(bet * lines.length));
       const round = session.draw((rig) => deal(session.random, bet, rig, isFree ? state.pairs : []));
