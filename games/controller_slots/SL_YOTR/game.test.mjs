@@ -75,8 +75,11 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   await spin(game, "loss");
   assert.equal(await state(game), "Press Spin to Play");
   await game.step(0.4);
+  // The reels start a tenth of a second apart, and the request leaves once the last one runs.
+  assert.equal(game.server.requests.length, 0);
   const halfway = await game.shownBalance();
   assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
   await game.rest();
   assert.ok(
     logged(
@@ -100,6 +103,7 @@ test("a win shows its amount, then its lines one at a time", async (t) => {
   await spin(game, "line win");
   await untilResult(game);
   await game.untilVisible("WinPopup");
+  assert.ok(await game.visible("WinPopup/Normal"), "below ten total bets the win is not big");
   await game.untilHidden("WinPopup");
   const shown = await state(game);
   assert.match(shown, /^you Won: \d+\.\d{3} $/);
@@ -227,4 +231,31 @@ test("auto spin runs through free spins and goes on with the spins that were lef
   await game.rest();
   assert.equal(game.server.requests.length, 15 + 8);
   await game.checkBalance();
+});
+
+test("a win of ten total bets or more is big", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup");
+  assert.ok(await game.visible("WinPopup/Big"));
+  assert.equal(await game.visible("WinPopup/Normal"), false);
+  await game.rest();
+  assert.ok(Number(await game.text("Win/Value")) >= 10);
+});
+
+test("the line buttons are numbered 1 to 20 in some order, and each shows its line under the pointer", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const labels = [];
+  for (let button = 0; button < 20; button++) labels.push(Number(await game.text(`Reels/Line${button}/Number`)));
+  assert.deepEqual(
+    [...labels].sort((a, b) => a - b),
+    Array.from({ length: 20 }, (_, index) => index + 1),
+  );
+  const drawn = `Paylines/Line${labels[3] - 1}`;
+  await game.hover("Reels/Line3");
+  await game.frames(2);
+  assert.ok(await game.visible(drawn));
+  await game.hover("Info");
+  await game.frames(2);
+  assert.equal(await game.visible(drawn), false);
 });
