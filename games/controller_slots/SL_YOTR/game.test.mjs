@@ -56,6 +56,26 @@ test("ExitUser closes the socket and leaves the game on screen until the pings g
   assert.ok(await game.visible("Spin"));
 });
 
+test("a plain socket error is only logged, an expired session loses the link, and a refused connect says so", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [error, ends] of [
+    ["hiccup", false],
+    ["Session expired", true],
+  ]) {
+    game.server.socketError(error);
+    await game.frames(3);
+    assert.equal(await game.visible("DisconnectPopup"), ends, error);
+  }
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  game.server.fault("connect /playground", { refuse: "no" });
+  await game.enter({ ready: false });
+  await game.untilVisible("DisconnectPopup");
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a minute out of focus closes the link, whether it is noticed then or on return", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.focus(false);
