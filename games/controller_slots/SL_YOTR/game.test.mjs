@@ -279,3 +279,25 @@ test("the line buttons are numbered 1 to 20 in some order, and each shows its li
   await game.frames(2);
   assert.equal(await game.visible(drawn), false);
 });
+
+test("music and the other sounds are switched apart, and the bar's mute leaves the choice as it was", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const heard = async (clip) => {
+    const playing = (await game.send("playing")).filter((sound) => sound.clip === clip);
+    return playing.some(({ volume }) => volume > 0);
+  };
+  assert.ok(await heard("bg"));
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  assert.equal(await game.text("SettingsPopup/Music"), "OFF");
+  assert.equal(await heard("bg"), false);
+  await game.tap("SettingsPopup/Close");
+  await game.tap("SoundOn");
+  await game.tap("SoundOff");
+  await game.play("loss");
+  assert.equal(await heard("bg"), false, "the music stays off");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "reelstop"),
+    "and the other sounds play",
+  );
+});
