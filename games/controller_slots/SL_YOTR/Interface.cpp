@@ -77,7 +77,7 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
     Wild_Text = Text(wild, "Value", {.size = {420, 200}, .fontSize = 32, .align = Align::Left});
     Node& bats = PayCard(specials, "Bats", {.at = {370, 230}, .size = {680, 220}}, {fmt::format("symbol/{}", BatId)});
     Bat_Text = Text(bats, "Value", {.size = {420, 200}, .fontSize = 32, .align = Align::Left});
-    RuleCard(specials, -60, "symbol/11", "The wild",
+    RuleCard(specials, -25, "symbol/11", "The wild",
              "The wild stands in for every paying symbol on a line, and pays by itself from three in a row.");
     RuleCard(specials, -250, "symbol/13", "Bats",
              "Bats pay anywhere on the reels from three, and fly out of the reels whenever two or more show.");
@@ -92,10 +92,10 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
              "After a win, DOUBLE lets you call a coin. Stake it all, or half of it up to three losses; collect "
              "whenever you like. A malfunction voids all pays and plays.");
     panel.AddIndicators();
-    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -690.0f}, std::tuple{"Right", 1, 690.0f}}) {
+    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
         Button& arrow =
             RoundButton(*panel.node, name,
-                        {.at = {x, -20}, .size = {76, 76}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
+                        {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
         ui.SetButton(arrow, panel.node, [this, direction] { Slide(direction); });
     }
     ui.SetPaytable(*panel.node, *panel.close);

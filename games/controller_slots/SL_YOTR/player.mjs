@@ -7,6 +7,7 @@ export default {
   soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Start") },
   panels: {
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
+    settings: { open: "Settings", close: "SettingsPopup/Close" },
     paytable: pagedPaytable(3, (game) => game.tap("Paytable/Right")),
     gamble: async (game, shot) => {
       await game.server.force("line win");
