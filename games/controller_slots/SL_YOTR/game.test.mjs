@@ -301,3 +301,49 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
     "and the other sounds play",
   );
 });
+
+test("in turbo a win shows all its lines at once, and the anticipation waits half as long", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("TurboOff");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup");
+  const looks = [];
+  while (await game.visible("WinPopup")) {
+    looks.push(await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`))));
+    await game.step(0.3);
+  }
+  await game.rest();
+  for (let look = 0; look < 6; look++) {
+    looks.push(await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`))));
+    await game.step(0.5);
+  }
+  assert.ok(
+    looks.every((rows) => !rows.some(Boolean)),
+    "no line-by-line display",
+  );
+
+  const before = played(game, "reelstop").length;
+  await spin(game, "vampire tease");
+  await game.untilVisible("RedBorder");
+  await game.rest();
+  const stops = played(game, "reelstop").slice(before);
+  near(stops[2] - stops[1], 0.125 + 0.5, 0.06);
+  near(stops[3] - stops[2], 0.125, 0.05);
+});
+
+test("a vampire on the second reel holds the third for a second in red, a human on the fourth the fifth in blue", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [outcome, border, held] of [
+    ["vampire tease", "RedBorder", 2],
+    ["human tease", "BlueBorder", 4],
+  ]) {
+    const before = played(game, "reelstop").length;
+    await spin(game, outcome);
+    await game.untilVisible(border);
+    assert.ok(played(game, "glow").length > 0);
+    await game.rest();
+    assert.equal(await game.visible(border), false, "the border goes when the reels rest");
+    const stops = played(game, "reelstop").slice(before);
+    near(stops[held] - stops[held - 1], 1.25, 0.06);
+  }
+});
