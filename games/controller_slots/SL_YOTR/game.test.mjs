@@ -347,3 +347,17 @@ test("a vampire on the second reel holds the third for a second in red, a human 
     near(stops[held] - stops[held - 1], 1.25, 0.06);
   }
 });
+
+test("bats burst out of the reels even without a win, and no win popup opens", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "bats alone");
+  await game.untilVisible("Lifted/Blast");
+  let popup = false;
+  while (!(await game.player.isAtRest(game))) {
+    popup ||= await game.visible("WinPopup");
+    await game.step(0.1);
+  }
+  assert.equal(popup, false);
+  assert.equal(await state(game), "better luck next time");
+  await game.checkBalance();
+});
