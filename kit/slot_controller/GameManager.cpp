@@ -91,7 +91,11 @@ const Symbol* GameManager::FindSymbol(std::string_view name) const {
 void GameManager::OnBetChange(bool increase) {
     const int count = int(init.gameData.bets.size());
     const int next = betCounter + (increase ? 1 : -1);
-    betCounter = options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1);
+    SelectBet(options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1));
+}
+
+void GameManager::SelectBet(int index) {
+    betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1);
     ShowBet();
     ToggleButtonGrp(true);
 }

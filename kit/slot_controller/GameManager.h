@@ -110,6 +110,8 @@ protected:
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
     int BetIndex() const { return betCounter; }
+    /// Chooses a bet by its index, as a bet button does.
+    void SelectBet(int index);
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
     double CurrentTotalBet() const;

@@ -37,8 +37,10 @@ AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
 
 GamblePanel GamblePanel::Build(Node& layer, Node& board) {
     GamblePanel panel;
+    panel.Maxbet_button =
+        TextButton(board, "MaxBet", {.at = {862, -150}, .size = {180, 70}, .text = "MAX BET", .color = Rgb(0x7f1d1d)});
     panel.Double_Button =
-        TextButton(board, "Double", {.at = {820, -250}, .size = {220, 86}, .text = "DOUBLE", .color = Rgb(0x9f1239)});
+        TextButton(board, "Double", {.at = {862, -250}, .size = {180, 86}, .text = "DOUBLE", .color = Rgb(0x9f1239)});
     Node& node = layer.AddChild("Gamble", {.anchor = Anchor::Fill});
     panel.gambleObject = node;
     Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x07010a, 0.7f)});
@@ -76,6 +78,7 @@ GamblePanel GamblePanel::Build(Node& layer, Node& board) {
 }
 
 void GameManager::BindGamble() {
+    SetButton(*gamble.Maxbet_button, [this] { SelectBet(int(init.gameData.bets.size()) - 1); });
     SetButton(*gamble.Double_Button, [this] { OnInitGamble(); });
     SetButton(*gamble.Head_option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("HEAD"))); });
     SetButton(*gamble.Tail_Option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("TAIL"))); });

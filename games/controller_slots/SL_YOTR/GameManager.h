@@ -22,6 +22,8 @@ struct GamblePanel {
     static GamblePanel Build(Node& layer, Node& board);
 
     Ref<Node> gambleObject;
+    /// Beside the reels, with the offer of the gamble over it.
+    Ref<Button> Maxbet_button;
     Ref<Button> Double_Button, Head_option, Tail_Option, Collect_Option, allGambleButton, halfGambleButton;
     Ref<Image> coin;
     Ref<ImageAnimation> coinAnim;
@@ -48,6 +50,8 @@ private:
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
     void ShowAutoSpinsLeft(int remaining) override;
+    /// The highest bet goes with the bet buttons.
+    void Update() override { gamble.Maxbet_button->SetInteractable(hud.TotalBetPlus_Button->IsInteractable()); }
     void SetAutoSpinUI(bool autoActive) override;
 
     void SetGameState(const std::string& text) const { messages.gameStateText->SetText(text); }

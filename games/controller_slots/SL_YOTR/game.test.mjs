@@ -89,9 +89,12 @@ test("a minute out of focus closes the link, whether it is noticed then or on re
 
 test("a spin sends all six keys, counts the stake down, and lands the reels a quarter second apart", async (t) => {
   const game = await open(t, "SL_YOTR");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "50.000");
   await game.tap("BetPlus");
   await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "5.000");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "5.000", "the bet wraps to the first");
   await spin(game, "loss");
   assert.equal(await state(game), "Press Spin to Play");
   await game.step(0.4);
