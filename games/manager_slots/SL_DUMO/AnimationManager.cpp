@@ -4,10 +4,6 @@
 
 namespace Platform::Games::SL_DUMO {
 
-namespace {
-constexpr float BackTintAlpha = 0.85f;
-}
-
 // The texts of a cell
 
 void AnimationTextHelper::SetupFromHierarchy() {

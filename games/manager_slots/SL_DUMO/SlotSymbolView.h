@@ -4,6 +4,9 @@
 
 namespace Platform::Games::SL_DUMO {
 
+/// How dark a cell that takes no part in a presentation is.
+constexpr float BackTintAlpha = 0.85f;
+
 /// What is drawn on a cell over its symbol: the special overlay, the wild's hat, the back tint that dims it, the
 /// values of the coins, a jackpot result, the count of a held cash collect and the marks of a cash collect next to it.
 /// The reels, the sticky layer and the bonus grid all draw through one.

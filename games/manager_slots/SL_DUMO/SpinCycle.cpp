@@ -10,8 +10,6 @@ namespace Platform::Games::SL_DUMO {
 
 namespace {
 constexpr float TurboSpeed = 3500;
-constexpr float BackTintAlpha = 0.85f;
-constexpr int CellsPerColumn = 7;
 } // namespace
 
 void SlotManager::StartSlots(bool, bool reverse) {

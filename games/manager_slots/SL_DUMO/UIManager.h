@@ -15,6 +15,8 @@ inline void Show(const Ref<Button>& button, bool shown) {
 inline void Enable(const Ref<Button>& button, bool enabled) {
     if (button) button->SetInteractable(enabled);
 }
+/// The number a label shows, 0 when it shows none.
+inline double ParseShown(const Ref<Label>& label) { return label ? Json(label->GetText()).ToDouble().value_or(0) : 0; }
 
 /// The heads-up display and what it owns: the readouts, the buttons and the rules that show and enable them, the
 /// autoplay choice, the free-spin and bonus counters, the feature popups, the cash-collect and free-spin sequences,
