@@ -103,6 +103,11 @@ test("the link bonus counts its respins down from the server's count and ends on
   await game.tap("FeatureStart");
   await game.untilTappable("FeatureSpin", { within: 15 });
   assert.equal(await game.text("SpinCounter/Count"), "3/3");
+  // The grid waits for the player, who may leave, after a question.
+  await game.tap("Exit");
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.tap("QuitPopup/No");
+  await game.untilTappable("FeatureSpin", { within: 3 });
   const before = game.server.requests.length;
   await game.tap("FeatureSpin");
   await game.frames(2);
