@@ -433,3 +433,29 @@ test("the settings' sliders keep the music and effect levels under the game's ow
   await game.tap("SettingsClose");
   await game.untilHidden("SettingsPanel", { within: 2 });
 });
+
+test("free spins won in a bonus whose trigger won its own count first the bonus's, then the trigger's", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
+  game.server.force("free spins won inside with the trigger's own");
+  await game.tap("Spin");
+  const counts = [];
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      if (await game.visible("FreeSpinTitle")) return true;
+      if (await game.tappable("FeatureStart")) await game.tap("FeatureStart");
+      const shown = (await game.visible("SpinCounter/Count")) ? await game.text("SpinCounter/Count") : "";
+      if (shown && counts.at(-1) !== shown && !(await game.visible("BonusSlot"))) counts.push(shown);
+      return false;
+    },
+    { within: 200, every: 0.1 },
+  );
+  // The bonus's spins, out of all but the trigger's own; then the trigger's with them.
+  const own = answers[0].payload.freeSpinResult.freeSpinCount;
+  const { totalFreeSpins } = answers.at(-1).payload.freeSpinResult;
+  assert.deepEqual(counts.slice(-2), [`0/${totalFreeSpins - own}`, `0/${totalFreeSpins}`]);
+  await game.tap("FeatureStart");
+  await playOut(game, 300);
+});

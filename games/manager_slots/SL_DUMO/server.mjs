@@ -189,7 +189,8 @@ function startLink(session, round, plan) {
   );
   const bonusGrid = grid.map((row) => row.map((id) => (LOCKING.includes(id) ? id : BLANK)));
   const values = Object.fromEntries(initialCoins.map((coin) => [key(...coin.position), coin]));
-  session.state.link = { grid: bonusGrid, values, respins: 3, plan: plan ?? {}, step: 0, totalBet };
+  const initial = Object.keys(values);
+  session.state.link = { grid: bonusGrid, values, initial, respins: 3, plan: plan ?? {}, step: 0, totalBet };
   const totalValue = money(
     sum(initialCoins, ({ symbolId, coinValue }) => (symbolId === CANTINA ? 0 : coinValue)) * totalBet,
   );
@@ -233,7 +234,8 @@ function respin(session) {
   const grid = respinGrid(session, link);
   const landed = cells(grid, ...LOCKING).filter(({ row, col }) => link.grid[row][col] === BLANK);
   for (const { row, col } of landed)
-    if (COINS.includes(grid[row][col])) link.values[key(row, col)] = coinAt(session.random, grid, row, col);
+    if (COINS.includes(grid[row][col]))
+      link.values[key(row, col)] = coinAt(session.random, grid, row, col, link.plan.cantinas ? { value: 1 } : {});
   link.grid = grid;
   link.step++;
   link.respins = landed.length > 0 ? 3 : link.respins - 1;
@@ -258,7 +260,8 @@ function respin(session) {
   const coinsWin = sum(all, ({ symbolId, coinValue }) => (symbolId === CANTINA ? 0 : coinValue)) * link.totalBet;
   const grandPrizeAmount = isFull ? money(jackpotPayout[3] * link.totalBet) : 0;
   const win = money(coinsWin + grandPrizeAmount);
-  const award = freeSpinAward(coinPositions);
+  // Free spins inside the bonus come from the cantina coins that landed in it.
+  const award = freeSpinAward(coinPositions.filter(({ position }) => !link.initial.includes(key(...position))));
   payload.winAmount = win;
   payload.linkFeatureActive = false;
   payload.linkRespinsRemaining = 0;
@@ -359,6 +362,15 @@ function freeSpin(session, bet) {
 const rows = (...given) => ({ rows: given.map((row) => row.split(" ").map((id) => (id === "." ? null : Number(id)))) });
 const plain = (text) => ({ rig: { ...rows(...text.split("|")), noLink: true } });
 const linkRig = (plan) => ({ rig: { ...rows("11 . 15 . 12", ". 15 . 11 .", "15 . 16 . 15"), link: true, plan } });
+/** A link that the same spin's cantina coins join with free spins of their own. */
+const linkWithFreeSpins = (plan) => ({
+  rig: {
+    ...rows("11 17 15 17 12", ". 15 . 11 .", "15 17 16 . 15"),
+    coins: { "0,1": { value: 3 }, "0,3": { value: 2 }, "2,1": { value: 2 } },
+    link: true,
+    plan,
+  },
+});
 const freeRig = (steps, [first, second, third] = [5, 3, 2]) => ({
   rig: {
     ...rows("17 . . 17 .", ". . 17 . .", ". . . . ."),
@@ -413,6 +425,8 @@ export default {
     "end with diamonds": linkRig({ diamonds: true, landAt: 0 }),
     stash: linkRig({ full: true }),
     "free spins won inside": linkRig({ cantinas: true }),
+    "link and free spins": linkWithFreeSpins({}),
+    "free spins won inside with the trigger's own": linkWithFreeSpins({ cantinas: true }),
     "free-spin trigger": freeRig([{}, {}, {}]),
     retrigger: freeRig([{ ...rows("17 17 17 . .", ". . . . .", ". . . . .") }]),
     "locked cash collects": freeRig([{ ...rows(". 14 . . .", ". 15 . . .", ". . . . .") }, {}, {}]),
