@@ -123,7 +123,7 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
     else {
         Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
-        if (options.unreadableHandOffLosesLink && !IsLeaving()) LoseLink(LinkLoss::ConnectFailed);
+        if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
     }
 }
 

@@ -86,9 +86,10 @@ void BuildFeatureButtons(Hud& hud, Node& play) {
           .align = Align::Center,
           .wrap = true});
     hud.parts.anteBetAmountText = Amount(ante, "Amount", {0, 2}, {220, 50}, 44);
-    Button& toggle = ButtonArea(ante, "AnteBet", {.at = {0, -74}, .size = {200, 76}});
-    Slider& slider = SliderBar(toggle.GetNode(), "Switch", {.size = {170, 56}});
+    // The slider only shows the state; the press lands on the area over it.
+    Slider& slider = SliderBar(ante, "Switch", {.at = {0, -74}, .size = {170, 56}});
     slider.SetInteractable(false);
+    Button& toggle = ButtonArea(ante, "AnteBet", {.at = {0, -74}, .size = {200, 76}});
     hud.anteSlider = slider;
     if (const Ref<Node>& handle = slider.Handle())
         hud.anteHandle = Picture(*handle, "Face", {.size = {58, 58}, .sprite = "ante-off"});

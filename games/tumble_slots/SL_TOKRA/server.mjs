@@ -86,6 +86,7 @@ function fill(random, rig, options, bombs) {
     const columns = rig.scatterColumns ?? random.sample(range(COLS), rig.scatters);
     for (const c of columns) grid[random.int(0, ROWS - 1)][c] = { id: SCATTER };
   }
+  for (const { row, col, id } of rig.cells ?? []) grid[row][col] = { id };
   for (const multiplier of rig.bombs ?? []) {
     const { r, c } = random.pick(free());
     grid[r][c] = cell(random, BOMB, bombs, [0, ROWS - 1 - r], multiplier);
