@@ -1,6 +1,7 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
-const near = (value, wanted, slack = 0.12) => assert.ok(Math.abs(value - wanted) <= slack, `${value} is not about ${wanted}`);
+const near = (value, wanted, slack = 0.12) =>
+  assert.ok(Math.abs(value - wanted) <= slack, `${value} is not about ${wanted}`);
 const status = (game) => game.text("Status");
 const balance = (game) => game.text("Bar/Balance/Value");
 const untilStatus = (game, pattern) => game.until(async () => pattern.test(await status(game)), { every: 0 });
@@ -62,7 +63,10 @@ test("the link: a namespace with its slash, the spin's payload, a silent server'
   assert.equal(await game.tappable("Spin"), true);
 
   // A result whose id is written with a blank is not a result.
-  game.server.fault("SPIN", { times: 1, body: JSON.stringify({ success: true, id: "spinResult" }).replace(":", ": ") });
+  game.server.fault("SPIN", {
+    times: 1,
+    body: JSON.stringify({ success: true, id: "spinResult" }).replace('"id":', '"id": '),
+  });
   await game.tap("Spin");
   await game.step(14.5);
   assert.equal(await balance(game), (Number(before) - 1).toFixed(2));
@@ -84,7 +88,10 @@ test("a first init without a tier, or with no maximum win, leaves the game unsta
     assert.equal(spins(game).length, 0);
   }
   let init;
-  const game = await open(t, { betIndex: 3, before: (server) => server.fault("game:init", { edit: (sent) => (init = structuredClone(sent)) }) });
+  const game = await open(t, {
+    betIndex: 3,
+    before: (server) => server.fault("game:init", { edit: (sent) => (init = structuredClone(sent)) }),
+  });
   assert.equal(await game.text("Bar/Bet/Value"), "0.80");
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
@@ -93,7 +100,9 @@ test("a first init without a tier, or with no maximum win, leaves the game unsta
 
 test("a round: the stake leaves at once, the grid drops, a tumble pays and its amount shows on one cell", async (t) => {
   const game = await open(t, { balance: 1, betIndex: 4 });
-  const kept = forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }], undefined, { delay: 500 });
+  const kept = forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }], undefined, {
+    delay: 500,
+  });
   await game.tap("Spin");
   assert.equal(await balance(game), "0.00");
   await game.step(0.45);
@@ -156,6 +165,7 @@ test("bombs go off only with a tumble win, each number flying into the banner", 
   await game.rest();
 
   game.server.force("bombs without a win");
+  await game.step(0.5);
   await game.tap("Spin");
   let revealed = false;
   await game.until(async () => {
@@ -254,7 +264,13 @@ test("the ante bet, and the bonus buy that it excludes", async (t) => {
   await game.tap("BuyBonus");
   await game.tap("BuyPanel/Confirm");
   await game.step(0.1);
-  assert.deepEqual(spins(game).at(-1).payload, { betIndex: 9, betAmount: 2, isFreeSpin: false, isAnteBet: false, isBonusBuy: true });
+  assert.deepEqual(spins(game).at(-1).payload, {
+    betIndex: 9,
+    betAmount: 2,
+    isFreeSpin: false,
+    isAnteBet: false,
+    isBonusBuy: true,
+  });
   await game.rest();
 });
 
@@ -278,7 +294,11 @@ test("the bet panel makes level times coin times 20, and autoplay counts its rou
   assert.equal(spins(game).length, 0);
   for (let step = 0; step < 9; step++) await game.tap("BetPanel/Coin/Plus");
   assert.deepEqual(
-    [await game.text("BetPanel/Level/Well/Value"), await game.text("BetPanel/Coin/Well/Value"), await game.text("BetPanel/Total/Well/Value")],
+    [
+      await game.text("BetPanel/Level/Well/Value"),
+      await game.text("BetPanel/Coin/Well/Value"),
+      await game.text("BetPanel/Total/Well/Value"),
+    ],
     ["1", "0.10", "2.00"],
   );
   assert.equal(await game.text("Bar/Bet/Value"), "2.00");
