@@ -1,11 +1,25 @@
-// How a player plays Gumdrop Gorge: a tap on the spin button, and the panels of the top bar and the sides.
+// How a player plays Gumdrop Gorge: a tap on the spin button, and the panels of the menu and the sides.
 const panel = (open, close) => ({ open: [open], close });
+
+/** The bar's bet buttons open the bet panel first; a player closes it to play on. */
+async function closeBetPanel(game) {
+  if (await game.tappable("BetPanel/Close")) await game.tap("BetPanel/Close");
+}
+
+const shown = async (game, selector) => (await game.nodes(selector)).some(({ interactable }) => interactable);
 
 export default {
   balance: "Bar/Balance/Value",
-  playRound: (game) => game.tap("Spin"),
-  isAtRest: async (game) => (await game.tappable("Spin")) && !(await game.visible("Panels/FreeSpinsOutro")),
-  prompts: ["WinCelebration", "FreeSpinsIntro", "FreeSpinsOutro"],
+  playRound: async (game) => {
+    await closeBetPanel(game);
+    await game.tap("Spin");
+  },
+  isAtRest: async (game) =>
+    (await shown(game, "Spin")) &&
+    !(await game.visible("FreeSpinsOutro")) &&
+    !(await game.visible("WinCelebration")) &&
+    !(await game.visible("FreeSpinsIntro")),
+  prompts: ["WinCelebration", "FreeSpinsIntro", "FreeSpinsOutro", "BetPanel/Close"],
   panels: {
     rules: async (game, shot) => {
       await game.tap("Menu/Rules");
@@ -23,11 +37,14 @@ export default {
     buy: panel("BuyBonus", "BuyPanel/Cancel"),
   },
   soak: {
-    startAutoPlay: (game) => game.tapThrough("Auto", "AutoplayPanel/Start"),
+    startAutoPlay: async (game) => {
+      await closeBetPanel(game);
+      await game.tapThrough("Auto", "AutoplayPanel/Start");
+    },
     autoPlayRounds: 10,
     stopAutoPlay: "AutoStop",
     stop: ["Stop"],
     speed: [],
-    bet: ["BetPlus", "BetMinus"],
+    bet: ["BetPlus", "BetMinus", "BetPanel/Total/Plus", "BetPanel/Total/Minus", "BetPanel/Close"],
   },
 };
