@@ -62,7 +62,7 @@ void BuildFrame(Hud& hud, Node& play) {
     Image& sweep = Picture(play, "CandyTransition", {.at = frameAt, .size = {1100, 760}, .sprite = "transition"});
     sweep.raycastTarget = false;
     hud.parts.candyTransitionImage = sweep;
-    hud.parts.statusBannerText = Title(play, "Status", {.at = {frameAt.x, -393}, .size = {900, 56}, .style = Glow(38)});
+    hud.parts.statusBannerText = Title(play, "Status", {.at = {frameAt.x, -391}, .size = {900, 52}, .style = Glow(36)});
 }
 
 void BuildFeatureButtons(Hud& hud, Node& play) {
@@ -113,7 +113,7 @@ void BuildSpinColumn(Hud& hud, Node& play) {
 }
 
 void BuildBottomBar(Hud& hud, Node& play) {
-    Node& bar = Panel(play, "Bar", {.anchor = Anchor::BottomEdge, .at = {0, 56}, .size = {0, 112}, .sprite = "bar"});
+    Node& bar = Panel(play, "Bar", {.anchor = Anchor::BottomEdge, .at = {0, 4}, .size = {0, 112}, .sprite = "bar"});
     Node& balance = Group(bar, "Balance", {.at = {-700, 0}, .size = {300, 100}});
     Caption(balance, "Caption", {0, 28}, "BALANCE");
     hud.parts.balanceText = Amount(balance, "Value", {0, -14}, {300, 56}, 46);

@@ -202,8 +202,8 @@ export default {
     "ante-off": art.button({ icon: "x", color: "red", size: 96 }),
     spin: art.button({ icon: "rotate-cw", color: pink, size: 230 }),
     stop: art.button({ icon: "square", color: "red", size: 230 }),
-    plus: art.button({ icon: "plus", color: violet, size: 92 }),
-    minus: art.button({ text: "–", color: violet, size: 92, markScale: 1.6 }),
+    plus: art.button({ icon: "chevron-up", color: violet, size: 92 }),
+    minus: art.button({ icon: "chevron-down", color: violet, size: 92 }),
     auto: art.button({ icon: "repeat", color: violet, size: 110 }),
     bar: plate([1920, 112], "#3b0a4f"),
     "badge-free": badge("FREE SPINS", "#9333ea"),
@@ -231,8 +231,12 @@ export default {
     win: symbols.slice(0, 10).map((_, id) => art.sequence(`symbol/${id}`, id < 5 ? "jelly" : "pulse", { frames: 12 })),
     "scatter-spin": art.sequence("symbol/9", "swing", { frames: 16 }),
     "bomb-blast": art.sequence("symbol/10", "shake", { frames: 12 }),
-    "bomb-effect": art.sequence("burst", "burst", { frames: 10 }),
-    glass: art.sequence("burst", "burst", { frames: 12 }),
+    "bomb-effect": art.sequence("burst", (t) => ({ scale: 0.5 + 1.3 * t, rotation: 60 * t, flash: 1 - t }), {
+      frames: 10,
+    }),
+    glass: art.sequence("burst", (t) => ({ scale: 0.35 + 0.9 * t, rotation: -45 * t, flash: 0.6 * (1 - t) }), {
+      frames: 12,
+    }),
     logo: art.sequence("title", (t) => ({ flash: 0.4 * Math.sin(Math.PI * t) ** 2 })),
   },
   sounds: {

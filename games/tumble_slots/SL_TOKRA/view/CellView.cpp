@@ -16,7 +16,8 @@ constexpr float cycleFps = 24;
 CellView& CellView::Build(Node& parent, std::string name, Vec2 size) {
     Node& cell = parent.AddChild(std::move(name), {.size = size});
     Image& symbol = Picture(cell, "Symbol", {.size = size});
-    Image& burst = Picture(cell, "Burst", {.size = size * 1.1f, .sprite = "burst"});
+    // Swollen three times as it bursts, it covers a cell and a half.
+    Image& burst = Picture(cell, "Burst", {.size = size * 0.55f, .sprite = "burst"});
     Label& win = UseGlyphs(Title(cell, "WinAmount", {.size = {size.x * 1.4f, 44}, .fontSize = 40}));
     Label& multiplier =
         UseGlyphs(Title(cell, "Multiplier", {.at = {0, -6}, .size = {size.x * 1.2f, 56}, .fontSize = 50}));
