@@ -195,6 +195,7 @@ void BuildScene(Node& root) {
     session.RaycastBlocker = InputBlocker(stage);
     PopupManager& popups =
         PopupManager::Build(stage, {.disconnected = "The link to the candy works was lost. Please return to the lobby.",
+                                    .anotherDevice = "Logged in from another device.",
                                     .exitQuestion = "Leave Gumdrop Gorge and return to the lobby?",
                                     .popupScaleInDuration = 0.25f,
                                     .popupScaleOutDuration = 0.2f});
@@ -211,6 +212,9 @@ void BuildScene(Node& root) {
     std::vector<CloudParallax::CloudLayer> layers;
     for (const Ref<Node>& cloud : hud.clouds) layers.push_back({cloud, 0.2f + 0.15f * float(layers.size())});
     root.Add<CloudParallax>(std::move(layers), -1917.0f, 1917.0f);
+    for (const Ref<Button>& button : {hud.parts.betPlusButton, hud.parts.betMinusButton, hud.autoplay,
+                                      hud.parts.buyBonusButton, hud.menu, hud.sound, hud.rules, hud.home})
+        button->GetNode().Add<ButtonHoverSound>(*button);
 
     GridView& grid = hud.gridContainer->Add<GridView>(*hud.gridMask, *hud.gridContainer, *hud.slotFrame);
     SocketBackendService& backend = root.Add<SocketBackendService>(session);

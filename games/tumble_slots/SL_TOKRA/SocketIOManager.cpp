@@ -58,6 +58,7 @@ SocketIOManager::SocketIOManager() : Session(Options()) {
     });
     onLatency.Add(this, [this](int milliseconds) {
         if (enablePingDebug) Log::Info("[SocketIO] Pong received | Latency: {} ms", milliseconds);
+        OnPingLatencyUpdated.Raise(milliseconds);
     });
     onBalanceSync.Add(this, [this](double balance) { OnBalanceSyncReceived.Raise(balance); });
     onAnotherDevice.Add(this, [this] {

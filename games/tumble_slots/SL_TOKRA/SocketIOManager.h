@@ -29,6 +29,8 @@ public:
     Event<> OnSocketDisconnectedEvent;
     Event<std::string> OnSocketErrorEvent;
     Event<> OnAnotherDeviceLogin;
+    /// The milliseconds of each pong.
+    Event<int> OnPingLatencyUpdated;
 
 private:
     void Awake() override;

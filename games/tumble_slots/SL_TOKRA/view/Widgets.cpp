@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "../AudioManager.h"
+
 namespace Platform::Games::SL_TOKRA {
 
 BannerCycler::BannerCycler(MainView& view, Image& front, Image& back, std::vector<std::string> images)
@@ -126,6 +128,13 @@ Routine SpinButtonHoverGlow::ShakeAnimationRoutine() {
                              .Append(Tweens::Rotate(spin, 0, 0.26f).SetEase(Ease::OutBack))
                              .OnKill([this] { ResetSpinRect(); });
     }
+}
+
+void ButtonHoverSound::Update() {
+    const bool hovered = selectable && selectable->IsHovered();
+    if (hovered && !std::exchange(wasHovered, true) && selectable->IsInteractable() && !Input::IsPointerHeld())
+        WithAudio([](AudioManager& audio) { audio.PlayHover(); });
+    wasHovered = hovered;
 }
 
 void CloudParallax::Update() {

@@ -52,6 +52,18 @@ private:
     RoutineHandle shakeRoutine;
 };
 
+/// A quiet sound as the pointer comes over a button that can be pressed; none while a touch is down.
+class ButtonHoverSound : public Component {
+public:
+    explicit ButtonHoverSound(Button& selectable) : selectable(selectable) {}
+
+private:
+    void Update() override;
+
+    Ref<Button> selectable;
+    bool wasHovered = false;
+};
+
 /// Clouds that drift sideways at their own speeds and wrap around.
 class CloudParallax : public Component {
 public:
