@@ -235,6 +235,27 @@ void BuildAutoplay(PanelParts& parts, Node& layer, const Hud& hud) {
     parts.autoplaySpinsCountText = start.label;
 }
 
+/// The intro and the outro share their box, heading and stars; a tap anywhere closes them.
+struct FreeSpinsScreen {
+    Ref<Node> panel, box;
+    Ref<CanvasGroup> group;
+    std::tuple<Ref<Node>, Ref<Node>, Ref<Node>, Ref<Node>> stars;
+};
+
+FreeSpinsScreen BuildFreeSpinsScreen(Node& layer, std::string name, const std::string& heading, float smallStarsY) {
+    Node& panel = Modal(layer, std::move(name));
+    panel.Add<Button>();
+    CanvasGroup& group = panel.Add<CanvasGroup>();
+    Node& box = Picture(panel, "Box", {.size = {980, 700}, .sprite = "modal"}).GetNode();
+    Title(box, "Heading", {.at = {0, 230}, .size = {800, 110}, .text = heading, .style = Display(90)});
+    const float smallX = smallStarsY < -100 ? 380 : 330;
+    return {panel,
+            box,
+            group,
+            {Star(box, "StarBig1", {-400, 240}, 120), Star(box, "StarBig2", {400, 240}, 120),
+             Star(box, "StarSmall1", {-smallX, smallStarsY}, 70), Star(box, "StarSmall2", {smallX, smallStarsY}, 70)}};
+}
+
 void BuildCelebrations(PanelParts& parts, Node& layer) {
     {
         Node& panel = Modal(layer, "WinCelebration");
@@ -258,13 +279,12 @@ void BuildCelebrations(PanelParts& parts, Node& layer) {
         parts.winCelebrationAmountText = UseGlyphs(Title(plate, "Amount", {.size = {660, 130}, .style = Display(110)}));
     }
     {
-        Node& panel = Modal(layer, "FreeSpinsIntro");
-        panel.Add<Button>();
-        parts.freeSpinsIntroPanel = panel;
-        parts.introAlphaGroup = panel.Add<CanvasGroup>();
-        Node& box = Picture(panel, "Box", {.size = {980, 700}, .sprite = "modal"}).GetNode();
-        parts.introModalBox = box;
-        Title(box, "Heading", {.at = {0, 230}, .size = {800, 110}, .text = "SUGAR RUSH!", .style = Display(90)});
+        const FreeSpinsScreen intro = BuildFreeSpinsScreen(layer, "FreeSpinsIntro", "SUGAR RUSH!", -60);
+        parts.freeSpinsIntroPanel = intro.panel;
+        parts.introAlphaGroup = intro.group;
+        parts.introModalBox = intro.box;
+        std::tie(parts.introStarBig1, parts.introStarBig2, parts.introStarSmall1, parts.introStarSmall2) = intro.stars;
+        Node& box = *intro.box;
         Node& badge = Picture(box, "Badge", {.at = {0, 20}, .size = {330, 270}, .sprite = "badge-big"}).GetNode();
         parts.introBadgeTransform = badge;
         parts.freeSpinsIntroCountText =
@@ -274,27 +294,18 @@ void BuildCelebrations(PanelParts& parts, Node& layer) {
             Title(box, "Press", {.at = {0, -262}, .size = {600, 50}, .text = "TAP ANYWHERE TO START", .fontSize = 34})
                 .GetNode();
         parts.introPressGroup = press.Add<CanvasGroup>();
-        parts.introStarBig1 = Star(box, "StarBig1", {-400, 240}, 120);
-        parts.introStarBig2 = Star(box, "StarBig2", {400, 240}, 120);
-        parts.introStarSmall1 = Star(box, "StarSmall1", {-330, -60}, 70);
-        parts.introStarSmall2 = Star(box, "StarSmall2", {330, -60}, 70);
     }
     {
-        Node& panel = Modal(layer, "FreeSpinsOutro");
-        panel.Add<Button>();
-        parts.freeSpinsOutroPanel = panel;
-        parts.outroAlphaGroup = panel.Add<CanvasGroup>();
-        Node& box = Picture(panel, "Box", {.size = {980, 700}, .sprite = "modal"}).GetNode();
-        parts.outroModalBox = box;
-        Title(box, "Heading", {.at = {0, 230}, .size = {800, 110}, .text = "SWEET TOTAL", .style = Display(90)});
+        const FreeSpinsScreen outro = BuildFreeSpinsScreen(layer, "FreeSpinsOutro", "SWEET TOTAL", -130);
+        parts.freeSpinsOutroPanel = outro.panel;
+        parts.outroAlphaGroup = outro.group;
+        parts.outroModalBox = outro.box;
+        std::tie(parts.outroStarBig1, parts.outroStarBig2, parts.outroStarSmall1, parts.outroStarSmall2) = outro.stars;
+        Node& box = *outro.box;
         Node& badge = Picture(box, "Badge", {.at = {0, 10}, .size = {760, 220}, .sprite = "win-plate"}).GetNode();
         parts.outroBadgeTransform = badge;
         parts.freeSpinsOutroWinText = UseGlyphs(Title(badge, "Amount", {.size = {660, 130}, .style = Display(110)}));
         Title(box, "Caption", {.at = {0, -190}, .size = {700, 70}, .text = "WON IN FREE SPINS", .style = Display(52)});
-        parts.outroStarBig1 = Star(box, "StarBig1", {-400, 240}, 120);
-        parts.outroStarBig2 = Star(box, "StarBig2", {400, 240}, 120);
-        parts.outroStarSmall1 = Star(box, "StarSmall1", {-380, -130}, 70);
-        parts.outroStarSmall2 = Star(box, "StarSmall2", {380, -130}, 70);
     }
 }
 
