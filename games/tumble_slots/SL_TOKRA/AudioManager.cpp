@@ -38,7 +38,8 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-    if (instance.Get() != this) return;
+    // The handle already tests false for a component on its way out.
+    if (instance && instance.Get() != this) return;
     Preferences::Save();
     instance = nullptr;
 }

@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (value, wanted, slack = 0.12) =>
@@ -336,4 +338,71 @@ test("sound starts at half volume and unmuted; the slider at nothing mutes", asy
   await game.focus(false);
   await game.step(0.1);
   assert.equal(await heard(), false);
+});
+
+test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.match(JSON.stringify(game.log), /Background timeout — closing connection/);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("Space spins and then slams the drop to its end; quick spin hurries a tumble", async (t) => {
+  const game = await open(t);
+  const tumbleOf = (rig) => ({ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0, ...rig });
+  game.server.force(tumbleOf());
+  await game.press("Space");
+  await game.step(0.3);
+  assert.equal(spins(game).length, 1);
+  await game.press("Space");
+  near(await game.timeUntil(async () => /^TUMBLE #1/.test(await status(game))), 0.05, 0.1);
+  await game.rest();
+
+  // Autoplay's own status first, so that each tumble's status is new when it shows.
+  const stepTime = async () => {
+    game.server.force("several tumbles");
+    await game.tapThrough("Auto", "AutoplayPanel/Start");
+    await untilStatus(game, /^TUMBLE #1/);
+    const seconds = await game.timeUntil(async () => /^TUMBLE #2/.test(await status(game)));
+    await game.tap("AutoStop");
+    await game.rest();
+    return seconds;
+  };
+  near(await stepTime(), 1.83, 0.12);
+  await game.tapThrough("Auto", "AutoplayPanel/QuickSpin", "AutoplayPanel/Close");
+  near(await stepTime(), 1.07, 0.12);
+});
+
+test("the settings switches keep their settings under the keys of the rows they stand in", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Settings");
+  for (const row of ["BatterySaver", "AmbientMusic", "SoundFx", "IntroScreen"]) await game.tap(`SettingsPanel/${row}`);
+  await game.tap("SettingsPanel/Close");
+  await game.tapThrough("Auto", "AutoplayPanel/QuickSpin", "AutoplayPanel/Close");
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual(
+    [
+      stored.settings_battery_saver,
+      stored.settings_ambient_music,
+      stored.settings_sound_fx,
+      stored.settings_intro_screen,
+      stored.settings_quick_spin,
+    ],
+    [1, 0, 0, 0, 1],
+  );
+  // Without the intro, free spins start 0.6 s after the scatters' celebration.
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 2, { within: 20 });
+  assert.equal(await game.visible("FreeSpinsIntro"), false);
 });

@@ -6,6 +6,12 @@
 namespace Platform::Games::SL_TOKRA {
 namespace {
 
+// The host's messages reach the interface manager by name.
+const auto info = Reflect<UIManager>("Platform.Games.SL_TOKRA", "UIManager")
+                      .Method("OnFocusChanged", &UIManager::OnFocusChanged)
+                      .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
+                      .Method("CloseQuitPopup", &UIManager::CloseQuitPopup);
+
 constexpr float Wait30 = 3;
 constexpr float Wait35 = 3.5f;
 constexpr float quietVolume = 0.001f;
@@ -44,6 +50,8 @@ void UIManager::BindToggle(const Ref<Toggle>& toggle, std::string_view key, int 
     toggle->SetOnWithoutNotify(Preferences::GetInt(key, fallback) == 1);
     toggle->onValueChanged.Add(this, [key = std::string(key), raised](bool on) {
         Preferences::SetInt(key, on ? 1 : 0);
+        // A choice is kept even when the game does not end in order.
+        Preferences::Save();
         if (raised) raised->Raise(on);
     });
 }
