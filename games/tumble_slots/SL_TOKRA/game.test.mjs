@@ -406,3 +406,24 @@ test("the settings switches keep their settings under the keys of the rows they 
   await game.until(() => spins(game).length === 2, { within: 20 });
   assert.equal(await game.visible("FreeSpinsIntro"), false);
 });
+
+test("the link's faults: a drop during a spin gives the stake back; an expired session and a sign-in elsewhere leave", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  const before = await balance(game);
+  game.server.fault("SPIN", { drop: true, times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(await status(game), "Connection lost during spin.");
+  assert.equal(await balance(game), before);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  for (const fault of [(server) => server.socketError("Session expired"), (server) => server.anotherDevice()]) {
+    const next = await open(t);
+    fault(next.server);
+    await next.untilVisible("ErrorPopup");
+    assert.equal(await next.text("ErrorPopup/Ok"), "Exit Game");
+    await next.tap("ErrorPopup/Ok");
+    await next.untilLeft();
+  }
+});
