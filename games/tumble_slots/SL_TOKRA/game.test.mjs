@@ -311,6 +311,12 @@ test("the bet panel makes level times coin times 20, and autoplay counts its rou
   await game.tap("BetMinus");
   for (let step = 0; step < 25; step++) await game.tap("BetPanel/Total/Minus");
   await game.tap("BetPanel/Close");
+  // The paytable shows the server's multipliers at the base bet.
+  await game.tap("Menu/Rules");
+  assert.deepEqual(await game.texts("Rules/Pay8/Tier1"), ["12+  10.00"]);
+  assert.deepEqual(await game.texts("Rules/Pay8/Tier2"), ["10 -11  5.00"]);
+  assert.deepEqual(await game.texts("Rules/Pay9/Tier3"), ["4  0.60"]);
+  await game.tap("Rules/Done");
   await game.tap("Auto");
   assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (10)");
   game.server.force("loss");
@@ -426,4 +432,22 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
     await next.tap("ErrorPopup/Ok");
     await next.untilLeft();
   }
+});
+
+test("the same hand-off again keeps the link; an address that cannot be used tells the player", async (t) => {
+  const game = await open(t);
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken("SL_TOKRA"), socketURL: server.url, nameSpace: "playground" };
+  for (let time = 0; time < 2; time++) {
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+  }
+  assert.equal(server.received("connect /playground").length, 2);
+  assert.match(JSON.stringify(game.log), /Matching auth token received, bypassing re-initialization\./);
+  assert.doesNotMatch(JSON.stringify(game.log), new RegExp(handOff.cookie));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  const unusable = { ...handOff, cookie: await server.launchToken("SL_TOKRA"), socketURL: "no address at all" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(unusable));
+  await game.untilVisible("DisconnectPopup", { within: 12 });
 });

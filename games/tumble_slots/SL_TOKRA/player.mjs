@@ -13,6 +13,10 @@ export default {
   playRound: async (game) => {
     await closeBetPanel(game);
     await game.tap("Spin");
+    // The round's picture is its first tumble, as a winning cell shows its amount.
+    const labelled = async () => (await game.nodes("WinAmount")).some(({ scale }) => scale?.x > 0.9);
+    await game.until(async () => (await labelled()) || (await shown(game, "Spin")), { within: 30, every: 0.05 });
+    if (await labelled()) await game.atHeight();
   },
   isAtRest: async (game) =>
     (await shown(game, "Spin")) &&
