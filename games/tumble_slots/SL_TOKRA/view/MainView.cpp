@@ -154,10 +154,11 @@ void MainView::SetStoppingButtonsState() {
 
 void MainView::UpdateSpinButtonVisuals() {
     SetSpinningButtonsState(isSpinning);
-    if (isInFreeSpins && !isFreeSpinWaiting) {
+    // A series that waits for the player keeps the spin button that the line above showed.
+    if (isInFreeSpins) {
+        if (isFreeSpinWaiting) return;
         Show(parts.spinButton, false);
         parts.spinButton->SetInteractable(false);
-    } else if (isInFreeSpins) {
     } else if (isAutoplaying) {
         UpdateSpinsBadge(-1);
     } else {
