@@ -143,6 +143,26 @@ const cloud = (seed) =>
     );
   });
 
+/** The candy at the bottom left, clear of the side panels; the lollipop at the right, between the menu and spin. */
+const places = [
+  {
+    size: 250,
+    rotate: -6,
+    spots: [
+      { x: 150, y: 1330 },
+      { x: 610, y: 1690 },
+    ],
+  },
+  {
+    size: 150,
+    rotate: 8,
+    spots: [
+      { x: 1865, y: 690 },
+      { x: 1330, y: 1710 },
+    ],
+  },
+];
+
 const symbols = [
   fruit("banana", "#fde68a"),
   fruit("grapes", "#c4b5fd"),
@@ -168,9 +188,15 @@ export default {
   palette: { primary: pink, secondary: violet, accent: candy, dark: "#3b0a4f", panel: "#24062f", button: "#22c55e" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
   pictures: {
-    backdrop: art.backdrop("mountains", { scenery: ["candy", "lollipop"], color: "#ff8cc6", second: "#8b5cf6" }),
+    backdrop: art.backdrop("mountains", {
+      scenery: ["candy", "lollipop"],
+      places,
+      color: "#ff8cc6",
+      second: "#8b5cf6",
+    }),
     "backdrop-night": art.backdrop("mountains", {
       scenery: ["candy", "lollipop"],
+      places,
       color: "#3b1a7a",
       second: "#0b0a33",
       dim: 0.25,
