@@ -146,10 +146,10 @@ const cloud = (seed) =>
 /** The candy at the bottom left, clear of the side panels; the lollipop at the right, between the menu and spin. */
 const places = [
   {
-    size: 250,
+    size: 230,
     rotate: -6,
     spots: [
-      { x: 150, y: 1330 },
+      { x: 130, y: 1250 },
       { x: 610, y: 1690 },
     ],
   },
