@@ -319,9 +319,12 @@ test("the bet panel makes level times coin times 20, and autoplay counts its rou
   await game.tap("Rules/Done");
   await game.tap("Auto");
   assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (10)");
+  // A press a little left of the slider's middle picks the fourth of its eight stops.
+  await game.drag("AutoplayPanel/Spins", { x: -20 });
+  assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (50)");
   game.server.force("loss");
   await game.tap("AutoplayPanel/Start");
-  assert.equal(await status(game), "AUTO SPINS LEFT 10");
+  assert.equal(await status(game), "AUTO SPINS LEFT 50");
   await game.until(() => spins(game).length === 2, { within: 20 });
   await game.tap("AutoStop");
   await game.rest();
@@ -450,4 +453,36 @@ test("the same hand-off again keeps the link; an address that cannot be used tel
   const unusable = { ...handOff, cookie: await server.launchToken("SL_TOKRA"), socketURL: "no address at all" };
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(unusable));
   await game.untilVisible("DisconnectPopup", { within: 12 });
+});
+
+/** The grid as it rests, in the server's rows and ids. */
+async function shownGrid(game) {
+  const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+  const shown = Array.from({ length: 5 }, () => Array(6).fill(null));
+  for (const cell of grid.children.filter(({ alpha }) => alpha > 0.5)) {
+    const column = Math.round(cell.position.x / 118 + 2.5);
+    const row = Math.round(cell.position.y / 118 + 2);
+    const type = Number(cell.children.find(({ name }) => name === "Symbol").sprite.split("/")[1]);
+    shown[4 - row][column] = String(type <= 8 ? 9 - type : type + 1);
+  }
+  return shown;
+}
+
+test("survivors fall by the client's own count; only the refills are read from the server", async (t) => {
+  const game = await open(t);
+  let truth;
+  forceKept(game, [{ groups: [{ id: 8, count: 10 }], noBombs: true, scatters: 0 }], (answer) => {
+    const { tumbles } = answer.payload;
+    truth = structuredClone(tumbles.at(-1).resultingMatrix);
+    // What the client must work out itself is made unreadable.
+    for (const { resultingMatrix, symbolsToFill } of tumbles) {
+      const refilled = new Set(symbolsToFill.map(({ row, col }) => `${row},${col}`));
+      resultingMatrix.forEach((row, r) => row.forEach((_, c) => refilled.has(`${r},${c}`) || (row[c] = "12")));
+    }
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.notEqual(await status(game), "");
+  assert.doesNotMatch(await status(game), /Unknown|unsuccessful/);
+  assert.deepEqual(await shownGrid(game), truth);
 });
