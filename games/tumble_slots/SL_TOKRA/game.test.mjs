@@ -201,10 +201,15 @@ test("a win of twice the bet is celebrated for 3 s, of twenty times for 3.5 s, a
   forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 5));
   await game.tap("Spin");
   await game.untilVisible("WinCelebration");
+  const counted = () => game.text("WinCelebration/Amount");
   await game.step(0.5);
+  assert.ok(Number(await counted()) > 0 && Number(await counted()) < 5, await counted());
+  await game.step(0.8);
+  assert.equal(await counted(), "5.00");
   await game.tap("WinCelebration");
   await game.untilHidden("WinCelebration");
   await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
 });
 
 test("free spins: the night look, the intro, ten spins without a stake, the outro and the day again", async (t) => {
@@ -212,10 +217,20 @@ test("free spins: the night look, the intro, ten spins without a stake, the outr
   game.server.force("free spins");
   await game.tap("Spin");
   await game.untilVisible("FreeSpinsIntro");
+  const opened = game.time;
   assert.equal(await game.text("FreeSpinsIntro/Badge/Count"), "10");
+  const scatters = (await game.tree("SlotFrame/GridMask/Grid"))[0].children.filter(
+    ({ alpha, children }) => alpha > 0.5 && children.some(({ sprite }) => sprite === "symbol/9"),
+  );
+  assert.ok(scatters.length >= 4 && scatters.every(({ scale }) => Math.abs(scale.x - 1) < 0.01));
   await game.until(async () => (await game.node("Backdrop")).sprite === "backdrop-night");
+  await game.step(0.6);
+  assert.equal((await game.node("SlotFrame")).position.x, 6);
+  assert.ok(Math.abs((await game.node("Play/Ante")).position.x - (-690 - 550)) < 0.01);
   const paid = game.server.balance;
-  await game.until(() => spins(game).length === 2, { within: 10 });
+  // The intro's 2 s, the trigger's own win for 1 s, then 0.6 s.
+  await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+  near(game.time - opened, 3.6, 0.1);
   assert.equal(spins(game)[1].payload.isFreeSpin, true);
   assert.equal(await game.visible("FreeSpinsIntro"), false);
   await game.step(0.2);
