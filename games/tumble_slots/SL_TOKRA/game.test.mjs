@@ -506,3 +506,20 @@ test("survivors fall by the client's own count; only the refills are read from t
   assert.doesNotMatch(await status(game), /Unknown|unsuccessful/);
   assert.deepEqual(await shownGrid(game), truth);
 });
+
+test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  for (const [quirk, message] of [
+    ["unknown symbol", /Unknown server symbol id/],
+    ["no payload", /^Server spin result unsuccessful or payload missing\.$/],
+  ]) {
+    const before = await balance(game);
+    const grid = await shownGrid(game);
+    game.server.force(quirk);
+    await game.tap("Spin");
+    await untilStatus(game, message);
+    assert.equal(await balance(game), before);
+    assert.deepEqual(await shownGrid(game), grid);
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
