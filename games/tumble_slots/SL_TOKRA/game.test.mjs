@@ -523,3 +523,18 @@ test("an answer that cannot be used is no result: the stake comes back and the g
     assert.equal(await game.tappable("Spin"), true);
   }
 });
+
+test("withheld pongs change nothing, and a pushed balance shows at once", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.step(30);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  game.server.syncBalance(321.5);
+  await game.step(0.1);
+  assert.equal(await balance(game), "321.50");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
