@@ -231,6 +231,12 @@ test("free spins: the night look, the intro, ten spins without a stake, the outr
   // The intro's 2 s, the trigger's own win for 1 s, then 0.6 s.
   await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
   near(game.time - opened, 3.6, 0.1);
+  const music = async () =>
+    (await game.playing()).filter(({ loop, volume }) => loop && volume > 0).map(({ clip }) => clip);
+  assert.ok(
+    (await music()).some((clip) => /feature-music/.test(clip)),
+    (await music()).join(),
+  );
   assert.equal(spins(game)[1].payload.isFreeSpin, true);
   assert.equal(await game.visible("FreeSpinsIntro"), false);
   await game.step(0.2);
@@ -241,6 +247,8 @@ test("free spins: the night look, the intro, ten spins without a stake, the outr
   await game.untilHidden("FreeSpinsOutro");
   await game.rest();
   assert.equal((await game.node("Backdrop")).sprite, "backdrop");
+  await game.step(1);
+  assert.ok(!(await music()).some((clip) => /feature-music/.test(clip)), (await music()).join());
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
