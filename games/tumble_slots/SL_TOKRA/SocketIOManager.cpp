@@ -106,9 +106,9 @@ void SocketIOManager::HandleError(const std::string& message) {
 void SocketIOManager::SendSpinRequest(int betIndex, double betAmount, bool isAnteBet, bool isBonusBuy,
                                       bool isFreeSpin) {
     Log::Info("[SocketIO] Spin request: betIndex={}, betAmount={}, isAnte={}, isBonusBuy={}, isFreeSpin={}", betIndex,
-              betAmount, isAnteBet, isBonusBuy, isFreeSpin);
+              float(betAmount), isAnteBet, isBonusBuy, isFreeSpin);
     if (!IsConnected()) return Log::Warning("[SocketIO] Cannot send spin request: Socket is not connected.");
-    Send("SPIN", Json(SpinPayload{betIndex, betAmount, isFreeSpin, isAnteBet, isBonusBuy}));
+    Send("SPIN", Json(SpinPayload{betIndex, float(betAmount), isFreeSpin, isAnteBet, isBonusBuy}));
 }
 
 } // namespace Platform::Games::SL_TOKRA

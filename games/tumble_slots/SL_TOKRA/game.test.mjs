@@ -546,3 +546,23 @@ test("withheld pongs change nothing, and a pushed balance shows at once", async 
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("a bet of the panel that the server's list lacks is sent as it is, with the nearest index", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  await game.tap("BetPanel/Level/Plus");
+  for (let step = 0; step < 6; step++) await game.tap("BetPanel/Coin/Plus");
+  assert.equal(await game.text("BetPanel/Total/Well/Value"), "2.80");
+  await game.tap("BetPanel/Close");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(spins(game).at(-1).payload, {
+    betIndex: 11,
+    betAmount: 2.8,
+    isFreeSpin: false,
+    isAnteBet: false,
+    isBonusBuy: false,
+  });
+  assert.equal(await game.shownBalance(), game.server.balance);
+});

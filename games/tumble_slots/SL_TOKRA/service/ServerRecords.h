@@ -9,8 +9,9 @@ using ServerGrid = std::vector<std::vector<std::string>>;
 
 struct SpinPayload {
     int betIndex = 0;
-    /// The base bet, without the ante or buy factor.
-    double betAmount = 0;
+    /// The base bet, without the ante or buy factor. The bet is kept in single precision, and travels in that
+    /// precision's shortest form: 2.8, not 2.799999952316284.
+    float betAmount = 0;
     bool isFreeSpin = false;
     bool isAnteBet = false;
     bool isBonusBuy = false;
