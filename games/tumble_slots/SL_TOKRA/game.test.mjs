@@ -566,3 +566,17 @@ test("a bet of the panel that the server's list lacks is sent as it is, with the
   });
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("Escape closes the open panel; the back key's exit question answers No and the game goes on", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Settings");
+  await game.press("Escape");
+  assert.equal(await game.visible("SettingsPanel"), false);
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  await game.tap("Menu/Home");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
