@@ -418,6 +418,7 @@ test("Space spins and then slams the drop to its end; quick spin hurries a tumbl
 test("the settings switches keep their settings under the keys of the rows they stand in", async (t) => {
   const game = await open(t);
   const frameCap = async () => (await game.send("window", {})).frameCap;
+  assert.equal(await frameCap(), 60);
   await game.tap("Menu/Settings");
   for (const row of ["BatterySaver", "AmbientMusic", "SoundFx", "IntroScreen"]) await game.tap(`SettingsPanel/${row}`);
   assert.equal(await frameCap(), 30);

@@ -25,7 +25,7 @@ GameManager::GameManager(MainView& view, UIManager& ui, GridView& grid, BackendS
     : mainView(view), uiManager(ui), gridView(grid), backendService(backend) {}
 
 void GameManager::Start() {
-    Application::SetFrameCap(this, 60);
+    Application::SetFrameCap(this, targetFrameRate);
     backendService->OnInitDataReceived.Add(this, &GameManager::HandleInitDataReceived);
     backendService->OnRoundResultReceived.Add(this, &GameManager::HandleRoundResultReceived);
     backendService->OnErrorOccurred.Add(this, &GameManager::HandleErrorOccurred);
@@ -83,7 +83,15 @@ void GameManager::ApplyInitialSettings() {
     });
 }
 
-void GameManager::ApplyFrameRateSettings(bool batterySaver) { Application::SetFrameCap(this, batterySaver ? 30 : 60); }
+void GameManager::ApplyFrameRateSettings(bool batterySaver) {
+    targetFrameRate = batterySaver ? 30 : 60;
+    Application::SetFrameCap(this, targetFrameRate);
+}
+
+// The launcher sets its own rate once the game is entered; the game's holds for as long as the game runs.
+void GameManager::Update() {
+    if (Application::FrameCap() != targetFrameRate) Application::SetFrameCap(this, targetFrameRate);
+}
 
 void GameManager::UpdateHUD(bool spinning) {
     uiManager->UpdateHUD(session.Balance, session.BetAmount, session.IsAnteBetActive, spinning);

@@ -19,6 +19,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void AttachControls();
@@ -59,6 +60,7 @@ private:
     Ref<BackendService> backendService;
     GameSession session;
     double lastDeductedSpinCost = 0;
+    int targetFrameRate = 60;
     RoutineHandle roundSequence;
 };
 
