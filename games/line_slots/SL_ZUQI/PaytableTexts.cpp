@@ -20,7 +20,7 @@ PaytableTexts& PaytableTexts::Build(Node& symbolPage, Node& wildPage) {
     PaytableTexts& texts = symbolPage.Add<PaytableTexts>();
     Node& header = Plate(symbolPage, "Header", {0, 330}, {1100, 96});
     texts.TotalBetAmountText =
-        Readout(header, "TotalBet", {.at = {-260, 0}, .size = {380, 84}, .caption = "TOTAL BET"});
+        Readout(header, "PaytableTotalBet", {.at = {-260, 0}, .size = {380, 84}, .caption = "TOTAL BET"});
     texts.PayoutText = Readout(header, "TopPay", {.at = {260, 0}, .size = {380, 84}, .caption = "TOP PAY"});
     constexpr std::array<int, 9> order{redSeven, bell, tripleBar, doubleBar, singleBar, wild10, wild5, wild3, wild2};
     for (int index = 0; index < int(order.size()); ++index) {

@@ -63,7 +63,7 @@ const innerScatters = (grid) =>
 
 /**
  * The rig: `grid` (all five rows), `line` (three ids on the middle row), `scatters` (cells `[row, col]` that show one),
- * `noScatters`, `jackpot` (in total bets), `spins` (of a trigger), `endRatio` (the run's total, in total bets, paid by
+ * `noScatters`, `quiet` (the rows that pay blank, but for what the rig places), `jackpot` (in total bets), `spins` (of a trigger), `endRatio` (the run's total, in total bets, paid by
  * its last spin alone).
  */
 function deal(random, totalBet, rig, free) {
@@ -73,6 +73,7 @@ function deal(random, totalBet, rig, free) {
     const wildReel = spinReels(random, { rows: 5, cols: 1, weights: specialWeights });
     for (const row of range(5)) grid[row][1] = wildReel[row][0];
   }
+  if (rig.quiet) for (const row of range(3, 1)) grid[row] = [ids.blank, ids.blank, ids.blank];
   if (rig.line) grid[2] = [...rig.line];
   if (rig.noScatters || free?.quiet)
     for (const row of grid) for (const col of range(3)) if (row[col] === ids.scatter) row[col] = ids.blank;
@@ -148,6 +149,7 @@ export default {
           [2, 2],
         ],
         noScatters: true,
+        quiet: true,
         spins: 2,
         endRatio: 2.9,
       },
@@ -160,6 +162,7 @@ export default {
           [2, 2],
         ],
         noScatters: true,
+        quiet: true,
         spins: 2,
         endRatio: 3,
       },
@@ -167,6 +170,19 @@ export default {
     jackpot: { rig: { line: [ids.redSeven, ids.redSeven, ids.redSeven], noScatters: true, jackpot: 25 } },
   },
   quirks: {
+    "free spins that pay nothing": {
+      rig: {
+        scatters: [
+          [2, 0],
+          [2, 1],
+          [2, 2],
+        ],
+        noScatters: true,
+        quiet: true,
+        spins: 2,
+        endRatio: 0,
+      },
+    },
     "missing payload": { when: (round) => plain(round), edit: (answer) => delete answer.payload },
   },
   init: ({ player }) => ({
