@@ -39,20 +39,10 @@ struct SpinPayload {
 };
 RECORD(SpinPayload, winAmount, wins, freeSpinsRemaining, isFreeSpinActive, totalFreeSpinWin)
 
-struct FreeSpinTrigger {
-    bool isFreeSpin = false;
-    int count = 0;
-};
-RECORD(FreeSpinTrigger, isFreeSpin, count)
-
-struct JackpotWin {
-    double amount = 0;
-};
-RECORD(JackpotWin, amount)
-
+/// The trigger of free spins, with the spins awarded; a jackpot above 0 lights every cell.
 struct SpinFeatures {
-    FreeSpinTrigger freeSpin;
-    JackpotWin jackpot;
+    FreeSpins freeSpin;
+    Jackpot jackpot;
 };
 RECORD(SpinFeatures, freeSpin, jackpot)
 

@@ -77,8 +77,8 @@ SpinResult ZuqiSlot::ReadResult(const Json& message) {
         read.wins.push_back({.line = win.line, .positions = win.positions});
     }
     Expect(features.freeSpin.count >= 0 && payload.freeSpinsRemaining >= 0, "a count of free spins");
-    read.freeSpin = {.count = features.freeSpin.count, .isFreeSpin = features.freeSpin.isFreeSpin};
-    read.jackpot = {.isTriggered = features.jackpot.amount > 0, .amount = features.jackpot.amount};
+    read.freeSpin = features.freeSpin;
+    read.jackpot = features.jackpot;
     return read;
 }
 

@@ -15,6 +15,11 @@ const ids = { blank: 0, redSeven: 5, wild2: 6, wild3: 7, wild5: 8, wild10: 9, sc
 const wildTimes = { 6: 2, 7: 3, 8: 5, 9: 10 };
 const isWild = (id) => id in wildTimes;
 const awardedSpins = 8;
+const middleRow = [
+  [2, 0],
+  [2, 1],
+  [2, 2],
+];
 
 /**
  * Pays in total bets. A line of three of a kind, wilds standing in, pays the first entry times every wild's
@@ -102,6 +107,8 @@ function deal(random, totalBet, rig, free) {
   };
 }
 
+/** Two quiet free spins whose total, in total bets, the last pays alone. */
+const endingAt = (endRatio) => ({ scatters: middleRow, noScatters: true, quiet: true, spins: 2, endRatio });
 const plain = (round) => !round.triggered && round.jackpot === 0;
 
 export default {
@@ -131,42 +138,9 @@ export default {
         noScatters: true,
       },
     },
-    "free spins": {
-      rig: {
-        scatters: [
-          [2, 0],
-          [2, 1],
-          [2, 2],
-        ],
-        noScatters: true,
-      },
-    },
-    "free spins ending at 2.9 times the bet": {
-      rig: {
-        scatters: [
-          [2, 0],
-          [2, 1],
-          [2, 2],
-        ],
-        noScatters: true,
-        quiet: true,
-        spins: 2,
-        endRatio: 2.9,
-      },
-    },
-    "free spins ending at 3 times the bet": {
-      rig: {
-        scatters: [
-          [2, 0],
-          [2, 1],
-          [2, 2],
-        ],
-        noScatters: true,
-        quiet: true,
-        spins: 2,
-        endRatio: 3,
-      },
-    },
+    "free spins": { rig: { scatters: middleRow, noScatters: true } },
+    "free spins ending at 2.9 times the bet": { rig: endingAt(2.9) },
+    "free spins ending at 3 times the bet": { rig: endingAt(3) },
     jackpot: { rig: { line: [ids.redSeven, ids.redSeven, ids.redSeven], noScatters: true, jackpot: 25 } },
   },
   quirks: {
