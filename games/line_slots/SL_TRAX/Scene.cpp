@@ -118,7 +118,7 @@ void BuildScene(Node& root) {
                                                    .landingSeconds = 0.8f,
                                                    .landingEase = Ease::OutBack,
                                                    .landingStrength = 1.8f}});
-    AddTitle(game, {-650, 400}, {520, 110}).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
+    AddTitle(game, {-650, 350}, {520, 110}).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
 
     Node& top = Group(game, "TopPayoutUI", {.at = {700, 150}, .size = {320, 460}});
     Text(top, "Caption", {.at = {0, 260}, .size = {320, 40}, .text = "JOKER PRIZES", .fontSize = 32});
