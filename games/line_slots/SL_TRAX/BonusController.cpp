@@ -8,6 +8,8 @@ constexpr std::array wheelSceneries{BackgroundType::BlueFR, BackgroundType::Gree
 constexpr std::array<const char*, 3> wheelKinds{"JOKER1", "JOKER2", "JOKER3"};
 constexpr std::array<const char*, 3> jokerNames{"Blue", "Green", "Red"};
 constexpr std::array<const char*, 3> tierNames{"MINOR", "MAJOR", "GRAND"};
+constexpr std::array<const char*, 3> headlines{"YOU HAVE WON THE MINOR PRIZE", "YOU HAVE WON THE MAJOR PRIZE",
+                                               "YOU HAVE WON THE GRAND PRIZE"};
 
 std::string Collected(int count) { return fmt::format("{} OF 3 JOKERS COLLECTED", count); }
 
@@ -172,7 +174,7 @@ Routine BonusController::OpenJokerGameEndingUI(const JokerResponse& response, do
     EndAmount->SetText(Money(Cents(sum)));
     // The highest tier whose wheel gave three jokers, or the Minor when none did.
     const int secured = response.blueRound < 3 ? 0 : response.greenRound < 3 ? 0 : response.redRound < 3 ? 1 : 2;
-    EndHeadline->SetText(fmt::format("YOU HAVE WON THE {} PRIZE", tierNames.at(secured)));
+    EndHeadline->SetText(headlines.at(secured));
     Fade(*Joker_End_UI, true, 0.5f);
     co_await WaitRealtime(2);
     audio->Play("music");

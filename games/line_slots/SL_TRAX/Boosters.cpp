@@ -41,9 +41,18 @@ Routine TraxSlot::BoosterActivatedAnimation() {
     co_await NextFrame();
 }
 
-// The picked slot empties, as if it had flown into the window.
+// A copy of the picked slot flies from the wheel into the window, and the slot fades.
 Routine TraxSlot::FlyOut(Node& slot) {
-    co_await Tweens::Fade(slot.GetOrAdd<CanvasGroup>(), 0, 0.1f);
+    Label& copy = *parts.MovementImage;
+    Node& flier = copy.GetNode();
+    copy.SetText(parts.scenery->LabelOf(slot).GetText());
+    flier.SetWorldPosition(parts.scenery->LabelOf(slot).GetNode().WorldPosition());
+    flier.SetActive(true);
+    flier.SetScale(1);
+    Tweens::Fade(slot.GetOrAdd<CanvasGroup>(), 0, 0.1f);
+    Tweens::Scale(flier, 1.6f, 0.5f);
+    co_await Tweens::MoveWorld(flier, reels->GetNode().WorldPosition(), 0.5f).SetEase(Ease::InBack, 2.5f);
+    flier.SetActive(false);
     audio->Play("pop");
     co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
 }

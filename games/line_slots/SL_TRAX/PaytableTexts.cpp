@@ -33,9 +33,9 @@ PaytableTexts& PaytableTexts::Build(Node& page, Node& topPanel) {
 
     for (int tier = 0; tier < 3; ++tier) {
         Node& plate =
-            Plate(topPanel, fmt::format("{}Prize", prizeNames.at(tier)), {0, 150 - float(tier) * 150}, {300, 130});
-        Text(plate, "Caption", {.at = {0, 36}, .size = {260, 36}, .text = prizeNames.at(tier), .fontSize = 30});
-        texts.prizeTexts.at(tier) = Title(plate, "Amount", {.at = {0, -18}, .size = {260, 64}, .fontSize = 52});
+            Plate(topPanel, fmt::format("{}Prize", prizeNames.at(tier)), {0, 130 - float(tier) * 130}, {300, 112});
+        Text(plate, "Caption", {.at = {0, 30}, .size = {260, 32}, .text = prizeNames.at(tier), .fontSize = 28});
+        texts.prizeTexts.at(tier) = Title(plate, "Amount", {.at = {0, -16}, .size = {260, 58}, .fontSize = 48});
     }
     return texts;
 }

@@ -120,8 +120,8 @@ void BuildScene(Node& root) {
                                                    .landingStrength = 1.8f}});
     AddTitle(game, {-650, 350}, {520, 110}).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
 
-    Node& top = Group(game, "TopPayoutUI", {.at = {700, 150}, .size = {320, 460}});
-    Text(top, "Caption", {.at = {0, 260}, .size = {320, 40}, .text = "JOKER PRIZES", .fontSize = 32});
+    Node& top = Group(game, "TopPayoutUI", {.at = {700, 110}, .size = {320, 420}});
+    Text(top, "Caption", {.at = {0, 218}, .size = {320, 36}, .text = "JOKER PRIZES", .fontSize = 30});
 
     Node& winBackdrop = Panel(game, "WinBG",
                               {.at = BackgroundController::wheelAt + Vec2(0, -230),
@@ -138,6 +138,8 @@ void BuildScene(Node& root) {
     Text(freeSpins, "WinCaption", {.at = {0, -30}, .size = {340, 40}, .text = "TOTAL WIN", .fontSize = 34});
     Label& runTotal = Title(freeSpins, "Total", {.at = {0, -90}, .size = {340, 80}, .fontSize = 66});
     Label& flight = Title(game, "FreeSpinsAdded", {.at = {0, 300}, .size = {300, 140}, .fontSize = 130});
+    Label& movement = Title(game, "Movement", {.size = {200, 100}, .fontSize = 80});
+    movement.GetNode().SetActive(false);
 
     Node& purple = Board(game, "TopPurpleUI", {.at = {-680, -170}, .size = {420, 120}});
     std::vector<Ref<Image>> purpleCells;
@@ -182,7 +184,8 @@ void BuildScene(Node& root) {
                     .FreeSpinStart = start,
                     .FreeSpinEnd = end,
                     .FreeSpinPopupCountText = *startCount,
-                    .FreeSpinEndAmount = *endAmount};
+                    .FreeSpinEndAmount = *endAmount,
+                    .MovementImage = movement};
     TraxSlot& slot = root.Add<TraxSlot>(cabinet, Rules(), std::move(parts));
     const Ref<TraxSlot> host = slot;
     BonusController& jokers =

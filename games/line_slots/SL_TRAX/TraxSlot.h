@@ -23,6 +23,8 @@ struct TraxParts {
     std::vector<Ref<Image>> TopPurpleTransforms;
     Ref<Node> FreeSpinStart, FreeSpinEnd;
     Ref<Label> FreeSpinPopupCountText, FreeSpinEndAmount;
+    /// The copy of a picked slot that flies into the window.
+    Ref<Label> MovementImage;
 };
 
 /// One symbol lands in the window from a scrolling strip; the server's result then plays, by the first rule that

@@ -65,6 +65,14 @@ test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins
   const counts = await textsUntil(game, "FreeSpinsUI/Count", () => game.visible("FreeSpinsAdded"), 60);
   assert.deepEqual(counts.slice(0, 3), ["10", "9", "8"]);
   await game.until(async () => (await game.text("FreeSpinsAdded")) === "+2", { within: 2 });
+  // The row, collected in full, is filled again from the server's next one.
+  const row = await Promise.all(
+    [0, 1, 2, 3, 4].map(async (cell) => (await game.node(`TopPurpleUI/Collect${cell}`)).sprite),
+  );
+  assert.deepEqual(
+    row.map((sprite) => sprite.split("/").at(-1)),
+    ["3", "4", "5", "6", "7"],
+  );
   await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "10", { within: 5 });
   await game.rest();
   assert.equal(spins(game).length, 1);

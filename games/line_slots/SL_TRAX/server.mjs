@@ -74,6 +74,7 @@ function freeSpins(random, colour, bet, rig) {
   let row = purple ? (rig.rows?.[0] ?? range(rowLength).map(() => paying(random) || 1)) : [];
   if (purple) topSymbols.push([...row]);
   let left = purple ? 10 : 5;
+  let refills = 0;
   for (let index = 0; left > 0; index++) {
     const spin = freeSpin(random, planned[index]);
     played.push(spin);
@@ -84,9 +85,11 @@ function freeSpins(random, colour, bet, rig) {
       if (row.every((symbol) => symbol === ids.blank)) {
         refilled = 1;
         left += 2;
-        row = rig.rows?.[topSymbols.length] ?? range(rowLength).map(() => paying(random) || 1);
-        topSymbols.push([...row]);
+        refills += 1;
+        row = rig.rows?.[refills] ?? range(rowLength).map(() => paying(random) || 1);
       }
+      // The row as it stands after each spin: entry i + 1 after spin i.
+      topSymbols.push([...row]);
       reTriggered.push(refilled);
     }
     count.push(left);
