@@ -83,27 +83,17 @@ BonusController::BonusController(Node& features, BackgroundController& scenery, 
     EndAmount = Title((*Joker_End_UI)["Card"], "Amount", {.at = {0, -110}, .size = {900, 140}, .fontSize = 120});
 }
 
-void BonusController::Fade(Node& panel, bool shown, float seconds) {
-    if (shown) panel.SetActive(true);
-    CanvasGroup& group = panel.GetOrAdd<CanvasGroup>();
-    Tweens::Kill(group);
-    const Ref<Node> node = panel;
-    Tweens::Fade(group, shown ? 1.0f : 0.0f, seconds).OnComplete([node, shown] {
-        if (!shown && node) node->SetActive(false);
-    });
-}
-
 void BonusController::JokerUIToggle(bool shown) {
     if (shown)
         for (const Ref<Node>& glow : glows) glow->GetOrAdd<CanvasGroup>().alpha = 0;
     JokerCountText->SetText(Collected(0));
-    Fade(*JokerUI, shown, 0.5f);
+    FadePanel(*JokerUI, shown, 0.5f);
 }
 
 Routine BonusController::Play(JokerResponse response, double totalWin, std::vector<double> prizes, double bet) {
     for (int tier = 0; tier < 3 && tier < int(prizes.size()); ++tier)
         startPrizes.at(tier)->SetText(FormatNumber(prizes.at(tier) * bet));
-    Fade(*Joker_Start_UI, true, 0.5f);
+    FadePanel(*Joker_Start_UI, true, 0.5f);
     co_await WaitRealtime(2);
     for (int wheel = 0; wheel < 3; ++wheel) {
         const int rounds = std::clamp(wheel == 0   ? response.blueRound
@@ -117,7 +107,7 @@ Routine BonusController::Play(JokerResponse response, double totalWin, std::vect
         co_await Wait(1);
         if (wheel == 2) break;
         Node& secured = wheel == 0 ? *Minor_UI : *Major_UI;
-        Fade(secured, true, 0.5f);
+        FadePanel(secured, true, 0.5f);
         co_await WaitRealtime(2);
     }
     co_await OpenJokerGameEndingUI(response, totalWin);
@@ -126,10 +116,10 @@ Routine BonusController::Play(JokerResponse response, double totalWin, std::vect
 Routine BonusController::Wheel(int wheel, const JokerResponse& response) {
     if (wheel == 0) {
         audio->Play("bonusMusic");
-        Fade(*Joker_Start_UI, false, 0.5f);
+        FadePanel(*Joker_Start_UI, false, 0.5f);
         JokerUIToggle(true);
     } else {
-        Fade(wheel == 1 ? *Minor_UI : *Major_UI, false, 0.5f);
+        FadePanel(wheel == 1 ? *Minor_UI : *Major_UI, false, 0.5f);
         JokerCountText->SetText(Collected(0));
     }
     host.showResult(joker);
@@ -165,7 +155,7 @@ Routine BonusController::OpenJokerGameEndingUI(const JokerResponse& response, do
     scenery->SwitchBG(BackgroundType::Base);
     const bool won = !response.payout.empty() && response.payout.front() != 0;
     if (!won) {
-        Fade(*Joker_Start_UI, false, 0.3f);
+        FadePanel(*Joker_Start_UI, false, 0.3f);
         host.end();
         co_return;
     }
@@ -175,7 +165,7 @@ Routine BonusController::OpenJokerGameEndingUI(const JokerResponse& response, do
     // The highest tier whose wheel gave three jokers, or the Minor when none did.
     const int secured = response.blueRound < 3 ? 0 : response.greenRound < 3 ? 0 : response.redRound < 3 ? 1 : 2;
     EndHeadline->SetText(headlines.at(secured));
-    Fade(*Joker_End_UI, true, 0.5f);
+    FadePanel(*Joker_End_UI, true, 0.5f);
     co_await WaitRealtime(2);
     audio->Play("music");
     co_await Tweens::Fade(Joker_End_UI->GetOrAdd<CanvasGroup>(), 0, 0.3f);

@@ -30,7 +30,6 @@ private:
     Routine Wheel(int wheel, const JokerResponse& response);
     Routine OpenJokerGameEndingUI(const JokerResponse& response, double totalWin);
     void JokerUIToggle(bool shown);
-    void Fade(Node& panel, bool shown, float seconds);
 
     Ref<BackgroundController> scenery;
     Ref<GameAudio> audio;

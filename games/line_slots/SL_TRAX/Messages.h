@@ -87,4 +87,7 @@ enum SymbolId { blank = 0 };
 inline double Cents(double amount) { return std::floor(amount * 100 + 1e-7) / 100; }
 inline std::string Money(double amount) { return FormatNumber(amount, "F3"); }
 
+/// A panel fades in, shown first, or fades out and is hidden after.
+void FadePanel(Node& panel, bool shown, float seconds);
+
 } // namespace Platform::Games::SL_TRAX
