@@ -228,6 +228,8 @@ Routine ZuqiSlot::Tail() {
     }
     Settle(false);
     ShowWin(IsFreeSpin() ? payload.totalFreeSpinWin : payload.winAmount);
+    // The wins show over the paytable and the settings.
+    if (payload.winAmount > 0) ui->RaiseAwards();
 
     if (IsFreeSpin()) {
         RestartRoutine(spinWinRoutine, parts.spinWin->Play(payload.winAmount));
