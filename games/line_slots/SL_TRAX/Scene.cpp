@@ -42,13 +42,18 @@ Theme Midnight() {
 /// The reconnection popup at the third unanswered ping, the lost link at the fifth; only the host's focus message
 /// counts towards the background, on the game's clock. A sign-in elsewhere and the server's notices go unheard.
 SessionOptions Link() {
-    return {.exitUser = ExitUser::OrdinaryMessage,
-            .logsNotices = false,
-            .hearsAnotherDevice = false,
-            .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-            .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
-            .exitWait = 0.5,
-            .exitClock = TimeBase::Game};
+    SessionOptions link{.exitUser = ExitUser::OrdinaryMessage,
+                        .logsNotices = false,
+                        .hearsAnotherDevice = false,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                        .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+                        .exitWait = 0.5,
+                        .exitClock = TimeBase::Game};
+    link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
+    link.log.socketNamespace = "Namespace used :{0}";
+    link.log.waitingToClose = "Waiting for socket to close";
+    link.log.closed = "Socket Closed";
+    return link;
 }
 
 std::vector<Cue> Cues() {

@@ -46,10 +46,12 @@ Theme Jade() {
 /// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the
 /// game's clock, decides the background.
 SessionOptions Link() {
-    return {.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
-            .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
-            .exitWait = 0.5,
-            .exitClock = TimeBase::Game};
+    SessionOptions link{.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
+                        .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+                        .exitWait = 0.5,
+                        .exitClock = TimeBase::Game};
+    link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
+    return link;
 }
 
 std::vector<Cue> Cues() {
