@@ -56,7 +56,7 @@ export default {
     }),
     title: art.title(),
     frame: reelFrame({ rows: 5, reels: 3, cell, style: "jewelled" }),
-    "frame-free": reelFrame({ rows: 5, reels: 3, cell, style: "lights" }),
+    "frame-free": reelFrame({ rows: 5, reels: 3, cell, style: "lights", fill: null }),
     "win-box": art.winBox({ color: "#ffd54a" }),
     symbol: symbols,
     "big-win": art.title({ text: "BIG WIN", stacked: true }),
