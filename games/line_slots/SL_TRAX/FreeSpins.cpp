@@ -148,8 +148,9 @@ Routine TraxSlot::EndFreeSpin() {
         co_await PlayWinningsAnimation(amount);
     }
     parts.TopPayoutUI->SetActive(true);
-    Settle(false);
+    // The count of the credit runs out before the server's balance stands.
     co_await Wait(amount > 0 ? 1.5 : 0.5);
+    Settle(false);
 }
 
 } // namespace Platform::Games::SL_TRAX
