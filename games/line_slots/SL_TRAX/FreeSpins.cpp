@@ -10,6 +10,12 @@ constexpr int purpleSpins = 10;
 
 } // namespace
 
+Routine TraxSlot::FreeSpinRun() {
+    co_await RoundEnd();
+    co_await FreeSpinRound();
+    EndFreeSpinRun();
+}
+
 Routine TraxSlot::FreeSpinRound() {
     freeSpinType = payload.freeSpinType;
     const bool blue = Contains(freeSpinType, "BLUE");

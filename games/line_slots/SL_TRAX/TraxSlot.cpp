@@ -95,10 +95,11 @@ Routine TraxSlot::Tail() {
     co_await Wait(0.3);
     const int id = result.matrix.at(0).at(0);
     if (payload.overallFreeSpins > 0) {
+        // The run plays after this round, with the controls locked and auto spin paused until it ends.
         BeginFreeSpinRun();
         co_await Wait(1.5);
-        co_await FreeSpinRound();
-        co_return EndFreeSpinRun();
+        RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+        co_return;
     }
     if (payload.jokerResponse.isTriggered) {
         co_await Wait(1.5);

@@ -69,6 +69,7 @@ private:
     Routine StartMultiplierWheelGame(double basePayout, BoosterResponse booster, bool FS);
     Routine CloseBoosterRound(double won, bool FS);
     BackgroundType GameScenery() const;
+    Routine FreeSpinRun();
     Routine FreeSpinRound();
     Routine FSTweenRoutine(int index);
     void PopulateTopSymbolUI(const std::vector<int>& symbols);

@@ -40,17 +40,19 @@ test("a spin leaves after the wind-up; a win of 12.3456 at bet 2 counts to 12.34
   assert.equal(await game.text("SlotWinnings"), "12.340");
 });
 
-test("an exhaustive booster spins to each multiplier and then an empty slot; a repeated value still plays the whole list", async (t) => {
+test("boosters multiply the base win: once, for each multiplier of an exhaustive list, and after a level-up only the booster's total", async (t) => {
   const game = await start(t);
-  for (const [outcome, times] of [
-    ["exhaustive booster", 17],
-    ["exhaustive booster with a repeated value", 7],
+  // At a bet of 0.5: grapes pay 1, a bell 2.5; cherries climb to grapes.
+  for (const [outcome, won] of [
+    ["booster", 3 * 2.5],
+    ["exhaustive booster", (2 + 5 + 10) * 1],
+    ["exhaustive booster with a repeated value", (2 + 3 + 2) * 1],
+    ["level-up then booster", 5 * 1],
   ]) {
     const sent = spins(game).length;
     await spin(game, outcome);
-    // Grapes pay 2 total bets of 0.5: a base win of 1.
     await game.untilVisible("WinPopup", { within: 90 });
-    await game.until(async () => (await popupAmount(game)) === (times * 1).toFixed(3), { within: 3 });
+    await game.until(async () => (await popupAmount(game)) === won.toFixed(3), { within: 3 });
     await game.rest();
     assert.equal(spins(game).length, sent + 1, "the booster asks nothing");
     assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
@@ -76,6 +78,22 @@ test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins
   await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "10", { within: 5 });
   await game.rest();
   assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("free spins won in auto spin pause it, and it goes on once the run is over", async (t) => {
+  const game = await start(t);
+  game.server.force("blue free spins");
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinStart", { within: 20 });
+  assert.equal(await game.visible("AutoSpinStop"), false, "auto spin pauses for the run");
+  await game.untilVisible("FreeSpinsUI", { within: 10 });
+  await game.untilHidden("FreeSpinsUI", { within: 120 });
+  assert.equal(spins(game).length, 1, "the run asks nothing");
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
