@@ -68,6 +68,7 @@ Routine TraxSlot::StartLevelBoosterWheelGame(int symbol, LevelUpResponse levelUp
     audio->Play("levelUp");
     for (int step = symbol; step <= level; ++step) {
         ShowResult(step);
+        Tweens::PunchScale(reels->GetNode(), 0.08f, climbStep);
         co_await Wait(climbStep);
     }
     ShowResult(level);
