@@ -23,6 +23,11 @@ struct OrientationOptions {
     bool followsSmallerRatio = false;
     /// Logged when `SwitchDisplay` gets something other than "width,height".
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
+    /// An empty text changes nothing and is not logged as invalid.
+    bool ignoresEmptyText = false;
+    /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
+    /// landscape, "{3}" the scaler's match.
+    std::string_view appliedLog = "";
     /// Of `waitForRotation`.
     TimeBase waitClock = TimeBase::Real;
 };
