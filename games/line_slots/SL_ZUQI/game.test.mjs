@@ -35,6 +35,18 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
   await game.checkBalance();
 });
 
+test("a stop before the minimum spin lands the columns a frame apart as soon as the result is in", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.step(0.5);
+  await game.tap("Stop");
+  const stopped = await game.timeUntil(async () => !(await isTurning(game, 2)));
+  assert.ok(stopped < 0.5, `${stopped} s after the stop`);
+  assert.equal(await isTurning(game, 0), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the paytable shows each symbol's largest multiplier and the wild mixes, times the total bet", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus", "BetMinus", "BetMinus");
