@@ -14,7 +14,7 @@ struct OrientationOptions {
     /// Of the landscape design; a portrait layout has the same sides swapped.
     Vec2 reference{1920, 1080};
     float transitionDuration = 0.2f;
-    /// Real time between `SwitchDisplay` and its effect.
+    /// Between `SwitchDisplay` and its effect.
     float waitForRotation = 0.2f;
     /// For `OrientationChange`: the portrait layout, upright, whatever the window's shape.
     bool alwaysPortrait = false;
@@ -28,6 +28,8 @@ struct OrientationOptions {
     /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
     /// landscape, "{3}" the scaler's match.
     std::string_view appliedLog = "";
+    /// Of `waitForRotation`.
+    TimeBase waitClock = TimeBase::Real;
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the
