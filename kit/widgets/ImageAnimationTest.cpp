@@ -100,6 +100,27 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     EXPECT_EQ(Watch(5), "24602");
 }
 
+TEST_F(ImageAnimationTest, AStartWhilePlayingOnlyRewindsTheNextStep) {
+    ImageAnimation& animation = Animation(4, ImageAnimation::Restart::OnlyWhenStopped);
+    animation.StartAnimation();
+    EXPECT_EQ(Watch(3), "012");
+    animation.StartAnimation();
+    // The step keeps its time; only the frame it shows goes back.
+    EXPECT_EQ(Watch(3), "001");
+}
+
+TEST_F(ImageAnimationTest, AStopWithoutFramesClearsTheStateOrKeepsIt) {
+    for (const bool needsFrames : {false, true}) {
+        ImageAnimation& animation = Animation(3, ImageAnimation::Restart::OnlyWhenStopped);
+        animation.stopNeedsFrames = needsFrames;
+        animation.StartAnimation();
+        Watch(1);
+        animation.textureArray.clear();
+        animation.StopAnimation();
+        EXPECT_EQ(animation.State(), needsFrames ? ImageState::PLAYING : ImageState::NONE) << needsFrames;
+    }
+}
+
 TEST_F(ImageAnimationTest, AStartBySelfWaitsItsDelayAndACancelDropsWhatIsStillToCome) {
     ImageAnimation& animation = Animation(3);
     EXPECT_FLOAT_EQ(animation.GetSequenceDuration(), 0.3f);

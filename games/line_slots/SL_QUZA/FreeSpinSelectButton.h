@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_QUZA {
+
+/// One option of the free spins' board: its spins and three multipliers, or the mystery that draws one.
+class FreeSpinSelectButton : public Component {
+public:
+    static FreeSpinSelectButton& Build(Node& parent, int index, Vec2 at);
+    FreeSpinSelectButton(Button& button, int index);
+
+    void Show(const FreespinOption& option);
+
+    Ref<Button> button;
+    int index = 0;
+    int SpinNumber = 0;
+    int multiplyer1 = 0, multiplyer2 = 0, multiplyer3 = 0;
+
+private:
+    Ref<Label> spins, multipliers;
+};
+
+} // namespace Platform::Games::SL_QUZA

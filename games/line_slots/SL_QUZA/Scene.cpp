@@ -1,0 +1,198 @@
+#include "Scene.h"
+
+#include "SlotBehaviour.h"
+#include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_QUZA {
+namespace {
+
+using namespace Kit::LineSlot;
+
+constexpr Vec2 cell{236, 180};
+const std::array<std::string, 4> tierNames = {"MINI", "MINOR", "MAJOR", "GRAND"};
+const std::array<Color, 4> tierColors = {Rgb(0x7de0ff), Rgb(0x8cff8a), Rgb(0xff9a3c), Rgb(0xffd84a)};
+
+SlotOptions Rules() {
+    return {.Lines = 50,
+            .initialMatrix = {{0, 6, 3, 7, 2}, {5, 10, 8, 10, 4}, {1, 9, 6, 9, 3}, {7, 2, 4, 0, 5}},
+            .payload = SpinPayload::SentDeta,
+            .sentDetaKeys = {"betIndex", "Event", "option"},
+            .spinSound = SpinSound::None,
+            .stopCue = "spinStop",
+            .tiers = {10, 1e9, 1e9},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+// Ember orange and soot over a night of lanterns.
+Theme Embers() {
+    return FramedTheme({.accent = Rgb(0xff8a1e),
+                        .dark = Rgb(0x1a0603),
+                        .rimTop = Rgb(0xffd27a),
+                        .rimBottom = Rgb(0xb2380c),
+                        .roundTop = Rgb(0xff6a1a),
+                        .roundBottom = Rgb(0x7a1804),
+                        .titleBottom = Rgb(0xff7a12),
+                        .caption = Rgb(0xffcf9a),
+                        .panelRadius = 20,
+                        .buttonRadius = 20,
+                        .rimWidth = 4});
+}
+
+CabinetOptions EmberCabinet() {
+    using enum Cue::Kind;
+    return {
+        .theme = Embers(),
+        .session = {.exitUser = ExitUser::LeaveGame,
+                    .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                    .background = {.source = FocusSource::None},
+                    .everyInitLiftsBlocker = true},
+        .cues = {{"bonusStart", {"fanfare"}, Cut, "wl"},
+                 {"fireBlast", {"explosion"}, Cut, "wl"},
+                 {"fireWhoose", {"whoosh"}, Cut, "wl"},
+                 {"bonusSpin", {"roll"}, Cut, "wl"},
+                 {"megaWin", {"big-win"}, Cut, "wl"}},
+        .interface = {
+            .winPopup = {
+                .countSeconds = 5, .closeSeconds = 3, .shower = "fx/coin", .clock = TimeBase::Real, .cue = "megaWin"}}};
+}
+
+EmberParts BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x4a1206, 0.94f), Rgb(0x1a0503, 0.97f)),
+           .border = Rgb(0xff8a1e)});
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = below(-640, {300, 108}),
+                                            .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
+                                            .totalBet = below(-260, {200, 108}),
+                                            .win = below(300, {300, 108}),
+                                            .spin = {Anchor::Center, {820, -410}, {190, 190}},
+                                            .autoSpin = below(560, {92, 92}),
+                                            .turbo = below(40, {92, 92}),
+                                            .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
+                                            .holdsForAutoSpin = true});
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+
+    EmberParts parts;
+    Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-820, -30}, .size = {250, 520}});
+    Title(prizes, "Title", {.at = {0, 220}, .size = {230, 56}, .text = "JACKPOTS", .fontSize = 38});
+    for (std::size_t tier = 0; tier < tierNames.size(); ++tier)
+        parts.MiniMajorMinor.push_back(Readout(prizes, tierNames[tier],
+                                               {.at = {0, 120 - 110.f * float(tier)},
+                                                .size = {230, 100},
+                                                .caption = tierNames[tier],
+                                                .captionColor = tierColors[tier]}));
+
+    // A value and a badge over every cell, shown on suns.
+    Reels& reels = *cabinet.reels;
+    for (int row = 0; row < baseRows; ++row) {
+        std::vector<Ref<Label>> values;
+        std::vector<Ref<Image>> badges;
+        for (int reel = 0; reel < gridReels; ++reel) {
+            Node& at = reels.At({row, reel}).GetNode();
+            Label& value = Text(
+                at, "Value",
+                {.at = {0, -10}, .size = {cell.x, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff3c4)});
+            Image& badge = Picture(at, "Badge", {.size = {cell.x, cell.y}});
+            value.GetNode().SetActive(false);
+            badge.GetNode().SetActive(false);
+            values.push_back(value);
+            badges.push_back(badge);
+        }
+        parts.values.push_back(std::move(values));
+        parts.badges.push_back(std::move(badges));
+    }
+    return parts;
+}
+
+void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
+    UIManager& ui = *cabinet.ui;
+    Node& board = Group(ui.Awards(), "FreeSpinOptions");
+    Backdrop(board, "Shade", {.color = Rgb(0x0a0201, 0.82f)});
+    Node& card = Panel(board, "Card", {.size = {1760, 860}, .glow = Rgb(0xff8a1e, 0.45f), .blocksInput = true});
+    Title(card, "Title", {.at = {0, 350}, .size = {1400, 100}, .text = "CHOOSE YOUR FIRE", .fontSize = 80});
+    parts.Free_Text =
+        Text(card, "Free_Text", {.at = {0, 262}, .size = {1200, 60}, .fontSize = 46, .color = Rgb(0xffe0a8)});
+    for (int index = 0; index <= mysteryIndex; ++index) {
+        const Vec2 at{-700 + 280.f * float(index), -40};
+        parts.FreeSpinOptionButton.push_back(FreeSpinSelectButton::Build(card, index, at));
+    }
+    ui.AddBonusExit(board);
+    parts.FreeSpinOptionsPanel = board;
+
+    Node& start = Group(ui.Awards(), "FreeSpinStartupPanel");
+    Backdrop(start, "Shade", {.color = Rgb(0x0a0201, 0.7f)});
+    Node& page = Panel(start, "Card", {.size = {1000, 640}, .glow = Rgb(0xff8a1e, 0.55f), .blocksInput = true});
+    Title(page, "Title", {.at = {0, 220}, .size = {900, 100}, .text = "FREE SPINS", .fontSize = 90});
+    parts.FreeSpinStartCount =
+        Text(page, "NoOFFreeSpintxt",
+             {.at = {0, 80}, .size = {600, 130}, .fontSize = 120, .font = Font::Bold, .color = Rgb(0xffd84a)});
+    parts.FreeSpinStartMultipliers =
+        Text(page, "Multiplyers", {.at = {0, -50}, .size = {800, 70}, .fontSize = 56, .color = Rgb(0xffb347)});
+    parts.StartFreeSpinButton =
+        TextButton(page, "StartFreeSpinButton", {.at = {0, -200}, .size = {360, 110}, .text = "START", .fontSize = 54});
+    ui.AddBonusExit(start);
+    parts.FreeSpinStartScreen = start;
+
+    Node& total = Group(ui.Awards(), "BonusWinObj");
+    Backdrop(total, "Shade", {.color = Rgb(0x0a0201, 0.6f)});
+    Node& plate = Panel(total, "Card", {.size = {900, 440}, .glow = Rgb(0xffd84a, 0.6f), .blocksInput = true});
+    Title(plate, "Title", {.at = {0, 120}, .size = {800, 100}, .text = "TOTAL WIN", .fontSize = 84});
+    parts.BonusWinAmount =
+        Text(plate, "BonusWinAmount",
+             {.at = {0, -50}, .size = {800, 130}, .fontSize = 110, .font = Font::Bold, .color = Rgb(0xffe08a)});
+    parts.BonusWinPanel = total;
+
+    // The flame that sweeps over a change of screen.
+    Node& slide = Group(ui.Awards(), "SlideChangePopup");
+    Node& sheet = Group(slide, "SlideChangeObj", {.size = {2400, 2400}});
+    Picture(sheet, "Flame", {.size = {2400, 2400}, .sprite = "slide", .fit = Fit::Stretch});
+    parts.SlideChangePopup = slide;
+    parts.SlideChangeObj = sheet;
+}
+
+// The paying symbols, then the sun, the scroll and the chain.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    paytable.showsAmounts = false;
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
+    const Vec2 card{300, 180};
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {16, 20}});
+    for (int id = 0; id <= lantern; ++id)
+        if (id != kettle + 1) paytable.AddSymbol(pays, id, card);
+    const Vec2 special{1400, 190};
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {20, 30}});
+    paytable.AddSpecial(specials, "SUN", SymbolSprite(sun), special);
+    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(scroll), special);
+    PayCard(specials, "AboutLines", SymbolSprite(lantern), special, true)
+        .SetText("All 50 lines pay from the leftmost reel, in multiples of the line bet.");
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, EmberCabinet());
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {
+                                                                                  return id == sun ? 50 : 28;
+                                                                              }}});
+    AddTitle(*cabinet.game, {0, 482}, {560, 100});
+    EmberParts parts = BuildHud(cabinet);
+    BuildFreeSpinScreens(cabinet, parts);
+    BuildPaytable(cabinet);
+    SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      1.5f);
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_QUZA
