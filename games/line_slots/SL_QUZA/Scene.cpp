@@ -46,7 +46,7 @@ CabinetOptions EmberCabinet() {
         .theme = Embers(),
         .session = {.exitUser = ExitUser::LeaveGame,
                     .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-                    .background = {.source = FocusSource::None},
+                    .background = {.source = FocusSource::HostMessage},
                     .everyInitLiftsBlocker = true},
         .cues = {{"bonusStart", {"fanfare"}, Cut, "wl"},
                  {"fireBlast", {"explosion"}, Cut, "wl"},
