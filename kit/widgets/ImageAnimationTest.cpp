@@ -100,13 +100,17 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     EXPECT_EQ(Watch(5), "24602");
 }
 
-TEST_F(ImageAnimationTest, AStartWhilePlayingOnlyRewindsTheNextStep) {
-    ImageAnimation& animation = Animation(4, ImageAnimation::Restart::OnlyWhenStopped);
-    animation.StartAnimation();
-    EXPECT_EQ(Watch(3), "012");
-    animation.StartAnimation();
-    // The step keeps its time; only the frame it shows goes back.
-    EXPECT_EQ(Watch(3), "001");
+TEST_F(ImageAnimationTest, AStartWhilePlayingRewindsTheScreenOnlyInTheFormThatAlwaysRestarts) {
+    using enum ImageAnimation::Restart;
+    for (const auto& [restart, shown] : {std::tuple{Always, "0"}, {OnlyWhenStopped, "2"}}) {
+        ImageAnimation& animation = Animation(4, restart);
+        animation.StartAnimation();
+        EXPECT_EQ(Watch(3), "012");
+        animation.StartAnimation();
+        // The other form only rewinds the next step: the frame on screen stays until it comes.
+        EXPECT_EQ(image->GetSprite().Name(), shown);
+        EXPECT_EQ(Watch(2), "01");
+    }
 }
 
 TEST_F(ImageAnimationTest, AStopWithoutFramesClearsTheStateOrKeepsIt) {
