@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_QUZA {
 namespace {
 
-constexpr Vec2 fireCell{150, 104};
+constexpr Vec2 fireCell{150, 92};
 /// Ids of the cells' turning symbols: the low symbols and the kettles.
 constexpr int turningSymbols = kettle;
 
@@ -121,7 +121,7 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
              {.at = {110, 0}, .size = {420, 60}, .text = "MORE SUNS UNLOCK", .fontSize = 32, .color = Rgb(0xfff1d6)});
         Rowbanner.push_back(banner);
     }
-    Node& counter = Panel(board, "BonusCountUI", {.at = {-880, 140}, .size = {250, 220}});
+    Node& counter = Panel(board, "BonusCountUI", {.at = {830, 360}, .size = {250, 220}});
     Text(counter, "Caption",
          {.at = {0, 60},
           .size = {230, 50},
@@ -212,9 +212,11 @@ Routine BonusController::SlideTo(bool isBonusTile) {
     co_await WaitUntil([this] { return slid || !sliding; });
 }
 
+// The grid takes the reels' place, and the title's, which it covers.
 void BonusController::changeSlide(bool isBonusTile) {
     BonusSlot->SetActive(isBonusTile);
     if (host.NormalSlot) host.NormalSlot->SetActive(!isBonusTile);
+    if (host.Title) host.Title->SetActive(!isBonusTile);
 }
 
 void BonusController::Lock(FireResultSlot& cell, double value) {

@@ -44,7 +44,7 @@ struct EmberHost {
     std::function<void(double)> ShowWin;
     /// The screen change under the sliding flame: the change runs at its midpoint.
     std::function<Routine(std::function<void()>)> Slide;
-    Ref<Node> NormalSlot;
+    Ref<Node> NormalSlot, Title;
 };
 
 /// The Ember Chain: an 8 x 5 fire grid whose bottom rows are unlocked, the rest behind banners that tell how many more

@@ -6,7 +6,7 @@ FreeSpinSelectButton& FreeSpinSelectButton::Build(Node& parent, int index, Vec2 
     const bool mystery = index == mysteryIndex;
     Button& button = TextButton(parent, fmt::format("FreeSpinOption{}", index),
                                 {.at = at,
-                                 .size = {300, 340},
+                                 .size = {264, 340},
                                  .style = ButtonStyle::Solid(mystery ? Rgb(0x7a2cc8, 0.45f) : Rgb(0xe8581c, 0.32f)),
                                  .radius = 30});
     Picture(button.GetNode(), "Picture",
@@ -14,9 +14,9 @@ FreeSpinSelectButton& FreeSpinSelectButton::Build(Node& parent, int index, Vec2 
     FreeSpinSelectButton& select = button.GetNode().Add<FreeSpinSelectButton>(button, index);
     select.spins =
         Text(button.GetNode(), "Spins",
-             {.at = {0, -60}, .size = {280, 60}, .fontSize = 46, .font = Font::Bold, .color = Rgb(0xfff1c2)});
+             {.at = {0, -60}, .size = {250, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff1c2)});
     select.multipliers = Text(button.GetNode(), "Multipliers",
-                              {.at = {0, -120}, .size = {280, 46}, .fontSize = 32, .color = Rgb(0xffb347)});
+                              {.at = {0, -120}, .size = {250, 46}, .fontSize = 32, .color = Rgb(0xffb347)});
     if (mystery) {
         select.spins->SetText("MYSTERY");
         select.multipliers->SetText("? ? ?");

@@ -153,27 +153,46 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
 
     // The flame that sweeps over a change of screen.
     Node& slide = Group(ui.Awards(), "SlideChangePopup");
-    Node& sheet = Group(slide, "SlideChangeObj", {.size = {2400, 2400}});
-    Picture(sheet, "Flame", {.size = {2400, 2400}, .sprite = "slide", .fit = Fit::Stretch});
+    Node& sheet = Group(slide, "SlideChangeObj", {.size = {2600, 3000}});
+    Picture(sheet, "Flame", {.size = {2600, 3000}, .sprite = "slide", .fit = Fit::Stretch});
     parts.SlideChangePopup = slide;
     parts.SlideChangeObj = sheet;
 }
 
-// The paying symbols, then the sun, the scroll and the chain.
-void BuildPaytable(Cabinet& cabinet) {
-    Paytable& paytable = *cabinet.ui->paytable;
-    paytable.showsAmounts = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
-    const Vec2 card{300, 180};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {16, 20}});
-    for (int id = 0; id <= lantern; ++id)
-        if (id != kettle + 1) paytable.AddSymbol(pays, id, card);
-    const Vec2 special{1400, 190};
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {20, 30}});
-    paytable.AddSpecial(specials, "SUN", SymbolSprite(sun), special);
-    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(scroll), special);
-    PayCard(specials, "AboutLines", SymbolSprite(lantern), special, true)
-        .SetText("All 50 lines pay from the leftmost reel, in multiples of the line bet.");
+// Seven lines of pays beside their pictures, then the free spins and the Ember Chain in words.
+void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const std::vector<std::vector<int>> pictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7}, {kettle}, {lantern}, {lantern}};
+    Node& pays = pages.Page(0);
+    Title(pays, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "PAYS", .fontSize = 56});
+    for (std::size_t line = 0; line < pictures.size(); ++line) {
+        const Vec2 at{line < 4 ? -330.f : 330.f, 200 - 150.f * float(line % 4)};
+        const float width = 96 * float(pictures[line].size());
+        for (std::size_t index = 0; index < pictures[line].size(); ++index)
+            Picture(pays, fmt::format("Symbol{}_{}", line, index),
+                    {.at = at + Vec2{-210 - width / 2 + 48 + 96 * float(index), 0},
+                     .size = {92, 92},
+                     .sprite = SymbolSprite(pictures[line][index])});
+        parts.SymbolsText.push_back(
+            Text(pays, fmt::format("SymbolsText{}", line),
+                 {.at = at + Vec2{130, 0}, .size = {260, 130}, .fontSize = 32, .align = Align::Left}));
+    }
+    Node& rules = pages.Page(1);
+    Title(rules, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "FEATURES", .fontSize = 56});
+    parts.FreeSpin_Text = Text(rules, "FreeSpin_Text",
+                               {.at = {-330, -30},
+                                .size = {620, 620},
+                                .fontSize = 24,
+                                .align = Align::Left,
+                                .verticalAlign = VerticalAlign::Top,
+                                .wrap = true});
+    parts.EmberChain_Text = Text(rules, "EmberChain_Text",
+                                 {.at = {330, -30},
+                                  .size = {620, 620},
+                                  .fontSize = 24,
+                                  .align = Align::Left,
+                                  .verticalAlign = VerticalAlign::Top,
+                                  .wrap = true});
 }
 
 } // namespace
@@ -185,10 +204,11 @@ void BuildScene(Node& root) {
         {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {
                                                                                   return id == sun ? 50 : 28;
                                                                               }}});
-    AddTitle(*cabinet.game, {0, 482}, {560, 100});
+    Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});
     EmberParts parts = BuildHud(cabinet);
+    parts.GameTitle = title.GetNode();
     BuildFreeSpinScreens(cabinet, parts);
-    BuildPaytable(cabinet);
+    BuildPaytable(cabinet, parts);
     SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);

@@ -16,10 +16,10 @@ double MadeUpValue(double value) {
 
 Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> change) {
     popup.SetActive(true);
-    sheet.SetPosition({0, -2400});
+    sheet.SetPosition({0, -3000});
     co_await Tweens::Move(sheet, {0, 0}, 1.5f).SetEase(Ease::Linear);
     if (change) change();
-    co_await Tweens::Move(sheet, {0, 2400}, 1.5f).SetEase(Ease::Linear);
+    co_await Tweens::Move(sheet, {0, 3000}, 1.5f).SetEase(Ease::Linear);
     popup.SetActive(false);
     co_await Wait(0.3f);
 }
@@ -40,7 +40,8 @@ void SlotBehaviour::Awake() {
              [this](std::function<void()> change) {
                  return SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, std::move(change));
              },
-         .NormalSlot = reels->GetNode()});
+         .NormalSlot = reels->GetNode(),
+         .Title = parts.GameTitle});
     for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
         option->button->onClick.Add(this, [this, index = option->index] {
             if (!optionChosen) FreeSpinOptionSelected(index);
@@ -72,8 +73,61 @@ void SlotBehaviour::ShowFirstTexts() {
 }
 
 void SlotBehaviour::RefreshPays() {
-    LineSlot::SlotBehaviour::RefreshPays();
+    PopulateSymbolsPayout();
     ShowJackpotTexts();
+}
+
+// The seven lines read symbols 0, 4, 6, 7, 8, 10 and 10 again; then the options and the chain's table in words.
+void SlotBehaviour::PopulateSymbolsPayout() {
+    const std::vector<LineSlot::Symbol>& symbols = initialData.symbols;
+    for (std::size_t line = 0; line < parts.SymbolsText.size(); ++line) {
+        const std::size_t id = line == 0 ? 0 : line == 1 ? 4 : line == 5 ? 10 : line + 4;
+        std::string text;
+        if (id < symbols.size()) {
+            const std::vector<Json>& pays = symbols[id].multiplier;
+            const std::array<std::string_view, 3> heads = {"5x - ", "\n4x - ", "\n3x - "};
+            for (std::size_t kind = 0; kind < heads.size() && kind < pays.size(); ++kind)
+                if (const double pay = pays[kind].AsDouble(); pay != 0)
+                    text += fmt::format("{}{}x", heads[kind], FormatNumber(pay));
+        }
+        parts.SymbolsText[line]->SetText(text);
+    }
+    const std::vector<FreespinOption>& options = initFeatures.freespinOptions;
+    const auto multiplier = [&options](std::size_t option, std::size_t index) {
+        return index < options.at(option).multiplier.size() ? options[option].multiplier[index] : 0;
+    };
+    std::string free =
+        "3 scattered                     on reels 2, 3, and 4 pays 2x the total bet and awards selection of "
+        "one of the following: \n\n ";
+    for (std::size_t option = 0; option < options.size(); ++option)
+        free += fmt::format("{} free games with {}X, {}X, or {}X multiplier for all line wins with \n\n",
+                            options[option].count, multiplier(option, 0), multiplier(option, 1), multiplier(option, 2));
+    free += "Mystery choice of any of the above number of free games with any of the above sets of multipliers \n\n";
+    free +=
+        fmt::format("to free games with {}X, {}X, {}X, {}X, {}X, {}X, or {}X multiplier for all line wins with \n\n",
+                    multiplier(0, 0), multiplier(0, 1), multiplier(0, 2), multiplier(3, 0), multiplier(3, 1),
+                    multiplier(3, 2), multiplier(4, 2));
+    free += "During the free games every line win is multiplied by one of the multipliers of the chosen option, drawn "
+            "for each spin. Three scattered scrolls pay 2x the total bet again and add as many free games as the "
+            "option first gave, with the same multipliers. The free games end when none are left; the Ember Chain "
+            "is not played during them.";
+    parts.FreeSpin_Text->SetText(free);
+
+    const std::vector<BonusTrigger>& triggers = initFeatures.bonusTrigger;
+    const auto low = [&triggers](std::size_t entry, std::size_t end) {
+        return entry < triggers.size() ? triggers[entry].count.at(end) : 0;
+    };
+    std::string chain = fmt::format(
+        "{} or more scattered         triggers the Ember Chain Feature. The feature starts with 4 unlock rows when "
+        "triggered with 4 to 7             symbols, or {} unlocked rows when triggered with {} to {} All unlocked "
+        "rows when triggered with symbols. 3 spins are awarded.            symbols lock in place for the duration "
+        "of the feature and remaining symbol positions spin independently.\n\n",
+        low(0, 0), triggers.size() > 1 ? triggers[1].rows : 0, low(1, 0), low(1, 1));
+    chain += "Every new sun locks for the rest of the feature and sets the spins back to 3. Collecting the number of "
+             "suns on a row's banner unlocks that row, up to 8 rows. Suns carry 50 to 5000 times the bet per line, "
+             "already multiplied, and only they win in the feature; a jackpot shows its badge and pays as shown. "
+             "When no spins are left, or all 40 places are locked, every sun is paid and the feature ends.";
+    parts.EmberChain_Text->SetText(chain);
 }
 
 void SlotBehaviour::ShowJackpotTexts() {

@@ -22,6 +22,11 @@ struct EmberParts {
     Ref<Label> BonusWinAmount;
     /// The sheet of flame that slides over the screen as it changes.
     Ref<Node> SlideChangePopup, SlideChangeObj;
+    /// Hidden while the Ember Chain covers it.
+    Ref<Node> GameTitle;
+    /// The paytable's lines of pays, and its words on the free spins and the chain.
+    std::vector<Ref<Label>> SymbolsText;
+    Ref<Label> FreeSpin_Text, EmberChain_Text;
     /// The sun's value and the tier's badge on each cell, row by row.
     std::vector<std::vector<Ref<Label>>> values;
     std::vector<std::vector<Ref<Image>>> badges;
@@ -61,6 +66,7 @@ private:
     Routine Tail() override;
 
     void ShowJackpotTexts();
+    void PopulateSymbolsPayout();
     void ResetSlotText();
     Routine PlayEmberChain();
     Routine Respin(ResultFeatures& into);

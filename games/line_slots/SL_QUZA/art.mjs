@@ -45,12 +45,25 @@ const mystery = art.svg(170, () => [
   pen.text("?", 85, 118, 100, { fill: "#fff1c2" }),
 ]);
 
-/** The sheet of flame that sweeps over a change of screen. */
-const slide = art.svg([512, 512], () => [
-  pen.rect(0, 0, 512, 512, { fill: pen.linear(["#ff7a1200", "#e8501a", "#7a1804", "#e8501a", "#ff7a1200"]) }),
-  pen.sparkle(120, 200, 30),
-  pen.sparkle(380, 320, 24),
+/** The sheet of flame that sweeps over a change of screen: a wall of fire whose ends fade, full of embers. */
+const slide = art.svg([512, 1024], () => [
+  pen.rect(0, 0, 512, 1024, {
+    fill: pen.linear(["#ff7a1200", "#ff7a12", "#e8501a", "#7a1804", "#7a1804", "#e8501a", "#ff7a12", "#ff7a1200"]),
+  }),
+  ...[
+    [60, 180],
+    [200, 260],
+    [420, 150],
+    [330, 420],
+    [90, 560],
+    [260, 640],
+    [450, 700],
+    [150, 860],
+    [380, 900],
+  ].map(([x, y]) => pen.sparkle(x, y, 8)),
 ]);
+
+const kettle = art.symbol("teapot", { plate: "hexagon", plateColor: "blue" });
 
 const symbols = [
   ...["A", "K", "Q", "J", "10", "9"].map((rank, index) =>
@@ -58,8 +71,8 @@ const symbols = [
   ),
   art.symbol("dumpling", { plate: "medal", plateColor: "teal" }),
   art.symbol("moon-cake", { plate: "medal", plateColor: "purple" }),
-  art.symbol("teapot", { plate: "hexagon", plateColor: "blue" }),
-  art.symbol("teacup-without-handle", { plate: "hexagon", plateColor: "green" }),
+  kettle,
+  kettle,
   art.symbol("red-paper-lantern", { plate: "shield", plateColor: "red" }),
   sun,
   scroll,

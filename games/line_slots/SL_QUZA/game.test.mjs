@@ -61,8 +61,8 @@ test("suns show their values, made up outside the chain, and a jackpot's value s
     answer.matrix[1][2] = "11";
     answer.matrix[2][3] = "11";
     answer.features.bonus.scatterValues = [
-      { value: 0.24, index: [1, 2] },
-      { value: 0.5, index: [2, 3] },
+      { value: 2, index: [1, 2] },
+      { value: 50, index: [2, 3] },
     ];
   });
   await game.play("loss");
@@ -203,4 +203,31 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
   assert.equal(await game.visible("DisconnectPopup"), true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("scratch pictures", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  await game.screenshot("/tmp/quza_page.png");
+  game.server.force("respin with a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.step(1.5);
+  await game.screenshot("/tmp/quza_slide.png");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.step(2.5);
+  await game.screenshot("/tmp/quza_grid.png");
+  await game.rest({ within: 400 });
+  await game.screenshot("/tmp/quza_after.png");
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.screenshot("/tmp/quza_options.png");
+  await game.tap("FreeSpinOption2");
+  await game.step(2.5);
+  await game.tap("StartFreeSpinButton");
+  await game.step(3);
+  await game.screenshot("/tmp/quza_run.png");
+  await game.rest({ within: 200 });
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  await game.screenshot("/tmp/quza_rules.png");
 });

@@ -1,6 +1,6 @@
 import { Refusal } from "../../../server/rules/index.mjs";
 import { asTexts, place, range } from "../../../server/rules/grid.mjs";
-import { paytableOf, winsMessage } from "../../../server/rules/lineSlot.mjs";
+import { paytableOf, takeFreeSpinOption, winsMessage } from "../../../server/rules/lineSlot.mjs";
 import { money, sum } from "../../../server/rules/money.mjs";
 import { lineWins, payLines } from "../../../server/rules/wins.mjs";
 
@@ -10,8 +10,9 @@ const lineCount = 50;
 const rows = 4;
 const lines = payLines(lineCount, { rows });
 const ids = { sun: 11, scroll: 12 };
-const jackpotMultipliers = [10, 25, 50, 200];
-const sunValues = [1, 2, 3, 5, 8, 10, 15];
+// A sun carries 50 to 5000 line bets, or a jackpot.
+const jackpotMultipliers = [1000, 2500, 5000, 25000];
+const sunValues = [50, 75, 100, 150, 250, 500, 1000, 5000];
 const freespinOptions = [
   { count: 20, multiplier: [1, 2, 3] },
   { count: 15, multiplier: [2, 3, 5] },
@@ -20,31 +21,31 @@ const freespinOptions = [
   { count: 5, multiplier: [5, 8, 10] },
 ];
 const awarded = 10;
-// Six suns or more light the Ember Chain on four rows; more suns open more of its eight.
+// Four suns or more light the Ember Chain on four rows; more suns open more of its eight.
 const bonusTrigger = [
-  { count: [6, 9], rows: 4 },
-  { count: [10, 13], rows: 5 },
-  { count: [14, 17], rows: 6 },
-  { count: [18, 21], rows: 7 },
-  { count: [22, 40], rows: 8 },
+  { count: [4, 7], rows: 4 },
+  { count: [8, 11], rows: 5 },
+  { count: [12, 15], rows: 6 },
+  { count: [16, 19], rows: 7 },
+  { count: [20, 40], rows: 8 },
 ];
+// Three scrolls on the middle reels pay twice the total bet.
+const scrollReels = [1, 2, 3];
+const scrollPays = 2;
 const gridRows = 8;
 const respins = 3;
 
+// The ranks pay in two groups, and the two kettles alike.
 const symbols = [
-  { name: "A", weight: 12, pays: [50, 15, 5] },
-  { name: "K", weight: 12, pays: [40, 12, 4] },
-  { name: "Q", weight: 13, pays: [30, 10, 3] },
-  { name: "J", weight: 14, pays: [25, 8, 3] },
-  { name: "10", weight: 15, pays: [20, 6, 2] },
-  { name: "9", weight: 15, pays: [20, 6, 2] },
+  ...["A", "K", "Q", "J"].map((name) => ({ name, weight: 12, pays: [50, 15, 5] })),
+  ...["10", "9"].map((name) => ({ name, weight: 15, pays: [20, 6, 2] })),
   { name: "Dumplings", weight: 8, pays: [80, 25, 8] },
   { name: "Fortune Cake", weight: 7, pays: [100, 30, 10] },
-  { name: "Teapot", weight: 6, pays: [150, 40, 12] },
-  { name: "Teacup", weight: 6, pays: [150, 40, 12] },
+  { name: "Kettle", weight: 6, pays: [150, 40, 12] },
+  { name: "Kettle", weight: 6, pays: [150, 40, 12] },
   { name: "Lantern", weight: 4, pays: [300, 80, 20] },
-  { name: "SUN", description: "Six or more suns light the Ember Chain: each sun locks with its prize or a jackpot." },
-  { name: "FREESPIN", description: "Three scrolls or more award free spins: choose one of five fires, or a mystery." },
+  { name: "SUN", description: "Four or more suns light the Ember Chain: each sun locks with its prize or a jackpot." },
+  { name: "FREESPIN", description: "Three scrolls on reels 2, 3 and 4 pay 2x the total bet and award free spins." },
 ];
 
 const rowsFor = (suns) => bonusTrigger.find(({ count: [lo, hi] }) => lo <= suns && suns <= hi)?.rows ?? 4;
@@ -59,27 +60,25 @@ function deal(random, bet, rig) {
     range(rows * 5).map((index) => ({ row: Math.floor(index / 5), col: index % 5 })),
     rows * 5,
   );
-  const sunCount = rig.suns ?? (random.next() < 0.3 ? random.int(1, 3) : random.next() < 0.02 ? 6 : 0);
+  const sunCount = rig.suns ?? (random.next() < 0.3 ? random.int(1, 3) : random.next() < 0.02 ? 5 : 0);
   const scrollCount = rig.scrolls ?? (random.next() < 0.03 ? 3 : 0);
   if (rig.topRow !== undefined) grid[0] = range(5).map(() => rig.topRow);
   const sunCells = cells.filter(({ row }) => rig.topRow === undefined || row > 0).slice(0, sunCount);
   place(grid, ids.sun, sunCells);
   const rest = cells.filter((cell) => !sunCells.includes(cell) && (rig.topRow === undefined || cell.row > 0));
-  place(grid, ids.scroll, rest.slice(0, scrollCount));
+  // At most one scroll on each of the middle reels.
+  const scrolls = scrollReels.map((col) => rest.find((cell) => cell.col === col)).filter(Boolean);
+  place(grid, ids.scroll, scrolls.slice(0, scrollCount));
   const pays = {};
   symbols.forEach(({ pays: list }, id) => list && (pays[id] = { 5: list[0], 4: list[1], 3: list[2] }));
   const multiplier = rig.multiplier ?? 1;
   const wins = lineWins(grid, { lines, pays, bet }).map((win) => ({ ...win, win: money(win.win * multiplier) }));
   const suns = sunCells.map(({ row, col }) => ({ value: sunValue(random, bet), index: [row, col] }));
-  return {
-    grid,
-    wins,
-    win: sum(wins, (win) => win.win),
-    suns,
-    chain: suns.length >= 6,
-    spins: scrollCount >= 3,
-    times: sum(wins, (win) => win.win) / (bet * lineCount),
-  };
+  const spins = scrollCount >= 3;
+  const win = money(sum(wins, (each) => each.win) + (spins ? scrollPays * bet * lineCount * multiplier : 0));
+  // The Ember Chain is not played during free spins.
+  const chain = suns.length >= 4 && !rig.isFree;
+  return { grid, wins, win, suns, chain, spins, times: win / (bet * lineCount) };
 }
 
 const plain = (round) => !round.chain && !round.spins;
@@ -140,8 +139,11 @@ export default {
     "one line": (round) => plain(round) && round.wins.length === 1 && round.times < 10,
     suns: { rig: { suns: 3 }, when: (round) => plain(round) && round.win === 0 },
     "big win": { rig: { suns: 0, scrolls: 0, topRow: 10, multiplier: 2 }, when: (round) => round.times >= 10 },
-    "free spins": { rig: { scrolls: 3, suns: 0 }, when: (round) => round.spins && !round.chain && round.win === 0 },
-    "ember chain": { rig: { suns: 6, scrolls: 0 }, when: (round) => round.chain && !round.spins },
+    "free spins": {
+      rig: { scrolls: 3, suns: 0 },
+      when: (round) => round.spins && !round.chain && round.wins.length === 0,
+    },
+    "ember chain": { rig: { suns: 5, scrolls: 0 }, when: (round) => round.chain && !round.spins },
   },
   quirks: {
     "respin with a sun": { rig: { respinSuns: 1 } },
@@ -170,7 +172,7 @@ export default {
       session.stake(isFree ? 0 : money(bet * lineCount));
       const multipliers = isFree ? freespinOptions[state.option].multiplier : [1];
       const multiplier = session.random.pick(multipliers);
-      const round = session.draw((rig) => deal(session.random, bet, { multiplier, ...rig }));
+      const round = session.draw((rig) => deal(session.random, bet, { multiplier, ...rig, isFree }));
       if (isFree) state.freeSpins -= 1;
       if (round.spins) {
         if (isFree) state.freeSpins += freespinOptions[state.option].count;
@@ -200,14 +202,6 @@ export default {
       };
     },
     // The option is only told; nothing answers it.
-    FREESPIN(session, { Event, option }) {
-      const { state } = session;
-      if (Event !== "FREESPINOPTION" || !state.pendingOptions) return undefined;
-      const chosen = session.choose(freespinOptions, option);
-      state.pendingOptions = false;
-      state.option = option;
-      state.freeSpins = chosen.count;
-      return undefined;
-    },
+    FREESPIN: (session, payload) => takeFreeSpinOption(session, payload, freespinOptions),
   },
 };
