@@ -7,36 +7,58 @@ FreeSpinSelectButton& FreeSpinSelectButton::Build(Node& parent, int index, Vec2 
     Button& button = TextButton(parent, fmt::format("FreeSpinOption{}", index),
                                 {.at = at,
                                  .size = {264, 340},
-                                 .style = ButtonStyle::Solid(mystery ? Rgb(0x7a2cc8, 0.45f) : Rgb(0xe8581c, 0.32f)),
+                                 .style = ButtonStyle::Solid(mystery ? Rgb(0x7a2cc8, 0.45f) : Rgb(0xe8501a, 0.32f)),
                                  .radius = 30});
-    Picture(button.GetNode(), "Picture",
-            {.at = {0, 70}, .size = {170, 170}, .sprite = mystery ? "mystery" : fmt::format("option/{}", index)});
-    FreeSpinSelectButton& select = button.GetNode().Add<FreeSpinSelectButton>(button, index);
-    select.spins =
-        Text(button.GetNode(), "Spins",
-             {.at = {0, -60}, .size = {250, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff1c2)});
-    select.multipliers = Text(button.GetNode(), "Multipliers",
-                              {.at = {0, -120}, .size = {250, 46}, .fontSize = 32, .color = Rgb(0xffb347)});
+    Node& node = button.GetNode();
+    Image& glow = Picture(node, "SelectEffectImg", {.size = {300, 380}, .sprite = "fx/glow", .color = Rgb(0xffc14d)});
+    glow.GetNode().SetActive(false);
+    Picture(node, "Picture",
+            {.at = {0, 75}, .size = {160, 160}, .sprite = mystery ? "mystery" : fmt::format("option/{}", index)});
+    FreeSpinSelectButton& select = node.Add<FreeSpinSelectButton>(button, index);
+    select.SelectEffectImg = glow;
+    select.Index = Text(
+        node, "Index", {.at = {0, -34}, .size = {240, 64}, .fontSize = 56, .font = Font::Bold, .color = Rgb(0xfff1c2)});
+    Text(node, "Caption",
+         {.at = {0, -80},
+          .size = {240, 34},
+          .text = mystery ? "MYSTERY" : "FREE SPINS",
+          .fontSize = 26,
+          .color = Rgb(0xffcf9a)});
+    select.Multiplier =
+        Text(node, "Multiplier", {.at = {0, -130}, .size = {240, 64}, .fontSize = 28, .color = Rgb(0xffb347)});
     if (mystery) {
-        select.spins->SetText("MYSTERY");
-        select.multipliers->SetText("? ? ?");
+        select.Index->SetText("?");
+        select.Multiplier->SetText("?x ?x\n?x");
     }
     return select;
 }
 
-FreeSpinSelectButton::FreeSpinSelectButton(Button& button, int index) : button(button), index(index) {}
+FreeSpinSelectButton::FreeSpinSelectButton(Button& button, int index) : Optionbutton(button), ButtonIndexx(index) {}
 
-void FreeSpinSelectButton::Show(const FreespinOption& option) {
-    SpinNumber = option.count;
-    const auto at = [&option](std::size_t slot) {
-        return slot < option.multiplier.size() ? option.multiplier[slot] : 0;
-    };
-    multiplyer1 = at(0);
-    multiplyer2 = at(1);
-    multiplyer3 = at(2);
-    if (index == mysteryIndex) return;
-    spins->SetText(fmt::format("{} SPINS", SpinNumber));
-    multipliers->SetText(fmt::format("{}x  {}x  {}x", multiplyer1, multiplyer2, multiplyer3));
+void FreeSpinSelectButton::SetData(int spins, int m1, int m2, int m3) {
+    StopHighlight();
+    SpinNumber = spins;
+    multiplyer1 = m1;
+    multiplyer2 = m2;
+    multiplyer3 = m3;
+    if (ButtonIndexx == mysteryIndex) return;
+    Index->SetText(std::to_string(spins));
+    Multiplier->SetText(fmt::format("{}x {}x\n{}x", m1, m2, m3));
+}
+
+// The chosen option glows and beats until the board closes.
+void FreeSpinSelectButton::OnButtonClicked() {
+    StopHighlight();
+    SelectEffectImg->GetNode().SetActive(true);
+    Node& node = GetNode();
+    node.SetScale(0.9f);
+    ButtonAnim = Tweens::Scale(node, 1.1f, 0.8f).SetEase(Ease::OutQuad).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void FreeSpinSelectButton::StopHighlight() {
+    ButtonAnim.Kill();
+    GetNode().SetScale(1);
+    SelectEffectImg->GetNode().SetActive(false);
 }
 
 } // namespace Platform::Games::SL_QUZA

@@ -10,15 +10,20 @@ public:
     static FreeSpinSelectButton& Build(Node& parent, int index, Vec2 at);
     FreeSpinSelectButton(Button& button, int index);
 
-    void Show(const FreespinOption& option);
+    void SetData(int spins, int m1, int m2, int m3);
+    /// Lights the choice; the slot then takes it.
+    void OnButtonClicked();
+    void StopHighlight();
 
-    Ref<Button> button;
-    int index = 0;
+    Ref<Button> Optionbutton;
+    int ButtonIndexx = 0;
     int SpinNumber = 0;
     int multiplyer1 = 0, multiplyer2 = 0, multiplyer3 = 0;
 
 private:
-    Ref<Label> spins, multipliers;
+    Ref<Label> Index, Multiplier;
+    Ref<Image> SelectEffectImg;
+    Tween ButtonAnim;
 };
 
 } // namespace Platform::Games::SL_QUZA

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "FireballBackgroundController.h"
 #include "SlotBehaviour.h"
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/PaytablePages.h"
@@ -199,6 +200,10 @@ void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, EmberCabinet());
+    // Fireballs fall down both sides of the backdrop, behind everything else.
+    Node& fireballs = Group(*cabinet.game, "Fireballs");
+    fireballs.Add<FireballBackgroundController>(fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22},
+                                                FireballPath{{700, 640}, {1060, -160}, 22});
     cabinet.reels = Reels::Build(
         *cabinet.game,
         {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {

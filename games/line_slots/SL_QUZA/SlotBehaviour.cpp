@@ -6,6 +6,10 @@ namespace {
 const auto slotInfo = Reflect<SlotBehaviour, LineSlot::SlotBehaviour>("Platform.Games.SL_QUZA", "SlotBehaviour")
                           .Method("HandleFocus", &SlotBehaviour::HandleFocus);
 
+int MultiplierOf(const FreespinOption& option, std::size_t index) {
+    return index < option.multiplier.size() ? option.multiplier[index] : 0;
+}
+
 /// A value that the reels show on a sun that lights nothing: a multiple of five, at least five, three to seven times.
 double MadeUpValue(double value) {
     const double fives = std::max(5.0, std::ceil(value / 5) * 5);
@@ -43,8 +47,10 @@ void SlotBehaviour::Awake() {
          .NormalSlot = reels->GetNode(),
          .Title = parts.GameTitle});
     for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
-        option->button->onClick.Add(this, [this, index = option->index] {
-            if (!optionChosen) FreeSpinOptionSelected(index);
+        option->Optionbutton->onClick.Add(this, [this, option = option.Get()] {
+            if (optionChosen) return;
+            option->OnButtonClicked();
+            FreeSpinOptionSelected(option->ButtonIndexx);
         });
     parts.StartFreeSpinButton->onClick.Add(this, [this] { startPressed = true; });
     parts.FreeSpinOptionsPanel->SetActive(false);
@@ -67,7 +73,9 @@ void SlotBehaviour::ReadFeatures(const Json& init) {
 
 void SlotBehaviour::ShowFirstTexts() {
     for (std::size_t index = 0; index < parts.FreeSpinOptionButton.size() && index < optionCount; ++index)
-        parts.FreeSpinOptionButton[index]->Show(initFeatures.freespinOptions[index]);
+        parts.FreeSpinOptionButton[index]->SetData(
+            initFeatures.freespinOptions[index].count, MultiplierOf(initFeatures.freespinOptions[index], 0),
+            MultiplierOf(initFeatures.freespinOptions[index], 1), MultiplierOf(initFeatures.freespinOptions[index], 2));
     bonus->SetTriggers(initFeatures.bonusTrigger);
     ShowJackpotTexts();
 }
@@ -316,15 +324,23 @@ Routine SlotBehaviour::FreeSpinRun() {
 Routine SlotBehaviour::ChooseOption() {
     optionChosen = false;
     parts.Free_Text->SetText(fmt::format("{} Free spins awarded.", features_.freeSpin.count));
-    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) option->button->SetInteractable(true);
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) {
+        option->StopHighlight();
+        option->Optionbutton->SetInteractable(true);
+    }
     parts.FreeSpinOptionsPanel->SetActive(true);
     ui->RaiseAwards();
     // Auto spin picks the mystery at once.
-    if (ResumesAutoSpin()) FreeSpinOptionSelected(mysteryIndex);
+    if (ResumesAutoSpin()) {
+        parts.FreeSpinOptionButton.at(mysteryIndex)->OnButtonClicked();
+        FreeSpinOptionSelected(mysteryIndex);
+    }
     co_await WaitUntil([this] { return optionChosen; });
-    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) option->button->SetInteractable(false);
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
+        option->Optionbutton->SetInteractable(false);
     co_await WaitRealtime(2);
     parts.FreeSpinOptionsPanel->SetActive(false);
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) option->StopHighlight();
 }
 
 // Options 0 to 4 go to the server as chosen; the mystery draws one of them, and only index 8 keeps it unsaid.

@@ -63,6 +63,15 @@ const slide = art.svg([512, 1024], () => [
   ].map(([x, y]) => pen.sparkle(x, y, 8)),
 ]);
 
+/** A fireball of the backdrop: a burning head below a tail that fades upwards. */
+const fireball = art.svg([120, 260], () => [
+  pen.path("M60 250C20 200 36 120 60 10C84 120 100 200 60 250Z", {
+    fill: pen.linear(["#ff7a1200", "#ff7a12aa", "#ffd27a"]),
+  }),
+  pen.glow(60, 205, 52, "#ff9a3c", 0.9),
+  pen.circle(60, 205, 26, { fill: pen.radial(["#fff8e0", "#ffd27a", "#ff7a12"]) }),
+]);
+
 const kettle = art.symbol("teapot", { plate: "hexagon", plateColor: "blue" });
 
 const symbols = [
@@ -97,6 +106,7 @@ export default {
     option: optionColors.map(option),
     mystery,
     slide,
+    fireball,
     tier: tierPictures(),
   },
   sequences: {

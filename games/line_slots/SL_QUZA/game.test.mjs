@@ -80,7 +80,8 @@ test("free spins: the award, a chosen fire sent unanswered, its start screen 2 s
   await spin(game, "free spins");
   await game.untilTappable("FreeSpinOption2", { within: 15 });
   assert.equal(await game.text("FreeSpinOptions/Free_Text"), "10 Free spins awarded.");
-  assert.equal(await game.text("FreeSpinOption2/Multipliers"), "2x  3x  5x");
+  assert.equal(await game.text("FreeSpinOption2/Multiplier"), "2x 3x\n5x");
+  assert.equal(await game.text("FreeSpinOption2/Index"), "10");
   assert.equal(await game.tappable("Spin"), false);
   await game.tap("FreeSpinOption2");
   assert.deepEqual(sent(game, "FREESPIN"), [
