@@ -213,6 +213,19 @@ Routine BonusController::SlideTo(bool isBonusTile) {
 }
 
 // The grid takes the reels' place, and the title's, which it covers.
+// A burst of flame over a node, which fades as it grows.
+void BonusController::Blaze(Node& over) {
+    Image& flame = Picture(*BonusSlot, "Blast",
+                           {.size = {260, 260}, .sprite = "fx/glow", .color = Rgb(0xff8a1e), .blend = Blend::Additive});
+    Node& node = flame.GetNode();
+    node.SetWorldPosition(over.WorldPosition());
+    node.SetScale(0.4f);
+    Tweens::Scale(node, 1.6f, 0.5f).SetEase(Ease::OutQuad);
+    Tweens::Fade(flame, 0, 0.5f).OnComplete([burst = Ref(&node)] {
+        if (burst) burst->Destroy();
+    });
+}
+
 void BonusController::changeSlide(bool isBonusTile) {
     BonusSlot->SetActive(isBonusTile);
     if (host.NormalSlot) host.NormalSlot->SetActive(!isBonusTile);
@@ -256,7 +269,10 @@ Routine BonusController::ChangeBannnerText(int scatterCount, int suns) {
     for (int banner = count - 1; banner >= 0; --banner) {
         if (banner < gridRows - open) continue;
         Rowbannertext[banner]->SetText("0");
-        if (Rowbanner[banner]->IsActiveSelf()) audio->PlayWLAudio("fireBlast");
+        if (Rowbanner[banner]->IsActiveSelf()) {
+            audio->PlayWLAudio("fireBlast");
+            Blaze(*Rowbanner[banner]);
+        }
         co_await Wait(bannerSeconds);
         audio->StopWLAaudio();
         Rowbanner[banner]->SetActive(false);
@@ -264,6 +280,9 @@ Routine BonusController::ChangeBannnerText(int scatterCount, int suns) {
 }
 
 Routine BonusController::BonusTweenRoutine() {
+    // A count that went back up flares as the respin starts.
+    if (latest.spinCount >= ParseInt(RemainingSlotTxt->GetText()).value_or(0))
+        Tweens::PunchScale(RemainingSlotTxt->GetNode(), 0.4f, 0.5f);
     RemainingSlotTxt->SetText(std::to_string(std::max(latest.spinCount, 0)));
     co_await ChangeBannnerText(latest.scatterCount, int(latest.scatterValues.size()));
     audio->PlayWLAudio("bonusSpin");
@@ -308,6 +327,7 @@ Routine BonusController::MovableSunAnim() {
             MovableSun->SetWorldPosition(cell->GetNode().WorldPosition());
             MovableSunText->SetText(cell->NumText->GetText());
             MovableSun->SetActive(true);
+            Blaze(cell->GetNode());
             co_await Wait(turbo ? 0.5f : 0.8f);
             audio->StopWLAaudio();
             audio->PlayWLAudio("fireWhoose");
@@ -316,6 +336,7 @@ Routine BonusController::MovableSunAnim() {
                 .SetEase(Ease::Linear);
             WinAmount += cell->value;
             host.ShowWin(WinAmount);
+            Blaze(*SunHitposition);
             MovableSun->SetActive(false);
             audio->StopWLAaudio();
         }

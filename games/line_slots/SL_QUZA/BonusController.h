@@ -66,6 +66,7 @@ public:
 
 private:
     void changeSlide(bool isBonusTile);
+    void Blaze(Node& over);
     /// Starts the slide and ends at its midpoint, once the screen has changed.
     Routine SlideTo(bool isBonusTile);
     void SetinitialReel(const Bonus& trigger);

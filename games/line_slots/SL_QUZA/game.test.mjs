@@ -126,7 +126,6 @@ test("the Ember Chain locks the trigger's suns four rows down, counts respins an
   await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
   const clips = game.sounds.slice(heard).map(({ clip }) => clip);
   assert.ok(clips.includes("fanfare"), clips.join());
-  const trigger = JSON.parse(game.server.record.filter(({ name }) => name === "result").at(-1)?.payload ?? "{}");
   const suns = game.server.session.state.chain.locked;
   game.server.force("respin with a sun");
   game.server.force("respin without a sun");
@@ -153,13 +152,14 @@ test("the Ember Chain locks the trigger's suns four rows down, counts respins an
   const total = game.server.session.state.chain === undefined ? null : 0;
   assert.equal(total, null, "the chain is over on the server");
   await game.rest({ within: 60 });
-  const win = Number(await game.text("Win/Value"));
-  assert.ok(win > 0, `collected ${win}`);
+  // Every sun that locked, the trigger's and the respin's, flew into the win.
+  assert.equal(suns.length, 6);
+  const collected = suns.reduce((all, { value }) => all + value, 0);
+  near(Number(await game.text("Win/Value")), collected, 1e-6);
   assert.equal(await game.visible("BonusSlot"), false);
   // The start page's popup stays open, but covers nothing.
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
-  void trigger;
 });
 
 test("in auto spin the chain's start page goes on by itself after 1.5 s", async (t) => {
@@ -204,31 +204,4 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
   assert.equal(await game.visible("DisconnectPopup"), true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
-});
-
-test("scratch pictures", async (t) => {
-  const game = await start(t, 1000);
-  await spin(game, "ember chain");
-  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
-  await game.screenshot("/tmp/quza_page.png");
-  game.server.force("respin with a sun");
-  await game.tap("EmberChainFeatureStartButton");
-  await game.step(1.5);
-  await game.screenshot("/tmp/quza_slide.png");
-  await game.untilVisible("BonusSlot", { within: 5 });
-  await game.step(2.5);
-  await game.screenshot("/tmp/quza_grid.png");
-  await game.rest({ within: 400 });
-  await game.screenshot("/tmp/quza_after.png");
-  await spin(game, "free spins");
-  await game.untilTappable("FreeSpinOption2", { within: 15 });
-  await game.screenshot("/tmp/quza_options.png");
-  await game.tap("FreeSpinOption2");
-  await game.step(2.5);
-  await game.tap("StartFreeSpinButton");
-  await game.step(3);
-  await game.screenshot("/tmp/quza_run.png");
-  await game.rest({ within: 200 });
-  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
-  await game.screenshot("/tmp/quza_rules.png");
 });
