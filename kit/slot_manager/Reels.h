@@ -26,6 +26,7 @@ public:
 
     /// Sets every strip looping.
     void InitializeTweening();
+    void InitializeTweening(int reel);
     /// Unless it is immediate, the strip first ends its pass, and a pause follows. It settles meanwhile.
     Routine StopTweening(int reel, bool immediate);
     /// Ends when the last reel has settled.
@@ -35,6 +36,9 @@ public:
 
     void Show(const SymbolGrid& grid);
     void Show(Cell cell, int symbolId);
+    /// The picture of the result at a cell that the reels have, and the id that it shows.
+    Node& ResultImage(Cell cell) const { return resultImages.at(IndexOf(cell)).image->GetNode(); }
+    int ShownSymbol(Cell cell) const { return resultImages.at(IndexOf(cell)).symbolId; }
     /// For while an animation stands in for the picture.
     void SetResultImageVisible(Cell cell, bool visible);
 

@@ -28,7 +28,7 @@ Routine SlotManager::TweenRoutine() {
 Routine SlotManager::RefuseSpin() {
     StopAutoSpin();
     winLines->ResetOverlays();
-    co_await Wait(0.2);
+    co_await Wait(round.refusalWait);
     client.popups->LowBalPopup();
     isSpinning = false;
 }
@@ -38,7 +38,14 @@ Routine SlotManager::PlaySpin() {
     co_await NextFrame();
     winLines->ResetOverlays();
     isTweening = true;
-    reels->InitializeTweening();
+    if (round.reelStartGap > 0) {
+        for (int reel = 0; reel < reels->Options().reelCount; ++reel) {
+            reels->InitializeTweening(reel);
+            co_await Wait(round.reelStartGap);
+        }
+    } else {
+        reels->InitializeTweening();
+    }
     client.audio->Play("reelSpinning");
     co_await RequestOutcome("SPIN", {{"betIndex", client.ui->BetCounter()}});
 

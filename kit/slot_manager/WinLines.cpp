@@ -50,13 +50,18 @@ void WinLines::StartWinLinesLoop() {
     if (!shown.wins.lineWins.empty()) RestartRoutine(winLinesLoop, LoopWinLines());
 }
 
+void WinLines::StartWinLinesLoop(const Outcome& outcome) {
+    shown = outcome;
+    StartWinLinesLoop();
+}
+
 Routine WinLines::LoopWinLines() {
     const std::vector<LineWin> lines = shown.wins.lineWins;
     std::vector<Cell> previous;
     for (std::size_t index = 0;; index = (index + 1) % lines.size()) {
         ShowLine(lines[index], previous);
         previous = lines[index].matchedPositions;
-        co_await Wait(lineDuration);
+        co_await Wait(lineSeconds);
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void ShowCombinedWinLinesHighlight(const Outcome& outcome);
     /// Cycles through the lines of the last highlight until it is stopped.
     void StartWinLinesLoop();
+    /// Cycles through these lines, with no highlight of them all before.
+    void StartWinLinesLoop(const Outcome& outcome);
     void StopWinLinesLoop();
     /// Leaves the bare reels.
     virtual void ResetOverlays();
@@ -44,6 +46,8 @@ protected:
 
     Ref<Reels> reels;
     Ref<GameAudio> audio;
+    /// How long each line of the loop shows.
+    float lineSeconds = lineDuration;
 
 private:
     Routine LoopWinLines();

@@ -133,7 +133,7 @@ export function roundScenarios(code, { reelCount, lineAmounts, winningCell }) {
   });
 }
 
-export function linkScenarios(code) {
+function jackpotScenario(code) {
   test("jackpots show literally, and are asked for once a second", async (t) => {
     const game = await open(t, code);
     const values = { grandJackpot: "1234.56", majorJackpot: "$5", minorJackpot: "", miniJackpot: "<b>1" };
@@ -144,6 +144,11 @@ export function linkScenarios(code) {
     await game.frames(2);
     assert.deepEqual(game.server.requests, [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
   });
+}
+
+/** Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. */
+export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
+  if (jackpots) jackpotScenario(code);
 
   test("the 6th missed pong raises a doubt that a pong lifts, and the 10th ends the game", async (t) => {
     const game = await open(t, code);
@@ -196,7 +201,7 @@ export function linkScenarios(code) {
       await game.frames(2);
     };
     await game.tap("BetMinus");
-    assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["50", 1]);
+    assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], [topBet, 1]);
     await initWith([0.125, 3]);
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
     await initWith([]);
