@@ -205,3 +205,25 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  const before = sent(game, "SPIN").length;
+  // The first spin of the run wins more; none of the others does.
+  game.server.force("free spins");
+  for (let spins = 0; spins < 19; spins++) game.server.force("loss");
+  await game.tap("StartFreeSpinButton");
+  await game.until(() => sent(game, "SPIN").length === before + 1, { within: 5 });
+  await game.untilVisible("FreeSpinStartupPanel", { within: 10 });
+  assert.equal(await game.visible("FreeSpinOptions"), false);
+  assert.equal(await game.text("FreeSpinStartupPanel/NoOFFreeSpintxt"), String(game.server.session.state.freeSpins));
+  await game.tap("StartFreeSpinButton");
+  await game.rest({ within: 300 });
+  assert.equal(sent(game, "SPIN").length, before + 20);
+  assert.equal(sent(game, "FREESPIN").length, 1);
+  await game.checkBalance();
+});
