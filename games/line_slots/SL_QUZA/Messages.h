@@ -8,6 +8,7 @@ using namespace Kit;
 // The template's pieces that this game takes as they are; its slot and bonus are its own.
 using LineSlot::AudioController;
 using LineSlot::Cabinet;
+using LineSlot::FreespinOption;
 using LineSlot::UIManager;
 
 /// The ember symbols as the server numbers them: ace to nine, the dumplings, the fortune cake, the two kettles and the
@@ -17,12 +18,6 @@ enum SymbolId { ace, kettle = 8, lantern = 10, sun = 11, scroll = 12 };
 inline constexpr int gridRows = 8, gridReels = 5, baseRows = 4, optionCount = 5;
 /// An option button past the five that draws one of them, and the one that draws it without telling the server.
 inline constexpr int mysteryIndex = 5, silentMysteryIndex = 8;
-
-struct FreespinOption {
-    int count = 0;
-    std::vector<int> multiplier;
-};
-RECORD(FreespinOption, count, multiplier)
 
 /// So many suns, from the lowest to the highest, unlock so many rows of the fire grid.
 struct BonusTrigger {
