@@ -227,3 +227,38 @@ test("spins won during a run show only the start screen again, and the run goes 
   assert.equal(sent(game, "FREESPIN").length, 1);
   await game.checkBalance();
 });
+
+test("a respin that is never answered keeps the grid turning, and the player can still leave", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.fault("SPIN", { silence: true });
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.step(20);
+  assert.equal(await game.visible("BonusSlot"), true);
+  await game.tap("GameExit_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("a balance under the total bet opens the low-balance popup and sends nothing; a hold short of 1.5 s spins once", async (t) => {
+  const game = await start(t, 0.5);
+  // The first texts check the balance, and so does every spin.
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  assert.equal(sent(game, "SPIN").length, 0);
+  await game.tap("LowBalancePopup/Ok");
+
+  game.server.balance = 100;
+  game.server.syncBalance(100);
+  await game.until(async () => (await game.balanceText()) === "100.000");
+  await game.step(1);
+  game.server.force("loss");
+  await game.hold("Spin", 1.4);
+  await game.rest();
+  assert.equal(sent(game, "SPIN").length, 1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+});
