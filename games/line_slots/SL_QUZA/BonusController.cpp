@@ -138,9 +138,11 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
     flyer.GetNode().SetActive(false);
     MovableSun = flyer.GetNode();
     SunHitposition = Group(board, "SunHitPoint");
-    SunHitposition->SetPosition({0, -470});
+    SunHitposition->SetPosition({300, -452});
     board.SetActive(false);
     BonusSlot = board;
+    Grid = frame;
+    BonusCountUI = counter;
 
     // The start page sits in a popup of its own that stays open after the feature, so it has no backdrop.
     Node& popup = Group(features, "BonusPopup");
@@ -193,6 +195,13 @@ Routine BonusController::Play(const Bonus& trigger) {
     co_await MovableSunAnim();
     co_await SlideTo(false);
     co_await Wait(endSeconds);
+}
+
+void BonusController::PlaceIn(CanvasScalerSwitcher& layouts) {
+    layouts.Place(*Grid, {.at = {0, 60}, .scale = 0.9f, .appleShift = 100});
+    layouts.Place(*BonusCountUI, {.at = {330, 620}, .appleShift = -100});
+    layouts.Place(*SunHitposition, {.at = {-300, -800}, .appleShift = 100});
+    layouts.Place(*EmberChainFeatureStartupPage, {.scale = 0.92f});
 }
 
 Routine BonusController::Abandon() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Messages.h"
+#include "CanvasScalerSwitcher.h"
 #include "kit/line_slot/AudioController.h"
 #include "kit/line_slot/UIManager.h"
 #include "kit/widgets/ImageAnimation.h"
@@ -58,6 +58,8 @@ public:
     void SetTriggers(std::vector<BonusTrigger> triggers) { bonusTrigger = std::move(triggers); }
     /// The start page, then the feature from the trigger's suns to the last value collected.
     Routine Play(const Bonus& trigger);
+    /// The grid, its counter, where its values land and its start page in the portrait layout.
+    void PlaceIn(CanvasScalerSwitcher& layouts);
     /// After an answer that could not be used: back to the reels, with what was collected.
     Routine Abandon();
 
@@ -86,7 +88,7 @@ private:
     std::vector<std::vector<Ref<FireResultSlot>>> fireslot;
     std::vector<Ref<Node>> Rowbanner;
     std::vector<Ref<Label>> Rowbannertext;
-    Ref<Node> BonusPopup, EmberChainFeatureStartupPage, BonusSlot, MovableSun, SunHitposition;
+    Ref<Node> BonusPopup, EmberChainFeatureStartupPage, BonusSlot, Grid, BonusCountUI, MovableSun, SunHitposition;
     Ref<Button> EmberChainFeatureStartButton;
     Ref<Label> RemainingSlotTxt, MovableSunText, StartupCount;
     bool started = false;

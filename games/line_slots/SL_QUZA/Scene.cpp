@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "CanvasScalerSwitcher.h"
 #include "FireballBackgroundController.h"
 #include "SlotBehaviour.h"
 #include "kit/line_slot/AutoSpinManager.h"
@@ -49,6 +50,11 @@ CabinetOptions EmberCabinet() {
                     .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                     .background = {.source = FocusSource::HostMessage},
                     .everyInitLiftsBlocker = true},
+        .orientation = {.transitionDuration = 0.5f,
+                        .waitForRotation = 0,
+                        .portraitWhenTall = true,
+                        .portraitReference = {1080, 2340}},
+        .twoLayouts = true,
         .cues = {{"bonusStart", {"fanfare"}, Cut, "wl"},
                  {"fireBlast", {"explosion"}, Cut, "wl"},
                  {"fireWhoose", {"whoosh"}, Cut, "wl"},
@@ -196,6 +202,32 @@ void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
                                   .wrap = true});
 }
 
+// The portrait layout: the title and the prizes over the reels, the controls in two rows at the foot.
+CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& parts, Node& root) {
+    CanvasScalerSwitcher& layouts = root.Add<CanvasScalerSwitcher>(*cabinet.layouts);
+    Node& game = *cabinet.game;
+    const Controls& controls = cabinet.controls;
+    const auto readout = [](const Ref<Label>& value) -> Node& { return *value->GetNode().Parent(); };
+    constexpr float top = -100, foot = 100;
+    layouts.Place(cabinet.reels->GetNode(), {.at = {0, 60}, .scale = 0.8f, .appleShift = 100});
+    layouts.Place(*parts.GameTitle, {.at = {0, 1070}, .scale = 1.1f, .appleShift = top});
+    layouts.Place(*game.Find("MiniMajorMinor"), {.at = {-330, 690}, .scale = 0.85f, .appleShift = top});
+    layouts.Place(readout(controls.LineBet_text), {.at = {330, 850}, .appleShift = top});
+    layouts.Place(*controls.FSBoard_Object, {.at = {330, 620}, .appleShift = top});
+    layouts.Place(readout(controls.Balance_text), {.at = {-230, -1095}, .scale = 0.9f, .appleShift = foot});
+    layouts.Place(readout(controls.TotalBet_text), {.at = {230, -1095}, .scale = 0.9f, .appleShift = foot});
+    layouts.Place(readout(controls.TotalWin_text), {.at = {-300, -800}, .appleShift = foot});
+    layouts.Place(controls.AutoSpinStop_Button->GetNode(), {.at = {-60, -800}, .appleShift = foot});
+    layouts.Place(controls.Turbo_Button->GetNode(), {.at = {90, -800}, .appleShift = foot});
+    layouts.Place(controls.SlotStart_Button->GetNode(), {.at = {330, -800}, .appleShift = foot});
+    layouts.Follow(controls.StopSpin_Button->GetNode(), controls.SlotStart_Button->GetNode());
+    if (Node* bar = game.Find("Bar")) layouts.Place(*bar, {.at = bar->Position(), .appleShift = foot});
+    // Cards wider than the portrait screen.
+    layouts.Place(*cabinet.ui->PaytablePopup_Object, {.scale = 0.6f});
+    layouts.Place(*parts.FreeSpinOptionsPanel->Find("Card"), {.scale = 0.6f});
+    return layouts;
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -214,6 +246,7 @@ void BuildScene(Node& root) {
     parts.GameTitle = title.GetNode();
     BuildFreeSpinScreens(cabinet, parts);
     BuildPaytable(cabinet, parts);
+    parts.layouts = BuildLayouts(cabinet, parts, root);
     SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);

@@ -46,6 +46,7 @@ void SlotBehaviour::Awake() {
              },
          .NormalSlot = reels->GetNode(),
          .Title = parts.GameTitle});
+    if (parts.layouts) bonus->PlaceIn(*parts.layouts);
     for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
         option->Optionbutton->onClick.Add(this, [this, option = option.Get()] {
             if (optionChosen) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BonusController.h"
+#include "CanvasScalerSwitcher.h"
 #include "FreeSpinSelectButton.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
@@ -22,6 +23,8 @@ struct EmberParts {
     Ref<Label> BonusWinAmount;
     /// The sheet of flame that slides over the screen as it changes.
     Ref<Node> SlideChangePopup, SlideChangeObj;
+    /// The two layouts, which the chain's screen joins as it is built.
+    Ref<CanvasScalerSwitcher> layouts;
     /// Hidden while the Ember Chain covers it.
     Ref<Node> GameTitle;
     /// The paytable's lines of pays, and its words on the free spins and the chain.

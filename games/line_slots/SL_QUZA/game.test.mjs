@@ -262,3 +262,32 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   assert.equal(sent(game, "SPIN").length, 1);
   assert.equal(await game.visible("AutoSpinStop"), false);
 });
+
+test("a tall window gets the portrait layout, which an Apple device moves clear of its edges; back and forth adds up nothing", async (t) => {
+  const game = await start(t);
+  const place = async (name) => (await game.node(name)).position;
+  const landscape = await place("Game/Reels");
+  await game.resize(1080, 2340);
+  await game.step(1);
+  const portrait = await place("Game/Reels");
+  assert.ok(
+    Math.abs(portrait.y - landscape.y) > 10,
+    `the reels move in portrait: ${JSON.stringify([landscape, portrait])}`,
+  );
+  assert.ok(await game.tappable("Spin"));
+  await game.member("OrientationChange", "DiviceCheck", "IP");
+  await game.step(1);
+  near((await place("Game/Reels")).y - portrait.y, 100, 0.5);
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.resize(1920, 1080);
+  await game.step(1);
+  await game.resize(1080, 2340);
+  await game.step(1);
+  near((await place("Game/Reels")).y, portrait.y, 0.5);
+  // A square window is landscape.
+  await game.resize(1200, 1200);
+  await game.step(1);
+  near((await place("Game/Reels")).y, landscape.y, 0.5);
+  await game.play("loss");
+  await game.checkBalance();
+});
