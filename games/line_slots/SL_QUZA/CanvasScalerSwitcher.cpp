@@ -28,6 +28,10 @@ void CanvasScalerSwitcher::ApplyView(bool portrait) {
         entry.node->SetPosition(portrait ? entry.portrait.at + Vec2{0, apple} : entry.at);
         entry.node->SetScale(portrait ? entry.portrait.scale : entry.scale);
     }
+    if (fireballController) fireballController->SetOrientation(portrait);
+    else
+        Log::Warning(
+            "[CanvasScalerSwitcher] fireballController is not assigned — fireballs will stay on the landscape paths.");
     _hasApplied = true;
     _appliedPortrait = portrait;
 }

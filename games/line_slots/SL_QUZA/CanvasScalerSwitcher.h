@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Messages.h"
+#include "FireballBackgroundController.h"
 
 namespace Platform::Games::SL_QUZA {
 
@@ -23,6 +23,9 @@ public:
     /// A node that keeps its place beside another, such as a bet button beside the total.
     void Follow(Node& node, Node& leader);
     void ApplyView(bool portrait);
+
+    /// Told the layout, for its paths.
+    Ref<FireballBackgroundController> fireballController;
 
 private:
     struct Entry {

@@ -2,14 +2,15 @@
 
 namespace Platform::Games::SL_QUZA {
 
-FireballBackgroundController::FireballBackgroundController(Node& parent, FireballPath LeftPath, FireballPath RightPath)
+FireballBackgroundController::FireballBackgroundController(Node& parent, FireballPath LeftPath, FireballPath RightPath,
+                                                           FireballPath Mobile_LeftPath, FireballPath Mobile_RightPath)
     : fireballPool(parent,
                    [](Node& pool) -> Fireball& {
                        Node& node = Group(pool, "Fireball", {.size = {120, 260}});
                        Image& image = Picture(node, "Image", {.size = {120, 260}, .sprite = "fireball"});
                        return node.Add<Fireball>(image);
                    }),
-      LeftPath(LeftPath), RightPath(RightPath) {}
+      LeftPath(LeftPath), RightPath(RightPath), Mobile_LeftPath(Mobile_LeftPath), Mobile_RightPath(Mobile_RightPath) {}
 
 void FireballBackgroundController::Start() {
     fireballPool.InitializePool(4);
@@ -24,8 +25,8 @@ void FireballBackgroundController::OnDisable() {
 
 Routine FireballBackgroundController::LaunchLoop() {
     while (true) {
-        Launch(LeftPath);
-        Launch(RightPath);
+        Launch(isMobile ? Mobile_LeftPath : LeftPath);
+        Launch(isMobile ? Mobile_RightPath : RightPath);
         co_await Wait(SpawnInterval);
     }
 }

@@ -29,7 +29,11 @@ struct FireballPath {
 /// Sends a fireball down each side of the backdrop, over and over, from a pool of them.
 class FireballBackgroundController : public Component {
 public:
-    FireballBackgroundController(Node& parent, FireballPath LeftPath, FireballPath RightPath);
+    FireballBackgroundController(Node& parent, FireballPath LeftPath, FireballPath RightPath,
+                                 FireballPath Mobile_LeftPath, FireballPath Mobile_RightPath);
+
+    /// The portrait layout's paths, from the next launch on.
+    void SetOrientation(bool mobile) { isMobile = mobile; }
 
     float TravelDuration = 2.5f;
     float SpawnInterval = 2;
@@ -43,7 +47,8 @@ private:
     void Launch(const FireballPath& path);
 
     GenericObjectPool<Fireball> fireballPool;
-    FireballPath LeftPath, RightPath;
+    FireballPath LeftPath, RightPath, Mobile_LeftPath, Mobile_RightPath;
+    bool isMobile = false;
     RoutineHandle loop;
 };
 

@@ -234,8 +234,9 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, EmberCabinet());
     // Fireballs fall down both sides of the backdrop, behind everything else.
     Node& fireballs = Group(*cabinet.game, "Fireballs");
-    fireballs.Add<FireballBackgroundController>(fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22},
-                                                FireballPath{{700, 640}, {1060, -160}, 22});
+    FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(
+        fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22}, FireballPath{{700, 640}, {1060, -160}, 22},
+        FireballPath{{-330, 1250}, {-620, 420}, -18}, FireballPath{{330, 1250}, {620, 420}, 18});
     cabinet.reels = Reels::Build(
         *cabinet.game,
         {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {
@@ -247,6 +248,7 @@ void BuildScene(Node& root) {
     BuildFreeSpinScreens(cabinet, parts);
     BuildPaytable(cabinet, parts);
     parts.layouts = BuildLayouts(cabinet, parts, root);
+    parts.layouts->fireballController = fireballController;
     SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);
