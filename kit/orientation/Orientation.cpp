@@ -27,6 +27,7 @@ Orientation::Orientation(Node& canvas, const OrientationOptions& options)
 void Orientation::SwitchDisplay(std::string dimensions) {
     pendingSwitch.Cancel();
     const auto apply = [this, dimensions, size = ParseSizeText(dimensions)] {
+        if (dimensions.empty() && options.ignoresEmptyText) return;
         if (size) ApplyMatch(size->x, size->y);
         else WarnOfInvalidSize(dimensions);
     };

@@ -28,6 +28,11 @@ struct OrientationOptions {
     Vec2 portraitReference = {0, 0};
     /// Logged when `SwitchDisplay` gets something other than "width,height".
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
+    /// An empty text changes nothing and is not logged as invalid.
+    bool ignoresEmptyText = false;
+    /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
+    /// landscape, "{3}" the scaler's match.
+    std::string_view appliedLog = "";
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the
