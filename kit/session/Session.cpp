@@ -122,7 +122,10 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
-    else Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+    else {
+        Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+        if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
+    }
 }
 
 void Session::OpenSocket() {
