@@ -41,6 +41,7 @@ public:
     void SetMuteAll(bool forceMute);
     /// The clip on the effect source, empty when it is silent.
     std::string PlayingEffect() const;
+    FocusRule Focus() const { return options.focus; }
 
     Ref<AudioSource> bg_adudio, audioPlayer_wl, audioPlayer_button, audioSpin_button;
     bool isForceMuted = false;

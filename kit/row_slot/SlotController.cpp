@@ -141,9 +141,25 @@ void SlotController::UpdateBalanceDisplay(double newBalance) {
 
 void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }
 
-void SlotController::OnApplicationFocus(bool focused) { ApplyFocusState(focused); }
+void SlotController::OnApplicationFocus(bool focused) {
+    // Under stored states the sound follows focus by itself.
+    if (audio->Focus() == FocusRule::PlayerChoices) ApplyFocusState(focused);
+}
 
 // The reels
+
+std::array<int, 3> SlotController::ReadRow(const Json& message) const {
+    const Json& row = message["matrix"][0];
+    Expect(row.IsArray() && row.Size() >= 3, "three symbols in the first row");
+    std::array<int, 3> values{};
+    for (int reel = 0; reel < 3; reel++) {
+        const std::optional<int> value = ParseInt(row[reel].AsString());
+        Expect(value && *value >= 0 && *value < int(Slot_Sprites.size()) && *value != reelOptions.blankSprite,
+               "a symbol with a picture");
+        values[reel] = *value;
+    }
+    return values;
+}
 
 void SlotController::ShowRandomStrip(Reel& reel) {
     if (Slot_Sprites.size() < 2) return;
@@ -209,6 +225,9 @@ void SlotController::PopulateNormalSpin() {
                 extra->SetSprite(Slot_Sprites.at(Random::Range(reelOptions.firstPartial, reelOptions.lastPartial + 1)));
         }
         if (blank) reel.stop->SetSprite(Slot_Sprites.at(reelOptions.blankSprite));
+        // The cell that the stop image stands on shows the same, so that nothing shows through it.
+        const int under = int(std::lround(reelOptions.stopTarget / reelOptions.pitch)) + 1;
+        if (under < int(reel.cells.size())) reel.cells[under]->SetSprite(reel.stop->GetSprite());
     }
 }
 

@@ -122,6 +122,9 @@ protected:
 
     // The steps
 
+    /// The three values of the first row of a result's "matrix", each a symbol with a picture; throws a
+    /// `RoundFailure` otherwise.
+    std::array<int, 3> ReadRow(const Json& message) const;
     void InitializeTweening(int index);
     Routine StopTweening(int index);
     void PopulateNormalSpin();
@@ -160,5 +163,24 @@ private:
     RoutineHandle tweenroutine, AutoSpinRoutineHandle, lastBonus, bonusEnd;
     Tween stretchTween;
 };
+
+/// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
+/// `RoundFailure`.
+template <class Payload> std::optional<Payload> PayloadOf(const Json& message) {
+    const Json& payload = message["payload"];
+    if (payload.IsNull()) return std::nullopt;
+    return ReadMessage<Payload>(payload);
+}
+
+/// The same for what the bonus shows, where there is no round to end: one that does not read is logged, and shows as
+/// empty.
+template <class Payload> Payload BonusPayloadOf(const Json& message) {
+    try {
+        return PayloadOf<Payload>(message).value_or(Payload{});
+    } catch (const RoundFailure& failure) {
+        Log::Error("[Bonus] Unreadable bonus result: {}", failure.what());
+        return {};
+    }
+}
 
 } // namespace Kit::Row
