@@ -23,6 +23,7 @@ test("offers: every card shows its prize for the bet, an offer lights at once, a
   const tiles = [0, 1, 2, 3, 4].map((card) => `BonusTile${card}/Highlight`);
   assert.deepEqual(await shown(game, tiles), [false, false, true, false, false]);
   assert.deepEqual(await shown(game, ["Jackpot0/Mark", "Jackpot1/Mark", "Jackpot2/Mark"]), [false, true, false]);
+  await game.screenshot(t.shot("offer.png"));
   assert.equal(played(game, "bonusStart").length + played(game, "yellowbonus").length, 0);
   // An answer on its way leaves both buttons deaf: the next offer is not yet shown.
   game.server.fault("BONUS_DECISION", { delay: 400, times: 1 });
