@@ -21,6 +21,9 @@ struct ReelOptions {
     int firstPartial = 1, lastPartial = 5;
     /// From the line to the partial symbols around a blank.
     float partialOffset = 250;
+    /// Each window has its own well, shade and veil (`Slots_image`); without them the game puts its own picture
+    /// behind each reel and gives it to `Slots_image`.
+    bool hasWells = true;
 };
 
 struct SpinOptions {
@@ -72,7 +75,8 @@ public:
     void StopAutoSpin();
     void ChangeBet(bool IncDec);
     void MaxBet();
-    void UpdateUI(double balance);
+    /// Of every init that shows (see `SpinOptions::updatesOnEveryInit`): the balance, and the first bet.
+    virtual void UpdateUI(double balance);
     void UpdateBalanceDisplay(double newBalance);
     void CallCloseSocket() { session->CloseSocket(); }
     /// Sends the bonus decision, "ACCEPT" or "REJECT".
@@ -90,6 +94,9 @@ public:
     int count = 1;
     int tweenHeight = 0, MidtweenHeight = 0;
     std::vector<Reel> reels;
+    /// A second set of reels in the same places, which a game builds with `MakeReel`; the bet window shows and hides
+    /// it with the first.
+    std::vector<Reel> RedReels;
     Ref<ImageAnimation> FullSlotAnim, Redline, Redline2;
     std::vector<Sprite> Slot_Sprites;
 
@@ -108,6 +115,8 @@ protected:
     // What a game may change
 
     virtual std::vector<std::string> BetTexts() const;
+    /// After every init that shows, once its balance is shown: what else a game takes from it.
+    virtual void ReadInit(const Json& /*init*/) {}
     /// At a spin's start, before the balance test.
     virtual void ResetForSpin() {}
     /// After the last reel stops, for a win.
@@ -121,6 +130,19 @@ protected:
     virtual Routine TweenRoutine();
 
     // The steps
+
+    /// A reel's window at `x` of `parent`, with its strip of cells, stop image and partials, in the geometry of
+    /// `ReelOptions`; `well` colours its background, top and bottom.
+    Reel MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well);
+    /// Fills a reel's strip at random from `sprites` (leaving out the first and those from the blank on), so that the
+    /// loop's end shows what its start shows and its start the symbol last stopped on.
+    void FillStrip(Reel& reel, const std::vector<Sprite>& sprites);
+    /// The stop image, and the cell under it, so that nothing shows through.
+    void SetStopSprite(Reel& reel, const Sprite& sprite);
+    /// Until the loop cycle under way has ended.
+    Routine WaitCycleEnd(Reel& reel);
+    /// After a round that a result that could not be used has ended.
+    virtual void AfterFailedRound() {}
 
     /// The three values of the first row of a result's "matrix", each a symbol with a picture; throws a
     /// `RoundFailure` otherwise.
@@ -152,7 +174,7 @@ private:
     void Start() override;
     void OnApplicationFocus(bool focused) override;
     void BuildReel(Node& parent, float x, int index);
-    void ShowRandomStrip(Reel& reel);
+    void ShowRandomStrip(Reel& reel) { FillStrip(reel, Slot_Sprites); }
     Routine AutoSpinRoutine(int remaining);
     Routine StopAutoSpinRoutine();
     Routine SpinOrFail();
