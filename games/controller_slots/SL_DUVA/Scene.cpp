@@ -11,6 +11,7 @@ SessionOptions Session() {
     session.deafAfterBackground = false;
     session.logsNotices = false;
     session.hearsAnotherDevice = false;
+    session.log.error = "[ERROR] Socket error: {0}";
     return session;
 }
 
