@@ -12,6 +12,7 @@ export default {
     stopAutoPlay: "AutoStop",
     stop: ["Stop"],
     speed: ["TurboOn", "TurboOff"],
+    bet: ["Menu", "BetSettings", "LEVELMinus", "LEVELPlus", "COINMinus", "COINPlus", "ClickBlocker"],
   },
   panels: {
     rules: { open: ["Menu", "Rules"], close: "RulesPopup/Close" },

@@ -144,6 +144,7 @@ export default {
       const respin = session.state.respin;
       if (respin) {
         // A respin of the round under way: it costs nothing, and the server knows which it is.
+        session.stake(0);
         const step = respin.then.shift();
         const round = deal(session.random, respin, step);
         round.then = respin.then;
