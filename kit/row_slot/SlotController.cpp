@@ -58,6 +58,7 @@ Reel SlotController::MakeReel(Node& parent, float x, const std::string& name, st
         Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
     reel.extras[1] =
         Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
+    for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
     reel.stopAnim = ImageAnimation::On(*reel.stop, {}, true);
     reel.strip->SetY(-stopAt);
     reel.silver = Picture(window, "Sheen", {.anchor = Anchor::Fill, .sprite = "reel-sheen"}).GetNode();
