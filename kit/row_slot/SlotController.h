@@ -59,6 +59,25 @@ struct Reel {
     Tween tween;
 };
 
+/// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
+/// `RoundFailure`.
+template <class Payload> std::optional<Payload> PayloadOf(const Json& message) {
+    const Json& payload = message["payload"];
+    if (payload.IsNull()) return std::nullopt;
+    return ReadMessage<Payload>(payload);
+}
+
+/// The same for what the bonus shows, where there is no round to end: one that does not read is logged, and shows as
+/// empty.
+template <class Payload> Payload BonusPayloadOf(const Json& message) {
+    try {
+        return PayloadOf<Payload>(message).value_or(Payload{});
+    } catch (const RoundFailure& failure) {
+        Log::Error("[Bonus] Unreadable bonus result: {}", failure.what());
+        return {};
+    }
+}
+
 /// Drives every spin from the press to the settled reels and hands the win, jackpot and bonus presentation to the
 /// interface manager. A game derives from it: it reads its result (`ReadResult`) and fills the steps it has.
 ///
@@ -147,6 +166,18 @@ protected:
     /// The three values of the first row of a result's "matrix", each a symbol with a picture; throws a
     /// `RoundFailure` otherwise.
     std::array<int, 3> ReadRow(const Json& message) const;
+    /// The row and what a payload with "winAmount", "isJackpot" and "isBonusFeatureActive" says of the spin, the
+    /// payload kept in `payload`; the lock is the game's to read.
+    template <class Payload> SpinOutcome ReadSpin(const Json& message, Payload& payload) const {
+        SpinOutcome read{.values = ReadRow(message)};
+        const std::optional<Payload> given = PayloadOf<Payload>(message);
+        payload = given.value_or(Payload{});
+        read.hasPayload = given.has_value();
+        read.winAmount = payload.winAmount;
+        read.isJackpot = payload.isJackpot;
+        read.startsBonus = payload.isBonusFeatureActive;
+        return read;
+    }
     void InitializeTweening(int index);
     Routine StopTweening(int index);
     void PopulateNormalSpin();
@@ -185,24 +216,5 @@ private:
     RoutineHandle tweenroutine, AutoSpinRoutineHandle, lastBonus, bonusEnd;
     Tween stretchTween;
 };
-
-/// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
-/// `RoundFailure`.
-template <class Payload> std::optional<Payload> PayloadOf(const Json& message) {
-    const Json& payload = message["payload"];
-    if (payload.IsNull()) return std::nullopt;
-    return ReadMessage<Payload>(payload);
-}
-
-/// The same for what the bonus shows, where there is no round to end: one that does not read is logged, and shows as
-/// empty.
-template <class Payload> Payload BonusPayloadOf(const Json& message) {
-    try {
-        return PayloadOf<Payload>(message).value_or(Payload{});
-    } catch (const RoundFailure& failure) {
-        Log::Error("[Bonus] Unreadable bonus result: {}", failure.what());
-        return {};
-    }
-}
 
 } // namespace Kit::Row

@@ -17,13 +17,7 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
 void SlotController::ResetForSpin() { ui->Scene().Locked->SetActive(false); }
 
 SpinOutcome SlotController::ReadResult(const Json& message) {
-    SpinOutcome read{.values = ReadRow(message)};
-    const std::optional<Payload> given = PayloadOf<Payload>(message);
-    payload = given.value_or(Payload{});
-    read.hasPayload = given.has_value();
-    read.winAmount = payload.winAmount;
-    read.isJackpot = payload.isJackpot;
-    read.startsBonus = payload.isBonusFeatureActive;
+    SpinOutcome read = ReadSpin(message, payload);
     read.locked = payload.isMultiplierLocked;
     return read;
 }
