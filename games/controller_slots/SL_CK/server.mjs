@@ -89,7 +89,9 @@ function bonusData(session, rewards, active) {
 export default {
   outcomes: {
     loss: (round) => round.win === 0 && !round.isMultiplierLocked && !round.plan,
+    "blank on the first reel": { rig: { line: [0, 4, 9] } },
     "blank in the middle": { rig: { line: [3, 0, 5] } },
+    "blank on the last reel": { rig: { line: [10, 2, 0] } },
     "small win": { rig: { line: [9, 9, 9], multiple: 4.99 } },
     "win of five bets": { rig: { line: [3, 3, 3], multiple: 5 } },
     "lantern win": { rig: { line: [LANTERN, LANTERN, LANTERN] } },
@@ -108,7 +110,24 @@ export default {
         ],
       },
     },
+    "bonus of three offers": { rig: { line: [6, 6, 6], offers: [{}, {}, {}] } },
     "bonus of five offers": { rig: { line: [6, 6, 6], offers: [{}, {}, {}, {}, {}] } },
+    "bonus with the major": {
+      rig: { line: [6, 6, 6], offers: [{ rewards: [{ type: "Major", multiplierIndex: MAJOR }] }] },
+    },
+    "bonus with the minor and a card": {
+      rig: {
+        line: [6, 6, 6],
+        offers: [
+          {
+            rewards: [
+              { type: "minor", multiplierIndex: MINOR },
+              { type: "regular", multiplierIndex: 0 },
+            ],
+          },
+        ],
+      },
+    },
     "bonus with every jackpot": {
       rig: {
         line: [6, 6, 6],
