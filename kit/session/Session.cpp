@@ -121,7 +121,7 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
-    else Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+    else Write(Log::Level::Error, options.log.invalidAuth, data.Error());
 }
 
 void Session::OpenSocket() {
@@ -218,12 +218,18 @@ void Session::HandleFocusChange(bool focus) {
 
 void Session::OnApplicationFocus(bool focused) {
     applicationHasFocus = focused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(focused && !applicationPaused);
+    ReportApplicationFocus();
 }
 
 void Session::OnApplicationPause(bool paused) {
     applicationPaused = paused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(applicationHasFocus && !paused);
+    ReportApplicationFocus();
+}
+
+void Session::ReportApplicationFocus() {
+    const bool inFront = applicationHasFocus && !applicationPaused;
+    if (options.background.source == FocusSource::Application) HandleFocusChange(inFront);
+    else if (options.background.source == FocusSource::ApplicationViaGame) onApplicationFocus.Raise(inFront);
 }
 
 void Session::CloseSocket() {

@@ -1,5 +1,6 @@
 #include "kit/slot_manager/Client.h"
 
+#include "kit/slot_manager/SocketManager.h"
 #include "kit/slot_manager/UIManager.h"
 
 namespace Kit::Managed {
@@ -73,7 +74,9 @@ Node& BuildBackground(Node& parent, std::string name, const std::string& sprite)
 }
 
 Client BuildClient(Node& root, const ClientOptions& options) {
-    Session& session = root.Add<Session>(options.session);
+    Session& session = options.sessionClass == SessionClass::SocketManager
+                           ? root.Add<SocketManager>(options.session)
+                           : root.Add<Session>(options.session);
     LogNotices(session);
     GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
     OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);

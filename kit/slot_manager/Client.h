@@ -42,8 +42,12 @@ struct LayoutOptions {
     Pose portraitLogo = {.at = {0, 750}, .scale = 1.27f};
 };
 
+/// The class under which the platform finds the session.
+enum class SessionClass { SocketIOManager, SocketManager };
+
 struct ClientOptions {
     SessionOptions session = LenientSession();
+    SessionClass sessionClass = SessionClass::SocketIOManager;
     OrientationOptions orientation = {};
     LayoutOptions layout = {};
     InterfaceOptions ui = {};

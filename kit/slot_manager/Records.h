@@ -23,8 +23,10 @@ struct Symbol {
     int id = 0;
     /// The shortest match first.
     std::vector<int> multiplier;
+    /// What a special symbol does, for a game that shows the server's words.
+    std::string description;
 };
-RECORD(Symbol, id, multiplier)
+RECORD(Symbol, id, multiplier, description)
 
 struct Paylines {
     std::vector<Symbol> symbols;

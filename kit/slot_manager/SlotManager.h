@@ -48,6 +48,8 @@ protected:
     /// The result is on the strips, which still turn.
     virtual void OnResultLaid() {}
     virtual Routine BeforeReelStop(int) { co_return; }
+    /// The reel has come to rest, before its sound.
+    virtual Routine AfterReelStop(int) { co_return; }
     virtual void OnReelStopped(int) {}
     /// Between the reels and the wins.
     virtual Routine PlayFeatures() { co_return; }
@@ -63,6 +65,9 @@ protected:
     Routine ShowWinLineAnimation(double winDisplay, std::optional<int> alsoAnimated = {});
     /// Counts with the server's balance from here on. It is shown only after a result that was incomplete.
     void TakeServerBalance();
+
+    /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
+    float turboStopGap = 0.08f;
 
     Client client;
     Ref<Reels> reels;

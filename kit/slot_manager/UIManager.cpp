@@ -35,6 +35,7 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
     session.onBalanceSync.Add(this, &UIManager::UpdateBalanceDisplay);
     session.onLatency.Add(this, [this](int latency) { hud.pingText.SetText(fmt::format("{0} ms", latency)); });
     session.onLost.Add(this, [this] { hud.pingText.SetText("-- ms"); });
+    session.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
 
     SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);

@@ -40,6 +40,10 @@ protected:
     virtual void CarryOver(Cell) {}
     /// These lines alone are shown now.
     virtual void ShowLines(std::span<const LineWin>) {}
+    /// The row of the middle reel whose amount a line shows, or none.
+    virtual std::optional<int> LineRow(int lineIndex) const { return GetPerLineWinIndex(lineIndex); }
+    /// What the highlight of all lines shows over them.
+    virtual double CombinedAmount(const Outcome& outcome) const { return outcome.wins.winAmount; }
     virtual void OnLineHighlighted(const LineWin&, const SymbolGrid&) {}
 
     Ref<Reels> reels;

@@ -2,30 +2,34 @@
 
 #include "kit/slot_manager/SlotManager.h"
 
-namespace Platform::Games::SL_FUVI {
+namespace Kit::Managed {
 
-using namespace Kit;
-
-/// The interface's side of free spins: a counter in the logo's place, and the start button. No result of this game
-/// awards any, so it is reached by name alone.
+/// The interface's side of free spins: a counter in the logo's place, and the start button that begins them.
 class FreeSpinControls : public Component {
 public:
-    FreeSpinControls(const Managed::Client& client, Managed::SlotManager& slotManager);
+    FreeSpinControls(const Client& client, SlotManager& slotManager);
 
     /// Shows the count and waits for the start button.
     void OnFreeSpinsTriggered(int spins);
+    /// Begins them without a tap, as auto play runs on into them.
     void BeginFreeSpinsFromAutoSpin() { StartFreeSpinsSequence(); }
     void UpdateFreeSpinCount(int remaining);
     void UpdateFreeSpinTotalWin(double total) { FreeSpinTotalWinText->SetText(FormatNumber(total, "0.###")); }
     void OnFreeSpinsEnded();
 
+    /// As they begin, with the count of the trigger, before the first spin starts.
+    Event<int> onStarting;
+
 private:
     void StartFreeSpinsSequence();
 
-    Managed::Client client;
-    Ref<Managed::SlotManager> slotManager;
+    Client client;
+    Ref<SlotManager> slotManager;
     Ref<Node> freeSpinCountContainer;
     Ref<Label> remainingFreeSpinsText, FreeSpinTotalWinText;
+    int freeSpinsAwardedPending = 0;
+    /// Announced, and not yet begun: the start button is theirs.
+    bool isPending = false;
 };
 
-} // namespace Platform::Games::SL_FUVI
+} // namespace Kit::Managed
