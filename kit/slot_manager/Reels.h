@@ -35,6 +35,8 @@ public:
 
     void Show(const SymbolGrid& grid);
     void Show(Cell cell, int symbolId);
+    /// Another picture in the cell, at that scale; a tap on it then tells of `tappedAs`, or of the symbol as before.
+    void ShowPicture(Cell cell, const Sprite& sprite, float scale, std::optional<int> tappedAs = {});
     /// For while an animation stands in for the picture.
     void SetResultImageVisible(Cell cell, bool visible);
 
@@ -46,6 +48,8 @@ public:
     std::size_t IndexOf(Cell cell) const { return std::size_t(cell.row * options.reelCount + cell.col); }
     /// On the board.
     Vec2 CentreOf(Cell cell) const;
+    /// The symbol that a tap on the cell tells of.
+    int ShownSymbol(Cell cell) const { return Has(cell) ? resultImages[IndexOf(cell)].symbolId : -1; }
     float SymbolScale(int symbolId) const;
 
     Event<SymbolTap> onSymbolTapped;

@@ -13,6 +13,7 @@ void SlotManager::StartSlots() {
 Routine SlotManager::TweenRoutine() {
     UIManager& ui = *client.ui;
     winLines->StopWinLinesLoop();
+    OnRoundStart();
     if (!isInFreeSpins) {
         if (ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
         ui.currentBalance -= ui.CurrentTotalBet();

@@ -42,6 +42,8 @@ protected:
 
     /// With the whole init message, after the interface has taken it.
     virtual void OnInit(const Json&) {}
+    /// As a round begins, before its stake.
+    virtual void OnRoundStart() {}
     /// Keeps what the game needs of a result's "payload", and gives the rest. It may throw a `RoundFailure`, and is
     /// then called again with an empty object.
     virtual Wins ReadPayload(const Json& payload) = 0;
