@@ -74,9 +74,8 @@ Node& BuildBackground(Node& parent, std::string name, const std::string& sprite)
 }
 
 Client BuildClient(Node& root, const ClientOptions& options) {
-    Session& session = options.sessionClass == SessionClass::SocketManager
-                           ? root.Add<SocketManager>(options.session)
-                           : root.Add<Session>(options.session);
+    Session& session = options.sessionClass == SessionClass::SocketManager ? root.Add<SocketManager>(options.session)
+                                                                           : root.Add<Session>(options.session);
     LogNotices(session);
     GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
     OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);

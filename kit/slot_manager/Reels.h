@@ -48,6 +48,8 @@ public:
     std::size_t IndexOf(Cell cell) const { return std::size_t(cell.row * options.reelCount + cell.col); }
     /// On the board.
     Vec2 CentreOf(Cell cell) const;
+    /// The picture of a cell that lies in the window, for a game that moves it.
+    Node& CellPicture(Cell cell) const { return resultImages.at(IndexOf(cell)).image->GetNode(); }
     /// The symbol that a tap on the cell tells of.
     int ShownSymbol(Cell cell) const { return Has(cell) ? resultImages[IndexOf(cell)].symbolId : -1; }
     float SymbolScale(int symbolId) const;

@@ -74,7 +74,8 @@ void WinLines::ShowLine(const LineWin& line, const std::vector<Cell>& previous) 
     audio->Play("paylineHighlight");
     OnLineHighlighted(line, shown.grid);
     HideAmounts();
-    if (const auto row = LineRow(line.lineIndex); row && *row < std::ssize(lineWinTexts)) ShowAmount(*lineWinTexts.at(*row), line.winInCash);
+    if (const auto row = LineRow(line.lineIndex); row && *row < std::ssize(lineWinTexts))
+        ShowAmount(*lineWinTexts.at(*row), line.winInCash);
 }
 
 void WinLines::Animate(Cell cell, std::optional<int> symbolId) {
