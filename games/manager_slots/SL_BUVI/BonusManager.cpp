@@ -99,13 +99,13 @@ void BonusManager::BuildBoard(Node& board) {
 void BonusManager::BuildDice(Node& board) {
     const auto die = [&](std::string name, float x, Ref<Node>& rest, Ref<ImageAnimation>& restAnimation,
                          Ref<Node>& jump, Ref<ImageAnimation>& jumpAnimation, Ref<Node>& ring) {
-        ring = Picture(board, name + "Ring", {.at = {x, 40}, .size = {150, 150}, .sprite = "fx/ring"}).GetNode();
-        Image& image = Picture(board, name, {.at = {x, 40}, .size = {100, 100}, .sprite = "dice/1"});
+        ring = Picture(board, name + "Ring", {.at = {x, -10}, .size = {150, 150}, .sprite = "fx/ring"}).GetNode();
+        Image& image = Picture(board, name, {.at = {x, -10}, .size = {100, 100}, .sprite = "dice/1"});
         rest = image.GetNode();
         restAnimation = rest->Add<ImageAnimation>();
         restAnimation->doLoopAnimation = false;
         restAnimation->holdAtLastFrame = true;
-        Image& air = Picture(board, name + "Jump", {.at = {x, 40}, .size = {150, 150}, .sprite = "dice/1"});
+        Image& air = Picture(board, name + "Jump", {.at = {x, -10}, .size = {150, 150}, .sprite = "dice/1"});
         jump = air.GetNode();
         jumpAnimation = jump->Add<ImageAnimation>();
         jumpAnimation->doLoopAnimation = false;
@@ -113,17 +113,17 @@ void BonusManager::BuildDice(Node& board) {
     };
     die("Dice1", -110, Dice1, Dice1Animation, Dice1Jump, Dice1JumpAnimation, RingDice1);
     die("Dice2", 110, Dice2, Dice2Animation, Dice2Jump, Dice2JumpAnimation, RingDice2);
-    RollButton = ButtonArea(board, "Roll", {.at = {0, 40}, .size = {440, 180}});
+    RollButton = ButtonArea(board, "Roll", {.at = {0, -10}, .size = {440, 180}});
     RollButton->onClick.Add(this, [this] { RequestRoll(); });
     PressToStart =
-        Title(board, "PressToStart", {.at = {0, -70}, .size = {520, 60}, .text = "TAP TO ROLL", .fontSize = 44})
+        Title(board, "PressToStart", {.at = {0, -120}, .size = {520, 56}, .text = "TAP TO ROLL", .fontSize = 44})
             .GetNode();
 
     RemainingRollsText.landscape = Managed::AmountLabel(board, "RollsLeft", {-300, 190}, {200, 90});
     Title(board, "RollsCaption", {.at = {-300, 250}, .size = {260, 40}, .text = "ROLLS", .fontSize = 34});
     Node& total = board.AddChild("TotalWin", {.at = {300, 190}, .size = {320, 130}});
     Title(total, "Caption", {.at = {0, 60}, .size = {300, 40}, .text = "BOARD WIN", .fontSize = 34});
-    TotalWinText.landscape = Title(total, "Value", {.at = {0, 0}, .size = {300, 70}, .text = "0", .fontSize = 64});
+    TotalWinText.landscape = Title(total, "Value", {.at = {0, -10}, .size = {300, 70}, .text = "0", .fontSize = 64});
     winTextPanel = BuildFrames(total, "Flash", {.size = {360, 160}, .sprite = "panel-flash"}, false);
     laserEndPointLandscape = total;
     laserEndPointPortrait = total;

@@ -34,17 +34,6 @@ Managed::ClientOptions GameOptions() {
 
 int StartSymbol(int) { return Random::Range(0, 10); }
 
-void BuildScenery(const Managed::Client& client) {
-    Node& scenery = *client.scenery;
-    const auto prop = [&](const char* sprite, Vec2 size, const Pose& landscape, const Pose& portrait) {
-        Node& node = Picture(scenery, "Prop", {.size = size, .sprite = sprite}).GetNode();
-        client.layout->Arrange(node, landscape, portrait);
-        Tweens::MoveBy(node, {0, size.y / 18}, 2.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
-    };
-    prop("prop/0", {300, 300}, {.at = {820, 180}}, {.at = {360, 560}, .scale = 0.7f});
-    prop("prop/1", {260, 260}, {.at = {840, -250}, .scale = 0.9f}, {.at = {-380, -780}, .scale = 0.6f});
-}
-
 void WriteRules(Node& page) {
     Slot::Heading(page, "FEATURES");
     Slot::Illustrated(page, "symbol/11",
@@ -63,7 +52,6 @@ void WriteRules(Node& page) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
-    BuildScenery(client);
     WriteRules(*client.rules);
 
     Node& board = *client.board;

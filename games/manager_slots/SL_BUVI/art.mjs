@@ -131,7 +131,6 @@ export default {
     },
     "board-complete": art.title({ text: "BOARD COMPLETE", stacked: true, size: [760, 380] }),
     "tycoon-figure": art.emoji("man-in-tuxedo", { size: 360 }),
-    prop: [art.emoji("bank", { size: 300 }), art.emoji("money-bag", { size: 260 })],
   },
   sequences: {
     ...template.sequences,

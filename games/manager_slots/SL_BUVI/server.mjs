@@ -175,12 +175,21 @@ const rigged = (rig, when) => ({ rig, when });
 const plainLoss = ({ win, freeSpins, checkers, golden }) => win === 0 && !freeSpins && !checkers && !golden;
 const stakes = (low, high) => (round) =>
   !round.freeSpins && !round.checkers && round.win > low * 4 && round.win <= high * 4 && round.wins.length > 0;
+/** Pays on the top line and on line 4, 1.5 each. */
 const twoLines = [
-  [1, 1, 1, 5, 6],
-  [7, 7, 7, 8, 5],
-  [6, 5, 8, 2, 3],
-  [8, 6, 4, 3, 2],
+  [1, 1, 1, 6, 7],
+  [1, 4, 2, 5, 1],
+  [7, 5, 4, 4, 2],
+  [3, 2, 8, 2, 4],
 ];
+/** The two lines again, with the server's word for other amounts. */
+const paying = (first, second) => ({
+  ...rigged({ rows: twoLines, golden: false }),
+  edit: ({ payload }) => {
+    [payload.lineWins[0].payout, payload.lineWins[1].payout] = [first, second];
+    payload.winAmount = payload.linesWinAmount = money(first + second);
+  },
+});
 
 export default {
   jackpots: true,
@@ -201,16 +210,17 @@ export default {
       ],
       golden: false,
     }),
-    "golden change": rigged({ cells: { "1,0": 0, "1,1": 0, "1,2": 0 }, golden: true }),
+    "golden change": rigged({ rows: [[0, 0, 0, 6, 7], ...twoLines.slice(1)], golden: true }),
     board: rigged({ board: 3, golden: false }, ({ checkers }) => checkers.winInCash > 0),
     "board reset": rigged({ board: 3, golden: false, look: { 6: "reset" }, sums: [7] }),
     "board add rolls": rigged({ board: 3, golden: false, look: { 4: "rolls" }, sums: [5] }),
     "board end": rigged({ board: 3, golden: false, look: { 7: "end" }, sums: [8] }),
     "board no win": rigged({ board: 3, golden: false, look: Array(19).fill("plain") }),
     "free spins": rigged({ scatter: true, golden: false }, ({ checkers }) => !checkers),
-    dice: rigged({ dice: [{ col: 2, multiplier: 4 }] }),
   },
   quirks: {
+    dice: rigged({ dice: [{ col: 2, multiplier: 4 }] }),
+    "thirty on two lines": paying(20, 10),
     "exactly seven stakes": rigged({
       rows: [
         [5, 5, 5, 1, 2],
