@@ -29,7 +29,7 @@ Routine SlotManager::TweenRoutine() {
 Routine SlotManager::RefuseSpin() {
     StopAutoSpin();
     winLines->ResetOverlays();
-    co_await Wait(0.2);
+    co_await Wait(refusalDelay);
     client.popups->LowBalPopup();
     isSpinning = false;
 }
@@ -88,7 +88,7 @@ Routine SlotManager::ShowWinLineAnimation(double winDisplay, std::optional<int> 
     const bool wasAutoSpinOn = isAutoSpin;
     winLines->ShowCombinedWinLinesHighlight(outcome);
     if (alsoAnimated) winLines->PlaySymbolAnimations(outcome.grid, *alsoAnimated);
-    co_await Wait(WinLines::highlightDuration);
+    co_await Wait(winLines->highlightDuration);
     if (!isInFreeSpins && !(wasAutoSpinOn && isAutoSpin)) winLines->StartWinLinesLoop();
 }
 

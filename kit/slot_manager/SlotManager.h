@@ -70,6 +70,8 @@ protected:
 
     /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
     float turboStopGap = 0.08f;
+    /// Between a spin refused for the balance and the low-balance popup.
+    float refusalDelay = 0.2f;
 
     Client client;
     Ref<Reels> reels;

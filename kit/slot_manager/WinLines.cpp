@@ -41,9 +41,14 @@ void WinLines::ShowCombinedWinLinesHighlight(const Outcome& outcome) {
     shown = outcome;
     for (const Cell cell : reels->Cells()) SetAside(cell);
     ShowLines(shown.wins.lineWins);
-    ShowAmount(*winAmountBigText, CombinedAmount(shown));
+    if (showsCombinedAmount) ShowAmount(*winAmountBigText, CombinedAmount(shown));
     for (const LineWin& line : shown.wins.lineWins)
         for (const Cell cell : line.matchedPositions) Animate(cell, shown.grid.At(cell));
+}
+
+void WinLines::StartWinLinesLoop(const Outcome& outcome) {
+    shown = outcome;
+    StartWinLinesLoop();
 }
 
 void WinLines::StartWinLinesLoop() {

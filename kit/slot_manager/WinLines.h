@@ -24,8 +24,14 @@ public:
     /// As a presentation starts.
     virtual void PlayWinSound(const Outcome& outcome) = 0;
 
-    static constexpr float highlightDuration = 3;
-    static constexpr float lineDuration = 2.4f;
+    /// Starts the cycle through the lines at once, without the highlight of all of them first.
+    void StartWinLinesLoop(const Outcome& outcome);
+
+    /// How long the round holds the highlight of all lines, and how long each line of the cycle shows.
+    float highlightDuration = 3;
+    float lineDuration = 2.4f;
+    /// The highlight of all lines shows the round's amount over them.
+    bool showsCombinedAmount = true;
 
 protected:
     /// The amounts are built in `amounts`, which lies on the board over everything else.
