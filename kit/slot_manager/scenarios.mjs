@@ -204,3 +204,68 @@ export function linkScenarios(code) {
     assert.equal(await game.text("Bet/Value"), "0");
   });
 }
+
+/**
+ * The link and the jackpots, for a game of any stake: `stake` is that of the first bet, `refusalDelay` the pause before
+ * the low-balance popup of a spin that the balance cannot pay for.
+ */
+export function sessionScenarios(code, { stake, refusalDelay }) {
+  test("the link: pongs withheld, a drop, the background and the server's exit all lead out", async (t) => {
+    const game = await open(t, code);
+    assert.match(await game.text("Ping"), /^\d+ ms$/);
+    game.server.fault("game:ping", { silence: true });
+    const doubt = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 20, every: 0.1 });
+    // The first ping that goes unanswered may be up to one period away.
+    near(doubt, 13, 1.1);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 12, every: 0.1 }), 8, 0.3);
+    assert.equal(await game.text("Ping"), "-- ms");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    game.server.clearFaults();
+    await game.enter();
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    assert.equal(await game.text("Ping"), "-- ms");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    await game.enter();
+    await game.focus(false);
+    near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60.5, 1);
+    assert.ok(await game.visible("DisconnectPopup"));
+    await game.focus(true);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    await game.enter();
+    game.server.push("result", { id: "ExitUser" });
+    near(await game.timeUntil(() => game.send("launching")), 0.5);
+    await game.untilLeft();
+  });
+
+  test("jackpots are the server's texts after a dollar, asked for once a second; a short balance is refused", async (t) => {
+    const game = await open(t, code);
+    const values = { grandJackpot: "1,250.00", majorJackpot: "$9", minorJackpot: "", miniJackpot: "<b>1" };
+    game.server.push("jackpot:sync", { values });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$1,250.00", "$9", "$0.00", "$<b>1"]);
+    await game.tapThrough("Jackpots/major", "Jackpots/grand");
+    await game.frames(2);
+    assert.deepEqual(game.server.requests, [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
+    await game.step(1.1);
+    await game.tap("Jackpots/mini");
+    await game.frames(2);
+    assert.equal(game.server.requests.length, 2);
+
+    game.server.syncBalance(stake - 0.01);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), refusalDelay);
+    assert.equal(spins(game), 0);
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilTappable("Spin");
+  });
+}

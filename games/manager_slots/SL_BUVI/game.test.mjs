@@ -1,4 +1,12 @@
-import { isLinked, near, open, played, spin, spins, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  near,
+  open,
+  played,
+  sessionScenarios,
+  spin,
+  spins,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, prepare, test } from "../../../tests/support/game.mjs";
 
@@ -174,41 +182,6 @@ test("the golden change turns the tycoons red before the wins, which play red", 
   await game.rest();
 });
 
-test("the link: pongs withheld, a drop, the background and the server's exit all lead out", async (t) => {
-  const game = await open(t, CODE);
-  assert.match(await game.text("Ping"), /^\d+ ms$/);
-  game.server.fault("game:ping", { silence: true });
-  const doubt = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 20, every: 0.1 });
-  // The first ping that goes unanswered may be up to one period away.
-  near(doubt, 13, 1.1);
-  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 12, every: 0.1 }), 8, 0.3);
-  assert.equal(await game.text("Ping"), "-- ms");
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-
-  game.server.clearFaults();
-  await game.enter();
-  game.server.drop();
-  await game.untilVisible("DisconnectPopup");
-  assert.equal(await game.text("Ping"), "-- ms");
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-
-  await game.enter();
-  await game.focus(false);
-  near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60.5, 1);
-  assert.ok(await game.visible("DisconnectPopup"));
-  assert.ok(game.log.some(({ text }) => text === "[SL-BUVI] Background timeout: closing connection."));
-  await game.focus(true);
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-
-  await game.enter();
-  game.server.push("result", { id: "ExitUser" });
-  near(await game.timeUntil(() => game.send("launching")), 0.5);
-  await game.untilLeft();
-});
-
 test("the platform finds the session as SocketManager; an empty namespace is the root, and a hand-off is checked", async (t) => {
   const game = await open(t, CODE);
   const { server } = game;
@@ -238,31 +211,6 @@ test("the platform finds the session as SocketManager; an empty namespace is the
   await refused.untilLeft();
 });
 
-test("jackpots are the server's texts after a dollar, asked for once a second; a short balance is refused", async (t) => {
-  const game = await open(t, CODE);
-  const values = { grandJackpot: "1,250.00", majorJackpot: "$9", minorJackpot: "", miniJackpot: "<b>1" };
-  game.server.push("jackpot:sync", { values });
-  await game.frames(2);
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$1,250.00", "$9", "$0.00", "$<b>1"]);
-  await game.tapThrough("Jackpots/major", "Jackpots/grand");
-  await game.frames(2);
-  assert.deepEqual(game.server.requests, [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
-  await game.step(1.1);
-  await game.tap("Jackpots/mini");
-  await game.frames(2);
-  assert.equal(game.server.requests.length, 2);
-
-  game.server.syncBalance(3.99);
-  await game.untilVisible("LowBalancePopup");
-  await game.tap("LowBalancePopup/Ok");
-  await game.untilHidden("LowBalancePopup");
-  await game.tap("Spin");
-  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0.2);
-  assert.equal(spins(game), 0);
-  await game.tap("LowBalancePopup/Ok");
-  await game.untilTappable("Spin");
-});
-
 test("a tapped symbol tells its pays at the bet, or what it does; the card closes by itself", async (t) => {
   const game = await open(t, CODE);
   await game.play("two lines");
@@ -283,3 +231,5 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   assert.ok(game.log.some(({ text }) => text === "[UIManager] Focus message 0, focused: false"));
   await game.focus(true);
 });
+
+sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });

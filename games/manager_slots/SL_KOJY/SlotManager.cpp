@@ -184,8 +184,9 @@ Routine SlotManager::EndFreeSpinsTransitionSequence() {
     TransitionFilm& film = *parts.transitionBackFilm;
     co_await film.FadeIn(0.2f);
     freeSpins->OnFreeSpinsEnded();
-    isFreeSpinCompletePopupPending = false;
     co_await film.FadeOut();
+    // Auto play goes on only once the base game is back in view.
+    isFreeSpinCompletePopupPending = false;
 }
 
 } // namespace Platform::Games::SL_KOJY

@@ -105,10 +105,12 @@ function deal(random, bet, free, rig) {
   const heat = cellsOf(rows, HEAT).length;
   const heatEmUpWin = heat >= 2 ? money((heatValues[heat - 1] ?? heatValues.at(-1)) * totalBet) : 0;
   const wheel = cellsOf(rows, DIAL).some(({ col }) => col === REELS - 1);
-  const dial = wheel ? playDial(random, totalBet, rig.stops) : undefined;
+  let dial = wheel && rig.dialShape !== "missing" ? playDial(random, totalBet, rig.stops) : undefined;
+  if (dial && rig.dialShape === "power-ups")
+    dial = { ...dial, spins: dial.spins.filter((spin) => spin.isPowerUp), totalAwardValue: 0 };
   const scatters = cellsOf(rows, SCATTER).length;
   const win = sum(wins, ({ win }) => win);
-  return { rows, wins, win, heat, heatEmUpWin, dial, freeSpins: scatters >= 3 ? FREE_SPINS : 0 };
+  return { rows, wins, win, heat, heatEmUpWin, wheel, dial, freeSpins: scatters >= 3 ? FREE_SPINS : 0 };
 }
 
 const rigged = (rig, when) => ({ rig, when });
@@ -139,17 +141,19 @@ export default {
     "free spins": rigged({ scatters: true, dial: false }, (round) => round.heat < 2),
   },
   quirks: {
-    "dial power-ups only": {
-      ...rigged({ dial: true, stops: [2, 2, 5] }, (round) => !round.freeSpins && round.heat < 2),
-      edit: ({ payload }) => {
-        payload.megaDialBonus.spins = payload.megaDialBonus.spins.slice(0, 2);
-        payload.megaDialBonus.totalAwardValue = 0;
-      },
-    },
-    "wheel without a dial": {
-      ...rigged({ dial: true, stops: [0] }, (round) => !round.freeSpins && round.heat < 2),
-      edit: ({ payload }) => delete payload.megaDialBonus,
-    },
+    "dial power-ups only": rigged(
+      { dial: true, stops: [2, 2, 5], dialShape: "power-ups" },
+      (round) => !round.freeSpins && round.heat < 2,
+    ),
+    "wheel without a dial": rigged({ dial: true, dialShape: "missing" }, (round) => !round.freeSpins && round.heat < 2),
+    "scatter in view": rigged({
+      rows: [
+        [4, 4, 4, 10, 2],
+        [7, 8, 7, 3, 5],
+        [2, 6, 5, 0, 3],
+      ],
+      dial: false,
+    }),
     "free spins with lines": rigged({
       rows: [
         [4, 4, 4, 10, 2],
@@ -214,8 +218,9 @@ export default {
         freeSpinsRemaining: 0,
         isFreeSpinActive: false,
         isFreeSpinsTriggered: false,
-        isWheelTriggered: Boolean(round.dial),
-        megaDialBonus: round.dial ?? { isTriggered: false, spins: [], totalAwardValue: 0 },
+        isWheelTriggered: round.wheel,
+        ...(!round.wheel && { megaDialBonus: { isTriggered: false, spins: [], totalAwardValue: 0 } }),
+        ...(round.dial && { megaDialBonus: round.dial }),
         freeSpinsAdded: 0,
       };
       if (free) {
