@@ -119,9 +119,9 @@ void BonusManager::BuildDice(Node& board) {
         Title(board, "PressToStart", {.at = {0, -120}, .size = {520, 56}, .text = "TAP TO ROLL", .fontSize = 44})
             .GetNode();
 
-    RemainingRollsText.landscape = Managed::AmountLabel(board, "RollsLeft", {-300, 190}, {200, 90});
-    Title(board, "RollsCaption", {.at = {-300, 250}, .size = {260, 40}, .text = "ROLLS", .fontSize = 34});
-    Node& total = board.AddChild("TotalWin", {.at = {300, 190}, .size = {320, 130}});
+    RemainingRollsText.landscape = Managed::AmountLabel(board, "RollsLeft", {-330, 90}, {200, 80});
+    Title(board, "RollsCaption", {.at = {-330, 150}, .size = {260, 40}, .text = "ROLLS", .fontSize = 34});
+    Node& total = board.AddChild("TotalWin", {.at = {330, 100}, .size = {320, 130}});
     Title(total, "Caption", {.at = {0, 60}, .size = {300, 40}, .text = "BOARD WIN", .fontSize = 34});
     TotalWinText.landscape = Title(total, "Value", {.at = {0, -10}, .size = {300, 70}, .text = "0", .fontSize = 64});
     winTextPanel = BuildFrames(total, "Flash", {.size = {360, 160}, .sprite = "panel-flash"}, false);

@@ -51,14 +51,15 @@ BonusManager::BonusManager(const Managed::Client& client, UniversalPopup& popup,
     Picture(*bonusWheelPanel, "Backdrop", {.anchor = Anchor::Fill, .sprite = "dial-backdrop", .fit = Fit::Cover});
     rocketAnimationObject = Group(*bonusWheelPanel, "Rockets");
     Node& dial = bonusWheelPanel->AddChild("Dial", {.at = {0, 40}, .size = {900, 900}});
-    client.layout->Arrange(dial, {.at = {0, 40}, .scale = 1}, {.at = {0, 180}, .scale = 1.1f});
+    client.layout->Arrange(dial, {.at = {0, 30}, .scale = 0.76f}, {.at = {0, -110}, .scale = 0.85f});
     Picture(dial, "Rim", {.size = {900, 900}, .sprite = "dial-rim"});
     for (int index = 2; index >= 0; --index)
         wheelRigs[std::size_t(index)] = BuildRig(dial, index, ringRadii[std::size_t(index)], ringBand);
     Picture(dial, "Hub", {.size = {220, 220}, .sprite = "dial-hub"});
     Picture(dial, "Pointer", {.at = {0, 455}, .size = {110, 120}, .sprite = "dial-pointer"});
-    Title(*bonusWheelPanel, "Caption",
-          {.anchor = Anchor::TopEdge, .at = {0, -120}, .size = {900, 110}, .text = "MEGA DIAL", .fontSize = 100});
+    Node& caption = bonusWheelPanel->AddChild("Caption", {.size = {520, 110}});
+    Title(caption, "Title", {.size = {520, 110}, .text = "MEGA DIAL", .fontSize = 96});
+    client.layout->Arrange(caption, {.at = {-660, 160}}, {.at = {0, 790}});
     client.controls->onStart.Add(this, [this] {
         if (!isBonusFinished) RequestWheelStart();
     });

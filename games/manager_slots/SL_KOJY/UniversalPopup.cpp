@@ -25,7 +25,7 @@ UniversalPopup::UniversalPopup(Node& layer, OCController& layout, GameAudio& aud
     Panel(*universalWinPopup, "Shade",
           {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f), .blocksInput = true});
     universalWinPopupRect = universalWinPopup->AddChild("Card", {.size = {1100, 760}});
-    layout.Arrange(*universalWinPopupRect, {}, {.scale = 0.9f});
+    layout.Arrange(*universalWinPopupRect, {.at = {0, 60}, .scale = 0.9f}, {.scale = 0.9f});
     Node& card = *universalWinPopupRect;
     Image& background = Picture(card, "Background", {.size = {1100, 760}, .sprite = "popup-bg"});
     uwpBg = background.GetNode().Add<ImageAnimation>();
@@ -70,7 +70,7 @@ UniversalPopup::UniversalPopup(Node& layer, OCController& layout, GameAudio& aud
     uwpTakeButton =
         TextButton(*universalWinPopup, "Take",
                    {.at = {0, -400}, .size = {400, 124}, .text = "TAKE", .style = ButtonStyle::Main(), .fontSize = 56});
-    layout.Arrange(uwpTakeButton->GetNode(), {.at = {0, -400}}, {.at = {0, -430}});
+    layout.Arrange(uwpTakeButton->GetNode(), {.at = {0, -392}}, {.at = {0, -430}});
     uwpTakeButton->onClick.Add(this, [this] {
         this->audio->Play("uiButton");
         CloseUniversalWinPopup();
