@@ -64,6 +64,24 @@ struct LineWin {
 };
 RECORD(LineWin, lineIndex, matchedPositions, winInCash)
 
+/// A cell as some servers write it: the row, then the reel.
+struct LinePosition {
+    std::vector<int> position;
+};
+RECORD(LinePosition, position)
+
+/// A line win whose cells are `LinePosition`s, and whose amount is "payout" or, on other servers, "winInCash".
+struct PositionedLineWin {
+    int lineIndex = 0;
+    std::vector<LinePosition> positions;
+    std::optional<double> payout;
+    std::optional<double> winInCash;
+};
+RECORD(PositionedLineWin, lineIndex, positions, payout, winInCash)
+
+/// As the template plays them; a position that is no pair is passed over.
+std::vector<LineWin> ToLineWins(const std::vector<PositionedLineWin>& lines);
+
 /// A result's "matrix": rows of symbol ids as decimal texts.
 class SymbolGrid {
 public:

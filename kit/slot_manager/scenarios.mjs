@@ -17,6 +17,12 @@ export async function spin(game, outcome) {
   await game.tap("Spin");
 }
 
+/** The payload of the newest result, as the client logged it. */
+export function lastPayload(game) {
+  const line = game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"'));
+  return JSON.parse(line.text).payload;
+}
+
 /** Seconds until that sound is next played. */
 export function untilPlayed(game, clip) {
   const earlier = played(game, clip);

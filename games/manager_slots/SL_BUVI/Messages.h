@@ -31,19 +31,6 @@ struct InitFeatures {
 };
 RECORD(InitFeatures, features)
 
-/// [row, reel].
-struct Position {
-    std::vector<int> position;
-};
-RECORD(Position, position)
-
-struct LineWin {
-    int lineIndex = 0;
-    std::vector<Position> positions;
-    double payout = 0;
-};
-RECORD(LineWin, lineIndex, positions, payout)
-
 struct ScatterTriggerPosition {
     int row = 0;
     int column = 0;
@@ -104,7 +91,7 @@ RECORD(CheckersBonus, triggered, board, winInCash, rolls)
 struct Payload {
     double winAmount = 0;
     double linesWinAmount = 0;
-    std::vector<LineWin> lineWins;
+    std::vector<Managed::PositionedLineWin> lineWins;
     bool isFreeSpinTriggered = false;
     bool isFreeSpinActive = false;
     std::optional<FreeGames> freeGames;

@@ -1,4 +1,5 @@
 import {
+  lastPayload,
   near,
   open,
   played,
@@ -11,12 +12,6 @@ import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, prepare, test } from "../../../tests/support/game.mjs";
 
 const CODE = "SL_BUVI";
-
-/** The payload of the newest result, as the client logged it. */
-function lastPayload(game) {
-  const line = game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"'));
-  return JSON.parse(line.text).payload;
-}
 
 test("the stake leaves the balance at once, and the reels stop from the left a second after the result", async (t) => {
   const game = await open(t, CODE);

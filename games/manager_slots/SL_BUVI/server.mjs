@@ -1,4 +1,14 @@
-import { asTexts, cellsOf, lineWins, money, range, spinReels, sum } from "../../../server/rules/index.mjs";
+import {
+  asTexts,
+  cellsOf,
+  lineWins,
+  linesThroughMiddle,
+  money,
+  positionedWins,
+  range,
+  spinReels,
+  sum,
+} from "../../../server/rules/index.mjs";
 
 const TYCOON = 0;
 const WILD = 9;
@@ -18,37 +28,7 @@ const middleRows = [
   0, 1, 2, 3, 0, 3, 1, 2, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 0, 3, 2, 1, 1,
   2,
 ];
-/** 40 different lines, each through its row of the middle reel, with steps of at most one row. */
-const lines = (() => {
-  const made = new Set();
-  const shapes = [
-    [0, 0, 0, 0],
-    [-1, 0, 0, -1],
-    [1, 0, 0, 1],
-    [-1, -1, -1, -1],
-    [1, 1, 1, 1],
-    [0, -1, -1, 0],
-    [0, 1, 1, 0],
-    [-1, 0, 0, 1],
-    [1, 0, 0, -1],
-    [0, -1, 1, 0],
-    [0, 1, -1, 0],
-    [-1, -1, 0, 0],
-    [1, 1, 0, 0],
-    [0, 0, -1, -1],
-    [0, 0, 1, 1],
-  ];
-  return middleRows.map((middle) => {
-    for (const [a, b, c, d] of shapes) {
-      const rows = [middle + a, middle + b, middle, middle + c, middle + d];
-      if (rows.some((row) => row < 0 || row >= ROWS)) continue;
-      if (made.has(rows.join())) continue;
-      made.add(rows.join());
-      return rows;
-    }
-    throw new Error(`no line left through row ${middle}`);
-  });
-})();
+const lines = linesThroughMiddle(middleRows, ROWS);
 
 const multipliers = [
   [0, 0, 25, 100, 400],
@@ -279,13 +259,7 @@ export default {
         totalBetAmount: free ? 0 : money(bet * lines.length),
         winAmount: round.win,
         linesWinAmount: round.win,
-        lineWins: round.wins.map(({ line, symbol, count, cells, win }) => ({
-          lineIndex: line,
-          positions: cells.map(({ row, col }) => ({ position: [row, col] })),
-          symbolId: String(symbol),
-          payout: win,
-          matchCount: count,
-        })),
+        lineWins: positionedWins(round.wins),
         isFreeSpinTriggered: round.freeSpins,
         isFreeSpinActive: false,
         magicDiceMultipliers: round.dice,

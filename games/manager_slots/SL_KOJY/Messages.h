@@ -35,19 +35,6 @@ struct DialInit {
 };
 RECORD(DialInit, gameData)
 
-/// [row, reel].
-struct Position {
-    std::vector<int> position;
-};
-RECORD(Position, position)
-
-struct LineWin {
-    int lineIndex = 0;
-    std::vector<Position> positions;
-    double payout = 0;
-};
-RECORD(LineWin, lineIndex, positions, payout)
-
 struct Spin {
     /// "inner", "middle" or "outer"; anything else turns the inner one.
     std::string ring;
@@ -66,7 +53,7 @@ RECORD(MegaDialBonus, isTriggered, spins, totalAwardValue)
 
 struct Payload {
     double winAmount = 0;
-    std::vector<LineWin> lineWins;
+    std::vector<Managed::PositionedLineWin> lineWins;
     double heatEmUpWin = 0;
     int freeSpinsRemaining = 0;
     bool isFreeSpinActive = false;

@@ -1,4 +1,5 @@
 import {
+  lastPayload,
   near,
   open,
   played,
@@ -10,11 +11,6 @@ import {
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const CODE = "SL_KOJY";
-
-function lastPayload(game) {
-  const line = game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"'));
-  return JSON.parse(line.text).payload;
-}
 
 test("the stake leaves the balance at once, a manual win loops its lines at once, and every sound cuts the last", async (t) => {
   const game = await open(t, CODE);

@@ -1,4 +1,14 @@
-import { asTexts, cellsOf, lineWins, money, range, spinReels, sum } from "../../../server/rules/index.mjs";
+import {
+  asTexts,
+  cellsOf,
+  lineWins,
+  linesThroughMiddle,
+  money,
+  positionedWins,
+  range,
+  spinReels,
+  sum,
+} from "../../../server/rules/index.mjs";
 
 const WILD = 8;
 const HEAT = 9;
@@ -11,44 +21,7 @@ const bets = [0.1, 0.2, 0.5];
 
 /** The row of the middle reel of each line, as the client draws each line's amount. */
 const middleRows = [1, 0, 2, 2, 0, 0, 2, 1, 1, 1, 1, 1, 1, 0, 2, 0, 2, 2, 0, 2, 0, 1, 1, 1, 1];
-/** 25 different lines, each through its row of the middle reel. */
-const lines = (() => {
-  const made = new Set();
-  const shapes = [
-    [0, 0, 0, 0],
-    [-1, 0, 0, -1],
-    [1, 0, 0, 1],
-    [-1, -1, -1, -1],
-    [1, 1, 1, 1],
-    [0, -1, -1, 0],
-    [0, 1, 1, 0],
-    [-1, 0, 0, 1],
-    [1, 0, 0, -1],
-    [0, -1, 1, 0],
-    [0, 1, -1, 0],
-    [-1, -1, 0, 0],
-    [1, 1, 0, 0],
-    [0, 0, -1, -1],
-    [0, 0, 1, 1],
-    [-1, 1, 1, -1],
-    [1, -1, -1, 1],
-    [-2, -1, -1, -2],
-    [2, 1, 1, 2],
-    [-2, 0, 0, -2],
-    [2, 0, 0, 2],
-    [0, -1, 0, -1],
-    [0, 1, 0, 1],
-  ];
-  return middleRows.map((middle) => {
-    for (const [a, b, c, d] of shapes) {
-      const rows = [middle + a, middle + b, middle, middle + c, middle + d];
-      if (rows.some((row) => row < 0 || row >= ROWS) || made.has(rows.join())) continue;
-      made.add(rows.join());
-      return rows;
-    }
-    throw new Error(`no line left through row ${middle}`);
-  });
-})();
+const lines = linesThroughMiddle(middleRows, ROWS);
 
 const multipliers = [
   [0, 0, 20, 80, 250],
@@ -206,13 +179,7 @@ export default {
 
       const payload = {
         winAmount: round.win,
-        lineWins: round.wins.map(({ line, symbol, count, cells, win }) => ({
-          lineIndex: line,
-          positions: cells.map(({ row, col }) => ({ position: [row, col] })),
-          symbolId: String(symbol),
-          payout: win,
-          matchCount: count,
-        })),
+        lineWins: positionedWins(round.wins),
         heatEmUpWin: round.heatEmUpWin,
         activeLines: lines.length,
         freeSpinsRemaining: 0,
