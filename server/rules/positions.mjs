@@ -1,4 +1,4 @@
-/** Pay lines told by the row of their middle reel, and wins that name their cells as [row, reel]. */
+/** Pay lines told by the row of their middle reel, wins that name their cells as [row, reel], and answers with a part left out. */
 
 /** How a five-reel line leaves its middle row: the rows of reels 0, 1, 3 and 4 relative to it. */
 const shapes = [
@@ -50,3 +50,10 @@ export const positionedWins = (wins) =>
     payout: win,
     matchCount: count,
   }));
+
+/** The answers of `outcome` without their matrix, payload or player, as quirks by those names. */
+export const withoutParts = (outcome) => ({
+  "no matrix": { ...outcome, edit: (answer) => delete answer.matrix },
+  "no payload": { ...outcome, edit: (answer) => delete answer.payload },
+  "no player": { ...outcome, edit: (answer) => delete answer.player },
+});

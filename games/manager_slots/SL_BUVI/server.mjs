@@ -8,6 +8,7 @@ import {
   range,
   spinReels,
   sum,
+  withoutParts,
 } from "../../../server/rules/index.mjs";
 
 const TYCOON = 0;
@@ -222,9 +223,7 @@ export default {
         payload.lineWins[1].positions.push({ position: [9, -1] }, { position: [2] });
       },
     },
-    "no matrix": { ...rigged({ rows: twoLines }), edit: (answer) => delete answer.matrix },
-    "no payload": { ...rigged({ rows: twoLines }), edit: (answer) => delete answer.payload },
-    "no player": { ...rigged({ rows: twoLines }), edit: (answer) => delete answer.player },
+    ...withoutParts(rigged({ rows: twoLines })),
   },
 
   init: ({ player, jackpotData }) => ({

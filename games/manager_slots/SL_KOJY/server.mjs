@@ -8,6 +8,7 @@ import {
   range,
   spinReels,
   sum,
+  withoutParts,
 } from "../../../server/rules/index.mjs";
 
 const WILD = 8;
@@ -144,9 +145,7 @@ export default {
         payload.lineWins[1].positions.push({ position: [7, -1] }, { position: [1] });
       },
     },
-    "no matrix": { ...rigged({ rows: twoLines }), edit: (answer) => delete answer.matrix },
-    "no payload": { ...rigged({ rows: twoLines }), edit: (answer) => delete answer.payload },
-    "no player": { ...rigged({ rows: twoLines }), edit: (answer) => delete answer.player },
+    ...withoutParts(rigged({ rows: twoLines })),
   },
 
   init: ({ player, jackpotData }) => ({
