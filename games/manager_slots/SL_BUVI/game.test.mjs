@@ -135,6 +135,14 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   await game.untilTappable("SpinControls/Start", { within: 20 });
   assert.equal(await game.text("FreeSpinCounter/Remaining"), "8");
   near((await game.node("Board")).position.x, 190, 1);
+  const halves = lastPayload(game).freeGames.scatterTriggerPosition;
+  for (const { row, column } of halves)
+    assert.equal((await game.node(`Reel${column}/Symbol${row}`)).sprite, `scatter-half/${column - 3}`);
+  await game.tap(`Reel4/Cell${halves.find(({ column }) => column === 4).row}`);
+  assert.equal(
+    await game.text("SymbolInfoCard/Text"),
+    "Scatter & Free Spins are awarded appears on the 4th or 5th reel.",
+  );
   await game.step(2);
   const balance = await game.shownBalance();
 
@@ -215,6 +223,10 @@ test("a tapped symbol tells its pays at the bet, or what it does; the card close
   await game.tap("Reel0/Cell0");
   await game.tap("Reel0/Cell0");
   assert.equal(await game.visible("SymbolInfoCard"), false);
+
+  // Only the 4th and 5th reels split the scatter.
+  await game.play("two lines, scatter on reel 2");
+  assert.equal((await game.node("Reel2/Symbol3")).sprite, "symbol/12");
 });
 
 test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost focus silences the game", async (t) => {

@@ -48,7 +48,7 @@ BonusManager::BonusManager(const Managed::Client& client, UniversalPopup& popup,
     : client(client), popup(popup) {
     bonusWheelPanel = Group(layer, "BonusWheel");
     bonusWheelPanel->SetActive(false);
-    Picture(*bonusWheelPanel, "Backdrop", {.anchor = Anchor::Fill, .sprite = "dial-backdrop", .fit = Fit::Cover});
+    Managed::BuildBackground(*bonusWheelPanel, "Backdrop", "dial-backdrop");
     rocketAnimationObject = Group(*bonusWheelPanel, "Rockets");
     Node& dial = bonusWheelPanel->AddChild("Dial", {.at = {0, 40}, .size = {900, 900}});
     client.layout->Arrange(dial, {.at = {0, 30}, .scale = 0.76f}, {.at = {0, -110}, .scale = 0.85f});

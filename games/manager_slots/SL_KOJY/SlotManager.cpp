@@ -30,7 +30,11 @@ void SlotManager::OnInit(const Json& message) {
     const DialInit init = ReadMessage<DialInit>(message);
     if (init.gameData.megaDial) parts.bonusManager->IntializeBonusWheelValue(*init.gameData.megaDial);
     parts.wins->SetPayLines(client.ui->InitialData().gameData.lines);
-    // The heat-up values for c symbols are the tenth symbol's entry c - 1.
+    UpdateHeatUpText();
+}
+
+void SlotManager::UpdateHeatUpText() {
+    // The values for c symbols are the tenth symbol's entry c - 1.
     const std::vector<Managed::Symbol>& symbols = client.ui->InitialData().uiData.paylines.symbols;
     if (symbols.size() < 10) return;
     const std::vector<int>& values = symbols[HeatUpSymbolId].multiplier;

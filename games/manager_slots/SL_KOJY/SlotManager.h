@@ -33,6 +33,7 @@ public:
 
 private:
     void OnInit(const Json& message) override;
+    void UpdateHeatUpText();
     void OnRoundStart() override;
     Managed::Wins ReadPayload(const Json& message) override;
     void OnResultLaid() override;
