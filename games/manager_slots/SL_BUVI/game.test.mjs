@@ -41,6 +41,29 @@ test("the stake leaves the balance at once, and the reels stop from the left a s
   await game.rest();
 });
 
+test("two bonus symbols zoom the reels in, and each later reel holds before it stops", async (t) => {
+  const game = await open(t, CODE);
+  const rest = (await game.node("Board")).scale.x;
+  await spin(game, "anticipation");
+  const stops = [];
+  for (let reel = 0; reel < 5; reel++) stops.push(await untilPlayed(game, "reelStop"));
+  // Reels 2 to 4 each hold 1.3 s, then zoom out for 0.1 s and pause as long.
+  for (const gap of stops.slice(2)) assert.ok(gap > 1.5, `a reel after the anticipation stopped after ${gap} s`);
+  await game.rest();
+  near((await game.node("Board")).scale.x, rest, 0.001);
+
+  await spin(game, "anticipation");
+  await untilPlayed(game, "reelStop");
+  await untilPlayed(game, "reelStop");
+  await game.step(0.4);
+  near((await game.node("Board")).scale.x, 1.2, 0.01);
+  assert.ok(await game.visible("Anticipation2"));
+  await game.tap("SpinControls/Stop");
+  await game.frames(3);
+  near((await game.node("Board")).scale.x, rest, 0.001);
+  await game.rest();
+});
+
 test("a win above seven stakes is celebrated and taken, then its lines show together and one by one", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "thirty on two lines");

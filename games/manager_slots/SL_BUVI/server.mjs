@@ -197,6 +197,7 @@ export default {
     "board add rolls": rigged({ board: 3, golden: false, look: { 4: "rolls" }, sums: [5] }),
     "board end": rigged({ board: 3, golden: false, look: { 7: "end" }, sums: [8] }),
     "board no win": rigged({ board: 3, golden: false, look: Array(19).fill("plain") }),
+    anticipation: rigged({ board: 2, golden: false }, ({ checkers, freeSpins }) => !checkers && !freeSpins),
     "free spins": rigged({ scatter: true, golden: false }, ({ checkers }) => !checkers),
   },
   quirks: {

@@ -65,6 +65,7 @@ test("the MEGA DIAL: a trigger popup, then one press turns the rings out to the 
   await game.tap("SpinControls/Start");
   await game.frames(2);
   assert.equal(await game.tappable("SpinControls/Start"), false);
+  await game.untilVisible("Rockets/Rocket", { within: 4 });
   const turns = [];
   for (let ring = 0; ring < 3; ring++) turns.push(await untilPlayed(game, "WheelArrowStop"));
   near(turns[0], 5, 0.1);
@@ -126,6 +127,22 @@ test("a symbol's card counts its pays by place and shows the server's descriptio
   );
   await game.tap("Reel0/Cell0");
   assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.2\nx3 0.5");
+});
+
+test("an empty namespace keeps the playground, and a second hand-off lets the player in again", async (t) => {
+  const game = await open(t, CODE);
+  const { server } = game;
+  const playgrounds = () => server.received("connect /playground").length;
+  const before = playgrounds();
+  const handOff = { cookie: await server.launchToken(CODE), socketURL: server.url, nameSpace: "" };
+  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(playgrounds(), before + 1);
+  assert.ok(
+    game.log.some(({ text }) => text.includes("ReceiveAuthToken called - URL: ") && text.includes("NameSpace: ")),
+  );
+  await game.play("loss");
+  await game.checkBalance();
 });
 
 sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });
