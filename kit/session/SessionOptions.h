@@ -157,6 +157,9 @@ struct SessionOptions {
     bool hearsAnotherDevice = true;
     /// An event sent without arguments in answer to each "alert", to tell the server that the game is still there.
     std::string alertAnswer = {};
+    /// With one, every "socketState" of true is answered with "AUTH" and the text {"Data":{"GameID":...},"id":"Auth"};
+    /// nothing waits for the server's reply.
+    std::string authGameId = {};
     /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
     /// "player" never changes it.
     std::vector<std::string> balanceIds = {};

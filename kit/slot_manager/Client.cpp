@@ -1,6 +1,5 @@
 #include "kit/slot_manager/Client.h"
 
-#include "kit/slot_manager/SocketManager.h"
 #include "kit/slot_manager/UIManager.h"
 
 namespace Kit::Managed {
@@ -35,8 +34,10 @@ void LogNotices(Session& session) {
         session.TextEvent(event).Add(&session, [prefix](const std::string& text) { Log::Info("{}{}", prefix, text); });
 }
 
-Slot::InterfaceOptions ControlOptions() {
+Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     Slot::InterfaceOptions options;
+    options.showsJackpots = ui.showsJackpots;
+    options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
     options.soundPanelPeak = 1.54f;
     Slot::InterfaceSounds& sounds = options.sounds;
@@ -75,8 +76,8 @@ Node& BuildBackground(Node& parent, std::string name, const std::string& sprite)
 }
 
 Client BuildClient(Node& root, const ClientOptions& options) {
-    Session& session = options.sessionClass == SessionClass::SocketManager ? root.Add<SocketManager>(options.session)
-                                                                           : root.Add<Session>(options.session);
+    Session& session =
+        options.addSession ? options.addSession(root, options.session) : root.Add<Session>(options.session);
     LogNotices(session);
     GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
     OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);
@@ -94,7 +95,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.card = Slot::SymbolInfoCard::Build(stage, options.card);
     client.features = Group(stage, "Features");
 
-    const Slot::InterfaceOptions controlOptions = ControlOptions();
+    const Slot::InterfaceOptions controlOptions = ControlOptions(options.ui);
     const Slot::Hud hud = Slot::BuildHud(stage, layout, controlOptions);
     client.overlays = Group(stage, "Overlays");
     Node& celebrations = Group(stage, "Celebrations");
@@ -105,6 +106,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Slot::ControlHelp(panels.guide.scroll->Content(), "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
     Slot::StandardGuide(panels.guide.scroll->Content());
     client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown);
+    client.winPopups = Group(stage, "WinPopups");
 
     session.RaycastBlocker = InputBlocker(stage);
     Node& popupLayer = Group(stage, "Popups");

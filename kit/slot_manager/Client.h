@@ -33,6 +33,10 @@ struct InterfaceOptions {
     bool keepsWinCaptionInFreeSpins = false;
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
+    /// The four jackpot plates over the reels.
+    bool showsJackpots = true;
+    /// The button that cycles the spin speed.
+    bool showsSpeedButton = true;
 };
 
 struct LayoutOptions {
@@ -42,12 +46,10 @@ struct LayoutOptions {
     Pose portraitLogo = {.at = {0, 750}, .scale = 1.27f};
 };
 
-/// The class under which the platform finds the session.
-enum class SessionClass { SocketIOManager, SocketManager };
-
 struct ClientOptions {
     SessionOptions session = LenientSession();
-    SessionClass sessionClass = SessionClass::SocketIOManager;
+    /// Adds the session to the root, for a game whose session is a class derived from `Session`.
+    std::function<Session&(Node& root, const SessionOptions&)> addSession = {};
     OrientationOptions orientation = {};
     LayoutOptions layout = {};
     InterfaceOptions ui = {};
@@ -74,6 +76,8 @@ struct Client {
 
     /// The layers to build in, from back to front. The controls lie between `features` and `overlays`.
     Ref<Node> scenery, board, gameLogoObject, features, overlays;
+    /// Over the paytable and the settings, under the system popups: for a game's own win popups.
+    Ref<Node> winPopups;
     /// The rules page, below its payouts and pay lines.
     Ref<Node> rules;
 };

@@ -52,14 +52,17 @@ void Reels::SetSymbol(Image& image, int symbolId) const {
 }
 
 void Reels::InitializeTweening() {
-    for (Strip& strip : strips) {
-        strip.motion.Kill();
-        strip.node->SetY(loopReach);
-        strip.motion = Tweens::MoveY(*strip.node, -loopReach, loopDuration)
-                           .SetEase(Ease::Flash)
-                           .SetLoops(Tween::endless)
-                           .OnLoop([&strip] { ++strip.passes; });
-    }
+    for (int reel = 0; reel < std::ssize(strips); ++reel) InitializeTweening(reel);
+}
+
+void Reels::InitializeTweening(int reel) {
+    Strip& strip = strips.at(std::size_t(reel));
+    strip.motion.Kill();
+    strip.node->SetY(loopReach);
+    strip.motion = Tweens::MoveY(*strip.node, -loopReach, loopDuration)
+                       .SetEase(Ease::Flash)
+                       .SetLoops(Tween::endless)
+                       .OnLoop([&strip] { ++strip.passes; });
 }
 
 Routine Reels::StopTweening(int reel, bool immediate) {

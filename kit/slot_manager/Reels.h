@@ -26,6 +26,7 @@ public:
 
     /// Sets every strip looping.
     void InitializeTweening();
+    void InitializeTweening(int reel);
     /// Unless it is immediate, the strip first ends its pass, and a pause follows. It settles meanwhile.
     Routine StopTweening(int reel, bool immediate);
     /// Ends when the last reel has settled.
@@ -37,6 +38,9 @@ public:
     void Show(Cell cell, int symbolId);
     /// Another picture in the cell, at that scale; a tap on it then tells of `tappedAs`, or of the symbol as before.
     void ShowPicture(Cell cell, const Sprite& sprite, float scale, std::optional<int> tappedAs = {});
+    /// The picture of the result at a cell that the reels have, and the id that it shows.
+    Node& ResultImage(Cell cell) const { return resultImages.at(IndexOf(cell)).image->GetNode(); }
+    int ShownSymbol(Cell cell) const { return resultImages.at(IndexOf(cell)).symbolId; }
     /// For while an animation stands in for the picture.
     void SetResultImageVisible(Cell cell, bool visible);
 
@@ -48,10 +52,6 @@ public:
     std::size_t IndexOf(Cell cell) const { return std::size_t(cell.row * options.reelCount + cell.col); }
     /// On the board.
     Vec2 CentreOf(Cell cell) const;
-    /// The picture of a cell that lies in the window, for a game that moves it.
-    Node& CellPicture(Cell cell) const { return resultImages.at(IndexOf(cell)).image->GetNode(); }
-    /// The symbol that a tap on the cell tells of.
-    int ShownSymbol(Cell cell) const { return Has(cell) ? resultImages[IndexOf(cell)].symbolId : -1; }
     float SymbolScale(int symbolId) const;
 
     Event<SymbolTap> onSymbolTapped;

@@ -29,7 +29,7 @@ Routine SlotManager::TweenRoutine() {
 Routine SlotManager::RefuseSpin() {
     StopAutoSpin();
     winLines->ResetOverlays();
-    co_await Wait(refusalDelay);
+    co_await Wait(round.refusalWait);
     client.popups->LowBalPopup();
     isSpinning = false;
 }
@@ -39,7 +39,14 @@ Routine SlotManager::PlaySpin() {
     co_await NextFrame();
     winLines->ResetOverlays();
     isTweening = true;
-    reels->InitializeTweening();
+    if (round.reelStartGap > 0) {
+        for (int reel = 0; reel < reels->Options().reelCount; ++reel) {
+            reels->InitializeTweening(reel);
+            co_await Wait(round.reelStartGap);
+        }
+    } else {
+        reels->InitializeTweening();
+    }
     client.audio->Play("reelSpinning");
     co_await RequestOutcome("SPIN", {{"betIndex", client.ui->BetCounter()}});
 
@@ -88,7 +95,7 @@ Routine SlotManager::ShowWinLineAnimation(double winDisplay, std::optional<int> 
     const bool wasAutoSpinOn = isAutoSpin;
     winLines->ShowCombinedWinLinesHighlight(outcome);
     if (alsoAnimated) winLines->PlaySymbolAnimations(outcome.grid, *alsoAnimated);
-    co_await Wait(winLines->highlightDuration);
+    co_await Wait(WinLines::highlightDuration);
     if (!isInFreeSpins && !(wasAutoSpinOn && isAutoSpin)) winLines->StartWinLinesLoop();
 }
 

@@ -6,15 +6,19 @@ namespace Kit::Managed {
 namespace {
 
 struct ResultData {
-    std::vector<std::vector<std::string>> matrix;
     Player player;
 };
-RECORD(ResultData, matrix, player)
+RECORD(ResultData, player)
+
+struct Matrix {
+    std::vector<std::vector<std::string>> matrix;
+};
+RECORD(Matrix, matrix)
 
 } // namespace
 
-SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins)
-    : client(parts), reels(strips), winLines(wins) {
+SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, RoundOptions pace)
+    : client(parts), round(pace), reels(strips), winLines(wins) {
     client.ui->Attach(*this);
     client.controls->Attach(*this);
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
@@ -44,11 +48,13 @@ Routine SlotManager::RequestOutcome(std::string type, Json payload) {
 void SlotManager::ReadOutcome(const Json& message) {
     ResultData result = ReadMessage<ResultData>(message);
     const bool hasPayload = message["payload"].IsObject();
-    outcome = {.grid = SymbolGrid(std::move(result.matrix)),
+    outcome = {.grid = ReadGrid(message),
                .wins = ReadPayload(hasPayload ? message["payload"] : Json::Object()),
                .balance = result.player.balance};
     outcome.isComplete = hasPayload && !outcome.grid.IsEmpty();
 }
+
+SymbolGrid SlotManager::ReadGrid(const Json& message) { return SymbolGrid(ReadMessage<Matrix>(message).matrix); }
 
 void SlotManager::TakeServerBalance() {
     UIManager& ui = *client.ui;

@@ -7,6 +7,14 @@ namespace Kit::Managed {
 
 enum class SpinSpeed { Normal, Turbo, QuickSpin };
 
+/// The pace of a round where a game differs from the template.
+struct RoundOptions {
+    /// Between the starts of two reels. With one, the request leaves once the last reel has started.
+    float reelStartGap = 0;
+    /// Before the low-balance popup of a refused spin.
+    float refusalWait = 0.2f;
+};
+
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
 /// hooks, which are listed in the order in which a round meets them. An answer that cannot be read counts as one that
 /// reports nothing: the reels stop and the round ends as usual.
@@ -38,12 +46,14 @@ public:
     bool isInFreeSpins = false;
 
 protected:
-    SlotManager(const Client& client, Reels& reels, WinLines& winLines);
+    SlotManager(const Client& client, Reels& reels, WinLines& winLines, RoundOptions round = {});
 
     /// With the whole init message, after the interface has taken it.
     virtual void OnInit(const Json&) {}
     /// As a round begins, before its stake.
     virtual void OnRoundStart() {}
+    /// The symbols of a result, which the template reads from its "matrix".
+    virtual SymbolGrid ReadGrid(const Json& message);
     /// Keeps what the game needs of a result's "payload", and gives the rest. It may throw a `RoundFailure`, and is
     /// then called again with an empty object.
     virtual Wins ReadPayload(const Json& payload) = 0;
@@ -70,10 +80,9 @@ protected:
 
     /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
     float turboStopGap = 0.08f;
-    /// Between a spin refused for the balance and the low-balance popup.
-    float refusalDelay = 0.2f;
 
     Client client;
+    RoundOptions round;
     Ref<Reels> reels;
     Ref<WinLines> winLines;
     Outcome outcome;

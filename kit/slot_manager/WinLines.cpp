@@ -46,13 +46,13 @@ void WinLines::ShowCombinedWinLinesHighlight(const Outcome& outcome) {
         for (const Cell cell : line.matchedPositions) Animate(cell, shown.grid.At(cell));
 }
 
+void WinLines::StartWinLinesLoop() {
+    if (!shown.wins.lineWins.empty()) RestartRoutine(winLinesLoop, LoopWinLines());
+}
+
 void WinLines::StartWinLinesLoop(const Outcome& outcome) {
     shown = outcome;
     StartWinLinesLoop();
-}
-
-void WinLines::StartWinLinesLoop() {
-    if (!shown.wins.lineWins.empty()) RestartRoutine(winLinesLoop, LoopWinLines());
 }
 
 Routine WinLines::LoopWinLines() {
@@ -61,7 +61,7 @@ Routine WinLines::LoopWinLines() {
     for (std::size_t index = 0;; index = (index + 1) % lines.size()) {
         ShowLine(lines[index], previous);
         previous = lines[index].matchedPositions;
-        co_await Wait(lineDuration);
+        co_await Wait(lineSeconds);
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void ShowCombinedWinLinesHighlight(const Outcome& outcome);
     /// Cycles through the lines of the last highlight until it is stopped.
     void StartWinLinesLoop();
+    /// Cycles through these lines, with no highlight of them all before.
+    void StartWinLinesLoop(const Outcome& outcome);
     void StopWinLinesLoop();
     /// Leaves the bare reels.
     virtual void ResetOverlays();
@@ -24,12 +26,8 @@ public:
     /// As a presentation starts.
     virtual void PlayWinSound(const Outcome& outcome) = 0;
 
-    /// Starts the cycle through the lines at once, without the highlight of all of them first.
-    void StartWinLinesLoop(const Outcome& outcome);
-
-    /// How long the round holds the highlight of all lines, and how long each line of the cycle shows.
-    float highlightDuration = 3;
-    float lineDuration = 2.4f;
+    static constexpr float highlightDuration = 3;
+    static constexpr float lineDuration = 2.4f;
     /// The highlight of all lines shows the round's amount over them.
     bool showsCombinedAmount = true;
 
@@ -54,6 +52,8 @@ protected:
 
     Ref<Reels> reels;
     Ref<GameAudio> audio;
+    /// How long each line of the loop shows.
+    float lineSeconds = lineDuration;
 
 private:
     Routine LoopWinLines();

@@ -139,7 +139,7 @@ export function roundScenarios(code, { reelCount, lineAmounts, winningCell }) {
   });
 }
 
-export function linkScenarios(code) {
+function jackpotScenario(code) {
   test("jackpots show literally, and are asked for once a second", async (t) => {
     const game = await open(t, code);
     const values = { grandJackpot: "1234.56", majorJackpot: "$5", minorJackpot: "", miniJackpot: "<b>1" };
@@ -150,6 +150,11 @@ export function linkScenarios(code) {
     await game.frames(2);
     assert.deepEqual(game.server.requests, [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
   });
+}
+
+/** Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. */
+export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
+  if (jackpots) jackpotScenario(code);
 
   test("the 6th missed pong raises a doubt that a pong lifts, and the 10th ends the game", async (t) => {
     const game = await open(t, code);
@@ -202,7 +207,7 @@ export function linkScenarios(code) {
       await game.frames(2);
     };
     await game.tap("BetMinus");
-    assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["50", 1]);
+    assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], [topBet, 1]);
     await initWith([0.125, 3]);
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
     await initWith([]);
@@ -212,13 +217,12 @@ export function linkScenarios(code) {
 }
 
 /**
- * The link and the jackpots, for a game of any stake: `stake` is that of the first bet, `refusalDelay` the pause before
- * the low-balance popup of a spin that the balance cannot pay for.
+ * Beyond `linkScenarios`, the pace of the link's doubts and of the background's limit, and a refused spin: `stake` is
+ * the first bet's, `refusalDelay` the pause before the low-balance popup of a spin that the balance cannot pay for.
  */
 export function sessionScenarios(code, { stake, refusalDelay }) {
-  test("the link: pongs withheld, a drop, the background and the server's exit all lead out", async (t) => {
+  test("pongs withheld doubt the link at 12 s and end it at 20 s, and a minute in the background closes it", async (t) => {
     const game = await open(t, code);
-    assert.match(await game.text("Ping"), /^\d+ ms$/);
     game.server.fault("game:ping", { silence: true });
     const doubt = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 20, every: 0.1 });
     // The first ping that goes unanswered may be up to one period away.
@@ -230,40 +234,16 @@ export function sessionScenarios(code, { stake, refusalDelay }) {
 
     game.server.clearFaults();
     await game.enter();
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup");
-    assert.equal(await game.text("Ping"), "-- ms");
-    await game.tap("DisconnectPopup/Ok");
-    await game.untilLeft();
-
-    await game.enter();
     await game.focus(false);
     near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60.5, 1);
     assert.ok(await game.visible("DisconnectPopup"));
     await game.focus(true);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
-
-    await game.enter();
-    game.server.push("result", { id: "ExitUser" });
-    near(await game.timeUntil(() => game.send("launching")), 0.5);
-    await game.untilLeft();
   });
 
-  test("jackpots are the server's texts after a dollar, asked for once a second; a short balance is refused", async (t) => {
+  test("a balance a cent short of the stake sends nothing, and the low-balance popup comes after its pause", async (t) => {
     const game = await open(t, code);
-    const values = { grandJackpot: "1,250.00", majorJackpot: "$9", minorJackpot: "", miniJackpot: "<b>1" };
-    game.server.push("jackpot:sync", { values });
-    await game.frames(2);
-    assert.deepEqual(await game.texts("Jackpots/Value"), ["$1,250.00", "$9", "$0.00", "$<b>1"]);
-    await game.tapThrough("Jackpots/major", "Jackpots/grand");
-    await game.frames(2);
-    assert.deepEqual(game.server.requests, [{ type: "JACKPOT_OPEN", payload: { tier: "major" } }]);
-    await game.step(1.1);
-    await game.tap("Jackpots/mini");
-    await game.frames(2);
-    assert.equal(game.server.requests.length, 2);
-
     game.server.syncBalance(stake - 0.01);
     await game.untilVisible("LowBalancePopup");
     await game.tap("LowBalancePopup/Ok");

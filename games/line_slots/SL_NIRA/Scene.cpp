@@ -67,7 +67,12 @@ void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xd4281e));
     spin.shape.border = ThemeOf(game).panel.border;
-    cabinet.controls = BuildControls(game, {.freeSpins = {Anchor::Center, {-840, 250}, {170, 150}}, .spinStyle = spin});
+    // The number of lines, always nine, reads first along the row of bets.
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-670, {150, 108}),
+                                            .freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
+                                            .spinStyle = spin,
+                                            .lines = ControlLayout::Below(-850, {180, 108})});
+    cabinet.controls.Lines_Image->SetSprite("lines-icon");
     cabinet.ui->AddMenu(game);
     cabinet.ui->AddExitButton(game);
 }

@@ -24,6 +24,14 @@ const bullet = art.svg(96, () => [
   pen.rect(36, 36, 24, 24, { fill: "#6e0d0b", stroke: "#ffe9a3", strokeWidth: 3 }),
 ]);
 
+/** The picture beside the number of lines: a string of lanterns hung along a pay line. */
+const linesIcon = art.svg([96, 64], () => [
+  pen.path("M6 40 L28 18 L50 42 L72 18 L90 34", { ...pen.stroke("#ffc93c", 6), strokeLinecap: "round" }),
+  [6, 28, 50, 72, 90].map((x, index) =>
+    pen.ellipse(x, [40, 18, 42, 18, 34][index], 7, 9, { fill: "#e2261b", stroke: "#ffe9a3", strokeWidth: 2 }),
+  ),
+]);
+
 const symbols = [
   art.symbol("tangerine", { plate: "hexagon", plateColor: "orange" }),
   art.symbol("tiger-face", { plate: "hexagon", plateColor: "red" }),
@@ -62,6 +70,7 @@ export default {
     "win-glow": winGlow,
     coin: art.emoji("coin", { size: 72 }),
     bullet,
+    "lines-icon": linesIcon,
   },
   sequences: {
     win: symbols.map((_, id) =>

@@ -25,10 +25,16 @@ const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(
 const isDimmed = (game, { row, reel }) => game.visible(`LineImages/Dim/Hide${reel}_${row}`);
 const symbolOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
 
-test("the bar opens with three decimals, and a spin sends its bet index alone", async (t) => {
+test("the bar opens with three decimals and nine lines, and a spin sends its bet index alone", async (t) => {
   const game = await start(t);
   const texts = async (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
-  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "0.9", "0.000"]);
+  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win", "LineCount"), [
+    "1000.000",
+    "0.1",
+    "0.9",
+    "0.000",
+    "9",
+  ]);
   assert.equal(game.entered.length, 1);
   await game.tapThrough("BetPlus", "BetPlus");
   assert.deepEqual(await texts("LineBet", "TotalBet"), ["0.5", "4.5"]);

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "SlotManager.h"
+#include "kit/feature_slot/SocketManager.h"
 
 namespace Platform::Games::SL_BUVI {
 namespace {
@@ -15,7 +16,9 @@ Managed::ClientOptions GameOptions() {
     session.log.backgroundTimeout = "[SL-BUVI] Background timeout: closing connection.";
     session.log.socketNamespace = "Namespace used :{0}";
     return {.session = session,
-            .sessionClass = Managed::SessionClass::SocketManager,
+            .addSession = [](Node& root, const SessionOptions& options) -> Session& {
+                return root.Add<Featured::SocketManager>(options);
+            },
             .orientation = {.followsSmallerRatio = true},
             .layout = {.landscapeBoard = {.at = {0, 20}, .scale = 0.96f},
                        .portraitBoard = {.at = {0, -60}, .scale = 0.84f},

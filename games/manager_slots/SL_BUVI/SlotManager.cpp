@@ -107,7 +107,7 @@ Routine SlotManager::AfterReelStop(int reel) {
     }
     for (const Cell cell : outcome.grid.FindSymbols(BoardSymbolId)) {
         if (cell.col != reel || !reels->Has(cell)) continue;
-        Node& picture = reels->CellPicture(cell);
+        Node& picture = reels->ResultImage(cell);
         Tweens::Scale(picture, landingScale, landingStep).OnComplete([picture = Ref(picture)] {
             if (picture) Tweens::Scale(*picture, landingRestScale, landingStep);
         });

@@ -1,5 +1,6 @@
 import {
   lastPayload,
+  linkScenarios,
   near,
   open,
   played,
@@ -262,4 +263,5 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   await game.focus(true);
 });
 
+linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });

@@ -14,7 +14,7 @@ constexpr std::array lineColors{Rgb(0xffd23c), Rgb(0xff6b3d), Rgb(0x3ce0ff), Rgb
 
 BlazeWins::BlazeWins(Node& board, Managed::Reels& reels, GameAudio& audio)
     : WinLines(board.AddChild("Amounts"), reels, audio) {
-    lineDuration = 2;
+    lineSeconds = 2;
     showsCombinedAmount = false;
     Node& dims = board.AddChild("Dims");
     Node& frames = board.AddChild("WinFrames");

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "SlotManager.h"
+#include "kit/feature_slot/SocketManager.h"
 
 namespace Platform::Games::SL_KOJY {
 namespace {
@@ -20,7 +21,9 @@ Managed::ClientOptions GameOptions() {
                                     "bonusWin",       "WheelArrowStop"};
     return {
         .session = session,
-        .sessionClass = Managed::SessionClass::SocketManager,
+        .addSession = [](Node& root, const SessionOptions& options) -> Session& {
+            return root.Add<Featured::SocketManager>(options);
+        },
         .orientation = {.followsSmallerRatio = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color>  {1}",
@@ -86,9 +89,9 @@ void BuildScene(Node& root) {
     }
 
     Node& stage = *client.scenery->Parent();
-    UniversalPopup& popup = stage.Add<UniversalPopup>(stage["Celebrations"], *client.layout, audio);
+    UniversalPopup& popup = stage.Add<UniversalPopup>(*client.winPopups, *client.layout, audio);
     BonusManager& bonus = root.Add<BonusManager>(client, popup, *client.features);
-    TransitionFilm& film = TransitionFilm::Build(stage["Celebrations"], Rgb(0x12040a));
+    TransitionFilm& film = TransitionFilm::Build(*client.winPopups, Rgb(0x12040a));
     SlotManager& slotManager = root.Add<SlotManager>(client, reels,
                                                      RoundParts{.wins = wins,
                                                                 .popup = popup,

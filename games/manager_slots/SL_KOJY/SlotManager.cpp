@@ -14,9 +14,7 @@ constexpr std::array spinDelays{0.3f, 0.2f, 0.05f};
 } // namespace
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, RoundParts chosen)
-    : Managed::SlotManager(client, reels, *chosen.wins), parts(std::move(chosen)) {
-    refusalDelay = 1;
-}
+    : Managed::SlotManager(client, reels, *chosen.wins, {.refusalWait = 1}), parts(std::move(chosen)) {}
 
 void SlotManager::Attach(Managed::FreeSpinControls& controls) {
     freeSpins = controls;

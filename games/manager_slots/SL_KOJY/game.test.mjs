@@ -1,5 +1,6 @@
 import {
   lastPayload,
+  linkScenarios,
   near,
   open,
   played,
@@ -145,4 +146,5 @@ test("an empty namespace keeps the playground, and a second hand-off lets the pl
   await game.checkBalance();
 });
 
+linkScenarios(CODE, { topBet: "12.5" });
 sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });

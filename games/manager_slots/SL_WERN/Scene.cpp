@@ -1,0 +1,59 @@
+#include "Scene.h"
+
+#include "Paytable.h"
+#include "SlotManager.h"
+#include "kit/feature_slot/SocketManager.h"
+
+namespace Platform::Games::SL_WERN {
+namespace {
+
+Managed::ClientOptions GameOptions() {
+    Managed::ClientOptions options{
+        .session = Featured::FeatureSession(),
+        .addSession = [](Node& root, const SessionOptions& session) -> Session& {
+            return root.Add<Featured::SocketManager>(session);
+        },
+        .layout = {.landscapeBoard = {.at = {0, -10}}, .portraitBoard = {.at = {0, -60}, .scale = 0.92f}},
+        .ui = {.rapidStopCooldown = 0, .showsJackpots = false, .showsSpeedButton = false},
+        .paytable = {.lastSymbolId = -1},
+        .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
+        .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",
+                       "WheelBlackOverlay", "BigWin", "normalWin"}};
+    return options;
+}
+
+/// Every second picture of an idle strip is the blank between symbols.
+int StartSymbol(int index) { return index % 2 == 1 ? 0 : Random::Range(1, 8); }
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    Node& board = *client.board;
+    Picture(board, "Frame", {.size = {1000, 760}, .sprite = "frame"});
+    std::vector<Ref<Node>> redSlotBgs;
+    for (int reel = 0; reel < 3; ++reel) {
+        Node& glow = Panel(board, fmt::format("RedSlotBg{}", reel),
+                           {.at = {float(reel - 1) * 300, 0},
+                            .size = {292, 660},
+                            .fill = Gradient(Rgb(0xd01818, 0.55f)),
+                            .radius = 14.0f,
+                            .glow = Rgb(0xff3a2a)});
+        glow.Add<CanvasGroup>(0.0f);
+        redSlotBgs.emplace_back(glow);
+    }
+    Managed::Reels& reels = Managed::Reels::Build(board, {.reelCount = 3,
+                                                          .rowCount = 3,
+                                                          .cell = {300, 220},
+                                                          .artScale = 0.78f,
+                                                          .symbolScales = {1, 1.15f, 1, 1, 1, 0.87f, 0.87f, 1.1f},
+                                                          .startSymbol = StartSymbol});
+    ReelWins& wins = board.Add<ReelWins>(board, reels, *client.audio);
+    BonusManager& bonus = client.features->Add<BonusManager>(*client.features, client);
+    WinPresentation& popups = client.winPopups->Add<WinPresentation>(*client.winPopups, client);
+    SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins, bonus, popups);
+    slotManager.redSlotBgs = std::move(redSlotBgs);
+    root.Add<Paytable>(*client.rules, client, slotManager);
+}
+
+} // namespace Platform::Games::SL_WERN

@@ -1,0 +1,200 @@
+#include "WinPresentation.h"
+
+#include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/slot_manager/UIManager.h"
+
+namespace Platform::Games::SL_WERN {
+namespace {
+
+constexpr float symbolGrowth = 0.15f;
+
+void FadeGroupTo(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
+
+} // namespace
+
+ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
+    : WinLines(board.AddChild("Amounts"), reels, audio) {
+    lineLayer = board.AddChild("WinLines");
+    lineLayer->SetAsFirstSibling();
+    lineSeconds = lineShowSeconds;
+    for (const Managed::Cell cell : reels.Cells()) {
+        Image& frame = Picture(board, fmt::format("Frame{}{}", cell.row, cell.col),
+                               {.at = reels.CentreOf(cell), .size = reels.Options().cell, .sprite = "win-frame"});
+        frame.GetNode().SetActive(false);
+        frames.emplace_back(frame.GetNode());
+    }
+}
+
+void ReelWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
+    for (const Ref<Node>& line : payLines) line->Destroy();
+    payLines.clear();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        Node& line = lineLayer->AddChild(fmt::format("Line{}", index));
+        const Color color = Color::FromHsv(float(index) / float(std::max<std::size_t>(lines.size(), 1)), 0.75f, 1);
+        for (std::size_t col = 0; col + 1 < lines[index].size(); ++col) {
+            const Vec2 from = reels->CentreOf({lines[index][col], int(col)});
+            const Vec2 to = reels->CentreOf({lines[index][col + 1], int(col + 1)});
+            const Vec2 span = to - from;
+            Node& segment = Panel(line, "Segment",
+                                  {.at = (from + to) / 2.0f,
+                                   .size = {glm::length(span) + 16, 16},
+                                   .fill = Gradient(color),
+                                   .radius = 8.0f,
+                                   .glow = color});
+            segment.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
+        }
+        line.SetActive(false);
+        payLines.emplace_back(line);
+    }
+}
+
+void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
+    for (const Ref<Node>& line : payLines) line->SetActive(false);
+    for (const Managed::LineWin& line : lines)
+        if (line.lineIndex >= 0 && line.lineIndex < std::ssize(payLines))
+            payLines[std::size_t(line.lineIndex)]->SetActive(true);
+}
+
+void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int) {
+    Node& frame = *frames.at(reels->IndexOf(cell));
+    frame.SetActive(true);
+    frame.SetScale(1);
+    Tweens::Kill(frame);
+    Tweens::Scale(frame, 1.06f, 0.35f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void ReelWins::ResetCell(Managed::Cell cell) {
+    Node& frame = *frames.at(reels->IndexOf(cell));
+    Tweens::Kill(frame);
+    frame.SetActive(false);
+}
+
+WinPresentation::WinPresentation(Node& layer, const Managed::Client& parts)
+    : client(parts), win(BuildPopup(layer, "MainWinPopup", {900, 300}, false)),
+      bonus(BuildPopup(layer, "MainBonusWinPopup", {1000, 360}, true)) {
+    coinAnimation = Managed::CoinFountainPool::Build(*bonus.root, "CoinFountain",
+                                                     {.spawnOrigin = {0, -380}, .aim = Managed::ThrowByRanges()});
+    coinAnimation->GetNode().SetSiblingIndex(2);
+}
+
+WinPresentation::Popup WinPresentation::BuildPopup(Node& layer, std::string name, Vec2 plateSize, bool isBonus) {
+    Popup popup{.root = Group(layer, std::move(name))};
+    Node& root = *popup.root;
+    popup.backdrop = Panel(root, "BlackBG", {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.72f))});
+    popup.background = Picture(root, "WinBg",
+                               {.at = {0, 60},
+                                .size = {1500, 1500},
+                                .sprite = "fx/rays",
+                                .color = Rgb(0xffc83d, 0.55f),
+                                .blend = Blend::Additive})
+                           .GetNode();
+    popup.picture = Picture(root, "WinImage", {.at = {0, 240}, .size = {760, 380}, .sprite = "big-win"});
+    const Shape plate{.radius = Shape::round, .fill = Color::Black.WithAlpha(0.6f), .softness = 40};
+    Node& amount = Panel(root, "WinBigText", {.at = {0, -120}, .size = plateSize, .style = plate});
+    popup.amount = Managed::AmountLabel(amount, "Amount", {}, plateSize * Vec2(0.9f, 0.7f));
+    Button& skip = ButtonArea(amount, "SkipButton", {.size = plateSize});
+    skip.onClick.Add(this, [this, isBonus] {
+        Popup& shown = isBonus ? bonus : win;
+        if (shown.root->IsActive()) shown.skip = true;
+    });
+    root.SetActive(false);
+    return popup;
+}
+
+std::string WinPresentation::TierPicture(double amount, double totalBet) {
+    if (amount > 30 * totalBet) return "mega-win";
+    if (amount > 20 * totalBet) return "huge-win";
+    if (amount > 10 * totalBet) return "big-win";
+    return {};
+}
+
+Tween WinPresentation::CountInto(Popup& popup, double to, float seconds) {
+    Label& label = *popup.amount;
+    label.SetText(Managed::ToSpriteString(0.0));
+    WinBigTextTween =
+        Tweens::Number(this, 0, to, seconds, [&label](double shown) { label.SetText(Managed::ToSpriteString(shown)); });
+    return WinBigTextTween;
+}
+
+Routine WinPresentation::WaitOrSkip(float seconds, const Popup& popup) {
+    for (double elapsed = 0; elapsed < seconds && !popup.skip; elapsed += Clock::DeltaTime()) co_await NextFrame();
+}
+
+void WinPresentation::Close(Popup& popup) {
+    Tweens::Kill(popup.background);
+    popup.root->SetActive(false);
+    if (&popup == &bonus) {
+        coinAnimation->ClearAll();
+    }
+}
+
+Routine WinPresentation::ShowWinPopup(double amount, const std::vector<Managed::Cell>& cells, Managed::Reels& reels) {
+    Managed::UIManager& ui = *client.ui;
+    const double bet = ui.CurrentTotalBet();
+    win.skip = false;
+    Node& root = *win.root;
+    FadeGroupTo(root, 0);
+    root.SetActive(true);
+
+    client.audio->Play(amount >= 5 * bet ? "BigWin" : "normalWin");
+    const bool isLarge = amount > 5 * bet;
+    win.backdrop->SetActive(isLarge);
+    win.background->SetActive(isLarge);
+    if (isLarge) Tweens::RotateBy(*win.background, -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    const std::string picture = TierPicture(amount, bet);
+    win.picture->GetNode().SetActive(!picture.empty());
+    if (!picture.empty()) win.picture->SetSprite(Assets::GetSprite(picture));
+
+    Tweens::Fade(root, 1, 0.1f);
+    CountInto(win, amount, 1.5f);
+    ui.UpdateWin(amount, true);
+    ui.UpdateBalance(ui.currentBalance + amount, true);
+    for (const Managed::Cell cell : cells)
+        if (reels.Has(cell)) {
+            Node& image = reels.ResultImage(cell);
+            Tweens::Scale(image, reels.SymbolScale(reels.ShownSymbol(cell)) + symbolGrowth, 0.7f);
+        }
+
+    co_await WaitOrSkip(2.5f, win);
+    if (win.skip) {
+        WinBigTextTween.Kill();
+        win.amount->SetText(Managed::ToSpriteString(amount));
+        co_await Wait(1);
+        Tweens::Fade(root, 0, 0.5f).OnComplete([this] { Close(win); });
+    }
+    for (const Managed::Cell cell : cells)
+        if (reels.Has(cell)) Tweens::Scale(reels.ResultImage(cell), reels.SymbolScale(reels.ShownSymbol(cell)), 0.4f);
+    if (!win.skip) Tweens::Fade(root, 0, 0.4f).OnComplete([this] { Close(win); });
+    co_await Wait(0.5);
+}
+
+Routine WinPresentation::BonusWinPopup(double award) {
+    Managed::UIManager& ui = *client.ui;
+    const double bet = ui.CurrentTotalBet();
+    bonus.skip = false;
+    Node& root = *bonus.root;
+    FadeGroupTo(root, 0);
+    root.SetActive(true);
+    const std::string picture = award > 30 * bet ? "mega-win" : award > 20 * bet ? "huge-win" : "big-win";
+    bonus.picture->SetSprite(Assets::GetSprite(picture));
+    coinAnimation->StartFountain();
+    Tweens::RotateBy(*bonus.background, -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    client.audio->Play("BigWin");
+
+    Tweens::Fade(root, 1, 0.3f);
+    CountInto(bonus, award, 4);
+    ui.UpdateWin(award, true);
+    ui.UpdateBalance(ui.currentBalance + award, true);
+    co_await WaitOrSkip(6, bonus);
+    if (bonus.skip) {
+        WinBigTextTween.Kill();
+        bonus.amount->SetText(Managed::ToSpriteString(award));
+        co_await Wait(1.5);
+        Tweens::Fade(root, 0, 0.5f).OnComplete([this] { Close(bonus); });
+        co_return;
+    }
+    Tweens::Fade(root, 0, 0.5f).OnComplete([this] { Close(bonus); });
+    co_await Wait(0.5);
+}
+
+} // namespace Platform::Games::SL_WERN

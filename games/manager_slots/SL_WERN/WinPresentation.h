@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/slot_manager/CoinFountain.h"
+#include "kit/slot_manager/WinLines.h"
+
+namespace Platform::Games::SL_WERN {
+
+/// The reels' side of a win: the pay lines drawn over the reels, and a golden frame that pulses on a winning cell.
+class ReelWins : public Managed::WinLines {
+public:
+    ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio);
+
+    /// Draws each pay line as its rows on the reels.
+    void SetPayLines(const std::vector<std::vector<int>>& lines);
+    void PlayWinSound(const Managed::Outcome&) override {}
+
+    static constexpr float lineShowSeconds = 1.5f;
+
+private:
+    void PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) override;
+    void ResetCell(Managed::Cell cell) override;
+    void ShowLines(std::span<const Managed::LineWin> lines) override;
+
+    Ref<Node> lineLayer;
+    std::vector<Ref<Node>> payLines;
+    std::vector<Ref<Node>> frames;
+};
+
+/// The win popup over the reels, in tiers by the win against the total bet, and the bonus award popup with its coin
+/// fountain. Either closes early on a tap.
+class WinPresentation : public Component {
+public:
+    WinPresentation(Node& layer, const Managed::Client& client);
+
+    /// The picture of the line-win popup: none to 10 times the bet, then big, huge and mega above 10, 20 and 30.
+    static std::string TierPicture(double win, double totalBet);
+    /// Counts the win, grows the winning symbols, and holds 2.5 s.
+    Routine ShowWinPopup(double win, const std::vector<Managed::Cell>& cells, Managed::Reels& reels);
+    /// Counts the award over 4 s, and holds 6 s.
+    Routine BonusWinPopup(double award);
+
+private:
+    struct Popup {
+        Ref<Node> root, backdrop, background;
+        Ref<Image> picture;
+        Ref<Label> amount;
+        bool skip = false;
+    };
+
+    Popup BuildPopup(Node& layer, std::string name, Vec2 plateSize, bool isBonus);
+    Routine WaitOrSkip(float seconds, const Popup& popup);
+    Tween CountInto(Popup& popup, double to, float seconds);
+    void Close(Popup& popup);
+
+    Managed::Client client;
+    Popup win, bonus;
+    Ref<Managed::CoinFountainPool> coinAnimation;
+    Tween WinBigTextTween;
+};
+
+} // namespace Platform::Games::SL_WERN

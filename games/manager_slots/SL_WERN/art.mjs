@@ -1,0 +1,91 @@
+import * as art from "#art";
+import * as template from "../../../kit/slot_manager/assets.mjs";
+import { STAR, singleSlices } from "./wheels.mjs";
+
+const { pen } = art;
+const times = (count, make) => Array.from({ length: count }, (_, index) => make(index));
+
+const copper = "#d9823b";
+const symbols = [
+  art.blank(),
+  art.symbol("tornado", { plate: "burst", plateColor: "#3d7bff", ribbon: "WILD", size: 240 }),
+  art.seven("red", { count: 3 }),
+  art.seven("orange", { count: 2 }),
+  art.seven("gold"),
+  art.bar(2, { color: "blue" }),
+  art.bar(1, { color: "purple" }),
+  art.coin({ color: copper, text: "WHIRL" }),
+];
+
+const around = (size, draw) => art.svg(size, (theme) => pen.place({ x: size / 2, y: size / 2 }, draw(theme)));
+
+/** The ring of the wheels, with a socket for each of the twenty bulbs. */
+const rim = around(900, () => [
+  pen.circle(0, 0, 426, pen.stroke("#3a1d08", 44)),
+  pen.circle(0, 0, 426, pen.stroke(pen.metal(copper), 34)),
+  times(20, (index) => pen.place({ rotate: index * 18 }, pen.circle(0, -425, 21, { fill: "#3a1d08" }))),
+]);
+
+const bulb = around(34, () => [pen.circle(0, 0, 15, { fill: pen.radial(["#fffbe0", "#ffd23d", "#c07a10"]) })]);
+
+const hub = around(190, () => [
+  pen.circle(0, 0, 92, { ...pen.stroke("#ffe28a", 6), fill: pen.radial(["#7a3df0", "#2a0f6b"]) }),
+  pen.lettering("GRAND", 0, 12, 40, { color: "#ffe28a" }),
+]);
+
+const sweep = around(1024, () =>
+  times(6, (index) =>
+    pen.place(
+      { rotate: index * 60 },
+      pen.path("M0 0 C180 -120 360 -60 500 -260 C300 -140 160 -120 0 0 Z", { fill: "#ffe9b080" }),
+    ),
+  ),
+);
+
+export default {
+  title: "Copper Cyclone",
+  description:
+    "Three reels of sevens and bars, where three copper coins spin the cyclone wheel, and the grand wheel doubles.",
+  category: "Slot",
+  type: "NEW",
+  hero: "tornado",
+  cast: ["coin", "tornado"],
+  palette: { primary: "#16307a", secondary: "#3d7bff", accent: "#ffc83d", trim: "#d9823b", dark: "#0a1538" },
+  tune: { key: "E", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "swing" },
+  pictures: {
+    ...template.pictures,
+    backdrop: art.backdrop("deco"),
+    "bonus-backdrop": art.backdrop("rays", { color: "#8a1a1a" }),
+    frame: art.frame({ style: "lights", size: [1000, 760], columns: 3 }),
+    symbol: symbols,
+    "win-frame": art.winBox({ color: "#ffc83d" }),
+    "wheel-single": art.wheel(
+      singleSlices.map((slice) => (slice === STAR ? { emoji: "glowing-star", color: "purple" } : "")),
+      { colors: ["#c0392b", "#e58e26"], size: 800 },
+    ),
+    "wheel-double": art.wheel(20, { colors: ["#5b2bc4", "#1f5fd1"], size: 500 }),
+    "wheel-rim": rim,
+    bulb,
+    pointer: art.pointer(),
+    "grand-hub": hub,
+    whirl: sweep,
+    "seven-mix": art.letter("ANY\n7", { color: "red" }),
+    "bar-mix": art.letter("ANY\nBAR", { color: "blue" }),
+  },
+  sequences: { ...template.sequences },
+  sounds: {
+    ...template.sounds,
+    ...template.soundsNamed({
+      coinLand: "coins",
+      anticipation: "tension",
+      bonusHit: "whoosh",
+      bonusComplete: "fanfare",
+      WheelArrowTick: "tick",
+      WheelArrowStop: "roll",
+      WheelBlackOverlay: "reveal",
+      BigWin: "big-win",
+      normalWin: "win",
+    }),
+    music: art.music(),
+  },
+};

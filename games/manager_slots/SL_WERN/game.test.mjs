@@ -1,0 +1,183 @@
+import {
+  linkScenarios,
+  near,
+  open,
+  played,
+  spin,
+  spins,
+  stopGaps,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const shots = process.env.WERN_SHOTS;
+const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+const rotation = async (game, selector) => (((await game.node(selector)).rotation % 360) + 360) % 360;
+
+test("a line win: debited at once, asked for after the third reel starts, counted 1.5 s, held 2.5 s, then line by line", async (t) => {
+  const game = await open(t, "SL_WERN");
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "5"]);
+  await spin(game, "six times the bet");
+  await game.frames(1);
+  assert.equal(await game.balanceText(), "95.00");
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.3, 0.05);
+  assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":0}}')));
+  near(await untilPlayed(game, "BigWin"), 1.5, 0.45);
+  await game.step(0.2);
+  assert.deepEqual(
+    [await game.visible("MainWinPopup/BlackBG"), await game.visible("MainWinPopup/WinImage")],
+    [true, false],
+  );
+  await shoot(game, "win-popup");
+  near(await game.timeUntil(async () => (await game.balanceText()) === "125.00"), 1.3, 0.15);
+  near(await game.timeUntil(async () => !(await game.visible("MainWinPopup"))), 1.4, 0.15);
+  near(await game.timeUntil(() => game.visible("WinLines/Line0")), 0.1, 0.05);
+  await shoot(game, "line");
+  assert.equal(await game.text("LineAmount1/Amount"), "5.00");
+  near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5);
+  assert.deepEqual([await game.visible("WinLines/Line0"), await game.text("LineAmount0/Amount")], [false, "25.00"]);
+
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("WinLines/Line0"), false);
+  await game.rest();
+  assert.equal(await game.balanceText(), "120.00", "a loss leaves the debited balance shown");
+  await game.checkBalance();
+});
+
+test("the tier picture follows the win against the total bet, and a tap cuts the popup short", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await game.play("big win");
+  await spin(game, "mega win");
+  await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.step(0.3);
+  assert.equal((await game.node("MainWinPopup/WinImage")).sprite, "mega-win");
+  await game.tap("MainWinPopup/WinBigText/SkipButton");
+  await game.frames(2);
+  assert.equal(await game.text("MainWinPopup/WinBigText/Amount"), "200.00");
+  near(await game.timeUntil(async () => !(await game.visible("MainWinPopup"))), 1.5, 0.1);
+  await game.rest();
+
+  await game.play("mixed sevens");
+  assert.equal(played(game, "normalWin"), 1);
+  await game.checkBalance();
+});
+
+test("two coins light the reels red for 1.3 s before the last lands, which puts them out unless it starts a whirl", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const redness = async () => (await game.node("RedSlotBg1")).alpha;
+  await spin(game, "two coins");
+  const [first, second] = await stopGaps(game, 3);
+  assert.ok(first < 0.5 && second > 1.3, `${first}, ${second}`);
+  await game.frames(1);
+  assert.equal(await redness(), 0);
+  await game.rest();
+
+  await spin(game, "coin whirl");
+  await game.untilVisible("BlackBG", { within: 10 });
+  assert.equal(await redness(), 1);
+  await game.untilVisible("WheelStartPanel", { within: 5 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.untilVisible("MainBonusWinPopup", { within: 60 });
+  await game.untilHidden("MainBonusWinPopup", { within: 10 });
+  await game.frames(1);
+  assert.equal(await redness(), 0);
+});
+
+test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the award panel, then the counted award", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl with a line");
+  await game.untilVisible("BlackBG", { within: 10 });
+  near(await game.timeUntil(() => game.visible("BonusPanel")), 0.7, 0.05);
+  await game.untilVisible("WheelStartPanel", { within: 5 });
+  await shoot(game, "start-panel");
+  assert.equal(await game.visible("SingleWheelInfo"), true);
+  await game.tap("WheelStartPanel/Ok");
+  await game.tap("SpinControls/Start");
+  await game.step(10);
+  await shoot(game, "turning");
+  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5, 0.1);
+  near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("'time' must be greater than 'looptime'")));
+  await game.untilVisible("WheelEndPanel", { within: 5 });
+  await game.step(4.5);
+  await shoot(game, "award-panel");
+  assert.deepEqual(
+    await Promise.all(["WheelWin", "LineMultiplier", "TotalWin"].map((row) => game.text(`${row}/Value`))),
+    ["50.00", "0.50", "25.00"],
+  );
+  await game.untilVisible("MainBonusWinPopup", { within: 10 });
+  await game.step(2);
+  await shoot(game, "bonus-popup");
+  assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "big-win");
+  assert.ok((await game.nodes("CoinFountain/Coin")).length >= 12);
+  await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.rest();
+  assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
+  await game.checkBalance();
+});
+
+test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "star to the grand whirl");
+  await game.untilVisible("WheelStartPanel", { within: 10 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.untilVisible("PairedDialInfo", { within: 30 });
+  assert.equal(await game.visible("WheelStartPanel"), true);
+  // A wheel that waits for the player can be left, after a question.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/gameQuitButton");
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tapThrough("QuitPopup/No", "SettingsClose");
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.step(15);
+  await shoot(game, "grand");
+  if (shots) {
+    await game.resize(1080, 1920);
+    await game.step(0.5);
+    await shoot(game, "grand-portrait");
+    await game.resize(1920, 1080);
+  }
+  await game.untilVisible("WheelEndPanel", { within: 20 });
+  await game.step(5.4);
+  assert.deepEqual(await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))), [
+    "300.00",
+    "150.00",
+  ]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a balance short of the bet opens the low-balance popup after 1 s and leaves the controls ready", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.syncBalance(4);
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 1, 0.05);
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("LowBalancePopup/Ok");
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("auto spin runs until its button is pressed again, and the round under way plays out", async (t) => {
+  const game = await open(t, "SL_WERN");
+  for (let round = 0; round < 6; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(async () => spins(game) >= 3, { within: 30 });
+  await game.tap("AutoSpin");
+  await game.rest();
+  assert.ok(spins(game) <= 4);
+  assert.deepEqual([await game.tappable("Spin"), await game.balanceText()], [true, `${100 - 5 * spins(game)}.00`]);
+});
+
+test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {
+  const game = await open(t, "SL_WERN");
+  for (const quirk of ["non-numeric cell", "out of range", "stop off the wheel", "no payload", "no player"]) {
+    await game.play(quirk);
+    await game.checkBalance();
+  }
+});
+
+// The bet's wrap and the way out of every end of the link, as the template's games have them.
+linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });

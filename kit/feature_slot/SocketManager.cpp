@@ -1,0 +1,23 @@
+#include "kit/feature_slot/SocketManager.h"
+
+namespace Kit::Featured {
+namespace {
+
+const auto info = Reflect<SocketManager, Session>("Kit.Featured", "SocketManager");
+
+} // namespace
+
+SessionOptions FeatureSession() {
+    SessionOptions options;
+    options.entering = Entering::ByGame;
+    options.exitUser = ExitUser::LeaveGame;
+    options.heartbeat = {.warnAtMiss = 6, .lostAtMiss = 10};
+    options.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
+    options.exitClock = TimeBase::Real;
+    options.log.error = "Socket Error Message: {0}";
+    options.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    options.log.socketNamespace = "Namespace used :{0}";
+    return options;
+}
+
+} // namespace Kit::Featured
