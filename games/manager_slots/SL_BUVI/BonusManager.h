@@ -76,9 +76,9 @@ private:
     std::vector<Tween> _ringPulseSequence;
 
     Vec2 LandscapeBoardPosition{0, 30};
-    Vec2 PortraitBoardPosition{0, 260};
+    Vec2 PortraitBoardPosition{0, 60};
     float LandscapeBoardScale = 1;
-    float PortraitBoardScale = 0.8f;
+    float PortraitBoardScale = 0.74f;
 
     int boardLength = 0;
     int _currentPosition = 0;

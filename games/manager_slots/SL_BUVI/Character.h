@@ -33,9 +33,9 @@ public:
     Vec2 LaserShootPosition() const;
 
     CharacterPlace characterNormalAnimationLandscape{{-790, -90}, 1};
-    CharacterPlace characterNormalAnimationPortrait{{-330, 610}, 0.72f};
+    CharacterPlace characterNormalAnimationPortrait{{-410, -440}, 0.46f};
     CharacterPlace characterBonusAnimationLandscape{{-720, -60}, 1.1f};
-    CharacterPlace characterBonusAnimationPortrait{{-280, 660}, 0.8f};
+    CharacterPlace characterBonusAnimationPortrait{{-380, -330}, 0.55f};
 
 private:
     void HandleCharacterOrientationChanged();

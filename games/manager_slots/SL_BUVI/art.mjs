@@ -92,7 +92,7 @@ export default {
   tune: { key: "F", scale: "mixolydian", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"] }),
+    backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"], raisedInPortrait: true }),
     "board-backdrop": art.backdrop("velvet", { color: "#2b1245" }),
     frame: art.frame({ style: "jewelled", size: [1224, 840], columns: 5 }),
     symbol: symbols,

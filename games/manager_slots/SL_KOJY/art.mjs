@@ -91,7 +91,7 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"] }),
+    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], raisedInPortrait: true }),
     "dial-backdrop": art.backdrop("space", { color: "#1a0530" }),
     frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),
     symbol: symbols,
