@@ -82,6 +82,8 @@ void BuildScene(Node& root) {
     BonusManager& bonus = root.Add<BonusManager>(client, character, bonusLayer, cloudLayer);
 
     Node& stage = *client.scenery->Parent();
+    // The win popups open over the paytable and the settings, and under the system popups.
+    stage["Celebrations"].SetParent(*client.winPopups, Keep::Local);
     RoundParts parts{.wins = wins,
                      .character = character,
                      .features = features,

@@ -91,6 +91,14 @@ test("a win above seven stakes is celebrated and taken, then its lines show toge
   assert.equal(await game.visible("UniversalWinPopup"), false);
   await game.rest();
 
+  // A popup that comes while the paytable is open lies over it.
+  await spin(game, "thirty on two lines");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.tap("RulesPanel/Back");
+  await game.rest();
+
   await startAutoPlay(game, 10);
   game.server.force("thirty on two lines");
   await game.untilTappable("Take", { within: 20 });
@@ -176,6 +184,8 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   assert.equal(await game.shownBalance(), balance, "no stake");
   assert.equal(await game.text("FreeSpinCounter/Remaining"), "7");
   await game.untilVisible("Die02", { within: 10 });
+  // Until its die shows what it multiplies by, the multiplier symbol passes for an ordinary one.
+  assert.match((await game.node("Reel2/Symbol0")).sprite, /^symbol\/[1-8]$/);
   await game.untilVisible("Lasers/Laser", { within: 10 });
   await game.until(async () => (await game.node("Reel2/Symbol0")).sprite === "multiplier/4", { within: 10 });
   assert.ok(spins(game) >= 2);
