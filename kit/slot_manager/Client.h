@@ -24,6 +24,8 @@ enum class BackKey {
     Opens,
     /// Unless the game is leaving or its link is lost.
     Toggles,
+    /// Also once the game is leaving; its own buttons still cannot close it then.
+    TogglesAlways,
 };
 
 struct InterfaceOptions {

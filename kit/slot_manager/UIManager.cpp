@@ -113,15 +113,17 @@ bool UIManager::IsAtRest() const {
 }
 
 void UIManager::OpenQuitPopup() {
-    if (options.backKey == BackKey::Opens || !client.popups->IsExit()) client.popups->OpenQuitPopup();
+    if (options.backKey != BackKey::Toggles || !client.popups->IsExit()) client.popups->OpenQuitPopup();
 }
 
 void UIManager::ClosePopup(Ref<Node> popup) {
-    if (popup == client.popups->QuitPopup()) client.popups->CloseQuitPopup();
+    if (popup != client.popups->QuitPopup()) return;
+    if (options.backKey == BackKey::TogglesAlways) client.popups->DismissQuitPopup();
+    else client.popups->CloseQuitPopup();
 }
 
 Ref<Node> UIManager::BackKeyPopup() const {
-    return options.backKey == BackKey::Toggles ? client.popups->QuitPopup() : Ref<Node>();
+    return options.backKey == BackKey::Opens ? Ref<Node>() : client.popups->QuitPopup();
 }
 
 void UIManager::OnFocusChanged(std::string value) {

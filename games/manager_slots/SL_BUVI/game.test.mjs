@@ -273,5 +273,16 @@ test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost fo
   await game.focus(true);
 });
 
+test("once the link is lost the back key opens no quit popup", async (t) => {
+  const game = await open(t, CODE);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  await game.back();
+  await game.step(0.8);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });

@@ -148,3 +148,16 @@ test("an empty namespace keeps the playground, and a second hand-off lets the pl
 
 linkScenarios(CODE, { topBet: "12.5" });
 sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });
+
+test("once the link is lost the back key still opens and closes the quit popup", async (t) => {
+  const game = await open(t, CODE);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  for (const isOpen of [true, false]) {
+    await game.back();
+    await game.step(0.8);
+    assert.equal(await game.visible("QuitPopup"), isOpen);
+  }
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
