@@ -14,13 +14,15 @@ const auto freeSpinInfo = Reflect<FreeSpinControls>("Kit.Managed", "FreeSpinCont
 
 } // namespace
 
-FreeSpinControls::FreeSpinControls(const Client& client, SlotManager& slotManager)
-    : client(client), slotManager(slotManager) {
+FreeSpinControls::FreeSpinControls(const Client& client, SlotManager& slotManager, bool spriteDigits)
+    : client(client), slotManager(slotManager), spriteDigits(spriteDigits) {
     Node& plate = Panel(*client.features, "FreeSpinCounter", {.size = {720, 124}, .radius = 36});
     const LayoutOptions poses;
     freeSpinCountContainer = client.layout->Arrange(plate, poses.landscapeLogo, poses.portraitLogo);
     Title(plate, "Caption", {.at = {-200, 0}, .size = {270, 70}, .text = "FREE SPINS", .fontSize = 48});
-    remainingFreeSpinsText = AmountLabel(plate, "Remaining", {10, 0}, {130, 104});
+    remainingFreeSpinsText = spriteDigits
+                                 ? AmountLabel(plate, "Remaining", {10, 0}, {130, 104})
+                                 : Title(plate, "Remaining", {.at = {10, 0}, .size = {130, 104}, .fontSize = 90});
     FreeSpinTotalWinText = Readout(plate, "TotalWin", {.at = {220, 0}, .size = {240, 100}, .caption = "TOTAL WIN"});
     plate.SetActive(false);
     client.controls->onStart.Add(this, &FreeSpinControls::StartFreeSpinsSequence);
@@ -46,7 +48,7 @@ void FreeSpinControls::StartFreeSpinsSequence() {
 
 void FreeSpinControls::UpdateFreeSpinCount(int remaining) {
     freeSpinCountContainer->SetActive(true);
-    remainingFreeSpinsText->SetText(ToSpriteString(remaining));
+    remainingFreeSpinsText->SetText(spriteDigits ? ToSpriteString(remaining) : std::to_string(remaining));
 }
 
 void FreeSpinControls::OnFreeSpinsEnded() {

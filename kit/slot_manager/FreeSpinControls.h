@@ -7,7 +7,8 @@ namespace Kit::Managed {
 /// The interface's side of free spins: a counter in the logo's place, and the start button that begins them.
 class FreeSpinControls : public Component {
 public:
-    FreeSpinControls(const Client& client, SlotManager& slotManager);
+    /// With `spriteDigits` the count is written in the glyphs of "digits", otherwise in the display type.
+    FreeSpinControls(const Client& client, SlotManager& slotManager, bool spriteDigits = true);
 
     /// Shows the count and waits for the start button.
     void OnFreeSpinsTriggered(int spins);
@@ -28,6 +29,7 @@ private:
     Ref<Node> freeSpinCountContainer;
     Ref<Label> remainingFreeSpinsText, FreeSpinTotalWinText;
     int freeSpinsAwardedPending = 0;
+    bool spriteDigits;
     /// Announced, and not yet begun: the start button is theirs.
     bool isPending = false;
 };

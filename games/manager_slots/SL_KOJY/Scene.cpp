@@ -100,7 +100,7 @@ void BuildScene(Node& root) {
                                                                 .transitionBackFilm = film,
                                                                 .HeatUpFireObjects = std::move(fires),
                                                                 .heatUpTexts = std::move(heatUpTexts)});
-    slotManager.Attach(root.Add<Managed::FreeSpinControls>(client, slotManager));
+    slotManager.Attach(root.Add<Managed::FreeSpinControls>(client, slotManager, false));
 }
 
 } // namespace Platform::Games::SL_KOJY

@@ -105,6 +105,9 @@ test("free spins: a held highlight, the popup of ten that closes itself, a start
   await game.step(2);
   assert.equal(spins(game), before, "the player starts them");
   await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeSpinCounter");
+  await game.until(async () => (await game.text("FreeSpinCounter/Remaining")) === "9", { within: 5 });
+  assert.equal((await game.node("FreeSpinCounter/Remaining")).markup, "9", "plain digits");
   await game.untilTappable("Take", { within: 120, every: 0.5 });
   assert.equal(spins(game), before + 10);
   await game.tap("Take");
