@@ -110,7 +110,9 @@ test("a win above seven stakes is celebrated and taken, then its lines show toge
 test("the board bonus plays one roll a press, with its dice, hops and rewards, and pays through the popup", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "board add rolls");
-  await game.untilVisible("BonusPanel", { within: 20 });
+  await game.untilVisible("Clouds", { within: 20 });
+  assert.equal(await game.visible("BonusPanel"), false, "the clouds cover the way in");
+  await game.untilVisible("BonusPanel", { within: 5 });
   assert.deepEqual([played(game, "characterAppear"), played(game, "characterSmoke")], [1, 1]);
   await game.untilTappable("SpinControls/Start", { within: 10 });
   assert.equal(await game.text("RollsLeft"), "+3");

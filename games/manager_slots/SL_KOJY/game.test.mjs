@@ -89,6 +89,22 @@ test("the MEGA DIAL: a trigger popup, then one press turns the rings out to the 
   await game.checkBalance();
 });
 
+test("in portrait the dial's popup shows its multiplier without the sign", async (t) => {
+  const game = await open(t, CODE);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  await spin(game, "dial chain");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 30 });
+  assert.equal(await game.text("UniversalPopup/Multiplier"), "10");
+  await game.tap("Take");
+  await game.rest();
+});
+
 test("free spins: a held highlight, the popup of ten that closes itself, a start by the player and the film", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "free spins with lines");
