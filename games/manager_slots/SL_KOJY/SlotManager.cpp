@@ -42,6 +42,7 @@ void SlotManager::UpdateHeatUpText() {
 
 void SlotManager::OnRoundStart() {
     client.controls->HideStartButton();
+    client.controls->SetAutoSpinStopButtonInteractable(true);
     if (isInFreeSpins) freeSpins->UpdateFreeSpinCount(--freeSpinsRemaining);
 }
 
@@ -105,7 +106,7 @@ Routine SlotManager::PlayDial() {
     HideFire();
     parts.wins->HideWinAnimations();
     parts.wins->Highlight(outcome.grid, DialSymbolId);
-    co_await Wait(triggerShowing);
+    co_await HoldAutoSpinStop(triggerShowing);
     client.audio->Play("bonusWheelTrigger");
     // A trigger without a dial to play goes on at once.
     if (!payload.megaDialBonus || !payload.megaDialBonus->isTriggered) co_return;
@@ -116,6 +117,13 @@ Routine SlotManager::PlayDial() {
     });
     co_await WaitUntil([this] { return hasDialStarted; });
     co_await WaitUntil([this] { return parts.bonusManager->isBonusFinished; });
+}
+
+Routine SlotManager::HoldAutoSpinStop(float seconds) {
+    Managed::SpinControls& controls = *client.controls;
+    if (IsAutoSpin()) controls.SetAutoSpinStopButtonInteractable(false);
+    co_await Wait(seconds);
+    controls.SetAutoSpinStopButtonInteractable(true);
 }
 
 Routine SlotManager::PresentWins() {
@@ -148,7 +156,7 @@ Routine SlotManager::PlayFreeSpinTrigger() {
     parts.wins->HideWinAnimations();
     isInFreeSpins = false;
     parts.wins->Highlight(outcome.grid, ScatterSymbolId);
-    co_await Wait(triggerShowing);
+    co_await HoldAutoSpinStop(triggerShowing);
 
     client.audio->Play("freeSpinsWon");
     freeSpins->OnFreeSpinsTriggered(payload.freeSpinsAdded);

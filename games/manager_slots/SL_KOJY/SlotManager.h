@@ -43,6 +43,8 @@ private:
     Routine AfterRound() override;
 
     Routine PlayDial();
+    /// During auto play the trigger is shown out without a way to stop it.
+    Routine HoldAutoSpinStop(float seconds);
     Routine PlayFreeSpinTrigger();
     Routine PlayFreeSpins();
     Routine EndFreeSpinsTransitionSequence();

@@ -9,6 +9,7 @@ import {
   spins,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const CODE = "SL_KOJY";
@@ -87,6 +88,18 @@ test("the MEGA DIAL: a trigger popup, then one press turns the rings out to the 
   await game.play("dial power-ups only");
   assert.equal(await game.visible("UniversalPopup"), false);
   await game.checkBalance();
+});
+
+test("a dial in auto play holds the auto-play stop for its highlight alone", async (t) => {
+  const game = await open(t, CODE);
+  game.server.force("dial chain");
+  await startAutoPlay(game, 10);
+  const held = async () => !(await game.node("AutoStop")).interactable;
+  await game.until(held, { within: 10 });
+  near(await game.timeUntil(async () => !(await held())), 3, 0.1);
+  await game.untilTappable("AutoStop", { within: 30 });
+  await game.tap("AutoStop");
+  await game.rest();
 });
 
 test("in portrait the dial's popup shows its multiplier without the sign", async (t) => {
