@@ -62,12 +62,12 @@ void BlazeWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
         const bool left = index < (std::ssize(lines) + 1) / 2;
         const int slot = left ? index : index - int(lines.size() + 1) / 2;
         const float pitch = layout.cell.y * float(layout.rowCount) / 13;
-        const Vec2 at{(halfWidth + 44) * (left ? -1.0f : 1.0f),
+        const Vec2 at{(halfWidth + 20) * (left ? -1.0f : 1.0f),
                       layout.cell.y * float(layout.rowCount) / 2 - pitch * (float(slot) + 0.5f)};
         Node& block = Panel(*lineLayer, fmt::format("Block{}", index),
-                            {.at = at, .size = {64, pitch - 6}, .fill = connector.lineColor, .radius = 10});
+                            {.at = at, .size = {40, pitch - 6}, .fill = connector.lineColor, .radius = 10});
         Text(block, "Number",
-             {.size = {60, pitch - 10},
+             {.size = {38, pitch - 10},
               .text = std::to_string(index + 1),
               .fontSize = pitch * 0.6f,
               .color = Color::Black});
