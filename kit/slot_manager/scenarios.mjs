@@ -255,3 +255,15 @@ export function sessionScenarios(code, { stake, refusalDelay }) {
     await game.untilTappable("Spin");
   });
 }
+
+/** For a game that builds the coin fountain and never starts it itself: it works when called by name. */
+export function fountainScenario(code) {
+  test("the coin fountain that no round starts throws its coins when called, and clears them", async (t) => {
+    const game = await open(t, code);
+    await game.member("CoinFountainPool", "StartFountain");
+    await game.step(1);
+    assert.ok(await game.visible("CoinFountain/Coin"));
+    await game.member("CoinFountainPool", "ClearAll");
+    assert.equal(await game.visible("CoinFountain/Coin"), false);
+  });
+}

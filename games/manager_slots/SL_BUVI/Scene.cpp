@@ -2,6 +2,7 @@
 
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
+#include "kit/slot_manager/CoinFountain.h"
 
 namespace Platform::Games::SL_BUVI {
 namespace {
@@ -92,6 +93,8 @@ void BuildScene(Node& root) {
                      .background = stage["Background"]};
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, std::move(parts));
     slotManager.Attach(root.Add<Managed::FreeSpinControls>(client, slotManager));
+    // No round of the game starts it; it is there for what the scene binds to it.
+    Managed::CoinFountainPool::Build(*client.overlays, "CoinFountain", {.aim = Managed::ThrowByRanges()});
 }
 
 } // namespace Platform::Games::SL_BUVI

@@ -1,4 +1,5 @@
 import {
+  fountainScenario,
   lastPayload,
   linkScenarios,
   near,
@@ -288,3 +289,4 @@ test("once the link is lost the back key opens no quit popup", async (t) => {
 
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
+fountainScenario(CODE);

@@ -2,6 +2,7 @@
 
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
+#include "kit/slot_manager/CoinFountain.h"
 
 namespace Platform::Games::SL_KOJY {
 namespace {
@@ -101,6 +102,8 @@ void BuildScene(Node& root) {
                                                                 .HeatUpFireObjects = std::move(fires),
                                                                 .heatUpTexts = std::move(heatUpTexts)});
     slotManager.Attach(root.Add<Managed::FreeSpinControls>(client, slotManager, false));
+    // No round of the game starts it; it is there for what the scene binds to it.
+    Managed::CoinFountainPool::Build(*client.overlays, "CoinFountain", {.aim = Managed::ThrowByRanges()});
 }
 
 } // namespace Platform::Games::SL_KOJY

@@ -1,4 +1,5 @@
 import {
+  fountainScenario,
   lastPayload,
   linkScenarios,
   near,
@@ -193,3 +194,4 @@ test("once the link is lost the back key still opens and closes the quit popup",
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+fountainScenario(CODE);
