@@ -175,14 +175,7 @@ Routine SlotManager::PlayGoldenChange() {
     std::vector<Cell> changing;
     for (const Cell cell : outcome.grid.FindSymbols(TycoonSymbolId)) {
         if (!reels->Has(cell)) continue;
-        ImageAnimation& frames = wins.WinAnimation(cell);
-        Image& image = wins.WinImage(cell);
-        image.SetSprite(Assets::GetSprite("symbol/0"));
-        image.GetNode().SetSize(image.GetSprite().Size() * reels->Options().artScale);
-        image.GetNode().SetScale(TycoonChangeScale);
-        frames.SetSequence("tycoon-change");
-        frames.doLoopAnimation = false;
-        PlayFrames(frames);
+        wins.Cells().Play(cell, Assets::GetSprite("symbol/0"), TycoonChangeScale, "tycoon-change", false);
         reels->SetResultImageVisible(cell, false);
         changing.push_back(cell);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_manager/WinCells.h"
 #include "kit/slot_manager/WinLines.h"
 
 namespace Platform::Games::SL_BUVI {
@@ -20,8 +21,9 @@ public:
     void SetOverlaysVisible(bool visible);
 
     /// The picture over a cell that shows its animations, and its frame player.
-    Image& WinImage(Cell cell) const { return *winAnimationImages.at(reels->IndexOf(cell))->rendererDelegate; }
-    ImageAnimation& WinAnimation(Cell cell) const { return *winAnimationImages.at(reels->IndexOf(cell)); }
+    Image& WinImage(Cell cell) const { return cells.Picture(cell); }
+    ImageAnimation& WinAnimation(Cell cell) const { return cells.Animation(cell); }
+    const Managed::WinCells& Cells() const { return cells; }
     /// Shows the animation of a symbol over its cell, in place of its picture.
     void PlaySymbol(Cell cell, int symbolId);
     void StopSymbol(Cell cell);
@@ -36,10 +38,7 @@ private:
     std::optional<int> LineRow(int lineIndex) const override;
     double CombinedAmount(const Managed::Outcome&) const override { return linesWinAmount; }
 
-    void ShowFrame(Cell cell, bool visible);
-
-    std::vector<Ref<Node>> SlotOverlays;
-    std::vector<Ref<ImageAnimation>> WinFrames, winAnimationImages;
+    Managed::WinCells cells;
     std::vector<MagicDiceMultiplier> dice;
     std::set<std::pair<int, int>> redTycoons;
     double linesWinAmount = 0;

@@ -13,26 +13,10 @@ constexpr std::array lineColors{Rgb(0xffd23c), Rgb(0xff6b3d), Rgb(0x3ce0ff), Rgb
 } // namespace
 
 BlazeWins::BlazeWins(Node& board, Managed::Reels& reels, GameAudio& audio)
-    : WinLines(board.AddChild("Amounts"), reels, audio) {
+    : WinLines(board.AddChild("Amounts"), reels, audio), cells(board, reels, Color::Black.WithAlpha(0.6f)),
+      lineLayer(board.AddChild("PayLines")) {
     lineSeconds = 2;
     showsCombinedAmount = false;
-    Node& dims = board.AddChild("Dims");
-    Node& frames = board.AddChild("WinFrames");
-    Node& symbols = board.AddChild("Wins");
-    lineLayer = board.AddChild("PayLines");
-    const Vec2 size = reels.Options().cell;
-    for (const Cell cell : reels.Cells()) {
-        const std::string place = fmt::format("{}{}", cell.row, cell.col);
-        const Vec2 at = reels.CentreOf(cell);
-        Node& overlay = Panel(dims, "Dim" + place, {.at = at, .size = size, .fill = Color::Black.WithAlpha(0.6f)});
-        overlay.SetActive(false);
-        SlotOverlays.emplace_back(overlay);
-        WinFrames.emplace_back(
-            BuildFrames(frames, "Frame" + place, {.at = at, .size = size, .sprite = "win-frame"}, true));
-        Image& image = Picture(symbols, "Win" + place, {.at = at, .sprite = "symbol/0"});
-        image.GetNode().SetActive(false);
-        winAnimationImages.emplace_back(image.GetNode().Add<ImageAnimation>());
-    }
     board["Amounts"].SetAsLastSibling();
 }
 
@@ -77,33 +61,19 @@ void BlazeWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
 }
 
 void BlazeWins::PlayWinSymbolAnimation(Cell cell, int symbolId) {
-    const std::size_t index = reels->IndexOf(cell);
-    SlotOverlays.at(index)->SetActive(false);
-    PlayFrames(*WinFrames.at(index));
-    ImageAnimation& frames = *winAnimationImages.at(index);
-    Image& image = frames.GetNode().Require<Image>();
-    image.SetSprite(Assets::GetSprite(fmt::format("symbol/{}", symbolId)));
-    image.GetNode().SetSize(image.GetSprite().Size() * reels->Options().artScale);
-    image.GetNode().SetScale(
-        symbolId >= 0 && symbolId < std::ssize(animationScales) ? animationScales[std::size_t(symbolId)] : 1);
-    frames.StopAnimation();
-    frames.SetSequence(fmt::format("win/{}", symbolId));
-    PlayFrames(frames);
+    cells.SetDimmed(cell, false);
+    cells.SetFramed(cell, true);
+    const float scale =
+        symbolId >= 0 && symbolId < std::ssize(animationScales) ? animationScales[std::size_t(symbolId)] : 1;
+    cells.Play(cell, Assets::GetSprite(fmt::format("symbol/{}", symbolId)), scale, fmt::format("win/{}", symbolId));
 }
 
 void BlazeWins::SetAside(Cell cell) {
-    ResetCell(cell);
-    SlotOverlays.at(reels->IndexOf(cell))->SetActive(true);
+    cells.Reset(cell);
+    cells.SetDimmed(cell, true);
 }
 
-void BlazeWins::ResetCell(Cell cell) {
-    const std::size_t index = reels->IndexOf(cell);
-    SlotOverlays.at(index)->SetActive(false);
-    WinFrames.at(index)->StopAnimation();
-    WinFrames.at(index)->GetNode().SetActive(false);
-    winAnimationImages.at(index)->StopAnimation();
-    winAnimationImages.at(index)->GetNode().SetActive(false);
-}
+void BlazeWins::ResetCell(Cell cell) { cells.Reset(cell); }
 
 void BlazeWins::ShowLines(std::span<const Managed::LineWin> lines) {
     for (const Ref<Node>& line : payLines) line->SetActive(false);
@@ -128,10 +98,7 @@ void BlazeWins::Highlight(const Managed::SymbolGrid& grid, int symbolId) {
 }
 
 void BlazeWins::HideWinAnimations() {
-    for (const Ref<ImageAnimation>& animation : winAnimationImages) {
-        animation->StopAnimation();
-        animation->GetNode().SetActive(false);
-    }
+    for (const Cell cell : reels->Cells()) cells.Stop(cell);
 }
 
 void BlazeWins::ResetOverlays() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_manager/WinCells.h"
 #include "kit/slot_manager/WinLines.h"
-#include "kit/widgets/FramePictures.h"
 
 namespace Platform::Games::SL_KOJY {
 
@@ -28,9 +28,9 @@ private:
     void OnLineHighlighted(const Managed::LineWin& line, const Managed::SymbolGrid& grid) override;
     std::optional<int> LineRow(int lineIndex) const override;
 
+    Managed::WinCells cells;
     Ref<Node> lineLayer;
-    std::vector<Ref<Node>> SlotOverlays, payLines, PayBlockHighlights;
-    std::vector<Ref<ImageAnimation>> WinFrames, winAnimationImages;
+    std::vector<Ref<Node>> payLines, PayBlockHighlights;
 };
 
 } // namespace Platform::Games::SL_KOJY
