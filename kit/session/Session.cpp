@@ -13,6 +13,7 @@ const auto sessionInfo = Reflect<Session>("Kit", "SocketIOManager")
                              .Method("ReceiveAuthToken", &Session::ReceiveAuthToken)
                              .Method("ReceiveAuthToken", &Session::ReceiveAuthData)
                              .Method("HandleFocusChange", &Session::HandleFocusChange)
+                             .Method("OnFocusChanged", &Session::OnFocusChanged)
                              .Method("CloseGame", &Session::CloseSocket)
                              .MemberEvent("OnGameEntered", &Session::OnGameEntered)
                              .MemberEvent("OnGameExited", &Session::OnGameExited)
@@ -214,6 +215,12 @@ void Session::SetRaycastBlocker(bool active) {
 
 void Session::HandleFocusChange(bool focus) {
     if (!IsLeaving()) background.SetFocus(focus);
+}
+
+void Session::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    onFocusMessage.Raise(focused);
+    HandleFocusChange(focused);
 }
 
 void Session::OnApplicationFocus(bool focused) {

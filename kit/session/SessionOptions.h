@@ -172,6 +172,9 @@ struct SessionOptions {
     /// The input blocker goes when the link is lost, so that the game's own popups can be used; otherwise it stays as
     /// it was.
     bool freesInputOnLoss = false;
+    /// Every init that is applied lifts the input blocker, also after a later hand-off, which shows it again; otherwise
+    /// only the init that enters the game does (see `entering`).
+    bool everyInitLiftsBlocker = false;
 
     /// Between closing the link and returning to the lobby.
     double exitWait = 0.5;

@@ -75,5 +75,13 @@ TEST_F(SessionTest, ALostLinkFreesTheInputOnlyWhereTheGameSaysSo) {
     }
 }
 
+TEST_F(SessionTest, AHostsFocusMessageIsHeardAsFocusOnlyWhenItIsOne) {
+    Session& session = root.AddChild("Link").Add<Session>();
+    std::vector<bool> heard;
+    session.onFocusMessage.Add(&session, [&heard](bool focused) { heard.push_back(focused); });
+    for (const char* value : {"1", "0", "true", "", "1"}) session.OnFocusChanged(value);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, false, false, true}));
+}
+
 } // namespace
 } // namespace Kit
