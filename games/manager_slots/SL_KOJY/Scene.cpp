@@ -85,9 +85,9 @@ void BuildScene(Node& root) {
     Node& fireLayer = board.AddChild("Fires");
     for (int count = 2; count <= 7; ++count) {
         const float height = 150 + 40 * float(count);
-        fires.emplace_back(BuildFrames(fireLayer, fmt::format("Fire{}", count),
-                                       {.at = {0, -384 + height / 2 - 40}, .size = {1300, height}, .sprite = "fire"},
-                                       true));
+        fires.emplace_back(BuildFrames(
+            fireLayer, fmt::format("Fire{}", count),
+            {.at = {0, -358 + height / 2}, .size = {1280, height}, .sprite = "fire", .fit = Fit::Stretch}, true));
     }
 
     Node& stage = *client.scenery->Parent();

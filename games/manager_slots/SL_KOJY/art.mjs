@@ -57,19 +57,18 @@ const ringVeil = (name) => {
 const flames = art.svg([1300, 430], () => {
   const random = art.seeded(3);
   const tongues = [];
-  for (let index = 0; index < 26; index++) {
-    const x = 30 + index * 48 + random() * 20;
-    const height = 180 + random() * 220;
+  for (let index = 0; index < 30; index++) {
+    const x = 20 + index * 43 + random() * 16;
+    const height = 160 + random() * 240;
+    const lean = (random() - 0.5) * 40;
     tongues.push(
       pen.path(
-        `M${x - 40} 430 Q${x - 30} ${430 - height * 0.6} ${x} ${430 - height} Q${x + 30} ${430 - height * 0.6} ${x + 40} 430Z`,
-        {
-          fill: pen.linear(["#fff1a8", "#ff9a1c", "#e0301e00"], { y1: 1, y2: 0 }),
-        },
+        `M${x - 34} 430 Q${x - 30 + lean / 2} ${430 - height * 0.55} ${x + lean} ${430 - height} Q${x + 30 + lean / 2} ${430 - height * 0.55} ${x + 34} 430Z`,
+        { fill: pen.linear(["#ff3b1c00", "#ff8a1ccc", "#ffe27a"]), opacity: 0.85 },
       ),
     );
   }
-  return tongues;
+  return [pen.glow(650, 430, 640, "#ff9a1c", 0.9, 150), ...tongues];
 });
 const burst = art.svg(420, () => [
   pen.glow(210, 210, 120, GOLD, 0.9),
