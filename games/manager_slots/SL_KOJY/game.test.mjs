@@ -42,6 +42,12 @@ test("the stake leaves the balance at once, a manual win loops its lines at once
   assert.equal(await loops(), 0, "the button's sound cuts the reels' loop");
   await game.rest();
   await game.tap("SettingsClose");
+
+  await game.tapThrough("NormalSpeed");
+  await spin(game, "loss");
+  await untilPlayed(game, "reelStop");
+  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0.017, 0.01);
+  await game.rest();
 });
 
 test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of its count", async (t) => {
