@@ -122,7 +122,10 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
-    else Write(Log::Level::Error, options.log.invalidAuth, data.Error());
+    else {
+        Write(Log::Level::Error, options.log.invalidAuth, data.Error());
+        if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
+    }
 }
 
 void Session::OpenSocket() {

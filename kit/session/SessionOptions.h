@@ -124,6 +124,9 @@ struct SessionOptions {
     /// A hand-off that replaces a link fails the requests still waiting on it, which no answer can reach any more, so
     /// that the round that asked ends by its own means; otherwise they wait on the new link.
     bool handOffFailsRequests = false;
+    /// A one-text hand-off that cannot be read, before any link is set up, loses the link so that the player is told;
+    /// otherwise it is only logged.
+    bool unreadableHandOffLosesLink = false;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;
