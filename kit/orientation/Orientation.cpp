@@ -31,7 +31,7 @@ void Orientation::SwitchDisplay(std::string dimensions) {
         if (size) ApplyMatch(size->x, size->y);
         else WarnOfInvalidSize(dimensions);
     };
-    pendingSwitch = After(this, options.waitForRotation, apply, TimeBase::Real);
+    pendingSwitch = After(this, options.waitForRotation, apply, options.waitClock);
 }
 
 void Orientation::WarnOfInvalidSize(const std::string&) const { Log::Warning("{}", options.invalidFormatWarning); }
