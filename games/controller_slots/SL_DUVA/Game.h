@@ -29,6 +29,8 @@ public:
 
 private:
     void Initialisation() override;
+    /// The start button's face: a play sign, or a stop sign while a run is under way.
+    void ShowAutoFace(bool running);
     /// This game has no intro.
     Routine PlayintroAnimation() override { co_return; }
 

@@ -50,6 +50,7 @@ void UIManager::Initialisation() {
     Bind(*hud.GameExit_Button, [this] { TogglePopup(*QuitPopup, true); });
     hud.AutoSpinStop_Button->GetNode().SetActive(true);
     hud.AutoSpinStop_Button->SetInteractable(false);
+    ShowAutoFace(false);
     hud.totalBet_text->SetText("10.00");
 }
 
@@ -60,12 +61,20 @@ void UIManager::StoppingAutoSpin() {
     slotManager->StopAutoSpin();
 }
 
+void UIManager::ShowAutoFace(bool running) {
+    hud.AutoSpinStop_Button->icon->SetSprite(Assets::GetSprite(running ? "icon/square-filled" : "icon/play-filled"));
+}
+
 void UIManager::StartAutoSpin() {
+    ShowAutoFace(true);
     ToggleButtonGrp(false);
     slotManager->AutoSpin(SpinCount);
 }
 
-void UIManager::StopAutoSpin() { cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(false); }
+void UIManager::StopAutoSpin() {
+    cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(false);
+    ShowAutoFace(false);
+}
 
 void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
     if (!isActive) {
