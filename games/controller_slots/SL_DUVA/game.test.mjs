@@ -36,6 +36,14 @@ test("the bet window: the level is the reels in play, the stake a whole coin tim
   assert.equal(JSON.parse(requestTexts(game)[1]).payload.levelIndex, 0);
   assert.equal(JSON.parse(requestTexts(game)[1]).payload.betIndex, 2);
   assert.equal(await game.shownBalance(), game.server.balance);
+
+  // Below the stake of five a sync warns at once, and a spin asks nothing.
+  game.server.syncBalance(4);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(spins(game).length, 2);
 });
 
 test("an empty position shows one of the three empty pictures, and a win of five stakes its popup", async (t) => {
