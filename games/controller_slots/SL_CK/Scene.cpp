@@ -7,16 +7,16 @@ CabinetOptions Options() {
     return {.audio = {.hasSoundsGroup = false, .focus = FocusRule::StoredStates},
             .countUpSeconds = 1.5,
             .title = std::string(gameTitle),
-            .rules = {
-                {"THE LINE", "Three reels turn on one line. Three of a kind pay their multiple of the bet; any three "
-                             "lanterns pay too. A blank pays nothing."},
-                {"THE LOCK", "When the jade lock closes, the next spin starts by itself and turns the first two reels "
-                             "again, without a stake."},
-                {"THE OFFERS",
-                 "Three golden dragons open up to five offers. Each lights its prizes at once: TAKE OUT keeps "
-                 "the offer, TRY AGAIN shows the next. The fifth offer is taken by itself.\n\nEvery card shows "
-                 "what it pays for the bet, and the MAJOR, MINI and MINOR jackpots light when an offer holds "
-                 "them."}}};
+            .rules = {{"THE LINE", "Three reels turn on one line. Three of a kind pay their multiple of the bet; three "
+                                   "lanterns and red dragons mixed pay too. A blank pays nothing."},
+                      {"THE LOCK",
+                       "When the jade lock closes, the next spin starts by itself and turns the first two reels "
+                       "again, without a stake."},
+                      {"THE OFFERS",
+                       "Three red dragons open up to five offers. Each lights its prizes at once: TAKE OUT keeps "
+                       "the offer, TRY AGAIN shows the next. The fifth offer is taken by itself.\n\nEvery card shows "
+                       "what it pays for the bet, and the MAJOR, MINI and MINOR jackpots light when an offer holds "
+                       "them."}}};
 }
 
 } // namespace

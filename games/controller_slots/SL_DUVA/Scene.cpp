@@ -16,17 +16,19 @@ SessionOptions Session() {
 }
 
 CabinetOptions Options() {
-    return {.session = Session(),
-            .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
-                      .hasSoundsGroup = false,
-                      .focus = FocusRule::StoredStates},
-            .audioController = [](Node& root, const AudioOptions& options) -> Row::AudioController& {
-                return root.Add<AudioController>(options);
-            },
-            .title = std::string(gameTitle),
-            .rules = {{"HOW IT PLAYS",
-                       "Up to three reels turn on one line. Three alike pay, two alike on the first reels pay less, "
-                       "and an empty reel pays nothing. The stake is the coin times the level."}}};
+    return {
+        .session = Session(),
+        .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
+                  .hasSoundsGroup = false,
+                  .focus = FocusRule::StoredStates},
+        .audioController = [](Node& root, const AudioOptions& options) -> Row::AudioController& {
+            return root.Add<AudioController>(options);
+        },
+        .title = std::string(gameTitle),
+        .rules = {
+            {"HOW IT PLAYS",
+             "Up to three reels turn on one line. When every reel in play shows the same symbol it pays, and the more "
+             "reels play, the more it pays; an empty reel pays nothing. The stake is the coin times the level."}}};
 }
 
 } // namespace
