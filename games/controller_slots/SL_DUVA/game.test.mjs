@@ -74,6 +74,32 @@ test("an empty position shows one of the three empty pictures, and a win of five
   await game.rest();
 });
 
+test("a quick stop lands the reels without waiting out their bounce, and turbo leaves out the cycle's end", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const landing = async (before) => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => spins(game).length > before, { every: 0 });
+    return game.time;
+  };
+  let asked = await landing(0);
+  await game.tap("Stop");
+  await game.until(() => played(game, "dot").length === 3, { every: 0 });
+  const quick = game.time - asked;
+  await game.rest();
+  asked = await landing(1);
+  await game.until(() => played(game, "dot").length === 6, { every: 0 });
+  const slow = game.time - asked;
+  await game.rest();
+  // Unstopped, each reel bounces 0.7 s before the next one stops.
+  assert.ok(slow - quick > 1.2, `${quick} against ${slow}`);
+  await game.tap("TurboOff");
+  asked = await landing(2);
+  await game.until(() => played(game, "dot").length === 9, { every: 0 });
+  assert.ok(game.time - asked < slow, `${game.time - asked} against ${slow}`);
+  await game.rest();
+});
+
 test("a green respin turns the reels that did not stay, and stops 0.8 s after its result", async (t) => {
   const game = await open(t, "SL_DUVA");
   await spin(game, "zero respin with frozen reels");
