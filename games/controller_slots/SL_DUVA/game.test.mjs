@@ -22,6 +22,7 @@ test("the bet window: the level is the reels in play, the stake a whole coin tim
 
   await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "LEVELMinus");
   assert.deepEqual(await shown(game, ["Reel0", "Reel1", "Reel2"]), [true, false, false]);
+  await game.screenshot(t.shot("one-reel.png"));
   assert.equal(await tintOf(game, "Plate1"), await tintOf(game, "Plate2"));
   assert.notEqual(await tintOf(game, "Plate0"), await tintOf(game, "Plate1"));
   assert.equal(await game.text("TotalBet/Value"), "1");
