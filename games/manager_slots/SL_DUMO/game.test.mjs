@@ -78,6 +78,9 @@ test("a drag of more than 50 units up or down on the reels spins, a short or sla
   await game.tap("SlotArea");
   const stopped = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05 });
   assert.ok(stopped < 1.9, `a tapped spin still ran ${stopped} s`);
+  // After a quick stop the spin button stands cooled down, shown but not to be pressed, for 0.4 s.
+  const cooled = await game.timeUntil(async () => game.tappable("Spin"), { every: 0.05, within: 3 });
+  assert.ok(cooled >= 0.35, `the spin button came back after ${cooled} s`);
   await game.rest();
 });
 
@@ -403,6 +406,7 @@ test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit as
   await game.tap("Spin");
   await game.untilVisible("WinTypePopup", { within: 60 });
   const opened = game.time;
+  assert.equal(await game.visible("WinTypePopup/Tier"), false, "the tiers come with the count");
   const final = String(answers[0].payload.winAmount);
   await game.until(async () => (await game.text("WinTypePopup/Amount/Value")) === final, { within: 10, every: 0.05 });
   near(game.time - opened, 6, 0.2);
@@ -458,4 +462,19 @@ test("free spins won in a bonus whose trigger won its own count first the bonus'
   assert.deepEqual(counts.slice(-2), [`0/${totalFreeSpins - own}`, `0/${totalFreeSpins}`]);
   await game.tap("FeatureStart");
   await playOut(game, 300);
+});
+
+test("a tap on the big win ends its count at once, and a second tap closes it", async (t) => {
+  const game = await open(t);
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  await game.step(0.5);
+  await game.tap("WinTypePopup/Skip");
+  await game.frames(2);
+  assert.equal(await game.text("WinTypePopup/Amount/Value"), "5");
+  near((await game.node("WinTypePopup/Amount")).scale.x, 1.2, 0.01);
+  await game.tap("WinTypePopup/Skip");
+  await game.untilHidden("WinTypePopup", { within: 1 });
+  await playOut(game);
 });
