@@ -37,6 +37,8 @@ struct InterfaceOptions {
     bool showsJackpots = true;
     /// The button that cycles the spin speed.
     bool showsSpeedButton = true;
+    /// How long the balance and the win take to count to a new amount.
+    float countSeconds = 1.5f;
 };
 
 struct LayoutOptions {
@@ -59,6 +61,8 @@ struct ClientOptions {
     WinPopupOptions winPopup = {};
     /// Sounds of the game's own that, like the reels', cut each other off. Any other clip plays as an effect.
     std::vector<std::string> gameSounds = {};
+    /// Pieces of music of the game's own beside "music", such as a feature's; each takes over from the one playing.
+    std::vector<std::string> musicCues = {};
 };
 
 /// The parts of a built client. All belong to the scene.
@@ -70,6 +74,8 @@ struct Client {
     Ref<SpinControls> controls;
     Ref<SystemPopups> popups;
     Ref<UniversalWinPopup> winPopup;
+    /// The jackpot plates, for a game whose jackpots are not the init's "jackpotData".
+    Ref<JackpotDisplay> jackpots;
     Ref<Slot::SymbolInfoCard> card;
 
     /// The layers to build in, from back to front. The controls lie between `features` and `overlays`.

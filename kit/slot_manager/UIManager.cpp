@@ -14,8 +14,6 @@ const auto info = Reflect<UIManager>("Kit.Managed", "UIManager")
                       .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
                       .Field("IsAtRest", &UIManager::IsAtRest);
 
-constexpr float countDuration = 1.5f;
-
 } // namespace
 
 UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisplay& jackpots,
@@ -84,7 +82,7 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 void UIManager::UpdateBalance(double amount, bool animate) {
     const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, "F2")); };
     balanceTween.Kill();
-    if (animate) balanceTween = Tweens::Number(this, currentBalance, amount, countDuration, write);
+    if (animate) balanceTween = Tweens::Number(this, currentBalance, amount, options.countSeconds, write);
     else write(amount);
 }
 
@@ -95,7 +93,7 @@ void UIManager::UpdateWin(double amount, bool animate) {
         hud.winAmountTextPortrait->SetText(FormatNumber(shown, "F2"));
     };
     winTween.Kill();
-    if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, countDuration, write);
+    if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);
     else write(amount);
 
     const bool hasWin = amount > 0 || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
