@@ -146,23 +146,30 @@ function jackpotScenario(code) {
   });
 }
 
-/** Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. */
-export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
-  if (jackpots) jackpotScenario(code);
+const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : count === 3 ? "rd" : "th"}`;
 
-  test("the 6th missed pong raises a doubt that a pong lifts, and the 10th ends the game", async (t) => {
+/**
+ * Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. `misses` are
+ * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
+ * player then leaves by.
+ */
+export function linkScenarios(code, { jackpots = true, topBet = "50", misses = [6, 10], exitUserCloses = false } = {}) {
+  if (jackpots) jackpotScenario(code);
+  const [warnAt, lostAt] = misses;
+
+  test(`the ${ordinal(warnAt)} missed pong raises a doubt that a pong lifts, and the ${ordinal(lostAt)} ends the game`, async (t) => {
     const game = await open(t, code);
     const missed = () => game.log.findLast(({ text }) => text.includes("Pong missed")).text.match(/#(\d+)/)[1];
     assert.match(await game.text("Ping"), /^\d+ ms$/);
     const lift = game.server.fault("game:ping", { silence: true });
     await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
-    assert.equal(missed(), "6");
+    assert.equal(missed(), String(warnAt));
     lift();
     await game.untilTappable("Spin", { within: 5 });
 
     game.server.fault("game:ping", { silence: true });
     await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
-    assert.deepEqual([missed(), await game.text("Ping")], ["10", "-- ms"]);
+    assert.deepEqual([missed(), await game.text("Ping")], [String(lostAt), "-- ms"]);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
   });
@@ -181,7 +188,13 @@ export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
       await game.enter();
     }
     server.push("result", { id: "ExitUser" });
-    near(await game.timeUntil(() => game.send("launching")), 0.5);
+    if (exitUserCloses) {
+      await game.frames(2);
+      assert.equal(await game.send("launching"), false);
+      await game.tapThrough("DisconnectPopup/Ok");
+    } else {
+      near(await game.timeUntil(() => game.send("launching")), 0.5);
+    }
     await game.untilLeft();
 
     server.fault("connect /playground", { refuse: "Closed", times: 1 });

@@ -68,7 +68,7 @@ void BonusManger::BuildSide(Node& layer) {
     const Managed::Client& client = parts.client;
     // The lamps and the collect counter stand on one side, the stack of slides on the other.
     Node& right =
-        client.layout->Arrange(layer.AddChild("BonusRight"), {.at = {800, 40}}, {.at = {290, 650}, .scale = 0.75f});
+        client.layout->Arrange(layer.AddChild("BonusRight"), {.at = {800, 40}}, {.at = {360, -410}, .scale = 0.5f});
     spinIndicatorObject = Group(right, "SpinIndicatorObject", {.at = {0, 200}, .size = {330, 130}});
     Panel(*spinIndicatorObject, "Plate",
           {.size = {330, 130},
@@ -104,7 +104,7 @@ void BonusManger::BuildSide(Node& layer) {
     counter.SetActive(false);
 
     Node& left =
-        client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-290, 650}, .scale = 0.75f});
+        client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-160, -460}, .scale = 0.5f});
     slideParentObject = Group(left, "SlideParentObject", {.size = {260, 640}});
     slideAnimationParent = Group(layer, "SlideAnimationParent");
 }
@@ -261,6 +261,7 @@ Routine BonusManger::BonusIntroAnimation() {
 void BonusManger::InitializeBonusUI(const BonusResult& trigger) {
     RefreshLockedSymbols(trigger.payload);
     parts.normalSlotPanel->SetActive(false);
+    parts.moonMeter->SetActive(false);
     bonusSlotPanel->SetActive(true);
     parts.animationManager->multiplierPanel->SetActive(false);
     spinIndicatorObject->SetActive(true);
@@ -412,6 +413,7 @@ void BonusManger::HandBack(double balance) {
     parts.trails->ResetTrail();
     bonusSlotPanel->SetActive(false);
     parts.normalSlotPanel->SetActive(true);
+    parts.moonMeter->SetActive(true);
     parts.animationManager->multiplierPanel->SetActive(false);
     spinIndicatorObject->SetActive(false);
     parts.bonusBG->SetActive(false);
@@ -421,7 +423,11 @@ void BonusManger::HandBack(double balance) {
 
 // The prize slides
 
-Vec2 BonusManger::PlaceOf(int place) const { return {0, -250 + float(place) * 125}; }
+// A column beside the grid, or a row under it in a tall window; the front slide is the one nearest the grid.
+Vec2 BonusManger::PlaceOf(int place) const {
+    if (parts.client.layout->IsPortrait()) return {300 - float(place) * 250, 0};
+    return {0, -250 + float(place) * 125};
+}
 
 std::string BonusManger::EntryAt(int entry) const {
     return entry >= 0 && entry < std::ssize(snapshotSlideQueue) ? snapshotSlideQueue[std::size_t(entry)] : "";

@@ -23,6 +23,8 @@ public:
         Managed::Client client;
         Ref<Node> normalSlotPanel;
         Ref<Node> mainBG, bonusBG;
+        /// Stands aside for the slides.
+        Ref<Node> moonMeter;
         Ref<AnimationManager> animationManager;
         Ref<WinPopupAnimation> winPopupAnimation;
         Ref<TrailObject> trails;

@@ -23,7 +23,7 @@ Managed::ClientOptions GameOptions() {
                 return root.Add<Featured::SocketManager>(session);
             },
             .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f},
-                       .portraitBoard = {.at = {0, -90}, .scale = 0.8f}},
+                       .portraitBoard = {.at = {0, -10}, .scale = 0.74f}},
             .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
@@ -96,7 +96,7 @@ void BuildScene(Node& root) {
     PayLineManager& payLines = board.Add<PayLineManager>(board, reels, cells, *client.audio);
 
     Node& meter = client.layout->Arrange(client.features->AddChild("MoonPhases"), {.at = {-800, 60}},
-                                         {.at = {-300, 640}, .scale = 0.8f});
+                                         {.at = {-380, -450}, .scale = 0.5f});
     MoonPhases& moon = meter.Add<MoonPhases>(meter);
     Node& trailLayer = Group(*client.overlays, "Trails");
     TrailObject& trails = trailLayer.Add<TrailObject>(trailLayer);
@@ -111,6 +111,7 @@ void BuildScene(Node& root) {
                                                                               .normalSlotPanel = normalSlotPanel,
                                                                               .mainBG = mainBG,
                                                                               .bonusBG = bonusBG,
+                                                                              .moonMeter = meter,
                                                                               .animationManager = animations,
                                                                               .winPopupAnimation = popups,
                                                                               .trails = trails});
