@@ -478,12 +478,16 @@ void BonusManger::MergeQueue(const std::vector<std::string>& queue) {
 }
 
 Routine BonusManger::FortuneSlideAnimation(const BonusResult& result) {
+    bool isSpinIndicatorAnimationdone = false;
     for (int reel = 0; reel < ReelCount; ++reel)
         for (int row = 0; row < RowCount; ++row) {
             if (row >= std::ssize(result.matrix) || reel >= std::ssize(result.matrix[row])) continue;
             const std::optional<int> id = ParseInt(result.matrix[row][reel]);
             if (!id || (*id != PurpleMoonSymbolId && *id != BoostSymbolId)) continue;
             if (currentSlideObjects.empty() || !currentSlideObjects.front()) continue;
+            // The lamps greet the first landing of a respin.
+            if (!std::exchange(isSpinIndicatorAnimationdone, true))
+                Tweens::PunchScale(*spinIndicatorObject, 0.15f, 0.5f, 4, 0.6f);
             Ref<Node> slide = currentSlideObjects.front();
             currentSlideObjects.erase(currentSlideObjects.begin());
             const Vec2 from = slide->WorldPosition();
@@ -504,6 +508,13 @@ Routine BonusManger::SlideMoveAnimation(Ref<Node> slide, int reel, int row, cons
     Image& result = *cell.result;
     result.SetSprite(Assets::GetSprite(SymbolSprite(isBoost ? BoostSymbolId : YellowMoonSymbolId)));
     Tweens::PunchScale(result.GetNode(), 0.3f, 0.4f, 4, 0.6f);
+    Image& burst =
+        Picture(*bonusSlotPanel, "SlideAnimationObject",
+                {.at = result.GetNode().Position(), .size = {260, 260}, .sprite = "blast", .blend = Blend::Additive});
+    Tweens::Scale(burst.GetNode(), 1.4f, 0.45f).SetEase(Ease::OutQuad);
+    Tweens::Fade(burst, 0, 0.45f).OnComplete([held = Ref(&burst)] {
+        if (held) held->GetNode().Destroy();
+    });
 
     for (int place = 0; place < std::ssize(currentSlideObjects); ++place) {
         Node& waiting = *currentSlideObjects[std::size_t(place)];

@@ -76,7 +76,7 @@ Routine WinPopupAnimation::ShowTotalWinPopup(double amount) {
     co_await CinematicWinRoutine(amount, true, "total-win", "anotherWin");
 }
 
-Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
+void WinPopupAnimation::Open(double amount, bool counts) {
     popupDone = false;
     ResetPopupState();
     isSkipped = false;
@@ -84,6 +84,10 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
     countsBalance = counts;
     targetBalance = client.ui->currentBalance + (counts ? amount : 0);
     winPopupObject->SetActive(true);
+}
+
+Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
+    Open(amount, counts);
     translucentBackground->SetActive(false);
     winTextObject->GetNode().SetActive(false);
     winPopupParent->SetScale(0);
@@ -102,13 +106,7 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
 Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const std::string& title,
                                                const std::string& sound) {
     client.audio->Play(sound);
-    popupDone = false;
-    ResetPopupState();
-    isSkipped = false;
-    targetAmount = amount;
-    countsBalance = counts;
-    targetBalance = client.ui->currentBalance + (counts ? amount : 0);
-    winPopupObject->SetActive(true);
+    Open(amount, counts);
     translucentBackground->SetActive(true);
     translucentBackground->GetOrAdd<CanvasGroup>().alpha = 0;
     Tweens::Fade(*translucentBackground, 1, 0.4f);

@@ -25,6 +25,8 @@ public:
 private:
     Routine NormalWinRoutine(double amount, bool countsBalance);
     Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound);
+    /// Stops the popup shown, and shows this one's body.
+    void Open(double amount, bool countsBalance);
     void StartCount(double amount, bool countsBalance);
     Routine Hold();
     Routine FinishSkip();
