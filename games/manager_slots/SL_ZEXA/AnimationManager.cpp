@@ -45,7 +45,7 @@ AnimationManager::AnimationManager(Node& layer, const Managed::Client& parts, Re
                                    TrailObject& trailObject)
     : client(parts), cells(reelCells), moonPhases(moon), trails(trailObject) {
     Node& counter = client.layout->Arrange(layer.AddChild("BoostMiltiplierObject"), {.at = {800, 60}},
-                                           {.at = {360, -450}, .scale = 0.5f});
+                                           {.at = {330, -400}, .scale = 0.7f});
     Panel(counter, "Plate",
           {.size = {330, 190},
            .fill = Gradient(Rgb(0x3a1a08, 0.85f)),

@@ -68,7 +68,7 @@ void BonusManger::BuildSide(Node& layer) {
     const Managed::Client& client = parts.client;
     // The lamps and the collect counter stand on one side, the stack of slides on the other.
     Node& right =
-        client.layout->Arrange(layer.AddChild("BonusRight"), {.at = {800, 40}}, {.at = {360, -410}, .scale = 0.5f});
+        client.layout->Arrange(layer.AddChild("BonusRight"), {.at = {800, 40}}, {.at = {360, -480}, .scale = 0.5f});
     spinIndicatorObject = Group(right, "SpinIndicatorObject", {.at = {0, 200}, .size = {330, 130}});
     Panel(*spinIndicatorObject, "Plate",
           {.size = {330, 130},
@@ -104,7 +104,7 @@ void BonusManger::BuildSide(Node& layer) {
     counter.SetActive(false);
 
     Node& left =
-        client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-160, -460}, .scale = 0.5f});
+        client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-150, -430}, .scale = 0.55f});
     slideParentObject = Group(left, "SlideParentObject", {.size = {260, 640}});
     slideAnimationParent = Group(layer, "SlideAnimationParent");
 }
@@ -425,7 +425,7 @@ void BonusManger::HandBack(double balance) {
 
 // A column beside the grid, or a row under it in a tall window; the front slide is the one nearest the grid.
 Vec2 BonusManger::PlaceOf(int place) const {
-    if (parts.client.layout->IsPortrait()) return {300 - float(place) * 250, 0};
+    if (parts.client.layout->IsPortrait()) return {380 - float(place) * 215, 0};
     return {0, -250 + float(place) * 125};
 }
 

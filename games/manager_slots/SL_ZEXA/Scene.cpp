@@ -96,7 +96,7 @@ void BuildScene(Node& root) {
     PayLineManager& payLines = board.Add<PayLineManager>(board, reels, cells, *client.audio);
 
     Node& meter = client.layout->Arrange(client.features->AddChild("MoonPhases"), {.at = {-800, 60}},
-                                         {.at = {-380, -450}, .scale = 0.5f});
+                                         {.at = {-330, -400}, .scale = 0.7f});
     MoonPhases& moon = meter.Add<MoonPhases>(meter);
     Node& trailLayer = Group(*client.overlays, "Trails");
     TrailObject& trails = trailLayer.Add<TrailObject>(trailLayer);
