@@ -39,6 +39,12 @@ struct InterfaceOptions {
     bool showsSpeedButton = true;
     /// How long the balance and the win take to count to a new amount.
     float countSeconds = 1.5f;
+    /// How they read while they count; at rest they read with two decimals.
+    std::string countFormat = "F2";
+    /// The total bet is the bet times the number of lines, which show; otherwise the bet itself, and no lines show.
+    bool betTimesLines = true;
+    /// The index of the bet chosen at the start.
+    int firstBet = 0;
 };
 
 struct LayoutOptions {

@@ -61,7 +61,7 @@ Routine Reels::StopTweening(int reel, bool immediate) {
     if (!immediate) co_await WaitUntil([&strip, before = strip.passes] { return strip.passes != before; });
     strip.motion.Kill();
     strip.node->SetY(options.motion.settleFrom);
-    strip.motion = Tweens::MoveY(*strip.node, 0, options.motion.settleDuration).SetEase(Ease::OutBack);
+    strip.motion = Tweens::MoveY(*strip.node, 0, options.motion.settleDuration).SetEase(options.motion.settleEase);
     co_await Wait(immediate ? 0 : options.motion.stopPause);
 }
 

@@ -13,6 +13,7 @@ struct ReelMotion {
     /// A landing runs from this height to rest.
     float settleFrom = 350;
     float settleDuration = 0.25f;
+    Ease settleEase = Ease::OutBack;
     /// After a landing that is not immediate, before the next reel.
     float stopPause = 0.2f;
 };

@@ -15,6 +15,8 @@ struct RoundOptions {
     float refusalWait = 0.2f;
     /// Each of the waits, one for each reel, that the reels turn on after the result unless a stop is asked.
     float resultWait = 0.2f;
+    /// The ids of the messages that answer a spin.
+    std::vector<std::string> resultIds = {"ResultData", "BonusResultData"};
 };
 
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
