@@ -151,9 +151,20 @@ const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : 
 /**
  * Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. `misses` are
  * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
- * player then leaves by.
+ * player then leaves by; without `hearsAnotherDevice` a sign-in elsewhere is only logged; without `betWrap` the game
+ * tests its bet itself.
  */
-export function linkScenarios(code, { jackpots = true, topBet = "50", misses = [6, 10], exitUserCloses = false } = {}) {
+export function linkScenarios(
+  code,
+  {
+    jackpots = true,
+    topBet = "50",
+    misses = [6, 10],
+    exitUserCloses = false,
+    hearsAnotherDevice = true,
+    betWrap = true,
+  } = {},
+) {
   if (jackpots) jackpotScenario(code);
   const [warnAt, lostAt] = misses;
 
@@ -177,8 +188,14 @@ export function linkScenarios(code, { jackpots = true, topBet = "50", misses = [
   test("however a session ends or fails to start, the player gets out", async (t) => {
     const game = await open(t, code);
     const { server } = game;
+    if (!hearsAnotherDevice) {
+      server.anotherDevice();
+      await game.frames(2);
+      assert.ok(game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
+      assert.equal(await game.visible("AnotherDevicePopup"), false);
+    }
     for (const [cause, popup] of [
-      [() => server.anotherDevice(), "AnotherDevicePopup"],
+      ...(hearsAnotherDevice ? [[() => server.anotherDevice(), "AnotherDevicePopup"]] : []),
       [() => server.socketError("Session expired"), "DisconnectPopup"],
       [() => server.drop(), "DisconnectPopup"],
     ]) {
@@ -207,6 +224,7 @@ export function linkScenarios(code, { jackpots = true, topBet = "50", misses = [
     await game.leave();
   });
 
+  if (!betWrap) return;
   test("the bet wraps, and falls back to the first when a later init has fewer", async (t) => {
     const game = await open(t, code);
     const initWith = async (bets) => {

@@ -260,7 +260,8 @@ void BonusManager::ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbo
         }
         node.SetActive(true);
         if (leavesAdded && coin.added) continue;
-        if (coin.jackpotType) {
+        // A coin without a tier may still carry an empty one; it shows its value.
+        if (coin.jackpotType && !coin.jackpotType->empty()) {
             cell->value->SetText("");
             cell->label->GetNode().SetActive(true);
             cell->jackpot = ToUpper(*coin.jackpotType);

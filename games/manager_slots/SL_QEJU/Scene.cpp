@@ -40,6 +40,10 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     // Nothing is touched until the first init has been applied.
     client.session->SetRaycastBlocker(true);
+    // A sign-in elsewhere is only noted; the server ends the link itself.
+    client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
+        Log::Info("Received Device Error with data: {}", text);
+    });
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1060, 640}, .sprite = "frame"});
     Managed::Reels& reels =
