@@ -120,7 +120,8 @@ BonusManager::Door BonusManager::BuildDoor(Node& parent, Colour colour) {
     const std::array texts{"GREEN SPINS: five respins, each new coin sets them back.",
                            "BLUE SPINS: the bird adds to the coins on the board.",
                            "RED SPINS: two boards of coins, spun together."};
-    Text(panel, "Info", {.at = {0, -190}, .size = {900, 110}, .text = texts[index], .wrap = true});
+    door.info =
+        Text(panel, "Info", {.at = {0, -190}, .size = {900, 110}, .text = texts[index], .wrap = true}).GetNode();
     door.startButton = TextButton(panel, fmt::format("{}SpinStartButton", doorNames[index]),
                                   {.at = {0, -340}, .size = {340, 110}, .text = "START", .color = doorTints[index]});
     Door* held = &doors[index];
@@ -377,6 +378,8 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     door.panel->SetActive(true);
     door.pressed = false;
     door.startButton->GetNode().SetActive(true);
+    door.info->SetActive(true);
+    door.symbol->GetNode().SetActive(true);
     door.startButton->SetInteractable(false);
     co_await DoorAnimation(door);
     door.startButton->SetInteractable(true);
@@ -384,6 +387,7 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     door.startButton->SetInteractable(false);
     co_await Wait(1);
     door.startButton->GetNode().SetActive(false);
+    door.info->SetActive(false);
     Tweens::KillInside(*door.panel);
     door.symbol->GetNode().SetActive(false);
     SlotAnimation(board, -400);
@@ -430,6 +434,8 @@ Task<Payload> BonusManager::RedSpin(Payload trigger, bool isLast) {
     door.panel->SetActive(true);
     door.pressed = false;
     door.startButton->GetNode().SetActive(true);
+    door.info->SetActive(true);
+    door.symbol->GetNode().SetActive(true);
     door.startButton->SetInteractable(false);
     co_await DoorAnimation(door);
     door.startButton->SetInteractable(true);
@@ -437,6 +443,7 @@ Task<Payload> BonusManager::RedSpin(Payload trigger, bool isLast) {
     door.startButton->SetInteractable(false);
     co_await Wait(1);
     door.startButton->GetNode().SetActive(false);
+    door.info->SetActive(false);
     Tweens::KillInside(*door.panel);
     door.symbol->GetNode().SetActive(false);
     SlotAnimation(redTopBoard, 200);

@@ -65,6 +65,7 @@ private:
         Ref<Node> door;
         Ref<Image> symbol;
         Ref<Button> startButton;
+        Ref<Node> info;
         bool pressed = false;
     };
 

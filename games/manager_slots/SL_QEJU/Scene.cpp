@@ -62,8 +62,9 @@ void BuildScene(Node& root) {
     CoinWins& wins = board.Add<CoinWins>(board, reels, *client.audio);
     RocketManager& rockets = client.features->Add<RocketManager>(*client.features, client, reels);
     WinPopup& popup = client.winPopups->Add<WinPopup>(*client.winPopups, client);
+    // The bonus boards cover the controls, which have nothing to do while they play.
     BonusManager& bonus =
-        client.features->Add<BonusManager>(*client.features, BonusManager::Parts{.client = client, .popup = popup});
+        client.overlays->Add<BonusManager>(*client.overlays, BonusManager::Parts{.client = client, .popup = popup});
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins, rockets, bonus, popup);
     bonus.Bind([slot = Ref(&slotManager)] { return slot->Respin(); },
                [slot = Ref(&slotManager)] { return slot->BetValue(); },

@@ -19,9 +19,9 @@ const symbols = [
   art.letter("J", { color: "blue" }),
   art.letter("10", { color: "purple" }),
   art.symbol("dragon-face", { plate: "shield", plateColor: gold, ribbon: "WILD", size: 250 }),
-  art.coin({ color: tints.blue, text: "BLUE" }),
-  art.coin({ color: tints.red, text: "RED" }),
-  art.coin({ color: tints.green, text: "GREEN" }),
+  art.coin({ color: tints.blue, text: "" }),
+  art.coin({ color: tints.red, text: "" }),
+  art.coin({ color: tints.green, text: "" }),
   art.coin({ color: gold, text: "" }),
 ];
 
