@@ -152,6 +152,10 @@ export default {
     "epic win": { ...gridOf("00000 AA000 12345"), when: ({ multiple }) => multiple > 15 },
     "three coins": gridOf("B5678 6C789 78D95", { values: [1, 2, 3] }),
     "green bonus": gridOf("D5678 6D789 78D95", { values: [3, 3, 3], respins: [{ lands: 1 }, { lands: 0 }] }),
+    "green bonus with a jackpot": gridOf("D5678 6D789 78D95", {
+      values: [3, 3, 3],
+      respins: [{ lands: 1, jackpot: "MINOR" }, { lands: 0 }],
+    }),
     "blue bonus": gridOf("B5678 6B789 78B95", {
       values: [3, 3, 3],
       respins: [{ lands: 1, bird: true }, { bird: false }],
