@@ -146,6 +146,25 @@ function jackpotScenario(code) {
   });
 }
 
+/**
+ * A spin refused for a balance of `short`, below the bet: the low-balance popup after `wait` seconds, no request, and
+ * every control ready again.
+ */
+export function lowBalanceScenario(code, { short, wait = 1 }) {
+  test("a spin refused for a low balance: the popup, no request, and the spin, auto-play and bet ready again", async (t) => {
+    const game = await open(t, code);
+    game.server.syncBalance(short);
+    await game.frames(2);
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), wait, 0.05);
+    assert.equal(game.server.requests.length, 0);
+    await game.tap("LowBalancePopup/Ok");
+    const ready = await Promise.all(["Spin", "AutoSpin", "BetPlus"].map((control) => game.tappable(control)));
+    assert.deepEqual(ready, [true, true, true]);
+  });
+}
+
 const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : count === 3 ? "rd" : "th"}`;
 
 /**

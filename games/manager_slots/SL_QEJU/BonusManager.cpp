@@ -370,10 +370,8 @@ Routine BonusManager::DoorAnimation(Door& door) {
     co_await Wait(0.1);
 }
 
-Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLast) {
-    BonusBoard& board = colour == Colour::Green ? greenBoard : blueBoard;
-    Door& door = doors[std::size_t(colour)];
-    Reset(board);
+// The door opens on its colour's coin, and the bonus waits for its start button.
+Routine BonusManager::OpenDoor(Door& door) {
     bonusPanel->SetActive(true);
     door.panel->SetActive(true);
     door.pressed = false;
@@ -390,6 +388,13 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     door.info->SetActive(false);
     Tweens::KillInside(*door.panel);
     door.symbol->GetNode().SetActive(false);
+}
+
+Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLast) {
+    BonusBoard& board = colour == Colour::Green ? greenBoard : blueBoard;
+    Door& door = doors[std::size_t(colour)];
+    Reset(board);
+    co_await OpenDoor(door);
     SlotAnimation(board, -400);
     InitializeBonusSlots(board, trigger, colour);
     co_await Wait(0.5);
@@ -430,22 +435,7 @@ Task<Payload> BonusManager::RedSpin(Payload trigger, bool isLast) {
     Door& door = doors[std::size_t(Colour::Red)];
     Reset(redTopBoard);
     Reset(redBottomBoard);
-    bonusPanel->SetActive(true);
-    door.panel->SetActive(true);
-    door.pressed = false;
-    door.startButton->GetNode().SetActive(true);
-    door.info->SetActive(true);
-    door.symbol->GetNode().SetActive(true);
-    door.startButton->SetInteractable(false);
-    co_await DoorAnimation(door);
-    door.startButton->SetInteractable(true);
-    co_await WaitUntil([&door] { return door.pressed; });
-    door.startButton->SetInteractable(false);
-    co_await Wait(1);
-    door.startButton->GetNode().SetActive(false);
-    door.info->SetActive(false);
-    Tweens::KillInside(*door.panel);
-    door.symbol->GetNode().SetActive(false);
+    co_await OpenDoor(door);
     SlotAnimation(redTopBoard, 200);
     SlotAnimation(redBottomBoard, -450);
     InitializeBonusSlots(redTopBoard, trigger, Colour::Red);

@@ -87,6 +87,7 @@ private:
     Routine MultiplierAnimation(BonusBoard& board);
     Routine EndOfBonus(BonusBoard& board, const Payload& last, bool isLast);
     Routine DoorAnimation(Door& door);
+    Routine OpenDoor(Door& door);
 
     Task<Payload> ColourSpin(Colour colour, Payload trigger, bool isLast);
     Task<Payload> RedSpin(Payload trigger, bool isLast);

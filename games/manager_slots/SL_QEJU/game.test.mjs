@@ -1,4 +1,4 @@
-import { linkScenarios, near, open, spin, spins } from "../../../kit/slot_manager/scenarios.mjs";
+import { linkScenarios, lowBalanceScenario, near, open, spin, spins } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.QEJU_SHOTS;
@@ -135,21 +135,6 @@ test("two colours play one after another, and an active bonus without a colour o
   await game.checkBalance();
 });
 
-test("a refused spin for a low balance brings the spin, auto-play and bet buttons back", async (t) => {
-  const game = await open(t, "SL_QEJU");
-  game.server.syncBalance(0.4);
-  await game.frames(2);
-  await game.tap("LowBalancePopup/Ok");
-  await game.tap("Spin");
-  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 1, 0.05);
-  assert.equal(game.server.requests.length, 0);
-  await game.tap("LowBalancePopup/Ok");
-  assert.deepEqual(
-    [await game.tappable("Spin"), await game.tappable("AutoSpin"), await game.tappable("BetPlus")],
-    [true, true, true],
-  );
-});
-
 test("the jackpots are their multipliers times the bet, and the bet wraps", async (t) => {
   const game = await open(t, "SL_QEJU");
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$1000.00", "$100.00", "$25.00", "$10.00"]);
@@ -159,6 +144,7 @@ test("the jackpots are their multipliers times the bet, and the bet wraps", asyn
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$10000.00", "$1000.00", "$250.00", "$100.00"]);
 });
 
+lowBalanceScenario("SL_QEJU", { short: 0.4 });
 linkScenarios("SL_QEJU", {
   jackpots: false,
   misses: [3, 5],

@@ -1,4 +1,13 @@
-import { linkScenarios, near, open, played, spin, spins, stopGaps } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  linkScenarios,
+  lowBalanceScenario,
+  near,
+  open,
+  played,
+  spin,
+  spins,
+  stopGaps,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
@@ -180,19 +189,6 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
   await game.checkBalance();
 });
 
-test("a balance short of the bet: the low-balance popup after 1 s, no request, and the controls ready again", async (t) => {
-  const game = await open(t, "SL_ZEXA");
-  game.server.syncBalance(0.5);
-  await game.frames(2);
-  await game.tap("LowBalancePopup/Ok");
-  await game.tap("Spin");
-  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 1, 0.05);
-  assert.equal(game.server.requests.length, 0);
-  await game.tap("LowBalancePopup/Ok");
-  assert.ok(await game.tappable("Spin"));
-  assert.ok(await game.tappable("BetPlus"));
-});
-
 test("the jackpots are their factors times the bet per line, and follow the bet", async (t) => {
   const game = await open(t, "SL_ZEXA");
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$50.00", "$7.50", "$2.50", "$1.00"]);
@@ -201,4 +197,5 @@ test("the jackpots are their factors times the bet per line, and follow the bet"
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$100.00", "$15.00", "$5.00", "$2.00"]);
 });
 
+lowBalanceScenario("SL_ZEXA", { short: 0.5 });
 linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20", misses: [3, 5], exitUserCloses: true });
