@@ -79,6 +79,22 @@ Routine RocketManager::RocketSequence(BonusSymbolData coin) {
                            rocketTravelTime)
         .SetEase(Ease::InOutSine);
     Tweens::PunchScale(node, 0.25f, 2, 1, 1);
+    // The nose turns, a little each frame, towards where the rocket is going; the art points up.
+    const Ref<Node> held = node;
+    StartRoutine(AsRoutine([held]() -> Routine {
+        Vec2 last = held ? held->WorldPosition() : Vec2();
+        while (held) {
+            const Vec2 now = held->WorldPosition();
+            const Vec2 velocity = (now - last) / std::max(float(Clock::DeltaTime()), 1e-4f);
+            last = now;
+            if (glm::dot(velocity, velocity) >= 0.001f) {
+                const float target = glm::degrees(std::atan2(velocity.y, velocity.x)) - 90;
+                const float turn = std::remainder(target - held->Rotation(), 360.0f);
+                held->SetRotation(held->Rotation() + turn * std::min(1.0f, float(Clock::DeltaTime()) * 10));
+            }
+            co_await NextFrame();
+        }
+    }));
     co_await Wait(0.28);
     rocket.SetAlpha(1);
     co_await Wait(rocketTravelTime - 0.28);
