@@ -35,6 +35,10 @@ public:
     /// For a host that passes one JSON text, {cookie, socketURL, nameSpace}, whose "cookie" is the token.
     void ReceiveAuthData(std::string jsonData);
     void HandleFocusChange(bool focus);
+    /// A host's focus message, "1" for focus: `onFocusMessage` hears it first (for the game's mute), then it counts as
+    /// `HandleFocusChange`.
+    void OnFocusChanged(std::string value);
+    Event<bool> onFocusMessage;
     /// Closes the link and returns to the lobby. A second call does nothing.
     void CloseSocket();
 

@@ -30,6 +30,12 @@ void Session::HearStandardEvents() {
         if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
         else if (sync->values) onJackpotSync.Raise(*sync->values);
     });
+    if (!options.authGameId.empty())
+        TextEvent("socketState").Add(this, [this](const std::string& text) {
+            if (Trim(text) != "true") return;
+            const Json auth{{"Data", Json{{"GameID", options.authGameId}}}, {"id", "Auth"}};
+            SendDataWithNamespace("AUTH", auth.Dump());
+        });
     if (!options.alertAnswer.empty())
         TextEvent("alert").Add(this, [this](const std::string&) { SendDataWithNamespace(options.alertAnswer); });
     if (!options.logsNotices) return;
@@ -118,6 +124,7 @@ void Session::ApplyInit(const Result<Json>& message) {
     heartbeat.StartCounting();
     if (options.heartbeat.startsWithInit && !isLost) heartbeat.Start();
     if (options.entering == Entering::EveryInit || (options.entering == Entering::Once && first)) ReportEntered();
+    else if (options.everyInitLiftsBlocker) SetRaycastBlocker(false);
 }
 
 void Session::NoteBalance(const Json& message) {

@@ -119,6 +119,9 @@ struct SessionOptions {
     /// A hand-off that replaces a link fails the requests still waiting on it, which no answer can reach any more, so
     /// that the round that asked ends by its own means; otherwise they wait on the new link.
     bool handOffFailsRequests = false;
+    /// A one-text hand-off that cannot be read, before any link is set up, loses the link so that the player is told;
+    /// otherwise it is only logged.
+    bool unreadableHandOffLosesLink = false;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;
@@ -152,6 +155,9 @@ struct SessionOptions {
     bool hearsAnotherDevice = true;
     /// An event sent without arguments in answer to each "alert", to tell the server that the game is still there.
     std::string alertAnswer = {};
+    /// With one, every "socketState" of true is answered with "AUTH" and the text {"Data":{"GameID":...},"id":"Auth"};
+    /// nothing waits for the server's reply.
+    std::string authGameId = {};
     /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
     /// "player" never changes it.
     std::vector<std::string> balanceIds = {};
@@ -164,6 +170,9 @@ struct SessionOptions {
     /// The input blocker goes when the link is lost, so that the game's own popups can be used; otherwise it stays as
     /// it was.
     bool freesInputOnLoss = false;
+    /// Every init that is applied lifts the input blocker, also after a later hand-off, which shows it again; otherwise
+    /// only the init that enters the game does (see `entering`).
+    bool everyInitLiftsBlocker = false;
 
     /// Between closing the link and returning to the lobby.
     double exitWait = 0.5;

@@ -5,8 +5,8 @@ namespace Kit::Controller {
 void AudioController::Play(const std::string& key) {
     const AudioClip clip = Assets::FindClip(key);
     if (!clip) return;
-    const auto listed = std::ranges::find(options.entries, key, &AudioEntry::type);
-    const AudioEntry entry = listed == options.entries.end() ? AudioEntry{key} : *listed;
+    const AudioEntry* listed = Entry(key);
+    const AudioEntry entry = listed ? *listed : AudioEntry{key};
     for (const AudioEntry& other : options.entries)
         if (!entry.group.empty() && other.group == entry.group) Stop(other.type);
 
@@ -16,8 +16,24 @@ void AudioController::Play(const std::string& key) {
     source->loop = entry.loop;
     source->volume = entry.volume;
     source->pitch = entry.pitch;
-    source->mute = muted;
+    source->mute = IsSilenced(key);
     source->Play(clip);
+}
+
+const AudioEntry* AudioController::Entry(const std::string& key) const {
+    const auto listed = std::ranges::find(options.entries, key, &AudioEntry::type);
+    return listed == options.entries.end() ? nullptr : &*listed;
+}
+
+bool AudioController::IsSilenced(const std::string& key) const {
+    const AudioEntry* entry = Entry(key);
+    return muted || mutedChannels.contains(entry ? entry->channel : std::string());
+}
+
+void AudioController::SetChannelMute(const std::string& channel, bool mute) {
+    if (mute) mutedChannels.insert(channel);
+    else mutedChannels.erase(channel);
+    for (const auto& [key, source] : sources) source->mute = IsSilenced(key);
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
@@ -49,7 +65,7 @@ void AudioController::SetMuteAll(bool forceMute) {
 
 void AudioController::Mute(bool mute) {
     muted = mute;
-    for (const auto& [key, source] : sources) source->mute = mute;
+    for (const auto& [key, source] : sources) source->mute = IsSilenced(key);
 }
 
 } // namespace Kit::Controller

@@ -12,6 +12,8 @@ struct AudioEntry {
     bool loop = false;
     float volume = 1;
     float pitch = 1;
+    /// What a player's toggle of one kind of sound silences; a key that is not listed is of the channel "".
+    std::string channel = {};
 };
 
 struct SoundOptions {
@@ -35,6 +37,9 @@ public:
     bool IsPlaying(const std::string& key) const;
 
     void SetUserMute(bool mute);
+    /// One kind of sound, under the mute of everything.
+    void SetChannelMute(const std::string& channel, bool mute);
+    bool IsChannelMuted(const std::string& channel) const { return mutedChannels.contains(channel); }
     void SetMuteAll(bool forceMute);
     bool IsMuted() const { return muted; }
 
@@ -43,6 +48,8 @@ private:
     void OnApplicationFocus(bool focused) override { SetMuteAll(!focused || Application::IsPaused()); }
     void OnApplicationPause(bool paused) override { SetMuteAll(paused || !Application::HasFocus()); }
     void Mute(bool mute);
+    const AudioEntry* Entry(const std::string& key) const;
+    bool IsSilenced(const std::string& key) const;
 
     SoundOptions options;
     std::map<std::string, Ref<AudioSource>> sources;
@@ -50,6 +57,7 @@ private:
     bool userMuted = false;
     bool isForceMuted = false;
     bool preFocusUserMuted = false;
+    std::set<std::string> mutedChannels;
 };
 
 } // namespace Kit::Controller

@@ -24,7 +24,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     cabinet.audio = root.Add<AudioController>(options.sound);
     cabinet.state = root.Add<SpinState>();
 
-    Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
+    Node& stage = BuildStage<TurningOrientation>(root, options.orientation).Stage();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     cabinet.backdrop = Scenery(stage, "Background", "backdrop");
     cabinet.scenery = Group(stage, "Scenery");

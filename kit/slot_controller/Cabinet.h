@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/orientation/Orientation.h"
 #include "kit/slot_controller/SpinState.h"
 #include "kit/slot_controller/UIManager.h"
 
@@ -14,6 +15,8 @@ struct CabinetOptions {
     bool blocksUntilInit = true;
     SoundOptions sound = {};
     InterfaceOptions interface = {};
+    /// The stage turns for portrait.
+    OrientationOptions orientation = {};
 };
 
 /// Everything of a game on the slot-controller template but its reels, features and game manager. It shows the bundle's

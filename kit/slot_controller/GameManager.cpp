@@ -46,6 +46,7 @@ void GameManager::SetButton(Button& button, std::function<void()> action, std::s
 }
 
 void GameManager::TakeInit(const InitData& data) {
+    if (initiated && !options.takesLaterInit) return Log::Warning("Received init again; it is ignored");
     Expect(!data.gameData.bets.empty(), "bets");
     Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
     init = data;
@@ -90,14 +91,22 @@ const Symbol* GameManager::FindSymbol(std::string_view name) const {
 void GameManager::OnBetChange(bool increase) {
     const int count = int(init.gameData.bets.size());
     const int next = betCounter + (increase ? 1 : -1);
-    betCounter = options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1);
+    SelectBet(options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1));
+}
+
+void GameManager::SelectBet(int index) {
+    betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1);
     ShowBet();
     ToggleButtonGrp(true);
 }
 
 void GameManager::ShowBet() {
-    hud.totalBet_text->SetText(TextFormatter::FormatMoney(CurrentTotalBet()));
-    if (hud.LineBet_Text) hud.LineBet_Text->SetText(TextFormatter::FormatMoney(LineBet()));
+    hud.totalBet_text->SetText(FormatMoney(CurrentTotalBet()));
+    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatMoney(LineBet()));
+}
+
+std::string GameManager::FormatMoney(double amount) const {
+    return options.moneyDecimals ? FormatFixed(amount, *options.moneyDecimals) : TextFormatter::FormatMoney(amount);
 }
 
 void GameManager::ToggleButtonGrp(bool on) {
@@ -121,8 +130,20 @@ void GameManager::ToggleTurboMode() {
 }
 
 void GameManager::SetPlayerBalance(double amount) {
+    debit.Kill();
     for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
-        if (label) label->SetText(TextFormatter::FormatMoney(amount));
+        if (label) label->SetText(FormatMoney(amount));
+}
+
+void GameManager::DebitBalance() {
+    const double from = session->ServerBalance();
+    const double to = from - CurrentTotalBet();
+    SetPlayerBalance(options.debitSeconds > 0 ? from : to);
+    if (options.debitSeconds <= 0) return;
+    debit = Tweens::Number(this, from, to, options.debitSeconds, [this](double shown) {
+        for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
+            if (label) label->SetText(FormatMoney(shown));
+    });
 }
 
 void GameManager::WarnOfLowBalance() {

@@ -33,6 +33,12 @@ struct SpinOptions {
     /// Empty for the usual sound of a button.
     std::string betMinusSound = {};
     std::string betPlusSound = {};
+    /// Seconds over which the shown balance counts down to what is left after the stake; 0 sets it at once.
+    float debitSeconds = 0;
+    /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
+    std::optional<int> moneyDecimals = {};
+    /// Otherwise an init after the first is logged and changes nothing.
+    bool takesLaterInit = true;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto
@@ -84,6 +90,11 @@ protected:
     virtual void ShowAutoSpinsLeft(int /*remaining*/) {}
     virtual void StopAutoSpinSequence();
     virtual Routine LandReels() { return reels->StopSpin(); }
+    /// The spin request's payload: by default `{"betIndex"}` alone.
+    virtual Json SpinPayload() const { return {{"betIndex", betCounter}}; }
+    /// Reads the answer to a spin; a game whose matrix or features come in a form of its own reads them here. It may
+    /// throw a `RoundFailure`.
+    virtual ResultData ReadResult(const Json& answer) { return ReadMessage<ResultData>(answer); }
 
     // The steps
 
@@ -98,6 +109,11 @@ protected:
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
+    int BetIndex() const { return betCounter; }
+    /// Chooses a bet by its index, as a bet button does.
+    void SelectBet(int index);
+    /// In the form of `SpinOptions::moneyDecimals`.
+    std::string FormatMoney(double amount) const;
     double CurrentTotalBet() const;
     /// The first of that name, or null.
     const Symbol* FindSymbol(std::string_view name) const;
@@ -128,6 +144,7 @@ private:
     bool CoversBet() const;
     void WarnOfLowBalance();
     void SetPlayerBalance(double amount);
+    void DebitBalance();
 
     Routine SpinRoutine();
     Routine OnSpin();
@@ -138,6 +155,7 @@ private:
     bool initiated = false;
     int betCounter = 0;
     RoutineHandle autoSpinRoutine;
+    Tween debit;
 };
 
 } // namespace Kit::Controller

@@ -32,6 +32,8 @@ Routine SlotController::StartSpin() {
     for (const Ref<Strip>& strip : strips) {
         for (const Ref<SlotCell>& cell : strip->allImages) cell->Reset();
         starts.push_back(strip->InitializeTweening());
+        if (options.startStagger > 0 && !state->immediateStop && strip != strips.back())
+            co_await WaitUntil([this] { return state->immediateStop; }, options.startStagger);
     }
     for (const Tween& start : starts) co_await start;
 }

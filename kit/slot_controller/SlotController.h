@@ -18,6 +18,9 @@ struct ReelOptions {
     float stagger = 0.6f;
     float turboStagger = 0.2f;
     bool quickStopCutsStagger = true;
+    /// Game time between two reels as they start; none starts them together. A quick stop asked before they all run
+    /// starts the rest at once.
+    float startStagger = 0;
 };
 
 /// Spins the strips, lays the server's matrix while they run, and lands them one after another. A game derives from

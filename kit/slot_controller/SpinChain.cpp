@@ -35,7 +35,7 @@ Routine GameManager::OneSpinFlow() {
 }
 
 Routine GameManager::OnSpin() {
-    if (IsPaidSpin()) SetPlayerBalance(session->ServerBalance() - CurrentTotalBet());
+    if (IsPaidSpin()) DebitBalance();
     state->immediateStop = false;
     ShowStopButton(ShowsStopButton());
     co_await reels->StartSpin();
@@ -58,8 +58,9 @@ Routine GameManager::OnSpin() {
 
 Routine GameManager::AccumulateResult() {
     hasResult = false;
-    const ResultData result = co_await session->Request<ResultData>("SPIN", {{"betIndex", betCounter}},
-                                                                    {.ids = {"ResultData"}, .acceptsRefusal = true});
+    const Json answer =
+        co_await session->Request<Json>("SPIN", SpinPayload(), {.ids = {"ResultData"}, .acceptsRefusal = true});
+    const ResultData result = ReadResult(answer);
     Expect(result.player.has_value(), "a player");
     reels->Check(result.matrix);
     ReadPayload(result.payload);

@@ -43,6 +43,7 @@ export class GameLink {
         this.#world.report(error);
       }
     });
+    this.#rules.connected?.(this.session);
     const answerEvent = this.#rules.initEvent ?? "game:init";
     this.#exchange({ names: ["game:init"], answerEvent, handle: () => this.#rules.init(this.session) });
   }

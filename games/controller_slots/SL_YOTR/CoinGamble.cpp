@@ -1,0 +1,195 @@
+// Double or nothing on the last win: the player calls the coin, the server tosses it.
+
+#include "GameManager.h"
+
+namespace Platform::Games::SL_YOTR {
+
+constexpr int halfStakeLosses = 3;
+
+AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
+    AutoSpinPopup popup;
+    Node& node = popups.AddChild("AutoSpinPopup", {.size = {900, 640}});
+    Picture(node, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    Title(node, "Heading", {.at = {0, 200}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 64});
+    popup.CusASDown_Button = RoundButton(node, "Down", {.at = {-200, 70}, .size = {84, 84}, .icon = "minus"});
+    popup.AUtoSpinCountText = Title(node, "Count", {.at = {0, 70}, .size = {260, 110}, .text = "15", .fontSize = 92});
+    popup.CusASUp_Button = RoundButton(node, "Up", {.at = {200, 70}, .size = {84, 84}, .icon = "plus"});
+    constexpr std::array autoOptions{15, 20, 25, 30, 40, 100};
+    for (int index = 0; index < std::ssize(autoOptions); ++index) {
+        const int count = autoOptions[index];
+        Button& preset = TextButton(node, fmt::format("Preset{}", count),
+                                    {.at = {(float(index) - 2.5f) * 128, -50},
+                                     .size = {116, 64},
+                                     .text = std::to_string(count),
+                                     .color = Rgb(0x4c1d95)});
+        popup.presets.emplace_back(count, preset);
+    }
+    Text(node, "CostCaption", {.at = {-130, -140}, .size = {240, 44}, .text = "COST", .fontSize = 30});
+    popup.autoSpinCost = Title(node, "Cost", {.at = {90, -140}, .size = {260, 56}, .fontSize = 46});
+    popup.AutoSpinStart_Button =
+        TextButton(node, "Start", {.at = {120, -210}, .size = {240, 80}, .text = "START", .color = Rgb(0x15803d)});
+    popup.AutoSpinPopUpClose =
+        TextButton(node, "Close", {.at = {-150, -210}, .size = {220, 80}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
+    node.SetActive(false);
+    popup.autoSpinPopupObject = node;
+    return popup;
+}
+
+GamblePanel GamblePanel::Build(Node& layer, Node& board) {
+    GamblePanel panel;
+    panel.Maxbet_button =
+        TextButton(board, "MaxBet", {.at = {862, -150}, .size = {180, 70}, .text = "MAX BET", .color = Rgb(0x7f1d1d)});
+    panel.Double_Button =
+        TextButton(board, "Double", {.at = {862, -250}, .size = {180, 86}, .text = "DOUBLE", .color = Rgb(0x9f1239)});
+    Node& node = layer.AddChild("Gamble", {.anchor = Anchor::Fill});
+    panel.gambleObject = node;
+    Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x07010a, 0.7f)});
+    ButtonArea(node, "Guard");
+    Node& card = Panel(node, "Card", {.at = {0, 40}, .size = {1100, 640}, .style = PlateShape(34)});
+    Title(card, "Heading", {.at = {0, 262}, .size = {800, 80}, .text = "DOUBLE OR NOTHING", .fontSize = 62});
+    panel.coin = Picture(card, "Coin", {.at = {0, 60}, .size = {250, 250}, .sprite = "coin-head"});
+    panel.coinAnim = ImageAnimation::On(*panel.coin, Frames::Named("coin"));
+    // It comes to rest on its first frame, the face that the server drew.
+    panel.coinAnim->restPicture = {};
+    const auto readout = [&](std::string name, std::string caption, float x) {
+        return Ref(
+            Readout(card, std::move(name), {.at = {x, -140}, .size = {280, 100}, .caption = std::move(caption)}));
+    };
+    panel.bank = readout("Bank", "BANK", -330);
+    panel.bet = readout("Stake", "STAKE", 0);
+    panel.potentialWin = readout("Potential", "POTENTIAL WIN", 330);
+    const auto button = [&](std::string name, std::string text, Vec2 at, Color color) {
+        return Ref(
+            TextButton(card, std::move(name), {.at = at, .size = {220, 80}, .text = std::move(text), .color = color}));
+    };
+    panel.Head_option = button("Head", "HEAD", {-380, 90}, Rgb(0xb45309));
+    panel.Tail_Option = button("Tail", "TAIL", {380, 90}, Rgb(0x4c1d95));
+    panel.allGambleButton = button("All", "ALL", {-260, -250}, Rgb(0x3f3f46));
+    panel.halfGambleButton = button("Half", "HALF", {0, -250}, Rgb(0x3f3f46));
+    panel.Collect_Option = button("Collect", "COLLECT", {300, -250}, Rgb(0x15803d));
+    for (const Ref<Button>& stake : {panel.allGambleButton, panel.halfGambleButton}) {
+        Node& marker =
+            Picture(stake->GetNode(), "Selected", {.size = {236, 96}, .sprite = "win-box", .fit = Fit::Stretch})
+                .GetNode();
+        marker.SetActive(false);
+    }
+    node.SetActive(false);
+    return panel;
+}
+
+void GameManager::BindGamble() {
+    SetButton(*gamble.Maxbet_button, [this] { SelectBet(int(init.gameData.bets.size()) - 1); });
+    SetButton(*gamble.Double_Button, [this] { OnInitGamble(); });
+    SetButton(*gamble.Head_option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("HEAD"))); });
+    SetButton(*gamble.Tail_Option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("TAIL"))); });
+    SetButton(*gamble.Collect_Option, [this] { StartRoutine(RoundOrFail(OnGambleCollect())); });
+    SetButton(*gamble.allGambleButton, [this] { ChangeGambleType(false); });
+    SetButton(*gamble.halfGambleButton, [this] { ChangeGambleType(true); });
+    OfferGamble(false);
+}
+
+void GameManager::OfferGamble(bool offered) {
+    gamble.Double_Button->SetInteractable(offered);
+    gamble.Double_Button->GetNode().SetActive(offered);
+}
+
+void GameManager::OnInitGamble() {
+    if (!IsIdle() || !gamble.Double_Button->IsInteractable()) return;
+    StopLineShow();
+    OfferGamble(false);
+    ToggleButtonGrp(false);
+    session->Send("GAMBLE", Json(SentDeta{.Event = "init"}));
+    ChangeGambleType(false);
+    bankAmount = result.payload.winAmount;
+    UpdategambleInfo(bankAmount, false);
+    gamble.coin->SetSprite("coin-head");
+    gamble.gambleObject->SetActive(true);
+    gambleChance = halfStakeLosses;
+    LockGamble(false);
+}
+
+void GameManager::ChangeGambleType(bool half) {
+    gamble.allGambleButton->GetNode()["Selected"].SetActive(!half);
+    gamble.halfGambleButton->GetNode()["Selected"].SetActive(half);
+    gambleOption = half ? "HALF" : "ALL";
+    UpdategambleInfo(bankAmount, half);
+}
+
+void GameManager::UpdategambleInfo(double amount, bool half) const {
+    gamble.bank->SetText(FormatFixed(amount, 4));
+    gamble.bet->SetText(half ? FormatNumber(amount * 0.5) : FormatFixed(amount, 4));
+    gamble.potentialWin->SetText(half ? FormatNumber(amount) : FormatFixed(2 * amount, 4));
+}
+
+void GameManager::LockGamble(bool locked) const {
+    for (const Ref<Button>& button : {gamble.Head_option, gamble.Tail_Option, gamble.Collect_Option,
+                                      gamble.allGambleButton, gamble.halfGambleButton})
+        button->SetInteractable(!locked);
+}
+
+Routine GameManager::RoundOrFail(Routine step) {
+    // An answer that cannot be used ends the gamble with the balance that the server gave last.
+    co_await GuardRound(std::move(step), [this](const RoundFailure&) {
+        audio->Stop("gamblespin");
+        gamble.coinAnim->StopAnimation();
+        gamble.gambleObject->SetActive(false);
+        LockGamble(false);
+        ShowServerBalance();
+        ToggleButtonGrp(true);
+    });
+}
+
+Routine GameManager::OnSelectGamble(std::string side) {
+    LockGamble(true);
+    gamble.coinAnim->StartAnimation();
+    audio->Play("gamblespin");
+    const bool half = gambleOption == "HALF";
+    const GambleAnswer answer =
+        co_await session->Request<GambleAnswer>("GAMBLE",
+                                                Json(SentDeta{.Event = "draw",
+                                                              .lastWinning = result.payload.winAmount,
+                                                              .selectedSide = side,
+                                                              .gambleOption = gambleOption}),
+                                                {.ids = {"gambleDraw"}});
+    co_await Wait(state->turboMode ? 0.5 : 1);
+
+    const std::string& coin = answer.payload.coin;
+    std::vector<Sprite>& frames = gamble.coinAnim->textureArray;
+    if ((coin == "HEAD" || coin == "TAIL") && !frames.empty())
+        frames[0] = Assets::GetSprite(coin == "HEAD" ? "coin-head" : "coin-tail");
+    gamble.coinAnim->StopAnimation();
+    audio->Stop("gamblespin");
+    if (answer.payload.playerWon) audio->Play("gamblewin");
+    co_await Wait(0.5);
+
+    bankAmount = answer.payload.currentWinning;
+    UpdategambleInfo(bankAmount, half);
+    if (half && !answer.payload.playerWon && bankAmount > 0 && --gambleChance <= 0) {
+        co_await Wait(1);
+        co_await OnGambleCollect();
+        co_return;
+    }
+    if (bankAmount <= 0) {
+        co_await Wait(1);
+        co_await OnGambleCollect();
+        co_return;
+    }
+    LockGamble(false);
+    audio->Stop("gamblewin");
+}
+
+Routine GameManager::OnGambleCollect() {
+    LockGamble(true);
+    const GambleAnswer answer = co_await session->Request<GambleAnswer>("GAMBLE", Json(SentDeta{.Event = "collect"}),
+                                                                        {.ids = {"gambleCollect"}});
+    result.payload.winAmount = answer.payload.winAmount;
+    gambleChance = 0;
+    OfferGamble(false);
+    UpdatePlayerInfo(answer.payload.winAmount);
+    SetGameState(fmt::format("you Won: {} ", FormatFixed(answer.payload.winAmount, 3)));
+    gamble.gambleObject->SetActive(false);
+    LockGamble(false);
+    ToggleButtonGrp(true);
+}
+
+} // namespace Platform::Games::SL_YOTR

@@ -1,0 +1,290 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_YOTR {
+
+constexpr double bigWinFactor = 10;
+constexpr float lineShowSeconds = 1.5f;
+
+GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
+                         WinPopup& winPopup, GamblePanel gamble, AutoSpinPopup autoSpin)
+    : Controller::GameManager(cabinet, reels,
+                              {.displayTicks = 0,
+                               .leastDisplayTicks = 0,
+                               .turboStopsQuickly = false,
+                               .autoSpinDelay = 1,
+                               .debitSeconds = 0.8f,
+                               .moneyDecimals = 3}),
+      slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
+      gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
+    UpdatePlayerInfo(0);
+}
+
+void GameManager::Start() {
+    Controller::GameManager::Start();
+    BindGamble();
+}
+
+void GameManager::BindSpinButtons() {
+    SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
+    SetButton(*hud.AutoSpin_Button, [this] {
+        CalculateCost(AutoSpinValue);
+        ui->OpenPopup(*autoSpin.autoSpinPopupObject);
+    });
+    SetButton(
+        *autoSpin.AutoSpinStart_Button,
+        [this] {
+            ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject);
+            StartAutoSpin(AutoSpinValue);
+        },
+        "spin");
+    SetButton(*autoSpin.AutoSpinPopUpClose, [this] { ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject); });
+    SetButton(*autoSpin.CusASUp_Button, [this] { OnCustomAutoSpin(true); });
+    SetButton(*autoSpin.CusASDown_Button, [this] { OnCustomAutoSpin(false); });
+    for (const auto& [count, button] : autoSpin.presets) SetButton(*button, [this, count] { CalculateCost(count); });
+}
+
+void GameManager::OnCustomAutoSpin(bool up, int value) {
+    if (value >= 1) AutoSpinValue = value;
+    else if (up) AutoSpinValue = AutoSpinValue >= MaxAutoSpinCount ? 1 : AutoSpinValue + 1;
+    else AutoSpinValue = AutoSpinValue <= 1 ? MaxAutoSpinCount : AutoSpinValue - 1;
+    CalculateCost(AutoSpinValue);
+}
+
+void GameManager::CalculateCost(int count) {
+    if (count > 0) AutoSpinValue = count;
+    autoSpin.AUtoSpinCountText->SetText(std::to_string(AutoSpinValue));
+    if (init.gameData.bets.empty()) return;
+    autoSpin.autoSpinCost->SetText(FormatNumber(CurrentTotalBet() * AutoSpinValue));
+}
+
+void GameManager::InitGame(const Json& given) {
+    multipliers = ReadPart<InitFeatures>(given);
+    PayLineCOntroller->SetLines(init.gameData.lines);
+}
+
+void GameManager::ShowBet() {
+    Controller::GameManager::ShowBet();
+    paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
+}
+
+Json GameManager::SpinPayload() const { return Json(SentDeta{.betIndex = BetIndex()}); }
+
+ResultData GameManager::ReadResult(const Json& answer) {
+    result = ReadMessage<SpinAnswer>(answer);
+    const ResultData read{.player = result.player, .matrix = Ack::ConvertStringListsToInt(result.matrix)};
+    const GameData& game = init.gameData;
+    for (const LineWin& win : result.payload.lineWins) {
+        Expect(win.lineIndex >= 0 && win.lineIndex < std::ssize(game.lines), "a line of the table");
+        for (const int reel : win.positions)
+            Expect(reel >= 0 && reel < std::ssize(game.lines[win.lineIndex]), "a reel");
+    }
+    return read;
+}
+
+void GameManager::UpdatePlayerInfo(double win) {
+    hud.playerCurrentWinning->SetText(FormatFixed(win, 3));
+    if (session->IsInitialized()) ShowServerBalance();
+}
+
+void GameManager::ResetWinAnimation() {
+    slotManager->OnlyChangeParent();
+    PayLineCOntroller->ResetLines(true);
+    StopLineShow();
+    messages.SetActiveWinLineText(-1, 0);
+    slotManager->DisableIcons(false);
+    slotManager->StopIconAnimation();
+    hud.playerCurrentWinning->SetText("0.000");
+    OfferGamble(false);
+    SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {}", freeSpinCount) : "Press Spin to Play");
+}
+
+void GameManager::StopLineShow() {
+    iterativeRoutine.Stop();
+    iterativeRoutine = {};
+}
+
+Routine GameManager::OnSpinEnd() {
+    audio->Stop("reelspin");
+    if (!hasResult) {
+        ShowServerBalance();
+        co_return;
+    }
+    slotManager->DeActivateReelBorder();
+    const Payload& payload = result.payload;
+    const FreeSpin& freeSpin = result.features.freeSpin;
+    const std::vector<std::string>& bats = result.features.bats.positions;
+    if (!state->isFreeSpin) SetGameState("");
+
+    if (state->isFreeSpin) {
+        co_await Wait(1);
+        std::vector<RoutineHandle> splashes;
+        for (const BloodSplash& splash : freeSpin.substitutions.bloodSplash)
+            if (const std::optional<Cell> cell = RowFirst(splash.index))
+                if (SlotIconView* view = slotManager->ViewAt(*cell))
+                    splashes.push_back(StartRoutine(view->BloodAndWild(state->turboMode)));
+        if (!splashes.empty()) audio->Play("splash");
+        co_await Wait(state->turboMode ? 0.7 : 1);
+    }
+
+    if (payload.winAmount > 0 || !bats.empty()) {
+        audio->Play("win");
+        slotManager->DisableIcons(true);
+        for (const std::vector<Cell>& line : WinningCells(payload, init.gameData))
+            for (const Cell cell : line)
+                if (SlotIconView* view = slotManager->ViewAt(cell)) {
+                    view->Blast();
+                    slotManager->Lift(*view);
+                }
+        for (const std::string& bat : bats)
+            if (const std::optional<Cell> cell = ReelFirst(bat))
+                if (SlotIconView* view = slotManager->ViewAt(*cell)) {
+                    view->Blast();
+                    slotManager->Lift(*view);
+                }
+        co_await Wait(0.6);
+        slotManager->StopIconBlastAnimation();
+        co_await Wait(0.1);
+    }
+
+    if (payload.winAmount <= 0) {
+        SetGameState("better luck next time");
+        ShowAllWinLinesAtOnce();
+        UpdatePlayerInfo(payload.winAmount);
+        audio->Stop("win");
+        slotManager->StopIconAnimation();
+        co_return;
+    }
+
+    const RoutineHandle popup = StartRoutine(
+        winPopup->WinPopupRoutine(payload.winAmount >= bigWinFactor * CurrentTotalBet(), payload.winAmount));
+    SetGameState(fmt::format("you Won: {} ", FormatFixed(payload.winAmount, 3)));
+    ShowAllWinLinesAtOnce();
+    if (!state->isAutoSpin && !state->isFreeSpin && !state->turboMode && !freeSpin.isTriggered) {
+        co_await Wait(0.8);
+        slotManager->StopIconAnimation();
+        PayLineCOntroller->ResetLines(true);
+        iterativeRoutine = StartRoutine(IterativeWinShowRoutine());
+    }
+    co_await popup;
+    UpdatePlayerInfo(payload.winAmount);
+    audio->Stop("win");
+}
+
+void GameManager::ShowAllWinLinesAtOnce() {
+    messages.SetActiveWinLineText(-1, 0);
+    for (const std::vector<Cell>& line : WinningCells(result.payload, init.gameData))
+        for (const Cell cell : line)
+            if (SlotIconView* view = slotManager->ViewAt(cell)) {
+                view->ShowFrame(true);
+                slotManager->Lift(*view);
+            }
+    for (const std::string& bat : result.features.bats.positions)
+        if (const std::optional<Cell> cell = ReelFirst(bat))
+            if (SlotIconView* view = slotManager->ViewAt(*cell)) {
+                view->ShowFrame(true);
+                slotManager->Lift(*view);
+            }
+    for (const LineWin& win : result.payload.lineWins) PayLineCOntroller->GeneratePayline(win.lineIndex, false);
+}
+
+Routine GameManager::IterativeWinShowRoutine() {
+    const SpinAnswer shown = result;
+    const std::vector<std::vector<Cell>> lines = WinningCells(shown.payload, init.gameData);
+    if (lines.empty() && shown.features.bats.positions.empty()) co_return;
+    const auto liftBats = [&](bool framed) {
+        for (const std::string& bat : shown.features.bats.positions)
+            if (const std::optional<Cell> cell = ReelFirst(bat))
+                if (SlotIconView* view = slotManager->ViewAt(*cell)) {
+                    if (framed) view->ShowFrame(true);
+                    slotManager->Lift(*view);
+                }
+    };
+    while (true) {
+        slotManager->StopIconAnimation();
+        if (!shown.features.bats.positions.empty()) {
+            liftBats(true);
+            co_await Wait(0.8);
+        }
+        for (int index = 0; index < std::ssize(lines); ++index) {
+            slotManager->StopIconAnimation();
+            co_await Wait(0.1);
+            for (const Cell cell : lines[index])
+                if (SlotIconView* view = slotManager->ViewAt(cell)) {
+                    view->Punch();
+                    slotManager->Lift(*view);
+                }
+            const LineWin& win = shown.payload.lineWins[index];
+            messages.SetActiveWinLineText(init.gameData.lines[win.lineIndex].at(2), win.lineWin);
+            PayLineCOntroller->GeneratePayline(win.lineIndex, true);
+            co_await Wait(lineShowSeconds);
+            liftBats(false);
+            PayLineCOntroller->ResetLines(true);
+            messages.SetActiveWinLineText(-1, 0);
+        }
+        if (lines.empty()) co_await Wait(lineShowSeconds);
+    }
+}
+
+Routine GameManager::AfterSpin() {
+    if (!hasResult) co_return;
+    const FreeSpin& trigger = result.features.freeSpin;
+    if (trigger.isTriggered) {
+        const bool entering = !state->isFreeSpin;
+        state->isFreeSpin = true;
+        co_await InitiateFreeSpin(GetSingleString(trigger.substitutions.vampHuman));
+        if (!entering) co_return;
+        audio->Play("fp");
+        while (true) {
+            co_await Wait(1);
+            if (freeSpinCount < 1) break;
+            --freeSpinCount;
+            const std::vector<std::string> flat = GetSingleString(result.features.freeSpin.substitutions.vampHuman);
+            if (int(flat.size()) / 2 < slotManager->ActiveVHCount) slotManager->CheckForVH(flat);
+            slotManager->ActiveVHCount = int(flat.size()) / 2;
+            co_await OneSpinFlow();
+            co_await AfterSpin();
+            if (!hasResult) break;
+        }
+        slotManager->HideMarkers();
+        state->isFreeSpin = false;
+        freeSpinCount = 0;
+        audio->Play("bg");
+        co_return;
+    }
+    if (!state->isAutoSpin && !state->isFreeSpin && result.payload.winAmount > 0) OfferGamble(true);
+}
+
+Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
+    const int before = freeSpinCount;
+    freeSpinCount = SpinCount(result.features.freeSpin.freeSpinCount);
+    slotManager->DisableIcons(false);
+    std::vector<Ref<SlotIconView>> named;
+    for (const std::string& text : flat)
+        if (const std::optional<Cell> cell = RowFirst(text))
+            if (SlotIconView* view = slotManager->ViewAt(*cell)) named.emplace_back(*view);
+    for (const Ref<SlotIconView>& view : named) view->Shake();
+    audio->Play("shake");
+    co_await Wait(1);
+    for (const Ref<SlotIconView>& view : named) {
+        view->Blast();
+        slotManager->Lift(*view);
+    }
+    co_await Wait(0.15);
+    slotManager->FreeSpinVHAnim(flat);
+    co_await Wait(1);
+    messages.FreeSpinPopup(*ui, std::max(0, freeSpinCount - before));
+    co_await Wait(1.5);
+    messages.CloseFreeSpinPopup(*ui);
+    slotManager->StopIconBlastAnimation();
+}
+
+void GameManager::ShowAutoSpinsLeft(int remaining) {
+    hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(std::max(0, remaining - 1)));
+}
+
+void GameManager::SetAutoSpinUI(bool autoActive) {
+    Controller::GameManager::SetAutoSpinUI(autoActive);
+    if (!autoActive) hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText("0");
+}
+
+} // namespace Platform::Games::SL_YOTR

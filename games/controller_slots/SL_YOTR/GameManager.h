@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Interface.h"
+#include "PaylineController.h"
+#include "SlotController.h"
+#include "kit/slot_controller/GameManager.h"
+
+namespace Platform::Games::SL_YOTR {
+
+/// The popup that starts auto spin: a count from the presets or of the player's own, and what it costs.
+struct AutoSpinPopup {
+    static AutoSpinPopup Build(Node& popups);
+
+    Ref<Node> autoSpinPopupObject;
+    Ref<Label> AUtoSpinCountText, autoSpinCost;
+    Ref<Button> CusASUp_Button, CusASDown_Button, AutoSpinStart_Button, AutoSpinPopUpClose;
+    std::vector<std::pair<int, Ref<Button>>> presets;
+};
+
+/// The coin gamble's panel: the coin, the two calls, the two stakes and the way out.
+struct GamblePanel {
+    static GamblePanel Build(Node& layer, Node& board);
+
+    Ref<Node> gambleObject;
+    /// Beside the reels, with the offer of the gamble over it.
+    Ref<Button> Maxbet_button;
+    Ref<Button> Double_Button, Head_option, Tail_Option, Collect_Option, allGambleButton, halfGambleButton;
+    Ref<Image> coin;
+    Ref<ImageAnimation> coinAnim;
+    Ref<Label> bank, bet, potentialWin;
+};
+
+class GameManager : public Controller::GameManager {
+public:
+    GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
+                WinPopup& winPopup, GamblePanel gamble, AutoSpinPopup autoSpin);
+
+private:
+    // The spin
+    void Start() override;
+    void BindSpinButtons() override;
+    void InitGame(const Json& given) override;
+    void ShowBet() override;
+    Json SpinPayload() const override;
+    ResultData ReadResult(const Json& answer) override;
+    void ReadPayload(const Json&) override {}
+    void ResetWinAnimation() override;
+    Routine OnSpinEnd() override;
+    Routine AfterSpin() override;
+    bool IsCelebrating() const override { return winPopup->IsShowing(); }
+    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
+    void ShowAutoSpinsLeft(int remaining) override;
+    /// The highest bet goes with the bet buttons.
+    void Update() override { gamble.Maxbet_button->SetInteractable(hud.TotalBetPlus_Button->IsInteractable()); }
+    void SetAutoSpinUI(bool autoActive) override;
+
+    void SetGameState(const std::string& text) const { messages.gameStateText->SetText(text); }
+    void UpdatePlayerInfo(double win);
+    void ShowAllWinLinesAtOnce();
+    Routine IterativeWinShowRoutine();
+    void StopLineShow();
+    Routine InitiateFreeSpin(std::vector<std::string> flat);
+    /// Up or down by one, from 1 to `MaxAutoSpinCount` and round again; or a count of its own.
+    void OnCustomAutoSpin(bool up, int value = 0);
+    void CalculateCost(int count);
+
+    // The coin gamble: CoinGamble.cpp
+    void BindGamble();
+    void OfferGamble(bool offered);
+    void OnInitGamble();
+    void ChangeGambleType(bool half);
+    void UpdategambleInfo(double amount, bool half) const;
+    void LockGamble(bool locked) const;
+    Routine OnSelectGamble(std::string side);
+    Routine OnGambleCollect();
+    Routine RoundOrFail(Routine step);
+
+    Ref<SlotController> slotManager;
+    Ref<PaylineController> PayLineCOntroller;
+    Messages messages;
+    Ref<WinPopup> winPopup;
+    Paytable paytable;
+    GamblePanel gamble;
+    AutoSpinPopup autoSpin;
+
+    InitFeatures multipliers;
+    SpinAnswer result;
+    int freeSpinCount = 0;
+    int AutoSpinValue = 15;
+    static constexpr int MaxAutoSpinCount = 1000;
+    RoutineHandle iterativeRoutine;
+
+    std::string gambleOption = "ALL";
+    int gambleChance = 0;
+    double bankAmount = 0;
+};
+
+} // namespace Platform::Games::SL_YOTR

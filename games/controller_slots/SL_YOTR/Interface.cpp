@@ -1,0 +1,216 @@
+#include "Interface.h"
+
+#include "kit/slot_controller/Hud.h"
+
+namespace Platform::Games::SL_YOTR {
+
+constexpr float winTextHold = 1.8f;
+constexpr int symbolsOnPage = 11;
+
+WinPopup& WinPopup::Build(Node& layer, UIManager& ui) {
+    Node& node = layer.AddChild("WinPopup", {.anchor = Anchor::Fill});
+    WinPopup& popup = node.Add<WinPopup>(ui);
+    popup.WinPopup_Object = node;
+    Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x090104, 0.55f)});
+    const auto rig = [&](std::string name, std::string_view asset) {
+        Node& holder = node.AddChild(std::move(name)).AddChild("Rig");
+        SkeletalAnimController& controller = holder.Add<SkeletalAnimController>(holder.Add<RigGraphic>());
+        controller.SetBoneData(Assets::GetRig(asset), "appear");
+        return Ref(controller);
+    };
+    popup.NormalWin = rig("Normal", "win-normal");
+    popup.BigWin = rig("Big", "win-big");
+    popup.Win_Text = Title(node, "Amount", {.at = {0, -150}, .size = {900, 150}, .text = "0", .fontSize = 120});
+    popup.cancelWinButton = ButtonArea(node, "Skip");
+    popup.cancelWinButton->onClick.Add(&popup, [&popup] { popup.RequestSkipWin(); });
+    node.SetActive(false);
+    return popup;
+}
+
+Routine WinPopup::WinPopupRoutine(bool isBigWin, double amount) {
+    const Ref<SkeletalAnimController> shown = isBigWin ? BigWin : NormalWin;
+    NormalWin->GetNode().Parent()->SetActive(!isBigWin);
+    BigWin->GetNode().Parent()->SetActive(isBigWin);
+    skipWinRequested = winLoopStarted = false;
+    Node& text = Win_Text->GetNode();
+    text.SetActive(false);
+    text.SetPosition({0, isBigWin ? -190.0f : -150.0f});
+    text.SetScale(1);
+    WinPopup_Object->SetActive(true);
+
+    shown->SetBoneData(Assets::GetRig(isBigWin ? "win-big" : "win-normal"), "appear");
+    shown->Restart(false);
+    co_await Wait(std::max(0.0f, shown->GetAnimationDuration() - 0.5f));
+
+    text.SetActive(true);
+    co_await Tweens::Number(this, 0, amount, 0.8f, [this](double value) { Win_Text->SetText(FormatFixed(value, 3)); });
+    Win_Text->SetText(FormatFixed(amount, 3));
+    shown->SetBoneData(Assets::GetRig(isBigWin ? "win-big" : "win-normal"), "loop");
+    shown->Restart(true);
+    winLoopStarted = true;
+    co_await WaitUntil([this] { return skipWinRequested; }, winTextHold);
+
+    winLoopStarted = false;
+    shown->SetBoneData(Assets::GetRig(isBigWin ? "win-big" : "win-normal"), "close");
+    shown->Restart(false);
+    const float closing = shown->GetAnimationDuration();
+    co_await Wait(closing);
+    Tweens::MoveY(text, -411, 0.35f);
+    Tweens::Scale(text, 0.0f, 0.4f);
+    co_await Wait(std::max(0.4f, closing));
+    Tweens::Kill(text);
+    text.SetScale(1);
+    Win_Text->SetText("0");
+    WinPopup_Object->SetActive(false);
+}
+
+Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
+    Node& symbols = panel.AddPage("NIGHT'S PAY");
+    for (int id = 0; id < symbolsOnPage; ++id) {
+        const Vec2 at(float(id % 4 - 1.5f) * 360, 270 - float(id / 4) * 200);
+        Node& room = PayCard(symbols, fmt::format("Symbol{}", id), {.at = at, .size = {346, 186}},
+                             {fmt::format("symbol/{}", id)});
+        SymbolsText.emplace_back(Text(room, "Value", {.size = {150, 170}, .fontSize = 26, .align = Align::Left}));
+    }
+    Node& specials = panel.AddPage("WILD AND BATS");
+    Node& wild = PayCard(specials, "Wild", {.at = {-370, 230}, .size = {680, 220}}, {fmt::format("symbol/{}", WildId)});
+    Wild_Text = Text(wild, "Value", {.size = {420, 200}, .fontSize = 32, .align = Align::Left});
+    Node& bats = PayCard(specials, "Bats", {.at = {370, 230}, .size = {680, 220}}, {fmt::format("symbol/{}", BatId)});
+    Bat_Text = Text(bats, "Value", {.size = {420, 200}, .fontSize = 32, .align = Align::Left});
+    RuleCard(specials, -25, "symbol/11", "The wild",
+             "The wild stands in for every paying symbol on a line, and pays by itself from three in a row.");
+    RuleCard(specials, -250, "symbol/13", "Bats",
+             "Bats pay anywhere on the reels from three, and fly out of the reels whenever two or more show.");
+    Node& night = panel.AddPage("THE LONG NIGHT");
+    RuleCard(night, 230, "symbol/12", "Vampire and human",
+             "A vampire on the second reel and a human on the fourth win 8 free spins. Each pair keeps its place "
+             "for the whole series and turns the cell beside it into a wild with a splash of blood.");
+    RuleCard(night, 20, "symbol/14", "More of the night",
+             "A second vampire and human during free spins add 5 more. Free spins are played at the bet that won "
+             "them, and auto spin goes on once they are over.");
+    RuleCard(night, -190, "coin-head", "Double or nothing",
+             "After a win, DOUBLE lets you call a coin. Stake it all, or half of it up to three losses; collect "
+             "whenever you like. A malfunction voids all pays and plays.");
+    panel.AddIndicators();
+    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
+        Button& arrow =
+            RoundButton(*panel.node, name,
+                        {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
+        ui.SetButton(arrow, panel.node, [this, direction] { Slide(direction); });
+    }
+    ui.SetPaytable(*panel.node, *panel.close);
+}
+
+void Paytable::Slide(int direction) {
+    const int last = int(panel.paytableList.size()) - 1;
+    const int next = CurrentIndex + (direction > 0 ? 1 : -1);
+    if (next < 0 || next > last) return;
+    panel.paytableList[CurrentIndex]->SetActive(false);
+    panel.paytableList[next]->SetActive(true);
+    CurrentIndex = next;
+    panel.ShowIndicator(CurrentIndex);
+}
+
+void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {
+    const std::vector<Symbol>& symbols = table.paylines.symbols;
+    for (int index = 0; index < std::ssize(SymbolsText); ++index) {
+        std::string text;
+        if (index < std::ssize(symbols)) {
+            const std::vector<int>& multipliers = symbols[index].multiplier;
+            // The first entry pays five in a row, for the five reels.
+            for (int place = 0; place < std::ssize(multipliers); ++place)
+                text += fmt::format("{}x {} \n", 5 - place, FormatNumber(multipliers[place] * currentBet));
+        }
+        SymbolsText[index]->SetText(text);
+    }
+    std::string wild;
+    for (int place = 0; place < std::ssize(features.wildMultiplier); ++place)
+        wild += fmt::format("{}x - {} \n", place + 3, FormatNumber(features.wildMultiplier[place] * currentBet));
+    Wild_Text->SetText(wild);
+    std::string counts, pays;
+    const int total = int(features.batsMultiplier.size());
+    for (int place = 0; place < total; ++place) {
+        if (features.batsMultiplier[place] == 0) continue;
+        counts += fmt::format("X{}\t", total - place);
+        pays += fmt::format("{}\t", FormatNumber(features.batsMultiplier[place] * currentBet));
+    }
+    Bat_Text->SetText(counts + "\n" + pays);
+}
+
+Settings& Settings::Build(Node& board, UIManager& ui, AudioController& audio) {
+    Node& popup = ui.Holder().AddChild("SettingsPopup", {.size = {760, 520}});
+    Settings& settings = popup.Add<Settings>(audio);
+    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    Title(popup, "Heading", {.at = {0, 170}, .size = {600, 80}, .text = "SETTINGS", .fontSize = 64});
+    const auto row = [&](std::string name, std::string caption, float y, std::function<void()> toggle) {
+        Text(popup, name + "Caption", {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
+        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {200, 76}, .color = Rgb(0x7f1d1d)});
+        ui.SetButton(button, settings, std::move(toggle));
+        return button.label;
+    };
+    settings.musicState = row("Music", "MUSIC", 50, [&settings] { settings.ToggleMusic(); });
+    settings.soundState = row("Sound", "SOUND", -60, [&settings] { settings.ToggleSound(); });
+    Button& close =
+        TextButton(popup, "Close", {.at = {0, -170}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
+    ui.SetButton(close, settings, [&ui, &popup] { ui.PlainPopups::ClosePopup(popup); });
+    popup.SetActive(false);
+    Button& open = RoundButton(board, "Settings", {.at = {860, 470}, .size = {84, 84}, .icon = "settings"});
+    ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
+    settings.Show();
+    return settings;
+}
+
+void Settings::ToggleMusic() {
+    isMusic = !isMusic;
+    audio->SetChannelMute("music", !isMusic);
+    Show();
+}
+
+void Settings::ToggleSound() {
+    isSound = !isSound;
+    audio->SetChannelMute("", !isSound);
+    Show();
+}
+
+void Settings::Show() {
+    musicState->SetText(isMusic ? "ON" : "OFF");
+    soundState->SetText(isSound ? "ON" : "OFF");
+}
+
+Messages Messages::Build(Node& board, Node& popups) {
+    Messages messages;
+    messages.gameStateText = Title(board, "GameState", {.at = {0, -398}, .size = {1100, 56}, .fontSize = 40});
+    for (int row = 0; row < 3; ++row) {
+        Node& plate = Panel(board, fmt::format("LineWin{}", row),
+                            {.at = {0, 10 + (1 - float(row)) * 212 - 72}, .size = {210, 58}, .style = PlateShape(26)});
+        messages.winLineText[row] = Title(plate, "Value", {.size = {190, 50}, .fontSize = 36});
+        plate.SetActive(false);
+    }
+    Node& popup = popups.AddChild("FreeSpinPopup", {.size = {820, 520}});
+    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    Title(popup, "Heading", {.at = {0, 130}, .size = {700, 110}, .text = "FREE SPINS", .fontSize = 92});
+    messages.FreeSpinCount = Title(popup, "Count", {.at = {0, -70}, .size = {500, 220}, .text = "0", .fontSize = 200});
+    popup.SetActive(false);
+    messages.FreeSPinPopUpObject = popup;
+    return messages;
+}
+
+void Messages::SetActiveWinLineText(int row, double amount) const {
+    for (int index = 0; index < 3; ++index) {
+        Node& plate = *winLineText[index]->GetNode().Parent();
+        plate.SetActive(index == row);
+        if (index == row) winLineText[index]->SetText(FormatFixed(amount, 3));
+    }
+}
+
+void Messages::FreeSpinPopup(UIManager& ui, int amount) const {
+    FreeSpinCount->SetText(std::to_string(amount));
+    ui.OpenPopup(*FreeSPinPopUpObject);
+}
+
+void Messages::CloseFreeSpinPopup(UIManager& ui) const {
+    ui.PlainPopups::ClosePopup(*FreeSPinPopUpObject);
+    FreeSpinCount->SetText("0");
+}
+
+} // namespace Platform::Games::SL_YOTR

@@ -1,0 +1,30 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/ack_slot/AckSession.h"
+
+namespace Platform::Games::SL_YOTR {
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet = BuildCabinet(root, {.session = Ack::AckSession({.authGameId = "SL-YOTR"}),
+                                                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                                                                      {"fp", "music", true, 0.45f, 1, "music"},
+                                                                      {"reelspin", "spin", true, 0.6f},
+                                                                      {"gamblespin", "spin", true, 0.7f},
+                                                                      {"glow", "glow", true, 0.8f},
+                                                                      {"win", "wins", false, 1, 1.5f},
+                                                                      {"gamblewin", "wins"}}},
+                                                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    SlotController& reels = SlotController::Build(cabinet);
+    PaylineController& paylines = PaylineController::Build(reels.GetNode(), {224, 212}, -608);
+    Messages messages = Messages::Build(*cabinet.board, *cabinet.panels);
+    WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
+    GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
+    AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
+    Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio);
+    Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
+    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
+                          std::move(autoSpin));
+}
+
+} // namespace Platform::Games::SL_YOTR

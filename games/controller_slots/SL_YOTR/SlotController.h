@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SlotIconView.h"
+#include "kit/slot_controller/Cabinet.h"
+#include "kit/slot_controller/SlotController.h"
+
+namespace Platform::Games::SL_YOTR {
+
+/// The pauses before the third and the fifth reel land: a vampire on the second reel, a human on the fourth.
+struct Anticipation {
+    float beforeThird = 0;
+    float beforeFifth = 0;
+};
+Anticipation CalculateDelay(const Matrix& matrix);
+
+/// Five reels of three rows, the reel borders of the anticipation, and the markers of the vampire-human pairs.
+class SlotController : public Controller::SlotController {
+public:
+    static SlotController& Build(const Cabinet& cabinet);
+    using Controller::SlotController::SlotController;
+
+    void PopulateSlotMatrix(const Matrix& matrix) override;
+    /// Lands the reels 0.25 s apart (half that in turbo), and waits on the vampire and the human.
+    Routine StopSpin() override;
+
+    SlotIconView* ViewAt(Cell cell) const { return At<SlotIconView>(cell); }
+    /// Dims the reels under what is lifted.
+    void DisableIcons(bool on) { disableIconsPanel->SetActive(on); }
+    void Lift(SlotIconView& view);
+    /// The cells lifted or lit since the spin began, each once.
+    void StopIconBlastAnimation();
+    void OnlyChangeParent();
+    void StopIconAnimation();
+
+    void ActivateReelBorder(std::string_view type);
+    void DeActivateReelBorder();
+
+    /// Switches on the marker of each pair, by the reel of its first cell: red for the second reel, blue for the
+    /// fourth.
+    void FreeSpinVHAnim(const std::vector<std::string>& flat);
+    /// Switches off the markers that the pairs no longer name.
+    void CheckForVH(const std::vector<std::string>& flat);
+    void HideMarkers();
+    int ActiveVHCount = 0;
+
+private:
+    int RandomId(int reel) const override;
+
+    Ref<Node> disableIconsPanel, lifted;
+    std::array<Ref<Image>, 2> reel_border;
+    std::array<Ref<Image>, 3> VHObjectsRed, VHObjectsBlue;
+    std::vector<Ref<SlotIconView>> animatedIcons;
+    Anticipation anticipation;
+};
+
+} // namespace Platform::Games::SL_YOTR

@@ -1,0 +1,366 @@
+import { logged, near, nearEach, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
+const state = (game) => game.text("GameState");
+const lastAnswer = (game) => game.server.session.lastAnswer;
+
+test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  assert.deepEqual(auths(game), ['{"Data":{"GameID":"SL-YOTR"},"id":"Auth"}']);
+  game.server.push("socketState", false);
+  await game.frames(3);
+  assert.equal(auths(game).length, 1);
+  game.server.push("socketState", true);
+  await game.frames(3);
+  assert.equal(auths(game).length, 2);
+
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.ok(!logged(game, auth.token), "no token in the log");
+
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [0.1], lines: [[1, 1, 1, 1, 1]] },
+    player: { balance: 50 },
+  });
+  await game.frames(3);
+  assert.equal(await game.text("TotalBet/Value"), "0.100");
+  assert.equal(await game.shownBalance(), 50);
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("unanswered pings warn at the third and give the link up at the fifth; the exit waits half a second", async (t) => {
+  const game = await launch(t, "SL_YOTR", { before: (server) => server.fault("game:ping", { silence: true }) });
+  const [connect] = game.server.received("connect /playground");
+  const sinceConnect = () => (game.server.clock.now() - connect.at) / 1000;
+  await game.untilVisible("ReconnectPopup");
+  near(sinceConnect(), 6, 0.15);
+  await game.untilVisible("DisconnectPopup");
+  near(sinceConnect(), 10, 0.15);
+  const pings = game.server.received("ping").length;
+  await game.step(6);
+  assert.equal(game.server.received("ping").length, pings, "no pings after the fifth miss");
+
+  await game.tap("DisconnectPopup/Ok");
+  near(await game.timeUntil(() => game.send("launching")), 0.5);
+  await game.untilLeft();
+});
+
+test("ExitUser closes the socket and leaves the game on screen until the pings give the link up", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup");
+  assert.ok(await game.visible("Spin"));
+});
+
+test("a plain socket error is only logged, an expired session loses the link, and a refused connect says so", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [error, ends] of [
+    ["hiccup", false],
+    ["Session expired", true],
+  ]) {
+    game.server.socketError(error);
+    await game.frames(3);
+    assert.equal(await game.visible("DisconnectPopup"), ends, error);
+  }
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  game.server.fault("connect /playground", { refuse: "no" });
+  await game.enter({ ready: false });
+  await game.untilVisible("DisconnectPopup");
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a minute out of focus closes the link, whether it is noticed then or on return", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+  await game.focus(true);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
+test("a spin sends all six keys, counts the stake down, and lands the reels a quarter second apart", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "50.000");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "5.000", "the bet wraps to the first");
+  await spin(game, "loss");
+  assert.equal(await state(game), "Press Spin to Play");
+  await game.step(0.4);
+  // The reels start a tenth of a second apart, and the request leaves once the last one runs.
+  assert.equal(game.server.requests.length, 0);
+  const halfway = await game.shownBalance();
+  assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
+  await game.rest();
+  assert.ok(
+    logged(
+      game,
+      '{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0,"selectedSide":"","gambleOption":""}}',
+    ),
+  );
+  const stops = played(game, "reelstop").slice(-5);
+  nearEach(
+    stops.slice(1).map((time, index) => time - stops[index]),
+    [0.25, 0.25, 0.25, 0.25],
+    0.05,
+  );
+  assert.equal(await state(game), "better luck next time");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
+
+test("a win shows its amount, then its lines one at a time", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "line win");
+  await untilResult(game);
+  await game.untilVisible("WinPopup");
+  assert.ok(await game.visible("WinPopup/Normal"), "below ten total bets the win is not big");
+  await game.untilHidden("WinPopup");
+  const shown = await state(game);
+  assert.match(shown, /^you Won: \d+\.\d{3} $/);
+  assert.equal(await game.text("Win/Value"), shown.slice(9, -1));
+  // One line at a time, each with its amount beside the row that it crosses on the middle reel.
+  const looks = [];
+  for (let look = 0; look < 8; look++) {
+    looks.push(await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`))));
+    await game.step(0.5);
+  }
+  assert.ok(
+    looks.every((rows) => rows.filter(Boolean).length <= 1),
+    JSON.stringify(looks),
+  );
+  assert.ok(
+    looks.some((rows) => rows.some(Boolean)),
+    JSON.stringify(looks),
+  );
+  await game.checkBalance();
+});
+
+test("the coin gamble stakes the win, sends the call, and collects what the server gives", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  assert.ok(await game.tappable("Double"));
+  const win = Number(await game.text("Win/Value"));
+  await game.tap("Double");
+  assert.deepEqual(game.server.requests.at(-1), {
+    type: "GAMBLE",
+    payload: { betIndex: 0, Event: "init", lastWinning: 0, index: 0, selectedSide: "", gambleOption: "" },
+  });
+  assert.deepEqual(
+    await Promise.all(["Bank", "Stake", "Potential"].map((name) => game.text(`Gamble/Card/${name}/Value`))),
+    [win.toFixed(4), win.toFixed(4), (2 * win).toFixed(4)],
+  );
+  assert.equal(await game.tappable("Spin"), false);
+  assert.ok(await game.tappable("Exit"), "the player can always leave");
+
+  await game.tap("Gamble/Card/Half");
+  assert.deepEqual(
+    await Promise.all(["Bank", "Stake", "Potential"].map((name) => game.text(`Gamble/Card/${name}/Value`))),
+    [win.toFixed(4), String(win / 2), String(win)],
+  );
+  await game.tap("Gamble/Card/All");
+  game.server.force("coin lands wrong");
+  await game.tap("Gamble/Card/Tail");
+  const draw = game.server.requests.at(-1).payload;
+  assert.deepEqual(draw, {
+    betIndex: 0,
+    Event: "draw",
+    lastWinning: win,
+    index: 0,
+    selectedSide: "TAIL",
+    gambleOption: "ALL",
+  });
+  near(await game.timeUntil(async () => (await game.text("Gamble/Card/Bank/Value")) === "0.0000"), 1.5, 0.1);
+  assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-head", "the coin rests on the face drawn");
+  near(await game.timeUntil(() => game.server.requests.at(-1).payload.Event === "collect"), 1, 0.1);
+  await game.untilHidden("Gamble");
+  assert.equal(await state(game), "you Won: 0.000 ");
+  await game.checkBalance();
+  assert.equal(await game.tappable("Double"), false);
+});
+
+test("three half-stake losses collect by themselves", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("big win");
+  await game.tap("Double");
+  await game.tap("Gamble/Card/Half");
+  for (let loss = 0; loss < 3; loss++) {
+    game.server.force("coin lands wrong");
+    await game.untilTappable("Gamble/Card/Head");
+    await game.tap("Gamble/Card/Head");
+    await game.until(() => game.server.requests.at(-1).payload.Event === "draw");
+  }
+  await game.until(() => game.server.requests.at(-1).payload.Event === "collect");
+  await game.untilHidden("Gamble");
+  assert.match(await state(game), /^you Won: \d+\.\d{3} $/);
+  await game.checkBalance();
+});
+
+test("free spins: the pairs are marked and kept, the spins cost nothing, and a retrigger shows what it adds", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Count"), "8");
+  assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
+  assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 1.5, 0.1);
+
+  const balance = game.server.balance;
+  const paid = game.server.requests.length;
+  for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(() => game.server.requests.length === paid + 5);
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Count"), "5");
+  assert.equal(game.server.balance, balance, "free spins are not staked, and these win nothing");
+  assert.ok(await game.visible("Markers/Red2"));
+  assert.ok(await game.visible("Blood"), "the cell beside a pair splashes");
+  await game.rest();
+  assert.equal(game.server.requests.length, paid + 13);
+  assert.equal(await game.visible("Markers/Red2"), false);
+  await game.checkBalance();
+});
+
+test("auto spin runs through free spins and goes on with the spins that were left", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (let spin = 0; spin < 4; spin++) game.server.force("loss");
+  game.server.force("free spins");
+  await game.tap("Auto");
+  await game.tap("AutoSpinPopup/Down");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "14");
+  await game.tap("AutoSpinPopup/Preset100");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "100");
+  await game.tap("AutoSpinPopup/Preset15");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "15");
+  await game.tap("AutoSpinPopup/Start");
+  assert.ok(await game.visible("AutoStop"));
+  await game.until(() => game.server.requests.length === 6, { within: 120 });
+  assert.equal(await game.text("AutoStop/Left"), "10", "ten wait through the free spins");
+  await game.until(() => game.server.requests.length === 14, { within: 200 });
+  assert.equal(await game.text("AutoStop/Left"), "9", "the sixth of fifteen leaves nine");
+  await game.until(async () => !(await game.visible("AutoStop")), { within: 300 });
+  await game.rest();
+  assert.equal(game.server.requests.length, 15 + 8);
+  await game.checkBalance();
+});
+
+test("a win of ten total bets or more is big", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup");
+  assert.ok(await game.visible("WinPopup/Big"));
+  assert.equal(await game.visible("WinPopup/Normal"), false);
+  await game.rest();
+  assert.ok(Number(await game.text("Win/Value")) >= 10);
+});
+
+test("the line buttons are numbered 1 to 20 in some order, and each shows its line under the pointer", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const labels = [];
+  for (let button = 0; button < 20; button++) labels.push(Number(await game.text(`Reels/Line${button}/Number`)));
+  assert.deepEqual(
+    [...labels].sort((a, b) => a - b),
+    Array.from({ length: 20 }, (_, index) => index + 1),
+  );
+  const drawn = `Paylines/Line${labels[3] - 1}`;
+  await game.hover("Reels/Line3");
+  await game.frames(2);
+  assert.ok(await game.visible(drawn));
+  await game.hover("Info");
+  await game.frames(2);
+  assert.equal(await game.visible(drawn), false);
+});
+
+test("music and the other sounds are switched apart, and the bar's mute leaves the choice as it was", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const heard = async (clip) => {
+    const playing = (await game.send("playing")).filter((sound) => sound.clip === clip);
+    return playing.some(({ volume }) => volume > 0);
+  };
+  assert.ok(await heard("bg"));
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  assert.equal(await game.text("SettingsPopup/Music"), "OFF");
+  assert.equal(await heard("bg"), false);
+  await game.tap("SettingsPopup/Close");
+  await game.tap("SoundOn");
+  await game.tap("SoundOff");
+  await game.play("loss");
+  assert.equal(await heard("bg"), false, "the music stays off");
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "reelstop"),
+    "and the other sounds play",
+  );
+});
+
+test("in turbo a win shows all its lines at once, and the anticipation waits half as long", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("TurboOff");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup");
+  const looks = [];
+  while (await game.visible("WinPopup")) {
+    looks.push(await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`))));
+    await game.step(0.3);
+  }
+  await game.rest();
+  for (let look = 0; look < 6; look++) {
+    looks.push(await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`))));
+    await game.step(0.5);
+  }
+  assert.ok(
+    looks.every((rows) => !rows.some(Boolean)),
+    "no line-by-line display",
+  );
+
+  const before = played(game, "reelstop").length;
+  await spin(game, "vampire tease");
+  await game.untilVisible("RedBorder");
+  await game.rest();
+  const stops = played(game, "reelstop").slice(before);
+  near(stops[2] - stops[1], 0.125 + 0.5, 0.06);
+  near(stops[3] - stops[2], 0.125, 0.05);
+});
+
+test("a vampire on the second reel holds the third for a second in red, a human on the fourth the fifth in blue", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [outcome, border, held] of [
+    ["vampire tease", "RedBorder", 2],
+    ["human tease", "BlueBorder", 4],
+  ]) {
+    const before = played(game, "reelstop").length;
+    await spin(game, outcome);
+    await game.untilVisible(border);
+    assert.ok(played(game, "glow").length > 0);
+    await game.rest();
+    assert.equal(await game.visible(border), false, "the border goes when the reels rest");
+    const stops = played(game, "reelstop").slice(before);
+    near(stops[held] - stops[held - 1], 1.25, 0.06);
+  }
+});
+
+test("bats burst out of the reels even without a win, and no win popup opens", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "bats alone");
+  await game.untilVisible("Lifted/Blast");
+  let popup = false;
+  while (!(await game.player.isAtRest(game))) {
+    popup ||= await game.visible("WinPopup");
+    await game.step(0.1);
+  }
+  assert.equal(popup, false);
+  assert.equal(await state(game), "better luck next time");
+  await game.checkBalance();
+});
