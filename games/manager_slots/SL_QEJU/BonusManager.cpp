@@ -35,6 +35,13 @@ BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen))
     redTopBoard = BuildBoard(panel, "RedTopSpinSlotPanel", 3, doorTints[2]);
     redBottomBoard = BuildBoard(panel, "RedBottomSpinSlotPanel", 3, doorTints[2]);
     for (const Colour colour : colours) doors[std::size_t(colour)] = BuildDoor(panel, colour);
+    // The boards cover the controls, so the way out of the game is on them too; it asks first.
+    Node& corner = parts.client.layout->Arrange(panel.AddChild("Corner"), {.at = {-860, 440}}, {.at = {-440, 860}});
+    Button& quit = RoundButton(corner, "BonusQuit", {.size = {96, 96}, .icon = "log-out"});
+    quit.onClick.Add(this, [this] {
+        parts.client.audio->Play("uiButton");
+        parts.client.popups->OpenQuitPopup();
+    });
     birdObject =
         Picture(panel, "BlueBirdAnimationObject", {.at = {-700, 300}, .size = {260, 260}, .sprite = "bird"}).GetNode();
     birdObject->SetActive(false);

@@ -24,6 +24,8 @@ WinPopup::WinPopup(Node& layer, const Managed::Client& parts) : client(parts) {
     const Shape plate{.radius = Shape::round, .fill = Rgb(0x5a0b0b, 0.85f), .softness = 30};
     Node& amount = Panel(body, "WinAmount", {.at = {0, -140}, .size = {760, 180}, .style = plate});
     winText = Title(amount, "Win_Text", {.size = {700, 140}, .fontSize = 110, .color = Rgb(0xffd76a)});
+    coinObject = Managed::CoinFountainPool::Build(popup, "CoinObject",
+                                                  {.spawnOrigin = {0, -520}, .aim = Managed::ThrowByRanges()});
     ButtonArea(popup, "SkipButton").onClick.Add(this, &WinPopup::SkipWin);
     popup.SetActive(false);
 }
@@ -41,6 +43,7 @@ Routine WinPopup::PopulateWin(Kind kind, double amount) {
     Tweens::RotateBy(*glowObject, -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);
     Tweens::Scale(body, 1, 0.5f).SetEase(Ease::OutBack);
     winText->SetText(FormatNumber(0, "F3"));
+    coinObject->StartFountain();
     winPopupTextTween = Tweens::Number(this, 0, amount, countSeconds,
                                        [this](double shown) { winText->SetText(FormatNumber(shown, "F3")); });
     co_await WaitUntil([this] { return isSkipped; }, closesAfter, TimeBase::Real);
@@ -58,6 +61,7 @@ void WinPopup::SkipWin() {
 
 Routine WinPopup::EndPopupAnim() {
     co_await Tweens::Scale(*winPopupParent, 0, 0.5f).SetEase(Ease::InBack);
+    coinObject->ClearAll();
     Tweens::KillInside(*winPopupObject);
     winPopupObject->SetActive(false);
     checkPopups = false;

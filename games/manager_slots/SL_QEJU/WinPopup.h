@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/slot_manager/Client.h"
+#include "kit/slot_manager/CoinFountain.h"
 
 namespace Platform::Games::SL_QEJU {
 
@@ -27,6 +28,7 @@ private:
     Ref<Node> winPopupObject, winPopupParent, glowObject;
     Ref<Image> title;
     Ref<Label> winText;
+    Ref<Managed::CoinFountainPool> coinObject;
     Tween winPopupTextTween;
     bool isSkipped = false;
 };

@@ -71,6 +71,10 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   assert.equal(await game.visible("BlueSpinPanel"), false);
   await game.step(0.8);
   await shoot(game, "green-door");
+  // A door that waits for the player can be left, after a question.
+  await game.tap("BonusPanel/BonusQuit");
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
   await game.tap("GreenSpinPanel/GreenSpinStartButton");
   const before = spins(game);
   await game.until(() => spins(game) > before, { within: 15 });
