@@ -57,6 +57,10 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
     panels.timerSkipButton =
         TextButton(content, "TimerSkipButton", {.at = {0, -320}, .size = {300, 96}, .text = "START"});
     panels.freeSpinIntroPage = page;
+    panels.freeSpinStartAnimationObject = client.layout->Arrange(
+        Picture(layer, "FreeSpinStartAnimationObject", {.size = {760, 380}, .sprite = "free-title"}).GetNode(),
+        {.at = {0, 40}}, {.at = {0, 40}, .scale = 0.8f});
+    panels.freeSpinStartAnimationObject->SetActive(false);
     page.SetActive(false);
     return panels;
 }

@@ -88,12 +88,19 @@ void SlotManager::ToggleFreeSpinUI(bool shown, int count) {
     parts.mainBG->Require<Image>().SetColor(shown ? Rgb(0x8a7cff) : Color::White);
 }
 
+// The first free spin is announced over the turning reels before it is asked for.
 Routine SlotManager::BeforeRequest() {
     if (!isFirstFreeSpin) co_return;
-    Node& moon = parts.moon->Moon();
-    Tweens::PunchScale(moon, 0.3f, 0.8f, 5, 0.6f);
+    Node& title = *parts.freeSpins.freeSpinStartAnimationObject;
+    title.SetActive(true);
+    title.SetScale(0.3f);
+    title.GetOrAdd<CanvasGroup>().alpha = 0;
     client.audio->Play("LightSound");
-    co_await Wait(0.8);
+    Tweens::Fade(title, 1, 0.25f);
+    co_await Tweens::Scale(title, 1, 0.45f).SetEase(Ease::OutBack);
+    co_await Wait(0.5);
+    co_await Tweens::Fade(title, 0, 0.3f);
+    title.SetActive(false);
 }
 
 void SlotManager::OnResultLaid() {

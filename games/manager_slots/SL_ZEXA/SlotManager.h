@@ -12,6 +12,8 @@ struct FreeSpinPanels {
     Ref<Node> freeSpinIntroPage;
     Ref<Label> timerText;
     Ref<Button> timerSkipButton;
+    /// Shown over the reels before the first free spin's request.
+    Ref<Node> freeSpinStartAnimationObject;
 };
 
 /// Five reels that start a tenth of a second apart, the request after the last. Moons land with their values and fly

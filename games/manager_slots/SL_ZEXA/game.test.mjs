@@ -119,6 +119,8 @@ test("free spins: the intro counts from 5, a tap starts them, none is staked, an
   await game.tap("FreeSpinIntroPage/TimerSkipButton");
   await game.untilHidden("FreeSpinIntroPage", { within: 2 });
   await game.untilVisible("FreeSpinCountPanel", { within: 3 });
+  await game.untilVisible("FreeSpinStartAnimationObject", { within: 3 });
+  assert.equal(spins(game), 1, "the first free spin is announced before it is asked for");
   await game.until(() => spins(game) === 2, { within: 10 });
   assert.equal(await game.text("FreeSpinCountPanel/FreeSpinText"), "7");
   await shoot(game, "free-spins");
