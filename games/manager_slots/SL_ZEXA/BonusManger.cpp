@@ -145,7 +145,6 @@ Task<BonusResult> BonusManger::StartBonus(BonusResult trigger) {
     RoutineHandle intro = StartRoutine(BonusIntroAnimation());
     co_await Wait(3);
     InitializeBonusUI(trigger);
-    parts.bonusBG->SetActive(true);
     co_await intro;
     co_await Wait(1);
 
@@ -222,6 +221,8 @@ Routine BonusManger::BonusIntroAnimation() {
         figure->SetActive(true);
     }
     parts.client.audio->Play("WolfAppear");
+    // The forest of the day slides away under the bonus night.
+    parts.bonusBG->SetActive(true);
     Tweens::MoveY(mainBG, -1080, 2.2f).SetEase(Ease::InOutSine);
     co_await Wait(0.8);
     const std::array<std::pair<Ref<Node>, Vec2>, 4> finals{
