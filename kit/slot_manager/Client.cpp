@@ -23,7 +23,7 @@ private:
 AudioOptions AudioOf(const ClientOptions& options) {
     std::vector<Cue> cues{{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}};
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
-    for (const std::string& name : options.musicCues) cues.push_back({name, {}, Cue::Kind::Music});
+    cues.insert(cues.end(), options.cues.begin(), options.cues.end());
     return {.cues = std::move(cues), .storesLevels = true};
 }
 

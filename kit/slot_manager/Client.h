@@ -24,6 +24,8 @@ enum class BackKey {
     Opens,
     /// Unless the game is leaving or its link is lost.
     Toggles,
+    /// Also once the game is leaving; its own buttons still cannot close it then.
+    TogglesAlways,
 };
 
 struct InterfaceOptions {
@@ -67,8 +69,8 @@ struct ClientOptions {
     WinPopupOptions winPopup = {};
     /// Sounds of the game's own that, like the reels', cut each other off. Any other clip plays as an effect.
     std::vector<std::string> gameSounds = {};
-    /// Pieces of music of the game's own beside "music", such as a feature's; each takes over from the one playing.
-    std::vector<std::string> musicCues = {};
+    /// Cues of the game's own beyond those, such as loops on the game's source or on a source of their own.
+    std::vector<Cue> cues = {};
 };
 
 /// The parts of a built client. All belong to the scene.

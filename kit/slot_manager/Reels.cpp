@@ -85,6 +85,15 @@ void Reels::Show(Cell cell, int symbolId) {
     SetSymbol(*shown.image, symbolId);
 }
 
+void Reels::ShowPicture(Cell cell, const Sprite& sprite, float scale, std::optional<int> tappedAs) {
+    if (!Has(cell)) return;
+    Shown& shown = resultImages[IndexOf(cell)];
+    if (tappedAs) shown.symbolId = *tappedAs;
+    shown.image->SetSprite(sprite);
+    shown.image->GetNode().SetSize(sprite.Size() * options.artScale);
+    shown.image->GetNode().SetScale(scale);
+}
+
 void Reels::SetResultImageVisible(Cell cell, bool visible) {
     if (Has(cell)) resultImages[IndexOf(cell)].image->SetAlpha(visible ? 1 : 0);
 }

@@ -50,6 +50,8 @@ public:
 
     void Show(const SymbolGrid& grid);
     void Show(Cell cell, int symbolId);
+    /// Another picture in the cell, at that scale; a tap on it then tells of `tappedAs`, or of the symbol as before.
+    void ShowPicture(Cell cell, const Sprite& sprite, float scale, std::optional<int> tappedAs = {});
     /// The picture of the result at a cell that the reels have, and the id that it shows.
     Node& ResultImage(Cell cell) const { return resultImages.at(IndexOf(cell)).image->GetNode(); }
     int ShownSymbol(Cell cell) const { return resultImages.at(IndexOf(cell)).symbolId; }

@@ -13,6 +13,7 @@ void SlotManager::StartSlots() {
 Routine SlotManager::TweenRoutine() {
     UIManager& ui = *client.ui;
     winLines->StopWinLinesLoop();
+    OnRoundStart();
     if (!isInFreeSpins) {
         if (ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
         ui.currentBalance -= ui.CurrentTotalBet();
@@ -70,9 +71,10 @@ Routine SlotManager::StopReels() {
     for (int reel = 0; reel < reelCount; ++reel) {
         co_await BeforeReelStop(reel);
         co_await reels->StopTweening(reel, isTurbo || stopSpinToggle);
+        co_await AfterReelStop(reel);
         client.audio->Play("reelStop");
         OnReelStopped(reel);
-        if (isTurbo && !stopSpinToggle) co_await Wait(0.08);
+        if (isTurbo && !stopSpinToggle && turboStopGap > 0) co_await Wait(turboStopGap);
     }
     isTweening = false;
     stopSpinToggle = false;

@@ -34,6 +34,7 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
     session.onBalanceSync.Add(this, &UIManager::UpdateBalanceDisplay);
     session.onLatency.Add(this, [this](int latency) { hud.pingText.SetText(fmt::format("{0} ms", latency)); });
     session.onLost.Add(this, [this] { hud.pingText.SetText("-- ms"); });
+    session.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
 
     SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
@@ -120,15 +121,17 @@ bool UIManager::IsAtRest() const {
 }
 
 void UIManager::OpenQuitPopup() {
-    if (options.backKey == BackKey::Opens || !client.popups->IsExit()) client.popups->OpenQuitPopup();
+    if (options.backKey != BackKey::Toggles || !client.popups->IsExit()) client.popups->OpenQuitPopup();
 }
 
 void UIManager::ClosePopup(Ref<Node> popup) {
-    if (popup == client.popups->QuitPopup()) client.popups->CloseQuitPopup();
+    if (popup != client.popups->QuitPopup()) return;
+    if (options.backKey == BackKey::TogglesAlways) client.popups->DismissQuitPopup();
+    else client.popups->CloseQuitPopup();
 }
 
 Ref<Node> UIManager::BackKeyPopup() const {
-    return options.backKey == BackKey::Toggles ? client.popups->QuitPopup() : Ref<Node>();
+    return options.backKey == BackKey::Opens ? Ref<Node>() : client.popups->QuitPopup();
 }
 
 void UIManager::OnFocusChanged(std::string value) {

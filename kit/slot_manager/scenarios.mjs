@@ -17,6 +17,12 @@ export async function spin(game, outcome) {
   await game.tap("Spin");
 }
 
+/** The payload of the newest result, as the client logged it. */
+export function lastPayload(game) {
+  const line = game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"'));
+  return JSON.parse(line.text).payload;
+}
+
 /** Seconds until that sound is next played. */
 export function untilPlayed(game, clip) {
   const earlier = played(game, clip);
@@ -257,5 +263,57 @@ export function linkScenarios(
     await initWith([]);
     await game.tap("BetPlus");
     assert.equal(await game.text("Bet/Value"), "0");
+  });
+}
+
+/**
+ * Beyond `linkScenarios`, the pace of the link's doubts and of the background's limit, and a refused spin: `stake` is
+ * the first bet's, `refusalDelay` the pause before the low-balance popup of a spin that the balance cannot pay for.
+ */
+export function sessionScenarios(code, { stake, refusalDelay }) {
+  test("pongs withheld doubt the link at 12 s and end it at 20 s, and a minute in the background closes it", async (t) => {
+    const game = await open(t, code);
+    game.server.fault("game:ping", { silence: true });
+    const doubt = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 20, every: 0.1 });
+    // The first ping that goes unanswered may be up to one period away.
+    near(doubt, 13, 1.1);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 12, every: 0.1 }), 8, 0.3);
+    assert.equal(await game.text("Ping"), "-- ms");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    game.server.clearFaults();
+    await game.enter();
+    await game.focus(false);
+    near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60.5, 1);
+    assert.ok(await game.visible("DisconnectPopup"));
+    await game.focus(true);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a balance a cent short of the stake sends nothing, and the low-balance popup comes after its pause", async (t) => {
+    const game = await open(t, code);
+    game.server.syncBalance(stake - 0.01);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), refusalDelay);
+    assert.equal(spins(game), 0);
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilTappable("Spin");
+  });
+}
+
+/** For a game that builds the coin fountain and never starts it itself: it works when called by name. */
+export function fountainScenario(code) {
+  test("the coin fountain that no round starts throws its coins when called, and clears them", async (t) => {
+    const game = await open(t, code);
+    await game.member("CoinFountainPool", "StartFountain");
+    await game.step(1);
+    assert.ok(await game.visible("CoinFountain/Coin"));
+    await game.member("CoinFountainPool", "ClearAll");
+    assert.equal(await game.visible("CoinFountain/Coin"), false);
   });
 }

@@ -29,7 +29,7 @@ Managed::ClientOptions GameOptions() {
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
                            "LightSound", "SpinStarts", "ReelHit", "anticipation", "countdown"},
-            .musicCues = {"bonusMusic"}};
+            .cues = {{"bonusMusic", {}, Cue::Kind::Music}}};
 }
 
 FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
