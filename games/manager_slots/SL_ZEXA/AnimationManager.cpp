@@ -94,7 +94,7 @@ void AnimationManager::ResetBoostAnimation() {
     for (const Cell cell : cells->Cells()) {
         ResultCell& parts = cells->At(cell);
         parts.boostMark->GetNode().SetActive(false);
-        parts.dim->SetActive(false);
+        cells->Wins().SetDimmed(cell, false);
     }
 }
 
@@ -109,7 +109,7 @@ Routine AnimationManager::StartLogoAnimation(Cell cell) {
 
 Routine AnimationManager::StartBoostAnimation(Cell cell, double amount) {
     co_await Wait(0.5);
-    cells->At(cell).dim->SetActive(true);
+    cells->Wins().SetDimmed(cell, true);
     const Vec2 from = cells->GetReels().ResultImage(cell).WorldPosition();
     co_await trails->Fly(from, boostMultiplierObject->WorldPosition(), logoFlight, Rgb(0xff9a2a), 0.3f);
     co_await Wait(0.3);

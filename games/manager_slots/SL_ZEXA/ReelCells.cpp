@@ -4,28 +4,17 @@
 
 namespace Platform::Games::SL_ZEXA {
 
-ReelCells::ReelCells(Node& board, Managed::Reels& strips) : reels(strips) {
+ReelCells::ReelCells(Node& board, Managed::Reels& strips)
+    : reels(strips), wins(board, strips, Color::Black.WithAlpha(0.55f)) {
     Node& decor = board.AddChild("CellDecor");
     const Vec2 size = strips.Options().cell;
     for (const Cell cell : strips.Cells()) order.push_back(cell);
     cells.resize(order.size());
     for (const Cell cell : order) {
         ResultCell& parts = cells[strips.IndexOf(cell)];
-        const Vec2 at = strips.CentreOf(cell);
-        const std::string suffix = fmt::format("{}{}", cell.row, cell.col);
-        parts.dim =
-            Panel(decor, "Dim" + suffix, {.at = at, .size = size, .fill = Gradient(Color::Black.WithAlpha(0.55f))});
-        parts.dim->SetActive(false);
-        parts.border = Picture(decor, "Border" + suffix, {.at = at, .size = size * 1.04f, .sprite = "win-border"});
-        parts.border->GetNode().SetActive(false);
-        parts.boostMark =
-            Picture(decor, "BoostMark" + suffix, {.at = at, .size = size * 0.95f, .sprite = "boost-mark"});
+        parts.boostMark = Picture(decor, fmt::format("BoostMark{}{}", cell.row, cell.col),
+                                  {.at = strips.CentreOf(cell), .size = size * 0.95f, .sprite = "boost-mark"});
         parts.boostMark->GetNode().SetActive(false);
-        parts.trail =
-            Picture(decor, "Trail" + suffix,
-                    {.at = at, .size = {90, 90}, .sprite = "fx/glow", .color = Rgb(0xffe08a), .blend = Blend::Additive})
-                .GetNode();
-        parts.trail->SetActive(false);
 
         // The labels ride on the symbol, so that they turn in with it.
         Node& symbol = strips.ResultImage(cell);
@@ -69,23 +58,20 @@ PayLineManager::PayLineManager(Node& board, Managed::Reels& reels, ReelCells& de
 
 void PayLineManager::DisplayWinningLines(const std::vector<LineWin>& lines, const Managed::SymbolGrid& grid) {
     isDisplayingWinningLines = true;
-    for (const Cell cell : cells->Cells()) cells->At(cell).dim->SetActive(true);
+    cells->Wins().SetAllDimmed(true);
     for (const LineWin& line : lines)
         for (const Cell cell : CellsOf(line.positions)) {
             if (!reels->Has(cell)) continue;
-            cells->At(cell).dim->SetActive(false);
+            cells->Wins().SetDimmed(cell, false);
             PlayWinSymbolAnimation(cell, grid.At(cell).value_or(-1));
         }
 }
 
-void PayLineManager::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
-    ResultCell& parts = cells->At(cell);
-    Node& border = parts.border->GetNode();
-    border.SetActive(true);
-    Tweens::Kill(border);
-    const bool isWild = symbolId == WildSymbolId;
-    border.SetScale(isWild ? 1.2f : 1);
-    Tweens::Fade(*parts.border, 0.55f, 0.4f).SetLoops(Tween::endless, Loop::Yoyo);
+// A cell on several lines is set up again for each, and its animations start over.
+void PayLineManager::PlayWinSymbolAnimation(Managed::Cell cell, int) {
+    const Managed::WinCells& wins = cells->Wins();
+    wins.SetFramed(cell, true);
+    wins.RestartFrame(cell);
     Node& symbol = reels->ResultImage(cell);
     Tweens::Kill(symbol);
     const float rest = reels->SymbolScale(reels->ShownSymbol(cell));
@@ -94,14 +80,7 @@ void PayLineManager::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
 }
 
 void PayLineManager::ResetCell(Managed::Cell cell) {
-    ResultCell& parts = cells->At(cell);
-    Node& border = parts.border->GetNode();
-    Tweens::Kill(border);
-    Tweens::Kill(*parts.border);
-    parts.border->SetAlpha(1);
-    border.SetScale(1);
-    border.SetActive(false);
-    parts.dim->SetActive(false);
+    cells->Wins().Reset(cell);
     Node& symbol = reels->ResultImage(cell);
     Tweens::Kill(symbol);
     symbol.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
@@ -110,7 +89,6 @@ void PayLineManager::ResetCell(Managed::Cell cell) {
 void PayLineManager::ResetOverlays() {
     isDisplayingWinningLines = false;
     WinLines::ResetOverlays();
-    for (const Cell cell : cells->Cells()) ResetCell(cell);
 }
 
 } // namespace Platform::Games::SL_ZEXA

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_manager/WinCells.h"
 #include "kit/slot_manager/WinLines.h"
 
 namespace Platform::Games::SL_ZEXA {
 
-/// What each result cell of the reels carries beside its symbol: the moon's value or tier, riding on the symbol; and
-/// over the reels its win border, its dimming, its boost mark and the trail that flies from it.
+/// What each result cell of the reels carries beside its symbol: the moon's value or tier, riding on the symbol, and
+/// over the reels its boost mark. The dimming and the win frame are the template's `WinCells`.
 struct ResultCell {
     Ref<Label> valueText;
     Ref<Image> labelImage;
-    Ref<Image> border;
-    Ref<Node> dim;
     Ref<Image> boostMark;
-    Ref<Node> trail;
 };
 
 class ReelCells : public Component {
@@ -21,6 +19,8 @@ public:
     ReelCells(Node& board, Managed::Reels& reels);
 
     ResultCell& At(Cell cell) { return cells.at(reels->IndexOf(cell)); }
+    /// The dimming, which is also where a boost blast lands, and the win frame.
+    const Managed::WinCells& Wins() const { return wins; }
     /// Empties the value and hides the tier of a cell.
     void ClearLabel(Cell cell);
     void ShowValue(Cell cell, double value);
@@ -34,6 +34,7 @@ public:
 
 private:
     Ref<Managed::Reels> reels;
+    Managed::WinCells wins;
     std::vector<ResultCell> cells;
     std::vector<Cell> order;
 };

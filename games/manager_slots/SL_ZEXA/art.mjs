@@ -102,7 +102,7 @@ export default {
     frame: art.frame({ style: "stone", size: [1400, 900], columns: 5 }),
     symbol: symbols,
     moon: times(7, (index) => moonPhase(index + 1)),
-    "win-border": art.winBox({ color: moonGold }),
+    "win-frame": art.winBox({ color: moonGold }),
     "lamp-on": lamp(true),
     "lamp-off": lamp(false),
     "slide-plain": slide("#3b4fa8"),
@@ -136,6 +136,7 @@ export default {
     "mystery-reveal": art.sequence("symbol/11", "flip", { frames: 12 }),
     "moon-blast": art.sequence("blast", "burst", { frames: 12 }),
     "boost-mark": art.sequence("boost-mark", "appear", { frames: 10 }),
+    "win-frame": art.sequence("win-frame", "pulse", { frames: 16 }),
   },
   sounds: {
     ...template.sounds,

@@ -29,17 +29,17 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   assert.ok((await game.timeUntil(() => played(game, "ReelHit") > 0)) >= 0.5);
   await game.untilVisible("WinPopup_Object", { within: 10 });
   assert.deepEqual(
-    [await game.visible("Border00"), await game.visible("Dim00"), await game.visible("Dim30")],
+    [await game.visible("Frame00"), await game.visible("Dim00"), await game.visible("Dim30")],
     [true, false, true],
   );
   await game.step(0.3);
   await shoot(game, "line-win");
   near(await game.timeUntil(async () => (await balance(game)) === "99.50"), 0.4, 0.1);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 1.6, 0.15);
-  assert.equal(await game.visible("Border00"), true, "the lines stay until the next spin");
+  assert.equal(await game.visible("Frame00"), true, "the lines stay until the next spin");
   await spin(game, "loss");
   await game.frames(2);
-  assert.equal(await game.visible("Border00"), false);
+  assert.equal(await game.visible("Frame00"), false);
   await game.rest();
   assert.equal(await balance(game), "98.50");
   await game.checkBalance();
