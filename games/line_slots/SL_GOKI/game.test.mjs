@@ -291,3 +291,45 @@ test("the paytable reads the pays, the options and the prizes; a later init refi
   );
   assert.equal(await game.balanceText(), "1000.000");
 });
+
+test("a landed dragon stands 335 to the others' 250 until the next spin starts", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[0][0] = "11";
+    answer.matrix[0][1] = "0";
+  });
+  await spin(game, "loss");
+  await game.rest();
+  const side = async (reel) => (await game.node(`Window/Reel${reel}/Cell0/Symbol`)).box.width;
+  const plain = await side(1);
+  near((await side(0)) / plain, 335 / 250, 0.01);
+  await spin(game, "loss");
+  await game.step(0.05);
+  near((await side(0)) / plain, 1, 0.01);
+  await game.rest();
+});
+
+test("a free spin's big win opens its tier as a paid spin's does", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilTappable("GrayWild_Button", { within: 15 });
+  // Six bets of 0.1 in the first free spin.
+  shape(game, (answer) => {
+    answer.payload.winAmount = 0.6;
+    answer.player.currentWining = 0.6;
+  });
+  await game.tap("GrayWild_Button");
+  await game.untilVisible("WinPopup", { within: 15 });
+  assert.equal(await tier(game), "tier/big");
+  assert.equal(await game.visible("FreeSpinPanel"), true);
+});
+
+test("the paytable's arrows turn past either end", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await game.visible("Option2"), true);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("Pays5/Text"), true);
+});

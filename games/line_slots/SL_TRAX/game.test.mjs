@@ -116,3 +116,48 @@ test("jokers 3 and 1: the Minor is secured, one green joker, then an empty stop 
 test("unanswered pings: the reconnection popup at the 3rd, the lost link at the 5th", async (t) => {
   await checkSilentServer(await start(t));
 });
+
+test("the strip stops 1 s after the reply, or 0.1 s after it when the stop was pressed before", async (t) => {
+  const game = await start(t);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  for (const pressed of [false, true]) {
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === (pressed ? 2 : 1));
+    const replied = game.time + 2;
+    if (pressed) {
+      await game.step(0.5);
+      await game.tap("Stop");
+    }
+    const before = stops();
+    await game.until(() => stops() > before, { within: 6 });
+    const after = game.time - replied;
+    // Unpressed, the strip still ends its pass of 0.8 s before it lands.
+    if (pressed) near(after, 0.1, 0.06);
+    else assert.ok(after >= 1 && after <= 1.85, `the strip stops ${after} s after the reply`);
+    await game.rest();
+  }
+});
+
+test('the "+n" shrinks into the counter as it reaches it', async (t) => {
+  const game = await start(t);
+  await spin(game, "purple free spins with a refill");
+  await game.until(
+    async () => (await game.visible("FreeSpinsAdded")) && (await game.node("FreeSpinsAdded")).alpha === 1,
+    {
+      within: 60,
+    },
+  );
+  let smallest = 1;
+  await game.until(
+    async () => {
+      const { scale } = await game.node("FreeSpinsAdded");
+      if (await game.visible("FreeSpinsAdded")) smallest = Math.min(smallest, scale.x);
+      return (await game.text("FreeSpinsUI/Count")) === "10";
+    },
+    { within: 5 },
+  );
+  assert.ok(smallest < 0.1, `the "+2" reaches the counter at ${smallest} of its size`);
+  assert.equal((await game.node("FreeSpinsAdded")).scale.x, 1);
+  await game.rest();
+});
