@@ -123,7 +123,7 @@ void Session::ReceiveAuthData(std::string jsonData) {
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
     else {
-        Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+        Write(Log::Level::Error, options.log.invalidAuth, data.Error());
         if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
     }
 }
@@ -228,12 +228,18 @@ void Session::OnFocusChanged(std::string value) {
 
 void Session::OnApplicationFocus(bool focused) {
     applicationHasFocus = focused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(focused && !applicationPaused);
+    ReportApplicationFocus();
 }
 
 void Session::OnApplicationPause(bool paused) {
     applicationPaused = paused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(applicationHasFocus && !paused);
+    ReportApplicationFocus();
+}
+
+void Session::ReportApplicationFocus() {
+    const bool inFront = applicationHasFocus && !applicationPaused;
+    if (options.background.source == FocusSource::Application) HandleFocusChange(inFront);
+    else if (options.background.source == FocusSource::ApplicationViaGame) onApplicationFocus.Raise(inFront);
 }
 
 void Session::CloseSocket() {

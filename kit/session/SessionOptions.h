@@ -32,6 +32,9 @@ enum class FocusSource {
     /// Only calls of `HandleFocusChange`.
     HostMessage,
     None,
+    /// The window's reports go to `Session::onApplicationFocus`, and the game hands them back through
+    /// `HandleFocusChange` once it has acted on them.
+    ApplicationViaGame,
 };
 
 struct BackgroundOptions {
@@ -76,6 +79,8 @@ struct SessionLog {
     std::string handOff = "";
     /// A hand-off in its JSON form, before it is read; never with the text itself.
     std::string authReceived = "";
+    /// A hand-off in its JSON form that does not read; "{0}" is why.
+    std::string invalidAuth = "[SocketIO] Auth parse failed: {0}";
     /// As the link is set up, and then its namespace ("{0}").
     std::string setup = "";
     std::string socketNamespace = "";
