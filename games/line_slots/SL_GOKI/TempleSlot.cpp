@@ -201,8 +201,8 @@ Routine TempleSlot::Tail() {
             RestartRoutine(FreeSpinRoutine, FreeSpinSequence());
         }
     }
-    co_await balanceCount;
-    ShowBalance(currentBalance);
+    // A win's balance counts on into the pause after the round; a spin started meanwhile completes it.
+    if (!balanceCount) ShowBalance(currentBalance);
 }
 
 // The win counts up in 0.5 s and the balance to the server's in 1 s, from what they show.

@@ -333,3 +333,24 @@ test("the paytable's arrows turn past either end", async (t) => {
   await game.tap("PaytablePopup/Next");
   assert.equal(await game.visible("Pays5/Text"), true);
 });
+
+test("in auto spin the next spin asks 1.7 s after a win ends and 1.0 s after a loss", async (t) => {
+  const game = await start(t);
+  const ends = () => game.sounds.filter(({ clip }) => clip === "lose" || clip === "win");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  // The pause after the round, then the reels' start, 0.1 s apart.
+  for (const [next, gap] of [
+    ["one combination", 0.5 + 0.5],
+    ["loss", 1.2 + 0.5],
+  ]) {
+    const ended = ends().length;
+    await game.until(() => ends().length > ended, { within: 20 });
+    game.server.force(next);
+    const asked = sent(game, "SPIN").length;
+    near(await game.timeUntil(() => sent(game, "SPIN").length > asked, { within: 5 }), gap, 0.05);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
