@@ -18,6 +18,8 @@ const pictured = new Set();
 
 export default {
   ...lineSlotPlayer,
+  /** A win's balance counts on for a second after the controls come back. */
+  restsFor: 1,
   /** Pictures each feature at its moment; then picks the red dragon, or the next coin. */
   async assist(game) {
     const round = sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
