@@ -161,3 +161,24 @@ test('the "+n" shrinks into the counter as it reaches it', async (t) => {
   assert.equal((await game.node("FreeSpinsAdded")).scale.x, 1);
   await game.rest();
 });
+
+test("auto spin comes back 1.2 s after a joker round that won nothing, 0.5 s after a run that won nothing", async (t) => {
+  const game = await start(t);
+  const fadesOut = async (panel) => {
+    await game.untilVisible(panel, { within: 30 });
+    await game.until(async () => (await game.node(panel)).alpha === 1, { within: 5 });
+    await game.until(async () => (await game.node(panel)).alpha < 1, { within: 60 });
+  };
+  game.server.force("blue free spins", { spins: [0, 1, 2, 3, 4].map(() => ({ symbol: 0 })) });
+  await game.tap("AutoSpin");
+  await fadesOut("FreeSpinsUI");
+  // Each pause, then the strip's wind-up before the request.
+  near(await game.timeUntil(() => spins(game).length === 2, { within: 5 }), 0.5 + 0.8);
+  game.server.force("jokers none");
+  await fadesOut("JokerUI");
+  const asked = spins(game).length;
+  near(await game.timeUntil(() => spins(game).length > asked, { within: 5 }), 1.2 + 0.8);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
