@@ -28,8 +28,10 @@ void SymbolCell::SetSymbol(int newId) {
 
 void SymbolCell::StartAnimation(bool boxed) {
     box->GetNode().SetActive(boxed);
-    if (!frames->textureArray.empty()) frames->StartAnimation();
-    else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
+    if (!frames->textureArray.empty()) {
+        frames->StartAnimation();
+        if (motion.scaleOf) picture->GetNode().SetScale(Vec2(motion.scaleOf(id)));
+    } else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
 void SymbolCell::PlayFrames(std::string_view sequence, float speed) {
@@ -48,6 +50,7 @@ void SymbolCell::StopAnimation() {
     box->GetNode().SetActive(false);
     frames->StopAnimation();
     pulse->StopPulse();
+    if (motion.scaleOf) picture->GetNode().SetScale(Vec2(1));
     picture->SetSprite(SymbolSprite(id, motion.pictures));
 }
 

@@ -11,15 +11,17 @@ constexpr Vec2 cell{220, 200};
 constexpr Vec2 reelsAt{300, 35};
 
 SlotOptions Rules() {
-    return {.Lines = 5,
-            .moneyFormat = "F3",
-            .clearedWinFormat = "F3",
-            .payload = SpinPayload::Data,
-            // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once.
-            .hold = {.steps = 9, .step = 0.1f, .hurried = 0, .hurriesStops = true, .clock = TimeBase::Real},
-            .stopGap = 0.6f,
-            .tiers = {2, 5, 10},
-            .autoStopClicks = true};
+    return {
+        .Lines = 5,
+        .moneyFormat = "F3",
+        .clearedWinFormat = "F3",
+        .payload = SpinPayload::Data,
+        // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once.
+        .hold =
+            {.steps = 9, .step = 0.1f, .hurried = 0, .hurriesStops = true, .clock = TimeBase::Real, .afterStop = 0.1f},
+        .stopGap = 0.6f,
+        .tiers = {2, 5, 10},
+        .autoStopClicks = true};
 }
 
 // A samba night: emerald and gold under stage lights.
@@ -47,7 +49,9 @@ CabinetOptions CarnivalCabinet() {
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
-            .interface = {.quitGuardedAfterExit = true}};
+            .interface = {.quitGuardedAfterExit = true,
+                          .about = "Five lines across three reels at the carnival. Any three bars pay, and the "
+                                   "wheel symbol on the third reel can spin the fortune wheel for a prize."}};
 }
 
 std::array<TierSettings, 3> Celebrations() {

@@ -125,3 +125,30 @@ test("the celebration stands over the reels, whole, and the spin button clears t
   }
   await game.rest();
 });
+
+test("a stop pressed before the answer lands the reels a tenth of a second after its check, not 0.9 s on", async (t) => {
+  const game = await start(t);
+  const firstStop = async (press) => {
+    const sent = spins(game).length;
+    await spin(game, "loss");
+    if (press) await game.tap("Stop");
+    await game.until(() => spins(game).length > sent);
+    const took = await game.timeUntil(async () => !(await isTurning(game, 0)));
+    await game.rest();
+    return took;
+  };
+  const unpressed = await firstStop(false);
+  const pressed = await firstStop(true);
+  // The hold's first tenth finds the press, and one more tenth passes before the stop: 0.2 s in place of 0.9 s.
+  near(unpressed - pressed, 0.7, 0.04);
+});
+
+test("the settings open an About popup with the game's title, which closes back to the game", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+  assert.ok(await game.visible("AboutPopup/Logo"));
+  assert.match(await game.text("AboutPopup/Text"), /fortune wheel/);
+  await game.tapThrough("AboutPopup/Close", "SettingsPopup/Close");
+  assert.equal(await game.visible("AboutPopup"), false);
+  assert.ok(await game.tappable("Spin"));
+});

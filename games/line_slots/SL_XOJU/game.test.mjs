@@ -191,3 +191,50 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
   assert.ok(await game.visible("Pay0"));
   await game.tap("PaytablePopup/Close");
 });
+
+test("the big-win popup stands over the idle wheel, whole, and leaves the reels and the counting win clear", async (t) => {
+  const game = await start(t);
+  const box = async (path) => (await game.node(path)).box;
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  await spin(game, "huge win");
+  await game.untilVisible("WinPopup", { within: 6 });
+  await game.step(1);
+  const [banner, reels, wheel, win] = await Promise.all(["Banner", "Window", "Bonus/Wheel", "Win"].map(box));
+  const { width, height } = await box("WinPopup");
+  assert.ok(!overlaps(banner, reels) && !overlaps(banner, win), JSON.stringify({ banner, reels, win }));
+  near(banner.x + banner.width / 2, wheel.x + wheel.width / 2, 2);
+  const whole =
+    banner.x >= 0 && banner.y >= 0 && banner.x + banner.width <= width && banner.y + banner.height <= height;
+  assert.ok(whole, JSON.stringify({ banner, width, height }));
+  await game.rest();
+});
+
+test("a winning symbol grows by its own scale while it plays, and is itself again at the next spin", async (t) => {
+  const game = await start(t);
+  // Cherries (id 0, at 1.8) on the middle row, the first line, grow by their share of 0.8.
+  const grid = [
+    [5, 6, 8],
+    [0, 0, 0],
+    [10, 4, 9],
+  ];
+  await spin(game, "one line", { grid, respin: false });
+  await game.until(async () => (await lit(game)).length > 0, { within: 6 });
+  const scale = async (row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).scale;
+  near((await scale(1, 0)).x, 1.2, 0.001);
+  near((await scale(0, 0)).x, 1, 0.001);
+  await game.rest();
+  await spin(game, "loss");
+  await game.step(0.1);
+  near((await scale(1, 0)).x, 1, 0.001);
+  await game.rest();
+});
+
+test("the settings open an About popup with the game's title, which closes back to the game", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+  assert.ok(await game.visible("AboutPopup/Logo"));
+  assert.match(await game.text("AboutPopup/Text"), /jackpot symbols leading the top row light the lamps/i);
+  await game.tapThrough("AboutPopup/Close", "SettingsPopup/Close");
+  assert.equal(await game.visible("AboutPopup"), false);
+  assert.ok(await game.tappable("Spin"));
+});
