@@ -128,9 +128,9 @@ void BuildScene(Node& root) {
     cabinet.controls = BuildControls(game, {.spinStyle = ButtonStyle::Main(Rgb(0x12a15f))});
     cabinet.ui->AddMenu(game);
     cabinet.ui->AddExitButton(game);
-    AddTitle(game, {0, 462}, {620, 112});
-    parts.bonusManager =
-        BonusController::Build(game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio}, {-520, 20}, 560);
+    Node& title = AddTitle(game, {0, 462}, {620, 112}).GetNode();
+    parts.bonusManager = BonusController::Build(
+        game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio, .title = title}, {-520, 20}, 560);
     parts.SymbolsText = BuildPaytable(cabinet);
     parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations(), reelsAt);
     root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));

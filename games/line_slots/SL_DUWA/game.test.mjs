@@ -152,3 +152,17 @@ test("the settings open an About popup with the game's title, which closes back 
   assert.equal(await game.visible("AboutPopup"), false);
   assert.ok(await game.tappable("Spin"));
 });
+
+test("the wheel's banner takes the title's place, and the dancers leave the window whole", async (t) => {
+  const game = await start(t);
+  await spin(game, "no bonus");
+  await game.untilVisible("BonusBanner", { within: 6 });
+  assert.equal(await game.visible("Title"), false);
+  await game.rest();
+  assert.equal(await game.visible("Title"), true);
+  const { width } = (await game.node("WinCelebration")).box;
+  for (const dancer of ["BlueLady", "YellowLady"]) {
+    const { box } = await game.node(dancer);
+    assert.ok(box.x + box.width <= 0 || box.x >= width, JSON.stringify({ dancer, box, width }));
+  }
+});
