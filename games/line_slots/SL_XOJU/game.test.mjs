@@ -238,3 +238,23 @@ test("the settings open an About popup with the game's title, which closes back 
   assert.equal(await game.visible("AboutPopup"), false);
   assert.ok(await game.tappable("Spin"));
 });
+
+test("bets wrap both ways, and a jackpot sounds only its fanfare", async (t) => {
+  const game = await start(t);
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2", "10"]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "0.5"]);
+
+  const clips = [];
+  await spin(game, "jackpot");
+  await game.until(
+    async () => {
+      for (const { clip } of await game.playing()) if (!clips.includes(clip)) clips.push(clip);
+      return game.visible("WinPopup");
+    },
+    { within: 6, every: 0.05 },
+  );
+  assert.ok(clips.includes("big-win") && !clips.includes("win"), JSON.stringify(clips));
+  await game.rest();
+});
