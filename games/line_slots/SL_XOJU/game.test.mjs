@@ -258,3 +258,21 @@ test("bets wrap both ways, and a jackpot sounds only its fanfare", async (t) => 
   assert.ok(clips.includes("big-win") && !clips.includes("win"), JSON.stringify(clips));
   await game.rest();
 });
+
+test("a stop before the answer lands the reels a frame apart; a balance of one stake spins, under it the round waits 1 s", async (t) => {
+  const game = await start(t, 0.5);
+  await spin(game, "loss");
+  await game.tap("Stop");
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  near(await game.timeUntil(async () => !(await isTurning(game, 2))), 0.05, 0.05);
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Balance/Value"), "0.00");
+
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  // Under the popup, the controls come back a second later, with nothing sent.
+  near(await game.timeUntil(async () => (await game.node("Spin")).interactable), 1, 0.1);
+  assert.equal(spins(game).length, 1);
+});
