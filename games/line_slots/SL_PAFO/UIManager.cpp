@@ -76,10 +76,13 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
                                  .captionColor = tiers[tier].second,
                                  .plate = Shape{.radius = 18, .fill = Rgb(0x000000, 0.35f)}});
 
-    // One switch for music and sound together, on the bar.
-    Node& sound = Group(game, "SoundSwitch", {.anchor = Anchor::BottomRight, .at = {-60, 50}, .size = {92, 92}});
-    built.SoundOn_Button = RoundButton(sound, "SoundOn", {.size = {92, 92}, .icon = "volume-2"});
-    built.SoundOff_Button = RoundButton(sound, "SoundOff", {.size = {92, 92}, .icon = "volume-x"});
+    // One switch for music and sound together, in the settings.
+    Node& settings = *ui.SettingsPopup_Object;
+    Text(settings, "SoundCaption",
+         {.anchor = Anchor::Top, .at = {-90, -180}, .size = {420, 70}, .text = "MUSIC & SOUND", .fontSize = 40});
+    Node& sound = Group(settings, "SoundSwitch", {.anchor = Anchor::Top, .at = {220, -180}, .size = {100, 100}});
+    built.SoundOn_Button = RoundButton(sound, "SoundOn", {.size = {100, 100}, .icon = "volume-2"});
+    built.SoundOff_Button = RoundButton(sound, "SoundOff", {.size = {100, 100}, .icon = "volume-x"});
     built.SoundOn_Object = built.SoundOn_Button->GetNode();
     built.SoundOff_Object = built.SoundOff_Button->GetNode();
 

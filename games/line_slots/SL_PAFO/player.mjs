@@ -3,11 +3,16 @@ import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 const pictured = new Set();
 const seen = new Map();
 
-/** The moments worth a picture, each once, and how long after it first shows: the total once it has faded in. */
+/** The moments worth a picture, each once, and how long after they first show: a run once some pearls have frozen. */
 const moments = {
-  FreeSpinIntro: [(game) => game.visible("FreeSpinIntro"), 0.5],
-  FreeSpinPopup: [(game) => game.visible("FreeSpinPopup"), 0.3],
-  ExitPanel: [(game) => game.visible("FreeSpinExit/ExitPanel"), 1.3],
+  run: [
+    async (game) =>
+      (await game.visible("FreeSpinBoard")) &&
+      (await game.visible("Board/Prize")) &&
+      !(await game.visible("WinPopup")) &&
+      !(await game.visible("FreeSpinPopup")),
+    2,
+  ],
   lotus: [async (game) => (await game.visible("Board/StickyBadge")) && !(await game.visible("WinPopup")), 0.3],
 };
 
