@@ -146,6 +146,8 @@ Routine BonusController::NewMystery() {
     isMysteryRunning = true;
     m_SlotBehaviour->InitBonusTween();
     const std::vector<MysteryDatum> mysteries = m_SlotBehaviour->Result().features.bonus.mysteryData;
+    std::vector<int> ids;
+    for (const MysteryDatum& mystery : mysteries) ids.push_back(MysteryId(mystery));
     for (const MysteryDatum& mystery : mysteries) {
         const Cell place = PlaceOf(mystery.position);
         m_SlotBehaviour->CellAt(place).prize->SetText(PrizeText(mystery.prizeValue));
@@ -158,9 +160,9 @@ Routine BonusController::NewMystery() {
         cell.symbol->GetNode().SetActive(false);
     }
     co_await Wait(1);
-    for (const MysteryDatum& mystery : mysteries) {
-        BoardCell& cell = m_SlotBehaviour->CellAt(PlaceOf(mystery.position));
-        const int id = MysteryId(mystery);
+    for (std::size_t index = 0; index < mysteries.size(); ++index) {
+        BoardCell& cell = m_SlotBehaviour->CellAt(PlaceOf(mysteries[index].position));
+        const int id = ids[index];
         cell.symbol->SetSprite(fmt::format("symbol/{}", id));
         if (IsJackpotSymbol(id)) PopulateBonusAnimationSprites(*cell.frames, id);
     }
@@ -173,9 +175,10 @@ Routine BonusController::NewMystery() {
         cell.shine->StartAnimation();
         InitializeShowTweening(cell.symbol->GetNode());
     }
-    for (const MysteryDatum& mystery : mysteries) {
+    for (std::size_t index = 0; index < mysteries.size(); ++index) {
+        const MysteryDatum& mystery = mysteries[index];
         BoardCell& cell = m_SlotBehaviour->CellAt(PlaceOf(mystery.position));
-        const int id = MysteryId(mystery);
+        const int id = ids[index];
         if (IsJackpotSymbol(id)) {
             cell.symbol->GetNode().SetScale(2);
             cell.frames->StartAnimation();

@@ -232,11 +232,11 @@ void UIManager::UpdateExternalPaytableValue() {
     m_Mini_Value->SetText(FormatNumber(bet * jackpots.miniMultiplier, "F2"));
     if (m_Paytable_P5_D1)
         m_Paytable_P5_D1->SetText(fmt::format("Collecting all 16 Bonus symbols of any type awards the GRAND Jackpot of "
-                                              "{}x player's bet, which is added to the total win!",
+                                              "{0}x player's bet, which is added to the total win!",
                                               jackpots.grandMultiplier));
     if (m_Paytable_P5_D2)
         m_Paytable_P5_D2->SetText(fmt::format(
-            "The Moon symbol can be drawn on the Moon Mystery symbol and awards the MOON Jackpot of {}x player's bet! "
+            "The Moon symbol can be drawn on the Moon Mystery symbol and awards the MOON Jackpot of {0}x player's bet! "
             "The MOON Jackpot is the maximum prize in the game and Bonus symbol values are not added to it.",
             jackpots.moonMultiplier));
 }
@@ -249,8 +249,8 @@ void UIManager::InitialiseUIData(const std::vector<LineSlot::Symbol>& symbols) {
         for (std::size_t k = 0; k <= 10 && k < pays.size(); ++k) {
             const double pay = pays[k].AsDouble();
             if (pay == 0) continue;
-            text += fmt::format("<color=orange><b>{}x - </b></color><color=yellow><b>{}x</b></color>{}", 16 - k,
-                                FormatNumber(pay), k == 10 ? "" : " \n");
+            text += fmt::format("<color=orange><b>{}x - </b></color><color=yellow><b>", 16 - k) + FormatNumber(pay) +
+                    (k == 10 ? "x</b></color>" : "x</b></color> \n");
         }
         SymbolsText[index]->SetText(text);
     }

@@ -146,14 +146,25 @@ test("a run that ends on a moon mystery sends one more spin for it, staking noth
   await game.checkBalance();
 });
 
-test("the moon jackpot ends the run at once with its own title", async (t) => {
+test("the moon jackpot ends the run at once with its own title, which fades in again after the game is entered again", async (t) => {
   const game = await start(t, 1000);
-  await spin(game, "moon jackpot");
-  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 60 });
-  assert.equal((await game.node("FreeSpinExit/ExitPanel/Title")).markup, "<b>Received</b>\nMoon Jackpot");
-  assert.equal(await game.text("FreeSpinExit/ExitPanel/Amount"), "500.000");
-  await game.rest({ within: 30 });
-  await game.checkBalance();
+  for (const visit of [1, 2]) {
+    await spin(game, "moon jackpot");
+    await game.untilVisible("FreeSpinExit/ExitPanel", { within: 60 });
+    assert.ok((await game.node("FreeSpinExit/ExitPanel")).alpha < 0.5, "the total fades in");
+    assert.equal((await game.node("FreeSpinExit/ExitPanel/Title")).markup, "<b>Received</b>\nMoon Jackpot");
+    assert.equal(await game.text("FreeSpinExit/ExitPanel/Amount"), "500.000");
+    await game.step(1.2);
+    assert.equal((await game.node("FreeSpinExit/ExitPanel")).alpha, 1, `visit ${visit}`);
+    await game.rest({ within: 30 });
+    await game.checkBalance();
+    if (visit === 1) {
+      await game.tap("GameExit_Button");
+      await game.tap("QuitPopup/Yes");
+      await game.untilLeft();
+      await game.enter();
+    }
+  }
 });
 
 test("an ExitUser answer is no spin's result: the spin waits, the link drops without a popup, and the player can leave", async (t) => {
