@@ -101,6 +101,8 @@ Routine SlotBehaviour::Round() {
     WinningsAnim(false);
     if (!TempList.empty()) StopGameAnimation();
     if (!IsFreeSpin()) ResetAllAnimations();
+    // The highlight shows the last board's symbols, so it goes with every spin, in free spins too.
+    parts.m_AnimationController->ResetAnimation();
     StopLevelOrderTraversal();
     controls.TotalWin_text->SetText(std::string(instruction));
     co_await StartReels();

@@ -50,9 +50,9 @@ const pace = (emoji, color) =>
     pen.emoji(emoji, 64, 66, 80),
   ]);
 
-/** The ring that frames each revealed cell, and the spark that plays as it shows. */
+/** The tile under each revealed cell, which covers the strips, and the spark that plays as it shows. */
 const ring = art.svg(230, () => [
-  pen.rect(8, 8, 214, 214, { rx: 30, fill: "#1a0a3a66", stroke: "#b9a4ff88", strokeWidth: 4 }),
+  pen.rect(6, 6, 218, 218, { rx: 30, fill: pen.radial(["#3a2478", "#1a0a3a"]), stroke: "#b9a4ff99", strokeWidth: 4 }),
 ]);
 const sparkle = art.svg(230, () => [pen.glow(115, 115, 110, "#f4f1ff", 0.7), pen.sparkle(115, 115, 60, "#ffffff")]);
 const moonrise = art.svg(900, () => [
