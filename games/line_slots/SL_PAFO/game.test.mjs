@@ -205,3 +205,16 @@ test("another device opens its popup; 60 s without the window's focus closes the
   assert.ok(await game.isInGame(), "the lobby takes over only after 0.5 s");
   await game.untilLeft();
 });
+
+test("a second hand-off shows the blocker while it connects, and its init lifts it again", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const cookie = await server.launchToken("SL_PAFO");
+  const opened = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, socketURL: server.url }));
+  assert.equal(await game.visible("RaycastBlocker"), true);
+  await game.until(() => server.received("connect /playground").length === opened + 1, { within: 5 });
+  await game.untilHidden("RaycastBlocker", { within: 5 });
+  await game.play("loss");
+  await game.checkBalance();
+});
