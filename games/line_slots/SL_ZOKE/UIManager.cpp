@@ -45,8 +45,8 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     for (const WinTierSpec& tier : built.winTiers)
         for (const BannerCue& cue : tier.cues)
             if (!cue.image.empty() && !built.bannerImages.contains(cue.image))
-                built.bannerImages[cue.image] =
-                    Picture(banner, cue.image, {.at = {0, 140}, .size = {640, 320}, .sprite = cue.image});
+                built.bannerImages[cue.image] = Picture(banner, Replace(cue.image, "/", "-"),
+                                                        {.at = {0, 140}, .size = {640, 320}, .sprite = cue.image});
     built.Win_Text = Title(banner, "Win_Text", {.at = {0, -20}, .size = {1200, 180}, .fontSize = 150});
     built.WinBanner = banner;
     return built;

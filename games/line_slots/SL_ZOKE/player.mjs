@@ -1,7 +1,29 @@
 import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
+const pictured = new Set();
+const seen = new Map();
+
+/** The moments worth a picture, each once, and how long after they first show. */
+const moments = {
+  lit: [(game) => game.visible("WinOverlay/Label"), 0.1],
+  banner: [(game) => game.visible("WinBanner/tier-big"), 0.8],
+  stampede: [(game) => game.visible("Stampede"), 1],
+};
+
 export default {
   ...lineSlotPlayer,
   prompts: [...lineSlotPlayer.prompts, "FreeSpin_Button"],
+  /** The controls come back while a win banner still counts; a round is over once the banner has gone. */
+  isAtRest: async (game) =>
+    (await lineSlotPlayer.isAtRest(game)) && (await game.node("WinBanner/Win_Text")).scale.x === 0,
   soak: { ...lineSlotPlayer.soak, bet: ["BetButton", "BetPanel/Bet1", "BetPanel/Close"] },
+  async assist(game) {
+    for (const [moment, [isShowing, after]] of Object.entries(moments)) {
+      if (pictured.has(moment) || !(await isShowing(game))) continue;
+      if (!seen.has(moment)) seen.set(moment, game.time);
+      if (game.time - seen.get(moment) < after) continue;
+      pictured.add(moment);
+      await game.atHeight();
+    }
+  },
 };
