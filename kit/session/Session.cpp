@@ -122,7 +122,10 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
-    else Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+    else {
+        Write(Log::Level::Error, options.log.invalidAuth, data.Error());
+        if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
+    }
 }
 
 void Session::OpenSocket() {
@@ -225,12 +228,18 @@ void Session::OnFocusChanged(std::string value) {
 
 void Session::OnApplicationFocus(bool focused) {
     applicationHasFocus = focused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(focused && !applicationPaused);
+    ReportApplicationFocus();
 }
 
 void Session::OnApplicationPause(bool paused) {
     applicationPaused = paused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(applicationHasFocus && !paused);
+    ReportApplicationFocus();
+}
+
+void Session::ReportApplicationFocus() {
+    const bool inFront = applicationHasFocus && !applicationPaused;
+    if (options.background.source == FocusSource::Application) HandleFocusChange(inFront);
+    else if (options.background.source == FocusSource::ApplicationViaGame) onApplicationFocus.Raise(inFront);
 }
 
 void Session::CloseSocket() {
@@ -245,7 +254,7 @@ void Session::CloseSocket() {
 }
 
 Routine Session::Leave() {
-    if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
+    if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
     Write(Log::Level::Info, options.log.closed);
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;
