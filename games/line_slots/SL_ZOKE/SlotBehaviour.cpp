@@ -34,6 +34,8 @@ void SlotBehaviour::Awake() {
     parts.uiManager->host = {.OnBetClicked = [this](int bet, double value) { OnBetClicked(bet, value); },
                              .FreeSpin = [this](int spins) { FreeSpin(spins); }};
     parts.uiManager->m_BetButton->onClick.Add(this, [this] { parts.uiManager->OpenBetPanel(); });
+    // The host's focus message mutes everything while the game is in the background.
+    session->onFocusMessage.Add(this, [this](bool focused) { audio->SetMuteAll(!focused); });
     parts.m_Stampede->SetActive(false);
     controls.FSBoard_Object->SetActive(false);
 }
@@ -221,6 +223,8 @@ Routine SlotBehaviour::StampedeRoutine() {
     parts.stampedeFrames->StartAnimation();
     co_await Wait(stampedeSeconds);
     parts.stampedeFrames->StopAnimation();
+    // The host's focus message mutes everything while the game is in the background.
+    session->onFocusMessage.Add(this, [this](bool focused) { audio->SetMuteAll(!focused); });
     parts.m_Stampede->SetActive(false);
     co_await Wait(0.2f);
 }

@@ -110,3 +110,32 @@ test("the host's focus message: 60 s without it closes the link", async (t) => {
   assert.ok(await game.isInGame());
   await game.untilLeft();
 });
+
+test("the win banner: below one bet only the win sound; from ten bets the big tier with its coins, gone before the next spin", async (t) => {
+  const game = await start(t);
+  const won = (amount) =>
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
+  won(0.05);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  let banner = false;
+  await game.until(
+    async () => {
+      banner ||= (await game.node("WinBanner/Win_Text")).scale.x > 0;
+      return game.player.isAtRest(game);
+    },
+    { within: 10 },
+  );
+  assert.equal(banner, false);
+  assert.equal(await game.text("Win/Value"), "0.05");
+
+  won(1.5);
+  await spin(game, "loss");
+  await game.untilVisible("WinBanner/tier-big", { within: 10 });
+  await game.step(0.5);
+  assert.ok((await game.nodes("WinBanner/Coins/Coin")).length > 0, "coins fly");
+  await game.until(async () => (await game.text("WinBanner/Win_Text")) === "1.5", { within: 5 });
+  await game.rest({ within: 15 });
+  assert.equal(await game.visible("WinBanner/tier-big"), false);
+  await game.checkBalance();
+});
