@@ -119,11 +119,15 @@ void AnimationController::ResetCell(Cell cell) {
 }
 
 void AnimationController::ResetLine(const WinningCombination& combination) {
+    StopAllSymbolWinSounds();
     for (const std::vector<int>& position : combination.positions)
         if (const std::optional<Cell> cell = TryCell(position)) ResetCell(*cell);
 }
 
+void AnimationController::StopAllSymbolWinSounds() { audio->StopSource("calls"); }
+
 void AnimationController::ResetAnimatedView() {
+    StopAllSymbolWinSounds();
     for (int reel = 0; reel < boardReels; ++reel)
         for (int row = 0; row < boardRows; ++row) ResetCell({row, reel});
     for (auto& [cell, pulse] : m_SlotsAnim) pulse.Kill();

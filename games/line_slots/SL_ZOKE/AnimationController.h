@@ -41,6 +41,7 @@ private:
     void ResetCell(Cell cell);
     void ResetLine(const WinningCombination& combination);
     void ResetAnimatedView();
+    void StopAllSymbolWinSounds();
     int GetSymbolId(Cell cell) const;
 
     Ref<LineSlot::Reels> reels;

@@ -44,16 +44,18 @@ CabinetOptions CanyonCabinet() {
                         .failedStartLosesLink = true,
                         .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage}},
-            .orientation = TurningOrientation::standard,
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {2}, targetMatch calculated: {3}"},
             .cues = {{"bull", {"roll"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},
                      {"hugeWin", {"fanfare"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"},
-                     {"call6", {"pop"}, Cut, "wl"},
-                     {"call7", {"whoosh"}, Cut, "wl"},
-                     {"call8", {"bounce"}, Cut, "wl"},
-                     {"call9", {"tension"}, Cut, "wl"},
-                     {"call10", {"jump"}, Cut, "wl"}}};
+                     {"call6", {"pop"}, Cut, "calls"},
+                     {"call7", {"whoosh"}, Cut, "calls"},
+                     {"call8", {"bounce"}, Cut, "calls"},
+                     {"call9", {"tension"}, Cut, "calls"},
+                     {"call10", {"jump"}, Cut, "calls"}}};
 }
 
 std::vector<WinTierSpec> Tiers() {
