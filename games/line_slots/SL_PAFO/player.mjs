@@ -1,7 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-
-const pictured = new Set();
-const seen = new Map();
+import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
 /** The moments worth a picture, each once, and how long after they first show: a run once some pearls have frozen. */
 const moments = {
@@ -24,13 +21,5 @@ export default {
     speed: ["Speed/Turtle", "Speed/Rabbit", "Speed/Cheetah"],
     bet: ["BetPlus", "BetMinus", "MaxBet", "BetRow/Bet2/Press"],
   },
-  async assist(game) {
-    for (const [moment, [isShowing, after]] of Object.entries(moments)) {
-      if (pictured.has(moment) || !(await isShowing(game))) continue;
-      if (!seen.has(moment)) seen.set(moment, game.time);
-      if (game.time - seen.get(moment) < after) continue;
-      pictured.add(moment);
-      await game.atHeight();
-    }
-  },
+  assist: pictureMoments(moments),
 };

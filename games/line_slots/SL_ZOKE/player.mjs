@@ -1,7 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-
-const pictured = new Set();
-const seen = new Map();
+import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
 /** The moments worth a picture, each once, and how long after they first show. */
 const moments = {
@@ -17,13 +14,5 @@ export default {
   isAtRest: async (game) =>
     (await lineSlotPlayer.isAtRest(game)) && (await game.node("WinBanner/Win_Text")).scale.x === 0,
   soak: { ...lineSlotPlayer.soak, bet: ["BetButton", "BetPanel/Bet1", "BetPanel/Close"] },
-  async assist(game) {
-    for (const [moment, [isShowing, after]] of Object.entries(moments)) {
-      if (pictured.has(moment) || !(await isShowing(game))) continue;
-      if (!seen.has(moment)) seen.set(moment, game.time);
-      if (game.time - seen.get(moment) < after) continue;
-      pictured.add(moment);
-      await game.atHeight();
-    }
-  },
+  assist: pictureMoments(moments),
 };
