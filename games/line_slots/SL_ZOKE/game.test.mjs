@@ -139,3 +139,67 @@ test("the win banner: below one bet only the win sound; from ten bets the big ti
   assert.equal(await game.visible("WinBanner/tier-big"), false);
   await game.checkBalance();
 });
+
+test("large creatures take their own sizes and shifts for the spin, and the next spin puts them back", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[0][0] = "10";
+    answer.matrix[1][1] = "11";
+    answer.matrix[2][2] = "12";
+  });
+  const symbol = (row, reel) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+  const cellY = async (row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}`)).position.y;
+  const before = [await cellY(0, 0), await cellY(1, 1)];
+  await game.play("loss");
+  const sizes = await Promise.all([symbol(0, 0), symbol(1, 1), symbol(2, 2), symbol(3, 3)]);
+  // Measured on the screen, against a cell of the usual 242 x 185.
+  const unit = sizes[3].box.width / 242;
+  const expected = [
+    [290, 230],
+    [270, 230],
+    [320, 320],
+    [242, 185],
+  ];
+  sizes.forEach(({ box }, index) => {
+    near(box.width / unit, expected[index][0], 3);
+    near(box.height / unit, expected[index][1], 3);
+  });
+  near((await cellY(0, 0)) - before[0], -15, 0.5);
+  near((await cellY(1, 1)) - before[1], 18, 0.5);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 3 });
+  near(await cellY(0, 0), before[0], 0.5);
+  await game.rest();
+});
+
+test("the bet panel shows each bet with three decimals and takes the one tapped", async (t) => {
+  const game = await start(t);
+  await game.tap("BetButton");
+  assert.equal(await game.text("BetPanel/Bet0"), "0.100");
+  assert.equal(await game.text("BetPanel/Bet3"), "1.000");
+  await game.tap("BetPanel/Bet3");
+  assert.equal(await game.visible("BetPanel"), false);
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.play("loss");
+  assert.match(sent(game)[0], /"betIndex":3(\.0)?,/);
+  await game.checkBalance();
+});
+
+test("golden buffalo during the series: no stampede, the spins added, and the new series plays every spin owed", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  const before = sent(game).length;
+  game.server.force("free spins");
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  const owed = () => game.server.session.state.freeSpins;
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  assert.equal(await game.visible("Stampede"), false);
+  const left = owed();
+  assert.match(await game.text("FreeSpinPopup/Free_Text"), /^\d+ Free spins awarded\.$/);
+  assert.ok(Number((await game.text("FreeSpinPopup/Free_Text")).split(" ")[0]) > 0);
+  await game.until(() => owed() === 0, { within: 400 });
+  await game.rest({ within: 60 });
+  assert.equal(sent(game).length, before + 1 + left);
+  await game.checkBalance();
+});
