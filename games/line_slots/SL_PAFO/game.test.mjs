@@ -218,3 +218,20 @@ test("a second hand-off shows the blocker while it connects, and its init lifts 
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("free spins won in auto spin pause it for the run, which then starts it again", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sent(game).length >= 1, { within: 5 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 30 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 200 });
+  const after = sent(game).length;
+  await game.until(() => sent(game).length > after, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
