@@ -290,3 +290,78 @@ test("once the link is lost the back key opens no quit popup", async (t) => {
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
 fountainScenario(CODE);
+
+test("a hand-off that is refused or unreadable is warned of, one that is no record is ignored, and pongs are timed", async (t) => {
+  const game = await open(t, CODE);
+  const { server } = game;
+  const lines = (start) => game.log.filter(({ text }) => text.startsWith(start));
+  const connects = () => server.received("connect /playground").length;
+  const before = connects();
+  for (const text of ["null", "", "  "]) await game.member("SocketManager", "ReceiveAuthToken", text);
+  await game.step(0.5);
+  assert.deepEqual(lines("[SL-BUVI] Invalid authentication payload: "), []);
+  await game.member("SocketManager", "ReceiveAuthToken", '{"cookie": 7');
+  await game.member(
+    "SocketManager",
+    "ReceiveAuthToken",
+    JSON.stringify({ cookie: "x", socketURL: " ", nameSpace: "" }),
+  );
+  await game.step(0.5);
+  assert.deepEqual(
+    [
+      ...lines("[SL-BUVI] Invalid authentication payload: "),
+      ...lines("[SL-BUVI] Missing platform authentication."),
+    ].map(({ level }) => level),
+    ["warning", "warning"],
+  );
+  assert.equal(connects(), before, "the link stays as it was");
+  await game.step(4);
+  const latencies = lines("[SocketIO] Pong received | Latency: ");
+  assert.ok(latencies.length >= 2);
+  for (const { text } of latencies) assert.match(text, /^\[SocketIO\] Pong received \| Latency: [1-9]\d* ms$/);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("the card counts pays from five down past a zero, and a board without a roll count starts with three", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData.paylines.symbols[1].multiplier = [0, 2, 0, 10, 25];
+          init.features.checkersBonus.rollsCount = 0;
+        },
+      });
+    },
+  });
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 2.5\nx4 1\nx2 0.2");
+  await spin(game, "board add rolls");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  assert.equal(await game.text("RollsLeft"), "+3");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the win popup's tiers are above 7, 15 and 30 stakes, each edge itself in the tier below", async (t) => {
+  const game = await open(t, CODE);
+  for (const [win, title] of [
+    [28, undefined],
+    [28.01, "big-win"],
+    [60, "big-win"],
+    [60.01, "huge-win"],
+    [120, "huge-win"],
+    [120.01, "mega-win"],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = win) });
+    await spin(game, "loss");
+    const opened = await game
+      .untilVisible("UniversalWinPopup", { within: 6 })
+      .then(() => true)
+      .catch(() => false);
+    assert.equal(opened && (await game.node("UniversalWinPopup/Title")).sprite, title ?? false, `a win of ${win}`);
+    await game.rest();
+  }
+});
