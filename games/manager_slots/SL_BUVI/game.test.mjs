@@ -365,3 +365,29 @@ test("the win popup's tiers are above 7, 15 and 30 stakes, each edge itself in t
     await game.rest();
   }
 });
+
+test("a win below the tiers sounds small and none sounds nothing; free spins that won nothing end on the ticket alone", async (t) => {
+  const game = await open(t, CODE);
+  assert.ok(game.log.some(({ text }) => text === "Namespace used :playground"));
+  await game.play("loss");
+  await game.play("one line");
+  assert.equal(played(game, "normalSmallWin"), 1);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.freeGames || payload.isFreeSpinActive || payload.isFreeSpinTriggered) return;
+      payload.freeGames.totalWinCash = 0;
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  let popups = 0;
+  while (!(await game.player.isAtRest(game))) {
+    if (await game.visible("UniversalWinPopup/Amount")) {
+      if (lastPayload(game).isFreeSpinActive === false) popups++;
+    }
+    await game.assist();
+    await game.step(0.25);
+  }
+  assert.equal(popups, 0, "no popup for a round that won nothing");
+});

@@ -288,3 +288,19 @@ test("the free-spin award has no take, and an empty address goes to the address 
   await game.rest();
   await game.checkBalance();
 });
+
+test("a single RIVE'VA ZE pays no heat-up, whatever the answer carries", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ matrix, payload }) => {
+      matrix.forEach((row) => row.forEach((cell, col) => cell === "9" && (row[col] = "7")));
+      matrix[1][2] = "9";
+      payload.heatEmUpWin = 5;
+    },
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual([played(game, "heatEmUp"), await game.balanceText()], [0, "97.50"]);
+  assert.equal(await game.visible("Fires/Fire2"), false);
+});
