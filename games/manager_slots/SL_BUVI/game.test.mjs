@@ -323,13 +323,14 @@ test("a hand-off that is refused or unreadable is warned of, one that is no reco
   await game.checkBalance();
 });
 
-test("the card counts pays from five down past a zero, and a board without a roll count starts with three", async (t) => {
+test("pays may be fractions; the card counts them from five down past a zero, the rules down to it", async (t) => {
   const game = await open(t, CODE, {
     before: (server) => {
       server.balance = 100;
       server.fault("game:init", {
         edit: (init) => {
           init.uiData.paylines.symbols[1].multiplier = [0, 2, 0, 10, 25];
+          init.uiData.paylines.symbols[2].multiplier = [0, 0, 1.5, 12.25, 40];
           init.features.checkersBonus.rollsCount = 0;
         },
       });
@@ -338,6 +339,14 @@ test("the card counts pays from five down past a zero, and a board without a rol
   await game.play("two lines");
   await game.tap("Reel0/Cell0");
   assert.equal(await game.text("SymbolInfoCard/Text"), "x5 2.5\nx4 1\nx2 0.2");
+  await game.tap("Reel2/Cell1");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.23\nx3 0.15");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.deepEqual(
+    [await game.text("RulesPanel/Pays1/Pays"), await game.text("RulesPanel/Pays2/Pays")],
+    ["5 * 25\n4 * 10", "5 * 40\n4 * 12.25\n3 * 1.5"],
+  );
+  await game.tap("RulesPanel/Back");
   await spin(game, "board add rolls");
   await game.untilTappable("SpinControls/Start", { within: 30 });
   assert.equal(await game.text("RollsLeft"), "+3");

@@ -304,3 +304,21 @@ test("a single RIVE'VA ZE pays no heat-up, whatever the answer carries", async (
   assert.deepEqual([played(game, "heatEmUp"), await game.balanceText()], [0, "97.50"]);
   assert.equal(await game.visible("Fires/Fire2"), false);
 });
+
+test("the rules tell the heat-up of each count that the init gives, fractions too", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[9].multiplier = [0, 1, 2.5, 5]) });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (let notches = 0; notches < 40 && (await game.nodes("RulesPanel/HeatUp")).length < 6; notches++) {
+    await game.wheel("RulesPanel/Scroll", -1);
+    await game.step(0.1);
+  }
+  assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["1", "2.5", "5", "-", "-", "-"]);
+  await game.tap("RulesPanel/Back");
+  await game.play("loss");
+  await game.checkBalance();
+});
