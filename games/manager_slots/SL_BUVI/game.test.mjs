@@ -373,6 +373,13 @@ test("the win popup's tiers are above 7, 15 and 30 stakes, each edge itself in t
     assert.equal(opened && (await game.node("UniversalWinPopup/Title")).sprite, title ?? false, `a win of ${win}`);
     await game.rest();
   }
+  for (const tier of ["big", "huge", "mega"]) {
+    await spin(game, `${tier} win`);
+    await game.untilVisible("UniversalWinPopup", { within: 10 });
+    assert.equal((await game.node("UniversalWinPopup/Title")).sprite, `${tier}-win`, `the outcome "${tier} win"`);
+    await game.rest();
+  }
+  await game.checkBalance();
 });
 
 test("a win below the tiers sounds small and none sounds nothing; free spins that won nothing end on the ticket alone", async (t) => {
