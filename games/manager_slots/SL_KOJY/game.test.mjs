@@ -322,3 +322,24 @@ test("the rules tell the heat-up of each count that the init gives, fractions to
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("the free spins' complete popup counts the client's sum in its own decimals", async (t) => {
+  const game = await open(t, CODE);
+  let inFreeSpins = false;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (inFreeSpins) Object.assign(payload, { winAmount: 12.55, heatEmUpWin: 0, isWheelTriggered: false });
+      if (payload.isFreeSpinsTriggered) inFreeSpins = true;
+      else if (!payload.isFreeSpinActive) inFreeSpins = false;
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 120, every: 0.25 });
+  assert.match(await game.text("UniversalPopup/Amount"), /^\d+\.\d$/);
+  await game.step(0.6);
+  assert.equal(await game.text("UniversalPopup/Amount"), "125.5");
+  await game.tap("Take");
+  await game.rest();
+});
