@@ -407,3 +407,20 @@ test("a win below the tiers sounds small and none sounds nothing; free spins tha
   }
   assert.equal(popups, 0, "no popup for a round that won nothing");
 });
+
+test("the win popup counts in the amount's own decimals, to four at most", async (t) => {
+  const game = await open(t, CODE);
+  for (const [win, counting] of [
+    [30.345, /^\d+\.\d{3}$/],
+    [30.5, /^\d+\.\d$/],
+    [30.00004, /^\d+\.\d\d$/],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = win) });
+    await spin(game, "loss");
+    await game.untilVisible("UniversalWinPopup/Amount", { within: 10 });
+    await game.step(0.7);
+    const shown = await game.text("UniversalWinPopup/Amount");
+    assert.match(shown, counting, `${win} counts as ${shown}`);
+    await game.rest();
+  }
+});
