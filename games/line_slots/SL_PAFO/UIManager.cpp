@@ -141,11 +141,6 @@ void UIManager::NextSpeed(SpinSpeed next) {
     host.SetSpeed(next);
 }
 
-void UIManager::EnableDisableSpeed(bool enabled) {
-    for (const Ref<Button>& button : {m_Turtle_Speed_Button, m_Rabbit_Speed_Button, m_Cheetah_Speed_Button})
-        button->SetInteractable(enabled);
-}
-
 void UIManager::ToggleSound(bool mute) {
     audio->PlayButtonAudio();
     SoundOn_Object->SetActive(!mute);

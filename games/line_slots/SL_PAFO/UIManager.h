@@ -35,7 +35,6 @@ public:
     void FreeSpinProcess(int count);
     bool IsFreeSpinPopupActive() const { return FreeSpinPopup_Object->IsActiveSelf(); }
     void ToggleSound(bool mute);
-    void EnableDisableSpeed(bool enabled);
     SpinSpeed Speed() const { return speed; }
 
     Ref<Node> FreeSpinPopup_Object, SoundOn_Object, SoundOff_Object;

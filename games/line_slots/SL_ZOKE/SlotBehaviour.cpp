@@ -108,8 +108,6 @@ Routine SlotBehaviour::Round() {
     co_await Tail();
 }
 
-Routine SlotBehaviour::StopReel(int reel) { co_await LineSlot::SlotBehaviour::StopReel(reel); }
-
 void SlotBehaviour::PlaceResult() {
     reels->Show(canyon.matrix);
     for (int reel = 0; reel < boardReels; ++reel)

@@ -47,7 +47,6 @@ private:
     Routine Round() override;
     void ClearWins() override;
     void PlaceResult() override;
-    Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 
