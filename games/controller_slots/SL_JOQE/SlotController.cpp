@@ -166,7 +166,8 @@ void SlotController::shuffleInitialMatrix() {
 }
 
 void SlotController::Check(const Matrix& matrix) const {
-    Expect(matrix.size() == std::size_t(level + 3), "a matrix with the level's rows");
+    // A level-up's matrix already has the rows of the grid that it grows to.
+    Expect(matrix.size() >= 3 && matrix.size() <= std::size_t(MaxRows), "a matrix of three to seven rows");
     for (const std::vector<int>& row : matrix) {
         Expect(row.size() == std::size_t(reelCount), "a symbol for each reel");
         for (const int id : row) Expect(id >= 0 && id < symbolCount, "known symbols");

@@ -39,7 +39,7 @@ public:
     Routine StartSpin() override;
     /// Lands them 0.2 s apart (0.1 s in turbo), or all at once after a stop.
     Routine StopSpin() override;
-    /// The matrix of the grid's level: level + 3 rows of five known symbols.
+    /// Three to seven rows of five known symbols.
     void Check(const Matrix& matrix) const override;
     /// Bottom-aligned: the last row fills the bottom cells.
     void PopulateSlotMatrix(const Matrix& matrix) override;

@@ -74,10 +74,10 @@ UIManager::UIManager(const Cabinet& cabinet)
                   "from the left, on any row."});
     Node& specials = paytable.AddPage("WILD AND BONUS");
     Node& wild = PayCard(specials, "Wild", {.at = {0, 220}, .size = {1300, 230}}, {fmt::format("symbol/{}", WildId)});
-    Wild_Text = Text(wild, "Value", {.size = {1000, 210}, .fontSize = 30, .align = Align::Left});
+    Wild_Text = Text(wild, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
     Node& bonus =
         PayCard(specials, "Bonus", {.at = {0, -60}, .size = {1300, 230}}, {fmt::format("symbol/{}", BonusId)});
-    BonusFreeSpins_Text = Text(bonus, "Value", {.size = {1000, 210}, .fontSize = 30, .align = Align::Left});
+    BonusFreeSpins_Text = Text(bonus, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
     Node& grid = paytable.AddPage("THE GROWING GRID");
     RuleCard(grid, 220, "watch", "A row for every level",
              "A level-up adds a row to the reels, from three rows and 243 ways up to seven rows and 16807 ways, and "

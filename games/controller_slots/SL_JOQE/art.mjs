@@ -45,7 +45,7 @@ export default {
   hero: "hourglass-not-done",
   cast: ["stopwatch", "ringed-planet"],
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
-  tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "drive" },
+  tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("tech", { scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"], dim: 0.25 }),
     title: art.title(),

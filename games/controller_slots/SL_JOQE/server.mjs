@@ -22,7 +22,7 @@ const [AWARD, RETRIGGER] = [8, 5];
 const MAX_LEVEL = 4;
 const descriptions = {
   [WILD]:
-    "The vortex is wild: it stands in for every paying symbol. One that lands on the middle reel outside free spins opens the rift: the grid grows a row and a spin at no stake follows.",
+    "The vortex is wild: it stands in for every paying symbol. On the middle reel outside free spins it opens the rift: the grid grows a row, and a spin at no stake follows.",
   [BONUS]: `Three or more hourglasses anywhere win ${AWARD} free spins, played on the grid as it stands; three more during them add ${RETRIGGER}.`,
 };
 
