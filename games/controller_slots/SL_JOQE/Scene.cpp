@@ -20,7 +20,8 @@ void BuildScene(Node& root) {
                                                                       {"reelspin", "spin", true, 0.6f},
                                                                       {"sidebar", "sidebar", true, 0.8f},
                                                                       {"electric", "electric", true, 0.8f},
-                                                                      {"big", "big"}}}});
+                                                                      {"big", "big"}}},
+                                                .interface = {.hud = {.showsLineBet = false}}});
     SlotController& reels = SlotController::Build(cabinet);
     UIManager& ui = UIManager::Build(cabinet);
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});

@@ -101,7 +101,8 @@ void SlotController::ApplyLayout(const LevelLayout& shown) {
         column.background->SetSize({shown.f - 6, height});
         column.background->SetPosition({shown.ReelX(reel), 0});
         column.strip->SetSize({shown.f, float(stripCells) * shown.c});
-        if (!state->isSpinning) column.strip->SetPosition({shown.ReelX(reel), shown.initialPos});
+        // A turning strip keeps its own height.
+        if (alltweens.empty()) column.strip->SetPosition({shown.ReelX(reel), shown.initialPos});
         else column.strip->SetX(shown.ReelX(reel));
         for (int index = 0; index < stripCells; ++index) {
             Node& cell = column.allImages[index]->GetNode();

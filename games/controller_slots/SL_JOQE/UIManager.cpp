@@ -77,7 +77,8 @@ UIManager::UIManager(const Cabinet& cabinet)
     Wild_Text = Text(wild, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
     Node& bonus =
         PayCard(specials, "Bonus", {.at = {0, -60}, .size = {1300, 230}}, {fmt::format("symbol/{}", BonusId)});
-    BonusFreeSpins_Text = Text(bonus, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
+    BonusFreeSpins_Text =
+        Text(bonus, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
     Node& grid = paytable.AddPage("THE GROWING GRID");
     RuleCard(grid, 220, "watch", "A row for every level",
              "A level-up adds a row to the reels, from three rows and 243 ways up to seven rows and 16807 ways, and "

@@ -26,13 +26,16 @@ const descriptions = {
   [BONUS]: `Three or more hourglasses anywhere win ${AWARD} free spins, played on the grid as it stands; three more during them add ${RETRIGGER}.`,
 };
 
-/** Columns of fillers: the first two reels share no symbol, so nothing runs from the first reel. */
+/**
+ * Columns of fillers: the first two reels share no symbol, so nothing runs from the first reel, and none holds 0, 8
+ * or 9, so the rigged wins of those keep one way each.
+ */
 const fillers = [
-  [0, 1, 2, 3, 0, 1, 2],
+  [1, 2, 3, 1, 2, 3, 1],
   [4, 5, 6, 7, 4, 5, 6],
-  [8, 9, 0, 1, 8, 9, 0],
-  [2, 3, 4, 5, 6, 7, 8],
-  [9, 0, 1, 2, 3, 4, 5],
+  [5, 6, 7, 1, 2, 3, 4],
+  [2, 3, 4, 5, 6, 7, 1],
+  [7, 1, 2, 3, 4, 5, 6],
 ];
 const blank = (rows) => range(rows).map((row) => range(5).map((col) => fillers[col][row]));
 
