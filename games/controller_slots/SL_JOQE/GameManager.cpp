@@ -76,7 +76,9 @@ ResultData GameManager::ReadResult(const Json& answer) {
 }
 
 void GameManager::ResetWinAnimation() {
+    slotManager->watchAnimation->StopAnimation();
     slotManager->StopIconAnimation();
+    uIManager->CloseNonPersistentPopup();
     slotManager->disableIconsPanel->SetActive(false);
     if (!state->isFreeSpin) uIManager->UpdatePlayerInfo(nullptr);
 }

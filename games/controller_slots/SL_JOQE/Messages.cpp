@@ -14,10 +14,9 @@ std::vector<std::string> GetSymbolsToEmit(const std::vector<Win>& wins) {
 }
 
 std::string WaysText(int level) {
-    if (level < 0 || level > MaxLevel) return {};
-    int ways = 1;
-    for (int reel = 0; reel < reelCount; ++reel) ways *= level + 3;
-    return fmt::format("{}\nways", ways);
+    static constexpr std::array<std::string_view, MaxLevel + 1> labels{"243\nways", "1024\nways", "3125\nways",
+                                                                       "7776\nways", "16807\nways"};
+    return level < 0 || level > MaxLevel ? std::string() : std::string(labels[level]);
 }
 
 int WinKind(double win, double totalBet) {

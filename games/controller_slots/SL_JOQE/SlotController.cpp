@@ -120,7 +120,8 @@ void SlotController::ApplyLayout(const LevelLayout& shown) {
 }
 
 void SlotController::ResizeSlotMatrix(int levelCount) {
-    if (levelCount >= 1 && levelCount <= 3)
+    // The row that comes into sight is dressed, unless the last result already filled it.
+    if (levelCount >= 1 && levelCount <= 3 && MaxRows - 3 - levelCount < firstFilled)
         for (int reel = 0; reel < reelCount; ++reel)
             CellAt(reel, MaxRows - 3 - levelCount).ShowSprite(reel == 0 ? Random::Range(0, 4) : Random::Range(5, 8));
     watchAnimation->StopAnimation();
@@ -177,6 +178,7 @@ void SlotController::Check(const Matrix& matrix) const {
 
 void SlotController::PopulateSlotMatrix(const Matrix& matrix) {
     const int rows = int(matrix.size());
+    firstFilled = MaxRows - std::min(rows, MaxRows);
     for (int k = 0; k < std::min(rows, MaxRows); ++k)
         for (int reel = 0; reel < std::min<int>(reelCount, int(matrix[rows - 1 - k].size())); ++reel)
             CellAt(reel, MaxRows - 1 - k).SetIcon(matrix[rows - 1 - k][reel]);
@@ -252,12 +254,12 @@ void SlotController::StartIconAnimation(const std::vector<std::string>& position
         const int reel = cell->row;
         const int row = cell->col;
         if (reel < 0 || reel >= reelCount) {
-            Log::Warning("Invalid column index {} for position {}. Skipping animation.", reel, text);
+            Log::Warning("Invalid column index {0} for position {1}. Skipping animation.", reel, text);
             continue;
         }
         const int index = row - level + 4;
         if (index < 0 || index >= MaxRows) {
-            Log::Warning("Invalid row index {} (calculated from level={}, pos[1]={}) for position {}. Skipping "
+            Log::Warning("Invalid row index {0} (calculated from level={1}, pos[1]={2}) for position {3}. Skipping "
                          "animation.",
                          index, level, row, text);
             continue;

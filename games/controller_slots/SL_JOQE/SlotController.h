@@ -77,6 +77,8 @@ private:
     std::vector<Tween> alltweens;
     LevelLayout layout = LevelLayout::For(0, windowHeight);
     int level = 0;
+    /// The top cell that the last result filled.
+    int firstFilled = MaxRows;
     RoutineHandle relayout;
 };
 

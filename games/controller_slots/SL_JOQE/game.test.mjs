@@ -3,6 +3,11 @@ import { assert, test } from "../../../tests/support/game.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
 const windowWidth = async (game) => (await game.node("Reels/Window")).box.width;
+/** The latest result, as the client logged it. */
+const lastResult = (game) => {
+  const { text } = game.log.findLast(({ text }) => text.includes('"ResultData"'));
+  return JSON.parse(text.slice(text.indexOf("{")));
+};
 const host = (game, value) => game.member("UIManager", "OnFocusChanged", value);
 
 test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser goes to the lobby", async (t) => {
@@ -40,6 +45,11 @@ test("a level-up grows the grid by a row, then plays a spin at no stake; a spin 
   await game.step(0.6);
   near((await windowWidth(game)) / wide, 0.75, 0.01);
   assert.ok(await game.visible("Reel0Row3"), "the fourth row from the bottom shows");
+  // The row that came into sight shows what the result put there.
+  const { matrix } = lastResult(game);
+  assert.equal(matrix.length, 4);
+  for (const reel of [0, 1, 2, 3, 4])
+    assert.equal((await game.node(`Reel${reel}Row3/Icon`)).sprite, `symbol/${matrix[0][reel]}`);
 
   // The sound of the side bars lasts a second and a half; then the special spin goes without a stake.
   const heard = async () => (await game.playing()).some(({ clip }) => clip === "sidebar");
