@@ -84,7 +84,7 @@ UIManager::UIManager(const Cabinet& cabinet)
              "A level-up adds a row to the reels, from three rows and 243 ways up to seven rows and 16807 ways, and "
              "gives one spin more at no stake.");
     RuleCard(grid, 0, "lamp", "Levels hold",
-             "The grid keeps its level from spin to spin until the rift closes and it shrinks back to three rows. "
+             "The grid keeps its level for three spins after the rift last opened, then shrinks back to three rows. "
              "Free spins are played on the grid they started on, which shrinks when they end.");
     RuleCard(grid, -220, "symbol/11", "Free spins",
              "Free spins are played at the bet that won them, and more can be won during them. A malfunction voids "

@@ -29,7 +29,7 @@ test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser g
   await game.untilLeft();
 });
 
-test("a level-up grows the grid by a row, then plays a spin at no stake; a spin without a win shrinks it", async (t) => {
+test("a level-up grows the grid by a row, then plays a spin at no stake; the rift closing shrinks it", async (t) => {
   const game = await open(t, "SL_JOQE");
   assert.equal(await ways(game), "243\nways");
   const wide = await windowWidth(game);
@@ -63,7 +63,7 @@ test("a level-up grows the grid by a row, then plays a spin at no stake; a spin 
   assert.ok((await game.shownBalance()) >= shown, "no stake counts down");
   await game.rest();
 
-  // The grid holds through wins and closes on a spin that wins nothing.
+  // The grid holds for three spins, or until the rift closes.
   game.server.force("rift closes");
   if (await game.tappable("Spin")) await game.tap("Spin");
   await game.rest();
@@ -128,6 +128,11 @@ test("free spins hold the grid, light the purple bars, and shrink it when they e
   game.server.force("level up");
   await game.step(4);
   assert.equal(await ways(game), "1024\nways", "no level changes in free spins");
+  // A retrigger tells only the spins that it adds, and the count goes on from the server's.
+  game.server.force("free spins");
+  await game.until(async () => (await game.text("FreeSpinPopup/Count")) === "5", { within: 30, every: 0 });
+  const left = Number(await game.text("FreeSpinPanel/Count"));
+  assert.ok(left >= 10, `${left} spins left after the retrigger`);
   await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
   assert.ok(game.server.balance >= staked, "free spins stake nothing");
   assert.equal(await ways(game), "243\nways");

@@ -20,6 +20,7 @@ const weights = [16, 16, 15, 15, 13, 13, 9, 8, 6, 4, 3, 2];
 const bets = [0.5, 1, 2, 5, 10, 20];
 const [AWARD, RETRIGGER] = [8, 5];
 const MAX_LEVEL = 4;
+const RIFT_SPINS = 3;
 const descriptions = {
   [WILD]:
     "The vortex is wild: it stands in for every paying symbol. On the middle reel outside free spins it opens the rift: the grid grows a row, and a spin at no stake follows.",
@@ -62,7 +63,7 @@ function deal(random, rows, rig, { canLevel }) {
   const coins = sum(wins, ({ win }) => win);
   const bonus = cellsOf(grid, BONUS).length;
   const opens = canLevel && grid.some((row) => row[2] === WILD);
-  return { grid, wins, coins, bonus, opens };
+  return { grid, wins, coins, bonus, opens, closes: Boolean(rig.closes) };
 }
 
 const win = (grid) => ({ rig: { grid, levelUp: false, bonus: false } });
@@ -80,11 +81,11 @@ export default {
     "win of 10 bets": win([[9, 2, 4, 0, 1], fives(9)]),
     // From whatever level stands: one more row, and a spin at no stake.
     "level up": { rig: { levelUp: true, bonus: false } },
-    "rift closes": { rig: { blank: true }, when: (round) => !round.opens && round.bonus < 3 },
+    "rift closes": { rig: { blank: true, closes: true }, when: (round) => !round.opens && round.bonus < 3 },
     // During free spins this is the retrigger.
     "free spins": { rig: { bonus: true, levelUp: false } },
   },
-  state: { remaining: 0, level: 0, special: false, bet: 0 },
+  state: { remaining: 0, level: 0, charge: 0, special: false, bet: 0 },
   connected: (session) => session.send("socketState", true),
   init: ({ player }) => ({
     id: "initData",
@@ -118,9 +119,10 @@ export default {
       const awards = round.bonus >= 3;
       state.remaining = Math.max(0, state.remaining - (isFree ? 1 : 0)) + (awards ? (isFree ? RETRIGGER : AWARD) : 0);
       if (!isFree) {
-        // The rift holds while the grid wins, and closes on a spin that wins nothing.
-        if (round.opens) state.level += 1;
-        else if (amount === 0 && !awards) state.level = 0;
+        // The rift holds for three spins after it last opened, and closes after them.
+        if (round.opens) [state.level, state.charge] = [state.level + 1, RIFT_SPINS];
+        else if (!isSpecial) state.charge = round.closes ? 0 : Math.max(0, state.charge - 1);
+        if (state.charge === 0) state.level = 0;
         state.special = round.opens;
       }
       const shownLevel = state.level;
