@@ -145,21 +145,20 @@ Routine GameManager::AfterSpin() {
         freeSpinCount = SpinCount(freeSpin.count);
         uIManager->UpdateFreeSpinInfo(freeSpinCount, -1);
         if (retrigger) {
-            co_await AwardFreeSpins(before);
+            co_await AwardFreeSpins(freeSpinCount - before, false);
             co_return;
         }
         state->isFreeSpin = true;
         audio->Play("fp");
-        co_await AwardFreeSpins(before);
+        co_await AwardFreeSpins(freeSpinCount, true);
         co_await FreeSpinRoutine();
         co_return;
     }
     if (specialSpin) co_await SpecialSpin();
 }
 
-Routine GameManager::AwardFreeSpins(int before) {
-    const bool first = before == 0 || !state->isFreeSpin;
-    uIManager->FreeSpinPopup(first ? freeSpinCount : std::max(0, freeSpinCount - before), first);
+Routine GameManager::AwardFreeSpins(int added, bool first) {
+    uIManager->FreeSpinPopup(std::max(0, added), first);
     co_await Wait(2);
     uIManager->CloseFreeSpinPopup();
 }

@@ -37,8 +37,8 @@ private:
     Routine ChangeLevel(int level);
     Routine SpecialSpin();
     Routine FreeSpinRoutine();
-    /// Opens the popup of spins won, and waits it out.
-    Routine AwardFreeSpins(int before);
+    /// Opens the popup of spins won, with its light for a first award, and waits it out.
+    Routine AwardFreeSpins(int added, bool first);
 
     Ref<SlotController> slotManager;
     Ref<UIManager> uIManager;

@@ -158,3 +158,18 @@ test("a minute of game time without the host's focus closes the link; focus back
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("free spins won in auto spin are played inside it, and auto spin goes on with what was left", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  game.server.force("free spins");
+  await game.tapThrough("Auto", "AutoSpinPopup/Preset0");
+  await game.untilVisible("FreeSpinPanel", { within: 20 });
+  assert.equal(await game.text("AutoStop/Left"), "14");
+  const staked = game.server.requests.length;
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+  assert.ok(game.server.requests.length - staked >= 8, "the free spins were played");
+  await game.until(async () => (await game.text("AutoStop/Left")) === "13", { within: 20, every: 0.25 });
+  await game.tap("AutoStop");
+  await game.rest();
+  await game.checkBalance();
+});
