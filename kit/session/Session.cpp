@@ -254,7 +254,7 @@ void Session::CloseSocket() {
 }
 
 Routine Session::Leave() {
-    if (options.exitWait > 0) co_await Wait(options.exitWait, options.exitClock);
+    if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
     Write(Log::Level::Info, options.log.closed);
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;

@@ -145,6 +145,8 @@ struct SessionOptions {
     bool quotedIdFilter = false;
     Entering entering = Entering::Once;
     ExitUser exitUser = ExitUser::CloseLink;
+    /// With `ExitUser::LeaveGame`: the game goes to the lobby at once, without the exit's wait.
+    bool exitUserLeavesAtOnce = false;
     SocketErrors errors = SocketErrors::Log;
     /// A refused hand-off, and a socket error before the first init, lose the link whatever `errors` says, so that a
     /// game that could never start says so.

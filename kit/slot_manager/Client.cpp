@@ -112,6 +112,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& popupLayer = Group(stage, "Popups");
     client.popups = popupLayer.Add<SystemPopups>(popupLayer, session, audio);
     JackpotDisplay& jackpots = stage.Add<JackpotDisplay>(hud, session, orientation, options.levitation);
+    client.jackpots = jackpots;
     client.ui = stage.Add<UIManager>(client, hud, jackpots, options);
     return client;
 }

@@ -48,6 +48,7 @@ Routine SlotManager::PlaySpin() {
         reels->InitializeTweening();
     }
     client.audio->Play("reelSpinning");
+    co_await BeforeRequest();
     co_await RequestOutcome("SPIN", {{"betIndex", client.ui->BetCounter()}});
 
     reels->Show(outcome.grid);
@@ -65,7 +66,7 @@ Routine SlotManager::StopReels() {
     const int reelCount = reels->Options().reelCount;
     const bool isTurbo = currentSpinSpeed == SpinSpeed::Turbo;
     if (currentSpinSpeed == SpinSpeed::QuickSpin) stopSpinToggle = true;
-    for (int waits = 0; waits < reelCount && !isTurbo && !stopSpinToggle; ++waits) co_await Wait(0.2);
+    for (int waits = 0; waits < reelCount && !isTurbo && !stopSpinToggle; ++waits) co_await Wait(round.resultWait);
 
     for (int reel = 0; reel < reelCount; ++reel) {
         co_await BeforeReelStop(reel);

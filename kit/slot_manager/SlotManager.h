@@ -13,6 +13,10 @@ struct RoundOptions {
     float reelStartGap = 0;
     /// Before the low-balance popup of a refused spin.
     float refusalWait = 0.2f;
+    /// Each of the waits, one for each reel, that the reels turn on after the result unless a stop is asked.
+    float resultWait = 0.2f;
+    /// The ids of the messages that answer a spin.
+    std::vector<std::string> resultIds = {"ResultData", "BonusResultData"};
 };
 
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
@@ -57,6 +61,8 @@ protected:
     /// Keeps what the game needs of a result's "payload", and gives the rest. It may throw a `RoundFailure`, and is
     /// then called again with an empty object.
     virtual Wins ReadPayload(const Json& payload) = 0;
+    /// The reels turn, and the request is about to leave.
+    virtual Routine BeforeRequest() { co_return; }
     /// The result is on the strips, which still turn.
     virtual void OnResultLaid() {}
     virtual Routine BeforeReelStop(int) { co_return; }

@@ -4,7 +4,7 @@
 
 namespace Platform::Games::SL_CK {
 
-inline constexpr std::string_view gameTitle = "JADE LANTERN";
+inline constexpr std::string_view gameTitle = "CRIMSON MARKET";
 /// The frame's scale in the bonus view.
 inline constexpr float bonusScale = 1.15f;
 

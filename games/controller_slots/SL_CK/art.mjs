@@ -63,7 +63,7 @@ const line = (height, color, opacity) =>
   );
 
 export default {
-  title: "Jade Lantern",
+  title: "Crimson Market",
   description:
     "Three reels under the night-market lanterns: a jade lock that respins for free, and five offers whose cards show their prizes.",
   category: "Slot",
@@ -75,7 +75,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "red-paper-lantern", "lotus"], dim: 0.2 }),
     frame: art.frame({ style: "wood", color: crimson, size: [1000, 640], fill: null }),
-    intro: art.title({ text: "JADE LANTERN", stacked: true, color: gold, size: [1000, 640] }),
+    intro: art.title({ text: "CRIMSON MARKET", stacked: true, color: gold, size: [1000, 640] }),
     symbol: [
       art.blank(),
       art.symbol("red-paper-lantern", { plate: "glow", plateColor: "red" }),

@@ -41,7 +41,7 @@ test("offers: every card shows its prize for the bet, an offer lights at once, a
   await game.rest();
   // The win label adds the spin's fifteen bets to the offer.
   assert.equal(await game.text("Win/Value"), "56");
-  assert.equal(await game.text("Heading"), "JADE LANTERN");
+  assert.equal(await game.text("Heading"), "CRIMSON MARKET");
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
