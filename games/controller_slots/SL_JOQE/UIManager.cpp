@@ -67,11 +67,11 @@ UIManager::UIManager(const Cabinet& cabinet)
         SymbolsText.emplace_back(Text(room, "Value", {.size = {130, 250}, .fontSize = 24, .align = Align::Left}));
     }
     Text(symbols, "Note",
-         {.at = {0, -370},
+         {.at = {0, -290},
           .size = {1300, 50},
           .fontSize = 26,
-          .text = "Pays are multiples of the total bet, for five, four and three on adjacent reels "
-                  "from the left, on any row."});
+          .text = "Each way pays for five, four or three alike on adjacent reels from the left, on "
+                  "any row."});
     Node& specials = paytable.AddPage("WILD AND BONUS");
     Node& wild = PayCard(specials, "Wild", {.at = {0, 220}, .size = {1300, 230}}, {fmt::format("symbol/{}", WildId)});
     Wild_Text = Text(wild, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
