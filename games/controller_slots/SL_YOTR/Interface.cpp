@@ -144,9 +144,9 @@ Settings& Settings::Build(Node& board, UIManager& ui, AudioController& audio) {
     Title(popup, "Heading", {.at = {0, 170}, .size = {600, 80}, .text = "SETTINGS", .fontSize = 64});
     const auto row = [&](std::string name, std::string caption, float y, std::function<void()> toggle) {
         Text(popup, name + "Caption", {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
-        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {200, 76}, .color = Rgb(0x7f1d1d)});
+        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {170, 80}, .sprite = "toggle-on"});
         ui.SetButton(button, settings, std::move(toggle));
-        return button.label;
+        return button.image;
     };
     settings.musicState = row("Music", "MUSIC", 50, [&settings] { settings.ToggleMusic(); });
     settings.soundState = row("Sound", "SOUND", -60, [&settings] { settings.ToggleSound(); });
@@ -173,8 +173,8 @@ void Settings::ToggleSound() {
 }
 
 void Settings::Show() {
-    musicState->SetText(isMusic ? "ON" : "OFF");
-    soundState->SetText(isSound ? "ON" : "OFF");
+    musicState->SetSprite(isMusic ? "toggle-on" : "toggle-off");
+    soundState->SetSprite(isSound ? "toggle-on" : "toggle-off");
 }
 
 Messages Messages::Build(Node& board, Node& popups) {

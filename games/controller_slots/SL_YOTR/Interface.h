@@ -44,7 +44,8 @@ private:
     int CurrentIndex = 0;
 };
 
-/// The settings popup: music and the other sounds, each on or off, under the bar's mute of everything.
+/// The settings popup: music and the other sounds, each switched on or off by a toggle whose picture shows its state,
+/// under the bar's mute of everything.
 class Settings : public Component {
 public:
     static Settings& Build(Node& board, UIManager& ui, AudioController& audio);
@@ -57,7 +58,7 @@ private:
     void Show();
 
     Ref<AudioController> audio;
-    Ref<Label> musicState, soundState;
+    Ref<Image> musicState, soundState;
     bool isMusic = true;
     bool isSound = true;
 };
