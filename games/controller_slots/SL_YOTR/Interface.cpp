@@ -137,46 +137,6 @@ void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& fe
     Bat_Text->SetText(counts + "\n" + pays);
 }
 
-Settings& Settings::Build(Node& board, UIManager& ui, AudioController& audio) {
-    Node& popup = ui.Holder().AddChild("SettingsPopup", {.size = {760, 520}});
-    Settings& settings = popup.Add<Settings>(audio);
-    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(popup, "Heading", {.at = {0, 170}, .size = {600, 80}, .text = "SETTINGS", .fontSize = 64});
-    const auto row = [&](std::string name, std::string caption, float y, std::function<void()> toggle) {
-        Text(popup, name + "Caption", {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
-        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {170, 80}, .sprite = "toggle-on"});
-        ui.SetButton(button, settings, std::move(toggle));
-        return button.image;
-    };
-    settings.musicState = row("Music", "MUSIC", 50, [&settings] { settings.ToggleMusic(); });
-    settings.soundState = row("Sound", "SOUND", -60, [&settings] { settings.ToggleSound(); });
-    Button& close =
-        TextButton(popup, "Close", {.at = {0, -170}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
-    ui.SetButton(close, settings, [&ui, &popup] { ui.PlainPopups::ClosePopup(popup); });
-    popup.SetActive(false);
-    Button& open = RoundButton(board, "Settings", {.at = {860, 470}, .size = {84, 84}, .icon = "settings"});
-    ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
-    settings.Show();
-    return settings;
-}
-
-void Settings::ToggleMusic() {
-    isMusic = !isMusic;
-    audio->SetChannelMute("music", !isMusic);
-    Show();
-}
-
-void Settings::ToggleSound() {
-    isSound = !isSound;
-    audio->SetChannelMute("", !isSound);
-    Show();
-}
-
-void Settings::Show() {
-    musicState->SetSprite(isMusic ? "toggle-on" : "toggle-off");
-    soundState->SetSprite(isSound ? "toggle-on" : "toggle-off");
-}
-
 Messages Messages::Build(Node& board, Node& popups) {
     Messages messages;
     messages.gameStateText = Title(board, "GameState", {.at = {0, -398}, .size = {1100, 56}, .fontSize = 40});

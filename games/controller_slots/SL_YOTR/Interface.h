@@ -44,25 +44,6 @@ private:
     int CurrentIndex = 0;
 };
 
-/// The settings popup: music and the other sounds, each switched on or off by a toggle whose picture shows its state,
-/// under the bar's mute of everything.
-class Settings : public Component {
-public:
-    static Settings& Build(Node& board, UIManager& ui, AudioController& audio);
-    explicit Settings(AudioController& audio) : audio(audio) {}
-
-    void ToggleMusic();
-    void ToggleSound();
-
-private:
-    void Show();
-
-    Ref<AudioController> audio;
-    Ref<Image> musicState, soundState;
-    bool isMusic = true;
-    bool isSound = true;
-};
-
 /// What the game says over its reels: its state under them, a line's amount beside the row that the line crosses on
 /// the third reel, and the popup of free spins won.
 struct Messages {
