@@ -88,6 +88,8 @@ protected:
     virtual void SetAutoSpinUI(bool autoActive);
     /// Before each automatic spin; negative without a count.
     virtual void ShowAutoSpinsLeft(int /*remaining*/) {}
+    /// The pause after an automatic spin, before the next.
+    virtual float AutoSpinDelay() const { return options.autoSpinDelay; }
     virtual void StopAutoSpinSequence();
     virtual Routine LandReels() { return reels->StopSpin(); }
     /// The spin request's payload: by default `{"betIndex"}` alone.

@@ -81,7 +81,7 @@ Routine GameManager::AutoSpinRoutine(int remaining) {
         ShowAutoSpinsLeft(remaining);
         co_await SpinRoutine();
         if (!autoUntilFeature && --remaining <= 0) break;
-        co_await WaitUntil([this] { return !state->isAutoSpin; }, options.autoSpinDelay);
+        co_await WaitUntil([this] { return !state->isAutoSpin; }, AutoSpinDelay());
     }
     EndAutoSpin();
     if (!ui->IsLowBalPopupOpen()) ToggleButtonGrp(true);
