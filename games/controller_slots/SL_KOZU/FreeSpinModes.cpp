@@ -222,6 +222,8 @@ void FennickFreeSpins::StartColossalSpin() {
     if (colIndex < 0 || id < 0) return;
     colossalIcon->StopAnimation();
     alltweens.Kill();
+    // It turns over some symbol until it lands on the block's own.
+    PopulateSpriteNAnim(Random::Range(0, WildId + 1));
     colossalSlot->SetPosition({ReelX(colIndex + 1), colossalRest});
     Node& picture = colossalIcon->GetNode();
     picture.SetScale(0);

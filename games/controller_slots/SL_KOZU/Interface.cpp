@@ -176,12 +176,11 @@ void WinPopup::Close() {
 FreeSpinUi& FreeSpinUi::Build(Node& layer, UIManager& ui, AudioController& audio, const Hud& hud) {
     FreeSpinUi& free = layer.Add<FreeSpinUi>(ui, audio);
     Node& popup = ui.Holder().AddChild("FreeSpinPopup", {.size = {820, 520}});
+    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    // A mode's own light, inside the frame.
     for (const auto& [name, sprite] : {std::pair{"Corvin", "bg-corvin"}, std::pair{"Fennick", "bg-fennick"},
                                        std::pair{"Maeve", "bg-maeve"}, std::pair{"Thunder", "bg-thunder"}})
-        Picture(popup, name, {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Stretch})
-            .GetNode()
-            .SetActive(false);
-    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+        Picture(popup, name, {.size = {740, 440}, .sprite = sprite, .fit = Fit::Stretch}).GetNode().SetActive(false);
     Title(popup, "Heading", {.at = {0, 140}, .size = {700, 110}, .text = "FREE SPINS", .fontSize = 92});
     free.FreeSpinCount = Title(popup, "Count", {.at = {0, -70}, .size = {500, 220}, .text = "0", .fontSize = 200});
     popup.SetActive(false);

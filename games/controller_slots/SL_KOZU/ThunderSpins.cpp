@@ -11,7 +11,7 @@ constexpr Vec2 coinTextAt{0, -62};
 ThunderFreeSpins::ThunderFreeSpins(GameManager& game, Node& board) : game(game) {
     thunderSpinLayer = board.AddChild("ThunderLayer");
     Panel(*thunderSpinLayer, "Shade",
-          {.size = {cellSize.x * reelCount, cellSize.y * rowCount}, .fill = Rgb(0x04121a, 0.82f), .radius = 12});
+          {.size = {cellSize.x * reelCount, cellSize.y * rowCount}, .fill = Rgb(0x04121a, 0.94f), .radius = 12});
     for (int reel = 0; reel < reelCount; ++reel)
         for (int row = 0; row < rowCount; ++row) {
             Node& cell = thunderSpinLayer->AddChild(fmt::format("Cell{}_{}", reel, row),
