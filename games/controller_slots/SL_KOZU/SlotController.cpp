@@ -78,6 +78,9 @@ void SlotController::CLearAllCoins() {
 Routine SlotController::StartSpin() {
     for (int reel = 0; reel < ReelCount(); ++reel) RespectMask(reel);
     co_await Controller::SlotController::StartSpin();
+    // They turn over random symbols, without coins, until the result is laid.
+    shuffleInitialMatrix();
+    result.clear();
 }
 
 Routine SlotController::StopSpin(bool mask) {
