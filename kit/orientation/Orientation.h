@@ -21,6 +21,11 @@ struct OrientationOptions {
     /// For `OrientationChange`: the scaler follows the smaller of the two ratios of window to design in every mode, a
     /// turned design's too, and weighs both alike when they are equal.
     bool followsSmallerRatio = false;
+    /// For `OrientationChange`: a window taller than wide gets the portrait layout on any device, not only on a mobile
+    /// one; a square one is landscape.
+    bool portraitWhenTall = false;
+    /// For `OrientationChange`: the portrait layout's design size; without one, the landscape one's sides swapped.
+    Vec2 portraitReference = {0, 0};
     /// Logged when `SwitchDisplay` gets something other than "width,height".
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
     /// An empty text changes nothing and is not logged as invalid.

@@ -50,14 +50,17 @@ void AudioController::SetSourceMute(const Ref<AudioSource>& source, bool mute) {
     else source->mute = mute;
 }
 
+std::vector<Ref<AudioSource>> AudioController::Group(const std::string& type) const {
+    if (type == "bg") return {bg_adudio};
+    if (type == "button") return {audioPlayer_button, audioSpin_button};
+    if (type == "wl") return {audioPlayer_wl};
+    if (type == "sounds" && options.hasSoundsGroup) return {audioPlayer_wl, audioPlayer_button, audioSpin_button};
+    if (type == "all") return {audioPlayer_wl, bg_adudio, audioPlayer_button, audioSpin_button};
+    return {};
+}
+
 void AudioController::ToggleMute(bool toggle, const std::string& type) {
-    std::vector<Ref<AudioSource>> group;
-    if (type == "bg") group = {bg_adudio};
-    else if (type == "button") group = {audioPlayer_button, audioSpin_button};
-    else if (type == "wl") group = {audioPlayer_wl};
-    else if (type == "sounds" && options.hasSoundsGroup) group = {audioPlayer_wl, audioPlayer_button, audioSpin_button};
-    else if (type == "all") group = {audioPlayer_wl, bg_adudio, audioPlayer_button, audioSpin_button};
-    for (const Ref<AudioSource>& source : group) SetSourceMute(source, toggle);
+    for (const Ref<AudioSource>& source : Group(type)) SetSourceMute(source, toggle);
 }
 
 void AudioController::CheckFocusFunction(bool focus, bool isMute, bool isBgMute) {

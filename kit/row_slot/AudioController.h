@@ -36,14 +36,21 @@ public:
     void PlaySpinButtonAudio() { Click(audioSpin_button); }
     void StopBgAudio() { bg_adudio->Stop(); }
     /// Groups "bg", "button", "wl", "all" and, with `hasSoundsGroup`, "sounds"; any other does nothing.
-    void ToggleMute(bool toggle, const std::string& type);
+    virtual void ToggleMute(bool toggle, const std::string& type);
     void CheckFocusFunction(bool focus, bool isMute, bool isBgMute);
     void SetMuteAll(bool forceMute);
     /// The clip on the effect source, empty when it is silent.
     std::string PlayingEffect() const;
+    FocusRule Focus() const { return options.focus; }
 
     Ref<AudioSource> bg_adudio, audioPlayer_wl, audioPlayer_button, audioSpin_button;
     bool isForceMuted = false;
+
+protected:
+    /// The sources of a group of `ToggleMute`, empty for a name it does not know.
+    std::vector<Ref<AudioSource>> Group(const std::string& type) const;
+
+    std::map<const AudioSource*, bool> preFocusMuteState;
 
 private:
     void Awake() override;
@@ -55,7 +62,6 @@ private:
 
     AudioOptions options;
     std::string playingEffect;
-    std::map<const AudioSource*, bool> preFocusMuteState;
 };
 
 } // namespace Kit::Row

@@ -37,10 +37,10 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui, ReelOptions reel
     full.GetNode().SetActive(false);
 }
 
-void SlotController::BuildReel(Node& parent, float x, int index) {
+Reel SlotController::MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well) {
     const ReelOptions& geometry = reelOptions;
-    Node& window = parent.AddChild(fmt::format("Reel{}", index), {.at = {x, 0}, .size = geometry.window});
-    Panel(window, "Well", {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0xfff7e6), Rgb(0xf1dcb4))});
+    Node& window = parent.AddChild(name, {.at = {x, 0}, .size = geometry.window});
+    Panel(window, "Well", {.anchor = Anchor::Fill, .fill = Gradient::Vertical(well[0], well[1])});
     window.Add<RectMask>();
     Reel reel{.window = window};
     reel.strip = window.AddChild("Strip");
@@ -58,13 +58,25 @@ void SlotController::BuildReel(Node& parent, float x, int index) {
         Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
     reel.extras[1] =
         Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
+    for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
     reel.stopAnim = ImageAnimation::On(*reel.stop, {}, true);
     reel.strip->SetY(-stopAt);
     reel.silver = Picture(window, "Sheen", {.anchor = Anchor::Fill, .sprite = "reel-sheen"}).GetNode();
     reel.silver->SetActive(false);
-    Panel(window, "Shade",
-          {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x2b1405, 0.3f), Rgb(0x2b1405, 0.3f))});
-    ui->Slots_image[index] = Picture(window, "Veil", {.anchor = Anchor::Fill, .color = Rgb(0x1a0f07, 0.2f)});
+    return reel;
+}
+
+void SlotController::BuildReel(Node& parent, float x, int index) {
+    const ReelOptions& geometry = reelOptions;
+    Reel reel = MakeReel(parent, x, fmt::format("Reel{}", index), {Rgb(0xfff7e6), Rgb(0xf1dcb4)});
+    Node& window = *reel.window;
+    if (geometry.hasWells) {
+        Panel(window, "Shade",
+              {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x2b1405, 0.3f), Rgb(0x2b1405, 0.3f))});
+        ui->Slots_image[index] = Picture(window, "Veil", {.anchor = Anchor::Fill, .color = Rgb(0x1a0f07, 0.2f)});
+    } else {
+        window["Well"].SetActive(false);
+    }
     Image& border = Picture(parent, fmt::format("Border{}", index),
                             {.at = {x, 0}, .size = geometry.window + 40.0f, .sprite = "reel-border"});
     reel.border = ImageAnimation::On(border, Frames::Named("reel-border"), true);
@@ -89,6 +101,7 @@ void SlotController::Start() {
         if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return;
         SetBets(std::move(list));
         UpdateUI(init["player"]["balance"].AsDouble());
+        ReadInit(init);
     });
     session->onBalanceSync.Add(this, [this](double balance) { UpdateBalanceDisplay(balance); });
     session->OnMessage<Json>("BonusResult", this, [this](const Json& message) {
@@ -141,20 +154,49 @@ void SlotController::UpdateBalanceDisplay(double newBalance) {
 
 void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }
 
-void SlotController::OnApplicationFocus(bool focused) { ApplyFocusState(focused); }
+void SlotController::OnApplicationFocus(bool focused) {
+    // Under stored states the sound follows focus by itself.
+    if (audio->Focus() == FocusRule::PlayerChoices) ApplyFocusState(focused);
+}
 
 // The reels
 
-void SlotController::ShowRandomStrip(Reel& reel) {
-    if (Slot_Sprites.size() < 2) return;
-    const int last = std::min<int>(reelOptions.blankSprite, int(Slot_Sprites.size())) - 1;
-    for (const Ref<Image>& cell : reel.cells) cell->SetSprite(Slot_Sprites[Random::Range(1, last + 1)]);
+std::array<int, 3> SlotController::ReadRow(const Json& message) const {
+    const Json& row = message["matrix"][0];
+    Expect(row.IsArray() && row.Size() >= 3, "three symbols in the first row");
+    std::array<int, 3> values{};
+    for (int reel = 0; reel < 3; reel++) {
+        const std::optional<int> value = ParseInt(row[reel].AsString());
+        Expect(value && *value >= 0 && *value < int(Slot_Sprites.size()) && *value != reelOptions.blankSprite,
+               "a symbol with a picture");
+        values[reel] = *value;
+    }
+    return values;
+}
+
+void SlotController::FillStrip(Reel& reel, const std::vector<Sprite>& sprites) {
+    if (sprites.size() < 2) return;
+    const int last = std::min<int>(reelOptions.blankSprite, int(sprites.size())) - 1;
+    for (const Ref<Image>& cell : reel.cells) cell->SetSprite(sprites[Random::Range(1, last + 1)]);
     // The loop's end shows what its start shows, and the line at rest shows the symbol last stopped on.
     const int period = int(std::lround(float(tweenHeight) / reelOptions.pitch));
     for (int cell = 0; cell + period < int(reel.cells.size()); cell++)
         reel.cells[cell + period]->SetSprite(reel.cells[cell]->GetSprite());
     reel.cells[1]->SetSprite(reel.stop->GetSprite());
     if (period + 1 < int(reel.cells.size())) reel.cells[period + 1]->SetSprite(reel.stop->GetSprite());
+}
+
+void SlotController::SetStopSprite(Reel& reel, const Sprite& sprite) {
+    reel.stop->SetSprite(sprite);
+    const int under = int(std::lround(reelOptions.stopTarget / reelOptions.pitch)) + 1;
+    if (under < int(reel.cells.size())) reel.cells[under]->SetSprite(sprite);
+}
+
+Routine SlotController::WaitCycleEnd(Reel& reel) {
+    const int cycles = int(reel.tween.Elapsed() / reelOptions.cycleSeconds);
+    co_await WaitUntil([&reel, this, cycles] {
+        return !reel.tween.IsActive() || int(reel.tween.Elapsed() / reelOptions.cycleSeconds) > cycles;
+    });
 }
 
 void SlotController::InitializeTweening(int index) {
@@ -169,13 +211,8 @@ void SlotController::InitializeTweening(int index) {
 
 Routine SlotController::StopTweening(int index) {
     Reel& reel = reels.at(index);
-    if (!IsTurboOn) {
-        // The running cycle ends first.
-        const int cycles = int(reel.tween.Elapsed() / reelOptions.cycleSeconds);
-        co_await WaitUntil([&reel, this, cycles] {
-            return !reel.tween.IsActive() || int(reel.tween.Elapsed() / reelOptions.cycleSeconds) > cycles;
-        });
-    }
+    // The running cycle ends first.
+    if (!IsTurboOn) co_await WaitCycleEnd(reel);
     ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
     reel.tween.Kill();
     reel.strip->SetY(0);
@@ -209,6 +246,7 @@ void SlotController::PopulateNormalSpin() {
                 extra->SetSprite(Slot_Sprites.at(Random::Range(reelOptions.firstPartial, reelOptions.lastPartial + 1)));
         }
         if (blank) reel.stop->SetSprite(Slot_Sprites.at(reelOptions.blankSprite));
+        SetStopSprite(reel, reel.stop->GetSprite());
     }
 }
 
@@ -263,6 +301,7 @@ Routine SlotController::SpinOrFail() {
         ui->UpdateBalance(session->ServerBalance());
         isThirdRowLocked = false;
         StopSpinToggle = false;
+        AfterFailedRound();
         IsSpinning = false;
         if (IsAutoSpin) StopAutoSpin();
         else {

@@ -21,6 +21,9 @@ struct ReelOptions {
     int firstPartial = 1, lastPartial = 5;
     /// From the line to the partial symbols around a blank.
     float partialOffset = 250;
+    /// Each window has its own well, shade and veil (`Slots_image`); without them the game puts its own picture
+    /// behind each reel and gives it to `Slots_image`.
+    bool hasWells = true;
 };
 
 struct SpinOptions {
@@ -56,6 +59,25 @@ struct Reel {
     Tween tween;
 };
 
+/// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
+/// `RoundFailure`.
+template <class Payload> std::optional<Payload> PayloadOf(const Json& message) {
+    const Json& payload = message["payload"];
+    if (payload.IsNull()) return std::nullopt;
+    return ReadMessage<Payload>(payload);
+}
+
+/// The same for what the bonus shows, where there is no round to end: one that does not read is logged, and shows as
+/// empty.
+template <class Payload> Payload BonusPayloadOf(const Json& message) {
+    try {
+        return PayloadOf<Payload>(message).value_or(Payload{});
+    } catch (const RoundFailure& failure) {
+        Log::Error("[Bonus] Unreadable bonus result: {}", failure.what());
+        return {};
+    }
+}
+
 /// Drives every spin from the press to the settled reels and hands the win, jackpot and bonus presentation to the
 /// interface manager. A game derives from it: it reads its result (`ReadResult`) and fills the steps it has.
 ///
@@ -72,7 +94,8 @@ public:
     void StopAutoSpin();
     void ChangeBet(bool IncDec);
     void MaxBet();
-    void UpdateUI(double balance);
+    /// Of every init that shows (see `SpinOptions::updatesOnEveryInit`): the balance, and the first bet.
+    virtual void UpdateUI(double balance);
     void UpdateBalanceDisplay(double newBalance);
     void CallCloseSocket() { session->CloseSocket(); }
     /// Sends the bonus decision, "ACCEPT" or "REJECT".
@@ -90,6 +113,9 @@ public:
     int count = 1;
     int tweenHeight = 0, MidtweenHeight = 0;
     std::vector<Reel> reels;
+    /// A second set of reels in the same places, which a game builds with `MakeReel`; the bet window shows and hides
+    /// it with the first.
+    std::vector<Reel> RedReels;
     Ref<ImageAnimation> FullSlotAnim, Redline, Redline2;
     std::vector<Sprite> Slot_Sprites;
 
@@ -108,6 +134,8 @@ protected:
     // What a game may change
 
     virtual std::vector<std::string> BetTexts() const;
+    /// After every init that shows, once its balance is shown: what else a game takes from it.
+    virtual void ReadInit(const Json& /*init*/) {}
     /// At a spin's start, before the balance test.
     virtual void ResetForSpin() {}
     /// After the last reel stops, for a win.
@@ -122,6 +150,34 @@ protected:
 
     // The steps
 
+    /// A reel's window at `x` of `parent`, with its strip of cells, stop image and partials, in the geometry of
+    /// `ReelOptions`; `well` colours its background, top and bottom.
+    Reel MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well);
+    /// Fills a reel's strip at random from `sprites` (leaving out the first and those from the blank on), so that the
+    /// loop's end shows what its start shows and its start the symbol last stopped on.
+    void FillStrip(Reel& reel, const std::vector<Sprite>& sprites);
+    /// The stop image, and the cell under it, so that nothing shows through.
+    void SetStopSprite(Reel& reel, const Sprite& sprite);
+    /// Until the loop cycle under way has ended.
+    Routine WaitCycleEnd(Reel& reel);
+    /// After a round that a result that could not be used has ended.
+    virtual void AfterFailedRound() {}
+
+    /// The three values of the first row of a result's "matrix", each a symbol with a picture; throws a
+    /// `RoundFailure` otherwise.
+    std::array<int, 3> ReadRow(const Json& message) const;
+    /// The row and what a payload with "winAmount", "isJackpot" and "isBonusFeatureActive" says of the spin, the
+    /// payload kept in `payload`; the lock is the game's to read.
+    template <class Payload> SpinOutcome ReadSpin(const Json& message, Payload& payload) const {
+        SpinOutcome read{.values = ReadRow(message)};
+        const std::optional<Payload> given = PayloadOf<Payload>(message);
+        payload = given.value_or(Payload{});
+        read.hasPayload = given.has_value();
+        read.winAmount = payload.winAmount;
+        read.isJackpot = payload.isJackpot;
+        read.startsBonus = payload.isBonusFeatureActive;
+        return read;
+    }
     void InitializeTweening(int index);
     Routine StopTweening(int index);
     void PopulateNormalSpin();
@@ -149,7 +205,7 @@ private:
     void Start() override;
     void OnApplicationFocus(bool focused) override;
     void BuildReel(Node& parent, float x, int index);
-    void ShowRandomStrip(Reel& reel);
+    void ShowRandomStrip(Reel& reel) { FillStrip(reel, Slot_Sprites); }
     Routine AutoSpinRoutine(int remaining);
     Routine StopAutoSpinRoutine();
     Routine SpinOrFail();

@@ -302,14 +302,18 @@ void UIManager::OnBetChange(float value) {
     const int index = int(std::nearbyint(value));
     if (index < 0 || index >= int(availableBets.size())) return;
     SlotController& slots = *slotManager;
-    for (Reel& reel : slots.reels) reel.window->SetActive(true);
+    const auto show = [&slots](int reel, bool shown) {
+        slots.reels[reel].window->SetActive(shown);
+        if (reel < int(slots.RedReels.size())) slots.RedReels[reel].window->SetActive(shown);
+    };
+    for (int reel = 0; reel < int(slots.reels.size()); reel++) show(reel, true);
     if (index == 0) {
         for (int reel = 1; reel < 3; reel++) {
-            slots.reels[reel].window->SetActive(false);
+            show(reel, false);
             Slots_image[reel]->SetColor(Disabled_Color);
         }
     } else if (index == 1) {
-        slots.reels[2].window->SetActive(false);
+        show(2, false);
         Slots_image[1]->SetColor(Color::White);
         Slots_image[2]->SetColor(Disabled_Color);
     } else {
@@ -530,7 +534,7 @@ Routine UIManager::UpdateWinnings(double balance, double winning, int which) {
         ToggleWinPopup(true, winning, which);
         audio->PlayWLAudio(options.winSound);
         SkipWin = false;
-        for (int step = 0; step < 20 && !SkipWin; step++) co_await WaitRealtime(0.3);
+        for (int step = 0; step < 20 && !SkipWin; step++) co_await WaitRealtime(options.winPopupStep);
         ToggleWinPopup(false, 0, 0);
     }
     co_await WaitUntil([counted] { return *counted; });
@@ -573,10 +577,18 @@ void UIManager::ResetWinText() {
 }
 
 void UIManager::AddWinColor(int reel) {
-    if (reel >= 0 && reel < 3 && Slots_image[reel]) Slots_image[reel]->GetNode().SetActive(false);
+    if (reel < 0 || reel >= 3 || !Slots_image[reel]) return;
+    if (options.tintsReels) Slots_image[reel]->SetColor(Win_Color);
+    else Slots_image[reel]->GetNode().SetActive(false);
 }
 
 void UIManager::resetWinColor() {
+    if (options.tintsReels) {
+        // Only the reels in play: the others keep the colour of their absence.
+        for (int reel = 0; reel <= slotManager->SlotNumber && reel < 3; reel++)
+            if (Slots_image[reel]) Slots_image[reel]->SetColor(Color::White);
+        return;
+    }
     for (const Ref<Image>& veil : Slots_image)
         if (veil) veil->GetNode().SetActive(true);
 }

@@ -26,6 +26,11 @@ struct InterfaceOptions {
     /// What the two decision taps play, and whether they disable both buttons.
     bool decisionsPlayTryAgain = true;
     std::string winSound = "bigwin";
+    /// The steps of real time in which a win popup waits for its skip, twenty of them.
+    float winPopupStep = 0.3f;
+    /// A win tints the reels' pictures (`Slots_image`) in `Win_Color` and the rest in white; otherwise it lifts the
+    /// veils of the winning reels.
+    bool tintsReels = false;
 };
 
 /// The one interface component of a game on this template. The slot controller calls it directly; the session and the
@@ -46,7 +51,8 @@ public:
     void ToggleAutoSpin(bool isIncrement);
     void updateAutoCount(int count);
     void StoppingAutoSpin();
-    void StopAutoSpin();
+    /// When a run of auto spin has ended.
+    virtual void StopAutoSpin();
     // Bet window
     void OnBetClick();
     void SetupBetWindow(std::vector<int> denoms, std::vector<int> betLevel);
@@ -136,6 +142,7 @@ public:
     Ref<SlotController> slotManager;
     std::array<Ref<Image>, 3> Slots_image;
     Color Disabled_Color = Rgb(0x2a2a2a, 0.72f);
+    Color Win_Color = Rgb(0xffd75e);
     std::vector<int> availableBets, availableDenoms;
     int SpinCount = 0;
     int currentBet = 10;

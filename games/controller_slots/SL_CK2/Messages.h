@@ -44,22 +44,4 @@ struct Features {
 };
 RECORD(Features, bonusFeature)
 
-/// A payload that a message lacks reads as none; one that does not read throws a `RoundFailure`.
-inline std::optional<Payload> PayloadOf(const Json& message) {
-    const Json& payload = message["payload"];
-    if (payload.IsNull()) return std::nullopt;
-    return ReadMessage<Payload>(payload);
-}
-
-/// The same for what the bonus shows, where there is no round to end: one that does not read is logged, and shows
-/// as empty.
-inline Payload BonusPayloadOf(const Json& message) {
-    try {
-        return PayloadOf(message).value_or(Payload{});
-    } catch (const RoundFailure& failure) {
-        Log::Error("[Bonus] Unreadable bonus result: {}", failure.what());
-        return {};
-    }
-}
-
 } // namespace Platform::Games::SL_CK2

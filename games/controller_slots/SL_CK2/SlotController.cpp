@@ -14,21 +14,7 @@ void SlotController::ResetForSpin() {
 }
 
 SpinOutcome SlotController::ReadResult(const Json& message) {
-    const Json& row = message["matrix"][0];
-    Expect(row.IsArray() && row.Size() >= 3, "three symbols in the first row");
-    SpinOutcome read;
-    for (int reel = 0; reel < 3; reel++) {
-        const std::optional<int> value = ParseInt(row[reel].AsString());
-        Expect(value && *value >= 0 && *value < int(Slot_Sprites.size()) && *value != reelOptions.blankSprite,
-               "a symbol with a picture");
-        read.values[reel] = *value;
-    }
-    const std::optional<Payload> given = PayloadOf(message);
-    payload = given.value_or(Payload{});
-    read.hasPayload = given.has_value();
-    read.winAmount = payload.winAmount;
-    read.isJackpot = payload.isJackpot;
-    read.startsBonus = payload.isBonusFeatureActive;
+    SpinOutcome read = ReadSpin(message, payload);
     read.locked = payload.lockActive;
     return read;
 }
@@ -55,7 +41,7 @@ Routine SlotController::PresentWinFrame() {
 }
 
 void SlotController::MarkOffer(bool isBonus) {
-    const Payload offer = BonusPayloadOf(isBonus ? BonusData : ResultData);
+    const Payload offer = BonusPayloadOf<Payload>(isBonus ? BonusData : ResultData);
     reveal.Stop();
     reveal = StartRoutine(RevealBonusTiles(offer.bonusData.rewards, 0.2f));
 }
@@ -80,7 +66,7 @@ Routine SlotController::RevealBonusTiles(std::vector<Reward> offers, float delay
 }
 
 Routine SlotController::BonusEnd() {
-    const Payload bonus = BonusPayloadOf(BonusData);
+    const Payload bonus = BonusPayloadOf<Payload>(BonusData);
     if (bonus.majorWin != 0 || bonus.megaWin != 0 || bonus.minorWin != 0) co_await bonusWinAnimation(bonus);
     else co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     // The jackpots count no balance of their own: the label shows the server's.

@@ -75,9 +75,8 @@ CabinetOptions ZuqiCabinet() {
             .interface = {.conflicts = PopupConflicts::Standard,
                           .quitGuardedAfterExit = true,
                           .quitKeptAfterExit = true,
-                          .about =
-                              "Jade Dragon Bars: three columns, five lines, multiplier wilds and a wild reel in the "
-                              "free spins. Every outcome is the server's.",
+                          .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
+                                   "free spins. Every outcome is the server's.",
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
             // The music and sound switches are kept from one launch to the next; either lifts the mute of a lost
             // focus.

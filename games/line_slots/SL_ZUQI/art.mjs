@@ -42,7 +42,7 @@ const WILDS = [6, 7, 8, 9];
 const SCATTER = 10;
 
 export default {
-  title: "Jade Dragon Bars",
+  title: "Mooncoil Bars",
   description:
     "Three columns of bars, bells and sevens: jade wilds multiply a line by 2, 3, 5 or 10, and three dragon scatters turn the middle column into a reel of wilds for free spins.",
   category: "Slot",
