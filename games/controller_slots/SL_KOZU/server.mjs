@@ -70,6 +70,9 @@ function blocked(random, grid, from) {
   for (const col of range(3, from)) for (const row of range(3)) grid[row][col] = (symbol + row) % 10;
 }
 
+/** A thunder spin's grid is what its coins make it, whatever was asked of the round. */
+const unlessThunder = (test) => (round) => round.thunder || test(round);
+
 /** Wilds across the top, and `symbol` along the middle for `run` reels. */
 function tier(symbol, run) {
   const grid = range(3).map(() => range(5).map(() => 0));
@@ -119,8 +122,8 @@ const frozen = (held) =>
 
 export default {
   outcomes: {
-    loss: { rig: { blank: true }, when: (round) => round.win === 0 },
-    "line win": { rig: { line: 4, run: 4 }, when: (round) => round.win > 0 },
+    loss: { rig: { blank: true }, when: unlessThunder((round) => round.win === 0) },
+    "line win": { rig: { line: 4, run: 4 }, when: unlessThunder((round) => round.win > 0) },
     // At the first bet these reach 10, 15 and 20 total bets: the three tiers of the win popup.
     "big win": { rig: { grid: tier(0, 4) } },
     "huge win": { rig: { grid: tier(3, 5) } },
@@ -241,7 +244,7 @@ function thunderSpin(session, features) {
   const { state, random } = session;
   const { thunder } = state;
   thunder.remaining -= 1;
-  const grid = session.draw((rig) => thunderGrid(random, rig, thunder.held));
+  const { grid } = session.draw((rig) => ({ grid: thunderGrid(random, rig, thunder.held), thunder: true }));
   let added = false;
   for (const { row, col } of cellsOf(grid, COIN)) {
     const key = `${row},${col}`;
