@@ -72,22 +72,8 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
     FreeSpinsText[3] = card("Maeve", MaeveId, {360, 0}, {700, 230});
     Wild_Text = card("Wild", WildId, {0, -250}, {900, 200});
     panel.AddIndicators();
-    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
-        Button& arrow =
-            RoundButton(*panel.node, name,
-                        {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
-        ui.SetButton(arrow, panel.node, [this, direction] { Slide(direction); });
-    }
+    panel.AddArrows(ui);
     ui.SetPaytable(*panel.node, *panel.close);
-}
-
-void Paytable::Slide(int direction) {
-    const int next = CurrentIndex + (direction > 0 ? 1 : -1);
-    if (next < 0 || next >= std::ssize(panel.paytableList)) return;
-    panel.paytableList[CurrentIndex]->SetActive(false);
-    panel.paytableList[next]->SetActive(true);
-    CurrentIndex = next;
-    panel.ShowIndicator(CurrentIndex);
 }
 
 void Paytable::PopulateSymbolsPayout(const UiData& table, double currentBetPerLine) const {

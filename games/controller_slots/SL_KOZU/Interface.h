@@ -28,13 +28,10 @@ public:
     void PopulateSymbolsPayout(const UiData& table, double currentBetPerLine) const;
 
 private:
-    void Slide(int direction);
-
     InfoPanel panel;
     std::vector<Ref<Label>> SymbolsText;
     std::array<Ref<Label>, 4> FreeSpinsText;
     Ref<Label> Wild_Text;
-    int CurrentIndex = 0;
 };
 
 /// The four jackpots over the reels, as multiples of the total bet.

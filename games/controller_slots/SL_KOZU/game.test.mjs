@@ -49,6 +49,11 @@ test("the bet popup lists the totals, and a spin sends four keys", async (t) => 
   assert.equal(await game.text("TotalBet/Value"), "10.000");
   await game.tap("Info");
   assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 25 \n4x - 10 \n3x - 5 \n");
+  await game.tap("Paytable/Left");
+  assert.ok(await game.visible("Paytable/Page0"), "the first page stays at the left end");
+  await game.tap("Paytable/Right");
+  await game.tap("Paytable/Right");
+  assert.deepEqual(await Promise.all([0, 1].map((page) => game.visible(`Paytable/Page${page}`))), [false, true]);
   await game.tap("Paytable/Close");
   await game.play("loss");
   assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}'));

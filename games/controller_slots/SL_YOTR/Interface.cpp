@@ -92,23 +92,8 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
              "After a win, DOUBLE lets you call a coin. Stake it all, or half of it up to three losses; collect "
              "whenever you like. A malfunction voids all pays and plays.");
     panel.AddIndicators();
-    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
-        Button& arrow =
-            RoundButton(*panel.node, name,
-                        {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
-        ui.SetButton(arrow, panel.node, [this, direction] { Slide(direction); });
-    }
+    panel.AddArrows(ui);
     ui.SetPaytable(*panel.node, *panel.close);
-}
-
-void Paytable::Slide(int direction) {
-    const int last = int(panel.paytableList.size()) - 1;
-    const int next = CurrentIndex + (direction > 0 ? 1 : -1);
-    if (next < 0 || next > last) return;
-    panel.paytableList[CurrentIndex]->SetActive(false);
-    panel.paytableList[next]->SetActive(true);
-    CurrentIndex = next;
-    panel.ShowIndicator(CurrentIndex);
 }
 
 void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {

@@ -36,12 +36,9 @@ public:
     void PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const;
 
 private:
-    void Slide(int direction);
-
     InfoPanel panel;
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> Bat_Text, Wild_Text;
-    int CurrentIndex = 0;
 };
 
 /// What the game says over its reels: its state under them, a line's amount beside the row that the line crosses on
