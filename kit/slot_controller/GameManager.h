@@ -39,6 +39,8 @@ struct SpinOptions {
     std::optional<int> moneyDecimals = {};
     /// Otherwise an init after the first is logged and changes nothing.
     bool takesLaterInit = true;
+    /// The request leaves as the reels begin to turn, rather than once they all run.
+    bool requestsBeforeReels = false;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto

@@ -1,4 +1,4 @@
-import { logged, near, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 /** The last result that the client heard, from its log. */
@@ -55,7 +55,10 @@ test("the bet popup lists the totals, and a spin sends four keys", async (t) => 
   await game.tap("Paytable/Right");
   assert.deepEqual(await Promise.all([0, 1].map((page) => game.visible(`Paytable/Page${page}`))), [false, true]);
   await game.tap("Paytable/Close");
-  await game.play("loss");
+  await spin(game, "loss");
+  await game.frames(1);
+  assert.equal(game.server.requests.length, 1, "the request leaves as the reels begin to turn");
+  await game.rest();
   assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}'));
   assert.deepEqual(
     await Promise.all(["Mini", "Major", "Mega", "Grand"].map((name) => game.text(`Jackpots/${name}/Value`))),
@@ -146,14 +149,14 @@ test("Fennick lands a colossal symbol on three matching reels, and Maeve frames 
 test("thunder spins hold the coins, start again on a new coin, and collect them into one total", async (t) => {
   const game = await open(t, "SL_KOZU");
   const trigger = () => lastAnswer(game);
-  await spin(game, "thunder spins", thunderRig);
-  await untilResult(game);
-  const matrix = trigger().matrix;
-  await game.untilVisible("FreeSpinPopup");
-  assert.equal(await game.text("FreeSpinPopup/Count"), "3");
-  await game.untilVisible("ThunderLayer");
+  game.server.force("thunder spins", thunderRig);
   game.server.force("no coin");
   game.server.force("new coin");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup");
+  const matrix = trigger().matrix;
+  assert.equal(await game.text("FreeSpinPopup/Count"), "3");
+  await game.untilVisible("ThunderLayer");
   await game.untilVisible("FreeSpinPopup", { within: 30 });
   assert.equal(await game.text("FreeSpinPopup/Count"), "2", "one was left, and three are now");
   game.server.force("grand prize");
