@@ -3,7 +3,10 @@
 namespace Kit::LineSlot {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
-    Node& stage = BuildStage<TurningOrientation>(root, options.orientation, options.tabletScale).Stage();
+    OrientationChange* layouts =
+        options.twoLayouts ? &BuildStage<OrientationChange>(root, options.orientation) : nullptr;
+    Node& stage = layouts ? layouts->Stage()
+                          : BuildStage<TurningOrientation>(root, options.orientation, options.tabletScale).Stage();
     SetTheme(stage, options.theme);
     Image& scenery = Picture(stage, "Scenery", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     // It must still cover the window when the stage shrinks.
@@ -19,7 +22,9 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioController& audio = options.audio
                                  ? options.audio(root)
                                  : root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
-    return {stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
+    Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
+    if (layouts) cabinet.layouts = *layouts;
+    return cabinet;
 }
 
 void Cabinet::AnimateButtons(const PressScaling& scaling) const {

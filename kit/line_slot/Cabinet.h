@@ -3,6 +3,7 @@
 #include "kit/line_slot/Controls.h"
 #include "kit/line_slot/PayoutCalculation.h"
 #include "kit/line_slot/UIManager.h"
+#include "kit/orientation/OrientationChange.h"
 #include "kit/orientation/TurningOrientation.h"
 #include "kit/widgets/ButtonAnimator.h"
 
@@ -12,6 +13,9 @@ struct CabinetOptions {
     Theme theme;
     SessionOptions session = {};
     OrientationOptions orientation = TurningOrientation::standard;
+    /// A portrait layout of the game's own (`OrientationChange`, which `Cabinet::layouts` gives) in place of the
+    /// landscape one turned a quarter; `tabletScale` is then not used.
+    bool twoLayouts = false;
     float tabletScale = 1;
     std::vector<Cue> cues = {};
     /// A change of the sound switches ends the mute that a lost focus set.
@@ -37,6 +41,8 @@ struct Cabinet {
     Ref<Session> session;
     Ref<AudioController> audio;
     Ref<UIManager> ui;
+    /// With `CabinetOptions::twoLayouts`.
+    Ref<OrientationChange> layouts = {};
 
     // From the game's own scene
 

@@ -20,8 +20,9 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     const auto show = [&](int line, bool on) {
         lines->ShowLine(line, on);
         for (const Cell cell : coordinates[line]) {
-            if (on) reels->At(cell).StartAnimation();
-            else reels->At(cell).StopAnimation();
+            SymbolCell& symbol = options.cellOf ? options.cellOf(cell) : reels->At(cell);
+            if (on) symbol.StartAnimation();
+            else symbol.StopAnimation();
         }
     };
     for (const auto& [line, cells] : coordinates) show(line, true);

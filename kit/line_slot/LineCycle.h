@@ -13,6 +13,9 @@ struct LineCycleOptions {
     bool loopsLines = true;
     /// As each line shows alone, and as it goes again: for a game that shows that line's win beside it.
     std::function<void(const Win& win, bool shown)> onLineAlone = {};
+    /// The cell that animates for a place of the grid, for a game that shows some of them on reels of its own;
+    /// otherwise the grid's.
+    std::function<SymbolCell&(Cell cell)> cellOf = {};
 };
 
 /// The positions of a win over the first `count` reels, for `LineImages::CellsOf`.

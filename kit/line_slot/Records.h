@@ -64,6 +64,14 @@ struct FreeSpins {
 };
 RECORD(FreeSpins, count, isFreeSpin)
 
+/// A free-spin option of the init, which the player chooses from: its spins and the multipliers that the server plays
+/// them with.
+struct FreespinOption {
+    int count = 0;
+    std::vector<int> multiplier;
+};
+RECORD(FreespinOption, count, multiplier)
+
 /// The longer payload of a request: a spin, a gamble step or a pick.
 struct SentDeta {
     int betIndex = 0;

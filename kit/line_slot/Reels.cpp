@@ -205,4 +205,13 @@ void Reels::Blur(Column& column, bool on) {
     }
 }
 
+void TiltEdgeRows(Reels& reels, const SymbolGrid& matrix, const EdgeTilt& tilt) {
+    const int rows = reels.Options().rows;
+    for (int reel = 0; reel < reels.Options().reels; ++reel) {
+        const float angle = matrix.at(0).at(reel) != tilt.blank ? tilt.degrees : tilt.blankDegrees;
+        reels.At({0, reel}).GetNode().SetTilt({angle, 0});
+        reels.At({rows - 1, reel}).GetNode().SetTilt({-angle, 0});
+    }
+}
+
 } // namespace Kit::LineSlot

@@ -114,4 +114,14 @@ private:
     std::vector<Column> columns;
 };
 
+/// How far the top and the bottom row lean back, as if the reel were a drum: both by an angle that the reel's top
+/// symbol decides, the bottom row the other way.
+struct EdgeTilt {
+    float degrees = 50;
+    /// Under a top symbol of `blank`.
+    float blankDegrees = 10;
+    int blank = 0;
+};
+void TiltEdgeRows(Reels& reels, const SymbolGrid& matrix, const EdgeTilt& tilt = {});
+
 } // namespace Kit::LineSlot

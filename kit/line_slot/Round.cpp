@@ -40,6 +40,7 @@ Routine SlotBehaviour::Round() {
     if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
     if (!isFreeSpin && options.debitsAtPress) Debit();
     co_await StartReels();
+    reelsStartedAt = Clock::Time();
     if (!isFreeSpin && !options.debitsAtPress) Debit();
     co_await RequestResult("SPIN", SpinRequest());
     PlaceResult();
@@ -99,7 +100,12 @@ SpinResult SlotBehaviour::ReadResult(const Json& message) {
 
 Routine SlotBehaviour::HoldReels() {
     const HoldOptions& hold = options.hold;
-    if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
+    if (hold.minimumSpin > 0) {
+        const float least = hold.minimumSpin;
+        co_await WaitUntil([this, least] { return StopSpinToggle || Clock::Time() - reelsStartedAt >= least; });
+        co_await NextFrame();
+        for (int frame = 1; frame < hold.settleFrames && !StopSpinToggle; ++frame) co_await NextFrame();
+    } else if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
         StopSpinToggle |= hold.hurriesStops;
         if (hold.hurried > 0) co_await Wait(hold.hurried, hold.clock);
     } else {

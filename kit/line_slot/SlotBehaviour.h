@@ -181,6 +181,8 @@ private:
     int freeSpinsTotal = 0;
     float SpinDelay = 0;
     double shownBalance = 0;
+    /// When the reels of the round had all started.
+    double reelsStartedAt = 0;
     RoutineHandle roundRoutine, AutoSpinRoutine;
 
 protected:

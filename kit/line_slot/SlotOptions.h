@@ -21,6 +21,10 @@ struct HoldOptions {
     bool freeSpinsHurry = true;
     /// Of the waits.
     TimeBase clock = TimeBase::Game;
+    /// With one, the reels turn at least this long from the moment they have all started, unless the stop button
+    /// ends it, in place of `steps`; then `settleFrames` frames pass, or one after the stop button.
+    float minimumSpin = 0;
+    int settleFrames = 5;
 };
 
 /// The symbols that light up anywhere on the grid when the result has their feature; -1 for none.

@@ -4,33 +4,53 @@ namespace Kit::LineSlot {
 
 SpinWinCountUp::SpinWinCountUp(Node& panel, SpriteDigits digits, Label& bar, GameAudio& audio,
                                SpinWinCountUpOptions options)
-    : panel(panel), digits(std::move(digits)), bar(bar), audio(audio), options(std::move(options)) {
+    : panel(panel), digits(std::move(digits)), bar(bar), audio(audio), options(std::move(options)),
+      panelScale(panel.Scale()) {
     panel.SetActive(false);
+}
+
+SpinWinCountUp::SpinWinCountUp(Node& panel, Label& amount, Label& bar, GameAudio& audio, SpinWinCountUpOptions options)
+    : panel(panel), plain(amount), bar(bar), audio(audio), options(std::move(options)), panelScale(panel.Scale()) {
+    panel.SetActive(false);
+}
+
+void SpinWinCountUp::WriteAmount(std::string_view text) const {
+    if (plain) plain->SetText(text);
+    else digits.SetText(text);
 }
 
 Routine SpinWinCountUp::Play(double amount) {
     if (amount <= 0) co_return;
     active = true;
     panel->SetActive(true);
+    if (options.growTo > 0) {
+        panel->SetScale(panelScale);
+        Tweens::Scale(*panel, panelScale * options.growTo, options.seconds).SetEase(options.growEase);
+    }
+    if (!options.startCue.empty()) audio->Play(options.startCue);
     bar->SetText(FormatNumber(0, options.barFormat));
     Tweens::Number(bar.Get(), 0, amount, options.seconds,
                    [this](double value) { bar->SetText(FormatNumber(float(value), options.barFormat)); });
-    audio->Play(options.loopCue);
-    co_await Tweens::Number(&digits.GetLabel(), 0, amount, options.seconds,
-                            [this](double value) { digits.SetText(FormatNumber(float(value), options.glyphFormat)); });
+    if (!options.loopCue.empty()) audio->Play(options.loopCue);
+    co_await Tweens::Number(&Amount(), 0, amount, options.seconds,
+                            [this](double value) { WriteAmount(FormatNumber(float(value), options.glyphFormat)); });
     bar->SetText(FormatNumber(amount, options.barFormat));
-    audio->Stop(options.loopCue);
-    audio->Play(options.stopCue);
+    if (!options.loopCue.empty()) audio->Stop(options.loopCue);
+    if (!options.stopCue.empty()) audio->Play(options.stopCue);
     co_await Wait(options.hideDelay);
     Skip();
 }
 
 void SpinWinCountUp::Skip() {
     Tweens::Kill(bar.Get());
-    Tweens::Kill(&digits.GetLabel());
-    if (active) audio->Stop(options.loopCue);
+    Tweens::Kill(&Amount());
+    if (active && !options.loopCue.empty()) audio->Stop(options.loopCue);
+    if (options.growTo > 0) {
+        Tweens::Kill(*panel);
+        panel->SetScale(panelScale);
+    }
     panel->SetActive(false);
-    digits.SetText("");
+    WriteAmount("");
     active = false;
 }
 

@@ -15,6 +15,11 @@ struct SpinWinCountUpOptions {
     /// Loops while the glyphs count, and the one that follows.
     std::string loopCue = "countLoop";
     std::string stopCue = "countStop";
+    /// As the count begins; empty plays none.
+    std::string startCue = {};
+    /// The panel grows from its own scale to this many times it over the count; 0 leaves it as it is.
+    float growTo = 0;
+    Ease growEase = Ease::OutQuad;
 };
 
 /// A spin's win counting up from 0, at once in the bar's win and, in a glyph sheet's digits, on a panel over the reels,
@@ -25,6 +30,8 @@ struct SpinWinCountUpOptions {
 class SpinWinCountUp : public Component {
 public:
     SpinWinCountUp(Node& panel, SpriteDigits digits, Label& bar, GameAudio& audio, SpinWinCountUpOptions options = {});
+    /// The panel's count in a plain text, in `glyphFormat`.
+    SpinWinCountUp(Node& panel, Label& amount, Label& bar, GameAudio& audio, SpinWinCountUpOptions options = {});
 
     Routine Play(double amount);
     /// Ends a count at once, the bar as it stands, and hides the panel; the routine that plays it is the caller's to
@@ -33,11 +40,16 @@ public:
     bool IsActive() const { return active; }
 
 private:
+    Label& Amount() const { return plain ? *plain : digits.GetLabel(); }
+    void WriteAmount(std::string_view text) const;
+
     Ref<Node> panel;
     SpriteDigits digits;
+    Ref<Label> plain;
     Ref<Label> bar;
     Ref<GameAudio> audio;
     SpinWinCountUpOptions options;
+    Vec2 panelScale{1};
     bool active = false;
 };
 

@@ -32,6 +32,16 @@ void SymbolCell::StartAnimation(bool boxed) {
     else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
+void SymbolCell::PlayFrames(std::string_view sequence, float speed) {
+    std::vector<Sprite> played = Assets::FindSequence(sequence);
+    if (played.empty()) return StartAnimation(false);
+    StopAnimation();
+    frames->textureArray = std::move(played);
+    frames->AnimationSpeed = speed;
+    frames->doLoopAnimation = true;
+    frames->StartAnimation();
+}
+
 void SymbolCell::SetBoxColor(Color color) { box->SetColor(color); }
 
 void SymbolCell::StopAnimation() {

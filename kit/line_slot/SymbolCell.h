@@ -32,6 +32,9 @@ public:
     /// An animation that is running is not started again.
     void StartAnimation(bool boxed = true);
     void StopAnimation();
+    /// In place of its own frames until the next `SetSymbol`: a bundle's sequence, looping, at that `AnimationSpeed`;
+    /// it starts at once.
+    void PlayFrames(std::string_view sequence, float speed);
     /// Of the picture "win-box", for a game whose boxes take the colour of their line.
     void SetBoxColor(Color color);
     /// The box alone, for a game that frames the cells of one line at a time.

@@ -27,10 +27,11 @@ Orientation::Orientation(Node& canvas, const OrientationOptions& options)
 void Orientation::SwitchDisplay(std::string dimensions) {
     pendingSwitch.Cancel();
     const auto apply = [this, dimensions, size = ParseSizeText(dimensions)] {
+        if (dimensions.empty() && options.ignoresEmptyText) return;
         if (size) ApplyMatch(size->x, size->y);
         else WarnOfInvalidSize(dimensions);
     };
-    pendingSwitch = After(this, options.waitForRotation, apply, TimeBase::Real);
+    pendingSwitch = After(this, options.waitForRotation, apply, options.waitClock);
 }
 
 void Orientation::WarnOfInvalidSize(const std::string&) const { Log::Warning("{}", options.invalidFormatWarning); }

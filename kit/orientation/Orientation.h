@@ -14,15 +14,27 @@ struct OrientationOptions {
     /// Of the landscape design; a portrait layout has the same sides swapped.
     Vec2 reference{1920, 1080};
     float transitionDuration = 0.2f;
-    /// Real time between `SwitchDisplay` and its effect.
+    /// Between `SwitchDisplay` and its effect.
     float waitForRotation = 0.2f;
     /// For `OrientationChange`: the portrait layout, upright, whatever the window's shape.
     bool alwaysPortrait = false;
     /// For `OrientationChange`: the scaler follows the smaller of the two ratios of window to design in every mode, a
     /// turned design's too, and weighs both alike when they are equal.
     bool followsSmallerRatio = false;
+    /// For `OrientationChange`: a window taller than wide gets the portrait layout on any device, not only on a mobile
+    /// one; a square one is landscape.
+    bool portraitWhenTall = false;
+    /// For `OrientationChange`: the portrait layout's design size; without one, the landscape one's sides swapped.
+    Vec2 portraitReference = {0, 0};
     /// Logged when `SwitchDisplay` gets something other than "width,height".
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
+    /// An empty text changes nothing and is not logged as invalid.
+    bool ignoresEmptyText = false;
+    /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
+    /// landscape, "{3}" the scaler's match.
+    std::string_view appliedLog = "";
+    /// Of `waitForRotation`.
+    TimeBase waitClock = TimeBase::Real;
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the

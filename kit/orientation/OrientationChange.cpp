@@ -26,12 +26,14 @@ void OrientationChange::ApplyMatch(int width, int height) {
     lastWidth = width;
     lastHeight = height;
     if (options.alwaysPortrait) currentMode = OrientationMode::MobilePortrait;
-    else if (width > height) currentMode = OrientationMode::Landscape;
-    else currentMode = IsMobileDevice() ? OrientationMode::MobilePortrait : OrientationMode::DesktopPortrait;
+    else if (width > height || (options.portraitWhenTall && width == height)) currentMode = OrientationMode::Landscape;
+    else if (IsMobileDevice() || options.portraitWhenTall) currentMode = OrientationMode::MobilePortrait;
+    else currentMode = OrientationMode::DesktopPortrait;
 
     const bool turned = currentMode == OrientationMode::DesktopPortrait;
     const Vec2 wide = options.reference;
-    const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? Vec2(wide.y, wide.x) : wide;
+    const Vec2 tall = options.portraitReference.x > 0 ? options.portraitReference : Vec2(wide.y, wide.x);
+    const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? tall : wide;
     const Vec2 fits = Vec2(width, height) / reference;
     scaler->SetReferenceResolution(reference);
     if (options.followsSmallerRatio) {

@@ -15,6 +15,8 @@ public:
     /// Takes the platform's device code, and applies the last size again.
     void DeviceCheck(std::string device);
     bool IsMobileDevice() const;
+    /// The platform's last device code, in lower case.
+    const std::string& Device() const { return currentDevice; }
     OrientationMode CurrentMode() const { return currentMode; }
 
     /// After every application, with the window's width and height.

@@ -30,6 +30,23 @@ TEST_F(OrientationTest, ATallWindowGetsThePortraitLayoutOnlyOnAMobileDevice) {
     }
 }
 
+TEST_F(OrientationTest, AGameCanGiveAnyTallWindowItsPortraitLayoutOfItsOwnSize) {
+    Screen::SetSize(1080, 2340);
+    auto& orientation = BuildStage<OrientationChange>(
+        root, OrientationOptions{.portraitWhenTall = true, .portraitReference = {1080, 2340}});
+    Node& stage = orientation.Stage();
+    for (const auto& [window, mode, size] :
+         {std::tuple{glm::ivec2(1080, 2340), OrientationMode::MobilePortrait, Vec2(1080, 2340)},
+          {{1200, 1200}, OrientationMode::Landscape, Vec2(1920, 1920)},
+          {{1920, 1080}, OrientationMode::Landscape, Vec2(1920, 1080)}}) {
+        Screen::SetSize(window.x, window.y);
+        Frames(20);
+        EXPECT_EQ(orientation.CurrentMode(), mode) << window.x << "x" << window.y;
+        EXPECT_NEAR(std::remainder(stage.Rotation(), 360), 0, 0.01);
+        EXPECT_NEAR(glm::distance(stage.Size(), size), 0, 0.5) << window.x << "x" << window.y;
+    }
+}
+
 TEST_F(OrientationTest, ATurnedDesignFitsWhole) {
     for (const auto& [window, match] : {std::pair{Vec2(2340, 1080), 1.0f},
                                         {{1080, 2340}, 0.4267f},

@@ -13,6 +13,7 @@ const auto sessionInfo = Reflect<Session>("Kit", "SocketIOManager")
                              .Method("ReceiveAuthToken", &Session::ReceiveAuthToken)
                              .Method("ReceiveAuthToken", &Session::ReceiveAuthData)
                              .Method("HandleFocusChange", &Session::HandleFocusChange)
+                             .Method("OnFocusChanged", &Session::OnFocusChanged)
                              .Method("CloseGame", &Session::CloseSocket)
                              .MemberEvent("OnGameEntered", &Session::OnGameEntered)
                              .MemberEvent("OnGameExited", &Session::OnGameExited)
@@ -121,7 +122,10 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
-    else Log::Error("[SocketIO] Auth parse failed: {}", data.Error());
+    else {
+        Write(Log::Level::Error, options.log.invalidAuth, data.Error());
+        if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
+    }
 }
 
 void Session::OpenSocket() {
@@ -216,14 +220,26 @@ void Session::HandleFocusChange(bool focus) {
     if (!IsLeaving()) background.SetFocus(focus);
 }
 
+void Session::OnFocusChanged(std::string value) {
+    const bool focused = value == "1";
+    onFocusMessage.Raise(focused);
+    HandleFocusChange(focused);
+}
+
 void Session::OnApplicationFocus(bool focused) {
     applicationHasFocus = focused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(focused && !applicationPaused);
+    ReportApplicationFocus();
 }
 
 void Session::OnApplicationPause(bool paused) {
     applicationPaused = paused;
-    if (options.background.source == FocusSource::Application) HandleFocusChange(applicationHasFocus && !paused);
+    ReportApplicationFocus();
+}
+
+void Session::ReportApplicationFocus() {
+    const bool inFront = applicationHasFocus && !applicationPaused;
+    if (options.background.source == FocusSource::Application) HandleFocusChange(inFront);
+    else if (options.background.source == FocusSource::ApplicationViaGame) onApplicationFocus.Raise(inFront);
 }
 
 void Session::CloseSocket() {

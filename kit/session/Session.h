@@ -35,6 +35,10 @@ public:
     /// For a host that passes one JSON text, {cookie, socketURL, nameSpace}, whose "cookie" is the token.
     void ReceiveAuthData(std::string jsonData);
     void HandleFocusChange(bool focus);
+    /// A host's focus message, "1" for focus: `onFocusMessage` hears it first (for the game's mute), then it counts as
+    /// `HandleFocusChange`.
+    void OnFocusChanged(std::string value);
+    Event<bool> onFocusMessage;
     /// Closes the link and returns to the lobby. A second call does nothing.
     void CloseSocket();
 
@@ -88,6 +92,8 @@ public:
     Event<int> onLatency;
     /// At most once for a connection, and never while the game is leaving.
     Event<LinkLoss> onLost;
+    /// With `FocusSource::ApplicationViaGame`: each focus or pause report, as whether the game is in front.
+    Event<bool> onApplicationFocus;
 
     bool IsConnected() const { return isConnected; }
     bool IsInitialized() const { return isInitialized; }
@@ -141,6 +147,7 @@ protected:
     void OnApplicationQuit() override { isBeingDestroyed = true; }
 
 private:
+    void ReportApplicationFocus();
     template <class Record, class Handler> static auto Reading(std::string name, Handler handler) {
         return [name = std::move(name), handler = std::move(handler)](const Json& message) mutable {
             HandleOrLog(name, [&] { handler(ReadMessage<Record>(message)); });

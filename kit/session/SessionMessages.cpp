@@ -124,6 +124,7 @@ void Session::ApplyInit(const Result<Json>& message) {
     heartbeat.StartCounting();
     if (options.heartbeat.startsWithInit && !isLost) heartbeat.Start();
     if (options.entering == Entering::EveryInit || (options.entering == Entering::Once && first)) ReportEntered();
+    else if (options.everyInitLiftsBlocker) SetRaycastBlocker(false);
 }
 
 void Session::NoteBalance(const Json& message) {

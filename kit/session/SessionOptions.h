@@ -32,6 +32,9 @@ enum class FocusSource {
     /// Only calls of `HandleFocusChange`.
     HostMessage,
     None,
+    /// The window's reports go to `Session::onApplicationFocus`, and the game hands them back through
+    /// `HandleFocusChange` once it has acted on them.
+    ApplicationViaGame,
 };
 
 struct BackgroundOptions {
@@ -76,6 +79,8 @@ struct SessionLog {
     std::string handOff = "";
     /// A hand-off in its JSON form, before it is read; never with the text itself.
     std::string authReceived = "";
+    /// A hand-off in its JSON form that does not read; "{0}" is why.
+    std::string invalidAuth = "[SocketIO] Auth parse failed: {0}";
     /// As the link is set up, and then its namespace ("{0}").
     std::string setup = "";
     std::string socketNamespace = "";
@@ -119,6 +124,9 @@ struct SessionOptions {
     /// A hand-off that replaces a link fails the requests still waiting on it, which no answer can reach any more, so
     /// that the round that asked ends by its own means; otherwise they wait on the new link.
     bool handOffFailsRequests = false;
+    /// A one-text hand-off that cannot be read, before any link is set up, loses the link so that the player is told;
+    /// otherwise it is only logged.
+    bool unreadableHandOffLosesLink = false;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;
@@ -167,6 +175,9 @@ struct SessionOptions {
     /// The input blocker goes when the link is lost, so that the game's own popups can be used; otherwise it stays as
     /// it was.
     bool freesInputOnLoss = false;
+    /// Every init that is applied lifts the input blocker, also after a later hand-off, which shows it again; otherwise
+    /// only the init that enters the game does (see `entering`).
+    bool everyInitLiftsBlocker = false;
 
     /// Between closing the link and returning to the lobby.
     double exitWait = 0.5;

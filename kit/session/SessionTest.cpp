@@ -75,5 +75,31 @@ TEST_F(SessionTest, ALostLinkFreesTheInputOnlyWhereTheGameSaysSo) {
     }
 }
 
+TEST_F(SessionTest, AnUnreadableHandOffBeforeAnyLinkLosesItOnlyWhereTheGameSaysSo) {
+    for (const bool loses : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.unreadableHandOffLosesLink = loses});
+        int lost = 0;
+        session.onLost.Add(&session, [&lost](LinkLoss loss) { lost += loss == LinkLoss::ConnectFailed; });
+        session.ReceiveAuthData("{not a hand-off");
+        EXPECT_EQ(lost, loses ? 1 : 0);
+        // Once a link stands, another unreadable text changes nothing.
+        session.ReceiveAuthToken(address, "token", "room");
+        session.ReceiveAuthData("{not a hand-off");
+        EXPECT_EQ(lost, loses ? 1 : 0);
+        EXPECT_TRUE(session.GameSocket());
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
+TEST_F(SessionTest, AHostsFocusMessageIsHeardAsFocusOnlyWhenItIsOne) {
+    Session& session = root.AddChild("Link").Add<Session>();
+    std::vector<bool> heard;
+    session.onFocusMessage.Add(&session, [&heard](bool focused) { heard.push_back(focused); });
+    for (const char* value : {"1", "0", "true", "", "1"}) session.OnFocusChanged(value);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, false, false, true}));
+}
+
 } // namespace
 } // namespace Kit

@@ -23,6 +23,7 @@ private:
 AudioOptions AudioOf(const ClientOptions& options) {
     std::vector<Cue> cues{{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}};
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
+    cues.insert(cues.end(), options.cues.begin(), options.cues.end());
     return {.cues = std::move(cues), .storesLevels = true};
 }
 
@@ -111,6 +112,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& popupLayer = Group(stage, "Popups");
     client.popups = popupLayer.Add<SystemPopups>(popupLayer, session, audio);
     JackpotDisplay& jackpots = stage.Add<JackpotDisplay>(hud, session, orientation, options.levitation);
+    client.jackpots = jackpots;
     client.ui = stage.Add<UIManager>(client, hud, jackpots, options);
     return client;
 }

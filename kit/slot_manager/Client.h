@@ -24,6 +24,8 @@ enum class BackKey {
     Opens,
     /// Unless the game is leaving or its link is lost.
     Toggles,
+    /// Also once the game is leaving; its own buttons still cannot close it then.
+    TogglesAlways,
 };
 
 struct InterfaceOptions {
@@ -37,6 +39,14 @@ struct InterfaceOptions {
     bool showsJackpots = true;
     /// The button that cycles the spin speed.
     bool showsSpeedButton = true;
+    /// How long the balance and the win take to count to a new amount.
+    float countSeconds = 1.5f;
+    /// How they read while they count; at rest they read with two decimals.
+    std::string countFormat = "F2";
+    /// The total bet is the bet times the number of lines, which show; otherwise the bet itself, and no lines show.
+    bool betTimesLines = true;
+    /// The index of the bet chosen at the start.
+    int firstBet = 0;
 };
 
 struct LayoutOptions {
@@ -59,6 +69,8 @@ struct ClientOptions {
     WinPopupOptions winPopup = {};
     /// Sounds of the game's own that, like the reels', cut each other off. Any other clip plays as an effect.
     std::vector<std::string> gameSounds = {};
+    /// Cues of the game's own beyond those, such as loops on the game's source or on a source of their own.
+    std::vector<Cue> cues = {};
 };
 
 /// The parts of a built client. All belong to the scene.
@@ -70,6 +82,8 @@ struct Client {
     Ref<SpinControls> controls;
     Ref<SystemPopups> popups;
     Ref<UniversalWinPopup> winPopup;
+    /// The jackpot plates, for a game whose jackpots are not the init's "jackpotData".
+    Ref<JackpotDisplay> jackpots;
     Ref<Slot::SymbolInfoCard> card;
 
     /// The layers to build in, from back to front. The controls lie between `features` and `overlays`.

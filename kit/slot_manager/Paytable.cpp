@@ -10,12 +10,15 @@ constexpr int longestMatch = 5;
 constexpr int diagramRows = 3;
 constexpr int mostDiagrams = 50;
 
-/// One line of text for each multiplier that is not 0, from the last entry to the first.
-std::string ListPayouts(const Symbol& symbol, const std::function<std::string(int entry, int multiplier)>& write) {
+/// One line of text for each multiplier that is not 0, from the last entry to the first, or down to the first 0.
+std::string ListPayouts(const Symbol& symbol, const std::function<std::string(int entry, int multiplier)>& write,
+                        bool stopsAtZero = false) {
     std::string text;
-    for (int entry = int(symbol.multiplier.size()) - 1; entry >= 0; --entry)
-        if (const int multiplier = symbol.multiplier[entry])
-            text += (text.empty() ? "" : "\n") + write(entry, multiplier);
+    for (int entry = int(symbol.multiplier.size()) - 1; entry >= 0; --entry) {
+        const int multiplier = symbol.multiplier[entry];
+        if (multiplier == 0 && stopsAtZero) break;
+        if (multiplier) text += (text.empty() ? "" : "\n") + write(entry, multiplier);
+    }
     return text;
 }
 
@@ -36,22 +39,33 @@ void BuildLineDiagram(Node& grid, int number, const std::vector<int>& rows) {
 } // namespace
 
 std::string RuleText(const Symbol& symbol, const std::string& payLine) {
-    return ListPayouts(symbol, [&](int entry, int multiplier) {
-        return fmt::format(fmt::runtime(payLine), entry + shortestMatch, multiplier);
-    });
+    return RuleText(symbol, PaytableOptions{.payLine = payLine, .firstRuleCount = shortestMatch});
+}
+
+std::string RuleText(const Symbol& symbol, const PaytableOptions& options) {
+    return ListPayouts(
+        symbol,
+        [&](int entry, int multiplier) {
+            return fmt::format(fmt::runtime(options.payLine), entry + options.firstRuleCount, multiplier);
+        },
+        options.rulesStopAtZero);
 }
 
 Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIndex, const PaytableOptions& options) {
     const Symbol* symbol = init.FindSymbol(symbolId);
     if (!symbol) return {};
     if (const auto found = options.DescriptionOnlySymbols.find(symbolId); found != options.DescriptionOnlySymbols.end())
-        return {found->second, true};
+        return {options.cardTakesDescription && !symbol->description.empty() ? symbol->description : found->second,
+                true};
     const std::vector<double>& bets = init.gameData.bets;
     if (betIndex < 0 || betIndex >= std::ssize(bets)) return {};
-    const int firstCount = longestMatch + 1 - int(symbol->multiplier.size());
-    return {ListPayouts(*symbol, [&](int entry, int multiplier) {
-        return fmt::format("x{0} {1}", firstCount + entry, FormatNumber(bets[betIndex] * multiplier, "0.##"));
-    })};
+    const int firstCount = options.cardCountsByPlace ? 1 : longestMatch + 1 - int(symbol->multiplier.size());
+    return {ListPayouts(
+        *symbol,
+        [&](int entry, int multiplier) {
+            return fmt::format("x{0} {1}", firstCount + entry, FormatNumber(bets[betIndex] * multiplier, "0.##"));
+        },
+        options.cardCountsByPlace)};
 }
 
 Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chosen)) {
@@ -66,7 +80,7 @@ Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chose
 void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
     for (int id = 0; id <= options.lastSymbolId; ++id)
         if (const Symbol* symbol = init.FindSymbol(id); symbol && !symbol->multiplier.empty())
-            ruleSymbolTexts[id]->SetText(RuleText(*symbol, options.payLine));
+            ruleSymbolTexts[id]->SetText(RuleText(*symbol, options));
     lineDiagrams->DestroyChildren();
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
     for (int index = 0; index < std::min(int(lines.size()), mostDiagrams); ++index)

@@ -10,6 +10,15 @@ struct PaytableOptions {
     int lastSymbolId = 0;
     /// One payout in the rules, in markup: "{0}" is the match length and "{1}" the multiplier.
     std::string payLine = "{1}";
+    /// The match length of a symbol's first multiplier in the rules.
+    int firstRuleCount = 3;
+    /// The rules list the multipliers down to the first 0 from the end, rather than every one that is not 0.
+    bool rulesStopAtZero = false;
+    /// The card's counts are each multiplier's place in the list, from 1, down to the first 0 from the end; rather
+    /// than counts down from five that pass over the zeros.
+    bool cardCountsByPlace = false;
+    /// The card shows the server's description of a symbol in place of the text here, when it has one.
+    bool cardTakesDescription = false;
     /// The size of a symbol's entry in the rules.
     Vec2 entrySize{270, 300};
     /// The symbols whose card shows a text in place of payouts.
@@ -18,6 +27,7 @@ struct PaytableOptions {
 
 /// The symbol's non-zero multipliers, the longest match on top.
 std::string RuleText(const Symbol& symbol, const std::string& payLine);
+std::string RuleText(const Symbol& symbol, const PaytableOptions& options);
 /// What the card of a tapped symbol says at that bet. Its counts go down from five, however many reels there are.
 Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIndex, const PaytableOptions& options);
 

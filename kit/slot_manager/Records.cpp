@@ -8,6 +8,17 @@ const Symbol* InitData::FindSymbol(int id) const {
     return found == symbols.end() ? nullptr : &*found;
 }
 
+std::vector<LineWin> ToLineWins(const std::vector<PositionedLineWin>& lines) {
+    std::vector<LineWin> wins;
+    for (const PositionedLineWin& line : lines) {
+        LineWin& shown =
+            wins.emplace_back(LineWin{line.lineIndex, {}, line.payout.value_or(line.winInCash.value_or(0))});
+        for (const auto& [position] : line.positions)
+            if (position.size() >= 2) shown.matchedPositions.push_back({position[0], position[1]});
+    }
+    return wins;
+}
+
 std::optional<int> SymbolGrid::At(Cell cell) const {
     if (cell.row < 0 || cell.row >= std::ssize(rows)) return std::nullopt;
     const std::vector<std::string>& row = rows[cell.row];

@@ -23,8 +23,10 @@ struct Symbol {
     int id = 0;
     /// The shortest match first.
     std::vector<int> multiplier;
+    /// What a special symbol does, for a game that shows the server's words.
+    std::string description;
 };
-RECORD(Symbol, id, multiplier)
+RECORD(Symbol, id, multiplier, description)
 
 struct Paylines {
     std::vector<Symbol> symbols;
@@ -61,6 +63,24 @@ struct LineWin {
     double winInCash = 0;
 };
 RECORD(LineWin, lineIndex, matchedPositions, winInCash)
+
+/// A cell as some servers write it: the row, then the reel.
+struct LinePosition {
+    std::vector<int> position;
+};
+RECORD(LinePosition, position)
+
+/// A line win whose cells are `LinePosition`s, and whose amount is "payout" or, on other servers, "winInCash".
+struct PositionedLineWin {
+    int lineIndex = 0;
+    std::vector<LinePosition> positions;
+    std::optional<double> payout;
+    std::optional<double> winInCash;
+};
+RECORD(PositionedLineWin, lineIndex, positions, payout, winInCash)
+
+/// As the template plays them; a position that is no pair is passed over.
+std::vector<LineWin> ToLineWins(const std::vector<PositionedLineWin>& lines);
 
 /// A result's "matrix": rows of symbol ids as decimal texts.
 class SymbolGrid {

@@ -1,16 +1,6 @@
 #include "kit/slot_manager/Reels.h"
 
 namespace Kit::Managed {
-namespace {
-
-constexpr float loopReach = 800;
-constexpr float loopDuration = 0.27f;
-constexpr float settleFrom = 350;
-constexpr float settleDuration = 0.25f;
-constexpr float stopPause = 0.2f;
-
-} // namespace
-
 Reels& Reels::Build(Node& board, ReelOptions options) {
     Node& window = board.AddChild("Reels", {.size = options.cell * Vec2(options.reelCount, options.rowCount)});
     window.Add<RectMask>();
@@ -26,7 +16,7 @@ Reels::Reels(Node& window, ReelOptions chosen)
 void Reels::BuildStrip(Node& window, int reel) {
     Node& strip = window.AddChild(fmt::format("Reel{}", reel), {.at = {CentreOf({0, reel}).x, 0}});
     strips.push_back({strip});
-    const int margin = int(std::ceil(loopReach / options.cell.y));
+    const int margin = int(std::ceil(options.motion.loopReach / options.cell.y));
     for (int row = -margin; row < options.rowCount + margin; ++row) {
         const Cell cell{row, reel};
         const Vec2 at{0, CentreOf(cell).y};
@@ -58,8 +48,9 @@ void Reels::InitializeTweening() {
 void Reels::InitializeTweening(int reel) {
     Strip& strip = strips.at(std::size_t(reel));
     strip.motion.Kill();
-    strip.node->SetY(loopReach);
-    strip.motion = Tweens::MoveY(*strip.node, -loopReach, loopDuration)
+    const ReelMotion& motion = options.motion;
+    strip.node->SetY(motion.loopReach);
+    strip.motion = Tweens::MoveY(*strip.node, -motion.loopReach, motion.loopDuration)
                        .SetEase(Ease::Flash)
                        .SetLoops(Tween::endless)
                        .OnLoop([&strip] { ++strip.passes; });
@@ -69,9 +60,9 @@ Routine Reels::StopTweening(int reel, bool immediate) {
     Strip& strip = strips.at(reel);
     if (!immediate) co_await WaitUntil([&strip, before = strip.passes] { return strip.passes != before; });
     strip.motion.Kill();
-    strip.node->SetY(settleFrom);
-    strip.motion = Tweens::MoveY(*strip.node, 0, settleDuration).SetEase(Ease::OutBack);
-    co_await Wait(immediate ? 0 : stopPause);
+    strip.node->SetY(options.motion.settleFrom);
+    strip.motion = Tweens::MoveY(*strip.node, 0, options.motion.settleDuration).SetEase(options.motion.settleEase);
+    co_await Wait(immediate ? 0 : options.motion.stopPause);
 }
 
 Routine Reels::Settle() { co_await strips.back().motion; }
@@ -92,6 +83,15 @@ void Reels::Show(Cell cell, int symbolId) {
     Shown& shown = resultImages[IndexOf(cell)];
     shown.symbolId = symbolId;
     SetSymbol(*shown.image, symbolId);
+}
+
+void Reels::ShowPicture(Cell cell, const Sprite& sprite, float scale, std::optional<int> tappedAs) {
+    if (!Has(cell)) return;
+    Shown& shown = resultImages[IndexOf(cell)];
+    if (tappedAs) shown.symbolId = *tappedAs;
+    shown.image->SetSprite(sprite);
+    shown.image->GetNode().SetSize(sprite.Size() * options.artScale);
+    shown.image->GetNode().SetScale(scale);
 }
 
 void Reels::SetResultImageVisible(Cell cell, bool visible) {

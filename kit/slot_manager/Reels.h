@@ -5,6 +5,19 @@
 
 namespace Kit::Managed {
 
+/// How a strip turns and lands.
+struct ReelMotion {
+    /// A pass runs from this height to its negative.
+    float loopReach = 800;
+    float loopDuration = 0.27f;
+    /// A landing runs from this height to rest.
+    float settleFrom = 350;
+    float settleDuration = 0.25f;
+    Ease settleEase = Ease::OutBack;
+    /// After a landing that is not immediate, before the next reel.
+    float stopPause = 0.2f;
+};
+
 struct ReelOptions {
     int reelCount = 3;
     int rowCount = 3;
@@ -15,6 +28,7 @@ struct ReelOptions {
     std::vector<float> symbolScales = {};
     /// The symbol that the picture at that place of a strip, counted from the top, starts with.
     std::function<int(int index)> startSymbol = [](int) { return 0; };
+    ReelMotion motion = {};
 };
 
 /// Strips of the sprites "symbol/N" that loop past a window. No picture changes while they turn but those of the
@@ -36,6 +50,8 @@ public:
 
     void Show(const SymbolGrid& grid);
     void Show(Cell cell, int symbolId);
+    /// Another picture in the cell, at that scale; a tap on it then tells of `tappedAs`, or of the symbol as before.
+    void ShowPicture(Cell cell, const Sprite& sprite, float scale, std::optional<int> tappedAs = {});
     /// The picture of the result at a cell that the reels have, and the id that it shows.
     Node& ResultImage(Cell cell) const { return resultImages.at(IndexOf(cell)).image->GetNode(); }
     int ShownSymbol(Cell cell) const { return resultImages.at(IndexOf(cell)).symbolId; }

@@ -13,6 +13,7 @@ void SlotManager::StartSlots() {
 Routine SlotManager::TweenRoutine() {
     UIManager& ui = *client.ui;
     winLines->StopWinLinesLoop();
+    OnRoundStart();
     if (!isInFreeSpins) {
         if (ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
         ui.currentBalance -= ui.CurrentTotalBet();
@@ -47,6 +48,7 @@ Routine SlotManager::PlaySpin() {
         reels->InitializeTweening();
     }
     client.audio->Play("reelSpinning");
+    co_await BeforeRequest();
     co_await RequestOutcome("SPIN", {{"betIndex", client.ui->BetCounter()}});
 
     reels->Show(outcome.grid);
@@ -64,14 +66,15 @@ Routine SlotManager::StopReels() {
     const int reelCount = reels->Options().reelCount;
     const bool isTurbo = currentSpinSpeed == SpinSpeed::Turbo;
     if (currentSpinSpeed == SpinSpeed::QuickSpin) stopSpinToggle = true;
-    for (int waits = 0; waits < reelCount && !isTurbo && !stopSpinToggle; ++waits) co_await Wait(0.2);
+    for (int waits = 0; waits < reelCount && !isTurbo && !stopSpinToggle; ++waits) co_await Wait(round.resultWait);
 
     for (int reel = 0; reel < reelCount; ++reel) {
         co_await BeforeReelStop(reel);
         co_await reels->StopTweening(reel, isTurbo || stopSpinToggle);
+        co_await AfterReelStop(reel);
         client.audio->Play("reelStop");
         OnReelStopped(reel);
-        if (isTurbo && !stopSpinToggle) co_await Wait(0.08);
+        if (isTurbo && !stopSpinToggle && turboStopGap > 0) co_await Wait(turboStopGap);
     }
     isTweening = false;
     stopSpinToggle = false;

@@ -35,7 +35,7 @@ void SlotManager::ApplyInit(const Json& message) {
 }
 
 Routine SlotManager::RequestOutcome(std::string type, Json payload) {
-    const RequestOptions how{.ids = {"ResultData", "BonusResultData"}, .acceptsRefusal = true};
+    const RequestOptions how{.ids = round.resultIds, .acceptsRefusal = true};
     const Answer<Json> answer = client.session->Request<Json>(type, payload, how);
     try {
         ReadOutcome(co_await answer);

@@ -13,6 +13,10 @@ struct RoundOptions {
     float reelStartGap = 0;
     /// Before the low-balance popup of a refused spin.
     float refusalWait = 0.2f;
+    /// Each of the waits, one for each reel, that the reels turn on after the result unless a stop is asked.
+    float resultWait = 0.2f;
+    /// The ids of the messages that answer a spin.
+    std::vector<std::string> resultIds = {"ResultData", "BonusResultData"};
 };
 
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
@@ -50,14 +54,20 @@ protected:
 
     /// With the whole init message, after the interface has taken it.
     virtual void OnInit(const Json&) {}
+    /// As a round begins, before its stake.
+    virtual void OnRoundStart() {}
     /// The symbols of a result, which the template reads from its "matrix".
     virtual SymbolGrid ReadGrid(const Json& message);
     /// Keeps what the game needs of a result's "payload", and gives the rest. It may throw a `RoundFailure`, and is
     /// then called again with an empty object.
     virtual Wins ReadPayload(const Json& payload) = 0;
+    /// The reels turn, and the request is about to leave.
+    virtual Routine BeforeRequest() { co_return; }
     /// The result is on the strips, which still turn.
     virtual void OnResultLaid() {}
     virtual Routine BeforeReelStop(int) { co_return; }
+    /// The reel has come to rest, before its sound.
+    virtual Routine AfterReelStop(int) { co_return; }
     virtual void OnReelStopped(int) {}
     /// Between the reels and the wins.
     virtual Routine PlayFeatures() { co_return; }
@@ -73,6 +83,9 @@ protected:
     Routine ShowWinLineAnimation(double winDisplay, std::optional<int> alsoAnimated = {});
     /// Counts with the server's balance from here on. It is shown only after a result that was incomplete.
     void TakeServerBalance();
+
+    /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
+    float turboStopGap = 0.08f;
 
     Client client;
     RoundOptions round;

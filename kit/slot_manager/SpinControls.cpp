@@ -105,6 +105,7 @@ void SpinControls::LateUpdate() {
     autoSpinButton.SetInteractable(!game.IsAutoSpinEnding());
     AnimateAutoSpinArrow(game.IsAutoSpin());
     hud.autoSpinStopButton.SetActive(game.IsAutoSpin());
+    hud.autoSpinStopButton.SetInteractable(!isAutoSpinStopHeld);
     const int remaining = game.AutoSpinRoundsRemaining();
     hud.autoSpinRemainingText.SetText(remaining < 0 ? "∞" : std::to_string(remaining));
 

@@ -19,6 +19,8 @@ public:
     void HideStartButton() { start.reset(); }
     /// Between two free spins: at normal speed a start button that cannot be pressed.
     void ShowFreeSpinBetweenSpinsPlaceholder();
+    /// While a feature is announced, auto play cannot be stopped.
+    void SetAutoSpinStopButtonInteractable(bool interactable) { isAutoSpinStopHeld = !interactable; }
 
     Event<> onStart;
 
@@ -40,6 +42,7 @@ private:
     /// While the start button is shown, whether it can be pressed.
     std::optional<bool> start;
     float rapidStopCooldown;
+    bool isAutoSpinStopHeld = false;
     double lastRapidStopTime = -99;
 };
 

@@ -14,6 +14,8 @@ public:
 
     void OpenQuitPopup() { OpenPopup(*quitPopup); }
     void CloseQuitPopup();
+    /// Closes it whether or not the game is leaving.
+    void DismissQuitPopup() { ClosePopup(*quitPopup); }
     void LowBalPopup() { OpenPopup(*lowBalancePopup); }
     void CallOnExitFunction();
 

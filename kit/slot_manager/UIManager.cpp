@@ -14,13 +14,12 @@ const auto info = Reflect<UIManager>("Kit.Managed", "UIManager")
                       .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged)
                       .Field("IsAtRest", &UIManager::IsAtRest);
 
-constexpr float countDuration = 1.5f;
-
 } // namespace
 
 UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisplay& jackpots,
                      const ClientOptions& chosen)
-    : client(parts), hud(controls), jackpots(jackpots), options(chosen.ui), paytable(*parts.rules, chosen.paytable) {
+    : client(parts), hud(controls), jackpots(jackpots), options(chosen.ui), paytable(*parts.rules, chosen.paytable),
+      betCounter(chosen.ui.firstBet) {
     hud.betPlusButton.OnClick(this, [this] { ChangeBet(true); });
     hud.betMinusButton.OnClick(this, [this] { ChangeBet(false); });
     hud.gameQuitButton.OnClick(this, [this] {
@@ -35,6 +34,7 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
     session.onBalanceSync.Add(this, &UIManager::UpdateBalanceDisplay);
     session.onLatency.Add(this, [this](int latency) { hud.pingText.SetText(fmt::format("{0} ms", latency)); });
     session.onLost.Add(this, [this] { hud.pingText.SetText("-- ms"); });
+    session.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
 
     SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
@@ -54,6 +54,9 @@ void UIManager::InitialiseUIData(InitData init) {
     const std::size_t lineCount = initialData.gameData.lines.size();
     hud.totalLineCountText->SetText(fmt::format("{} LINES", lineCount));
     hud.totalLineCountTextPortrait->SetText(std::to_string(lineCount));
+    // A bet that is the whole stake has no lines to count.
+    for (const Ref<Label>& count : {hud.totalLineCountText, hud.totalLineCountTextPortrait})
+        if (Node* spot = count->GetNode().Parent()) spot->SetActive(options.betTimesLines);
     paytable.UpdateGameRulesDynamicTexts(initialData);
     if (initialData.jackpotData.values) jackpots->UpdateJackpotDisplay(*initialData.jackpotData.values);
 }
@@ -69,7 +72,8 @@ void UIManager::ChangeBet(bool increase) {
 
 void UIManager::UpdateBetDisplay() {
     const GameData& game = initialData.gameData;
-    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * double(game.lines.size());
+    const double lineCount = options.betTimesLines ? double(game.lines.size()) : 1;
+    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * lineCount;
     const std::string text = FormatNumber(currentTotalBet, "0.###");
     hud.betAmountText->SetText(text);
     hud.betAmountTextPortrait->SetText(text);
@@ -83,8 +87,13 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 
 void UIManager::UpdateBalance(double amount, bool animate) {
     const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, "F2")); };
+    const auto count = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween.Kill();
-    if (animate) balanceTween = Tweens::Number(this, currentBalance, amount, countDuration, write);
+    if (animate)
+        balanceTween =
+            Tweens::Number(this, currentBalance, amount, options.countSeconds, count).OnComplete([write, amount] {
+                write(amount);
+            });
     else write(amount);
 }
 
@@ -95,7 +104,7 @@ void UIManager::UpdateWin(double amount, bool animate) {
         hud.winAmountTextPortrait->SetText(FormatNumber(shown, "F2"));
     };
     winTween.Kill();
-    if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, countDuration, write);
+    if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);
     else write(amount);
 
     const bool hasWin = amount > 0 || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
@@ -112,15 +121,17 @@ bool UIManager::IsAtRest() const {
 }
 
 void UIManager::OpenQuitPopup() {
-    if (options.backKey == BackKey::Opens || !client.popups->IsExit()) client.popups->OpenQuitPopup();
+    if (options.backKey != BackKey::Toggles || !client.popups->IsExit()) client.popups->OpenQuitPopup();
 }
 
 void UIManager::ClosePopup(Ref<Node> popup) {
-    if (popup == client.popups->QuitPopup()) client.popups->CloseQuitPopup();
+    if (popup != client.popups->QuitPopup()) return;
+    if (options.backKey == BackKey::TogglesAlways) client.popups->DismissQuitPopup();
+    else client.popups->CloseQuitPopup();
 }
 
 Ref<Node> UIManager::BackKeyPopup() const {
-    return options.backKey == BackKey::Toggles ? client.popups->QuitPopup() : Ref<Node>();
+    return options.backKey == BackKey::Opens ? Ref<Node>() : client.popups->QuitPopup();
 }
 
 void UIManager::OnFocusChanged(std::string value) {

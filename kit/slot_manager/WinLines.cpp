@@ -41,7 +41,7 @@ void WinLines::ShowCombinedWinLinesHighlight(const Outcome& outcome) {
     shown = outcome;
     for (const Cell cell : reels->Cells()) SetAside(cell);
     ShowLines(shown.wins.lineWins);
-    ShowAmount(*winAmountBigText, shown.wins.winAmount);
+    if (showsCombinedAmount) ShowAmount(*winAmountBigText, CombinedAmount(shown));
     for (const LineWin& line : shown.wins.lineWins)
         for (const Cell cell : line.matchedPositions) Animate(cell, shown.grid.At(cell));
 }
@@ -79,7 +79,8 @@ void WinLines::ShowLine(const LineWin& line, const std::vector<Cell>& previous) 
     audio->Play("paylineHighlight");
     OnLineHighlighted(line, shown.grid);
     HideAmounts();
-    if (const auto row = GetPerLineWinIndex(line.lineIndex)) ShowAmount(*lineWinTexts.at(*row), line.winInCash);
+    if (const auto row = LineRow(line.lineIndex); row && *row < std::ssize(lineWinTexts))
+        ShowAmount(*lineWinTexts.at(*row), line.winInCash);
 }
 
 void WinLines::Animate(Cell cell, std::optional<int> symbolId) {

@@ -28,6 +28,8 @@ public:
 
     static constexpr float highlightDuration = 3;
     static constexpr float lineDuration = 2.4f;
+    /// The highlight of all lines shows the round's amount over them.
+    bool showsCombinedAmount = true;
 
 protected:
     /// The amounts are built in `amounts`, which lies on the board over everything else.
@@ -42,6 +44,10 @@ protected:
     virtual void CarryOver(Cell) {}
     /// These lines alone are shown now.
     virtual void ShowLines(std::span<const LineWin>) {}
+    /// The row of the middle reel whose amount a line shows, or none.
+    virtual std::optional<int> LineRow(int lineIndex) const { return GetPerLineWinIndex(lineIndex); }
+    /// What the highlight of all lines shows over them.
+    virtual double CombinedAmount(const Outcome& outcome) const { return outcome.wins.winAmount; }
     virtual void OnLineHighlighted(const LineWin&, const SymbolGrid&) {}
 
     Ref<Reels> reels;

@@ -17,6 +17,12 @@ export async function spin(game, outcome) {
   await game.tap("Spin");
 }
 
+/** The payload of the newest result, as the client logged it. */
+export function lastPayload(game) {
+  const line = game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"'));
+  return JSON.parse(line.text).payload;
+}
+
 /** Seconds until that sound is next played. */
 export function untilPlayed(game, clip) {
   const earlier = played(game, clip);
@@ -146,23 +152,60 @@ function jackpotScenario(code) {
   });
 }
 
-/** Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. */
-export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
-  if (jackpots) jackpotScenario(code);
+/**
+ * A spin refused for a balance of `short`, below the bet: the low-balance popup after `wait` seconds, no request, and
+ * every control ready again.
+ */
+export function lowBalanceScenario(code, { short, wait = 1 }) {
+  test("a spin refused for a low balance: the popup, no request, and the spin, auto-play and bet ready again", async (t) => {
+    const game = await open(t, code);
+    game.server.syncBalance(short);
+    await game.frames(2);
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), wait, 0.05);
+    assert.equal(game.server.requests.length, 0);
+    await game.tap("LowBalancePopup/Ok");
+    const ready = await Promise.all(["Spin", "AutoSpin", "BetPlus"].map((control) => game.tappable(control)));
+    assert.deepEqual(ready, [true, true, true]);
+  });
+}
 
-  test("the 6th missed pong raises a doubt that a pong lifts, and the 10th ends the game", async (t) => {
+const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : count === 3 ? "rd" : "th"}`;
+
+/**
+ * Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. `misses` are
+ * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
+ * player then leaves by; without `hearsAnotherDevice` a sign-in elsewhere is only logged; without `betWrap` the game
+ * tests its bet itself.
+ */
+export function linkScenarios(
+  code,
+  {
+    jackpots = true,
+    topBet = "50",
+    misses = [6, 10],
+    exitUserCloses = false,
+    hearsAnotherDevice = true,
+    betWrap = true,
+  } = {},
+) {
+  if (jackpots) jackpotScenario(code);
+  const [warnAt, lostAt] = misses;
+
+  test(`the ${ordinal(warnAt)} missed pong raises a doubt that a pong lifts, and the ${ordinal(lostAt)} ends the game`, async (t) => {
     const game = await open(t, code);
     const missed = () => game.log.findLast(({ text }) => text.includes("Pong missed")).text.match(/#(\d+)/)[1];
     assert.match(await game.text("Ping"), /^\d+ ms$/);
     const lift = game.server.fault("game:ping", { silence: true });
     await game.untilVisible("ReconnectPopup", { within: 20, every: 0.25 });
-    assert.equal(missed(), "6");
+    assert.equal(missed(), String(warnAt));
     lift();
     await game.untilTappable("Spin", { within: 5 });
 
     game.server.fault("game:ping", { silence: true });
     await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
-    assert.deepEqual([missed(), await game.text("Ping")], ["10", "-- ms"]);
+    assert.deepEqual([missed(), await game.text("Ping")], [String(lostAt), "-- ms"]);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
   });
@@ -170,8 +213,14 @@ export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
   test("however a session ends or fails to start, the player gets out", async (t) => {
     const game = await open(t, code);
     const { server } = game;
+    if (!hearsAnotherDevice) {
+      server.anotherDevice();
+      await game.frames(2);
+      assert.ok(game.log.some(({ text }) => text.startsWith("Received Device Error with data: ")));
+      assert.equal(await game.visible("AnotherDevicePopup"), false);
+    }
     for (const [cause, popup] of [
-      [() => server.anotherDevice(), "AnotherDevicePopup"],
+      ...(hearsAnotherDevice ? [[() => server.anotherDevice(), "AnotherDevicePopup"]] : []),
       [() => server.socketError("Session expired"), "DisconnectPopup"],
       [() => server.drop(), "DisconnectPopup"],
     ]) {
@@ -181,7 +230,13 @@ export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
       await game.enter();
     }
     server.push("result", { id: "ExitUser" });
-    near(await game.timeUntil(() => game.send("launching")), 0.5);
+    if (exitUserCloses) {
+      await game.frames(2);
+      assert.equal(await game.send("launching"), false);
+      await game.tapThrough("DisconnectPopup/Ok");
+    } else {
+      near(await game.timeUntil(() => game.send("launching")), 0.5);
+    }
     await game.untilLeft();
 
     server.fault("connect /playground", { refuse: "Closed", times: 1 });
@@ -194,6 +249,7 @@ export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
     await game.leave();
   });
 
+  if (!betWrap) return;
   test("the bet wraps, and falls back to the first when a later init has fewer", async (t) => {
     const game = await open(t, code);
     const initWith = async (bets) => {
@@ -207,5 +263,57 @@ export function linkScenarios(code, { jackpots = true, topBet = "50" } = {}) {
     await initWith([]);
     await game.tap("BetPlus");
     assert.equal(await game.text("Bet/Value"), "0");
+  });
+}
+
+/**
+ * Beyond `linkScenarios`, the pace of the link's doubts and of the background's limit, and a refused spin: `stake` is
+ * the first bet's, `refusalDelay` the pause before the low-balance popup of a spin that the balance cannot pay for.
+ */
+export function sessionScenarios(code, { stake, refusalDelay }) {
+  test("pongs withheld doubt the link at 12 s and end it at 20 s, and a minute in the background closes it", async (t) => {
+    const game = await open(t, code);
+    game.server.fault("game:ping", { silence: true });
+    const doubt = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 20, every: 0.1 });
+    // The first ping that goes unanswered may be up to one period away.
+    near(doubt, 13, 1.1);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 12, every: 0.1 }), 8, 0.3);
+    assert.equal(await game.text("Ping"), "-- ms");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    game.server.clearFaults();
+    await game.enter();
+    await game.focus(false);
+    near(await game.timeUntil(() => !isLinked(game), { within: 70, every: 0.5 }), 60.5, 1);
+    assert.ok(await game.visible("DisconnectPopup"));
+    await game.focus(true);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a balance a cent short of the stake sends nothing, and the low-balance popup comes after its pause", async (t) => {
+    const game = await open(t, code);
+    game.server.syncBalance(stake - 0.01);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), refusalDelay);
+    assert.equal(spins(game), 0);
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilTappable("Spin");
+  });
+}
+
+/** For a game that builds the coin fountain and never starts it itself: it works when called by name. */
+export function fountainScenario(code) {
+  test("the coin fountain that no round starts throws its coins when called, and clears them", async (t) => {
+    const game = await open(t, code);
+    await game.member("CoinFountainPool", "StartFountain");
+    await game.step(1);
+    assert.ok(await game.visible("CoinFountain/Coin"));
+    await game.member("CoinFountainPool", "ClearAll");
+    assert.equal(await game.visible("CoinFountain/Coin"), false);
   });
 }

@@ -104,7 +104,7 @@ Routine ImageAnimation::ReverseAnimationProcess() {
 }
 
 void ImageAnimation::StopAnimation() {
-    if (currentAnimationState == ImageState::NONE) return;
+    if (currentAnimationState == ImageState::NONE || (stopNeedsFrames && textureArray.empty())) return;
     currentAnimationState = ImageState::NONE;
     nextStep.reset();
     if (holdAtLastFrame) return;

@@ -101,6 +101,8 @@ public:
     Sprite restPicture;
     /// Keeps the frame that it ends or is stopped on, and a single run that ends counts as stopped.
     bool holdAtLastFrame = false;
+    /// A stop without frames leaves the state as it is; otherwise it clears it.
+    bool stopNeedsFrames = false;
     /// Deactivates its node at the end of a single run.
     bool deactivatesWhenDone = false;
     std::vector<Sprite> endTextureArray;

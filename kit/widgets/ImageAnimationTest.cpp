@@ -100,6 +100,31 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     EXPECT_EQ(Watch(5), "24602");
 }
 
+TEST_F(ImageAnimationTest, AStartWhilePlayingRewindsTheScreenOnlyInTheFormThatAlwaysRestarts) {
+    using enum ImageAnimation::Restart;
+    for (const auto& [restart, shown] : {std::tuple{Always, "0"}, {OnlyWhenStopped, "2"}}) {
+        ImageAnimation& animation = Animation(4, restart);
+        animation.StartAnimation();
+        EXPECT_EQ(Watch(3), "012");
+        animation.StartAnimation();
+        // The other form only rewinds the next step: the frame on screen stays until it comes.
+        EXPECT_EQ(image->GetSprite().Name(), shown);
+        EXPECT_EQ(Watch(2), "01");
+    }
+}
+
+TEST_F(ImageAnimationTest, AStopWithoutFramesClearsTheStateOrKeepsIt) {
+    for (const bool needsFrames : {false, true}) {
+        ImageAnimation& animation = Animation(3, ImageAnimation::Restart::OnlyWhenStopped);
+        animation.stopNeedsFrames = needsFrames;
+        animation.StartAnimation();
+        Watch(1);
+        animation.textureArray.clear();
+        animation.StopAnimation();
+        EXPECT_EQ(animation.State(), needsFrames ? ImageState::PLAYING : ImageState::NONE) << needsFrames;
+    }
+}
+
 TEST_F(ImageAnimationTest, AStartBySelfWaitsItsDelayAndACancelDropsWhatIsStillToCome) {
     ImageAnimation& animation = Animation(3);
     EXPECT_FLOAT_EQ(animation.GetSequenceDuration(), 0.3f);

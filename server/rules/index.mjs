@@ -4,5 +4,6 @@ export * from "./cards.mjs";
 export * from "./grid.mjs";
 export * from "./keno.mjs";
 export * from "./money.mjs";
+export * from "./positions.mjs";
 export * from "./Random.mjs";
 export * from "./wins.mjs";

@@ -58,6 +58,20 @@ export function playSpin(session, { bets, lineCount, deal, paid = (round) => rou
   return round;
 }
 
+/**
+ * A "FREESPIN" request with the event "FREESPINOPTION": the option that the player chose for the free spins that
+ * `state.pendingOptions` waits on; the run then holds its `count`. It is told only, and nothing answers it.
+ */
+export function takeFreeSpinOption(session, { Event, option }, options) {
+  const { state } = session;
+  if (Event !== "FREESPINOPTION" || !state.pendingOptions) return undefined;
+  const chosen = session.choose(options, option);
+  state.pendingOptions = false;
+  state.option = option;
+  state.freeSpins = chosen.count;
+  return undefined;
+}
+
 /** An outcome for each tier and for just under it. `isPlain` tells a round without a feature. */
 export function tierOutcomes([big, huge, mega], isPlain) {
   const between = (low, high) => ({

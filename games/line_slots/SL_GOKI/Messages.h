@@ -15,13 +15,6 @@ enum SymbolId { nine, ace = 5, pot = 10, wild = 11, lantern = 12 };
 /// The options of the free spins, gray, red, orange, purple, blue and yellow; red is the wild of the base game.
 inline constexpr int optionCount = 6, standardWild = 1;
 
-/// One of the six: its spins and the wild multipliers that the server plays them with.
-struct FreespinOption {
-    int count = 0;
-    std::vector<int> multiplier;
-};
-RECORD(FreespinOption, count, multiplier)
-
 /// What the init adds: the options, and the MINOR, MAJOR and GRAND prizes as multiples of the total bet.
 struct InitFeatures {
     std::vector<FreespinOption> freespinOptions;

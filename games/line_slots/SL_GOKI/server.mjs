@@ -1,6 +1,6 @@
 import { Refusal } from "../../../server/rules/index.mjs";
 import { asTexts, range } from "../../../server/rules/grid.mjs";
-import { dealLines, paytableOf, tierOutcomes } from "../../../server/rules/lineSlot.mjs";
+import { dealLines, paytableOf, takeFreeSpinOption, tierOutcomes } from "../../../server/rules/lineSlot.mjs";
 import { money, sum } from "../../../server/rules/money.mjs";
 import { payLines } from "../../../server/rules/wins.mjs";
 
@@ -164,15 +164,7 @@ export default {
       };
     },
     // The option is only told; nothing answers it.
-    FREESPIN(session, { Event, option }) {
-      const { state } = session;
-      if (Event !== "FREESPINOPTION" || !state.pendingOptions) return undefined;
-      const chosen = session.choose(freespinOptions, option);
-      state.pendingOptions = false;
-      state.option = option;
-      state.freeSpins = chosen.count;
-      return undefined;
-    },
+    FREESPIN: (session, payload) => takeFreeSpinOption(session, payload, freespinOptions),
     BONUS(session, { Event, index }) {
       const { state } = session;
       if (Event !== "BONUSCOINFLIP" || !state.coins) throw new Refusal("No coin game is open");

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int rows = 5;
 constexpr int reelCount = 3;
-constexpr float minSpinDuration = 1.5f;
 constexpr float anticipationExtraSpinDuration = 1.5f;
 constexpr float paylineAllTogetherDuration = 1.5f;
 constexpr float paylineHoldDuration = 1.5f;
@@ -108,31 +107,14 @@ void RomixSlot::ClearWins() {
     parts.lines->ResetPayoutLines();
 }
 
-Routine RomixSlot::StartReels() {
-    co_await SlotBehaviour::StartReels();
-    spinStartedAt = Clock::Time();
-}
-
 void RomixSlot::PlaceResult() {
     reels->Show(result.matrix);
-    TiltEdgeRows();
+    TiltEdgeRows(*reels, result.matrix, {.degrees = edgeTilt, .blankDegrees = blankEdgeTilt, .blank = blank});
 }
 
-// The top and the bottom row lean back as if the reel were a drum, both by the top symbol's angle.
-void RomixSlot::TiltEdgeRows() {
-    for (int reel = 0; reel < reelCount; ++reel) {
-        const float angle = result.matrix.at(0).at(reel) != blank ? edgeTilt : blankEdgeTilt;
-        reels->At({0, reel}).GetNode().SetTilt({angle, 0});
-        reels->At({rows - 1, reel}).GetNode().SetTilt({-angle, 0});
-    }
-}
-
-// Not before 1.5 s after the start unless stop is pressed, then a frame, and four more unless stop is pressed.
+// Not before 1.5 s after the start unless stop is pressed, then five frames, or one after the stop.
 Routine RomixSlot::HoldReels() {
-    co_await WaitUntil([this] { return StopSpinToggle || Clock::Time() - spinStartedAt >= minSpinDuration; });
-    co_await NextFrame();
-    for (int frame = 0; frame < 4 && !StopSpinToggle; ++frame) co_await NextFrame();
-    controls.StopSpin_Button->GetNode().SetActive(false);
+    co_await SlotBehaviour::HoldReels();
     // Auto spin ends with a trigger, so that the controls come back once the bonus is over.
     if (spin.features.pinball.triggered) StopAutoSpin();
 }

@@ -36,13 +36,11 @@ private:
     double TotalBet() const override;
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
-    Routine StartReels() override;
     void PlaceResult() override;
     Routine HoldReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
-    void TiltEdgeRows();
     std::vector<int> FindPinballLines() const;
     Routine FlashPinballTrigger(std::vector<int> lines);
     void OnBonusComplete();
@@ -54,7 +52,6 @@ private:
     /// The init's lines on the display's rows: the rows that pay are 1 to 3.
     std::vector<PayLine> displayLines;
     SpinAnswer spin;
-    double spinStartedAt = 0;
     RoutineHandle PaylineRoutine, spinWinRoutine;
 };
 

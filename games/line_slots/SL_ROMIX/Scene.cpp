@@ -15,6 +15,7 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             .startGap = 0.1f,
             .debitSeconds = 0.8f,
+            .hold = {.minimumSpin = 1.5f},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,
             .pauseAfterLoss = 2};

@@ -1,8 +1,8 @@
 #include "Scene.h"
 
-#include "FreeSpinControls.h"
 #include "SlotManager.h"
 #include "kit/slot_manager/CoinFountain.h"
+#include "kit/slot_manager/FreeSpinControls.h"
 
 namespace Platform::Games::SL_FUVI {
 namespace {
@@ -70,7 +70,7 @@ void BuildScene(Node& root) {
                 .startSymbol = StartSymbol});
     ExplodingWins& wins = board.Add<ExplodingWins>(WinLayers(board), reels, *client.audio);
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins);
-    root.Add<FreeSpinControls>(client, slotManager);
+    root.Add<Managed::FreeSpinControls>(client, slotManager);
     Managed::CoinFountainPool::Build(*client.overlays, "CoinFountain", {.aim = Managed::ThrowByRanges()});
 }
 

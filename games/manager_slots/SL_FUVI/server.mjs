@@ -1,4 +1,4 @@
-import { asTexts, cellsOf, lineWins, range, spinReels, sum } from "../../../server/rules/index.mjs";
+import { asTexts, cellsOf, lineWins, range, spinReels, sum, withoutParts } from "../../../server/rules/index.mjs";
 
 const VIRUS = 0;
 const MEDICAL_KIT = 1;
@@ -79,9 +79,7 @@ export default {
       const explosions = [{ triggerPosition: { row: 3, col: 0 }, explodedPositions: [{ row: 0, col: 9 }] }, {}];
       payload.wildExplosions = { triggered: true, explosions };
     }),
-    "no matrix": edited((answer) => delete answer.matrix),
-    "no payload": edited((answer) => delete answer.payload),
-    "no player": edited((answer) => delete answer.player),
+    ...withoutParts(twoLines),
   },
 
   init: ({ player, jackpotData }) => ({

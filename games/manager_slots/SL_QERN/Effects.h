@@ -2,7 +2,7 @@
 
 // What the bonus scenes are built from.
 
-#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/FramePictures.h"
 
 namespace Platform::Games::SL_QERN {
 
@@ -13,11 +13,6 @@ RigGraphic& BuildSkeletal(Node& parent, std::string name, std::string_view rig, 
 /// Shows it from its first pose. One that does not loop hides again at its end.
 void PlaySkeletal(RigGraphic& graphic, bool loop);
 void HideSkeletal(RigGraphic& graphic);
-
-/// A hidden picture that plays the sequence of its sprite's name.
-ImageAnimation& BuildFrames(Node& parent, std::string name, const PictureOptions& picture, bool loop);
-void PlayFrames(ImageAnimation& frames);
-WaitUntil UntilFinished(ImageAnimation& frames);
 
 /// The portrait design's width of a stage that may be far wider. What slides in from a side is unseen outside it.
 Node& BuildColumn(Node& parent);

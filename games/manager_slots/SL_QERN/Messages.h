@@ -65,22 +65,9 @@ struct FreeGamesResult {
 RECORD(FreeGamesResult, spinsRemaining, totalSpins, totalFreeGamesCount, completedFreeGamesCount, totalWinCash,
        optionChosen)
 
-struct LinePosition {
-    /// The row, then the reel.
-    std::vector<int> position;
-};
-RECORD(LinePosition, position)
-
-struct LineWin {
-    int lineIndex = 0;
-    std::vector<LinePosition> positions;
-    double winInCash = 0;
-};
-RECORD(LineWin, lineIndex, positions, winInCash)
-
 struct Payload {
     double winAmount = 0;
-    std::vector<LineWin> lineWins;
+    std::vector<Managed::PositionedLineWin> lineWins;
     bool prizeWheelTriggered = false;
     std::optional<PrizeWheelResult> prizeWheelResult;
     std::vector<WheelSlice> prizeWheelSlices;

@@ -27,13 +27,7 @@ void SlotManager::OnInit(const Json& message) {
 
 Managed::Wins SlotManager::ReadPayload(const Json& message) {
     payload = ReadMessage<Payload>(message);
-    Managed::Wins wins{payload.winAmount};
-    for (const LineWin& line : payload.lineWins) {
-        Managed::LineWin& shown = wins.lineWins.emplace_back(Managed::LineWin{line.lineIndex, {}, line.winInCash});
-        for (const auto& [position] : line.positions)
-            if (position.size() >= 2) shown.matchedPositions.push_back({position[0], position[1]});
-    }
-    return wins;
+    return {payload.winAmount, Managed::ToLineWins(payload.lineWins)};
 }
 
 void SlotManager::OnResultLaid() {

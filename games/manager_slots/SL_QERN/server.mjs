@@ -8,6 +8,7 @@ import {
   Refusal,
   spinReels,
   sum,
+  withoutParts,
 } from "../../../server/rules/index.mjs";
 import { prizeSlices, tierSlices } from "./wheels.mjs";
 
@@ -134,9 +135,7 @@ export default {
       payload.lineWins[0].lineIndex = 10;
       payload.lineWins[1].positions.push({ position: [7, -1] }, { position: [2, 0] }, { position: [] });
     }),
-    "no matrix": edited((answer) => delete answer.matrix),
-    "no payload": edited((answer) => delete answer.payload),
-    "no player": edited((answer) => delete answer.player),
+    ...withoutParts(twoLines),
     "two options": { ...freeGames(), edit: ({ payload }) => (payload.freeGamesOptions = options.slice(0, 2)) },
     "no options": { ...freeGames(), edit: ({ payload }) => delete payload.freeGamesOptions },
   },

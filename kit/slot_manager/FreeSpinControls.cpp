@@ -1,35 +1,36 @@
-#include "FreeSpinControls.h"
+#include "kit/slot_manager/FreeSpinControls.h"
 
 #include "kit/slot_manager/SpriteAmounts.h"
 
-namespace Platform::Games::SL_FUVI {
+namespace Kit::Managed {
 namespace {
 
-const auto freeSpinInfo = Reflect<FreeSpinControls>("Platform.Games.SL_FUVI", "FreeSpinControls")
+const auto freeSpinInfo = Reflect<FreeSpinControls>("Kit.Managed", "FreeSpinControls")
                               .Method("OnFreeSpinsTriggered", &FreeSpinControls::OnFreeSpinsTriggered)
                               .Method("BeginFreeSpinsFromAutoSpin", &FreeSpinControls::BeginFreeSpinsFromAutoSpin)
                               .Method("UpdateFreeSpinCount", &FreeSpinControls::UpdateFreeSpinCount)
                               .Method("UpdateFreeSpinTotalWin", &FreeSpinControls::UpdateFreeSpinTotalWin)
                               .Method("OnFreeSpinsEnded", &FreeSpinControls::OnFreeSpinsEnded);
 
-/// This game's digits have no plus sign of their own.
-constexpr int plusGlyph = 10;
-
 } // namespace
 
-FreeSpinControls::FreeSpinControls(const Managed::Client& client, Managed::SlotManager& slotManager)
-    : client(client), slotManager(slotManager) {
+FreeSpinControls::FreeSpinControls(const Client& client, SlotManager& slotManager, bool spriteDigits)
+    : client(client), slotManager(slotManager), spriteDigits(spriteDigits) {
     Node& plate = Panel(*client.features, "FreeSpinCounter", {.size = {720, 124}, .radius = 36});
-    const Managed::LayoutOptions poses;
+    const LayoutOptions poses;
     freeSpinCountContainer = client.layout->Arrange(plate, poses.landscapeLogo, poses.portraitLogo);
     Title(plate, "Caption", {.at = {-200, 0}, .size = {270, 70}, .text = "FREE SPINS", .fontSize = 48});
-    remainingFreeSpinsText = Managed::AmountLabel(plate, "Remaining", {10, 0}, {130, 104});
+    remainingFreeSpinsText = spriteDigits
+                                 ? AmountLabel(plate, "Remaining", {10, 0}, {130, 104})
+                                 : Title(plate, "Remaining", {.at = {10, 0}, .size = {130, 104}, .fontSize = 90});
     FreeSpinTotalWinText = Readout(plate, "TotalWin", {.at = {220, 0}, .size = {240, 100}, .caption = "TOTAL WIN"});
     plate.SetActive(false);
     client.controls->onStart.Add(this, &FreeSpinControls::StartFreeSpinsSequence);
 }
 
 void FreeSpinControls::OnFreeSpinsTriggered(int spins) {
+    freeSpinsAwardedPending = spins;
+    isPending = true;
     client.gameLogoObject->SetActive(false);
     UpdateFreeSpinCount(spins);
     UpdateFreeSpinTotalWin(0);
@@ -37,7 +38,9 @@ void FreeSpinControls::OnFreeSpinsTriggered(int spins) {
 }
 
 void FreeSpinControls::StartFreeSpinsSequence() {
+    if (!std::exchange(isPending, false)) return;
     client.controls->HideStartButton();
+    onStarting.Raise(freeSpinsAwardedPending);
     slotManager->isInFreeSpins = true;
     client.ui->UpdateWin(0, false);
     slotManager->StartSlots();
@@ -45,7 +48,7 @@ void FreeSpinControls::StartFreeSpinsSequence() {
 
 void FreeSpinControls::UpdateFreeSpinCount(int remaining) {
     freeSpinCountContainer->SetActive(true);
-    remainingFreeSpinsText->SetText(Managed::ToSpriteString(std::to_string(remaining), plusGlyph));
+    remainingFreeSpinsText->SetText(spriteDigits ? ToSpriteString(remaining) : std::to_string(remaining));
 }
 
 void FreeSpinControls::OnFreeSpinsEnded() {
@@ -56,4 +59,4 @@ void FreeSpinControls::OnFreeSpinsEnded() {
     client.ui->UpdateWin(0, false);
 }
 
-} // namespace Platform::Games::SL_FUVI
+} // namespace Kit::Managed

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Messages.h"
+
+namespace Platform::Games::SL_CK {
+
+inline constexpr std::string_view gameTitle = "CRIMSON MARKET";
+/// The frame's scale in the bonus view.
+inline constexpr float bonusScale = 1.15f;
+
+/// The interface of this game: its intro, lantern by lantern.
+class UIManager : public Row::UIManager {
+public:
+    UIManager(Node& holder, const Cabinet& cabinet, const CabinetOptions& build);
+
+    Ref<ImageAnimation> IntroAnimations;
+
+private:
+    Routine PlayintroAnimation() override;
+};
+
+/// The reels, the lantern lock and the bonus whose offers light their cards at once.
+class SlotController : public Row::SlotController {
+public:
+    SlotController(Cabinet& cabinet, UIManager& ui);
+
+    /// The symbols' animations, by the symbol that each belongs to (see `PopulateAnimationSprites`).
+    std::vector<Sprite> Symbol1, Symbol2, Symbol3, Symbol4, Symbol5;
+
+private:
+    SpinOutcome ReadResult(const Json& message) override;
+    void ShowJackpotValues() override;
+    void ResetForSpin() override;
+    void PlayLock() override { ui->PlayLockedAnimation(true); }
+    void PopulateAnimationSprites(int reel, int value) override;
+    void StartborderAnimation() override;
+    void OpenBonus() override;
+    void MarkOffer(bool isBonus) override;
+    Routine BonusEnd() override;
+
+    Payload payload;
+};
+
+void BuildScene(Node& root);
+
+} // namespace Platform::Games::SL_CK

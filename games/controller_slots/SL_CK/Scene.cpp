@@ -1,0 +1,50 @@
+#include "Game.h"
+
+namespace Platform::Games::SL_CK {
+namespace {
+
+CabinetOptions Options() {
+    return {.audio = {.hasSoundsGroup = false, .focus = FocusRule::StoredStates},
+            .countUpSeconds = 1.5,
+            .title = std::string(gameTitle),
+            .rules = {{"THE LINE", "Three reels turn on one line. Three of a kind pay their multiple of the bet; three "
+                                   "lanterns and red dragons mixed pay too. A blank pays nothing."},
+                      {"THE LOCK",
+                       "When the jade lock closes, the next spin starts by itself and turns the first two reels "
+                       "again, without a stake."},
+                      {"THE OFFERS",
+                       "Three red dragons open up to five offers. Each lights its prizes at once: TAKE OUT keeps "
+                       "the offer, TRY AGAIN shows the next. The fifth offer is taken by itself.\n\nEvery card shows "
+                       "what it pays for the bet, and the MAJOR, MINI and MINOR jackpots light when an offer holds "
+                       "them."}}};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const CabinetOptions options = Options();
+    Cabinet cabinet = BuildCabinet(root, options);
+    Node& machine = *cabinet.MainSlotParent;
+    Image& frame = Picture(machine, "Frame", {.size = {1000, 640}, .sprite = "frame"});
+    frame.GetNode().SetAsFirstSibling();
+    // The lock hangs over the third reel.
+    cabinet.Locked->SetPosition({290, 250});
+    cabinet.Locked->SetScale(0.6f);
+    cabinet.Locked->SetAsLastSibling();
+    // The board grows in the bonus view: the frame goes that much further to keep it under the heading.
+    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, 1080 * bonusScale + 40);
+
+    UIManager& ui = cabinet.popups->Add<UIManager>(*cabinet.popups, cabinet, options);
+    SlotController& slots = cabinet.root->Add<SlotController>(cabinet, ui);
+    ui.slotManager = slots;
+    slots.Symbol1 = Frames::Named("symbol-1").textureArray;
+    slots.Symbol2 = Frames::Named("symbol-2").textureArray;
+    slots.Symbol3 = Frames::Named("symbol-3").textureArray;
+    slots.Symbol4 = Frames::Named("symbol-4").textureArray;
+    slots.Symbol5 = Frames::Named("symbol-5").textureArray;
+
+    Image& intro = Picture(machine, "Intro", {.size = {1000, 640}, .sprite = "intro"});
+    ui.IntroAnimations = ImageAnimation::On(intro, Frames::Named("intro"), true, true);
+}
+
+} // namespace Platform::Games::SL_CK

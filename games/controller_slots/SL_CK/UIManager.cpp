@@ -1,0 +1,24 @@
+#include "Game.h"
+
+namespace Platform::Games::SL_CK {
+
+UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& build)
+    : Row::UIManager(holder, scene, build,
+                     {.popupCountsUp = false,
+                      .bonusTierAlwaysShows = false,
+                      .closingScalesFrame = false,
+                      .recordsMuteFlags = false,
+                      .bonusScale = bonusScale,
+                      .guardsDecisions = true,
+                      .decisionsPlayTryAgain = false}) {}
+
+Routine UIManager::PlayintroAnimation() {
+    audio->PlayWLAudio("start");
+    co_await Wait(5);
+    IntroAnimations->StopAnimation();
+    MoveToSlot();
+    co_await Wait(2);
+    IntroAnimations->GetNode().SetActive(false);
+}
+
+} // namespace Platform::Games::SL_CK

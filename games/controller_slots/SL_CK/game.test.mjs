@@ -1,0 +1,161 @@
+import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+/** The number that a label of sprite digits shows. */
+const digitsOf = async (game, selector) =>
+  (await game.node(selector)).markup.replace(/<sprite index=(\d+)>/g, (_, glyph) => (glyph === "10" ? "." : glyph));
+const decisions = (game) => game.server.requests.filter(({ type }) => type === "BONUS_DECISION");
+const shown = async (game, names) => Promise.all(names.map((name) => game.visible(name)));
+
+test("offers: every card shows its prize for the bet, an offer lights at once, and a tap decides once", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tap("BetPlus");
+  const cards = [0, 1, 2, 3, 4].map((card) => digitsOf(game, `BonusTile${card}/Value`));
+  assert.deepEqual(await Promise.all(cards), ["2", "4", "6", "10", "16"]);
+  const jackpots = [0, 1, 2].map((mark) => digitsOf(game, `Jackpot${mark}/Value`));
+  assert.deepEqual(await Promise.all(jackpots), ["200", "20", "50"]);
+
+  await spin(game, "bonus of one offer");
+  await game.until(async () => (await game.text("Heading")) === "1 OF 5 OFFER", { every: 0 });
+  // The buttons take a tap at once, and the offer is marked as the board comes in.
+  assert.ok((await game.node("TakeOut")).interactable);
+  await game.step(1.6);
+  const tiles = [0, 1, 2, 3, 4].map((card) => `BonusTile${card}/Highlight`);
+  assert.deepEqual(await shown(game, tiles), [false, false, true, false, false]);
+  assert.deepEqual(await shown(game, ["Jackpot0/Mark", "Jackpot1/Mark", "Jackpot2/Mark"]), [false, true, false]);
+  await game.screenshot(t.shot("offer.png"));
+  assert.equal(played(game, "bonusStart").length + played(game, "yellowbonus").length, 0);
+  // An answer on its way leaves both buttons deaf: the next offer is not yet shown.
+  game.server.fault("BONUS_DECISION", { delay: 400, times: 1 });
+  await game.tap("TakeOut");
+  await game.tap("TakeOut");
+  await game.tap("TryAgain");
+  await game.step(0.6);
+  assert.deepEqual(
+    decisions(game).map(({ payload }) => payload),
+    [{ betIndex: 0, decision: "ACCEPT" }],
+  );
+  // Six plus the mini's twenty, from five bets: the popup of the bonus win, with its amount written at once.
+  await game.untilVisible("BonusWin");
+  assert.equal(await digitsOf(game, "BonusWin/AmountPlate/Amount"), "26");
+  await game.rest();
+  // The win label adds the spin's fifteen bets to the offer.
+  assert.equal(await game.text("Win/Value"), "56");
+  assert.equal(await game.text("Heading"), "CRIMSON MARKET");
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("five offers: try again walks them, the fifth is taken by itself, and every jackpot mark can light", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "bonus of five offers");
+  for (let offer = 1; offer < 5; offer++) {
+    await game.until(async () => (await game.text("Heading")) === `${offer} OF 5 OFFER`);
+    await game.untilTappable("TryAgain");
+    await game.tap("TryAgain");
+    await game.until(() => decisions(game).length === offer);
+  }
+  await game.until(async () => (await game.text("Heading")) === "5 OF 5 OFFER", { every: 0 });
+  const last = game.time;
+  await game.until(() => decisions(game).length === 5, { every: 0 });
+  near(game.time - last, 2, 0.1);
+  assert.deepEqual(
+    decisions(game).map(({ payload }) => payload.decision),
+    ["REJECT", "REJECT", "REJECT", "REJECT", "ACCEPT"],
+  );
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  await spin(game, "bonus with every jackpot");
+  await game.untilTappable("TakeOut");
+  await game.step(1.6);
+  assert.deepEqual(await shown(game, ["Jackpot0/Mark", "Jackpot1/Mark", "Jackpot2/Mark"]), [true, true, true]);
+  assert.ok(await game.visible("BonusTile4/Highlight"));
+  await game.tap("TakeOut");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("wins: the popup a second before the count, its amount written, and the reels stopped where they should", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { every: 0 });
+  const opened = game.time;
+  assert.equal(await digitsOf(game, "SimpleWin/AmountPlate/Amount"), "4.99");
+  assert.deepEqual(await shown(game, ["Border0", "Border1", "Border2"]), [true, true, true]);
+  assert.equal((await game.node("Reel0/Symbol")).frame, -1);
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.00", { every: 0 });
+  near(game.time - opened, 1, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "4.99");
+  for (let reel = 0; reel < 3; reel++) near((await game.node(`Reel${reel}/Strip`)).position.y, -1308, 0.5);
+
+  // The first five symbols have their animations; a teapot keeps its picture.
+  const frameOf = async () => (await game.node("Reel0/Symbol")).frame;
+  await spin(game, "lantern win");
+  await game.until(async () => (await frameOf()) > 0, { within: 6 });
+  await game.tap("Skip");
+  await game.rest();
+  await spin(game, "win of five bets");
+  await game.untilVisible("BigWin");
+  await game.until(async () => (await frameOf()) > 0);
+  await game.tap("Skip");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("the jade lock respins by itself without a stake, and goes at the next spin's start", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.force("lock chain");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => played(game, "locked").length > 0, { every: 0 });
+  // The respin starts at once, and its start hides the lock.
+  const balance = await game.shownBalance();
+  await game.until(() => game.server.requests.length === 2, { every: 0 });
+  assert.equal(await game.visible("Locked"), false);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.rest();
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal(game.server.requests.length, 2);
+});
+
+test("a balance sync below the bet only shows, and focus keeps each sound's own state", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.syncBalance(0.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "0.50");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  game.server.syncBalance(100);
+  await game.frames(3);
+
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  const effects = (from) => game.sounds.slice(from).filter(({ loop, volume }) => !loop && volume > 0);
+  await game.focus(false);
+  await game.focus(true);
+  let mark = game.sounds.length;
+  await spin(game, "small win");
+  await game.rest();
+  assert.deepEqual(effects(mark), []);
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  mark = game.sounds.length;
+  await spin(game, "small win");
+  await game.rest();
+  assert.ok(effects(mark).some(({ clip }) => clip === "win"));
+});
+
+test("the intro: five seconds, the frame to its place, two more, and the layout turns without a log", async (t) => {
+  const game = await launch(t, "SL_CK", { ready: false });
+  await game.until(() => game.isInGame(), { every: 0 });
+  assert.ok(await game.visible("Intro"));
+  assert.ok(played(game, "start").length > 0);
+  await game.until(async () => !(await game.visible("Intro")), { within: 9 });
+  near(game.time - played(game, "start")[0], 7, 0.2);
+
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.5);
+  near((await game.node("OC/Stage")).rotation, -90, 0.5);
+  assert.equal(game.log.length, logs);
+  assert.ok(!logged(game, "[OrientationChange]"));
+});

@@ -1,0 +1,1 @@
+export { default } from "../../../kit/row_slot/player.mjs";

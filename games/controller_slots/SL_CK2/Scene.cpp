@@ -1,0 +1,49 @@
+#include "Game.h"
+
+namespace Platform::Games::SL_CK2 {
+namespace {
+
+CabinetOptions Options() {
+    return {.orientation = {.ignoresEmptyText = true,
+                            .appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}"},
+            .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin", "bonus", "locked", "start", "yellow",
+                                  "card", "cards", "bonusStart", "tryagain", "yellowbonus"}},
+            .title = std::string(gameTitle),
+            .rules = {{"THE LINE",
+                       "Three reels turn on one line. Three of a kind pay their multiple of the bet; any three "
+                       "kites pay too. A blank pays nothing.\n\nAfter every win the fourth slot flips its card to "
+                       "the multiplier that the win was paid with."},
+                      {"THE LOCK",
+                       "When the brass lock closes on the third reel, the next spin starts by itself and turns the "
+                       "first two reels again, without a stake."},
+                      {"THE OFFERS",
+                       "Three gold kites open up to five offers. Each turns its cards: TAKE OUT keeps the offer, TRY "
+                       "AGAIN shows the next. The fifth offer is taken by itself.\n\nThe MAJOR, MINI and MINOR "
+                       "jackpots pay their multiple of the bet."}}};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const CabinetOptions options = Options();
+    Cabinet cabinet = BuildCabinet(root, options);
+    Node& machine = *cabinet.MainSlotParent;
+    Image& frame = Picture(machine, "Frame", {.at = {10, 0}, .size = {1260, 640}, .sprite = "frame"});
+    frame.GetNode().SetAsFirstSibling();
+    cabinet.Locked->SetPosition({140, 0});
+    cabinet.Locked->SetAsLastSibling();
+
+    UIManager& ui = cabinet.popups->Add<UIManager>(*cabinet.popups, cabinet, options);
+    SlotController& slots = cabinet.root->Add<SlotController>(cabinet, ui);
+    ui.slotManager = slots;
+    ui.forthslot = slots.forthslot;
+    ui.BgImg = cabinet.backdrop;
+
+    Image& grid = Picture(*cabinet.reelArea, "Grid", {.at = {-140, 0}, .size = {860, 540}, .sprite = "grid"});
+    ui.grids = grid.GetNode();
+    grid.GetNode().SetActive(false);
+    Image& intro = Picture(machine, "Intro", {.size = {1260, 640}, .sprite = "intro"});
+    ui.IntroAnimations = ImageAnimation::On(intro, Frames::Named("intro"), true, true);
+}
+
+} // namespace Platform::Games::SL_CK2

@@ -1,0 +1,325 @@
+import {
+  logged,
+  near,
+  nearEach,
+  open,
+  played,
+  spin,
+  timesOf,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const requestTexts = (game) =>
+  game.server
+    .received("request")
+    .map(({ payload }) => (typeof payload === "string" ? payload : JSON.stringify(payload)));
+/** The number that a label of sprite digits shows. */
+const digitsOf = async (game, selector) =>
+  (await game.node(selector)).markup.replace(/<sprite index=(\d+)>/g, (_, glyph) => (glyph === "10" ? "." : glyph));
+const decisions = (game) => game.server.requests.filter(({ type }) => type === "BONUS_DECISION");
+
+test("the link: a token alone, one entry, the bet index sent, and pongs that stop coming", async (t) => {
+  const game = await open(t, "SL_CK2", { before: (server) => (server.balance = 100) });
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.ok(!logged(game, auth.token));
+  assert.equal(game.entered.length, 1);
+
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "loss");
+  await untilResult(game);
+  assert.deepEqual(requestTexts(game), ['{"type":"SPIN","payload":{"betIndex":2,"decision":""}}']);
+  await game.rest();
+
+  game.server.push("game:init", { id: "initData", gameData: { bets: [9] }, player: { balance: 7 } });
+  await game.frames(2);
+  assert.equal(game.entered.length, 1);
+  assert.equal(await game.text("TotalBet/Value"), "5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "10");
+  // A sign-in elsewhere is only logged.
+  game.server.anotherDevice();
+  await game.frames(3);
+  assert.ok(logged(game, "Received Device Error"));
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  // The third unanswered ping warns and the fifth gives the link up, two seconds apart.
+  near(await game.timeUntil(() => game.visible("DisconnectPopup")), 4, 0.1);
+  assert.ok(await game.tappable("DisconnectPopup/Ok"));
+  await game.tap("DisconnectPopup/Ok");
+  near(await game.timeUntil(() => game.send("launching")), 0.5);
+  await game.untilLeft();
+});
+
+test("a spin: reels start a tenth apart, the request follows, each reel ends its cycle and clicks", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.force("blank in the middle");
+  const tapped = game.time;
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.3, 0.1);
+  const dots = await timesOf(game, "dot", 3);
+  // Each reel waits out its running half-second cycle and then travels 0.3 s.
+  for (let reel = 1; reel < 3; reel++)
+    assert.ok(dots[reel] - dots[reel - 1] >= 0.3 && dots[reel] - dots[reel - 1] < 0.85);
+  assert.ok(game.time - tapped < 3.5);
+  const middle = await game.node("Reel1/Symbol");
+  assert.equal(middle.sprite, "symbol/12");
+  assert.ok((await game.visible("Reel1/Above")) && (await game.visible("Reel1/Below")));
+  const partials = [(await game.node("Reel1/Above")).sprite, (await game.node("Reel1/Below")).sprite];
+  for (const sprite of partials) assert.ok(/^symbol\/[1-5]$/.test(sprite), sprite);
+  assert.equal(await game.visible("Reel0/Above"), false);
+  await game.rest();
+});
+
+test("wins: below five bets a simple popup first, from five bets the big-win popup, and the card flips", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.until(() => played(game, "yellow").length > 0, { every: 0 });
+  const yellow = game.time;
+  near(await game.timeUntil(() => played(game, "cards").length > 0), 1, 0.1);
+  await game.untilVisible("SimpleWin");
+  near(game.time - yellow, 4, 0.2);
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.step(2.3);
+  assert.equal(await game.text("Win/Value"), "4.99");
+  assert.equal(await game.text("Message"), "Pays 4.99");
+  assert.equal(await game.visible("BigWin"), false);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  await spin(game, "win of five bets");
+  await game.untilVisible("BigWin");
+  assert.ok(played(game, "bigwin").length > 0);
+  await game.tap("Skip");
+  assert.equal(await game.visible("BigWin"), false);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "5.00");
+  const faces = async () => [
+    (await game.node("ForthSlot/Top/Face")).sprite,
+    (await game.node("ForthSlot/Back")).sprite,
+  ];
+  assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
+
+  // A multiplier without a face leaves the card as it stands, lit.
+  await game.play("card value without a face");
+  assert.ok(logged(game, "FlipCardMultiplier: no data for value 4"));
+  assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
+});
+
+test("a spin counts the stake off the shown balance in a second", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("BetPlus");
+  await spin(game, "loss");
+  await game.step(0.5);
+  const halfway = await game.shownBalance();
+  assert.ok(halfway < 100 && halfway > 98, `${halfway}`);
+  await game.step(0.6);
+  assert.equal(await game.text("Balance/Value"), "98.00");
+  await game.rest();
+});
+
+test("the lock respins the first two reels by itself, without a stake, with the controls off", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.force("lock chain");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => played(game, "locked").length > 0, { every: 0 });
+  assert.ok(await game.visible("Locked"));
+  const balance = await game.shownBalance();
+  await game.until(() => game.server.requests.length === 2);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.step(0.5);
+  assert.equal(await game.shownBalance(), balance);
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("offers: cards revealed a fifth apart, one decision a tap, and the end on the heading", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("BetPlus");
+  assert.deepEqual(
+    [
+      await digitsOf(game, "Jackpot0/Value"),
+      await digitsOf(game, "Jackpot1/Value"),
+      await digitsOf(game, "Jackpot2/Value"),
+    ],
+    ["100", "20", "40"],
+  );
+  await spin(game, "bonus with an extra offer and a locked reward");
+  await game.until(() => played(game, "yellowbonus").length === 5);
+  const flashes = played(game, "yellowbonus");
+  nearEach(
+    flashes.map((time) => time - flashes[0]),
+    [0, 0.2, 0.4, 0.6, 0.8],
+    0.05,
+  );
+  assert.equal(await game.text("Heading"), "1 OF 5 OFFER");
+  assert.equal((await game.node("BonusTile4/Prize")).sprite, "prize/6");
+  await game.untilTappable("TryAgain");
+  await game.tap("TryAgain");
+  assert.deepEqual(
+    decisions(game).map(({ payload }) => payload),
+    [{ betIndex: 0, decision: "REJECT" }],
+  );
+  assert.equal(await game.tappable("TakeOut"), false);
+  await game.untilTappable("TakeOut");
+  assert.equal(await game.text("Heading"), "2 OF 5 OFFER");
+  // Every reward of the second offer is kept from the first: the cards keep their faces.
+  assert.equal((await game.node("BonusTile0/Prize")).sprite, "prize/0");
+  await game.tap("TakeOut");
+  assert.equal(await game.tappable("TryAgain"), false);
+  await game.step(0.5);
+  assert.equal(decisions(game).length, 2);
+  assert.equal(decisions(game)[1].payload.decision, "ACCEPT");
+  await game.untilVisible("BonusWin");
+  await game.rest();
+  assert.equal(await game.text("Heading"), "COPPER KITE II");
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("the fifth offer is taken by itself, and jackpots play one after another", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "bonus of five offers");
+  for (let offer = 1; offer < 5; offer++) {
+    await game.untilTappable("TryAgain");
+    await game.tap("TryAgain");
+  }
+  await game.until(async () => (await game.text("Heading")) === "5 OF 5 OFFER");
+  const shown = game.time;
+  await game.until(() => decisions(game).length === 5, { every: 0 });
+  near(game.time - shown, 0.8 + 2, 0.15);
+  assert.equal(decisions(game)[4].payload.decision, "ACCEPT");
+  await game.rest();
+
+  await spin(game, "bonus with major and mega");
+  await game.untilTappable("TakeOut");
+  await game.tap("TakeOut");
+  await game.untilVisible("JackpotPopup");
+  assert.equal(await game.text("JackpotPopup/Kind"), "MAJOR JACKPOT");
+  await game.step(8);
+  assert.equal(await game.text("JackpotPopup/Kind"), "MEGA JACKPOT");
+  assert.equal(await game.visible("BonusWin"), false);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("a tall window turns the layout a quarter, a fifth of a second after the call", async (t) => {
+  const game = await launch(t, "SL_CK2");
+  await game.resize(540, 1170);
+  await game.step(0.6);
+  near((await game.node("OC/Stage")).rotation, -90);
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("a refused first connect and a minute in the background end in a disconnection popup that can be used", async (t) => {
+  const refused = (server) => server.fault("connect /playground", { refuse: "no" });
+  const game = await launch(t, "SL_CK2", { ready: false, before: refused });
+  await game.untilVisible("DisconnectPopup", { within: 8 });
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  game.server.clearFaults();
+  await game.enter();
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2);
+  assert.ok(await game.visible("DisconnectPopup"));
+  const shown = await game.text("Balance/Value");
+  game.server.syncBalance(5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), shown);
+  await game.focus(true);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the intro keeps the controls off, the panels cross-fade, and the platform's size turns the layout", async (t) => {
+  const game = await launch(t, "SL_CK2", { ready: false });
+  await game.until(() => game.isInGame(), { every: 0 });
+  // The intro's four and a half seconds run from the scene's start, a moment before the game is seen.
+  await game.step(3);
+  assert.equal(await game.tappable("Spin"), false);
+  assert.ok((await game.timeUntil(() => game.tappable("Spin"))) < 1.6);
+  const alphaOf = async (name) => parseInt((await game.node(name)).color.slice(-2), 16) / 255;
+  const alphas = async () => [await alphaOf("InfoLeft1"), await alphaOf("InfoLeft2")];
+  const seen = [];
+  for (let look = 0; look < 20; look++) {
+    const [first, second] = await alphas();
+    near(first + second, 1, 0.05);
+    seen.push(second);
+    await game.step(0.25);
+  }
+  assert.ok(seen.some((alpha) => alpha > 0.1 && alpha < 0.9));
+
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.equal(game.log.length, logs);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.15);
+  near((await game.node("OC/Stage")).rotation, 0, 0.5);
+  await game.step(0.3);
+  near((await game.node("OC/Stage")).rotation, -90, 0.5);
+  assert.ok(logged(game, "Applied 1080x2340, landscape false, match 0.4267"));
+});
+
+test("auto spin of three: three spins, the counter going down, then the buttons come back", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("Menu", "Settings");
+  for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+  await game.tapThrough("AutoSpinPopup/Close");
+  assert.equal(await game.text("Spin/Count"), "3");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("Auto");
+  const counts = [];
+  await game.until(
+    async () => {
+      const shown = await game.text("Spin/Count");
+      if (counts.at(-1) !== shown) counts.push(shown);
+      return counts.at(-1) === "0";
+    },
+    { every: 0.05 },
+  );
+  assert.deepEqual(counts, ["2", "1", "0"]);
+  await game.rest();
+  assert.equal(game.server.requests.length, 3);
+  assert.ok((await game.tappable("Auto")) && (await game.tappable("Spin")));
+  assert.equal(await game.visible("Spin/Count"), false);
+});
+
+test("a dropped link and any socket error end in the disconnection popup, over a spin that waits", async (t) => {
+  for (const lose of [(server) => server.drop(), (server) => server.socketError("hiccup")]) {
+    const game = await open(t, "SL_CK2");
+    game.server.fault("SPIN", { silence: true });
+    await game.tap("Spin");
+    await game.step(1);
+    lose(game.server);
+    await game.untilVisible("DisconnectPopup");
+    assert.ok(await game.tappable("DisconnectPopup/Ok"));
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
+test("a bonus result that answers no decision changes nothing", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const stray = { id: "BonusResult", payload: { isBonusFeatureActive: true, bonusData: { rewards: [] } } };
+  game.server.push("result", stray);
+  await game.step(1);
+  assert.equal(await game.text("Heading"), "COPPER KITE II");
+  assert.ok(await game.tappable("Spin"));
+
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut");
+  game.server.push("result", stray);
+  await game.step(0.5);
+  assert.equal(await game.text("Heading"), "1 OF 5 OFFER");
+  await game.tap("TakeOut");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});

@@ -1,0 +1,74 @@
+#include "Game.h"
+
+namespace Platform::Games::SL_DUVA {
+namespace {
+
+SessionOptions Session() {
+    // Only "Session expired" loses the link; the notices and a sign-in elsewhere are not listened to.
+    SessionOptions session = StandardSession();
+    session.errors = SocketErrors::Log;
+    session.keepsEmptyNameSpace = false;
+    session.deafAfterBackground = false;
+    session.logsNotices = false;
+    session.hearsAnotherDevice = false;
+    session.log.error = "[ERROR] Socket error: {0}";
+    return session;
+}
+
+CabinetOptions Options() {
+    return {
+        .session = Session(),
+        .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
+                  .hasSoundsGroup = false,
+                  .focus = FocusRule::StoredStates},
+        .audioController = [](Node& root, const AudioOptions& options) -> Row::AudioController& {
+            return root.Add<AudioController>(options);
+        },
+        .title = std::string(gameTitle),
+        .rules = {
+            {"HOW IT PLAYS",
+             "Up to three reels turn on one line. When every reel in play shows the same symbol it pays, and the more "
+             "reels play, the more it pays; an empty reel pays nothing. The stake is the coin times the level."}}};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const CabinetOptions options = Options();
+    Cabinet cabinet = BuildCabinet(root, options);
+    // What this game has not: the bet steps beside the spin, the offers, the lock, the side panels, the sound panel.
+    for (const Ref<Button>& button : {cabinet.BetMaxbet, cabinet.hud.TotalBetMinus_Button,
+                                      cabinet.hud.TotalBetPlus_Button, cabinet.SoundSettingButton})
+        button->GetNode().SetActive(false);
+    for (const Ref<Node>& node : {cabinet.bonusBoard, cabinet.Locked}) node->SetActive(false);
+    for (const auto* panels : {&cabinet.lInfo1, &cabinet.lInfo2, &cabinet.RInfo1, &cabinet.RInfo2})
+        for (const Ref<Image>& panel : *panels) panel->GetNode().SetActive(false);
+    cabinet.hud.AutoSpinStop_Button->GetNode().SetX(cabinet.hud.TotalBetPlus_Button->GetNode().Position().x);
+    // The menu closes up over the sound panel's place.
+    cabinet.Rules_Button->GetNode().SetY(100);
+    cabinet.BetSettings_Button->GetNode().SetY(0);
+    cabinet.Settings_Button->GetNode().SetY(-100);
+
+    Node& machine = *cabinet.MainSlotParent;
+    Picture(machine, "Frame", {.size = {1180, 480}, .sprite = "frame"}).GetNode().SetAsFirstSibling();
+
+    UIManager& ui = cabinet.popups->Add<UIManager>(*cabinet.popups, cabinet, options);
+    SlotController& slots = cabinet.root->Add<SlotController>(cabinet, ui);
+    ui.slotManager = slots;
+    ui.Disabled_Color = Rgb(0x1b1530, 0.9f);
+    ui.Win_Color = Rgb(0x7dffb0);
+    // Behind each reel its plate, which the bet window darkens and a win lights.
+    for (int reel = 0; reel < 3; reel++) {
+        Image& back =
+            Picture(*cabinet.reelArea, fmt::format("Plate{}", reel),
+                    {.at = {slots.reels[reel].window->Position().x, 0}, .size = {330, 370}, .sprite = "plate"});
+        back.GetNode().SetAsFirstSibling();
+        ui.Slots_image[reel] = back;
+    }
+    for (int symbol = 0; symbol < 6; symbol++) {
+        slots.Symbols[symbol] = Frames::Named(fmt::format("anim-{}", symbol + 1)).textureArray;
+        slots.RedSymbols[symbol] = Frames::Named(fmt::format("red-anim-{}", symbol + 1)).textureArray;
+    }
+}
+
+} // namespace Platform::Games::SL_DUVA

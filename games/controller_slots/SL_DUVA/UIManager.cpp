@@ -1,0 +1,91 @@
+#include "Game.h"
+
+namespace Platform::Games::SL_DUVA {
+
+UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& build)
+    : Row::UIManager(holder, scene, build,
+                     {.bonusTierAlwaysShows = false,
+                      .closingScalesFrame = false,
+                      .recordsMuteFlags = false,
+                      .winPopupStep = 0.1f,
+                      .tintsReels = true}) {
+    // The one big-win popup, over the template's tiers.
+    Node& popup = cabinet.NiceWinPopup->AddChild("CometWin", {.at = {0, 40}, .size = {900, 600}});
+    Picture(popup, "Rays", {.size = {900, 900}, .sprite = "fx/rays"});
+    Picture(popup, "Heading", {.at = {0, 120}, .size = {800, 400}, .sprite = "heading/big-win"});
+    Node& plate =
+        Panel(popup, "AmountPlate", {.at = {0, -170}, .size = {640, 140}, .style = Controller::PlateShape(40)});
+    WinAmount = Title(plate, "Amount", {.size = {600, 110}, .fontSize = 84});
+    WinPopup = popup;
+    popup.SetActive(false);
+
+    // One page of rules, whose three feature texts the server's pay table may replace.
+    Node& page = *cabinet.Popups.front();
+    page["Text"].SetY(150);
+    page["Text"].SetHeight(160);
+    const auto feature = [&page](std::string name, float y, std::string title, std::string text) {
+        Title(page, name + "Title", {.at = {-300, y}, .size = {400, 50}, .text = std::move(title), .fontSize = 38});
+        return Ref(Text(page, std::move(name),
+                        {.at = {180, y}, .size = {640, 110}, .text = std::move(text), .fontSize = 28, .wrap = true}));
+    };
+    cabinet.ZeroSpin_Text = feature("ZeroSpin", 10, "GREEN RESPIN",
+                                    "An empty reel can bring a green respin: the reels that did not stay spin again.");
+    cabinet.RedSpin_Text = feature("RedSpin", -120, "RED RESPIN",
+                                   "The red comet turns the reels red and spins them again while it returns; every "
+                                   "reel that stays keeps its place to the end.");
+    cabinet.ReelActivation_Text = feature("ReelActivation", -250, "REELS IN PLAY",
+                                          "The level decides how many reels play: one, two or all three.");
+    for (const Ref<Node>& dot : cabinet.Nav) dot->SetActive(false);
+    cabinet.LeftBtn->GetNode().SetActive(false);
+    cabinet.RightBtn->GetNode().SetActive(false);
+}
+
+void UIManager::Initialisation() {
+    Row::UIManager::Initialisation();
+    // The auto-spin button opens its panel, and the stop button beside it both starts and stops a run.
+    for (const Ref<Button>& button : {hud.AutoSpin_Button, hud.AutoSpinStop_Button, hud.GameExit_Button})
+        button->onClick.RemoveAll(this);
+    Bind(*hud.AutoSpin_Button, [this] { OnATClick(); });
+    Bind(*hud.AutoSpinStop_Button, [this] { StoppingAutoSpin(); });
+    Bind(*hud.GameExit_Button, [this] { TogglePopup(*QuitPopup, true); });
+    hud.AutoSpinStop_Button->GetNode().SetActive(true);
+    hud.AutoSpinStop_Button->SetInteractable(false);
+    ShowAutoFace(false);
+    hud.totalBet_text->SetText("10.00");
+}
+
+void UIManager::StoppingAutoSpin() {
+    if (isBetOpen) OnBetClick();
+    if (!slotManager->IsAutoSpin) return StartAutoSpin();
+    hud.AutoSpinStop_Button->SetInteractable(false);
+    slotManager->StopAutoSpin();
+}
+
+void UIManager::ShowAutoFace(bool running) {
+    hud.AutoSpinStop_Button->icon->SetSprite(Assets::GetSprite(running ? "icon/square-filled" : "icon/play-filled"));
+}
+
+void UIManager::StartAutoSpin() {
+    ShowAutoFace(true);
+    ToggleButtonGrp(false);
+    slotManager->AutoSpin(SpinCount);
+}
+
+void UIManager::StopAutoSpin() {
+    cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(false);
+    ShowAutoFace(false);
+}
+
+void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
+    if (!isActive) {
+        WinPopup->SetActive(false);
+        return Row::UIManager::ToggleWinPopup(false, 0, which);
+    }
+    cabinet.NiceWinPopup->SetActive(true);
+    StackWinPopups();
+    WinPopup->SetActive(true);
+    WinAmount->SetText(fmt::format("{:.2f}", amount));
+    AnimateWinText(*WinAmount->GetNode().Parent(), 0, 0.3f, 1.4f, 0.2f);
+}
+
+} // namespace Platform::Games::SL_DUVA

@@ -1,0 +1,242 @@
+import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const requestTexts = (game) =>
+  game.server
+    .received("request")
+    .map(({ payload }) => (typeof payload === "string" ? payload : JSON.stringify(payload)));
+const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
+const shown = async (game, names) => Promise.all(names.map((name) => game.visible(name)));
+const tintOf = async (game, name) => (await game.node(name)).color;
+
+test("the bet window: the level is the reels in play, the stake a whole coin times the level", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  assert.deepEqual(await shown(game, ["Reel0", "Reel1", "Reel2"]), [true, true, true]);
+  assert.equal(await game.text("TotalBet/Value"), "3");
+  assert.deepEqual(await shown(game, ["BetPlus", "BetMinus", "MaxBet"]), [false, false, false]);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(requestTexts(game), [
+    '{"type":"SPIN","payload":{"betIndex":0,"Event":"","levelIndex":2,"index":[],"option":0}}',
+  ]);
+
+  await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "LEVELMinus");
+  assert.deepEqual(await shown(game, ["Reel0", "Reel1", "Reel2"]), [true, false, false]);
+  await game.screenshot(t.shot("one-reel.png"));
+  assert.equal(await tintOf(game, "Plate1"), await tintOf(game, "Plate2"));
+  assert.notEqual(await tintOf(game, "Plate0"), await tintOf(game, "Plate1"));
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.tapThrough("COINPlus", "COINPlus", "LEVELPlus", "LEVELPlus");
+  assert.equal(await game.text("BetWindow/COINValue"), "5");
+  assert.equal(await game.text("TotalBet/Value"), "15");
+  await game.tapThrough("LEVELMinus", "LEVELMinus", "ClickBlocker");
+
+  // One reel in play: it alone spins, and the request names the first level and the third coin.
+  await spin(game, "empty reel");
+  await game.rest();
+  assert.equal(JSON.parse(requestTexts(game)[1]).payload.levelIndex, 0);
+  assert.equal(JSON.parse(requestTexts(game)[1]).payload.betIndex, 2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  // Below the stake of five a sync warns at once, and a spin asks nothing.
+  game.server.syncBalance(4);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(spins(game).length, 2);
+});
+
+test("an empty position shows one of the three empty pictures, and a win of five stakes its popup", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "empty reel");
+  await game.rest();
+  assert.match((await game.node("Reel1/Strip/Symbol")).sprite, /^symbol\/[789]$/);
+  assert.equal((await game.node("Reel0/Strip/Symbol")).sprite, "symbol/4");
+
+  await spin(game, "win of five stakes");
+  await game.untilVisible("CometWin", { every: 0 });
+  const opened = game.time;
+  assert.equal((await game.node("CometWin/AmountPlate/Amount")).text, "15.00");
+  assert.deepEqual(await shown(game, ["BigWin", "SimpleWin"]), [false, false]);
+  assert.equal(await tintOf(game, "Plate0"), await tintOf(game, "Plate2"));
+  assert.notEqual(await tintOf(game, "Plate0"), "#ffffffff");
+  await game.untilHidden("CometWin");
+  near(game.time - opened, 2, 0.15);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "15.00");
+  assert.equal(await game.text("Message"), "Pays 15");
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  await spin(game, "three planets");
+  await game.untilVisible("CometWin");
+  await game.tap("Skip");
+  assert.equal(await game.visible("CometWin"), false);
+  await game.rest();
+});
+
+test("a quick stop lands the reels without waiting out their bounce, and turbo leaves out the cycle's end", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const landing = async (before) => {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => spins(game).length > before, { every: 0 });
+    return game.time;
+  };
+  let asked = await landing(0);
+  await game.tap("Stop");
+  await game.until(() => played(game, "dot").length === 3, { every: 0 });
+  const quick = game.time - asked;
+  await game.rest();
+  asked = await landing(1);
+  await game.until(() => played(game, "dot").length === 6, { every: 0 });
+  const slow = game.time - asked;
+  await game.rest();
+  // Unstopped, each reel bounces 0.7 s before the next one stops.
+  assert.ok(slow - quick > 1.2, `${quick} against ${slow}`);
+  await game.tap("TurboOff");
+  asked = await landing(2);
+  await game.until(() => played(game, "dot").length === 9, { every: 0 });
+  assert.ok(game.time - asked < slow, `${game.time - asked} against ${slow}`);
+  await game.rest();
+});
+
+test("a green respin turns the reels that did not stay, and stops 0.8 s after its result", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "zero respin with frozen reels");
+  await game.until(async () => (await game.text("Message")) === "Respin", { every: 0 });
+  assert.ok(await game.visible("RespinHeading"));
+  await game.until(() => spins(game).length === 2, { every: 0 });
+  const asked = game.time;
+  const rests = await Promise.all([0, 2].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
+  await game.step(0.3);
+  const later = await Promise.all([0, 2].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
+  assert.deepEqual(later, rests);
+  const middle = (await game.node("Reel1/Strip")).position.y;
+  await game.step(0.1);
+  assert.notEqual((await game.node("Reel1/Strip")).position.y, middle);
+  // The stop waits 0.8 s, then the loop's cycle, then bounces 0.7 s into place with its sound.
+  await game.until(() => played(game, "win").some((time) => time > asked), { every: 0 });
+  const stopped = game.time - asked;
+  assert.ok(stopped >= 1.45 && stopped <= 2.6, `${stopped}`);
+  await game.rest();
+  assert.ok(await game.visible("Heading"));
+  assert.equal(spins(game).length, 2);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("red respins: the red set spins while each result asks, the frozen reels stay, and the heading comes back after the last", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "red chain of three");
+  await game.until(() => played(game, "respin").length > 0, { every: 0 });
+  const began = game.time;
+  await game.untilVisible("RedSpin", { every: 0 });
+  near(game.time - began, 1, 0.1);
+  // The display blinks for two seconds and ends shown.
+  const seen = [];
+  for (let look = 0; look < 9; look++) {
+    seen.push(await game.visible("RedSpin"));
+    await game.step(0.25);
+  }
+  assert.ok(seen.includes(false) && seen.at(-1), JSON.stringify(seen));
+  assert.ok(await game.visible("RedReel0"));
+  await game.until(() => spins(game).length === 4, { within: 40 });
+  assert.ok(await game.visible("RespinHeading"));
+  await game.rest();
+  assert.equal(spins(game).length, 4);
+  assert.deepEqual(await shown(game, ["Heading", "RedSpin", "RedReel0"]), [true, false, false]);
+  assert.equal((await game.node("Reel1/Strip/Symbol")).sprite, "symbol/2");
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  // A red respin in which every reel stays still asks and shows its result.
+  await spin(game, "all reels frozen");
+  await game.rest();
+  assert.equal(spins(game).length, 6);
+
+  // A green respin whose result asks for red goes on with the red set.
+  await spin(game, "green then red");
+  await game.untilVisible("RedSpin", { within: 20 });
+  await game.rest();
+  assert.equal(spins(game).length, 9);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("the button beside the auto-spin panel starts a run and stops it, and starts another after one has run out", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  assert.equal(await game.tappable("AutoStop"), false);
+  await game.tapThrough("Auto", "Count1");
+  await game.untilTappable("AutoStop");
+  assert.equal(spins(game).length, 0);
+  await game.tap("AutoStop");
+  await game.until(() => spins(game).length === 2, { within: 20 });
+  await game.tap("AutoStop");
+  assert.equal(await game.tappable("AutoStop"), false);
+  await game.rest();
+  const stopped = spins(game).length;
+  assert.ok(stopped <= 3, `${stopped}`);
+  assert.ok(await game.tappable("Spin"));
+
+  await game.tapThrough("Menu", "Settings", "AutoSpinPopup/Plus", "AutoSpinPopup/Plus", "AutoSpinPopup/Close");
+  await game.tap("AutoStop");
+  await game.until(() => spins(game).length === stopped + 2, { within: 30 });
+  await game.rest();
+  assert.equal(spins(game).length, stopped + 2);
+  assert.ok(await game.tappable("AutoStop"));
+  await game.tap("AutoStop");
+  await game.until(() => spins(game).length > stopped + 2, { within: 10 });
+  await game.rest();
+});
+
+test("the link: only an expired session is lost, a refused connect says so, and the blocker goes with it", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  assert.equal(game.entered.length, 1);
+  game.server.socketError("hiccup");
+  await game.frames(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(logged(game, "[ERROR] Socket error: hiccup"));
+  game.server.anotherDevice();
+  await game.frames(3);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [7] },
+    features: { levels: [9] },
+    player: { balance: 42 },
+  });
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "42.00");
+  assert.equal(await game.text("TotalBet/Value"), "3");
+  assert.equal(game.entered.length, 1);
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup");
+  assert.ok(await game.tappable("DisconnectPopup/Ok"));
+
+  const refused = (server) => server.fault("connect /playground", { refuse: "no" });
+  const again = await launch(t, "SL_DUVA", { ready: false, before: refused });
+  await again.untilVisible("DisconnectPopup", { within: 8 });
+  await again.tapThrough("DisconnectPopup/Ok");
+  await again.untilLeft();
+});
+
+test("focus mutes every sound and gives each its own state back, the player's mute too", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const heard = (from) => game.sounds.slice(from).filter(({ loop, volume }) => !loop && volume > 0);
+  await game.focus(false);
+  let mark = game.sounds.length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(heard(mark), []);
+  await game.focus(true);
+  await game.tap("SoundOn");
+  await game.focus(false);
+  await game.focus(true);
+  mark = game.sounds.length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(heard(mark), []);
+  await game.tap("SoundOff");
+  mark = game.sounds.length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.ok(heard(mark).some(({ clip }) => clip === "dot"));
+});

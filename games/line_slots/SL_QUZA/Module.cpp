@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_QUZA {
+
+const Engine::SceneBuilder scene{"SL_QUZA", BuildScene};
+
+}

@@ -1,0 +1,258 @@
+#include "Scene.h"
+
+#include "CanvasScalerSwitcher.h"
+#include "FireballBackgroundController.h"
+#include "SlotBehaviour.h"
+#include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_QUZA {
+namespace {
+
+using namespace Kit::LineSlot;
+
+constexpr Vec2 cell{236, 180};
+const std::array<std::string, 4> tierNames = {"MINI", "MINOR", "MAJOR", "GRAND"};
+const std::array<Color, 4> tierColors = {Rgb(0x7de0ff), Rgb(0x8cff8a), Rgb(0xff9a3c), Rgb(0xffd84a)};
+
+SlotOptions Rules() {
+    return {.Lines = 50,
+            .initialMatrix = {{0, 6, 3, 7, 2}, {5, 10, 8, 10, 4}, {1, 9, 6, 9, 3}, {7, 2, 4, 0, 5}},
+            .payload = SpinPayload::SentDeta,
+            .sentDetaKeys = {"betIndex", "Event", "option"},
+            .spinSound = SpinSound::None,
+            .stopCue = "spinStop",
+            .tiers = {10, 1e9, 1e9},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+// Ember orange and soot over a night of lanterns.
+Theme Embers() {
+    return FramedTheme({.accent = Rgb(0xff8a1e),
+                        .dark = Rgb(0x1a0603),
+                        .rimTop = Rgb(0xffd27a),
+                        .rimBottom = Rgb(0xb2380c),
+                        .roundTop = Rgb(0xff6a1a),
+                        .roundBottom = Rgb(0x7a1804),
+                        .titleBottom = Rgb(0xff7a12),
+                        .caption = Rgb(0xffcf9a),
+                        .panelRadius = 20,
+                        .buttonRadius = 20,
+                        .rimWidth = 4});
+}
+
+CabinetOptions EmberCabinet() {
+    using enum Cue::Kind;
+    return {
+        .theme = Embers(),
+        .session = {.exitUser = ExitUser::LeaveGame,
+                    .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                    .background = {.source = FocusSource::HostMessage},
+                    .everyInitLiftsBlocker = true},
+        .orientation = {.transitionDuration = 0.5f,
+                        .waitForRotation = 0,
+                        .portraitWhenTall = true,
+                        .portraitReference = {1080, 2340}},
+        .twoLayouts = true,
+        .cues = {{"bonusStart", {"fanfare"}, Cut, "wl"},
+                 {"fireBlast", {"explosion"}, Cut, "wl"},
+                 {"fireWhoose", {"whoosh"}, Cut, "wl"},
+                 {"bonusSpin", {"roll"}, Cut, "wl"},
+                 {"megaWin", {"big-win"}, Cut, "wl"}},
+        .interface = {
+            .winPopup = {
+                .countSeconds = 5, .closeSeconds = 3, .shower = "fx/coin", .clock = TimeBase::Real, .cue = "megaWin"}}};
+}
+
+EmberParts BuildHud(Cabinet& cabinet) {
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x4a1206, 0.94f), Rgb(0x1a0503, 0.97f)),
+           .border = Rgb(0xff8a1e)});
+    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = below(-640, {300, 108}),
+                                            .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
+                                            .totalBet = below(-260, {200, 108}),
+                                            .win = below(300, {300, 108}),
+                                            .spin = {Anchor::Center, {820, -410}, {190, 190}},
+                                            .autoSpin = below(560, {92, 92}),
+                                            .turbo = below(40, {92, 92}),
+                                            .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
+                                            .holdsForAutoSpin = true});
+    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+
+    EmberParts parts;
+    Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-820, -30}, .size = {250, 520}});
+    Title(prizes, "Title", {.at = {0, 220}, .size = {230, 56}, .text = "JACKPOTS", .fontSize = 38});
+    for (std::size_t tier = 0; tier < tierNames.size(); ++tier)
+        parts.MiniMajorMinor.push_back(Readout(prizes, tierNames[tier],
+                                               {.at = {0, 120 - 110.f * float(tier)},
+                                                .size = {230, 100},
+                                                .caption = tierNames[tier],
+                                                .captionColor = tierColors[tier]}));
+
+    // A value and a badge over every cell, shown on suns.
+    Reels& reels = *cabinet.reels;
+    for (int row = 0; row < baseRows; ++row) {
+        std::vector<Ref<Label>> values;
+        std::vector<Ref<Image>> badges;
+        for (int reel = 0; reel < gridReels; ++reel) {
+            Node& at = reels.At({row, reel}).GetNode();
+            Label& value = Text(
+                at, "Value",
+                {.at = {0, -10}, .size = {cell.x, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff3c4)});
+            Image& badge = Picture(at, "Badge", {.size = {cell.x, cell.y}});
+            value.GetNode().SetActive(false);
+            badge.GetNode().SetActive(false);
+            values.push_back(value);
+            badges.push_back(badge);
+        }
+        parts.values.push_back(std::move(values));
+        parts.badges.push_back(std::move(badges));
+    }
+    return parts;
+}
+
+void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
+    UIManager& ui = *cabinet.ui;
+    Node& board = Group(ui.Awards(), "FreeSpinOptions");
+    Backdrop(board, "Shade", {.color = Rgb(0x0a0201, 0.82f)});
+    Node& card = Panel(board, "Card", {.size = {1760, 860}, .glow = Rgb(0xff8a1e, 0.45f), .blocksInput = true});
+    Title(card, "Title", {.at = {0, 350}, .size = {1400, 100}, .text = "CHOOSE YOUR FIRE", .fontSize = 80});
+    parts.Free_Text =
+        Text(card, "Free_Text", {.at = {0, 262}, .size = {1200, 60}, .fontSize = 46, .color = Rgb(0xffe0a8)});
+    for (int index = 0; index <= mysteryIndex; ++index) {
+        const Vec2 at{-700 + 280.f * float(index), -40};
+        parts.FreeSpinOptionButton.push_back(FreeSpinSelectButton::Build(card, index, at));
+    }
+    ui.AddBonusExit(board);
+    parts.FreeSpinOptionsPanel = board;
+
+    Node& start = Group(ui.Awards(), "FreeSpinStartupPanel");
+    Backdrop(start, "Shade", {.color = Rgb(0x0a0201, 0.7f)});
+    Node& page = Panel(start, "Card", {.size = {1000, 640}, .glow = Rgb(0xff8a1e, 0.55f), .blocksInput = true});
+    Title(page, "Title", {.at = {0, 220}, .size = {900, 100}, .text = "FREE SPINS", .fontSize = 90});
+    parts.FreeSpinStartCount =
+        Text(page, "NoOFFreeSpintxt",
+             {.at = {0, 80}, .size = {600, 130}, .fontSize = 120, .font = Font::Bold, .color = Rgb(0xffd84a)});
+    parts.FreeSpinStartMultipliers =
+        Text(page, "Multiplyers", {.at = {0, -50}, .size = {800, 70}, .fontSize = 56, .color = Rgb(0xffb347)});
+    parts.StartFreeSpinButton =
+        TextButton(page, "StartFreeSpinButton", {.at = {0, -200}, .size = {360, 110}, .text = "START", .fontSize = 54});
+    ui.AddBonusExit(start);
+    parts.FreeSpinStartScreen = start;
+
+    Node& total = Group(ui.Awards(), "BonusWinObj");
+    Backdrop(total, "Shade", {.color = Rgb(0x0a0201, 0.6f)});
+    Node& plate = Panel(total, "Card", {.size = {900, 440}, .glow = Rgb(0xffd84a, 0.6f), .blocksInput = true});
+    Title(plate, "Title", {.at = {0, 120}, .size = {800, 100}, .text = "TOTAL WIN", .fontSize = 84});
+    parts.BonusWinAmount =
+        Text(plate, "BonusWinAmount",
+             {.at = {0, -50}, .size = {800, 130}, .fontSize = 110, .font = Font::Bold, .color = Rgb(0xffe08a)});
+    parts.BonusWinPanel = total;
+
+    // The flame that sweeps over a change of screen.
+    Node& slide = Group(ui.Awards(), "SlideChangePopup");
+    Node& sheet = Group(slide, "SlideChangeObj", {.size = {2600, 3000}});
+    Picture(sheet, "Flame", {.size = {2600, 3000}, .sprite = "slide", .fit = Fit::Stretch});
+    parts.SlideChangePopup = slide;
+    parts.SlideChangeObj = sheet;
+}
+
+// Seven lines of pays beside their pictures, then the free spins and the Ember Chain in words.
+void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    const std::vector<std::vector<int>> pictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7}, {kettle}, {lantern}, {lantern}};
+    Node& pays = pages.Page(0);
+    Title(pays, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "PAYS", .fontSize = 56});
+    for (std::size_t line = 0; line < pictures.size(); ++line) {
+        const Vec2 at{line < 4 ? -330.f : 330.f, 200 - 150.f * float(line % 4)};
+        const float width = 96 * float(pictures[line].size());
+        for (std::size_t index = 0; index < pictures[line].size(); ++index)
+            Picture(pays, fmt::format("Symbol{}_{}", line, index),
+                    {.at = at + Vec2{-210 - width / 2 + 48 + 96 * float(index), 0},
+                     .size = {92, 92},
+                     .sprite = SymbolSprite(pictures[line][index])});
+        parts.SymbolsText.push_back(
+            Text(pays, fmt::format("SymbolsText{}", line),
+                 {.at = at + Vec2{130, 0}, .size = {260, 130}, .fontSize = 32, .align = Align::Left}));
+    }
+    Node& rules = pages.Page(1);
+    Title(rules, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "FEATURES", .fontSize = 56});
+    parts.FreeSpin_Text = Text(rules, "FreeSpin_Text",
+                               {.at = {-330, -30},
+                                .size = {620, 620},
+                                .fontSize = 24,
+                                .align = Align::Left,
+                                .verticalAlign = VerticalAlign::Top,
+                                .wrap = true});
+    parts.EmberChain_Text = Text(rules, "EmberChain_Text",
+                                 {.at = {330, -30},
+                                  .size = {620, 620},
+                                  .fontSize = 24,
+                                  .align = Align::Left,
+                                  .verticalAlign = VerticalAlign::Top,
+                                  .wrap = true});
+}
+
+// The portrait layout: the title and the prizes over the reels, the controls in two rows at the foot.
+CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& parts, Node& root) {
+    CanvasScalerSwitcher& layouts = root.Add<CanvasScalerSwitcher>(*cabinet.layouts);
+    Node& game = *cabinet.game;
+    const Controls& controls = cabinet.controls;
+    const auto readout = [](const Ref<Label>& value) -> Node& { return *value->GetNode().Parent(); };
+    constexpr float top = -100, foot = 100;
+    layouts.Place(cabinet.reels->GetNode(), {.at = {0, 60}, .scale = 0.8f, .appleShift = 100});
+    layouts.Place(*parts.GameTitle, {.at = {0, 1070}, .scale = 1.1f, .appleShift = top});
+    layouts.Place(*game.Find("MiniMajorMinor"), {.at = {-330, 690}, .scale = 0.85f, .appleShift = top});
+    layouts.Place(readout(controls.LineBet_text), {.at = {330, 850}, .appleShift = top});
+    layouts.Place(*controls.FSBoard_Object, {.at = {330, 620}, .appleShift = top});
+    layouts.Place(readout(controls.Balance_text), {.at = {-230, -1095}, .scale = 0.9f, .appleShift = foot});
+    layouts.Place(readout(controls.TotalBet_text), {.at = {230, -1095}, .scale = 0.9f, .appleShift = foot});
+    layouts.Place(readout(controls.TotalWin_text), {.at = {-300, -800}, .appleShift = foot});
+    layouts.Place(controls.AutoSpinStop_Button->GetNode(), {.at = {-60, -800}, .appleShift = foot});
+    layouts.Place(controls.Turbo_Button->GetNode(), {.at = {90, -800}, .appleShift = foot});
+    layouts.Place(controls.SlotStart_Button->GetNode(), {.at = {330, -800}, .appleShift = foot});
+    layouts.Follow(controls.StopSpin_Button->GetNode(), controls.SlotStart_Button->GetNode());
+    if (Node* bar = game.Find("Bar")) layouts.Place(*bar, {.at = bar->Position(), .appleShift = foot});
+    // Cards wider than the portrait screen.
+    layouts.Place(*cabinet.ui->PaytablePopup_Object, {.scale = 0.6f});
+    layouts.Place(*parts.FreeSpinOptionsPanel->Find("Card"), {.scale = 0.6f});
+    return layouts;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, EmberCabinet());
+    // Fireballs fall down both sides of the backdrop, behind everything else.
+    Node& fireballs = Group(*cabinet.game, "Fireballs");
+    FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(
+        fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22}, FireballPath{{700, 640}, {1060, -160}, 22},
+        FireballPath{{-330, 1250}, {-620, 420}, -18}, FireballPath{{330, 1250}, {620, 420}, 18});
+    cabinet.reels = Reels::Build(
+        *cabinet.game,
+        {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {
+                                                                                  return id == sun ? 50 : 28;
+                                                                              }}});
+    Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});
+    EmberParts parts = BuildHud(cabinet);
+    parts.GameTitle = title.GetNode();
+    BuildFreeSpinScreens(cabinet, parts);
+    BuildPaytable(cabinet, parts);
+    parts.layouts = BuildLayouts(cabinet, parts, root);
+    parts.layouts->fireballController = fireballController;
+    SlotBehaviour& slot = root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
+                                                                      1.5f);
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_QUZA

@@ -1,0 +1,371 @@
+#include "SlotBehaviour.h"
+
+namespace Platform::Games::SL_QUZA {
+namespace {
+
+const auto slotInfo = Reflect<SlotBehaviour, LineSlot::SlotBehaviour>("Platform.Games.SL_QUZA", "SlotBehaviour")
+                          .Method("HandleFocus", &SlotBehaviour::HandleFocus);
+
+int MultiplierOf(const FreespinOption& option, std::size_t index) {
+    return index < option.multiplier.size() ? option.multiplier[index] : 0;
+}
+
+/// A value that the reels show on a sun that lights nothing: a multiple of five, at least five, three to seven times.
+double MadeUpValue(double value) {
+    const double fives = std::max(5.0, std::ceil(value / 5) * 5);
+    return fives * Random::Range(3, 8);
+}
+
+} // namespace
+
+Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> change) {
+    popup.SetActive(true);
+    sheet.SetPosition({0, -3000});
+    co_await Tweens::Move(sheet, {0, 0}, 1.5f).SetEase(Ease::Linear);
+    if (change) change();
+    co_await Tweens::Move(sheet, {0, 3000}, 1.5f).SetEase(Ease::Linear);
+    popup.SetActive(false);
+    co_await Wait(0.3f);
+}
+
+SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, EmberParts parts)
+    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+
+void SlotBehaviour::Awake() {
+    LineSlot::SlotBehaviour::Awake();
+    bonus = BonusController::Build(
+        *features, *ui, *audio,
+        {.Respin = [this](ResultFeatures& into) { return Respin(into); },
+         .JackpotTier = [this](double value) { return GetJackpotTier(value); },
+         .IsTurboOn = [this] { return IsTurboOn; },
+         .IsAutoSpin = [this] { return IsAutoSpin() || ResumesAutoSpin(); },
+         .ShowWin = [this](double amount) { controls.TotalWin_text->SetText(FormatNumber(amount)); },
+         .Slide =
+             [this](std::function<void()> change) {
+                 return SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, std::move(change));
+             },
+         .NormalSlot = reels->GetNode(),
+         .Title = parts.GameTitle});
+    if (parts.layouts) bonus->PlaceIn(*parts.layouts);
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
+        option->Optionbutton->onClick.Add(this, [this, option = option.Get()] {
+            if (optionChosen) return;
+            option->OnButtonClicked();
+            FreeSpinOptionSelected(option->ButtonIndexx);
+        });
+    parts.StartFreeSpinButton->onClick.Add(this, [this] { startPressed = true; });
+    parts.FreeSpinOptionsPanel->SetActive(false);
+    parts.FreeSpinStartScreen->SetActive(false);
+    parts.BonusWinPanel->SetActive(false);
+    parts.SlideChangePopup->SetActive(false);
+}
+
+void SlotBehaviour::HandleFocus(bool focus) {
+    audio->SetMuteAll(!focus);
+    session->HandleFocusChange(focus);
+}
+
+void SlotBehaviour::ReadFeatures(const Json& init) {
+    InitFeatures read = Required<InitFeatures>(init, "features");
+    Expect(read.freespinOptions.size() == optionCount, "five free-spin options");
+    for (const BonusTrigger& trigger : read.bonusTrigger) Expect(trigger.count.size() == 2, "a range of suns");
+    initFeatures = std::move(read);
+}
+
+void SlotBehaviour::ShowFirstTexts() {
+    for (std::size_t index = 0; index < parts.FreeSpinOptionButton.size() && index < optionCount; ++index)
+        parts.FreeSpinOptionButton[index]->SetData(
+            initFeatures.freespinOptions[index].count, MultiplierOf(initFeatures.freespinOptions[index], 0),
+            MultiplierOf(initFeatures.freespinOptions[index], 1), MultiplierOf(initFeatures.freespinOptions[index], 2));
+    bonus->SetTriggers(initFeatures.bonusTrigger);
+    ShowJackpotTexts();
+}
+
+void SlotBehaviour::RefreshPays() {
+    PopulateSymbolsPayout();
+    ShowJackpotTexts();
+}
+
+// The seven lines read symbols 0, 4, 6, 7, 8, 10 and 10 again; then the options and the chain's table in words.
+void SlotBehaviour::PopulateSymbolsPayout() {
+    const std::vector<LineSlot::Symbol>& symbols = initialData.symbols;
+    for (std::size_t line = 0; line < parts.SymbolsText.size(); ++line) {
+        const std::size_t id = line == 0 ? 0 : line == 1 ? 4 : line == 5 ? 10 : line + 4;
+        std::string text;
+        if (id < symbols.size()) {
+            const std::vector<Json>& pays = symbols[id].multiplier;
+            const std::array<std::string_view, 3> heads = {"5x - ", "\n4x - ", "\n3x - "};
+            for (std::size_t kind = 0; kind < heads.size() && kind < pays.size(); ++kind)
+                if (const double pay = pays[kind].AsDouble(); pay != 0)
+                    text += fmt::format("{}{}x", heads[kind], FormatNumber(pay));
+        }
+        parts.SymbolsText[line]->SetText(text);
+    }
+    const std::vector<FreespinOption>& options = initFeatures.freespinOptions;
+    const auto multiplier = [&options](std::size_t option, std::size_t index) {
+        return index < options.at(option).multiplier.size() ? options[option].multiplier[index] : 0;
+    };
+    std::string free =
+        "3 scattered                     on reels 2, 3, and 4 pays 2x the total bet and awards selection of "
+        "one of the following: \n\n ";
+    for (std::size_t option = 0; option < options.size(); ++option)
+        free += fmt::format("{} free games with {}X, {}X, or {}X multiplier for all line wins with \n\n",
+                            options[option].count, multiplier(option, 0), multiplier(option, 1), multiplier(option, 2));
+    free += "Mystery choice of any of the above number of free games with any of the above sets of multipliers \n\n";
+    free +=
+        fmt::format("to free games with {}X, {}X, {}X, {}X, {}X, {}X, or {}X multiplier for all line wins with \n\n",
+                    multiplier(0, 0), multiplier(0, 1), multiplier(0, 2), multiplier(3, 0), multiplier(3, 1),
+                    multiplier(3, 2), multiplier(4, 2));
+    free += "During the free games every line win is multiplied by one of the multipliers of the chosen option, drawn "
+            "for each spin. Three scattered scrolls pay 2x the total bet again and add as many free games as the "
+            "option first gave, with the same multipliers. The free games end when none are left; the Ember Chain "
+            "is not played during them.";
+    parts.FreeSpin_Text->SetText(free);
+
+    const std::vector<BonusTrigger>& triggers = initFeatures.bonusTrigger;
+    const auto low = [&triggers](std::size_t entry, std::size_t end) {
+        return entry < triggers.size() ? triggers[entry].count.at(end) : 0;
+    };
+    std::string chain = fmt::format(
+        "{} or more scattered         triggers the Ember Chain Feature. The feature starts with 4 unlock rows when "
+        "triggered with 4 to 7             symbols, or {} unlocked rows when triggered with {} to {} All unlocked "
+        "rows when triggered with symbols. 3 spins are awarded.            symbols lock in place for the duration "
+        "of the feature and remaining symbol positions spin independently.\n\n",
+        low(0, 0), triggers.size() > 1 ? triggers[1].rows : 0, low(1, 0), low(1, 1));
+    chain += "Every new sun locks for the rest of the feature and sets the spins back to 3. Collecting the number of "
+             "suns on a row's banner unlocks that row, up to 8 rows. Suns carry 50 to 5000 times the bet per line, "
+             "already multiplied, and only they win in the feature; a jackpot shows its badge and pays as shown. "
+             "When no spins are left, or all 40 places are locked, every sun is paid and the feature ends.";
+    parts.EmberChain_Text->SetText(chain);
+}
+
+void SlotBehaviour::ShowJackpotTexts() {
+    const std::vector<int>& multipliers = initFeatures.jackpotMultipliers;
+    for (std::size_t tier = 0; tier < parts.MiniMajorMinor.size(); ++tier)
+        if (tier < multipliers.size()) parts.MiniMajorMinor[tier]->SetText(FormatNumber(LineBet() * multipliers[tier]));
+}
+
+int SlotBehaviour::GetJackpotTier(double value) const {
+    const std::vector<double>& bets = initialData.gameData.bets;
+    if (bets.empty() || initFeatures.jackpotMultipliers.empty() || BetCounter < 0 || BetCounter >= int(bets.size()))
+        return -1;
+    for (std::size_t tier = 0; tier < initFeatures.jackpotMultipliers.size(); ++tier)
+        if (std::abs(value - bets[BetCounter] * initFeatures.jackpotMultipliers[tier]) < 0.0001) return int(tier);
+    return -1;
+}
+
+void SlotBehaviour::ExpectSunsWithin(const Bonus& read, int rows) const {
+    for (const ScatterValue& sun : read.scatterValues)
+        Expect(sun.index.size() == 2 && sun.index[0] >= 0 && sun.index[0] < rows && sun.index[1] >= 0 &&
+                   sun.index[1] < gridReels,
+               "every sun on the board");
+}
+
+LineSlot::SpinResult SlotBehaviour::ReadResult(const Json& message) {
+    LineSlot::SpinResult read = LineSlot::ReadSpin(message, reels->Shape());
+    read.wins = LineSlot::ReadWins(message);
+    ResultFeatures readFeatures = Required<ResultFeatures>(message, "features");
+    ExpectSunsWithin(readFeatures.bonus, baseRows);
+    for (const LineSlot::Win& win : read.wins)
+        Expect(win.line >= 0 && win.line < int(initialData.gameData.lines.size()) && win.positions.size() <= gridReels,
+               "every win on a known line");
+    features_ = std::move(readFeatures);
+    return read;
+}
+
+void SlotBehaviour::PlaceResult() {
+    LineSlot::SlotBehaviour::PlaceResult();
+    ResetSlotText();
+}
+
+// Each sun is enlarged and shows its value, or its tier's badge; one that lights nothing shows a value made up.
+void SlotBehaviour::ResetSlotText() {
+    for (int row = 0; row < baseRows; ++row)
+        for (int reel = 0; reel < gridReels; ++reel) {
+            reels->At({row, reel}).GetNode()["Symbol"].SetScale(1);
+            parts.values[row][reel]->GetNode().SetActive(false);
+            parts.badges[row][reel]->GetNode().SetActive(false);
+        }
+    const bool triggered = features_.bonus.isTriggered;
+    for (const ScatterValue& sun : features_.bonus.scatterValues) {
+        const int row = sun.index[0], reel = sun.index[1];
+        reels->At({row, reel}).GetNode()["Symbol"].SetScale(ScatterSymbolScale);
+        if (const int tier = GetJackpotTier(sun.value); tier >= 0) {
+            Image& badge = *parts.badges[row][reel];
+            badge.SetSprite(fmt::format("jackpot/{}", tier));
+            badge.GetNode().SetScale(GetJackpotImageScale(tier) * 2);
+            badge.GetNode().SetActive(true);
+        } else {
+            Label& text = *parts.values[row][reel];
+            text.SetText(triggered ? FormatNumber(sun.value) : FormatNumber(MadeUpValue(sun.value), "F1"));
+            text.GetNode().SetActive(true);
+        }
+    }
+}
+
+void SlotBehaviour::CheckPayoutLineBackend() {
+    LogoAnim.Stop();
+    if (result.wins.empty()) return audio->StopWLAaudio();
+    for (std::size_t win = 0; win < result.wins.size(); ++win) audio->PlayWLAudio("win");
+    WinningsAnim(true);
+}
+
+Routine SlotBehaviour::ShowLines(bool together) {
+    const std::vector<LineSlot::PayLine>& lines = initialData.gameData.lines;
+    const auto light = [&](const LineSlot::Win& win) {
+        for (int reel = 0; reel < int(win.positions.size()); ++reel)
+            reels->At({lines.at(win.line).at(reel), reel}).StartAnimation(false);
+    };
+    if (together) {
+        for (const LineSlot::Win& win : result.wins) light(win);
+        co_await Wait(1);
+        co_return StopLineCells();
+    }
+    for (const LineSlot::Win& win : result.wins) {
+        light(win);
+        co_await Wait(1.5f);
+        StopLineCells();
+    }
+    co_await Wait(1);
+    StopLineCells();
+}
+
+// The suns keep burning with their values and badges.
+void SlotBehaviour::StopLineCells() {
+    for (int row = 0; row < baseRows; ++row)
+        for (int reel = 0; reel < gridReels; ++reel)
+            if (!parts.values[row][reel]->GetNode().IsActiveSelf() &&
+                !parts.badges[row][reel]->GetNode().IsActiveSelf())
+                reels->At({row, reel}).StopAnimation();
+}
+
+void SlotBehaviour::ClearWins() {
+    LogoAnim.Stop();
+    LineSlot::SlotBehaviour::ClearWins();
+    for (const auto& row : parts.values)
+        for (const Ref<Label>& text : row) text->GetNode().SetActive(false);
+    for (const auto& row : parts.badges)
+        for (const Ref<Image>& badge : row) badge->GetNode().SetActive(false);
+    for (int row = 0; row < baseRows; ++row)
+        for (int reel = 0; reel < gridReels; ++reel) reels->At({row, reel}).GetNode()["Symbol"].SetScale(1);
+}
+
+// A big win from ten total bets; free spins show none.
+std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
+    if (IsFreeSpin() || result.winAmount < 10 * TotalBet() || result.winAmount <= 0) return std::nullopt;
+    return LineSlot::WinTier::Big;
+}
+
+Routine SlotBehaviour::Tail() {
+    CheckPayoutLineBackend();
+    Settle();
+    if (!result.wins.empty()) {
+        if (IsAutoSpin() || IsFreeSpin()) co_await ShowLines(true);
+        else LogoAnim = StartRoutine(ShowLines(false));
+    }
+    if (IsFreeSpin()) FreespinWinAmount += result.winAmount;
+    if (features_.bonus.isTriggered) {
+        co_await Wait(1);
+        co_await PlayEmberChain();
+    } else {
+        co_await CheckWinPopups();
+    }
+    if (!features_.freeSpin.isFreeSpin) co_return;
+    if (BeginFreeSpinRun()) {
+        // Spins won during a run: the start screen again, and the run goes on with the server's count.
+        co_await Wait(2);
+        co_await ShowFreeSpinStartScreen(features_.freeSpin.count);
+    } else RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+    co_await Wait(0.6f);
+}
+
+Routine SlotBehaviour::PlayEmberChain() {
+    audio->PlayWLAudio("bonusStart");
+    bool failed = false;
+    co_await GuardRound(bonus->Play(features_.bonus), [&failed](const RoundFailure&) { failed = true; });
+    if (failed) co_await bonus->Abandon();
+    // The values collected are the bonus's own count; the balance is the server's.
+    currentBalance = session->ServerBalance();
+    ShowBalance(currentBalance);
+}
+
+Routine SlotBehaviour::Respin(ResultFeatures& into) {
+    const Json message =
+        co_await session->Request<Json>("SPIN", SpinRequest(), {.ids = {"ResultData"}, .acceptsRefusal = true});
+    ResultFeatures read = Required<ResultFeatures>(message, "features");
+    ExpectSunsWithin(read.bonus, std::clamp(int(read.bonus.matrix.size()), 1, gridRows));
+    into = std::move(read);
+}
+
+// The options, the start screen, then spins while the server counts any left; the total shows at the end.
+Routine SlotBehaviour::FreeSpinRun() {
+    co_await RoundEnd();
+    FreespinWinAmount = 0;
+    co_await ChooseOption();
+    co_await ShowFreeSpinStartScreen(features_.freeSpin.count);
+    controls.FSBoard_Object->SetActive(true);
+    controls.FSnum_text->SetText(std::to_string(parts.FreeSpinOptionButton.at(priviousButtonIndex)->SpinNumber));
+    while (features_.freeSpin.count > 0) {
+        co_await SpinAndPause();
+        controls.FSnum_text->SetText(std::to_string(std::max(features_.freeSpin.count, 0)));
+    }
+    if (FreespinWinAmount > 0) {
+        parts.BonusWinAmount->SetText(FormatNumber(FreespinWinAmount, "F3"));
+        parts.BonusWinPanel->SetActive(true);
+        co_await Wait(totalSeconds);
+    }
+    co_await SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, [this] {
+        parts.BonusWinPanel->SetActive(false);
+        controls.FSBoard_Object->SetActive(false);
+    });
+    ShowBalance(session->ServerBalance());
+    EndFreeSpinRun();
+}
+
+Routine SlotBehaviour::ChooseOption() {
+    optionChosen = false;
+    parts.Free_Text->SetText(fmt::format("{} Free spins awarded.", features_.freeSpin.count));
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) {
+        option->StopHighlight();
+        option->Optionbutton->SetInteractable(true);
+    }
+    parts.FreeSpinOptionsPanel->SetActive(true);
+    ui->RaiseAwards();
+    // Auto spin picks the mystery at once.
+    if (ResumesAutoSpin()) {
+        parts.FreeSpinOptionButton.at(mysteryIndex)->OnButtonClicked();
+        FreeSpinOptionSelected(mysteryIndex);
+    }
+    co_await WaitUntil([this] { return optionChosen; });
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton)
+        option->Optionbutton->SetInteractable(false);
+    co_await WaitRealtime(2);
+    parts.FreeSpinOptionsPanel->SetActive(false);
+    for (const Ref<FreeSpinSelectButton>& option : parts.FreeSpinOptionButton) option->StopHighlight();
+}
+
+// Options 0 to 4 go to the server as chosen; the mystery draws one of them, and only index 8 keeps it unsaid.
+void SlotBehaviour::FreeSpinOptionSelected(int buttonIndex) {
+    audio->PlayButtonAudio();
+    int choice = buttonIndex;
+    if (buttonIndex < 0 || buttonIndex >= optionCount) choice = Random::Range(0, optionCount);
+    if (buttonIndex != silentMysteryIndex)
+        session->Send("FREESPIN", Payload({.betIndex = 0, .Event = "FREESPINOPTION", .option = choice}));
+    priviousButtonIndex = choice;
+    optionChosen = true;
+}
+
+Routine SlotBehaviour::ShowFreeSpinStartScreen(int count) {
+    const FreeSpinSelectButton& option = *parts.FreeSpinOptionButton.at(priviousButtonIndex);
+    parts.FreeSpinStartCount->SetText(std::to_string(count));
+    parts.FreeSpinStartMultipliers->SetText(
+        fmt::format("{}x      {}x    {}x", option.multiplyer1, option.multiplyer2, option.multiplyer3));
+    startPressed = false;
+    parts.FreeSpinStartScreen->SetActive(true);
+    ui->RaiseAwards();
+    if (ResumesAutoSpin()) co_await WaitUntil([this] { return startPressed; }, 1.5);
+    else co_await WaitUntil([this] { return startPressed; });
+    parts.FreeSpinStartScreen->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_QUZA

@@ -1,0 +1,293 @@
+import { checkSilentServer, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (server.balance = balance) });
+const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
+const texts = (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+const cellY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+
+test("a spin sends its three keys, counts the stake down in 0.8 s and stops the reels 0.5 s after the answer, 0.2 s apart", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet", "Win", "Balance"), ["0.02", "1", "0.000", "100.000"]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["1", "50"]);
+  await game.tap("BetPlus");
+  const rest = await cellY(game, 4);
+  // Each reel begins its landing as it is told to stop.
+  const landing = async (reel) => Math.abs((await cellY(game, reel)) - rest) < 400;
+
+  await spin(game, "loss");
+  near(await game.timeUntil(() => game.server.requests.length === 1), 0.5, 0.1);
+  assert.deepEqual(sent(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","option":0}}']);
+  near(await game.timeUntil(() => landing(0), { within: 3 }), 0.5, 0.1);
+  near(await game.timeUntil(() => landing(1)), 0.2, 0.05);
+  await game.rest();
+  assert.equal(await game.balanceText(), "99.000");
+
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2);
+  near(await game.timeUntil(async () => (await game.shownBalance()) === 98), 0.8, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a win of ten total bets opens the big win, which closes after 3 s while its count of 5 s goes on", async (t) => {
+  const game = await start(t);
+  const won = (amount) =>
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: amount, wins: [] }),
+      times: 1,
+    });
+  won(9.99);
+  await game.play("loss");
+  assert.equal(await game.visible("WinPopup"), false);
+  won(10);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.step(2.5);
+  const counted = await game.text("WinPopup/Card/Plate/Amount");
+  assert.match(counted, /^\d+\.\d{3}$/);
+  assert.ok(Number(counted) > 3 && Number(counted) < 10, counted);
+  near(await timeToHide(game, "WinPopup"), 0.5, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "10.000");
+});
+
+test("suns show their values, made up outside the chain, and a jackpot's value shows its tier's badge", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[1][2] = "11";
+    answer.matrix[2][3] = "11";
+    answer.features.bonus.scatterValues = [
+      { value: 2, index: [1, 2] },
+      { value: 50, index: [2, 3] },
+    ];
+  });
+  await game.play("loss");
+  const value = await game.text("Window/Reel2/Cell1/Value");
+  const shown = Number(value);
+  assert.match(value, /^\d+\.\d$/);
+  assert.ok([15, 20, 25, 30, 35].includes(shown), value);
+  assert.equal(await game.visible("Window/Reel3/Cell2/Value"), false);
+  assert.equal((await game.node("Window/Reel3/Cell2/Badge")).sprite, "jackpot/1");
+  assert.ok(Math.abs((await game.node("Window/Reel2/Cell1/Symbol")).scale.x - 1.8) < 0.01);
+});
+
+test("free spins: the award, a chosen fire sent unanswered, its start screen 2 s later, and the run to its total", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  assert.equal(await game.text("FreeSpinOptions/Free_Text"), "10 Free spins awarded.");
+  assert.equal(await game.text("FreeSpinOption2/Multiplier"), "2x 3x\n5x");
+  assert.equal(await game.text("FreeSpinOption2/Index"), "10");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap("FreeSpinOption2");
+  assert.deepEqual(sent(game, "FREESPIN"), [
+    '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","option":2}}',
+  ]);
+  near(await game.timeUntil(() => game.visible("FreeSpinStartupPanel")), 2, 0.1);
+  assert.equal(await game.text("FreeSpinStartupPanel/Multiplyers"), "2x      3x    5x");
+  assert.equal(await game.text("FreeSpinStartupPanel/NoOFFreeSpintxt"), "10");
+  const before = sent(game, "SPIN").length;
+  const balance = await game.shownBalance();
+  await game.tap("StartFreeSpinButton");
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 120 });
+  await game.rest({ within: 30 });
+  assert.equal(sent(game, "SPIN").length, before + 10);
+  assert.ok((await game.shownBalance()) >= balance, "free spins cost nothing");
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  await game.checkBalance();
+});
+
+test("a run's total shows 2 s before the slide; the mystery sends one of the five", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption5", { within: 15 });
+  await game.tap("FreeSpinOption5");
+  const option = JSON.parse(sent(game, "FREESPIN")[0]).payload.option;
+  assert.ok(option >= 0 && option < 5, `option ${option}`);
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await game.tap("StartFreeSpinButton");
+  // Every spin of the run wins its line, so the total shows.
+  for (let spins = 0; spins < 30; spins++) game.server.force("one line");
+  await game.untilVisible("BonusWinObj", { within: 200 });
+  assert.ok(Number(await game.text("BonusWinObj/BonusWinAmount")) > 0);
+  near(await game.timeUntil(() => game.visible("SlideChangePopup")), 2, 0.1);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("the Ember Chain locks the trigger's suns four rows down, counts respins and collects every value into the win", async (t) => {
+  const game = await start(t, 1000);
+  const heard = game.sounds.length;
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  const clips = game.sounds.slice(heard).map(({ clip }) => clip);
+  assert.ok(clips.includes("fanfare"), clips.join());
+  const suns = game.server.session.state.chain.locked;
+  game.server.force("respin with a sun");
+  game.server.force("respin without a sun");
+  game.server.force("respin without a sun");
+  game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  for (const {
+    at: [row, reel],
+  } of suns)
+    assert.equal(await game.visible(`Fire${row}_${reel}/Filter`), false);
+  assert.equal(await game.text("RemainingSlotTxt"), "3");
+  await game.until(() => sent(game, "SPIN").length === 2, { within: 20 });
+  assert.equal(await game.text("RemainingSlotTxt"), "3");
+  await game.until(() => sent(game, "SPIN").length === 3, { within: 20 });
+  // A new sun reset the count to three: the counter shows it as the next respin starts.
+  assert.equal(await game.text("RemainingSlotTxt"), "3");
+  await game.until(() => sent(game, "SPIN").length === 4, { within: 20 });
+  assert.equal(await game.text("RemainingSlotTxt"), "2");
+  await game.until(() => sent(game, "SPIN").length === 5, { within: 20 });
+  assert.equal(await game.text("RemainingSlotTxt"), "1");
+  await game.untilVisible("MovableSun", { within: 20 });
+  assert.equal(await game.text("RemainingSlotTxt"), "0");
+  const total = game.server.session.state.chain === undefined ? null : 0;
+  assert.equal(total, null, "the chain is over on the server");
+  await game.rest({ within: 60 });
+  // Every sun that locked, the trigger's and the respin's, flew into the win.
+  assert.equal(suns.length, 6);
+  const collected = suns.reduce((all, { value }) => all + value, 0);
+  near(Number(await game.text("Win/Value")), collected, 1e-6);
+  assert.equal(await game.visible("BonusSlot"), false);
+  // The start page's popup stays open, but covers nothing.
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
+
+test("in auto spin the chain's start page goes on by itself after 1.5 s", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("ember chain");
+  await game.hold("Spin", 1.6);
+  await game.untilVisible("EmberChainFeatureStartupPage", { within: 10 });
+  near(await game.timeUntil(async () => !(await game.visible("EmberChainFeatureStartupPage"))), 1.5, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
+
+test("pongs missed open the reconnection popup at the third and the disconnection popup at the fifth", async (t) => {
+  const game = await start(t);
+  await checkSilentServer(game);
+});
+
+test("another device, ExitUser after 0.5 s, and the background limit counted through HandleFocus alone", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.3);
+  assert.ok(await game.isInGame());
+  await game.untilLeft();
+
+  // The window's own focus counts for nothing; the host's call does.
+  await game.enter();
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.member("SlotBehaviour", "HandleFocus", false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  const before = sent(game, "SPIN").length;
+  // The first spin of the run wins more; none of the others does.
+  game.server.force("free spins");
+  for (let spins = 0; spins < 19; spins++) game.server.force("loss");
+  await game.tap("StartFreeSpinButton");
+  await game.until(() => sent(game, "SPIN").length === before + 1, { within: 5 });
+  await game.untilVisible("FreeSpinStartupPanel", { within: 10 });
+  assert.equal(await game.visible("FreeSpinOptions"), false);
+  assert.equal(await game.text("FreeSpinStartupPanel/NoOFFreeSpintxt"), String(game.server.session.state.freeSpins));
+  await game.tap("StartFreeSpinButton");
+  await game.rest({ within: 300 });
+  assert.equal(sent(game, "SPIN").length, before + 20);
+  assert.equal(sent(game, "FREESPIN").length, 1);
+  await game.checkBalance();
+});
+
+test("a respin that is never answered keeps the grid turning, and the player can still leave", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.fault("SPIN", { silence: true });
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.step(20);
+  assert.equal(await game.visible("BonusSlot"), true);
+  await game.tap("GameExit_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("a balance under the total bet opens the low-balance popup and sends nothing; a hold short of 1.5 s spins once", async (t) => {
+  const game = await start(t, 0.5);
+  // The first texts check the balance, and so does every spin.
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  assert.equal(sent(game, "SPIN").length, 0);
+  await game.tap("LowBalancePopup/Ok");
+
+  game.server.balance = 100;
+  game.server.syncBalance(100);
+  await game.until(async () => (await game.balanceText()) === "100.000");
+  await game.step(1);
+  game.server.force("loss");
+  await game.hold("Spin", 1.4);
+  await game.rest();
+  assert.equal(sent(game, "SPIN").length, 1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+});
+
+test("a tall window gets the portrait layout, which an Apple device moves clear of its edges; back and forth adds up nothing", async (t) => {
+  const game = await start(t);
+  const place = async (name) => (await game.node(name)).position;
+  const landscape = await place("Game/Reels");
+  await game.resize(1080, 2340);
+  await game.step(1);
+  const portrait = await place("Game/Reels");
+  assert.ok(
+    Math.abs(portrait.y - landscape.y) > 10,
+    `the reels move in portrait: ${JSON.stringify([landscape, portrait])}`,
+  );
+  assert.ok(await game.tappable("Spin"));
+  await game.member("OrientationChange", "DiviceCheck", "IP");
+  await game.step(1);
+  near((await place("Game/Reels")).y - portrait.y, 100, 0.5);
+  await game.member("OrientationChange", "DiviceCheck", "MB");
+  await game.resize(1920, 1080);
+  await game.step(1);
+  await game.resize(1080, 2340);
+  await game.step(1);
+  near((await place("Game/Reels")).y, portrait.y, 0.5);
+  // A square window is landscape.
+  await game.resize(1200, 1200);
+  await game.step(1);
+  near((await place("Game/Reels")).y, landscape.y, 0.5);
+  await game.play("loss");
+  await game.checkBalance();
+});

@@ -1,0 +1,148 @@
+// The level-up and multiplier wheels, in the base game and in free spins.
+
+#include "TraxSlot.h"
+
+namespace Platform::Games::SL_TRAX {
+namespace {
+
+/// Frames of one level step: the symbols from the result to the level, each for a moment.
+constexpr float climbStep = 0.25f;
+
+} // namespace
+
+BackgroundType TraxSlot::GameScenery() const {
+    if (!inFreeSpins) return BackgroundType::Base;
+    return Contains(freeSpinType, "BLUE") ? BackgroundType::GoldenFR : BackgroundType::PurpleFR;
+}
+
+// The banner's halves meet in the middle, hold a second and leave to either side.
+Routine TraxSlot::BoosterActivatedAnimation() {
+    audio->Play("bonusMusic");
+    Node& left = *parts.BoosterImage;
+    Node& right = *parts.ActivatedImage;
+    const Vec2 leftAt = left.Position();
+    const Vec2 rightAt = right.Position();
+    left.SetActive(true);
+    right.SetActive(true);
+    Tweens::MoveX(left, -200, 0.5f).SetEase(Ease::OutExpo);
+    Tweens::MoveX(right, 200, 0.5f).SetEase(Ease::OutExpo);
+    co_await NextFrame();
+    audio->Play("booster");
+    co_await Wait(1);
+    Tweens::MoveX(left, 2173, 0.5f);
+    const Ref<Node> leftNode = left;
+    const Ref<Node> rightNode = right;
+    Tweens::MoveX(right, -2173, 0.5f).OnComplete([leftNode, rightNode, leftAt, rightAt] {
+        leftNode->SetPosition(leftAt);
+        rightNode->SetPosition(rightAt);
+        leftNode->SetActive(false);
+        rightNode->SetActive(false);
+    });
+    co_await NextFrame();
+}
+
+// A copy of the picked slot flies from the wheel into the window, and the slot fades.
+Routine TraxSlot::FlyOut(Node& slot) {
+    Label& copy = *parts.MovementImage;
+    Node& flier = copy.GetNode();
+    copy.SetText(parts.scenery->LabelOf(slot).GetText());
+    flier.SetWorldPosition(parts.scenery->LabelOf(slot).GetNode().WorldPosition());
+    flier.SetActive(true);
+    flier.SetScale(1);
+    Tweens::Fade(slot.GetOrAdd<CanvasGroup>(), 0, 0.1f);
+    Tweens::Scale(flier, 1.6f, 0.5f);
+    co_await Tweens::MoveWorld(flier, reels->GetNode().WorldPosition(), 0.5f).SetEase(Ease::InBack, 2.5f);
+    flier.SetActive(false);
+    audio->Play("pop");
+    co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
+}
+
+Routine TraxSlot::StartLevelBoosterWheelGame(int symbol, LevelUpResponse levelUp, BoosterResponse booster, bool FS) {
+    const int level = levelUp.level;
+    co_await parts.scenery->SpinTo(std::to_string(level - symbol), 2, 3);
+    co_await Wait(2);
+    parts.scenery->ShowPointer(false, 0.2f);
+    co_await FlyOut(parts.scenery->Picked());
+    parts.scenery->Empty(parts.scenery->Picked());
+    // The result climbs through every symbol up to the level.
+    audio->Play("levelUp");
+    for (int step = symbol; step <= level; ++step) {
+        ShowResult(step);
+        Tweens::PunchScale(reels->GetNode(), 0.08f, climbStep);
+        co_await Wait(climbStep);
+    }
+    ShowResult(level);
+    co_await Wait(2);
+    const double payout = SymbolPay(level);
+    if (booster.type != "NONE") {
+        // The level's win shows but is not credited: the booster multiplies it.
+        TotalWinningsAnimation(payout, false);
+        co_await Wait(2);
+        CloseSlotWinningsUI(false);
+        parts.scenery->SwitchBG(BackgroundType::OrangeFR, booster.multipliers, "MULTIPLIER");
+        co_await Wait(0.2);
+        co_await BoosterActivatedAnimation();
+        WinningsTextAnimation(0);
+        co_await StartMultiplierWheelGame(payout, booster, FS);
+        co_return;
+    }
+    parts.scenery->SwitchBG(GameScenery());
+    audio->Play(FS ? "freeSpinMusic" : "music");
+    co_await PlayWinningsAnimation(payout);
+    if (FS) FreeSpinWinningsTextAnimation(payout);
+    else BalanceAddition(payout);
+    TotalWinningsAnimation(payout, true);
+    co_await Wait(2);
+    if (!FS) EndFeature();
+}
+
+// Each multiplier of the list in turn, and with "EXHAUSTIVE" one more spin onto an empty slot: every multiplier adds
+// the base win times itself. The round closes after the list's last place, whatever the values.
+Routine TraxSlot::StartMultiplierWheelGame(double basePayout, BoosterResponse booster, bool FS) {
+    multiplierWinnings = 0;
+    const bool exhaustive = booster.type == "EXHAUSTIVE";
+    const int spins = exhaustive ? int(booster.multipliers.size()) : std::min<int>(1, int(booster.multipliers.size()));
+    for (int index = 0; index < spins; ++index) {
+        TotalWinningsAnimation(basePayout, false);
+        co_await parts.scenery->SpinTo(std::to_string(booster.multipliers.at(index)), 2, 3);
+        co_await Wait(2);
+        Node& slot = parts.scenery->Picked();
+        parts.scenery->ShowPointer(false, 0.2f);
+        const int multiplier = ParseInt(slot.Name()).value_or(0);
+        co_await FlyOut(slot);
+        parts.scenery->Empty(slot);
+        const double win = basePayout * multiplier;
+        multiplierWinnings += win;
+        Label& text = *parts.SlotWinnings_Text;
+        text.SetText(Money(Cents(win)));
+        text.GetNode().SetScale(1);
+        Tweens::Fade(text.GetNode().GetOrAdd<CanvasGroup>(), 1, 0.3f);
+        co_await Wait(2);
+        CloseSlotWinningsUI(true);
+        WinningsTextAnimation(Cents(multiplierWinnings));
+        co_await Wait(0.5 + 0.5);
+        if (exhaustive) co_await Wait(1);
+    }
+    if (exhaustive) {
+        co_await parts.scenery->SpinTo("-1", 2, 3);
+        co_await Wait(2);
+        parts.scenery->ShowPointer(false, 0.2f);
+        controls.TotalWin_text->SetText("0");
+        parts.scenery->FadeOutChildren();
+        co_await Wait(1.5);
+    }
+    co_await CloseBoosterRound(multiplierWinnings, FS);
+}
+
+Routine TraxSlot::CloseBoosterRound(double won, bool FS) {
+    parts.scenery->SwitchBG(GameScenery());
+    co_await PlayWinningsAnimation(won);
+    if (FS) FreeSpinWinningsTextAnimation(won);
+    else BalanceAddition(won);
+    TotalWinningsAnimation(won, true);
+    co_await Wait(0.8);
+    audio->Play(FS ? "freeSpinMusic" : "music");
+    if (!FS) EndFeature();
+}
+
+} // namespace Platform::Games::SL_TRAX

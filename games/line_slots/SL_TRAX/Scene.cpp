@@ -1,0 +1,205 @@
+#include "Scene.h"
+
+#include "TraxSlot.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_TRAX {
+namespace {
+
+constexpr Vec2 cell{300, 300};
+constexpr int purpleRow = 5;
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .hasPayLines = false,
+            .payload = Kit::LineSlot::SpinPayload::Data,
+            .startGap = 0,
+            .debitSeconds = 0.8f,
+            .debitsAtPress = true,
+            // Ten checks of 0.1 s that the stop button ends; 0.1 s in turbo.
+            .hold = {.steps = 10, .step = 0.1f, .hurried = 0.1f, .freeSpinsHurry = false},
+            .landsAfterPass = true,
+            .stopCue = "spinStop",
+            .tiers = {5, 10, 15},
+            .pauseAfterWin = 1.2f,
+            .pauseAfterLoss = 0.2f};
+}
+
+// Midnight, ice blue and the gold of the prizes.
+Theme Midnight() {
+    return FramedTheme({.accent = Rgb(0xffd54a),
+                        .dark = Rgb(0x0a0f2e),
+                        .rimTop = Rgb(0xbdf4ff),
+                        .rimBottom = Rgb(0x2a6cd6),
+                        .roundTop = Rgb(0x3fa0ff),
+                        .roundBottom = Rgb(0x123a8c),
+                        .titleBottom = Rgb(0x7fe8ff),
+                        .caption = Rgb(0xcfe6ff),
+                        .panelRadius = 24,
+                        .buttonRadius = 24});
+}
+
+/// The reconnection popup at the third unanswered ping, the lost link at the fifth; only the host's focus message
+/// counts towards the background, on the game's clock. A sign-in elsewhere and the server's notices go unheard.
+SessionOptions Link() {
+    SessionOptions link{.exitUser = ExitUser::OrdinaryMessage,
+                        .logsNotices = false,
+                        .hearsAnotherDevice = false,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                        .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+                        .exitWait = 0.5,
+                        .exitClock = TimeBase::Game};
+    link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
+    link.log.socketNamespace = "Namespace used :{0}";
+    link.log.waitingToClose = "Waiting for socket to close";
+    link.log.closed = "Socket Closed";
+    return link;
+}
+
+std::vector<Cue> Cues() {
+    using enum Cue::Kind;
+    return {{"spinStop", {"stop"}, Effect, "overlap"},
+            {"bgChange", {"whoosh"}},
+            {"booster", {"fanfare"}},
+            {"levelUp", {"reveal"}},
+            {"pop", {"pop"}, Effect, "overlap"},
+            {"freeSpins", {"bonus"}},
+            {"bonusMusic", {"bonus-music"}, Music},
+            {"freeSpinMusic", {"bonus-music"}, Music}};
+}
+
+CabinetOptions TraxCabinet() {
+    return {.theme = Midnight(),
+            .session = Link(),
+            .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = Cues(),
+            .interface = {.conflicts = PopupConflicts::Standard,
+                          .soundOffHoldsMute = true,
+                          .showsAnotherDevice = false,
+                          .winPopup = {.countSeconds = 1.2f, .closeSeconds = 4.2f}}};
+}
+
+Node& Board(Node& parent, std::string name, Place place) {
+    return Panel(parent, std::move(name),
+                 {.anchor = place.anchor,
+                  .at = place.at,
+                  .size = place.size,
+                  .fill = Gradient::Vertical(Rgb(0x17205a, 0.94f), Rgb(0x070b24, 0.94f)),
+                  .radius = 26,
+                  .border = Rgb(0x7fe8ff),
+                  .borderWidth = 4});
+}
+
+Node& Announcement(Node& awards, std::string name, std::string heading, std::string caption, Label*& text) {
+    Node& screen = Group(awards, std::move(name));
+    Backdrop(screen, "Shade", {.color = Rgb(0x050a1c, 0.65f)});
+    Node& card = Board(screen, "Card", {.size = {900, 460}});
+    Title(card, "Heading", {.at = {0, 140}, .size = {800, 110}, .text = std::move(heading), .fontSize = 86});
+    text = &Title(card, "Amount", {.at = {0, -10}, .size = {700, 150}, .fontSize = 130});
+    Text(card, "Caption", {.at = {0, -150}, .size = {760, 50}, .text = std::move(caption), .fontSize = 36});
+    screen.GetOrAdd<CanvasGroup>().alpha = 0;
+    screen.SetActive(false);
+    return screen;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, TraxCabinet());
+    Node& game = *cabinet.game;
+    BackgroundController& scenery = BackgroundController::Build(game, *cabinet.audio);
+    cabinet.reels = Reels::Build(game, {.at = BackgroundController::wheelAt,
+                                        .rows = 1,
+                                        .reels = 1,
+                                        .cell = cell,
+                                        // The strip never shows the scatters and the joker.
+                                        .randomSymbolsOf = [](int) { return std::pair{1, 9}; },
+                                        .symbols = {.pulseScale = 1.12f, .pulseSeconds = 0.5f},
+                                        .motion = {.loopCells = 4,
+                                                   .loopSeconds = 0.8f,
+                                                   .leadSeconds = 0.8f,
+                                                   .leadEase = Ease::InBack,
+                                                   .landingCells = 3,
+                                                   .landingSeconds = 0.8f,
+                                                   .landingEase = Ease::OutBack,
+                                                   .landingStrength = 1.8f}});
+    AddTitle(game, {-650, 350}, {520, 110}).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
+
+    Node& top = Group(game, "TopPayoutUI", {.at = {700, 110}, .size = {320, 420}});
+    Text(top, "Caption", {.at = {0, 218}, .size = {320, 36}, .text = "JOKER PRIZES", .fontSize = 30});
+
+    Node& winBackdrop = Panel(game, "WinBG",
+                              {.at = BackgroundController::wheelAt + Vec2(0, -230),
+                               .size = {440, 110},
+                               .fill = Rgb(0x050a1c, 0.9f),
+                               .radius = 55,
+                               .border = Rgb(0xffd54a)});
+    Label& slotWinnings = Title(
+        game, "SlotWinnings", {.at = BackgroundController::wheelAt + Vec2(0, -230), .size = {400, 90}, .fontSize = 80});
+
+    Node& freeSpins = Board(game, "FreeSpinsUI", {.at = {-680, 120}, .size = {400, 300}});
+    Text(freeSpins, "SpinsCaption", {.at = {0, 105}, .size = {340, 40}, .text = "FREE SPINS", .fontSize = 34});
+    Label& spinsLeft = Title(freeSpins, "Count", {.at = {0, 45}, .size = {300, 80}, .fontSize = 76});
+    Text(freeSpins, "WinCaption", {.at = {0, -30}, .size = {340, 40}, .text = "TOTAL WIN", .fontSize = 34});
+    Label& runTotal = Title(freeSpins, "Total", {.at = {0, -90}, .size = {340, 80}, .fontSize = 66});
+    Label& flight = Title(game, "FreeSpinsAdded", {.at = {0, 300}, .size = {300, 140}, .fontSize = 130});
+    Label& movement = Title(game, "Movement", {.size = {200, 100}, .fontSize = 80});
+    movement.GetNode().SetActive(false);
+
+    Node& purple = Board(game, "TopPurpleUI", {.at = {-680, -170}, .size = {420, 120}});
+    std::vector<Ref<Image>> purpleCells;
+    for (int index = 0; index < purpleRow; ++index)
+        purpleCells.emplace_back(
+            Picture(purple, fmt::format("Collect{}", index),
+                    {.at = {-160 + float(index) * 80, 0}, .size = {72, 72}, .sprite = SymbolSprite(blank)}));
+
+    Image& booster = Picture(game, "Booster", {.at = {-2173, 0}, .size = {420, 160}, .sprite = "banner-booster"});
+    Image& activated = Picture(game, "Activated", {.at = {2173, 0}, .size = {420, 160}, .sprite = "banner-activated"});
+    booster.GetNode().SetActive(false);
+    activated.GetNode().SetActive(false);
+
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x3fa0ff));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {730, -230}, {220, 220}},
+                                            .autoSpin = ControlLayout::Below(290, {210, 92}),
+                                            .turbo = ControlLayout::Below(540, {92, 92}),
+                                            .spinStyle = spin});
+    cabinet.ui->AddMenu(game);
+    cabinet.ui->AddExitButton(game);
+
+    Node& awards = cabinet.ui->Awards();
+    Label* startCount = nullptr;
+    Label* endAmount = nullptr;
+    Node& start = Announcement(awards, "FreeSpinStart", "FREE SPINS", "spins of the scatter's colour", startCount);
+    Node& end = Announcement(awards, "FreeSpinEnd", "FREE SPINS WIN", "credited to the balance", endAmount);
+
+    TraxParts parts{.scenery = scenery,
+                    .paytable = PaytableTexts::Build(cabinet.ui->paytable->GetNode(), top),
+                    .TopPayoutUI = top,
+                    .Win_Text_BG = winBackdrop,
+                    .SlotWinnings_Text = slotWinnings,
+                    .BoosterImage = booster.GetNode(),
+                    .ActivatedImage = activated.GetNode(),
+                    .FreeSpinsUI = freeSpins,
+                    .FSCount_Text = spinsLeft,
+                    .TWCount_Text = runTotal,
+                    .FreeSpinAnim_Text = flight,
+                    .TopPurpleUI = purple,
+                    .TopPurpleTransforms = std::move(purpleCells),
+                    .FreeSpinStart = start,
+                    .FreeSpinEnd = end,
+                    .FreeSpinPopupCountText = *startCount,
+                    .FreeSpinEndAmount = *endAmount,
+                    .MovementImage = movement};
+    TraxSlot& slot = root.Add<TraxSlot>(cabinet, Rules(), std::move(parts));
+    const Ref<TraxSlot> host = slot;
+    BonusController& jokers =
+        BonusController::Build(*cabinet.features, scenery, *cabinet.audio,
+                               {.showResult = [host](int id) { host->ShowResult(id); },
+                                .winPopup = [host](double amount) { return host->PlayWinningsAnimation(amount); },
+                                .end = [host] { host->EndFeature(); }});
+    slot.SetJokers(jokers);
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_TRAX

@@ -1,0 +1,56 @@
+import * as art from "#art";
+import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
+
+/** The one window of the result. */
+export const cell = [300, 300];
+
+const joker = (color) => art.symbol("joker", { plate: "medal", plateColor: color });
+
+const symbols = [
+  art.blank(),
+  art.symbol("cherries"),
+  art.symbol("lemon"),
+  art.symbol("tangerine"),
+  art.symbol("grapes"),
+  art.symbol("watermelon"),
+  art.symbol("bell"),
+  art.bar(3, { color: "purple" }),
+  art.seven("red"),
+  art.gem("blue", { cut: "round", plate: "glow", plateColor: "blue", ribbon: "BLUE" }),
+  art.gem("purple", { cut: "round", plate: "glow", plateColor: "purple", ribbon: "PURPLE" }),
+  joker("gold"),
+];
+
+export default {
+  title: "Midnight Fortune Wheel",
+  description:
+    "One symbol lands in the window at the heart of a lit wheel: levels climb, boosters multiply, diamonds start free spins and three wheels of jokers hold the Minor, Major and Grand.",
+  category: "Slot",
+  hero: "joker",
+  cast: ["cherries", "gem-stone"],
+  palette: { primary: "#17205a", secondary: "#3fa0ff", accent: "#ffd54a", trim: "#7fe8ff" },
+  tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
+  pictures: {
+    backdrop: art.backdrop("city", { scenery: ["crescent-moon", "glowing-star", "joker", "sparkles"] }),
+    title: art.title(),
+    frame: reelFrame({ rows: 1, reels: 1, cell, style: "lights" }),
+    "win-box": art.winBox({ color: "#ffd54a" }),
+    symbol: symbols,
+    tier: tierPictures(),
+    wheel: art.wheel(12, { size: 920 }),
+    pointer: art.pointer(),
+    "diamond-blue": art.gem("blue", { cut: "round" }),
+    "diamond-purple": art.gem("purple", { cut: "round" }),
+    joker: { blue: joker("blue"), green: joker("green"), red: joker("red") },
+    "banner-booster": art.title({ text: "BOOSTER", size: [420, 160] }),
+    "banner-activated": art.title({ text: "ACTIVATED", size: [420, 160] }),
+  },
+  sequences: {
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id >= 9 ? "heartbeat" : "pulse", { frames: 20 })),
+  },
+  sounds: {
+    ...lineSlotSounds(),
+    ...art.sounds("stop", "whoosh", "fanfare", "reveal", "pop", "bonus", "coin"),
+    "bonus-music": art.music({ bars: 4, variation: 1, lively: true }),
+  },
+};

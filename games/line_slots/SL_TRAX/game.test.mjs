@@ -1,0 +1,118 @@
+import { checkSilentServer, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, options = {}) =>
+  launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const popupAmount = (game) => game.text("WinPopup/Card/Plate/Amount");
+/** Every text that a label shows from now until the condition holds. */
+async function textsUntil(game, selector, done, within = 60) {
+  const seen = [];
+  await game.until(
+    async () => {
+      if (await game.visible(selector)) {
+        const text = await game.text(selector);
+        if (seen.at(-1) !== text) seen.push(text);
+      }
+      return done();
+    },
+    { within },
+  );
+  return seen;
+}
+
+test("a spin leaves after the wind-up; a win of 12.3456 at bet 2 counts to 12.340 in the popup, then the balance counts up", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await spin(game, "win of 12.3456");
+  near(await game.timeUntil(async () => spins(game).length === 1), 0.8, 0.1);
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
+  await game.untilVisible("WinPopup", { within: 5 });
+  await game.until(async () => (await popupAmount(game)) === "12.340", { within: 2 });
+  const before = Number(await game.text("Balance/Value"));
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 4.2 - 1.2, 0.3);
+  await game.step(0.4);
+  const counting = Number(await game.text("Balance/Value"));
+  assert.ok(counting > before && counting < before + 12.3456, `${counting} counts up from ${before}`);
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  assert.equal(await game.text("SlotWinnings"), "12.340");
+});
+
+test("boosters multiply the base win: once, for each multiplier of an exhaustive list, and after a level-up only the booster's total", async (t) => {
+  const game = await start(t);
+  // At a bet of 0.5: grapes pay 1, a bell 2.5; cherries climb to grapes.
+  for (const [outcome, won] of [
+    ["booster", 3 * 2.5],
+    ["exhaustive booster", (2 + 5 + 10) * 1],
+    ["exhaustive booster with a repeated value", (2 + 3 + 2) * 1],
+    ["level-up then booster", 5 * 1],
+  ]) {
+    const sent = spins(game).length;
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup", { within: 90 });
+    await game.until(async () => (await popupAmount(game)) === won.toFixed(3), { within: 3 });
+    await game.rest();
+    assert.equal(spins(game).length, sent + 1, "the booster asks nothing");
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  }
+});
+
+test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins with no request and flies +2 for a refill", async (t) => {
+  const game = await start(t);
+  await spin(game, "purple free spins with a refill");
+  await game.untilVisible("FreeSpinStart", { within: 20 });
+  assert.equal(await game.text("FreeSpinStart/Amount"), "10");
+  const counts = await textsUntil(game, "FreeSpinsUI/Count", () => game.visible("FreeSpinsAdded"), 60);
+  assert.deepEqual(counts.slice(0, 3), ["10", "9", "8"]);
+  await game.until(async () => (await game.text("FreeSpinsAdded")) === "+2", { within: 2 });
+  // The row, collected in full, is filled again from the server's next one.
+  const row = await Promise.all(
+    [0, 1, 2, 3, 4].map(async (cell) => (await game.node(`TopPurpleUI/Collect${cell}`)).sprite),
+  );
+  assert.deepEqual(
+    row.map((sprite) => sprite.split("/").at(-1)),
+    ["3", "4", "5", "6", "7"],
+  );
+  await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "10", { within: 5 });
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("free spins won in auto spin pause it, and it goes on once the run is over", async (t) => {
+  const game = await start(t);
+  game.server.force("blue free spins");
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinStart", { within: 20 });
+  assert.equal(await game.visible("AutoSpinStop"), false, "auto spin pauses for the run");
+  await game.untilVisible("FreeSpinsUI", { within: 10 });
+  await game.untilHidden("FreeSpinsUI", { within: 120 });
+  assert.equal(spins(game).length, 1, "the run asks nothing");
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("jokers 3 and 1: the Minor is secured, one green joker, then an empty stop and the ending", async (t) => {
+  const game = await start(t);
+  await spin(game, "jokers 3, 1");
+  await game.untilVisible("JokerStart", { within: 10 });
+  await game.untilVisible("MinorWon", { within: 60 });
+  const counts = await textsUntil(game, "JokerUI/Count", () => game.visible("JokerEnd"), 60);
+  assert.ok(counts.includes("1 OF 3 JOKERS COLLECTED"));
+  assert.ok(!counts.includes("2 OF 3 JOKERS COLLECTED"), counts.join(", "));
+  assert.equal(await game.text("JokerEnd/Headline"), "YOU HAVE WON THE MINOR PRIZE");
+  assert.equal(await game.text("JokerEnd/Amount"), "10.000");
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("unanswered pings: the reconnection popup at the 3rd, the lost link at the 5th", async (t) => {
+  await checkSilentServer(await start(t));
+});

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_ZUQI {
+
+const Engine::SceneBuilder scene{"SL_ZUQI", BuildScene};
+
+}

@@ -1,0 +1,219 @@
+#include "Scene.h"
+
+#include "ZuqiSlot.h"
+#include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/Pulse.h"
+
+namespace Platform::Games::SL_ZUQI {
+namespace {
+
+constexpr Vec2 cell{290, 146};
+constexpr Vec2 window{0, -20};
+constexpr int stripCells = 24;
+
+SlotOptions Rules() {
+    return {.Lines = 0,
+            // Until the first spin: bells and a seven over blanks around a row of scatters, bars below.
+            .initialMatrix = {{bell, bell, redSeven},
+                              {blank, blank, blank},
+                              {scatter, scatter, scatter},
+                              {blank, blank, blank},
+                              {tripleBar, tripleBar, tripleBar}},
+            .payload = Kit::LineSlot::SpinPayload::Data,
+            .startGap = 0.1f,
+            .debitSeconds = 0.8f,
+            .hold = {.minimumSpin = 1.5f},
+            .stopGap = 0.2f,
+            .pauseAfterWin = 3,
+            .pauseAfterLoss = 2};
+}
+
+// Jade felt, old gold and the red of the sevens.
+Theme Jade() {
+    return FramedTheme({.accent = Rgb(0xf4cf5d),
+                        .dark = Rgb(0x082416),
+                        .rimTop = Rgb(0xfbe7a1),
+                        .rimBottom = Rgb(0xa8741e),
+                        .roundTop = Rgb(0x2fb86a),
+                        .roundBottom = Rgb(0x0c5a31),
+                        .titleBottom = Rgb(0xe0a22a),
+                        .caption = Rgb(0xd8f0c8),
+                        .panelRadius = 24,
+                        .buttonRadius = 24,
+                        .rimWidth = 5});
+}
+
+/// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the
+/// game's clock, decides the background.
+SessionOptions Link() {
+    SessionOptions link{.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
+                        .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+                        .exitWait = 0.5,
+                        .exitClock = TimeBase::Game};
+    link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
+    return link;
+}
+
+std::vector<Cue> Cues() {
+    using enum Cue::Kind;
+    return {{"reelStop", {"stop"}, Effect, "overlap"},
+            {"anticipation", {"tension"}},
+            {"allScatter", {"scatter"}, Effect, "overlap"},
+            {"scatterFreeSpin", {"bonus"}},
+            {"specialReel", {"spin-loop"}, Loop, "special", 0.8f},
+            {"normalIcon", {"coins"}},
+            {"superBonusWinner", {"big-win"}, Cut, "celebration"}};
+}
+
+CabinetOptions ZuqiCabinet() {
+    return {.theme = Jade(),
+            .session = Link(),
+            .orientation = {.supports = Supports::Both,
+                            .transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .waitClock = TimeBase::Game},
+            .interface = {.conflicts = PopupConflicts::Standard,
+                          .quitGuardedAfterExit = true,
+                          .quitKeptAfterExit = true,
+                          .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
+                                   "free spins. Every outcome is the server's.",
+                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
+            // The music and sound switches are kept from one launch to the next; either lifts the mute of a lost
+            // focus.
+            .audio = [](Node& root) -> AudioController& {
+                return root.Add<AudioController>(Cues(), true, true, true, true);
+            }};
+}
+
+/// A column's glow: a lit rim over it.
+Node& Glow(Node& parent, std::string name, float x, Color color) {
+    Node& glow = Panel(parent, std::move(name),
+                       {.at = {x, window.y},
+                        .size = {cell.x + 20, cell.y * 5 + 20},
+                        .fill = Rgb(0xffffff, 0.0f),
+                        .radius = 26,
+                        .border = color,
+                        .borderWidth = 8,
+                        .glow = color});
+    glow.SetActive(false);
+    return glow;
+}
+
+LogoPlaces BuildLogos(Node& content) {
+    Image& title = AddTitle(content, {0, 462}, {640, 112});
+    title.GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
+    Node& logo = Panel(content, "FreeSpinsLogo",
+                       {.at = {0, 462},
+                        .size = {560, 112},
+                        .fill = Gradient::Vertical(Rgb(0x1d7a45, 0.96f), Rgb(0x06301b, 0.96f)),
+                        .radius = 56,
+                        .border = Rgb(0xf4cf5d),
+                        .borderWidth = 5});
+    Picture(logo, "Caption", {.at = {-90, 0}, .size = {300, 84}, .sprite = "title-free-spins"});
+    Label& count = Title(logo, "Count", {.at = {170, 0}, .size = {160, 96}, .fontSize = 84});
+    logo.SetActive(false);
+    return {.MainLogo = title.GetNode(), .FreeSpinsLogoDisplay = logo, .FreeSpinsLogoCountText = count};
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, ZuqiCabinet());
+    Node& game = *cabinet.game;
+    Node& content = Group(game, "GameContent");
+    ContentMotion& motion = content.Add<ContentMotion>(content);
+    const ReelMotion strip{.loopCells = stripCells,
+                           .landingCells = stripCells,
+                           .landingEase = Ease::OutBack,
+                           .landingStrength = 0.9f,
+                           .unitsPerSecond = 8350};
+    const auto speedOf = [](int id) { return IsWild(id) || id == scatter ? 30.0f : 12.0f; };
+    cabinet.reels = Reels::Build(content, {.at = window,
+                                           .rows = 5,
+                                           .reels = 3,
+                                           .cell = cell,
+                                           .symbols = {.speedOf = speedOf, .pulseScale = 1.1f, .pulseSeconds = 0.5f},
+                                           .motion = strip});
+    Node& middleGlow = Glow(content, "MiddleReelGlow", 0, Rgb(0xffd54a));
+    Node& lastGlow = Glow(content, "LastReelGlow", cell.x, Rgb(0x7dff9a));
+
+    // The wild reel: one column of wilds over the middle one, slower, in a gold case of its own.
+    Node& special = Group(content, "SpecialReel");
+    Panel(special, "Case",
+          {.at = window,
+           .size = {cell.x + 10, cell.y * 5 + 10},
+           .fill = Gradient::Vertical(Rgb(0x5a3a08, 0.95f), Rgb(0x2a1a02, 0.95f)),
+           .radius = 16});
+    Reels& wildReel = Reels::Build(special, {.at = window,
+                                             .rows = 5,
+                                             .reels = 1,
+                                             .cell = cell,
+                                             .randomSymbolsOf = [](int) { return std::pair{int(wild2), int(scatter)}; },
+                                             .symbols = {.speedOf = speedOf, .pulseScale = 1.1f, .pulseSeconds = 0.5f},
+                                             .motion = {.loopCells = stripCells,
+                                                        .landingCells = stripCells,
+                                                        .landingEase = Ease::OutBack,
+                                                        .landingStrength = 0.9f,
+                                                        .unitsPerSecond = 1670}});
+    wildReel.GetNode()["Frame"].SetActive(false);
+    Image& freeFrame =
+        Picture(content, "FreeSpinFrame",
+                {.at = window, .size = cell * Vec2(3, 5) + 150.0f, .sprite = "frame-free", .fit = Fit::Stretch});
+    const LogoPlaces logos = BuildLogos(content);
+    // Over the reels, the middle glow over the wild reel too.
+    middleGlow.SetAsLastSibling();
+
+    ButtonStyle spin = ButtonStyle::Main(Rgb(0x2fb86a));
+    spin.shape.border = ThemeOf(game).panel.border;
+    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {730, -150}, {220, 220}},
+                                            .autoSpin = ControlLayout::Below(250, {210, 92}),
+                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                            .turbo = ControlLayout::Below(520, {92, 92}),
+                                            .spinStyle = spin});
+    // The menu's items slide out as one strip, 250 up over 0.1 s.
+    Menu& menu = cabinet.ui->AddMenu(game);
+    menu.strip = {0, 250};
+    menu.slideEase = Ease::OutQuad;
+    cabinet.ui->AddExitButton(game);
+
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    ZuqiParts parts{
+        .lines = LineImages::Build(*cabinet.reels, {.count = 5,
+                                                    .look = {.colors = {Rgb(0xffd54a), Rgb(0xff5a4f), Rgb(0x7dff9a),
+                                                                        Rgb(0x6ad7ff), Rgb(0xff9a3d)}}}),
+        .paytable = PaytableTexts::Build(pages.Page(0), pages.Page(1)),
+        .content = motion,
+        .celebrations = {},
+        .spinWin = {},
+        .special = wildReel,
+        .SpecialReelObject = special,
+        .MiddleReelGlow = middleGlow,
+        .LastReelGlow = lastGlow,
+        .FreeSpinSlotMachine = freeFrame.GetNode()};
+
+    Node& awards = cabinet.ui->Awards();
+    Node& spinWin = Panel(awards, "SpinWin",
+                          {.at = {0, -250},
+                           .size = {600, 170},
+                           .fill = Rgb(0x082416, 0.9f),
+                           .radius = 40,
+                           .border = Rgb(0xf4cf5d),
+                           .borderWidth = 4});
+    Text(spinWin, "Caption", {.at = {0, 52}, .size = {300, 36}, .text = "WIN", .fontSize = 32});
+    Label& spinWinText = Title(spinWin, "Amount", {.at = {0, -16}, .size = {540, 100}, .fontSize = 88});
+    parts.spinWin = spinWin.Add<SpinWinCountUp>(spinWin, spinWinText, *cabinet.controls.TotalWin_text, *cabinet.audio,
+                                                SpinWinCountUpOptions{.seconds = 1,
+                                                                      .hideDelay = 0.5f,
+                                                                      .glyphFormat = "F3",
+                                                                      .loopCue = "",
+                                                                      .stopCue = "",
+                                                                      .startCue = "normalIcon",
+                                                                      .growTo = 1.2f});
+    Celebrations& celebrations = Celebrations::Build(awards, *cabinet.audio, motion, logos);
+    celebrations.onOpening.Add(cabinet.ui.Get(), [ui = cabinet.ui] { ui->RaiseAwards(); });
+    parts.celebrations = celebrations;
+    root.Add<ZuqiSlot>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.1f});
+}
+
+} // namespace Platform::Games::SL_ZUQI

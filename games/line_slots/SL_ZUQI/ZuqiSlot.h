@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Celebrations.h"
+#include "PaytableTexts.h"
+#include "kit/line_slot/LineCycle.h"
+#include "kit/line_slot/SlotBehaviour.h"
+#include "kit/line_slot/SpinWinCountUp.h"
+
+namespace Platform::Games::SL_ZUQI {
+
+struct ZuqiParts {
+    Ref<LineImages> lines;
+    Ref<PaytableTexts> paytable;
+    Ref<ContentMotion> content;
+    Ref<Celebrations> celebrations;
+    Ref<SpinWinCountUp> spinWin;
+    /// The wild reel of the free spins, one column of five rows over the middle column, and what shows with it.
+    Ref<Reels> special;
+    Ref<Node> SpecialReelObject, MiddleReelGlow, LastReelGlow, FreeSpinSlotMachine;
+};
+
+/// Three columns of five rows, the edge rows tilted away; multiplier wilds; a column that completes three scatters
+/// spins on under a glow; the scatters start free spins on a wild reel in place of the middle column, which play
+/// while the server says that they go on.
+class ZuqiSlot : public SlotBehaviour {
+public:
+    ZuqiSlot(const Cabinet& cabinet, SlotOptions options, ZuqiParts parts);
+
+    /// A winning line of the last result holds wilds only, in any mix.
+    bool CheckAnyPureWildLine() const;
+    /// A spin win, a big win or a bonus win shows.
+    bool IsWinSequenceActive() const;
+
+private:
+    void Awake() override;
+    void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    void RefreshPays() override;
+    int LineCount() const override;
+    SpinResult ReadResult(const Json& message) override;
+    void ClearWins() override;
+    Routine StartReels() override;
+    void PlaceResult() override;
+    Routine StopReel(int reel) override;
+    Routine Tail() override;
+    void AwardFreeSpins() override {}
+    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    float PauseAfterRound(bool failed) const override;
+    Routine EndFailedRound() override;
+
+    Routine PlayIntro();
+    int InnerScatters(int column) const;
+    int AnticipationColumn() const;
+    Routine LandColumn(int column);
+    void AnimateAllCells();
+    SymbolCell& CellOf(Cell cell) const;
+    Routine PlayFreeSpinTrigger(int count);
+    Routine FreeSpinRun(int count);
+    Routine WaitForWinDisplay();
+    void SwapSpecialReel(bool in);
+
+    ZuqiParts parts;
+    ZuqiGameData gameData;
+    std::vector<PaySymbol> paySymbols;
+    /// A later init's pays show at the next bet change.
+    bool paysWaitForBet = false;
+    SpinPayload payload;
+    SpinFeatures features;
+    /// What the base columns show; through free spins the middle one keeps what it had.
+    SymbolGrid placed;
+    int anticipationColumn = -1;
+    bool lastColumnPunched = false;
+    bool _isFirstFreeSpin = false;
+    bool runBroken = false;
+    int lastWinLineCount = 0;
+    RoutineHandle PaylineRoutine, spinWinRoutine, bigWinRoutine, bonusWinRoutine;
+};
+
+} // namespace Platform::Games::SL_ZUQI

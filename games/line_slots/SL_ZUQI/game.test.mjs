@@ -1,0 +1,180 @@
+import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+
+const start = (t, options = {}) =>
+  launch(t, "SL_ZUQI", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
+const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+/** A turning strip loops well above its place, and a landing one falls from its strip's top. */
+const isTurning = async (game, column, reels = "GameContent/Reels") =>
+  (await game.node(`${reels}/Window/Reel${column}`)).position.y > 250;
+const timeToStop = (game, column, reels) => game.timeUntil(async () => !(await isTurning(game, column, reels)));
+const scale = async (game, selector) => Object.values((await game.node(selector)).scale)[0];
+
+test("a spin sends its bet index in the four keys; the stake counts down in 0.8 s; the columns stop 0.2 s apart after 1.5 s", async (t) => {
+  const game = await start(t);
+  const texts = (...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+  assert.deepEqual(await texts("Balance", "LineBet", "TotalBet", "Win"), ["1000.000", "0.1", "0.5", "0.000"]);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2.5");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    assert.equal(await isTurning(game, 0), true);
+    assert.equal(await isTurning(game, 2), false, "the last column starts 0.2 s after the first");
+    await game.step(0.7);
+    const counting = Number(await game.text("Balance/Value"));
+    assert.ok(counting > 997.5 && counting < 1000, `${counting} counts down`);
+    await game.step(0.45);
+    assert.equal(await game.text("Balance/Value"), "997.500");
+    near(await timeToStop(game, 0), 1.8 - 1.15 + 5 / 60 + 0.17, 0.1);
+    near(await timeToStop(game, 1), 0.2, 0.05);
+    near(await timeToStop(game, 2), 0.2, 0.05);
+    await game.rest();
+  });
+  assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
+  assert.equal(clips.filter((clip) => clip === "stop").length, 3);
+  await game.checkBalance();
+});
+
+test("a stop before the minimum spin lands the columns a frame apart as soon as the result is in", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.step(0.5);
+  await game.tap("Stop");
+  const stopped = await game.timeUntil(async () => !(await isTurning(game, 2)));
+  assert.ok(stopped < 0.5, `${stopped} s after the stop`);
+  assert.equal(await isTurning(game, 0), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the paytable shows each symbol's largest multiplier and the wild mixes, times the total bet", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetMinus", "BetMinus");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytableTotalBet/Value"), "0.50");
+  // Wild x10 pays 100 and 200 times: 200 x 0.5.
+  assert.equal(await game.text("Pay9/Amount"), "100.00");
+  assert.equal(await game.text("TopPay/Value"), "100.00");
+  assert.equal(await game.text("Pay5/Amount"), "50.00");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await Promise.all([0, 1, 2].map((index) => game.text(`WildCombo${index}/Amount`))), [
+    "4.00",
+    "7.50",
+    "25.00",
+  ]);
+  // The slides turn round at either end.
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("Pay9/Amount"), true);
+});
+
+test("two inner scatters in the first column punch twice; the third column glows and lands 1.5 s late", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins through the anticipation");
+  await timeToStop(game, 0);
+  // The punches follow the column's 0.2 s, 0.15 s each, and the second replaces the first.
+  await game.step(0.2);
+  near(await scale(game, "GameContent"), 1.1, 0.01);
+  near(await timeToStop(game, 1), 0.03, 0.05);
+  near(await timeToShow(game, "LastReelGlow"), 0.03, 0.05);
+  near(await timeToStop(game, 2), 1.67, 0.1);
+  await game.untilHidden("LastReelGlow", { within: 1 });
+  await game.untilVisible("FreeSpinTrigger", { within: 5 });
+  // The trigger's sequence takes the zoom back over 0.3 s.
+  await game.step(0.35);
+  near(await scale(game, "GameContent"), 1, 0.01);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a line of wilds x2, x10 and x3 plays the big win for 8 s in place of the spin win", async (t) => {
+  const game = await start(t);
+  await spin(game, "all-wild line");
+  await game.untilVisible("BigWinSequence", { within: 6 });
+  assert.equal(await game.visible("SpinWin"), false);
+  assert.equal(await game.visible("BigWinSequence/Amount"), false, "the amount waits for the banner's frame");
+  await game.untilVisible("BigWinSequence/Amount", { within: 5 });
+  near(await timeToHide(game, "BigWinSequence"), 8 - 3.5, 0.2);
+  await game.checkBalance();
+});
+
+test("free spins in auto spin: auto pauses, the wild reel takes the middle column, no stake, the counter follows the server; 3 times the bet is a big win", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  game.server.force("free spins ending at 3 times the bet");
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinTrigger", { within: 15 });
+  await game.untilVisible("SpecialReel", { within: 10 });
+  await game.frames(2);
+  assert.equal(await game.visible("AutoSpinStop"), false, "auto spin pauses for the run");
+  assert.equal(await game.visible("GameContent/Reels/Window/Reel1"), false);
+  assert.equal(await game.text("FreeSpinsLogo/Count"), "2");
+  const balance = await game.text("Balance/Value");
+  const before = spins(game).length;
+  // The wild reel turns alone for 2 s on the first free spin, and the request follows the other columns' start.
+  await game.until(() => isTurning(game, 0, "SpecialReel/Reels"), { within: 5 });
+  await game.step(1.9);
+  assert.equal(await isTurning(game, 0), false);
+  assert.equal(spins(game).length, before);
+  await game.step(0.15);
+  assert.equal(await isTurning(game, 0), true);
+  await game.until(() => spins(game).length === before + 1, { within: 1 });
+  await game.until(async () => (await game.text("FreeSpinsLogo/Count")) === "1", { within: 10 });
+  assert.equal(await game.text("Balance/Value"), balance, "a free spin costs nothing");
+  await game.untilVisible("BonusWinSequence", { within: 15 });
+  assert.equal((await game.node("BonusWinSequence/Tier")).sprite.endsWith("tier/big"), true);
+  assert.equal(await game.visible("SpinWin"), false);
+  // 2.3 s after the last free spin the middle column comes back.
+  await game.untilHidden("SpecialReel", { within: 3 });
+  assert.equal(await game.visible("GameContent/Reels/Window/Reel1"), true);
+  await game.untilHidden("BonusWinSequence", { within: 6 });
+  const after = spins(game).length;
+  await game.until(() => spins(game).length > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true, "auto spin goes on");
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a run that ends at 2.9 times the bet shows its total as a spin win", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins ending at 2.9 times the bet");
+  await game.untilVisible("SpinWin", { within: 40 });
+  await game.until(async () => (await game.text("SpinWin/Amount")) === "1.450", { within: 3 });
+  assert.equal(await game.visible("BonusWinSequence"), false);
+  assert.equal(await game.text("Win/Value"), "1.450");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins that leave too little for auto spin to go on give the buttons back", async (t) => {
+  const game = await start(t, { balance: 0.5 });
+  game.server.force("free spins that pay nothing");
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 40 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.rest();
+  assert.equal(spins(game).length, 3);
+  assert.equal(await game.tappable("BetMinus"), true);
+  assert.equal(await game.visible("AutoSpin"), true);
+});
+
+test("an answer without payload ends the spin on the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "missing payload");
+  await game.rest();
+  game.takeFaults();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("one line");
+  await game.checkBalance();
+});
+
+test("a hand-off whose address is not absolute opens the disconnection popup", async (t) => {
+  const refused = await prepare(t, "SL_ZUQI");
+  const token = await refused.server.launchToken("SL_ZUQI");
+  await refused.send("launch", { code: "SL_ZUQI", url: "game-server/", token });
+  await refused.untilVisible("DisconnectPopup");
+  assert.ok(!refused.log.some(({ text }) => text.includes(token)), "no token in the log");
+  await refused.tap("DisconnectPopup/Ok");
+  await refused.untilLeft();
+});

@@ -1,0 +1,198 @@
+import * as art from "#art";
+import * as template from "../../../kit/slot_manager/assets.mjs";
+
+const { pen } = art;
+const CELL = [224, 184];
+/** Every symbol shows at about this size, once the reels have scaled it. */
+const SHOWN = 164;
+const scales = [1.28, 1.15, 1.3, 1.06, 1.1, 1, 1.21, 0.91, 1, 1.08, 1.08, 1.28, 1, 1];
+const sized = (id) => Math.round(SHOWN / 0.64 / scales[id]);
+
+const GOLD = "#ffc83d";
+const looks = [
+  (size) => art.symbol("money-bag", { plate: "medal", plateColor: "gold", size }),
+  (size) => art.symbol("crown", { plate: "tile", plateColor: "#7b3fc4", size }),
+  (size) => art.symbol("gem-stone", { plate: "tile", plateColor: "#2c6fd1", size }),
+  (size) => art.symbol("trophy", { plate: "tile", plateColor: "#c9731e", size }),
+  (size) => art.symbol("key", { plate: "tile", plateColor: "#2f8f5a", size }),
+  (size) => art.letter("A", { color: "#ff5d7a", size }),
+  (size) => art.letter("K", { color: "#4fc3ff", size }),
+  (size) => art.letter("Q", { color: "#b07cff", size }),
+  (size) => art.letter("J", { color: "#7dde5b", size }),
+  (size) => art.symbol("top-hat", { plate: "burst", plateColor: "purple", ribbon: "WILD", size }),
+  (size) => art.coin({ color: "gold", text: "2X", size }),
+  (size) => art.symbol("game-die", { plate: "burst", plateColor: "#e0382f", ribbon: "BONUS", size }),
+  (size) => art.symbol("admission-tickets", { plate: "glow", plateColor: "gold", ribbon: "SCATTER", size }),
+  (size) => art.symbol("crystal-ball", { plate: "glow", plateColor: "teal", size }),
+];
+const symbols = looks.map((look, id) => look(sized(id)));
+
+/** The scatter's ticket in two halves, each a reel wide: the left one for the 4th reel, the right for the 5th. */
+const ticketHalf = (side) =>
+  art.svg([128, 256], () =>
+    pen.place({ x: side === 0 ? 128 : 0, y: 128 }, [
+      pen.glow(0, 0, 118, GOLD, 0.6),
+      pen.emoji("admission-tickets", 0, 0, 210, { rotate: -8 }),
+    ]),
+  );
+
+const multipliers = { 1: "#b8c2cc", 2: "#4fc3ff", 4: "#7dde5b", 6: "#ff9f1c", 8: "#ff4d6d" };
+
+const winFrame = art.svg(CELL, () =>
+  [16, 10, 4].map((width) =>
+    pen.rect(8, 8, CELL[0] - 16, CELL[1] - 16, { ...pen.stroke(width > 4 ? "#ffd34d55" : "#fff3c4", width), rx: 18 }),
+  ),
+);
+const anticipation = art.svg([224, 736], () => [
+  pen.rect(6, 6, 212, 724, { rx: 26, fill: pen.linear(["#ffd34d00", "#ffd34d55", "#ffd34d00"]) }),
+  pen.rect(6, 6, 212, 724, { rx: 26, ...pen.stroke("#ffe08a", 6) }),
+]);
+const laser = art.svg([150, 60], () => [
+  pen.ellipse(75, 30, 72, 22, { fill: pen.radial(["#ffffff", "#ff4df0cc", "#ff4df000"]) }),
+  pen.ellipse(95, 30, 40, 8, { fill: "#ffffff" }),
+]);
+const clouds = art.svg([1920, 1080], () => {
+  const random = art.seeded(7);
+  const puffs = [];
+  for (let index = 0; index < 70; index++) {
+    const x = random() * 2100 - 90;
+    const y = random() * 1260 - 90;
+    const r = 140 + random() * 180;
+    puffs.push(pen.circle(x, y, r, { fill: pen.radial(["#ffffff", "#f1e9ff", "#d9c9f5"]) }));
+  }
+  return [pen.rect(0, 0, 1920, 1080, { fill: "#efe6ff" }), ...puffs];
+});
+const board = art.svg([1400, 760], () => [
+  pen.rect(10, 10, 1380, 740, { rx: 60, fill: pen.linear(["#3a1a5e", "#231038"]), filter: pen.shadow(8, 6) }),
+  pen.rect(10, 10, 1380, 740, { rx: 60, ...pen.stroke(pen.metal(GOLD), 12) }),
+  pen.rect(200, 170, 1000, 420, { rx: 40, fill: pen.radial(["#5b2a86", "#2b1245"]) }),
+  pen.rays(700, 380, 460, "#ffd34d", { strength: 0.12, count: 18 }),
+]);
+const tile = (label) =>
+  art.svg([184, 124], () => [
+    pen.rect(6, 6, 172, 112, { rx: 22, fill: pen.linear(["#fbe7b0", "#e5b85a"]), filter: pen.shadow(3, 3) }),
+    pen.rect(6, 6, 172, 112, { rx: 22, ...pen.stroke("#8a5a12", 4) }),
+    label && pen.lettering(label, 92, 76, 46),
+  ]);
+const cloudMotion = (from, to, fadeIn) => (t) => {
+  const alpha = Math.round(255 * Math.max(0, Math.min(1, fadeIn ? t * 1.6 : 1 - (t - 0.3) * 1.5)));
+  return { scale: from + (to - from) * t, tint: `#ffffff${alpha.toString(16).padStart(2, "0")}` };
+};
+const faces = [1, 2, 3, 4, 5, 6].map((face) => `dice/${face}`);
+const rolling = (face) => [...faces.filter((name) => name !== `dice/${face}`), `dice/${face}`];
+
+export default {
+  title: "Tycoon's Dice",
+  description: "Five reels and four rows of a tycoon's fortune: a board game of dice, lasers and golden tickets.",
+  category: "Slot",
+  type: "HOT",
+  hero: "man-in-tuxedo",
+  cast: ["money-bag", "game-die"],
+  palette: { primary: "#4b1f78", secondary: "#7b3fc4", accent: GOLD, trim: "#e8c46a" },
+  tune: { key: "F", scale: "mixolydian", tempo: 112, timbre: "brass", groove: "swing" },
+  pictures: {
+    ...template.pictures,
+    backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"], raisedInPortrait: true }),
+    "board-backdrop": art.backdrop("velvet", { color: "#2b1245" }),
+    frame: art.frame({ style: "jewelled", size: [1224, 840], columns: 5 }),
+    symbol: symbols,
+    "tycoon-red": art.symbol("money-bag", { plate: "burst", plateColor: "red", ribbon: "RED", size: sized(0) }),
+    "scatter-half": [ticketHalf(0), ticketHalf(1)],
+    ticket: art.emoji("admission-tickets", { size: 420 }),
+    multiplier: Object.fromEntries(
+      Object.entries(multipliers).map(([value, color]) => [
+        value,
+        art.coin({ color, text: `${value}X`, size: sized(13) }),
+      ]),
+    ),
+    "win-frame": winFrame,
+    anticipation,
+    dice: art.dice({ color: "white", size: 160 }),
+    laser,
+    "clouds-cover": clouds,
+    board,
+    tile: tile(),
+    "tile-start": tile("START"),
+    token: art.emoji("top-hat", { size: 130 }),
+    shadow: art.svg([120, 40], () => pen.ellipse(60, 20, 56, 16, { fill: "#00000080" })),
+    shine: art.svg(260, () => [
+      pen.glow(130, 130, 120, GOLD, 1),
+      pen.rays(130, 130, 126, "#fff3c4", { strength: 0.5 }),
+    ]),
+    "panel-flash": art.svg([360, 160], () =>
+      pen.rect(10, 10, 340, 140, { rx: 30, fill: pen.radial(["#fff3c4aa", "#ffd34d00"]) }),
+    ),
+    cell: {
+      coin: art.coin({ color: "gold" }),
+      rolls: art.emoji("game-die", { size: 110 }),
+      vault: art.emoji("locked", { size: 110 }),
+      reset: art.emoji("counterclockwise-arrows-button", { size: 110 }),
+      end: art.emoji("trophy", { size: 110 }),
+    },
+    "board-complete": art.title({ text: "BOARD COMPLETE", stacked: true, size: [760, 380] }),
+    "tycoon-figure": art.emoji("man-in-tuxedo", { size: 360 }),
+  },
+  sequences: {
+    ...template.sequences,
+    win: symbols.slice(0, 13).map((_, id) => art.sequence(`symbol/${id}`, id === 11 ? "shake" : "pulse")),
+    multiplier: Object.fromEntries(
+      Object.keys(multipliers).map((value) => [`${value}-win`, art.sequence(`multiplier/${value}`, "heartbeat")]),
+    ),
+    "tycoon-change": art.sequence("symbol/0", (t) => ({ scale: 1 + 0.25 * Math.sin(Math.PI * t), flash: t }), {
+      loop: false,
+    }),
+    "tycoon-red-win": art.sequence("tycoon-red", "pulse"),
+    "win-frame": art.sequence("win-frame", (t) => ({
+      scale: 1 - 0.03 * Math.sin(t * Math.PI),
+      flash: Math.sin(t * Math.PI),
+    })),
+    anticipation: art.sequence("anticipation", "blink"),
+    "dice-rolling": art.sequence(faces, (t) => ({ rotation: 360 * t }), { frames: 12, fps: 16 }),
+    "dice-burst": art.sequence("dice/6", "burst", { frames: 12 }),
+    "die-face": Object.fromEntries(
+      [1, 2, 3, 4, 5, 6].map((face) => [
+        face,
+        art.sequence(rolling(face), (t) => ({ rotation: 20 * (1 - t) }), { frames: 12, loop: false }),
+      ]),
+    ),
+    "dice-jump": art.sequence(faces, (t) => ({ y: 0.5 * Math.sin(Math.PI * t), rotation: 540 * t }), {
+      frames: 14,
+      loop: false,
+    }),
+    "ticket-glow": art.sequence("ticket", "pulse"),
+    shine: art.sequence("shine", "burst", { frames: 16 }),
+    "panel-flash": art.sequence("panel-flash", "burst", { frames: 12 }),
+    "clouds-cover": art.sequence("clouds-cover", cloudMotion(1.5, 1, true), { frames: 18, loop: false }),
+    "clouds-clear": art.sequence("clouds-cover", cloudMotion(1, 1.6, false), { frames: 18, loop: false }),
+  },
+  rigs: {
+    tycoon: art.actor("tycoon-figure", {
+      size: 360,
+      animations: {
+        idle_left: "idle",
+        pop_left: ["appear", 0.8],
+        action_left: ["attack", 0.9],
+        toss_left: ["jump", 0.8],
+        snap_left: ["celebrate", 1.2],
+      },
+    }),
+  },
+  sounds: {
+    ...template.sounds,
+    ...template.soundsNamed({
+      winLineIntro: "win",
+      scatterTrigger: "scatter",
+      normalSmallWin: "coin",
+      diceJump: "dice",
+      ludoAddRolls: "bonus",
+      ludoRoundEnd: "fanfare",
+      ludoCharacterMove: "jump",
+      ludoGoldenMagic: "reveal",
+      characterAppear: "whoosh",
+      characterSmoke: "explosion",
+      tycoonChange: "tension",
+      tycoonWinReveal: "wild",
+    }),
+    music: art.music(),
+  },
+};

@@ -1,0 +1,292 @@
+import {
+  fountainScenario,
+  lastPayload,
+  linkScenarios,
+  near,
+  open,
+  played,
+  sessionScenarios,
+  spin,
+  spins,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
+import { assert, prepare, test } from "../../../tests/support/game.mjs";
+
+const CODE = "SL_BUVI";
+
+test("the stake leaves the balance at once, and the reels stop from the left a second after the result", async (t) => {
+  const game = await open(t, CODE);
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "4"]);
+  await spin(game, "loss");
+  assert.equal(await game.balanceText(), "96.00");
+  const first = await untilPlayed(game, "reelStop");
+  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
+  assert.ok(first >= 1 && first <= 1.55, `the first reel stopped after ${first} s`);
+  for (let reel = 1; reel < 5; reel++) {
+    const gap = await untilPlayed(game, "reelStop");
+    assert.ok(gap >= 0.2 && gap <= 0.5, `reel ${reel} stopped ${gap} s after the one before`);
+  }
+  await game.rest();
+  await game.checkBalance();
+
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["20", 1]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["4", 1]);
+
+  await game.tapThrough("NormalSpeed");
+  await spin(game, "loss");
+  assert.equal(await game.visible("SpinControls/Stop"), false);
+  await untilPlayed(game, "reelStop");
+  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0.017, 0.01);
+  await game.rest();
+});
+
+test("two bonus symbols zoom the reels in, and each later reel holds before it stops", async (t) => {
+  const game = await open(t, CODE);
+  const rest = (await game.node("Board")).scale.x;
+  await spin(game, "anticipation");
+  const stops = [];
+  for (let reel = 0; reel < 5; reel++) stops.push(await untilPlayed(game, "reelStop"));
+  // Reels 2 to 4 each hold 1.3 s, then zoom out for 0.1 s and pause as long.
+  for (const gap of stops.slice(2)) assert.ok(gap > 1.5, `a reel after the anticipation stopped after ${gap} s`);
+  await game.rest();
+  near((await game.node("Board")).scale.x, rest, 0.001);
+
+  await spin(game, "anticipation");
+  await untilPlayed(game, "reelStop");
+  await untilPlayed(game, "reelStop");
+  await game.step(0.4);
+  near((await game.node("Board")).scale.x, 1.2, 0.01);
+  assert.ok(await game.visible("Anticipation2"));
+  await game.tap("SpinControls/Stop");
+  await game.frames(3);
+  near((await game.node("Board")).scale.x, rest, 0.001);
+  await game.rest();
+});
+
+test("a win above seven stakes is celebrated and taken, then its lines show together and one by one", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "thirty on two lines");
+  await game.untilVisible("UniversalWinPopup", { within: 10 });
+  assert.equal((await game.node("UniversalWinPopup/Title")).sprite, "big-win");
+  near(await game.timeUntil(() => game.tappable("Take")), 1.5, 0.1);
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "30.00");
+  await game.step(5);
+  assert.ok(await game.visible("UniversalWinPopup"), "it waits for the take button");
+  assert.equal(await game.visible("BigAmount"), false);
+
+  await game.tap("Take");
+  await game.untilVisible("BigAmount");
+  assert.equal(await game.text("BigAmount/Amount"), "30.00");
+  near(await game.timeUntil(() => game.visible("LineAmount0")), 3, 0.1);
+  assert.equal(await game.text("LineAmount0/Amount"), "20.00");
+  await game.step(1.2);
+  near(await game.timeUntil(async () => (await game.text("LineAmount0/Amount")) === "10.00"), 1.2, 0.1);
+  near(await game.timeUntil(async () => (await game.text("LineAmount0/Amount")) === "20.00"), 2.4, 0.1);
+
+  // Exactly seven stakes is no big win.
+  await spin(game, "exactly seven stakes");
+  await game.untilVisible("BigAmount", { within: 10 });
+  assert.equal(await game.visible("UniversalWinPopup"), false);
+  await game.rest();
+
+  // A popup that comes while the paytable is open lies over it.
+  await spin(game, "thirty on two lines");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.tap("RulesPanel/Back");
+  await game.rest();
+
+  await startAutoPlay(game, 10);
+  game.server.force("thirty on two lines");
+  await game.untilTappable("Take", { within: 20 });
+  near(await game.timeUntil(async () => !(await game.visible("UniversalWinPopup"))), 3, 0.1);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("the board bonus plays one roll a press, with its dice, hops and rewards, and pays through the popup", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "board add rolls");
+  await game.untilVisible("Clouds", { within: 20 });
+  assert.equal(await game.visible("BonusPanel"), false, "the clouds cover the way in");
+  await game.untilVisible("BonusPanel", { within: 5 });
+  assert.deepEqual([played(game, "characterAppear"), played(game, "characterSmoke")], [1, 1]);
+  await game.untilTappable("SpinControls/Start", { within: 10 });
+  assert.equal(await game.text("RollsLeft"), "+3");
+  const board = lastPayload(game).checkersBonus;
+
+  const hops = played(game, "ludoCharacterMove");
+  await game.tap("SpinControls/Start");
+  near(await untilPlayed(game, "diceJump"), 0.5, 0.5);
+  await game.untilTappable("SpinControls/Start", { within: 10 });
+  assert.equal(played(game, "ludoCharacterMove") - hops, board.rolls[0].sum);
+  assert.equal(played(game, "ludoAddRolls"), 1);
+  assert.equal(await game.text("RollsLeft"), `+${2 + board.rolls[0].rollsAdded}`);
+  await game.step(3);
+  assert.equal(played(game, "diceJump"), 1, "a roll waits for its press");
+
+  const start = game.server.balance - board.winInCash - lastPayload(game).winAmount;
+  await game.rest();
+  assert.equal(played(game, "diceJump"), board.rolls.length);
+  assert.equal(await game.visible("BonusPanel"), false);
+  await game.checkBalance();
+  assert.ok(start < game.server.balance || board.winInCash === 0);
+});
+
+test("the end cell closes the board after its roll, and a win on the board opens the popup", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "board end");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.until(async () => !(await game.visible("BonusPanel")), { within: 30 });
+  assert.equal(played(game, "diceJump"), 1);
+  assert.equal(played(game, "ludoRoundEnd"), 1);
+  await game.rest();
+
+  await spin(game, "board");
+  while (!(await game.visible("UniversalWinPopup"))) {
+    if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+    await game.step(0.25);
+  }
+  await game.untilTappable("Take");
+  const { winInCash } = lastPayload(game).checkersBonus;
+  assert.equal(Number(await game.text("UniversalWinPopup/Amount")), winInCash);
+  const before = await game.shownBalance();
+  await game.tap("Take");
+  near(await game.timeUntil(async () => (await game.shownBalance()) >= before + winInCash - 0.001), 1.5, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins begin on a tap after the ticket, take no stake, and their dice shoot multipliers", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  near(await untilPlayed(game, "scatterTrigger"), 1.5, 1.5);
+  await game.untilVisible("ScatterTicket", { within: 10 });
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  assert.equal(await game.text("FreeSpinCounter/Remaining"), "8");
+  near((await game.node("Board")).position.x, 190, 1);
+  const halves = lastPayload(game).freeGames.scatterTriggerPosition;
+  for (const { row, column } of halves)
+    assert.equal((await game.node(`Reel${column}/Symbol${row}`)).sprite, `scatter-half/${column - 3}`);
+  await game.tap(`Reel4/Cell${halves.find(({ column }) => column === 4).row}`);
+  assert.equal(
+    await game.text("SymbolInfoCard/Text"),
+    "Scatter & Free Spins are awarded appears on the 4th or 5th reel.",
+  );
+  await game.step(2);
+  const balance = await game.shownBalance();
+
+  game.server.force("dice");
+  await game.tap("SpinControls/Start");
+  await game.frames(2);
+  assert.equal(await game.shownBalance(), balance, "no stake");
+  assert.equal(await game.text("FreeSpinCounter/Remaining"), "7");
+  await game.untilVisible("Die02", { within: 10 });
+  // Until its die shows what it multiplies by, the multiplier symbol passes for an ordinary one.
+  assert.match((await game.node("Reel2/Symbol0")).sprite, /^symbol\/[1-8]$/);
+  await game.untilVisible("Lasers/Laser", { within: 10 });
+  await game.until(async () => (await game.node("Reel2/Symbol0")).sprite === "multiplier/4", { within: 10 });
+  assert.ok(spins(game) >= 2);
+
+  await game.rest();
+  assert.equal(spins(game), 9);
+  assert.equal(await game.visible("FreeSpinCounter"), false);
+  near((await game.node("Board")).position.x, 0, 1);
+  await game.checkBalance();
+});
+
+test("a free-spin trigger in auto play runs into the free spins without a tap", async (t) => {
+  const game = await open(t, CODE);
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.force("free spins");
+  await startAutoPlay(game, 10);
+  await game.until(() => spins(game) >= 3, { within: 120 });
+  assert.equal(await game.visible("FreeSpinCounter"), true);
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.ok(spins(game) >= 9);
+});
+
+test("the golden change turns the tycoons red before the wins, which play red", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "golden change");
+  near(await untilPlayed(game, "tycoonChange"), 1.5, 1.5);
+  await game.until(async () => (await game.node("Reel0/Symbol0")).sprite === "tycoon-red", { within: 5 });
+  await game.untilVisible("BigAmount", { within: 15 });
+  assert.ok(played(game, "tycoonWinReveal") >= 1);
+  await game.rest();
+});
+
+test("the platform finds the session as SocketManager; an empty namespace is the root, and a hand-off is checked", async (t) => {
+  const game = await open(t, CODE);
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken(CODE), socketURL: server.url, nameSpace: "" };
+  const roots = () => server.received("connect /").length;
+  const before = roots();
+  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(0.5);
+  assert.equal(roots(), before + 1);
+  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(0.5);
+  assert.equal(roots(), before + 1, "the same hand-off keeps its link");
+  await game.play("loss");
+  await game.checkBalance();
+
+  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify({ ...handOff, cookie: "" }));
+  await game.step(0.5);
+  assert.equal(roots(), before + 1);
+  assert.ok(game.log.some(({ text }) => text === "[SL-BUVI] Missing platform authentication."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "no token in the log");
+  await game.play("loss");
+
+  const refused = await prepare(t, CODE);
+  await refused.send("launch", { code: CODE, url: refused.server.url, token: "" });
+  await refused.untilVisible("DisconnectPopup");
+  await refused.tap("DisconnectPopup/Ok");
+  await refused.untilLeft();
+});
+
+test("a tapped symbol tells its pays at the bet, or what it does; the card closes by itself", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 20\nx4 5\nx3 1.5");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+  await game.tap("Reel0/Cell0");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+
+  // Only the 4th and 5th reels split the scatter.
+  await game.play("two lines, scatter on reel 2");
+  assert.equal((await game.node("Reel2/Symbol3")).sprite, "symbol/12");
+});
+
+test("volumes are kept as audio_music_volume and audio_sfx_volume, and a lost focus silences the game", async (t) => {
+  const game = await open(t, CODE);
+  const levels = await (await import("../../../kit/slot_client/player.mjs")).slideLevelsToEnds(game);
+  assert.deepEqual([levels.audio_music_volume, levels.audio_sfx_volume], [1, 0]);
+  await game.focus(false);
+  await game.frames(2);
+  assert.ok(game.log.some(({ text }) => text === "[UIManager] Focus message 0, focused: false"));
+  await game.focus(true);
+});
+
+test("once the link is lost the back key opens no quit popup", async (t) => {
+  const game = await open(t, CODE);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  await game.back();
+  await game.step(0.8);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+linkScenarios(CODE, { topBet: "20" });
+sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
+fountainScenario(CODE);

@@ -1,0 +1,198 @@
+#include "SlotManager.h"
+
+#include "kit/slot_manager/SpinControls.h"
+#include "kit/slot_manager/UIManager.h"
+
+namespace Platform::Games::SL_KOJY {
+namespace {
+
+constexpr float heatUpShowing = 2;
+constexpr float triggerShowing = 3;
+constexpr float combinedShowing = 2;
+constexpr std::array spinDelays{0.3f, 0.2f, 0.05f};
+
+} // namespace
+
+SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, RoundParts chosen)
+    : Managed::SlotManager(client, reels, *chosen.wins, {.refusalWait = 1}), parts(std::move(chosen)) {
+    turboStopGap = 0;
+}
+
+void SlotManager::Attach(Managed::FreeSpinControls& controls) {
+    freeSpins = controls;
+    // The count is the last result's.
+    controls.onStarting.Add(this, [this](int) { freeSpinsRemaining = payload.freeSpinsRemaining; });
+}
+
+float SlotManager::SpinDelay() const { return spinDelays.at(std::size_t(Speed())); }
+
+void SlotManager::OnInit(const Json& message) {
+    const DialInit init = ReadMessage<DialInit>(message);
+    if (init.gameData.megaDial) parts.bonusManager->IntializeBonusWheelValue(*init.gameData.megaDial);
+    parts.wins->SetPayLines(client.ui->InitialData().gameData.lines);
+    UpdateHeatUpText();
+}
+
+void SlotManager::UpdateHeatUpText() {
+    // The values for c symbols are the tenth symbol's entry c - 1.
+    const std::vector<Managed::Symbol>& symbols = client.ui->InitialData().uiData.paylines.symbols;
+    if (symbols.size() < 10) return;
+    const std::vector<int>& values = symbols[HeatUpSymbolId].multiplier;
+    for (std::size_t group = 0; group < parts.heatUpTexts.size() && group + 1 < values.size(); ++group)
+        parts.heatUpTexts[group]->SetText(std::to_string(values[group + 1]));
+}
+
+void SlotManager::OnRoundStart() {
+    client.controls->HideStartButton();
+    client.controls->SetAutoSpinStopButtonInteractable(true);
+    if (isInFreeSpins) freeSpins->UpdateFreeSpinCount(--freeSpinsRemaining);
+}
+
+Managed::Wins SlotManager::ReadPayload(const Json& message) {
+    payload = ReadMessage<Payload>(message);
+    if (isInFreeSpins) {
+        _freeSpinsRoundWinTotal += payload.winAmount;
+        freeSpinsRemaining = payload.freeSpinsRemaining;
+    }
+    return {payload.winAmount, Managed::ToLineWins(payload.lineWins)};
+}
+
+void SlotManager::OnResultLaid() {
+    HeatUpCount = 0;
+    HideFire();
+}
+
+void SlotManager::OnReelStopped(int reel) {
+    for (const Cell cell : outcome.grid.FindSymbols(HeatUpSymbolId))
+        if (cell.col == reel) ++HeatUpCount;
+}
+
+void SlotManager::ShowFire(int count) {
+    const std::vector<Ref<ImageAnimation>>& fires = parts.HeatUpFireObjects;
+    if (fires.empty()) return;
+    // More than the fires drawn burn as the largest.
+    PlayFrames(*fires[std::size_t(std::clamp(count - 2, 0, int(fires.size()) - 1))]);
+}
+
+void SlotManager::HideFire() {
+    for (const Ref<ImageAnimation>& fire : parts.HeatUpFireObjects) {
+        fire->StopAnimation();
+        fire->GetNode().SetActive(false);
+    }
+}
+
+Routine SlotManager::PlayFeatures() {
+    Managed::UIManager& ui = *client.ui;
+    if (isInFreeSpins) {
+        freeSpins->UpdateFreeSpinCount(freeSpinsRemaining);
+        freeSpins->UpdateFreeSpinTotalWin(_freeSpinsRoundWinTotal);
+    }
+    if (HeatUpCount >= 2) {
+        client.audio->Play("heatEmUp");
+        ui.UpdateBalance(ui.currentBalance + payload.heatEmUpWin, true);
+        if (isInFreeSpins) {
+            _freeSpinsRoundWinTotal += payload.heatEmUpWin;
+            freeSpins->UpdateFreeSpinTotalWin(_freeSpinsRoundWinTotal);
+            ui.UpdateWin(_freeSpinsRoundWinTotal, false);
+        } else {
+            ui.UpdateWin(payload.heatEmUpWin, false);
+        }
+        ShowFire(HeatUpCount);
+        parts.wins->Highlight(outcome.grid, HeatUpSymbolId);
+        co_await Wait(heatUpShowing);
+    }
+    if (payload.isWheelTriggered) co_await PlayDial();
+}
+
+Routine SlotManager::PlayDial() {
+    HideFire();
+    parts.wins->HideWinAnimations();
+    parts.wins->Highlight(outcome.grid, DialSymbolId);
+    co_await HoldAutoSpinStop(triggerShowing);
+    client.audio->Play("bonusWheelTrigger");
+    // A trigger without a dial to play goes on at once.
+    if (!payload.megaDialBonus || !payload.megaDialBonus->isTriggered) co_return;
+    hasDialStarted = false;
+    parts.popup->ShowUniversalWinPopup(WinPopupType::BonusTrigger, 0, 0, [this] {
+        hasDialStarted = true;
+        parts.bonusManager->BonusWheel(payload.megaDialBonus);
+    });
+    co_await WaitUntil([this] { return hasDialStarted; });
+    co_await WaitUntil([this] { return parts.bonusManager->isBonusFinished; });
+}
+
+Routine SlotManager::HoldAutoSpinStop(float seconds) {
+    Managed::SpinControls& controls = *client.controls;
+    if (IsAutoSpin()) controls.SetAutoSpinStopButtonInteractable(false);
+    co_await Wait(seconds);
+    controls.SetAutoSpinStopButtonInteractable(true);
+}
+
+Routine SlotManager::PresentWins() {
+    if (payload.lineWins.empty()) co_return;
+    HideFire();
+    Managed::UIManager& ui = *client.ui;
+    BlazeWins& wins = *parts.wins;
+    const auto holdsBack = [this] { return IsAutoSpin() || payload.isFreeSpinsTriggered || isInFreeSpins; };
+    wins.PlayWinSound(outcome);
+    ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount, true);
+    ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
+    if (!holdsBack()) {
+        wins.StartWinLinesLoop(outcome);
+        co_return;
+    }
+    wins.ShowCombinedWinLinesHighlight(outcome);
+    co_await Wait(combinedShowing);
+    if (!holdsBack()) wins.StartWinLinesLoop();
+}
+
+Routine SlotManager::AfterRound() {
+    if (payload.isFreeSpinsTriggered) co_await PlayFreeSpinTrigger();
+    if (isInFreeSpins) co_await PlayFreeSpins();
+}
+
+Routine SlotManager::PlayFreeSpinTrigger() {
+    if (!isInFreeSpins) _freeSpinsRoundWinTotal = 0;
+    client.audio->Play("scatterTrigger");
+    HideFire();
+    parts.wins->HideWinAnimations();
+    isInFreeSpins = false;
+    parts.wins->Highlight(outcome.grid, ScatterSymbolId);
+    co_await HoldAutoSpinStop(triggerShowing);
+
+    client.audio->Play("freeSpinsWon");
+    freeSpins->OnFreeSpinsTriggered(payload.freeSpinsAdded);
+    client.controls->ShowStartButton(false);
+    parts.popup->ShowUniversalWinPopup(WinPopupType::FreeSpinTrigger, 0, payload.freeSpinsAdded,
+                                       [this] { client.controls->ShowStartButton(true); });
+    co_await WaitUntil([this] { return isInFreeSpins; });
+}
+
+Routine SlotManager::PlayFreeSpins() {
+    while (payload.isFreeSpinActive) {
+        client.controls->ShowFreeSpinBetweenSpinsPlaceholder();
+        co_await Wait(SpinDelay());
+        winLines->StopWinLinesLoop();
+        OnRoundStart();
+        co_await PlaySpin();
+        TakeServerBalance();
+        if (payload.isFreeSpinsTriggered) co_await PlayFreeSpinTrigger();
+    }
+    isFreeSpinCompletePopupPending = true;
+    isInFreeSpins = false;
+    client.audio->Play("freeSpinsWinAmount");
+    parts.popup->ShowUniversalWinPopup(WinPopupType::FreeSpinComplete, _freeSpinsRoundWinTotal, 0,
+                                       [this] { StartRoutine(EndFreeSpinsTransitionSequence()); });
+    co_await WaitWhile([this] { return isFreeSpinCompletePopupPending; });
+}
+
+Routine SlotManager::EndFreeSpinsTransitionSequence() {
+    TransitionFilm& film = *parts.transitionBackFilm;
+    co_await film.FadeIn(0.2f);
+    freeSpins->OnFreeSpinsEnded();
+    co_await film.FadeOut();
+    // Auto play goes on only once the base game is back in view.
+    isFreeSpinCompletePopupPending = false;
+}
+
+} // namespace Platform::Games::SL_KOJY

@@ -1,0 +1,171 @@
+import * as art from "#art";
+import * as template from "../../../kit/slot_manager/assets.mjs";
+
+const { pen } = art;
+const CELL = [256, 232];
+/** Every symbol shows at about this size, once the reels have scaled it. */
+const SHOWN = 196;
+const scales = [1, 0.97, 0.95, 0.91, 0.95, 0.91, 1, 0.91, 0.88, 0.94, 0.94, 1];
+const sized = (id) => Math.round(SHOWN / 0.64 / scales[id]);
+const GOLD = "#ffc23c";
+
+const looks = [
+  (size) => art.symbol("dragon-face", { plate: "burst", plateColor: "#c81e1e", size }),
+  (size) => art.symbol("red-paper-lantern", { plate: "tile", plateColor: "#a3162b", size }),
+  (size) => art.symbol("firecracker", { plate: "tile", plateColor: "#d9480f", size }),
+  (size) => art.symbol("long-drum", { plate: "tile", plateColor: "#8a5a12", size }),
+  (size) => art.letter("A", { color: "#ff5d5d", size }),
+  (size) => art.letter("K", { color: "#ffb23c", size }),
+  (size) => art.letter("Q", { color: "#ff7ac6", size }),
+  (size) => art.letter("J", { color: "#62d2ff", size }),
+  (size) => art.symbol("fire", { plate: "glow", plateColor: "orange", ribbon: "WILD", size }),
+  (size) => art.symbol("hot-pepper", { plate: "medal", plateColor: "red", ribbon: "RIVE'VA ZE", size }),
+  (size) => art.symbol("sparkler", { plate: "glow", plateColor: "gold", ribbon: "SCATTER", size }),
+  (size) => art.symbol("ferris-wheel", { plate: "burst", plateColor: "purple", ribbon: "MEGA DIAL", size }),
+];
+const symbols = looks.map((look, id) => look(sized(id)));
+
+const rings = { inner: [110, 220], middle: [220, 330], outer: [330, 440] };
+const ringColors = {
+  inner: ["#ffd23c", "#ff8a1c"],
+  middle: ["#ff4f4f", "#b3122e"],
+  outer: ["#7b3fc4", "#3d1f78"],
+};
+const centred = (outer, drawing) => art.svg(outer * 2, () => pen.place({ x: outer, y: outer }, drawing));
+const ring = (name) => {
+  const [, outer] = rings[name];
+  const [light, dark] = ringColors[name];
+  return centred(outer, [
+    ...Array.from({ length: 12 }, (_, index) =>
+      pen.wedge(outer - 4, index * 30 - 15, index * 30 + 15, {
+        fill: index % 2 ? dark : light,
+        stroke: "#fff3c4",
+        strokeWidth: 3,
+      }),
+    ),
+    pen.circle(0, 0, outer - 4, pen.stroke(GOLD, 8)),
+  ]);
+};
+const ringWin = (name) => {
+  const [, outer] = rings[name];
+  return centred(outer, [pen.wedge(outer - 4, -15, 15, { fill: "#ffffff55", stroke: "#fffbe0", strokeWidth: 8 })]);
+};
+const ringVeil = (name) => {
+  const [, outer] = rings[name];
+  return centred(outer, [pen.circle(0, 0, outer - 2, { fill: "#0b020899" })]);
+};
+const flames = art.svg([1300, 430], () => {
+  const random = art.seeded(3);
+  const tongues = [];
+  for (let index = 0; index < 30; index++) {
+    const x = 20 + index * 43 + random() * 16;
+    const height = 160 + random() * 240;
+    const lean = (random() - 0.5) * 40;
+    tongues.push(
+      pen.path(
+        `M${x - 34} 430 Q${x - 30 + lean / 2} ${430 - height * 0.55} ${x + lean} ${430 - height} Q${x + 30 + lean / 2} ${430 - height * 0.55} ${x + 34} 430Z`,
+        { fill: pen.linear(["#ff3b1c00", "#ff8a1ccc", "#ffe27a"]), opacity: 0.85 },
+      ),
+    );
+  }
+  return [pen.glow(650, 430, 640, "#ff9a1c", 0.9, 150), ...tongues];
+});
+const burst = art.svg(420, () => [
+  pen.glow(210, 210, 120, GOLD, 0.9),
+  ...Array.from({ length: 16 }, (_, index) => {
+    const [x, y] = pen.polar(190, index * 22.5);
+    return pen.path(`M210 210L${210 + x} ${210 + y}`, pen.stroke(index % 2 ? "#ff5d9e" : "#ffe066", 8));
+  }),
+]);
+
+export default {
+  title: "Lantern Blaze",
+  description:
+    "Five reels of a night festival, where RIVE'VA ZE heats the reels up and the MEGA DIAL turns three rings.",
+  category: "Slot",
+  type: "HOT",
+  hero: "dragon-face",
+  cast: ["red-paper-lantern", "fireworks"],
+  palette: { primary: "#8a1c1c", secondary: "#d9480f", accent: GOLD, trim: "#e8b04a" },
+  tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
+  pictures: {
+    ...template.pictures,
+    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], raisedInPortrait: true }),
+    "dial-backdrop": art.backdrop("space", { color: "#1a0530" }),
+    frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),
+    symbol: symbols,
+    "win-frame": art.svg(CELL, () =>
+      [16, 10, 4].map((width) =>
+        pen.rect(8, 8, CELL[0] - 16, CELL[1] - 16, {
+          ...pen.stroke(width > 4 ? "#ffb23c55" : "#fff1c4", width),
+          rx: 18,
+        }),
+      ),
+    ),
+    fire: flames,
+    "popup-bg": art.svg([1100, 760], () => [
+      pen.rect(10, 10, 1080, 740, { rx: 60, fill: pen.radial(["#7a1420", "#2a0610"]), filter: pen.shadow(8, 6) }),
+      pen.rect(10, 10, 1080, 740, { rx: 60, ...pen.stroke(pen.metal(GOLD), 12) }),
+      pen.rays(550, 380, 520, "#ffd23c", { strength: 0.14, count: 20 }),
+    ]),
+    diamond: art.gem("red", { cut: "diamond", size: 150 }),
+    sparkle: art.svg([1000, 700], () => {
+      const random = art.seeded(11);
+      return Array.from({ length: 30 }, () => pen.sparkle(random() * 1000, random() * 700, 14 + random() * 20));
+    }),
+    congratulations: art.title({ text: "CONGRATULATIONS", size: [880, 180] }),
+    "free-spins-title": art.title({ text: "FREE SPINS", size: [760, 140] }),
+    "dial-rim": centred(450, [
+      pen.circle(0, 0, 446, { fill: pen.radial(["#3b0d18", "#12040a"]) }),
+      pen.circle(0, 0, 444, pen.stroke(pen.metal(GOLD), 10)),
+    ]),
+    "dial-hub": art.coin({ color: "gold", text: "x", size: 220 }),
+    "dial-pointer": art.svg([110, 120], () => [
+      pen.polygon(
+        [
+          [10, 6],
+          [100, 6],
+          [55, 114],
+        ],
+        { fill: pen.metal(GOLD), stroke: "#5a2a00", strokeWidth: 4 },
+      ),
+    ]),
+    ring: Object.fromEntries(Object.keys(rings).map((name) => [name, ring(name)])),
+    "ring-win": Object.fromEntries(Object.keys(rings).map((name) => [name, ringWin(name)])),
+    "ring-veil": Object.fromEntries(Object.keys(rings).map((name) => [name, ringVeil(name)])),
+    "power-up": art.emoji("high-voltage", { size: 90 }),
+    rocket: art.emoji("rocket", { size: 180 }),
+    burst,
+  },
+  sequences: {
+    ...template.sequences,
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 9 ? "shake" : "pulse")),
+    "win-frame": art.sequence("win-frame", (t) => ({
+      scale: 1 - 0.03 * Math.sin(t * Math.PI),
+      flash: Math.sin(t * Math.PI),
+    })),
+    fire: art.sequence("fire", (t) => ({
+      scaleY: 1 + 0.08 * Math.sin(t * 4 * Math.PI),
+      x: 0.01 * Math.sin(t * 2 * Math.PI),
+    })),
+    "popup-bg": art.sequence("popup-bg", (t) => ({ flash: 0.12 * Math.sin(t * Math.PI) })),
+    sparkle: art.sequence("sparkle", "blink"),
+    burst: art.sequence("burst", "burst", { frames: 16 }),
+  },
+  sounds: {
+    ...template.sounds,
+    ...template.soundsNamed({
+      winLineIntro: "win",
+      heatEmUp: "wild",
+      scatterTrigger: "scatter",
+      freeSpinsWon: "bonus",
+      freeSpinsWinAmount: "fanfare",
+      bonusWheelTrigger: "tension",
+      bonusWin: "big-win",
+      WheelArrowStop: "stop",
+    }),
+    WheelArrowTick: art.sound("tick"),
+    rocketBackground: art.sound("spin-loop", { duration: 4 }),
+    music: art.music(),
+  },
+};

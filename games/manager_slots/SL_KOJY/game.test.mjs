@@ -1,0 +1,203 @@
+import {
+  fountainScenario,
+  lastPayload,
+  linkScenarios,
+  near,
+  open,
+  played,
+  sessionScenarios,
+  spin,
+  spins,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const CODE = "SL_KOJY";
+
+test("the stake leaves the balance at once, a manual win loops its lines at once, and every sound cuts the last", async (t) => {
+  const game = await open(t, CODE);
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "2.5"]);
+  await spin(game, "two lines");
+  assert.equal(await game.balanceText(), "97.50");
+  const first = await untilPlayed(game, "reelStop");
+  assert.ok(first >= 1 && first <= 1.55, `the first reel stopped after ${first} s`);
+  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
+  await game.untilVisible("PayLines/Line0", { within: 5 });
+  assert.equal(await game.visible("BigAmount"), false);
+  assert.equal(await game.visible("PayLines/Block0"), true);
+  near(await game.timeUntil(async () => !(await game.visible("PayLines/Line0"))), 2, 0.1);
+  await game.rest();
+  await game.checkBalance();
+
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["12.5", 1]);
+  await game.tap("BetPlus");
+  const loops = async () => (await game.playing()).filter(({ clip }) => clip === "reelSpinning").length;
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.equal(await loops(), 1);
+  await game.tap("SettingsOpen");
+  await game.frames(2);
+  assert.equal(await loops(), 0, "the button's sound cuts the reels' loop");
+  await game.rest();
+  await game.tap("SettingsClose");
+
+  await game.tapThrough("NormalSpeed");
+  await spin(game, "loss");
+  await untilPlayed(game, "reelStop");
+  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0.017, 0.01);
+  await game.rest();
+});
+
+test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of its count", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "heat-up 3");
+  await untilPlayed(game, "heatEmUp");
+  const { heatEmUpWin, winAmount } = lastPayload(game);
+  assert.ok(heatEmUpWin > 0);
+  assert.ok(await game.visible("Fires/Fire3"));
+  assert.equal(await game.visible("Fires/Fire2"), false);
+  await game.rest();
+  assert.equal(await game.shownBalance(), 97.5 + heatEmUpWin + winAmount);
+  await game.checkBalance();
+});
+
+test("the MEGA DIAL: a trigger popup, then one press turns the rings out to the stop that pays", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "dial chain");
+  await untilPlayed(game, "bonusWheelTrigger");
+  await game.untilVisible("UniversalPopup/BonusTrigger", { within: 5 });
+  near(await game.timeUntil(async () => !(await game.visible("UniversalPopup"))), 5.5, 0.2);
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  const ticks = played(game, "WheelArrowTick");
+  await game.tap("SpinControls/Start");
+  await game.frames(2);
+  assert.equal(await game.tappable("SpinControls/Start"), false);
+  await game.untilVisible("Rockets/Rocket", { within: 4 });
+  const turns = [];
+  for (let ring = 0; ring < 3; ring++) turns.push(await untilPlayed(game, "WheelArrowStop"));
+  near(turns[0], 5, 0.1);
+  near(turns[1], 1.5 + 1 + 4, 0.1);
+  near(turns[2], 1.5 + 1 + 4, 0.1);
+  assert.equal(played(game, "WheelArrowTick") - ticks, 3);
+  near(await untilPlayed(game, "bonusWin"), 1, 0.1);
+  const { totalAwardValue } = lastPayload(game).megaDialBonus;
+  await game.untilTappable("Take", { within: 5 });
+  await game.step(0.6);
+  assert.equal(await game.text("UniversalPopup/Multiplier"), "x10");
+  assert.equal(Number(await game.text("UniversalPopup/BonusWin")), totalAwardValue);
+  await game.tap("Take");
+  await game.rest();
+  await game.checkBalance();
+
+  await game.play("wheel without a dial");
+  await game.play("dial power-ups only");
+  assert.equal(await game.visible("UniversalPopup"), false);
+  await game.checkBalance();
+});
+
+test("a dial in auto play holds the auto-play stop for its highlight alone", async (t) => {
+  const game = await open(t, CODE);
+  game.server.force("dial chain");
+  await startAutoPlay(game, 10);
+  const held = async () => !(await game.node("AutoStop")).interactable;
+  await game.until(held, { within: 10 });
+  near(await game.timeUntil(async () => !(await held())), 3, 0.1);
+  await game.untilTappable("AutoStop", { within: 30 });
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("in portrait the dial's popup shows its multiplier without the sign", async (t) => {
+  const game = await open(t, CODE);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  await spin(game, "dial chain");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 30 });
+  assert.equal(await game.text("UniversalPopup/Multiplier"), "10");
+  await game.tap("Take");
+  await game.rest();
+});
+
+test("free spins: a held highlight, the popup of ten that closes itself, a start by the player and the film", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins with lines");
+  await untilPlayed(game, "winLineIntro");
+  near(await untilPlayed(game, "scatterTrigger"), 2, 0.1);
+  assert.equal(await game.visible("PayLines/Line0"), false, "no cycle of lines");
+  near(await game.timeUntil(() => game.visible("UniversalPopup")), 3, 0.1);
+  await game.step(1.5);
+  assert.equal(await game.text("UniversalPopup/FreeSpins/Count"), "10");
+  assert.equal(await game.tappable("SpinControls/Start"), false);
+  near(await game.timeUntil(async () => !(await game.visible("UniversalPopup"))), 1.2, 0.15);
+  await game.untilTappable("SpinControls/Start");
+  const before = spins(game);
+  await game.step(2);
+  assert.equal(spins(game), before, "the player starts them");
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeSpinCounter");
+  await game.until(async () => (await game.text("FreeSpinCounter/Remaining")) === "9", { within: 5 });
+  assert.equal((await game.node("FreeSpinCounter/Remaining")).markup, "9", "plain digits");
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  assert.equal(spins(game), before + 10);
+  await game.tap("Take");
+  await game.untilVisible("TransitionBackFilm");
+  // 0.5 s to cover the reels and 0.2 s held; the base game comes back behind it over 0.5 s.
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinCounter"))), 0.7, 0.05);
+  near(await game.timeUntil(async () => !(await game.visible("TransitionBackFilm"))), 0.5, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a symbol's card counts its pays by place and shows the server's description of special symbols", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("scatter in view");
+  await game.tap("Reel3/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "Three scatters anywhere award 10 free spins.");
+  await game.tap("Reel1/Cell1");
+  assert.equal(
+    await game.text("SymbolInfoCard/Text"),
+    "Replaces any icon other than Scatter icon, RIVE'VA ZE icon and Mega Dial icon.",
+  );
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.2\nx3 0.5");
+});
+
+test("an empty namespace keeps the playground, and a second hand-off lets the player in again", async (t) => {
+  const game = await open(t, CODE);
+  const { server } = game;
+  const playgrounds = () => server.received("connect /playground").length;
+  const before = playgrounds();
+  const handOff = { cookie: await server.launchToken(CODE), socketURL: server.url, nameSpace: "" };
+  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(playgrounds(), before + 1);
+  assert.ok(
+    game.log.some(({ text }) => text.includes("ReceiveAuthToken called - URL: ") && text.includes("NameSpace: ")),
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+linkScenarios(CODE, { topBet: "12.5" });
+sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });
+
+test("once the link is lost the back key still opens and closes the quit popup", async (t) => {
+  const game = await open(t, CODE);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup");
+  for (const isOpen of [true, false]) {
+    await game.back();
+    await game.step(0.8);
+    assert.equal(await game.visible("QuitPopup"), isOpen);
+  }
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+fountainScenario(CODE);

@@ -1,0 +1,523 @@
+#include "BonusManager.h"
+
+#include "kit/slot_manager/UIManager.h"
+
+namespace Platform::Games::SL_QEJU {
+namespace {
+
+const Vec2 bonusCell{176, 150};
+constexpr int tileCount = 10;
+constexpr float hiddenY = -1700;
+const std::array doorNames{"Green", "Blue", "Red"};
+const std::array doorTints{Rgb(0x2fae62), Rgb(0x2f7fe0), Rgb(0xd0302a)};
+
+Vec2 CellCentre(int row, int column) {
+    return bonusCell * Vec2(float(column) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
+}
+
+} // namespace
+
+BonusBoard::CoinCell* BonusBoard::At(const std::vector<int>& position) {
+    const std::optional<Cell> cell = CellOf(position);
+    if (!cell || cell->row < 0 || cell->row >= RowCount || cell->col < 0 || cell->col >= ReelCount) return nullptr;
+    return &cells.at(std::size_t(cell->row * ReelCount + cell->col));
+}
+
+BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen)) {
+    for (int index = 0; index < tileCount; ++index) tiles.push_back(fmt::format("tile/{}", index));
+    bonusPanel = Panel(layer, "BonusPanel",
+                       {.anchor = Anchor::Fill,
+                        .fill = Gradient::Vertical(Rgb(0x3a0808, 0.9f), Rgb(0x120303, 0.95f)),
+                        .blocksInput = true});
+    Node& panel = *bonusPanel;
+    greenBoard = BuildBoard(panel, "GreenSpinSlotPanel", 5, doorTints[0]);
+    blueBoard = BuildBoard(panel, "BlueSpinSlotPanel", 3, doorTints[1]);
+    redTopBoard = BuildBoard(panel, "RedTopSpinSlotPanel", 3, doorTints[2]);
+    redBottomBoard = BuildBoard(panel, "RedBottomSpinSlotPanel", 3, doorTints[2]);
+    for (const Colour colour : colours) doors[std::size_t(colour)] = BuildDoor(panel, colour);
+    // The boards cover the controls, so the way out of the game is on them too; it asks first.
+    Node& corner = parts.client.layout->Arrange(panel.AddChild("Corner"), {.at = {-860, 440}}, {.at = {-440, 860}});
+    Button& quit = RoundButton(corner, "BonusQuit", {.size = {96, 96}, .icon = "log-out"});
+    quit.onClick.Add(this, [this] {
+        parts.client.audio->Play("uiButton");
+        parts.client.popups->OpenQuitPopup();
+    });
+    birdObject =
+        Picture(panel, "BlueBirdAnimationObject", {.at = {-700, 300}, .size = {260, 260}, .sprite = "bird"}).GetNode();
+    birdObject->SetActive(false);
+    panel.SetActive(false);
+}
+
+BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCount, Color tint) {
+    BonusBoard board;
+    board.root = parent.AddChild(std::move(name), {.at = {0, hiddenY}});
+    Node& root = *board.root;
+    board.initialPos = root.Position();
+    Panel(root, "Frame",
+          {.size = bonusCell * Vec2(ReelCount, RowCount) + Vec2(40),
+           .fill = Gradient(Rgb(0x1a0505, 0.95f)),
+           .radius = 26.0f,
+           .border = Gradient(tint),
+           .borderWidth = 6.0f,
+           .glow = tint});
+    for (int column = 0; column < ReelCount; ++column) {
+        board.columns.emplace_back(root.AddChild(fmt::format("Column{}", column)));
+        board.motions.emplace_back();
+        board.passes.push_back(0);
+    }
+    board.cells.resize(std::size_t(ReelCount * RowCount));
+    for (int row = 0; row < RowCount; ++row)
+        for (int column = 0; column < ReelCount; ++column) {
+            BonusBoard::CoinCell& cell = board.cells[std::size_t(row * ReelCount + column)];
+            const Vec2 at = CellCentre(row, column);
+            cell.tile = Picture(*board.columns[std::size_t(column)], fmt::format("Tile{}", row),
+                                {.at = at, .size = {120, 120}, .sprite = "tile/0"});
+            Image& coin = Picture(root, fmt::format("Coin{}{}", row, column),
+                                  {.at = at, .size = {150, 150}, .sprite = "coin-bright"});
+            cell.coin = coin;
+            Node& node = coin.GetNode();
+            cell.value =
+                Title(node, "Value", {.at = {0, -4}, .size = {130, 60}, .fontSize = 44, .color = Rgb(0x5a1a00)});
+            cell.light =
+                Picture(node, "Light",
+                        {.size = {90, 90}, .sprite = "fx/glow", .color = Rgb(0xffe28a), .blend = Blend::Additive});
+            cell.light->GetNode().SetActive(false);
+            Group(node, "Target");
+            cell.label = Picture(node, "Label", {.at = {0, -4}, .size = {140, 60}, .sprite = "label-mini"});
+            cell.label->GetNode().SetActive(false);
+            cell.addedText =
+                Title(node, "Added", {.at = {0, 60}, .size = {160, 60}, .fontSize = 48, .color = Rgb(0x8fd0ff)});
+            cell.addedText->GetNode().SetActive(false);
+            node.SetActive(false);
+        }
+    Node& lights = root.AddChild("Lights", {.at = {0, bonusCell.y * RowCount / 2 + 60}});
+    for (int index = 0; index < lightCount; ++index) {
+        Image& light = Picture(
+            lights, fmt::format("Light{}", index),
+            {.at = {(float(index) - float(lightCount - 1) / 2) * 70, 0}, .size = {56, 56}, .sprite = "light-on"});
+        light.GetNode().SetActive(false);
+        board.lights.emplace_back(light);
+    }
+    board.payoutPanel = Panel(root, "PayoutPanel",
+                              {.at = {0, -(bonusCell.y * RowCount / 2 + 80)},
+                               .size = {420, 100},
+                               .fill = Gradient(Rgb(0x5a0b0b, 0.95f)),
+                               .radius = 50.0f,
+                               .border = Gradient(Rgb(0xffd76a))});
+    board.totalText =
+        Title(*board.payoutPanel, "TotalText", {.size = {380, 80}, .fontSize = 64, .color = Rgb(0xffd76a)});
+    board.payoutPanel->SetActive(false);
+    return board;
+}
+
+BonusManager::Door BonusManager::BuildDoor(Node& parent, Colour colour) {
+    const std::size_t index = std::size_t(colour);
+    Door door{.panel = Group(parent, fmt::format("{}SpinPanel", doorNames[index]))};
+    Node& panel = *door.panel;
+    door.symbol = Picture(panel, fmt::format("{}SymbolAnimationObject", doorNames[index]),
+                          {.at = {0, 200},
+                           .size = {360, 360},
+                           .sprite = fmt::format("symbol/{}", int(colour == Colour::Green  ? GreenCoinId
+                                                                  : colour == Colour::Blue ? BlueCoinId
+                                                                                           : RedCoinId))});
+    door.door =
+        Picture(panel, fmt::format("{}SpinDoor", doorNames[index]),
+                {.at = {0, 200}, .size = {520, 620}, .sprite = fmt::format("door-{}", ToLower(doorNames[index]))})
+            .GetNode();
+    const std::array texts{"GREEN SPINS: five respins, each new coin sets them back.",
+                           "BLUE SPINS: the bird adds to the coins on the board.",
+                           "RED SPINS: two boards of coins, spun together."};
+    door.info =
+        Text(panel, "Info", {.at = {0, -190}, .size = {900, 110}, .text = texts[index], .wrap = true}).GetNode();
+    door.startButton = TextButton(panel, fmt::format("{}SpinStartButton", doorNames[index]),
+                                  {.at = {0, -340}, .size = {340, 110}, .text = "START", .color = doorTints[index]});
+    Door* held = &doors[index];
+    door.startButton->onClick.Add(this, [this, held] {
+        parts.client.audio->Play("uiButton");
+        held->pressed = true;
+    });
+    panel.SetActive(false);
+    return door;
+}
+
+Task<Payload> BonusManager::BonusStarted(Payload trigger) {
+    const BonusFlags flags = trigger.bonusGame.features;
+    std::vector<Colour> playing;
+    for (const Colour colour : colours)
+        if (flags.Has(colour)) playing.push_back(colour);
+    // An active bonus without a colour opens nothing: there would be no way to start it.
+    if (playing.empty()) co_return trigger;
+
+    parts.client.audio->Play("BonusStarted");
+    isBonusComplete = false;
+    multiplierObjects.clear();
+    current = trigger;
+    for (std::size_t index = 0; index < playing.size(); ++index) {
+        const bool isLast = index + 1 == playing.size();
+        current = playing[index] == Colour::Red ? co_await RedSpin(trigger, isLast)
+                                                : co_await ColourSpin(playing[index], trigger, isLast);
+    }
+    co_return current;
+}
+
+void BonusManager::Reset(BonusBoard& board) {
+    Tweens::KillInside(*board.root);
+    board.root->SetPosition(board.initialPos);
+    board.payoutPanel->SetActive(false);
+    for (const Ref<Image>& light : board.lights) light->GetNode().SetActive(false);
+    for (const Ref<Node>& column : board.columns) column->SetActive(false);
+    for (BonusBoard::CoinCell& cell : board.cells) {
+        cell.coin->GetNode().SetActive(false);
+        cell.label->GetNode().SetActive(false);
+        cell.jackpot.clear();
+    }
+}
+
+void BonusManager::SlotAnimation(BonusBoard& board, float positionY) {
+    Tweens::MoveY(*board.root, positionY, 1).SetEase(Ease::Linear);
+}
+
+void BonusManager::InitializeBonusSlots(BonusBoard& board, const Payload& trigger, Colour colour) {
+    for (BonusBoard::CoinCell& cell : board.cells)
+        cell.tile->SetSprite(Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
+    for (const BonusSymbolsInMatrix& coin : trigger.bonusSymbolsInMatrix) {
+        if (ColourNamed(coin.name) != colour) continue;
+        if (BonusBoard::CoinCell* cell = board.At(coin.position)) {
+            cell->coin->SetSprite(Assets::GetSprite("coin-bright"));
+            cell->coin->GetNode().SetActive(true);
+            cell->value->SetText(PlainAmount(coin.value));
+        }
+    }
+}
+
+// A column flickers through the tiles while it turns, and drops into place when it stops.
+void BonusManager::InitializeTweening(BonusBoard& board, int column) {
+    Node& node = *board.columns[std::size_t(column)];
+    Tween& motion = board.motions[std::size_t(column)];
+    motion.Kill();
+    node.SetActive(true);
+    node.SetY(0);
+    motion = Tweens::MoveY(node, -40, 0.1f).SetLoops(Tween::endless, Loop::Yoyo).OnLoop([this, &board, column] {
+        ++board.passes[std::size_t(column)];
+        for (int row = 0; row < RowCount; ++row)
+            board.cells[std::size_t(row * ReelCount + column)].tile->SetSprite(
+                Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
+    });
+}
+
+Routine BonusManager::StopTweening(BonusBoard& board, int column, bool isStop) {
+    Tween& motion = board.motions[std::size_t(column)];
+    const int& passes = board.passes[std::size_t(column)];
+    if (!isStop) co_await WaitUntil([&passes, before = passes] { return passes != before; });
+    motion.Kill();
+    Node& node = *board.columns[std::size_t(column)];
+    node.SetY(-79);
+    motion = Tweens::MoveY(node, 0, 0.5f).SetEase(Ease::OutElastic);
+    if (!isStop) co_await Wait(0.2);
+    else co_await NextFrame();
+}
+
+void BonusManager::LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels) {
+    for (int row = 0; row < std::min<int>(RowCount, int(reels.size())); ++row)
+        for (int column = 0; column < std::min<int>(ReelCount, int(reels[std::size_t(row)].size())); ++column)
+            if (const std::optional<int> id = ParseInt(reels[std::size_t(row)][std::size_t(column)]))
+                board.cells[std::size_t(row * ReelCount + column)].tile->SetSprite(
+                    Assets::GetSprite(tiles[std::size_t(std::clamp(*id, 0, tileCount - 1))]));
+}
+
+Routine BonusManager::LightsUp(BonusBoard& board) {
+    for (const Ref<Image>& light : board.lights) {
+        Node& node = light->GetNode();
+        node.SetActive(true);
+        light->SetSprite(Assets::GetSprite("light-on"));
+        node.SetScale(0.3f);
+        Tweens::Scale(node, 1, 0.3f).SetEase(Ease::OutBack);
+        co_await Wait(0.5);
+    }
+}
+
+void BonusManager::LightOut(BonusBoard& board, int index) {
+    if (index < 0 || index >= std::ssize(board.lights)) return;
+    Image& light = *board.lights[std::size_t(index)];
+    light.SetSprite(Assets::GetSprite("light-off"));
+    Tweens::PunchScale(light.GetNode(), -0.3f, 0.3f, 2, 0.5f);
+}
+
+Routine BonusManager::Relight(BonusBoard& board, int& count, int remaining) {
+    if (remaining <= count) co_return;
+    parts.client.audio->Play("RepeatSlotWin");
+    for (int index = count; index <= remaining && index < std::ssize(board.lights); ++index) {
+        Image& light = *board.lights[std::size_t(index)];
+        light.SetSprite(Assets::GetSprite("light-on"));
+        Tweens::PunchScale(light.GetNode(), 0.4f, 0.4f, 3, 0.6f);
+        co_await Wait(0.5);
+    }
+    count = remaining;
+}
+
+void BonusManager::ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool leavesAdded) {
+    for (const BonusSymbol& coin : coins) {
+        BonusBoard::CoinCell* cell = board.At(coin.position);
+        if (!cell) continue;
+        Node& node = cell->coin->GetNode();
+        cell->coin->SetSprite(Assets::GetSprite("coin-bright"));
+        if (!node.IsActiveSelf()) {
+            parts.client.audio->Play("goldenCoin");
+            node.SetScale(0.3f);
+            Tweens::Scale(node, 1, 0.35f).SetEase(Ease::OutBack);
+        }
+        node.SetActive(true);
+        if (leavesAdded && coin.added) continue;
+        // A coin without a tier may still carry an empty one; it shows its value.
+        if (coin.jackpotType && !coin.jackpotType->empty()) {
+            cell->value->SetText("");
+            cell->label->GetNode().SetActive(true);
+            cell->jackpot = ToUpper(*coin.jackpotType);
+            for (const std::string_view tier : {"MINI", "MINOR", "MAJOR"})
+                if (cell->jackpot == tier)
+                    cell->label->SetSprite(Assets::GetSprite(fmt::format("label-{}", ToLower(tier))));
+        } else {
+            cell->value->SetText(PlainAmount(coin.value));
+            cell->label->GetNode().SetActive(false);
+        }
+    }
+}
+
+void BonusManager::Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins) {
+    for (const BonusSymbol& coin : coins)
+        if (BonusBoard::CoinCell* cell = board.At(coin.position);
+            cell && std::ranges::count(multiplierObjects, cell) == 0)
+            multiplierObjects.push_back(cell);
+}
+
+void BonusManager::LightsOff(BonusBoard& board) {
+    for (const Ref<Image>& light : board.lights) light->GetNode().SetActive(false);
+}
+
+// The bird flies over the board, and every coin it added to shows its new value and the amount that rose from it.
+Routine BonusManager::BirdStep(BonusBoard& board, const std::vector<BonusSymbol>& coins) {
+    if (std::ranges::none_of(coins, &BonusSymbol::added)) co_return;
+    Node& bird = *birdObject;
+    bird.SetActive(true);
+    bird.SetPosition({-700, 300});
+    parts.client.audio->Play("bird");
+    co_await Tweens::MoveAlong(bird, {{-700, 300}, {0, 420}, {700, 300}}, 1).SetEase(Ease::InOutSine);
+    bird.SetActive(false);
+    co_await Wait(0.3);
+    for (const BonusSymbol& coin : coins) {
+        if (!coin.added) continue;
+        BonusBoard::CoinCell* cell = board.At(coin.position);
+        if (!cell) continue;
+        cell->value->SetText(PlainAmount(coin.value));
+        Label& added = *cell->addedText;
+        Node& node = added.GetNode();
+        added.SetText("+" + PlainAmount(coin.numAdded));
+        added.SetAlpha(1);
+        const Vec2 rest = node.Position();
+        node.SetActive(true);
+        co_await Tweens::PunchScale(node, 0.2f, 0.3f, 10, 1);
+        Tweens::Fade(added, 0, 0.8f);
+        co_await Tweens::MoveY(node, rest.y + 170, 0.8f).SetEase(Ease::OutCubic);
+        node.SetActive(false);
+        added.SetAlpha(1);
+        node.SetPosition(rest);
+    }
+}
+
+Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
+    Log::Info("Multiplier Animation Started with {0} coins", multiplierObjects.size());
+    board.payoutPanel->SetActive(true);
+    float total = 0;
+    board.totalText->SetText("0");
+    const std::vector<BonusBoard::CoinCell*> coins = std::exchange(multiplierObjects, {});
+    for (BonusBoard::CoinCell* cell : coins) {
+        Node& light = cell->light->GetNode();
+        light.SetPosition({0, 0});
+        cell->coin->SetSprite(Assets::GetSprite("coin-dull"));
+        light.SetActive(true);
+        co_await Tweens::MoveWorld(light, board.payoutPanel->WorldPosition(), 1).SetEase(Ease::Linear);
+        parts.client.audio->Play("LightSound");
+        light.SetActive(false);
+        light.SetPosition({0, 0});
+        std::optional<double> value = ParseDouble(cell->value->GetText());
+        if (!value && !cell->jackpot.empty()) value = parts.jackpotValue(cell->jackpot);
+        if (!value) {
+            Log::Warning("Coin {} has no valid text and no active jackpot image", cell->coin->GetNode().Name());
+            continue;
+        }
+        const float before = total;
+        total += float(*value);
+        Tweens::PunchScale(*board.payoutPanel, 0.1f, 0.3f);
+        Tweens::Number(this, before, total, 0.5f,
+                       [label = board.totalText](double shown) { label->SetText(FormatNumber(shown, "F3")); });
+        co_await Wait(0.55);
+    }
+    Log::Info("Multiplier Animation Ended");
+}
+
+Routine BonusManager::EndOfBonus(BonusBoard& board, const Payload& last, bool isLast) {
+    co_await MultiplierAnimation(board);
+    const double bet = parts.betValue();
+    co_await parts.popup->PopulateWin(last.win > 15 * bet ? WinPopup::Kind::Epic : WinPopup::Kind::Big, last.win);
+    if (isLast) isBonusComplete = true;
+    co_await Wait(1);
+}
+
+Routine BonusManager::DoorAnimation(Door& door) {
+    Node& closed = *door.door;
+    closed.SetActive(true);
+    closed.SetScale(1);
+    Node& symbol = door.symbol->GetNode();
+    symbol.SetScale(0.2f);
+    parts.client.audio->Play("doorOpen");
+    Tweens::ScaleX(closed, 0, 0.6f).SetEase(Ease::InQuad);
+    co_await Tweens::Scale(symbol, 1, 0.7f).SetEase(Ease::OutBack);
+    closed.SetActive(false);
+    Tweens::Scale(symbol, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    co_await Wait(0.1);
+}
+
+// The door opens on its colour's coin, and the bonus waits for its start button.
+Routine BonusManager::OpenDoor(Door& door) {
+    bonusPanel->SetActive(true);
+    door.panel->SetActive(true);
+    door.pressed = false;
+    door.startButton->GetNode().SetActive(true);
+    door.info->SetActive(true);
+    door.symbol->GetNode().SetActive(true);
+    door.startButton->SetInteractable(false);
+    co_await DoorAnimation(door);
+    door.startButton->SetInteractable(true);
+    co_await WaitUntil([&door] { return door.pressed; });
+    door.startButton->SetInteractable(false);
+    co_await Wait(1);
+    door.startButton->GetNode().SetActive(false);
+    door.info->SetActive(false);
+    Tweens::KillInside(*door.panel);
+    door.symbol->GetNode().SetActive(false);
+}
+
+Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLast) {
+    BonusBoard& board = colour == Colour::Green ? greenBoard : blueBoard;
+    Door& door = doors[std::size_t(colour)];
+    Reset(board);
+    co_await OpenDoor(door);
+    SlotAnimation(board, -400);
+    InitializeBonusSlots(board, trigger, colour);
+    co_await Wait(0.5);
+    co_await LightsUp(board);
+    co_await Wait(1);
+
+    // Each colour starts from the answer that triggered it, not from the end of the colour before.
+    Payload result = trigger;
+    int count = trigger.bonusGame.reselectSpinsRemaining;
+    while (result.bonusGame.reselectSpinsRemaining >= 1) {
+        if (colour == Colour::Green) parts.client.audio->Play("SpinStarts");
+        for (const Ref<Node>& column : board.columns) column->SetActive(true);
+        co_await Wait(0.4);
+        for (int column = 0; column < ReelCount; ++column) InitializeTweening(board, column);
+        if (count > 0) LightOut(board, --count);
+        result = co_await parts.respin();
+        LandCells(board, result.reels);
+        for (int column = 0; column < ReelCount; ++column) co_await StopTweening(board, column, stopSpinToggle);
+        stopSpinToggle = false;
+        if (colour == Colour::Green) parts.client.audio->Play("SpinStops");
+        co_await Relight(board, count, result.bonusGame.reselectSpinsRemaining);
+        ShowHeldCoins(board, result.bonusGame.bonusSymbols, colour == Colour::Blue);
+        if (colour == Colour::Blue) co_await BirdStep(board, result.bonusGame.bonusSymbols);
+        co_await board.motions.back();
+        for (Tween& motion : board.motions) motion.Kill();
+        Collect(board, result.bonusGame.bonusSymbols);
+    }
+    LightsOff(board);
+    co_await Wait(1);
+    co_await EndOfBonus(board, result, isLast);
+    door.panel->SetActive(false);
+    if (isLast) bonusPanel->SetActive(false);
+    Reset(board);
+    co_return result;
+}
+
+Task<Payload> BonusManager::RedSpin(Payload trigger, bool isLast) {
+    Door& door = doors[std::size_t(Colour::Red)];
+    Reset(redTopBoard);
+    Reset(redBottomBoard);
+    co_await OpenDoor(door);
+    SlotAnimation(redTopBoard, 200);
+    SlotAnimation(redBottomBoard, -450);
+    InitializeBonusSlots(redTopBoard, trigger, Colour::Red);
+    InitializeBonusSlots(redBottomBoard, trigger, Colour::Red);
+    co_await Wait(0.5);
+    co_await LightsUp(redTopBoard);
+    co_await LightsUp(redBottomBoard);
+    co_await Wait(1);
+
+    current = trigger;
+    redRound = 0;
+    const DoubleReel& start = trigger.bonusGame.doubleReel;
+    redTopRoundDone = start.topReel.reselectSpinsRemaining < 1;
+    redBottomRoundDone = start.bottomReel.reselectSpinsRemaining < 1;
+    std::vector<RoutineHandle> loops;
+    if (!redTopRoundDone) loops.push_back(StartRoutine(RedReelLoop(redTopBoard, true)));
+    if (!redBottomRoundDone) loops.push_back(StartRoutine(RedReelLoop(redBottomBoard, false)));
+    // One request a round for both boards: it leaves once every board still playing has started turning.
+    while (std::ranges::any_of(loops, &RoutineHandle::IsRunning)) {
+        co_await WaitUntil([this, &loops] {
+            return (redTopRoundDone && redBottomRoundDone) || std::ranges::none_of(loops, &RoutineHandle::IsRunning);
+        });
+        const DoubleReel& reels = current.bonusGame.doubleReel;
+        if (reels.topReel.reselectSpinsRemaining < 1 && reels.bottomReel.reselectSpinsRemaining < 1) break;
+        parts.client.audio->Play("SpinStarts");
+        current = co_await parts.respin();
+        const DoubleReel& landed = current.bonusGame.doubleReel;
+        if (landed.topReel.reels) LandCells(redTopBoard, *landed.topReel.reels);
+        if (landed.bottomReel.reels) LandCells(redBottomBoard, *landed.bottomReel.reels);
+        redTopRoundDone = landed.topReel.reselectSpinsRemaining < 1;
+        redBottomRoundDone = landed.bottomReel.reselectSpinsRemaining < 1;
+        ++redRound;
+        co_await NextFrame();
+    }
+    for (RoutineHandle& loop : loops) co_await loop;
+    Collect(redTopBoard, current.bonusGame.doubleReel.topReel.bonusSymbols);
+    Collect(redBottomBoard, current.bonusGame.doubleReel.bottomReel.bonusSymbols);
+    LightsOff(redTopBoard);
+    LightsOff(redBottomBoard);
+    co_await Wait(2);
+    co_await EndOfBonus(redBottomBoard, current, isLast);
+    redTopBoard.payoutPanel->SetActive(false);
+    door.panel->SetActive(false);
+    if (isLast) bonusPanel->SetActive(false);
+    Reset(redTopBoard);
+    Reset(redBottomBoard);
+    co_return current;
+}
+
+Routine BonusManager::RedReelLoop(BonusBoard& board, bool isTop) {
+    const auto reel = [this, isTop]() -> const BonusReel& {
+        return isTop ? current.bonusGame.doubleReel.topReel : current.bonusGame.doubleReel.bottomReel;
+    };
+    bool& done = isTop ? redTopRoundDone : redBottomRoundDone;
+    int count = reel().reselectSpinsRemaining;
+    while (true) {
+        for (const Ref<Node>& column : board.columns) column->SetActive(true);
+        co_await Wait(0.4);
+        if (count > 0) LightOut(board, --count);
+        for (int column = 0; column < ReelCount; ++column) InitializeTweening(board, column);
+        const int round = redRound;
+        done = true;
+        co_await WaitUntil([this, round] { return redRound > round; });
+        done = false;
+        for (int column = 0; column < ReelCount; ++column) co_await StopTweening(board, column, false);
+        co_await board.motions.back();
+        for (Tween& motion : board.motions) motion.Kill();
+        parts.client.audio->Play("SpinStops");
+        co_await Relight(board, count, reel().reselectSpinsRemaining);
+        ShowHeldCoins(board, reel().bonusSymbols, false);
+        if (reel().reselectSpinsRemaining < 1) {
+            done = true;
+            co_return;
+        }
+    }
+}
+
+} // namespace Platform::Games::SL_QEJU

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "WinPopup.h"
+
+namespace Platform::Games::SL_QEJU {
+
+/// One board of coin cells: five columns that turn, a coin over each cell once one lands there, the spin lights and
+/// the payout panel.
+struct BonusBoard {
+    struct CoinCell {
+        Ref<Image> tile;
+        Ref<Image> coin;
+        Ref<Label> value;
+        Ref<Image> light;
+        Ref<Image> label;
+        Ref<Label> addedText;
+        std::string jackpot;
+    };
+
+    Ref<Node> root;
+    std::vector<Ref<Node>> columns;
+    std::vector<Tween> motions;
+    /// Per column, the passes it has made while turning.
+    std::vector<int> passes;
+    std::vector<CoinCell> cells;
+    std::vector<Ref<Image>> lights;
+    Ref<Node> payoutPanel;
+    Ref<Label> totalText;
+    Vec2 initialPos;
+
+    CoinCell* At(const std::vector<int>& position);
+};
+
+/// The coloured bonus spins: a door for each colour that the spin triggered, opened by its start button, then that
+/// colour's board of respins. Green and blue play one board; blue's bird adds to coins; red plays an upper and a lower
+/// board on one request a round. Several colours play one after another, green, blue, red.
+class BonusManager : public Component {
+public:
+    struct Parts {
+        Managed::Client client;
+        Ref<WinPopup> popup;
+        /// Sends a bonus spin and gives its answer.
+        std::function<Task<Payload>()> respin;
+        std::function<double()> betValue;
+        std::function<double(const std::string& tier)> jackpotValue;
+    };
+    BonusManager(Node& layer, Parts parts);
+    void Bind(std::function<Task<Payload>()> respin, std::function<double()> betValue,
+              std::function<double(const std::string&)> jackpotValue) {
+        parts.respin = std::move(respin);
+        parts.betValue = std::move(betValue);
+        parts.jackpotValue = std::move(jackpotValue);
+    }
+
+    /// Plays every colour that the result's flags name; gives the last answer, or the trigger when nothing played.
+    Task<Payload> BonusStarted(Payload trigger);
+
+    bool isBonusComplete = true;
+    /// The stop button's wish, for the green and blue columns.
+    bool stopSpinToggle = false;
+
+private:
+    struct Door {
+        Ref<Node> panel;
+        Ref<Node> door;
+        Ref<Image> symbol;
+        Ref<Button> startButton;
+        Ref<Node> info;
+        bool pressed = false;
+    };
+
+    BonusBoard BuildBoard(Node& parent, std::string name, int lightCount, Color tint);
+    Door BuildDoor(Node& parent, Colour colour);
+    void Reset(BonusBoard& board);
+    void SlotAnimation(BonusBoard& board, float positionY);
+    void InitializeBonusSlots(BonusBoard& board, const Payload& trigger, Colour colour);
+    void InitializeTweening(BonusBoard& board, int column);
+    Routine StopTweening(BonusBoard& board, int column, bool isStop);
+    void LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels);
+    Routine LightsUp(BonusBoard& board);
+    void LightOut(BonusBoard& board, int index);
+    Routine Relight(BonusBoard& board, int& count, int remaining);
+    void ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool leavesAdded);
+    void Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins);
+    void LightsOff(BonusBoard& board);
+    Routine BirdStep(BonusBoard& board, const std::vector<BonusSymbol>& coins);
+    Routine MultiplierAnimation(BonusBoard& board);
+    Routine EndOfBonus(BonusBoard& board, const Payload& last, bool isLast);
+    Routine DoorAnimation(Door& door);
+    Routine OpenDoor(Door& door);
+
+    Task<Payload> ColourSpin(Colour colour, Payload trigger, bool isLast);
+    Task<Payload> RedSpin(Payload trigger, bool isLast);
+    Routine RedReelLoop(BonusBoard& board, bool isTop);
+
+    Parts parts;
+    Ref<Node> bonusPanel, birdObject;
+    std::array<Door, 3> doors;
+    BonusBoard greenBoard, blueBoard, redTopBoard, redBottomBoard;
+    std::vector<BonusBoard::CoinCell*> multiplierObjects;
+    std::vector<std::string> tiles;
+    Payload current;
+    /// The red boards meet once a round: each answer counts one up, and each board waits for the next.
+    int redRound = 0;
+    bool redTopRoundDone = false, redBottomRoundDone = false;
+};
+
+} // namespace Platform::Games::SL_QEJU

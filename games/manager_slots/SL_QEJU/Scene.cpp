@@ -1,0 +1,74 @@
+#include "Scene.h"
+
+#include "SlotManager.h"
+#include "kit/feature_slot/SocketManager.h"
+
+namespace Platform::Games::SL_QEJU {
+namespace {
+
+SessionOptions GameSession() {
+    SessionOptions session = Featured::FeatureSession();
+    session.heartbeat.warnAtMiss = 3;
+    session.heartbeat.lostAtMiss = 5;
+    session.exitUser = ExitUser::CloseLink;
+    session.hearsAnotherDevice = false;
+    return session;
+}
+
+Managed::ClientOptions GameOptions() {
+    return {
+        .session = GameSession(),
+        .orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true, .followsSmallerRatio = true},
+        .layout = {.portraitBoard = {.at = {0, -200}, .scale = 0.95f}, .portraitLogo = {.at = {0, 800}, .scale = 1.2f}},
+        .ui = {.rapidStopCooldown = 0,
+               .showsSpeedButton = false,
+               .countSeconds = 1,
+               .countFormat = "F3",
+               .betTimesLines = false,
+               .firstBet = 1},
+        .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
+        .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
+        .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",
+                       "rocket", "rocketBlast", "crackerPop", "doorOpen", "bird"}};
+}
+
+int StartSymbol(int) { return Random::Range(0, 10); }
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Nothing is touched until the first init has been applied.
+    client.session->SetRaycastBlocker(true);
+    // A sign-in elsewhere is only noted; the server ends the link itself.
+    client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
+        Log::Info("Received Device Error with data: {}", text);
+    });
+    Node& board = *client.board;
+    Picture(board, "Frame", {.size = {1060, 640}, .sprite = "frame"});
+    Managed::Reels& reels =
+        Managed::Reels::Build(board, {.reelCount = ReelCount,
+                                      .rowCount = RowCount,
+                                      .cell = {196, 180},
+                                      .artScale = 0.64f,
+                                      .symbolScales = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.05f, 0.9f, 0.9f, 0.9f, 0.9f},
+                                      .startSymbol = StartSymbol,
+                                      .motion = {.loopReach = 610,
+                                                 .loopDuration = 0.2f,
+                                                 .settleFrom = 79,
+                                                 .settleDuration = 0.5f,
+                                                 .settleEase = Ease::OutElastic,
+                                                 .stopPause = 0.2f}});
+    CoinWins& wins = board.Add<CoinWins>(board, reels, *client.audio);
+    RocketManager& rockets = client.features->Add<RocketManager>(*client.features, client, reels);
+    WinPopup& popup = client.winPopups->Add<WinPopup>(*client.winPopups, client);
+    // The bonus boards cover the controls, which have nothing to do while they play.
+    BonusManager& bonus =
+        client.overlays->Add<BonusManager>(*client.overlays, BonusManager::Parts{.client = client, .popup = popup});
+    SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins, rockets, bonus, popup);
+    bonus.Bind([slot = Ref(&slotManager)] { return slot->Respin(); },
+               [slot = Ref(&slotManager)] { return slot->BetValue(); },
+               [slot = Ref(&slotManager)](const std::string& tier) { return slot->JackpotValue(tier); });
+}
+
+} // namespace Platform::Games::SL_QEJU

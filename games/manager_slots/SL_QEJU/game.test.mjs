@@ -1,0 +1,158 @@
+import { linkScenarios, lowBalanceScenario, near, open, spin, spins } from "../../../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const shots = process.env.QEJU_SHOTS;
+const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+const answers = (game) =>
+  game.log.filter(({ text }) => text.startsWith('{"id":"ResultData"')).map(({ text }) => JSON.parse(text));
+const stageOf = async (game, colour) => {
+  let stage = 0;
+  for (let pip = 0; pip < 8; pip++)
+    if ((await game.node(`${colour}Cracker/Stage${pip}`)).color !== "#3a1010cc") stage++;
+  return stage;
+};
+
+test("the first spin stakes the second bet, and the balance counts to the server's in 1 s with three decimals", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "1"]);
+  assert.equal(await game.visible("Lines/Count"), false, "the bet is the whole stake");
+  await spin(game, "big win");
+  await game.frames(1);
+  assert.equal(await game.balanceText(), "99.00");
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.5, 0.05);
+  assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":1}}')));
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  assert.equal((await game.node("WinPopup_Object/Title")).sprite, "big-win");
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object")), { within: 10 }), 4.5, 0.1);
+  await game.step(0.3);
+  assert.match(await game.balanceText(), /^\d+\.\d{3}$/, "counted with three decimals");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x epic", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  for (const [quirk, title] of [
+    ["eight times", "big-win"],
+    ["fifteen times", null],
+    ["sixteen times", "epic-win"],
+  ]) {
+    await spin(game, quirk);
+    const shown = await game
+      .until(() => game.visible("WinPopup_Object"), { within: 6 })
+      .then(
+        () => true,
+        () => false,
+      );
+    assert.equal(shown ? (await game.node("WinPopup_Object/Title")).sprite : null, title, quirk);
+    await game.rest();
+  }
+});
+
+test("coins fire rockets into their crackers, which climb a stage a unit and keep it", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "three coins");
+  await game.untilVisible("RocketParent/Rocket", { within: 10 });
+  await game.step(0.5);
+  await shoot(game, "rockets");
+  await game.rest();
+  assert.deepEqual([await stageOf(game, "Blue"), await stageOf(game, "Red"), await stageOf(game, "Green")], [1, 2, 3]);
+  await spin(game, "three coins");
+  await game.rest();
+  assert.deepEqual([await stageOf(game, "Blue"), await stageOf(game, "Red"), await stageOf(game, "Green")], [2, 4, 6]);
+  await game.checkBalance();
+});
+
+test("the green bonus: the cracker bursts, the door's start button, the board, a light a spin, the payout", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "green bonus");
+  await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  assert.equal(await stageOf(game, "Green"), 0, "a triggered cracker starts again from nothing");
+  assert.equal(await game.visible("BlueSpinPanel"), false);
+  await game.step(0.8);
+  await shoot(game, "green-door");
+  // A door that waits for the player can be left, after a question.
+  await game.tap("BonusPanel/BonusQuit");
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  const before = spins(game);
+  await game.until(() => spins(game) > before, { within: 15 });
+  await shoot(game, "green-board");
+  near((await game.node("GreenSpinSlotPanel")).position.y, -400, 1);
+  await game.untilVisible("GreenSpinSlotPanel/PayoutPanel", { within: 60 });
+  await game.untilVisible("WinPopup_Object", { within: 30 });
+  const last = answers(game).at(-1).payload;
+  assert.equal(await game.text("PayoutPanel/TotalText"), last.win.toFixed(3));
+  await game.until(async () => (await game.node("WinPopup_Object/Title")).sprite === "total-win", { within: 15 });
+  await shoot(game, "total-win");
+  await game.rest();
+  assert.equal(await game.visible("BonusPanel"), false);
+  await game.checkBalance();
+});
+
+test("the blue bonus: the bird adds to a coin, which shows what it gained", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "blue bonus");
+  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("BlueSpinPanel/BlueSpinStartButton");
+  await game.untilVisible("BlueBirdAnimationObject", { within: 30 });
+  await game.untilVisible("BlueSpinSlotPanel/Added", { within: 5 });
+  await shoot(game, "blue-bird");
+  assert.match(await game.text("BlueSpinSlotPanel/Added"), /^\+\d/);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the red bonus spins its two boards on one request a round", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "red bonus");
+  await game.untilVisible("RedSpinPanel/RedSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("RedSpinPanel/RedSpinStartButton");
+  await game.until(() => spins(game) > 1, { within: 15 });
+  await shoot(game, "red-boards");
+  await game.rest();
+  const rounds = answers(game).filter(({ payload }) => payload.bonusGame.doubleReel.topReel).length - 1;
+  assert.equal(spins(game), 1 + rounds, "one request for every round of both boards");
+  await game.checkBalance();
+});
+
+test("two colours play one after another, and an active bonus without a colour opens nothing", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "green and blue");
+  await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  assert.equal(await game.visible("BlueSpinPanel"), false);
+  await game.step(0.8);
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 90 });
+  assert.equal(await game.visible("GreenSpinPanel"), false);
+  await game.step(0.8);
+  await game.tap("BlueSpinPanel/BlueSpinStartButton");
+  await game.rest();
+  await game.checkBalance();
+
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.bonusGame.isActive = true), times: 1 });
+  await game.play("loss");
+  assert.deepEqual([await game.visible("BonusPanel"), await game.tappable("Spin")], [false, true]);
+  await game.checkBalance();
+});
+
+test("the jackpots are their multipliers times the bet, and the bet wraps", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$1000.00", "$100.00", "$25.00", "$10.00"]);
+  await game.tapThrough("BetMinus", "BetMinus");
+  assert.equal(await game.text("Bet/Value"), "10");
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$10000.00", "$1000.00", "$250.00", "$100.00"]);
+});
+
+lowBalanceScenario("SL_QEJU", { short: 0.4 });
+linkScenarios("SL_QEJU", {
+  jackpots: false,
+  misses: [3, 5],
+  exitUserCloses: true,
+  hearsAnotherDevice: false,
+  betWrap: false,
+});

@@ -1,0 +1,555 @@
+#include "BonusManger.h"
+
+#include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/slot_manager/UIManager.h"
+#include "kit/widgets/ImageAnimation.h"
+
+namespace Platform::Games::SL_ZEXA {
+namespace {
+
+const Vec2 bonusCell{230, 180};
+constexpr float spinReach = 40;
+
+Vec2 CellCentre(int reel, int row) {
+    return bonusCell * Vec2(float(reel) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
+}
+
+void SetAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
+
+std::string SymbolSprite(int id) { return fmt::format("symbol/{}", id); }
+
+} // namespace
+
+BonusManger::BonusManger(Node& board, Node& layer, Parts chosen) : parts(std::move(chosen)) {
+    bonusSlotPanel = Group(board, "BonusSlotPanel");
+    BuildGrid(*bonusSlotPanel);
+    bonusSlotPanel->SetActive(false);
+    BuildSide(layer);
+    BuildIntro(layer);
+}
+
+void BonusManger::BuildGrid(Node& panel) {
+    Panel(panel, "BonusSlotBG",
+          {.size = bonusCell * Vec2(ReelCount, RowCount) + Vec2(30),
+           .fill = Gradient::Vertical(Rgb(0x1a0f3d, 0.92f), Rgb(0x0b0a24, 0.95f)),
+           .radius = 24.0f,
+           .border = Gradient(Rgb(0x9b5cff)),
+           .glow = Rgb(0x9b5cff)});
+    for (int row = 0; row < RowCount; ++row)
+        for (int reel = 0; reel < ReelCount; ++reel) {
+            const Vec2 at = CellCentre(reel, row);
+            const std::string suffix = fmt::format("{}{}", row, reel);
+            Panel(panel, "Well" + suffix,
+                  {.at = at, .size = bonusCell - Vec2(12), .fill = Gradient(Rgb(0x2a1f5e, 0.6f)), .radius = 18.0f});
+            BonusCell cell;
+            cell.result = Picture(panel, "Result" + suffix,
+                                  {.at = at, .size = {150, 150}, .sprite = SymbolSprite(PurpleMoonSymbolId)});
+            Image& overlay = Picture(panel, "Held" + suffix,
+                                     {.at = at, .size = {160, 160}, .sprite = SymbolSprite(YellowMoonSymbolId)});
+            cell.overlay = overlay;
+            cell.overlayLabel =
+                Picture(overlay.GetNode(), "Tier", {.at = {0, -50}, .size = {170, 70}, .sprite = "label-mini"});
+            cell.overlayValue = Managed::AmountLabel(overlay.GetNode(), "Value", {0, -46}, {190, 54});
+            overlay.GetNode().SetActive(false);
+            cell.mask = Panel(panel, "Mask" + suffix,
+                              {.at = at,
+                               .size = bonusCell - Vec2(12),
+                               .fill = Gradient(Color::Black.WithAlpha(0.6f)),
+                               .radius = 18.0f});
+            cell.mask->SetActive(false);
+            cell.boostMark =
+                Picture(panel, "BonusBoost" + suffix, {.at = at, .size = {200, 200}, .sprite = "boost-mark"});
+            cell.boostMark->GetNode().SetActive(false);
+            cells.push_back(std::move(cell));
+        }
+}
+
+void BonusManger::BuildSide(Node& layer) {
+    const Managed::Client& client = parts.client;
+    // The lamps and the collect counter stand on one side, the stack of slides on the other.
+    Node& right =
+        client.layout->Arrange(layer.AddChild("BonusRight"), {.at = {800, 40}}, {.at = {360, -480}, .scale = 0.5f});
+    spinIndicatorObject = Group(right, "SpinIndicatorObject", {.at = {0, 200}, .size = {330, 130}});
+    Panel(*spinIndicatorObject, "Plate",
+          {.size = {330, 130},
+           .fill = Gradient(Rgb(0x120b30, 0.85f)),
+           .radius = 40.0f,
+           .border = Gradient(Rgb(0x9b5cff))});
+    spinIndicatorGlowObject =
+        Picture(*spinIndicatorObject, "SpinIndicatorGlowObject",
+                {.size = {420, 220}, .sprite = "fx/glow", .color = Rgb(0xffdf6a, 0.5f), .blend = Blend::Additive})
+            .GetNode();
+    spinIndicatorGlowObject->SetActive(false);
+    for (int index = 0; index < lampCount; ++index) {
+        Node& lamp = Picture(*spinIndicatorObject, fmt::format("Lamp{}", index),
+                             {.at = {float(index - 1) * 100, 0}, .size = {90, 90}, .sprite = "lamp-off"})
+                         .GetNode();
+        Node& lit = Picture(lamp, "Lit", {.size = {90, 90}, .sprite = "lamp-on"}).GetNode();
+        SetAlpha(lit, 1);
+        spinIndicators.emplace_back(lamp);
+    }
+    spinIndicatorObject->SetActive(false);
+
+    Node& counter = Group(right, "MultiplierPanel", {.at = {0, -60}, .size = {330, 190}});
+    Panel(counter, "Plate",
+          {.size = {330, 190},
+           .fill = Gradient(Rgb(0x1f0f48, 0.9f)),
+           .radius = 36.0f,
+           .border = Gradient(Rgb(0xffd76a)),
+           .glow = Rgb(0x9b5cff)});
+    Title(counter, "Caption",
+          {.at = {0, 50}, .size = {300, 50}, .text = "COLLECT", .fontSize = 44, .color = Rgb(0xffd76a)});
+    parts.animationManager->multiplierText = Managed::AmountLabel(counter, "MultiplierText", {0, -26}, {290, 76});
+    parts.animationManager->multiplierPanel = counter;
+    counter.SetActive(false);
+
+    Node& left =
+        client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-150, -430}, .scale = 0.55f});
+    slideParentObject = Group(left, "SlideParentObject", {.size = {260, 640}});
+    slideAnimationParent = Group(layer, "SlideAnimationParent");
+}
+
+void BonusManger::BuildIntro(Node& layer) {
+    const Managed::Client& client = parts.client;
+    Node& figures = client.layout->Arrange(layer.AddChild("BonusIntro"), {}, {.scale = 0.56f});
+    moonImage = Picture(figures, "MoonImage", {.size = {700, 700}, .sprite = "big-moon"}).GetNode();
+    leftTree = Picture(figures, "LeftTree", {.size = {520, 520}, .sprite = "tree"}).GetNode();
+    rightTree = Picture(figures, "RightTree", {.size = {520, 520}, .sprite = "tree"}).GetNode();
+    wolfImage = Picture(figures, "WolfImage", {.size = {620, 620}, .sprite = "wolf"}).GetNode();
+    for (const Ref<Node>& figure : {moonImage, leftTree, rightTree, wolfImage}) {
+        SetAlpha(*figure, 0);
+        figure->SetActive(false);
+    }
+
+    bonusIntroPage = Panel(layer, "BonusIntroPage",
+                           {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x0b0a24, 0.78f)), .blocksInput = true});
+    Node& page = client.layout->Arrange(bonusIntroPage->AddChild("Content"), {}, {.scale = 0.8f});
+    Picture(page, "Title", {.at = {0, 230}, .size = {760, 380}, .sprite = "hold-title"});
+    Text(page, "Info",
+         {.at = {0, 10},
+          .size = {1000, 110},
+          .text = "Moons stay where they land. Every new moon or boost takes the next prize of the slides, "
+                  "and sets the respins back to three.",
+          .wrap = true});
+    timerText =
+        Title(page, "TimerText", {.at = {0, -150}, .size = {200, 150}, .fontSize = 140, .color = Rgb(0xffd76a)});
+    Button& skip = TextButton(page, "TimerSkipButton", {.at = {0, -320}, .size = {300, 96}, .text = "START"});
+    skip.onClick.Add(this, [this] {
+        parts.client.audio->Play("uiButton");
+        timerSkipped = true;
+    });
+    bonusIntroPage->SetActive(false);
+}
+
+Task<BonusResult> BonusManger::StartBonus(BonusResult trigger) {
+    RoutineHandle intro = StartRoutine(BonusIntroAnimation());
+    co_await Wait(3);
+    InitializeBonusUI(trigger);
+    co_await intro;
+    co_await Wait(1);
+
+    BonusResult result = std::move(trigger);
+    currentSpinCount = result.payload.state.respinsLeft;
+    while (result.payload.state.respinsLeft >= 1) {
+        for (BonusCell& cell : cells) InitializeTweening(cell);
+        if (currentSpinCount > 0) {
+            LampOut(std::min(currentSpinCount, lampCount) - 1);
+            --currentSpinCount;
+            co_await Wait(0.5);
+        }
+        result = co_await parts.respin();
+
+        const Payload& payload = result.payload;
+        for (int row = 0; row < std::ssize(result.matrix) && row < RowCount; ++row)
+            for (int reel = 0; reel < std::ssize(result.matrix[row]) && reel < ReelCount; ++reel) {
+                const std::string& entry = result.matrix[row][reel];
+                BonusCell& cell = CellAt(reel, row);
+                if (entry == "Blank") {
+                    cell.result->GetNode().SetActive(false);
+                } else if (const std::optional<int> id = ParseInt(entry); id && *id >= 0 && *id <= ScatterSymbolId) {
+                    cell.result->SetSprite(Assets::GetSprite(SymbolSprite(*id)));
+                    cell.result->SetAlpha(1);
+                    cell.result->GetNode().SetActive(true);
+                }
+            }
+        for (BonusCell& cell : cells) {
+            StopTweening(cell);
+            co_await NextFrame();
+        }
+        parts.client.audio->Play("ReelHit");
+        const int spinsAfter = payload.state.respinsLeft;
+        co_await Wait(1);
+        if (currentSpinCount < spinsAfter) {
+            spinIndicatorGlowObject->SetActive(true);
+            for (int index = currentSpinCount; index < spinsAfter && index < lampCount; ++index) {
+                StartRoutine(LampOn(index));
+                co_await Wait(0.6);
+            }
+            currentSpinCount = spinsAfter;
+            spinIndicatorGlowObject->SetActive(false);
+        }
+        if (!cells.empty()) co_await cells.back().motion;
+
+        co_await FortuneSlideAnimation(result);
+        if (payload.state.fortuneSlideQueue) MergeQueue(*payload.state.fortuneSlideQueue);
+        RefreshLockedSymbols(payload);
+        if (payload.is_boost) co_await BonusBoostSequence(payload);
+        if (payload.is_grand) break;
+    }
+
+    if (result.payload.is_grand) {
+        co_await parts.winPopupAnimation->ShowBonusWinPopup(result.payload.grand_win, true);
+    } else {
+        co_await parts.animationManager->BonusWolfAnimation();
+        co_await MultiplierAnimation(result.payload);
+    }
+    HandBack(result.balance);
+    co_return result;
+}
+
+Routine BonusManger::BonusIntroAnimation() {
+    timerSkipped = false;
+    Node& mainBG = *parts.mainBG;
+    moonImage->SetPosition({540, 1000});
+    wolfImage->SetPosition({46, -100});
+    leftTree->SetPosition({-900, 100});
+    rightTree->SetPosition({900, 100});
+    moonImage->SetScale(0.6f);
+    wolfImage->SetScale(0.8f);
+    for (const Ref<Node>& figure : {moonImage, leftTree, rightTree, wolfImage}) {
+        SetAlpha(*figure, 0);
+        figure->SetActive(true);
+    }
+    parts.client.audio->Play("WolfAppear");
+    // The forest of the day slides away under the bonus night.
+    parts.bonusBG->SetActive(true);
+    Tweens::MoveY(mainBG, -1080, 2.2f).SetEase(Ease::InOutSine);
+    co_await Wait(0.8);
+    const std::array<std::pair<Ref<Node>, Vec2>, 4> finals{
+        {{moonImage, {380, 240}}, {wolfImage, {0, -60}}, {leftTree, {-640, -120}}, {rightTree, {640, -120}}}};
+    for (const auto& [figure, to] : finals) {
+        Tweens::Fade(*figure, 1, 1.2f).SetEase(Ease::InOutSine);
+        Tweens::Move(*figure, to, 1.2f).SetEase(Ease::InOutSine);
+    }
+    Tweens::Scale(*moonImage, 1, 1.2f).SetEase(Ease::OutCubic);
+    Tweens::Scale(*wolfImage, 1, 1.2f).SetEase(Ease::OutCubic);
+    co_await Wait(1.4);
+    if (parts.hideFreeSpins) parts.hideFreeSpins();
+    co_await Wait(2);
+
+    bonusIntroPage->SetActive(true);
+    SetAlpha(*bonusIntroPage, 0);
+    Tweens::Fade(*bonusIntroPage, 1, 1).SetEase(Ease::InOutSine);
+    for (int count = 5; count >= 0 && !timerSkipped; --count) {
+        timerText->SetText(std::to_string(count));
+        parts.client.audio->Play("countdown");
+        co_await WaitUntil([this] { return timerSkipped; }, 1);
+    }
+    co_await Tweens::Fade(*bonusIntroPage, 0, 0.5f).SetEase(Ease::InOutSine);
+    co_await Wait(0.1);
+
+    parts.client.audio->Play("bonusMusic");
+    Tweens::Kill(mainBG);
+    mainBG.SetPosition({0, 0});
+    mainBG.SetActive(false);
+    for (const Ref<Node>& figure : {moonImage, leftTree, rightTree, wolfImage}) {
+        Tweens::Kill(*figure);
+        figure->SetActive(false);
+    }
+    bonusIntroPage->SetActive(false);
+}
+
+void BonusManger::InitializeBonusUI(const BonusResult& trigger) {
+    RefreshLockedSymbols(trigger.payload);
+    parts.normalSlotPanel->SetActive(false);
+    parts.moonMeter->SetActive(false);
+    bonusSlotPanel->SetActive(true);
+    parts.animationManager->multiplierPanel->SetActive(false);
+    spinIndicatorObject->SetActive(true);
+    InitializeSlide(trigger.payload.state.fortuneSlideQueue.value_or(std::vector<std::string>{}));
+    BlankFill();
+    for (const Ref<Node>& lamp : spinIndicators) {
+        lamp->SetActive(true);
+        Node& lit = lamp->Child(0);
+        Tweens::Kill(lit);
+        lit.SetScale(1);
+        SetAlpha(lit, 1);
+    }
+    for (BonusCell& cell : cells) cell.mask->SetActive(false);
+}
+
+void BonusManger::BlankFill() {
+    for (BonusCell& cell : cells) {
+        cell.result->GetNode().SetActive(false);
+        cell.result->GetNode().SetY(cell.result->GetNode().Position().y);
+    }
+}
+
+// A cell's light shakes up and down while it turns, and comes to rest from above when it stops.
+void BonusManger::InitializeTweening(BonusCell& cell) {
+    Node& image = cell.result->GetNode();
+    const int index = int(&cell - cells.data());
+    const Vec2 rest = CellCentre(index % ReelCount, index / ReelCount);
+    cell.motion.Kill();
+    image.SetActive(true);
+    image.SetPosition(rest + Vec2(0, spinReach));
+    cell.result->SetSprite(Assets::GetSprite(SymbolSprite(PurpleMoonSymbolId)));
+    cell.result->SetAlpha(0.25f);
+    cell.motion =
+        Tweens::MoveY(image, rest.y - spinReach, 0.8f / 4).SetEase(Ease::Flash).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void BonusManger::StopTweening(BonusCell& cell) {
+    Node& image = cell.result->GetNode();
+    const int index = int(&cell - cells.data());
+    const Vec2 rest = CellCentre(index % ReelCount, index / ReelCount);
+    cell.motion.Kill();
+    image.SetPosition(rest + Vec2(0, spinReach * 1.5f));
+    cell.motion = Tweens::MoveY(image, rest.y, 0.5f).SetEase(Ease::OutSine);
+}
+
+void BonusManger::LampOut(int index) {
+    if (index < 0 || index >= std::ssize(spinIndicators)) return;
+    Node& lit = spinIndicators[std::size_t(index)]->Child(0);
+    Tweens::Kill(lit);
+    Tweens::Fade(lit, 0, 0.5f).SetDelay(0.2f).SetEase(Ease::InOutSine);
+    parts.client.audio->Play("LightSound");
+}
+
+Routine BonusManger::LampOn(int index) {
+    if (index < 0 || index >= std::ssize(spinIndicators)) co_return;
+    Node& lit = spinIndicators[std::size_t(index)]->Child(0);
+    Tweens::Kill(lit);
+    lit.SetScale(2.5f);
+    SetAlpha(lit, 0);
+    parts.client.audio->Play("LightSound");
+    Tweens::Scale(lit, 1, 0.5f).SetEase(Ease::InOutSine);
+    co_await Tweens::Fade(lit, 1, 0.2f).SetEase(Ease::InOutSine);
+}
+
+void BonusManger::RefreshLockedSymbols(const Payload& payload) {
+    for (const LockedSymbol& held : payload.state.lockedSymbols) {
+        if (!Has(held.reel, held.position)) continue;
+        BonusCell& cell = CellAt(held.reel, held.position);
+        Image& overlay = *cell.overlay;
+        overlay.SetColor(Color::White);
+        overlay.SetSprite(Assets::GetSprite(SymbolSprite(held.isBoost ? BoostSymbolId : YellowMoonSymbolId)));
+        overlay.GetNode().SetActive(true);
+        const std::string tier = held.isJackpot ? TierSprite("label", held.jackpotName, false) : "";
+        cell.overlayLabel->GetNode().SetActive(!tier.empty());
+        if (!tier.empty()) {
+            cell.overlayLabel->SetSprite(Assets::GetSprite(tier));
+            cell.overlayValue->SetText("");
+        } else {
+            cell.overlayValue->SetText(Managed::ToSpriteString(held.value, "F2"));
+        }
+    }
+}
+
+// A boost gathers every other held value into the counter, which the boost popup then shows.
+Routine BonusManger::BonusBoostSequence(const Payload& payload) {
+    AnimationManager& animations = *parts.animationManager;
+    for (const BoostPosition& position : payload.boost_positions) {
+        if (!Has(position.reel, position.position)) continue;
+        Node& mark = CellAt(position.reel, position.position).boostMark->GetNode();
+        mark.SetActive(true);
+        mark.SetScale(0.3f);
+        Tweens::Scale(mark, 1, 0.3f).SetEase(Ease::OutBack);
+        co_await Wait(0.3);
+    }
+    animations.multiplierPanel->SetActive(true);
+    animations.multiplierText->SetText(Managed::ToSpriteString(0.0, "F3"));
+
+    for (const BoostPosition& position : payload.boost_positions) {
+        if (!Has(position.reel, position.position)) continue;
+        BonusCell& cell = CellAt(position.reel, position.position);
+        cell.result->GetNode().SetActive(false);
+        cell.overlay->GetNode().SetActive(false);
+        cell.overlayValue->SetText("");
+    }
+    for (const LockedSymbol& held : payload.state.lockedSymbols) {
+        if (held.isBoost || !Has(held.reel, held.position)) continue;
+        BonusCell& cell = CellAt(held.reel, held.position);
+        cell.mask->SetActive(true);
+        parts.client.audio->Play("LightSound");
+        co_await animations.StartMultiplierAnimation(cell.overlay->GetNode(), held.value);
+    }
+    co_await parts.winPopupAnimation->ShowBoostWinPopup(Managed::FromSpriteString(animations.multiplierText->GetText()),
+                                                        false);
+
+    animations.multiplierPanel->SetActive(false);
+    for (BonusCell& cell : cells) {
+        cell.mask->SetActive(false);
+        cell.boostMark->GetNode().SetActive(false);
+    }
+    parts.trails->ResetTrail();
+}
+
+Routine BonusManger::MultiplierAnimation(const Payload& payload) {
+    AnimationManager& animations = *parts.animationManager;
+    animations.multiplierPanel->SetActive(true);
+    animations.multiplierText->SetText(Managed::ToSpriteString(0.0, "F3"));
+    for (const LockedSymbol& held : payload.state.lockedSymbols) {
+        if (!Has(held.reel, held.position)) continue;
+        BonusCell& cell = CellAt(held.reel, held.position);
+        cell.mask->SetActive(true);
+        parts.client.audio->Play("LightSound");
+        co_await animations.StartMultiplierAnimation(cell.overlay->GetNode(), held.value);
+    }
+    const double total = Managed::FromSpriteString(animations.multiplierText->GetText());
+    co_await parts.winPopupAnimation->ShowBonusWinPopup(total);
+}
+
+void BonusManger::HandBack(double balance) {
+    for (const Ref<Node>& slide : currentSlideObjects)
+        if (slide) slide->Destroy();
+    currentSlideObjects.clear();
+    for (BonusCell& cell : cells) {
+        cell.motion.Kill();
+        cell.overlay->GetNode().SetActive(false);
+        cell.overlayValue->SetText("");
+        cell.mask->SetActive(false);
+        cell.boostMark->GetNode().SetActive(false);
+    }
+    parts.trails->ResetTrail();
+    bonusSlotPanel->SetActive(false);
+    parts.normalSlotPanel->SetActive(true);
+    parts.moonMeter->SetActive(true);
+    parts.animationManager->multiplierPanel->SetActive(false);
+    spinIndicatorObject->SetActive(false);
+    parts.bonusBG->SetActive(false);
+    parts.mainBG->SetActive(true);
+    parts.client.ui->currentBalance = balance;
+}
+
+// The prize slides
+
+// A column beside the grid, or a row under it in a tall window; the front slide is the one nearest the grid.
+Vec2 BonusManger::PlaceOf(int place) const {
+    if (parts.client.layout->IsPortrait()) return {380 - float(place) * 215, 0};
+    return {0, -250 + float(place) * 125};
+}
+
+std::string BonusManger::EntryAt(int entry) const {
+    return entry >= 0 && entry < std::ssize(snapshotSlideQueue) ? snapshotSlideQueue[std::size_t(entry)] : "";
+}
+
+void BonusManger::InitializeSlide(const std::vector<std::string>& queue) {
+    for (const Ref<Node>& slide : currentSlideObjects)
+        if (slide) slide->Destroy();
+    currentSlideObjects.clear();
+    snapshotSlideQueue = queue;
+    slideQueueConsumedCount = 0;
+    for (int place = 0; place < std::min<int>(int(queue.size()), placeCount); ++place)
+        currentSlideObjects.emplace_back(CreateSlide(place));
+}
+
+Node& BonusManger::CreateSlide(int place) {
+    Image& image =
+        Picture(*slideParentObject, "Slide", {.at = PlaceOf(place), .size = {240, 150}, .sprite = "slide-plain"});
+    Node& slide = image.GetNode();
+    slide.SetAsFirstSibling();
+    slide.SetScale(std::max(0.0f, 1 - 0.1f * float(place)));
+    Managed::AmountLabel(slide, "Value", {40, -4}, {140, 60});
+    ConfigureSlide(slide, place, slideQueueConsumedCount + place);
+    return slide;
+}
+
+void BonusManger::ConfigureSlide(Node& slide, int, int entry) {
+    const std::string text = EntryAt(entry);
+    const std::string sprite = TierSprite("slide", text, true);
+    slide.Require<Image>().SetSprite(Assets::GetSprite(sprite.empty() ? "slide-plain" : sprite));
+    Label& value = *slide.Find("Value")->Get<Label>();
+    value.SetText(sprite.empty() ? Managed::ToSpriteString(std::string_view(text)) : "");
+}
+
+void BonusManger::RefreshSlideSprites() {
+    for (int place = 0; place < std::ssize(currentSlideObjects); ++place)
+        if (currentSlideObjects[std::size_t(place)])
+            ConfigureSlide(*currentSlideObjects[std::size_t(place)], place, slideQueueConsumedCount + place);
+}
+
+void BonusManger::MergeQueue(const std::vector<std::string>& queue) {
+    for (std::size_t index = 0; index < queue.size(); ++index) {
+        const std::size_t at = std::size_t(slideQueueConsumedCount) + index;
+        if (at < snapshotSlideQueue.size()) snapshotSlideQueue[at] = queue[index];
+        else snapshotSlideQueue.push_back(queue[index]);
+    }
+    RefreshSlideSprites();
+}
+
+Routine BonusManger::FortuneSlideAnimation(const BonusResult& result) {
+    bool isSpinIndicatorAnimationdone = false;
+    for (int reel = 0; reel < ReelCount; ++reel)
+        for (int row = 0; row < RowCount; ++row) {
+            if (row >= std::ssize(result.matrix) || reel >= std::ssize(result.matrix[row])) continue;
+            const std::optional<int> id = ParseInt(result.matrix[row][reel]);
+            if (!id || (*id != PurpleMoonSymbolId && *id != BoostSymbolId)) continue;
+            if (currentSlideObjects.empty() || !currentSlideObjects.front()) continue;
+            // The lamps greet the first landing of a respin.
+            if (!std::exchange(isSpinIndicatorAnimationdone, true))
+                Tweens::PunchScale(*spinIndicatorObject, 0.15f, 0.5f, 4, 0.6f);
+            Ref<Node> slide = currentSlideObjects.front();
+            currentSlideObjects.erase(currentSlideObjects.begin());
+            const Vec2 from = slide->WorldPosition();
+            slide->SetParent(*slideAnimationParent);
+            const Vec2 to = CellAt(reel, row).result->GetNode().WorldPosition();
+            const Vec2 span = to - from;
+            parts.client.audio->Play("MoonIconPop");
+            co_await Tweens::MoveAlongWorld(*slide, {from, from + span * 0.5f + Vec2(0, 220), to}, 0.6f)
+                .SetEase(Ease::InOutSine);
+            co_await SlideMoveAnimation(slide, reel, row, result.payload);
+        }
+}
+
+Routine BonusManger::SlideMoveAnimation(Ref<Node> slide, int reel, int row, const Payload& payload) {
+    const std::string entry = EntryAt(slideQueueConsumedCount);
+    const bool isBoost = TierSprite("slide", entry, true) == "slide-boost";
+    BonusCell& cell = CellAt(reel, row);
+    Image& result = *cell.result;
+    result.SetSprite(Assets::GetSprite(SymbolSprite(isBoost ? BoostSymbolId : YellowMoonSymbolId)));
+    Tweens::PunchScale(result.GetNode(), 0.3f, 0.4f, 4, 0.6f);
+    Image& burst =
+        Picture(*bonusSlotPanel, "SlideAnimationObject",
+                {.at = result.GetNode().Position(), .size = {260, 260}, .sprite = "blast", .blend = Blend::Additive});
+    Tweens::Scale(burst.GetNode(), 1.4f, 0.45f).SetEase(Ease::OutQuad);
+    Tweens::Fade(burst, 0, 0.45f).OnComplete([held = Ref(&burst)] {
+        if (held) held->GetNode().Destroy();
+    });
+
+    for (int place = 0; place < std::ssize(currentSlideObjects); ++place) {
+        Node& waiting = *currentSlideObjects[std::size_t(place)];
+        Tweens::Move(waiting, PlaceOf(place), 0.3f).SetEase(Ease::OutQuad);
+        Tweens::Scale(waiting, std::max(0.0f, 1 - 0.1f * float(place)), 0.3f).SetEase(Ease::OutQuad);
+        ConfigureSlide(waiting, place, place + slideQueueConsumedCount + 1);
+    }
+    const int count = int(currentSlideObjects.size());
+    if (count < placeCount) {
+        ++slideQueueConsumedCount;
+        currentSlideObjects.emplace_back(CreateSlide(count));
+        --slideQueueConsumedCount;
+    }
+    ++slideQueueConsumedCount;
+
+    // The overlay takes the prize just used: its tier, or the held value that the server gave this cell.
+    const std::string tier = TierSprite("label", entry, false);
+    Image& overlay = *cell.overlay;
+    overlay.SetSprite(Assets::GetSprite(SymbolSprite(isBoost ? BoostSymbolId : YellowMoonSymbolId)));
+    overlay.GetNode().SetActive(true);
+    cell.overlayLabel->GetNode().SetActive(!tier.empty());
+    if (!tier.empty()) {
+        cell.overlayLabel->SetSprite(Assets::GetSprite(tier));
+        cell.overlayValue->SetText("");
+    } else {
+        const auto held = std::ranges::find_if(payload.state.lockedSymbols, [reel, row](const LockedSymbol& locked) {
+            return locked.reel == reel && locked.position == row;
+        });
+        if (held != payload.state.lockedSymbols.end())
+            cell.overlayValue->SetText(isBoost ? "" : Managed::ToSpriteString(held->value, "F2"));
+    }
+    co_await NextFrame();
+    if (slide) slide->Destroy();
+    co_await Wait(0.3);
+}
+
+} // namespace Platform::Games::SL_ZEXA

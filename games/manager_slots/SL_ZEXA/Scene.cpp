@@ -1,0 +1,138 @@
+#include "Scene.h"
+
+#include "Paytable.h"
+#include "SlotManager.h"
+#include "kit/feature_slot/SocketManager.h"
+
+namespace Platform::Games::SL_ZEXA {
+namespace {
+
+const Vec2 cellSize{230, 180};
+
+SessionOptions GameSession() {
+    SessionOptions session = Featured::FeatureSession();
+    session.heartbeat.warnAtMiss = 3;
+    session.heartbeat.lostAtMiss = 5;
+    session.exitUser = ExitUser::CloseLink;
+    return session;
+}
+
+Managed::ClientOptions GameOptions() {
+    return {.session = GameSession(),
+            .addSession = [](Node& root, const SessionOptions& session) -> Session& {
+                return root.Add<Featured::SocketManager>(session);
+            },
+            .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f},
+                       .portraitBoard = {.at = {0, -10}, .scale = 0.74f}},
+            .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f},
+            .paytable = {.lastSymbolId = -1},
+            .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
+            .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
+                           "LightSound", "SpinStarts", "ReelHit", "anticipation", "countdown"},
+            .cues = {{"bonusMusic", {}, Cue::Kind::Music}}};
+}
+
+FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
+    FreeSpinPanels panels;
+    Node& layer = *client.features;
+    Node& counter = client.layout->Arrange(layer.AddChild("FreeSpinCountPanel"), {.at = {0, 400}}, {.at = {0, 470}});
+    Panel(
+        counter, "Plate",
+        {.size = {420, 96}, .fill = Gradient(Rgb(0x0f3f4a, 0.9f)), .radius = 48.0f, .border = Gradient(Rgb(0x2fc6b0))});
+    Text(counter, "Caption", {.at = {-60, 0}, .size = {260, 60}, .text = "FREE SPINS", .fontSize = 40});
+    panels.freeSpinText =
+        Title(counter, "FreeSpinText", {.at = {140, 0}, .size = {100, 80}, .fontSize = 64, .color = Rgb(0xffd76a)});
+    panels.freeSpinCountPanel = counter;
+    counter.SetActive(false);
+
+    Node& page = Panel(layer, "FreeSpinIntroPage",
+                       {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x06122a, 0.8f)), .blocksInput = true});
+    Node& content = client.layout->Arrange(page.AddChild("Content"), {}, {.scale = 0.8f});
+    Picture(content, "FreeSpinTextAnimationObject", {.at = {0, 230}, .size = {760, 380}, .sprite = "free-title"});
+    Text(
+        content, "Info",
+        {.at = {0, 10}, .size = {1000, 90}, .text = "Eight free spins, where every scatter turns wild.", .wrap = true});
+    panels.timerText =
+        Title(content, "TimerText", {.at = {0, -150}, .size = {200, 150}, .fontSize = 140, .color = Rgb(0xffd76a)});
+    panels.timerSkipButton =
+        TextButton(content, "TimerSkipButton", {.at = {0, -320}, .size = {300, 96}, .text = "START"});
+    panels.freeSpinIntroPage = page;
+    panels.freeSpinStartAnimationObject = client.layout->Arrange(
+        Picture(layer, "FreeSpinStartAnimationObject", {.size = {760, 380}, .sprite = "free-title"}).GetNode(),
+        {.at = {0, 40}}, {.at = {0, 40}, .scale = 0.8f});
+    panels.freeSpinStartAnimationObject->SetActive(false);
+    page.SetActive(false);
+    return panels;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    Node& bonusBG = Managed::BuildBackground(*client.scenery, "BonusBG", "bonus-backdrop");
+    bonusBG.SetActive(false);
+    Node& mainBG = Managed::BuildBackground(*client.scenery, "MainBG", "backdrop");
+
+    Node& board = *client.board;
+    Picture(board, "Frame", {.size = {1290, 860}, .sprite = "frame"});
+    Node& normalSlotPanel = Group(board, "NormalSlotPanel");
+    Managed::Reels& reels = Managed::Reels::Build(
+        normalSlotPanel,
+        {.reelCount = ReelCount,
+         .rowCount = RowCount,
+         .cell = cellSize,
+         .artScale = 0.64f,
+         .symbolScales = {1, 1, 1, 1, 1, 1, 1, 1, 1.12f, 0.95f, 1, 0.95f, 1},
+         .startSymbol = [](int) { return Random::Range(0, 8); },
+         .motion = {
+             .loopReach = 800, .loopDuration = 0.3f, .settleFrom = 400, .settleDuration = 0.7f, .stopPause = 0.15f}});
+    ReelCells& cells = normalSlotPanel.Add<ReelCells>(normalSlotPanel, reels);
+    std::vector<Ref<Node>> animationSlots;
+    for (int reel = 0; reel < ReelCount; ++reel)
+        animationSlots.emplace_back(Panel(normalSlotPanel, fmt::format("AnimationSlot{}", reel),
+                                          {.at = {reels.CentreOf({0, reel}).x, 0},
+                                           .size = {cellSize.x, cellSize.y * RowCount},
+                                           .fill = Gradient(Rgb(0xffd76a, 0.12f)),
+                                           .radius = 16.0f,
+                                           .border = Gradient(Rgb(0xffd76a)),
+                                           .borderWidth = 6.0f,
+                                           .glow = Rgb(0xffb347)}));
+    PayLineManager& payLines = board.Add<PayLineManager>(board, reels, cells, *client.audio);
+
+    Node& meter = client.layout->Arrange(client.features->AddChild("MoonPhases"), {.at = {-800, 60}},
+                                         {.at = {-330, -400}, .scale = 0.7f});
+    MoonPhases& moon = meter.Add<MoonPhases>(meter);
+    Node& trailLayer = Group(*client.overlays, "Trails");
+    TrailObject& trails = trailLayer.Add<TrailObject>(trailLayer);
+    AnimationManager& animations =
+        client.features->Add<AnimationManager>(*client.features, client, cells, moon, trails);
+
+    WinPopupAnimation& popups = client.winPopups->Add<WinPopupAnimation>(
+        *client.winPopups, client, [session = client.session] { return session->ServerBalance(); });
+    const FreeSpinPanels freeSpins = BuildFreeSpinPanels(client);
+    BonusManger& bonus = client.features->Add<BonusManger>(board, *client.features,
+                                                           BonusManger::Parts{.client = client,
+                                                                              .normalSlotPanel = normalSlotPanel,
+                                                                              .mainBG = mainBG,
+                                                                              .bonusBG = bonusBG,
+                                                                              .moonMeter = meter,
+                                                                              .animationManager = animations,
+                                                                              .winPopupAnimation = popups,
+                                                                              .trails = trails});
+    SlotManager& slotManager = root.Add<SlotManager>(client, reels,
+                                                     SlotManager::Parts{.cells = cells,
+                                                                        .payLines = payLines,
+                                                                        .animations = animations,
+                                                                        .moon = moon,
+                                                                        .popups = popups,
+                                                                        .bonus = bonus,
+                                                                        .trails = trails,
+                                                                        .mainBG = mainBG,
+                                                                        .freeSpins = freeSpins,
+                                                                        .animationSlots = std::move(animationSlots)});
+    bonus.BindRound([slot = Ref(&slotManager)] { return slot->Respin(); },
+                    [slot = Ref(&slotManager)] { slot->ToggleFreeSpinUI(false, 0); });
+    root.Add<Paytable>(*client.rules, client, slotManager);
+}
+
+} // namespace Platform::Games::SL_ZEXA

@@ -1,0 +1,307 @@
+#include "SlotManager.h"
+
+#include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/slot_manager/UIManager.h"
+
+namespace Platform::Games::SL_ZEXA {
+namespace {
+
+struct Matrix {
+    std::vector<std::vector<std::string>> matrix;
+};
+RECORD(Matrix, matrix)
+
+struct InitFeatures {
+    Features features;
+};
+RECORD(InitFeatures, features)
+
+constexpr int moonsForAnticipation = 4;
+
+std::string JackpotText(double amount) { return FormatNumber(amount, "F2"); }
+
+} // namespace
+
+SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, Parts chosen)
+    : Managed::SlotManager(client, reels, *chosen.payLines,
+                           {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f}),
+      parts(std::move(chosen)) {
+    for (const Ref<Node>& slot : parts.animationSlots) slot->SetActive(false);
+    Button& skip = *parts.freeSpins.timerSkipButton;
+    skip.onClick.Add(this, [this] {
+        this->client.audio->Play("uiButton");
+        timerSkipped = true;
+    });
+}
+
+double SlotManager::BetValue() const {
+    const std::vector<double>& bets = client.ui->InitialData().gameData.bets;
+    const int index = client.ui->BetCounter();
+    return index >= 0 && index < std::ssize(bets) ? bets[std::size_t(index)] : 0;
+}
+
+void SlotManager::OnInit(const Json& message) {
+    jackpots = ReadMessage<InitFeatures>(message).features.jackpots;
+    shownBet = -1;
+}
+
+// The jackpots are factors of the bet per line, so they follow the bet.
+void SlotManager::LateUpdate() {
+    if (client.ui->BetCounter() == shownBet || !client.session->IsInitialized()) return;
+    shownBet = client.ui->BetCounter();
+    ShowJackpots();
+    onBetShown.Raise();
+}
+
+void SlotManager::ShowJackpots() {
+    const double bet = BetValue();
+    client.jackpots->UpdateJackpotDisplay({.miniJackpot = JackpotText(jackpots.mini * bet),
+                                           .minorJackpot = JackpotText(jackpots.minor * bet),
+                                           .majorJackpot = JackpotText(jackpots.major * bet),
+                                           .grandJackpot = JackpotText(jackpots.grand * bet)});
+}
+
+Managed::SymbolGrid SlotManager::ReadGrid(const Json& message) {
+    matrix = ReadMessage<Matrix>(message).matrix;
+    return Managed::SymbolGrid(matrix);
+}
+
+Managed::Wins SlotManager::ReadPayload(const Json& message) {
+    payload = ReadMessage<Payload>(message);
+    Managed::Wins wins{.winAmount = payload.winAmount};
+    for (const LineWin& line : payload.lineWins) wins.lineWins.push_back({.matchedPositions = CellsOf(line.positions)});
+    return wins;
+}
+
+BonusResult SlotManager::CurrentResult() const {
+    return {.payload = payload, .matrix = matrix, .balance = ServerBalance()};
+}
+
+Task<BonusResult> SlotManager::Respin() {
+    co_await RequestOutcome("SPIN", {{"betIndex", client.ui->BetCounter()}});
+    co_return CurrentResult();
+}
+
+void SlotManager::ToggleFreeSpinUI(bool shown, int count) {
+    parts.freeSpins.freeSpinCountPanel->SetActive(shown);
+    if (shown) parts.freeSpins.freeSpinText->SetText(std::to_string(count));
+    parts.mainBG->Require<Image>().SetColor(shown ? Rgb(0x8a7cff) : Color::White);
+}
+
+// The first free spin is announced over the turning reels before it is asked for.
+Routine SlotManager::BeforeRequest() {
+    if (!isFirstFreeSpin) co_return;
+    Node& title = *parts.freeSpins.freeSpinStartAnimationObject;
+    title.SetActive(true);
+    title.SetScale(0.3f);
+    title.GetOrAdd<CanvasGroup>().alpha = 0;
+    client.audio->Play("LightSound");
+    Tweens::Fade(title, 1, 0.25f);
+    co_await Tweens::Scale(title, 1, 0.45f).SetEase(Ease::OutBack);
+    co_await Wait(0.5);
+    co_await Tweens::Fade(title, 0, 0.3f);
+    title.SetActive(false);
+}
+
+void SlotManager::OnResultLaid() {
+    parts.trails->ResetTrail();
+    moonCount = 0;
+    pendingTrails = finishedTrails = 0;
+    parts.moon->StartRoutine(parts.moon->SetMoonPhase(payload.levelProgress));
+    for (const Cell cell : parts.cells->Cells()) parts.cells->ClearLabel(cell);
+    if (payload.bs_count <= 0) return;
+    for (const B& label : payload.bs) {
+        const Cell cell{label.position, label.reel};
+        if (!reels->Has(cell) || reels->ShownSymbol(cell) == PurpleMoonSymbolId) continue;
+        if (!label.isJackpot) parts.cells->ShowValue(cell, label.value);
+        else parts.cells->ShowTier(cell, TierSprite("label", label.jackpotName, false));
+    }
+}
+
+// Four moons down: every later reel waits a second in a lit frame, unless the player asked to stop.
+Routine SlotManager::BeforeReelStop(int reel) {
+    if (moonCount < moonsForAnticipation || IsStopRequested()) co_return;
+    if (reel < std::ssize(parts.animationSlots)) {
+        Node& frame = *parts.animationSlots[std::size_t(reel)];
+        frame.SetActive(true);
+        Tweens::Kill(frame);
+        frame.GetOrAdd<CanvasGroup>().alpha = 0.4f;
+        Tweens::Fade(frame, 1, 0.25f).SetLoops(Tween::endless, Loop::Yoyo);
+    }
+    client.audio->Play("anticipation");
+    co_await WaitUntil([this] { return IsStopRequested(); }, 1);
+}
+
+void SlotManager::OnReelStopped(int reel) {
+    client.audio->Play("ReelHit");
+    for (int row = 0; row < reels->Options().rowCount; ++row) {
+        const Cell cell{row, reel};
+        const int symbol = reels->ShownSymbol(cell);
+        if (IsMoon(symbol)) ++moonCount;
+        if (symbol == ScatterSymbolId && payload.freeSpinTriggered) StartRoutine(MoonSymbolAnimation(cell));
+        if (IsMoon(symbol) || symbol == BoostSymbolId) {
+            StartRoutine(MoonSymbolAnimation(cell));
+            ++pendingTrails;
+            StartRoutine(AsRoutine([this, cell]() -> Routine {
+                co_await parts.animations->StartLogoAnimation(cell);
+                ++finishedTrails;
+            }));
+            client.audio->Play("LightSound");
+        }
+    }
+    if (reel < std::ssize(parts.animationSlots)) {
+        Node& frame = *parts.animationSlots[std::size_t(reel)];
+        Tweens::Kill(frame);
+        frame.SetActive(false);
+    }
+}
+
+// Each symbol of a feature lands with a bounce of its own; a boost goes on pulsing until the next spin.
+Routine SlotManager::MoonSymbolAnimation(Cell cell) {
+    client.audio->Play("MoonIconPop");
+    Node& image = reels->ResultImage(cell);
+    const int symbol = reels->ShownSymbol(cell);
+    const float rest = reels->SymbolScale(symbol);
+    const float peak = symbol == YellowMoonSymbolId   ? 1.6f
+                       : symbol == PurpleMoonSymbolId ? 1.73f
+                       : symbol == BoostSymbolId      ? 1.5f
+                                                      : 1.15f;
+    Tweens::Kill(image);
+    co_await Tweens::Scale(image, rest * std::min(peak, 1.3f), 0.18f).SetEase(Ease::OutQuad);
+    co_await Tweens::Scale(image, rest * (symbol == BoostSymbolId ? 0.97f : 1), 0.3f).SetEase(Ease::OutBack);
+    if (symbol == BoostSymbolId)
+        Tweens::Scale(image, rest * 1.06f, 0.35f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+Routine SlotManager::PlayFeatures() {
+    if (pendingTrails > 0) co_await WaitUntil([this] { return finishedTrails >= pendingTrails; });
+    if (payload.is_boost) co_await BoostSequence();
+    if (payload.boostWin > 0) co_await parts.popups->ShowBoostWinPopup(payload.boostWin, true);
+    if (!payload.lineWins.empty()) {
+        parts.payLines->DisplayWinningLines(payload.lineWins, outcome.grid);
+        co_await parts.popups->ShowNormalWinPopup(payload.winAmount, !isFreeSpin);
+    }
+
+    if (payload.state.mode == HoldAndWinMode) {
+        isFreeSpin = false;
+        const BonusResult last = co_await parts.bonus->StartBonus(CurrentResult());
+        const Payload& after = last.payload;
+        if (after.levelProgress.total_progress == 0) parts.moon->ResetMoon();
+        client.audio->Play("music");
+        if (after.state.freeSpinsLeft < 1 || isFirstFreeSpin) {
+            isFreeSpin = isFirstFreeSpin = false;
+            ToggleFreeSpinUI(false, 0);
+            parts.moon->StartRoutine(parts.moon->SetMoonPhase(after.levelProgress));
+        } else {
+            isFreeSpin = true;
+            ToggleFreeSpinUI(true, after.state.freeSpinsLeft);
+            continuesFreeSpins = true;
+        }
+        co_return;
+    }
+    const bool wasRunning = isFreeSpin;
+    if (payload.freeSpinTriggered && !wasRunning) co_await FreeSpinStartAnimation();
+    if (payload.state.mode == FreeSpinsMode && payload.state.freeSpinsLeft > 0) {
+        isFirstFreeSpin = !wasRunning;
+        isFreeSpin = true;
+        ToggleFreeSpinUI(true, payload.state.freeSpinsLeft);
+        continuesFreeSpins = true;
+        co_return;
+    }
+    if (wasRunning && payload.state.freeSpinsLeft == 0) {
+        isFreeSpin = isFirstFreeSpin = false;
+        ToggleFreeSpinUI(false, 0);
+        co_await parts.popups->ShowTotalWinPopup(payload.state.totalFreeSpinWin);
+        client.ui->currentBalance = ServerBalance();
+        client.ui->UpdateBalance(client.ui->currentBalance, false);
+    }
+}
+
+// A series runs as one paid round: each free spin takes no stake and counts the spins left down first.
+Routine SlotManager::AfterRound() {
+    while (std::exchange(continuesFreeSpins, false)) {
+        isInFreeSpins = true;
+        FreeSpinPanels& panels = parts.freeSpins;
+        const int left = ParseInt(panels.freeSpinText->GetText()).value_or(0);
+        if (left >= 1) panels.freeSpinText->SetText(std::to_string(left - 1));
+        client.ui->UpdateWin(0, false);
+        co_await PlaySpin();
+        isFirstFreeSpin = false;
+    }
+    isInFreeSpins = false;
+    TakeServerBalance();
+}
+
+Routine SlotManager::BoostSequence() {
+    parts.trails->ResetTrail();
+    co_await parts.animations->BoostAnimation(payload.boost_positions);
+    Log::Info("Boost Animation Finished");
+    if (!payload.mysteryRevealed.empty()) co_await MysteryRevealedAnimation();
+
+    Log::Info("Starting to check for boost blast animations");
+    for (const Cell cell : parts.cells->ReelOrder()) {
+        if (reels->ShownSymbol(cell) != YellowMoonSymbolId) continue;
+        double amount = parts.cells->ValueOf(cell);
+        if (amount == 0) {
+            const auto label = std::ranges::find_if(
+                payload.bs, [cell](const B& entry) { return entry.reel == cell.col && entry.position == cell.row; });
+            if (label != payload.bs.end()) amount = label->value;
+        }
+        Log::Info("Starting Boost Blast Animation for symbol at reel {0} position {1} with boost amount {2}", cell.col,
+                  cell.row, amount);
+        client.audio->Play("LightSound");
+        co_await parts.animations->StartBoostAnimation(cell, amount);
+    }
+    Log::Info("Trail Animation Finished");
+    parts.animations->ResetBoostAnimation();
+}
+
+// Each mystery moon turns over into a yellow one and shows its value, 0.7 s apart.
+Routine SlotManager::MysteryRevealedAnimation() {
+    for (const MysteryRevealed& mystery : payload.mysteryRevealed) {
+        const Cell cell{mystery.position, mystery.reel};
+        if (!reels->Has(cell)) continue;
+        Node& image = reels->ResultImage(cell);
+        if (reels->ShownSymbol(cell) == PurpleMoonSymbolId) {
+            Tweens::Kill(image);
+            const Vec2 rest = image.Scale();
+            client.audio->Play("MoonIconPop");
+            co_await Tweens::ScaleX(image, 0, 0.2f).SetEase(Ease::InQuad);
+            reels->Show(cell, YellowMoonSymbolId);
+            image.SetScale({0, rest.y * 1.1f});
+            co_await Tweens::Scale(image, rest * 1.1f, 0.2f).SetEase(Ease::OutBack);
+            co_await Tweens::Scale(image, rest, 0.1f);
+        } else {
+            reels->Show(cell, YellowMoonSymbolId);
+        }
+        parts.cells->ShowValue(cell, mystery.value);
+        co_await Wait(0.7);
+    }
+}
+
+// The scatters spin, and the intro counts down from 5 unless it is started at once.
+Routine SlotManager::FreeSpinStartAnimation() {
+    for (const Cell cell : outcome.grid.FindSymbols(ScatterSymbolId)) {
+        if (!reels->Has(cell)) continue;
+        Node& image = reels->ResultImage(cell);
+        Tweens::PunchScale(image, 0.5f, 1.2f, 5, 0.6f);
+        Tweens::RotateBy(image, 360, 1.2f).SetEase(Ease::InOutSine);
+    }
+    client.audio->Play("anotherWin");
+    co_await Wait(1.2 + 2);
+
+    FreeSpinPanels& panels = parts.freeSpins;
+    timerSkipped = false;
+    Node& page = *panels.freeSpinIntroPage;
+    page.SetActive(true);
+    page.GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(page, 1, 0.7f).SetEase(Ease::InOutSine);
+    for (int count = 5; count >= 0 && !timerSkipped; --count) {
+        panels.timerText->SetText(std::to_string(count));
+        co_await Wait(1);
+    }
+    Tweens::Fade(page, 0, 0.5f).SetEase(Ease::InOutSine);
+    page.SetActive(false);
+}
+
+} // namespace Platform::Games::SL_ZEXA

@@ -1,0 +1,168 @@
+#include "WinPopupAnimation.h"
+
+#include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/slot_manager/UIManager.h"
+
+namespace Platform::Games::SL_ZEXA {
+namespace {
+
+constexpr float countSeconds = 0.7f;
+constexpr double holdSeconds = 1.1;
+
+} // namespace
+
+WinPopupAnimation::WinPopupAnimation(Node& layer, const Managed::Client& parts, std::function<double()> balance)
+    : client(parts), serverBalance(std::move(balance)) {
+    winPopupObject = Group(layer, "WinPopup_Object");
+    Node& popup = *winPopupObject;
+    translucentBackground = Panel(popup, "TranslucentBackground",
+                                  {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.75f))});
+    winPopupParent = popup.AddChild("WinPopupParent", {.at = {0, -20}});
+    Node& body = *winPopupParent;
+    winPopupGlowObject =
+        Picture(body, "WinPopupGlowObject",
+                {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.45f), .blend = Blend::Additive})
+            .GetNode();
+    winTextObject = Picture(body, "WinTextObject", {.at = {0, 190}, .size = {700, 350}, .sprite = "bonus-win"});
+    const Shape plate{.radius = Shape::round, .fill = Rgb(0x0d1838, 0.82f), .softness = 30};
+    Node& amount = Panel(body, "WinAmount", {.at = {0, -110}, .size = {760, 200}, .style = plate});
+    winText = Managed::AmountLabel(amount, "Win_Text", {}, {680, 130});
+    coins = Managed::CoinFountainPool::Build(popup, "CoinFountain",
+                                             {.spawnOrigin = {0, -420}, .aim = Managed::ThrowByRanges()});
+    skipWinAnimation = ButtonArea(body, "SkipWinAnimation", {.at = {0, 40}, .size = {800, 560}});
+    skipWinAnimation->onClick.Add(this, &WinPopupAnimation::SkipWin);
+    popup.SetActive(false);
+}
+
+void WinPopupAnimation::ResetPopupState() {
+    closing.Stop();
+    coins->ClearAll();
+    amountCountTween.Kill();
+    Tweens::KillInside(*winPopupObject);
+    winPopupObject->SetActive(false);
+    skipWinAnimation->GetNode().SetActive(true);
+    winPopupParent->SetScale(1);
+    winPopupObject->GetOrAdd<CanvasGroup>().alpha = 1;
+    winPopupGlowObject->GetOrAdd<CanvasGroup>().alpha = 0;
+    WriteAmount(0);
+}
+
+void WinPopupAnimation::WriteAmount(double amount) { winText->SetText(Managed::ToSpriteString(amount, "F2")); }
+
+void WinPopupAnimation::StartCount(double amount, bool counts) {
+    WriteAmount(0);
+    amountCountTween = Tweens::Number(this, 0, amount, countSeconds, [this](double shown) { WriteAmount(shown); });
+    client.ui->UpdateWin(amount, true);
+    if (!counts) return;
+    Managed::UIManager& ui = *client.ui;
+    ui.UpdateBalance(targetBalance, true);
+    ui.currentBalance = targetBalance;
+}
+
+Routine WinPopupAnimation::ShowNormalWinPopup(double amount, bool counts) {
+    client.audio->Play("normalWin");
+    co_await NormalWinRoutine(amount, counts);
+}
+
+Routine WinPopupAnimation::ShowBoostWinPopup(double amount, bool counts) {
+    co_await CinematicWinRoutine(amount, counts, "boost-win", "BoostWin");
+}
+
+Routine WinPopupAnimation::ShowBonusWinPopup(double amount, bool isGrand) {
+    co_await CinematicWinRoutine(amount, true, isGrand ? "grand-win" : "bonus-win", "BonusWin");
+}
+
+Routine WinPopupAnimation::ShowTotalWinPopup(double amount) {
+    co_await CinematicWinRoutine(amount, true, "total-win", "anotherWin");
+}
+
+void WinPopupAnimation::Open(double amount, bool counts) {
+    popupDone = false;
+    ResetPopupState();
+    isSkipped = false;
+    targetAmount = amount;
+    countsBalance = counts;
+    targetBalance = client.ui->currentBalance + (counts ? amount : 0);
+    winPopupObject->SetActive(true);
+}
+
+Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
+    Open(amount, counts);
+    translucentBackground->SetActive(false);
+    winTextObject->GetNode().SetActive(false);
+    winPopupParent->SetScale(0);
+    Tweens::Scale(*winPopupParent, 0.8f, 0.3f).SetEase(Ease::OutBack);
+    Tweens::Fade(*winPopupGlowObject, 1, 0.3f);
+    Tweens::RotateBy(*winPopupGlowObject, -360, 14).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    StartCount(amount, counts);
+    co_await WaitUntil([this] { return !amountCountTween || isSkipped; });
+    if (isSkipped) co_return co_await FinishSkip();
+    WriteAmount(amount);
+    co_await Hold();
+    popupDone = true;
+    closing = StartRoutine(CloseMainPopup());
+}
+
+Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const std::string& title,
+                                               const std::string& sound) {
+    client.audio->Play(sound);
+    Open(amount, counts);
+    translucentBackground->SetActive(true);
+    translucentBackground->GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(*translucentBackground, 1, 0.4f);
+    winTextObject->GetNode().SetActive(true);
+    winTextObject->SetSprite(Assets::GetSprite(title));
+    Tweens::PunchScale(winTextObject->GetNode(), 0.1f, 0.6f, 4, 0.5f);
+    winPopupParent->SetScale(3);
+    Tween scaleIn = Tweens::Scale(*winPopupParent, 1, 0.5f).SetEase(Ease::OutBack);
+    co_await WaitUntil([this, scaleIn] { return !scaleIn || isSkipped; });
+    if (isSkipped) co_return co_await FinishSkip();
+
+    StartCount(amount, counts);
+    Tweens::Fade(*winPopupGlowObject, 1, 0.5f);
+    Tweens::RotateBy(*winPopupGlowObject, -360, 14).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    coins->StartFountain();
+    co_await WaitUntil([this] { return !amountCountTween || isSkipped; });
+    if (isSkipped) co_return co_await FinishSkip();
+    WriteAmount(amount);
+    co_await Hold();
+    co_await CloseMainPopup();
+    popupDone = true;
+}
+
+Routine WinPopupAnimation::Hold() {
+    co_await WaitUntil([this] { return isSkipped; }, holdSeconds, TimeBase::Real);
+}
+
+void WinPopupAnimation::SkipWin() {
+    if (isSkipped || !winPopupObject->IsActive()) return;
+    isSkipped = true;
+    amountCountTween.Kill();
+    coins->ClearAll();
+    WriteAmount(targetAmount);
+    Managed::UIManager& ui = *client.ui;
+    ui.UpdateWin(targetAmount, false);
+    if (countsBalance) ui.UpdateBalance(targetBalance, false);
+}
+
+Routine WinPopupAnimation::FinishSkip() {
+    coins->ClearAll();
+    WriteAmount(targetAmount);
+    client.ui->UpdateBalance(countsBalance ? targetBalance : serverBalance(), false);
+    co_await Wait(0.5);
+    co_await CloseMainPopup();
+    popupDone = true;
+}
+
+Routine WinPopupAnimation::CloseMainPopup() {
+    skipWinAnimation->GetNode().SetActive(false);
+    Tweens::Scale(*winPopupParent, 0, 0.5f).SetEase(Ease::InBack);
+    co_await Tweens::Fade(*winPopupObject, 0, 0.5f);
+    coins->ClearAll();
+    Tweens::KillInside(*winPopupObject);
+    winPopupObject->SetActive(false);
+    winPopupParent->SetScale(1);
+    winPopupObject->GetOrAdd<CanvasGroup>().alpha = 1;
+}
+
+} // namespace Platform::Games::SL_ZEXA

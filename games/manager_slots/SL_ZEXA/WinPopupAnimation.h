@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/slot_manager/Client.h"
+#include "kit/slot_manager/CoinFountain.h"
+
+namespace Platform::Games::SL_ZEXA {
+
+/// The win popups, whose kind the caller chooses: a small one for line wins, and a cinematic one with a title and
+/// coins for a boost, the bonus, the grand prize and a free-spin series. Each counts its amount in 0.7 s, and the
+/// balance along with it when asked, holds 1.1 s, and closes in 0.5 s; a tap skips to the amount.
+class WinPopupAnimation : public Component {
+public:
+    WinPopupAnimation(Node& layer, const Managed::Client& client, std::function<double()> serverBalance);
+
+    /// Each ends when its popup is done: the normal one as it starts to close, the cinematic ones once closed.
+    Routine ShowNormalWinPopup(double amount, bool countsBalance);
+    Routine ShowBoostWinPopup(double amount, bool countsBalance);
+    Routine ShowBonusWinPopup(double amount, bool isGrand = false);
+    Routine ShowTotalWinPopup(double amount);
+    void SkipWin();
+
+    bool popupDone = false;
+
+private:
+    Routine NormalWinRoutine(double amount, bool countsBalance);
+    Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound);
+    /// Stops the popup shown, and shows this one's body.
+    void Open(double amount, bool countsBalance);
+    void StartCount(double amount, bool countsBalance);
+    Routine Hold();
+    Routine FinishSkip();
+    Routine CloseMainPopup();
+    void ResetPopupState();
+    void WriteAmount(double amount);
+
+    Managed::Client client;
+    std::function<double()> serverBalance;
+    Ref<Node> winPopupObject, winPopupParent, translucentBackground, winPopupGlowObject;
+    Ref<Image> winTextObject;
+    Ref<Label> winText;
+    Ref<Button> skipWinAnimation;
+    Ref<Managed::CoinFountainPool> coins;
+    Tween amountCountTween;
+    RoutineHandle closing;
+    double targetAmount = 0;
+    double targetBalance = 0;
+    bool countsBalance = false;
+    bool isSkipped = false;
+};
+
+} // namespace Platform::Games::SL_ZEXA

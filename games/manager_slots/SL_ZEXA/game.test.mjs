@@ -1,0 +1,203 @@
+import {
+  linkScenarios,
+  lowBalanceScenario,
+  near,
+  open,
+  played,
+  spin,
+  spins,
+  stopGaps,
+} from "../../../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const shots = process.env.ZEXA_SHOTS;
+const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+const balance = (game) => game.balanceText();
+/** The last message from the server that holds this text, as the session logged it. */
+const lastAnswer = (game, holding) =>
+  JSON.parse(game.log.findLast(({ text }) => text.includes(holding) && text.includes("{")).text.replace(/^[^{]*/, ""));
+
+test("a line win: the request 0.5 s after the press, bordered cells, a popup counted 0.7 s and held 1.1 s", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1"]);
+  await spin(game, "line win");
+  await game.frames(1);
+  assert.equal(await balance(game), "99.00");
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.5, 0.05);
+  assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":0}}')));
+  // At least 0.5 s more of turning, then each reel at the end of its pass.
+  assert.ok((await game.timeUntil(() => played(game, "ReelHit") > 0)) >= 0.5);
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  assert.deepEqual(
+    [await game.visible("Frame00"), await game.visible("Dim00"), await game.visible("Dim30")],
+    [true, false, true],
+  );
+  await game.step(0.3);
+  await shoot(game, "line-win");
+  near(await game.timeUntil(async () => (await balance(game)) === "99.50"), 0.4, 0.1);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 1.6, 0.15);
+  assert.equal(await game.visible("Frame00"), true, "the lines stay until the next spin");
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("Frame00"), false);
+  await game.rest();
+  assert.equal(await balance(game), "98.50");
+  await game.checkBalance();
+});
+
+test("moons land with their values or tiers, fly to the meter, and after four each later reel waits 1 s", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "four moons");
+  const gaps = await stopGaps(game, 5);
+  assert.ok(gaps.slice(0, 3).every((gap) => gap < 0.5) && gaps[3] > 1, `${gaps}`);
+  assert.equal((await game.node("Reel1/Symbol1/Tier")).sprite, "label-mini");
+  assert.equal((await game.node("Reel3/Symbol3/Tier")).sprite, "label-major");
+  assert.match(await game.text("Reel0/Symbol0/Value"), /^\d+\.\d\d$/);
+  await game.untilVisible("Trails/Trail", { within: 3 });
+  await shoot(game, "trails");
+  await game.rest();
+  assert.ok(game.log.some(({ text }) => text.includes("[MoonPhases] total_progress=")));
+
+  // Pressing stop skips the anticipation of the reels still to come.
+  game.server.fault("SPIN", { delay: 600, times: 1 });
+  await spin(game, "four moons");
+  await game.step(0.8);
+  await game.tap("SpinControls/Stop");
+  for (const gap of await stopGaps(game, 5)) assert.ok(gap < 0.1, `${gap}`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a progress of 0.45 steps the moon from the first phase to the fourth, one at a time", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.levelProgress.total_progress = 0.45), times: 1 });
+  await game.play("loss");
+  await game.step(3);
+  const advanced = game.log
+    .filter(({ text }) => text.includes("[MoonPhases] Phase advanced to"))
+    .map(({ text }) => text.at(-1));
+  assert.deepEqual(advanced, ["2", "3", "4"]);
+  assert.equal((await game.node("MoonAnimationImage")).sprite, "moon/3");
+});
+
+test("a boost: marks, mysteries revealed 0.7 s apart, a blast from every moon, then the boost popup", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "boost with mysteries");
+  await game.untilVisible("BoostMark04", { within: 10 });
+  await game.untilVisible("BoostMiltiplierObject", { within: 3 });
+  assert.equal(await game.text("BoostMiltiplierObject/BoostMultiplierText"), "0.000");
+  await game.until(async () => (await game.node("Reel3/Symbol1")).sprite === "symbol/9", { within: 3 });
+  await shoot(game, "boost-reveal");
+  let counted = 0;
+  while (await game.visible("BoostMiltiplierObject")) {
+    counted = Number(await game.text("BoostMultiplierText"));
+    await game.step(0.05);
+  }
+  await game.untilVisible("WinTextObject", { within: 5 });
+  assert.equal((await game.node("WinTextObject")).sprite, "boost-win");
+  await game.step(1.3);
+  await shoot(game, "boost-popup");
+  const { boostWin } = lastAnswer(game, "boostWin").payload;
+  const blasts = game.log.filter(({ text }) => text.startsWith("Starting Multiplier Animation with amount: "));
+  const blasted = blasts.reduce((sum, { text }) => sum + Number(text.split(": ")[1]), 0);
+  assert.equal(blasts.length, 3, "the two moons and the revealed mystery");
+  assert.deepEqual(
+    [Number(await game.text("WinPopup_Object/Win_Text")), Math.round(blasted * 100) / 100],
+    [boostWin, boostWin],
+  );
+  near(counted, boostWin, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins: the intro counts from 5, a tap starts them, none is staked, and the total closes the series", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+  assert.equal(await game.text("FreeSpinIntroPage/TimerText"), "5");
+  await shoot(game, "free-spin-intro");
+  await game.tap("FreeSpinIntroPage/TimerSkipButton");
+  await game.untilHidden("FreeSpinIntroPage", { within: 2 });
+  await game.untilVisible("FreeSpinCountPanel", { within: 3 });
+  await game.untilVisible("FreeSpinStartAnimationObject", { within: 3 });
+  assert.equal(spins(game), 1, "the first free spin is announced before it is asked for");
+  await game.until(() => spins(game) === 2, { within: 10 });
+  assert.equal(await game.text("FreeSpinCountPanel/FreeSpinText"), "7");
+  await shoot(game, "free-spins");
+  const staked = await balance(game);
+  await game.until(
+    async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win",
+    {
+      within: 200,
+    },
+  );
+  assert.equal(spins(game), 9);
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinCountPanel"), false);
+  assert.ok(Number(await balance(game)) >= Number(staked));
+  await game.checkBalance();
+});
+
+test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts one out, slides fly, lamps relight", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win");
+  await game.untilVisible("WolfImage", { within: 20 });
+  near(await game.timeUntil(() => game.visible("BonusIntroPage"), { within: 10 }), 3.4, 0.2);
+  assert.equal(await game.text("BonusIntroPage/TimerText"), "5");
+  await shoot(game, "bonus-intro");
+  assert.equal(await game.visible("BonusSlotPanel"), true, "the grid is built under the intro");
+  const lit = async () =>
+    (await Promise.all([0, 1, 2].map((lamp) => game.node(`Lamp${lamp}/Lit`)))).map(({ alpha }) => alpha);
+  assert.deepEqual(await lit(), [1, 1, 1]);
+  near(await game.timeUntil(() => game.visible("BonusIntroPage").then((shown) => !shown), { within: 10 }), 6.5, 0.3);
+  const before = spins(game);
+  await game.until(() => spins(game) > before, { within: 5 });
+  await game.step(0.1);
+  assert.deepEqual((await lit()).map(Math.round), [1, 1, 0]);
+  await shoot(game, "bonus-respin");
+  // The respin lands one moon, which takes the front slide and sets the respins back to three.
+  await game.until(async () => (await lit()).every((alpha) => alpha > 0.99), { within: 8 });
+  await game.until(async () => await game.visible("Held11"), { within: 5 });
+  await shoot(game, "bonus-slide");
+  await game.untilVisible("WolfAnimationObject", { within: 60 });
+  await game.untilVisible("WinTextObject", { within: 30 });
+  assert.equal((await game.node("WinTextObject")).sprite, "bonus-win");
+  await game.step(0.8);
+  await shoot(game, "bonus-popup");
+  const { lockedSymbols } = lastAnswer(game, '"BonusResultData"').payload.state;
+  const total = lockedSymbols.reduce((sum, { value }) => sum + value, 0);
+  assert.equal(await game.text("MultiplierPanel/MultiplierText"), total.toFixed(3));
+  await game.rest();
+  assert.equal(await game.visible("NormalSlotPanel"), true);
+  await game.checkBalance();
+});
+
+test("a boost in the hold and win gathers the held values into the boost popup, and a full grid wins the grand", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win boost");
+  await game.untilVisible("WinTextObject", { within: 60 });
+  assert.equal((await game.node("WinTextObject")).sprite, "boost-win");
+  await game.step(1.3);
+  assert.notEqual(await game.text("WinPopup_Object/Win_Text"), "0.00", "the collect counter is the boost's");
+  await shoot(game, "bonus-boost");
+  await game.rest();
+  await game.checkBalance();
+
+  await spin(game, "hold and win grand");
+  await game.untilVisible("WinTextObject", { within: 60 });
+  assert.equal((await game.node("WinTextObject")).sprite, "grand-win");
+  assert.equal(await game.visible("WolfAnimationObject"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the jackpots are their factors times the bet per line, and follow the bet", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$50.00", "$7.50", "$2.50", "$1.00"]);
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$100.00", "$15.00", "$5.00", "$2.00"]);
+});
+
+lowBalanceScenario("SL_ZEXA", { short: 0.5 });
+linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20", misses: [3, 5], exitUserCloses: true });

@@ -1,0 +1,96 @@
+#include "AudioManager.h"
+
+namespace Platform::Games::SL_TOKRA {
+namespace {
+
+constexpr std::string_view PrefKeyMasterVol = "settings_master_volume";
+constexpr std::string_view PrefKeyMuted = "settings_sound_muted";
+
+} // namespace
+
+AudioOptions AudioManager::Options() {
+    using enum Cue::Kind;
+    return {.cues = {{"music", {"music"}, Music, "music"},
+                     {"feature-music", {"feature-music", "music"}, Music, "music"},
+                     {"spin-loop", {}, Loop, "reserve"},
+                     {"celebration", {}, Loop, "reserve"},
+                     {"tension", {}, Loop, "ui"},
+                     {"reel-stop", {}, Effect, "pitched"},
+                     {"pop", {}, Effect, "pitched", 0.9f},
+                     {"hover", {"click"}, Effect, "effects", 0.25f}},
+            .storesLevels = true,
+            .musicVolumeKey = "audio_music_volume",
+            .sfxVolumeKey = "audio_sfx_volume",
+            .musicEnabledKey = "settings_ambient_music",
+            .sfxEnabledKey = "settings_sound_fx",
+            .switchOnOnlyAtOne = true,
+            .musicVolume = 0.5f,
+            .sfxVolume = 1,
+            .mutesWithoutFocus = true,
+            .musicCrossfade = 0.5f};
+}
+
+void AudioManager::Awake() {
+    instance = this;
+    masterVolume = Clamp01(Preferences::GetFloat(PrefKeyMasterVol, 0.5f));
+    isForceMuted = Preferences::GetInt(PrefKeyMuted, 0) == 1;
+    ApplyListener();
+}
+
+void AudioManager::OnDestroy() {
+    // The handle already tests false for a component on its way out.
+    if (instance && instance.Get() != this) return;
+    Preferences::Save();
+    instance = nullptr;
+}
+
+void AudioManager::OnApplicationPause(bool paused) {
+    if (paused) Preferences::Save();
+}
+
+void AudioManager::ApplyListener() { Audio::SetMasterVolume(this, isForceMuted ? 0 : masterVolume); }
+
+void AudioManager::SetMusicEnabled(bool on) {
+    if (on == audio->MusicEnabled()) return;
+    audio->SetMusicEnabled(on);
+    // Switched back on, it is always the main music, whatever was playing when it went off.
+    if (on) PlayBgMusic();
+    else audio->StopSource("music");
+}
+
+void AudioManager::SetSfxEnabled(bool on) {
+    if (on == audio->SfxEnabled()) return;
+    audio->SetSfxEnabled(on);
+    if (on) return;
+    StopReelSpinLoop();
+    StopTensionBuilder();
+    StopWinTypePopupOpen();
+}
+
+void AudioManager::SetMusicVolume(float volume) { audio->SetMusicVolume(Clamp01(volume)); }
+void AudioManager::SetSfxVolume(float volume) { audio->SetSfxVolume(Clamp01(volume)); }
+
+void AudioManager::SetMasterVolume(float volume) {
+    masterVolume = Clamp01(volume);
+    Preferences::SetFloat(PrefKeyMasterVol, masterVolume);
+    ApplyListener();
+}
+
+void AudioManager::SetMuteAll(bool muted) {
+    if (muted == isForceMuted) return;
+    isForceMuted = muted;
+    Preferences::SetInt(PrefKeyMuted, muted ? 1 : 0);
+    ApplyListener();
+}
+
+void AudioManager::StopFeatureBg() {
+    if (audio->IsPlaying("feature-music")) PlayBgMusic();
+}
+
+void AudioManager::PlayWithPitch(std::string_view cue, float variation) {
+    if (!audio->SfxEnabled()) return;
+    audio->Source("pitched").pitch = 1 + Random::Range(-variation, variation);
+    audio->Play(cue);
+}
+
+} // namespace Platform::Games::SL_TOKRA

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_TOKRA {
+
+const Engine::SceneBuilder scene{"SL_TOKRA", BuildScene};
+
+}

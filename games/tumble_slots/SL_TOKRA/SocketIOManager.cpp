@@ -1,0 +1,114 @@
+#include "SocketIOManager.h"
+
+#include "engine/os/Secrets.h"
+#include "service/ServerRecords.h"
+
+namespace Platform::Games::SL_TOKRA {
+namespace {
+
+const auto info = Reflect<SocketIOManager, Session>("Platform.Games.SL_TOKRA", "SocketIOManager")
+                      .Field("isDestroyed", &Session::isBeingDestroyed)
+                      .Field("socketManager", &Session::manager);
+
+/// A result counts only with its id written exactly so, without blanks.
+bool HasResultId(std::string_view text) {
+    return Contains(text, R"("id":"spinResult")") || Contains(text, R"("id":"ResultData")");
+}
+
+} // namespace
+
+SessionOptions SocketIOManager::Options() {
+    return {.repeatedHandOff = RepeatedHandOff::SameLogin,
+            .unreadableHandOffLosesLink = true,
+            .connectTimeout = 10,
+            .messageEvents = {"game:init"},
+            .initMark = InitMark::Event,
+            .entering = Entering::EveryInit,
+            .errors = SocketErrors::Report,
+            .logsNotices = false,
+            // The pongs measure the latency and nothing more: a silent server is found by the socket alone.
+            .heartbeat = {.warnAtMiss = std::numeric_limits<int>::max(), .lostAtMiss = std::numeric_limits<int>::max()},
+            .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
+            .exitWait = 0.5,
+            .exitClock = TimeBase::Real,
+            .log = {.connected = "[SocketIO] Connected successfully",
+                    .disconnected = "[SocketIO] Disconnected",
+                    .error = "[SocketIO] Error: {0}",
+                    .missedPong = "",
+                    .gaveUp = "",
+                    .anotherDevice = "[SocketIO] Another device login",
+                    .sent = "",
+                    .init = "[SocketIO] Init received: {0}",
+                    .result = "",
+                    .closing = "",
+                    .authReceived = "[SocketIO] Auth received",
+                    .setup = "[SocketIO] Connecting with received auth credentials."}};
+}
+
+SocketIOManager::SocketIOManager() : Session(Options()) {
+    OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived.Raise(message.Dump()); });
+    onInitFailed.Add(this, [this](const std::string&) {
+        if (popupManager) popupManager->ShowServerError("Failed to parse game initialization data.");
+        OnSocketErrorEvent.Raise("Failed to parse game initialization data.");
+    });
+    TextEvent("result").Add(this, &SocketIOManager::HandleResult);
+    onConnected.Add(this, [this] {
+        if (popupManager) popupManager->CloseReconnectionPopup();
+        OnSocketConnectedEvent.Raise();
+    });
+    onLatency.Add(this, [this](int milliseconds) {
+        if (enablePingDebug) Log::Info("[SocketIO] Pong received | Latency: {} ms", milliseconds);
+        OnPingLatencyUpdated.Raise(milliseconds);
+    });
+    onBalanceSync.Add(this, [this](double balance) { OnBalanceSyncReceived.Raise(balance); });
+    onAnotherDevice.Add(this, [this] {
+        if (popupManager) popupManager->ShowAnotherDeviceError();
+        OnAnotherDeviceLogin.Raise();
+    });
+    onLost.Add(this, &SocketIOManager::HandleLoss);
+    onError.Add(this, &SocketIOManager::HandleError);
+}
+
+void SocketIOManager::Awake() {
+    if (instance && instance.Get() != this) return GetNode().Destroy();
+    instance = this;
+}
+
+void SocketIOManager::OnDestroy() {
+    Session::OnDestroy();
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void SocketIOManager::HandleResult(const std::string& text) {
+    if (isExiting || isBeingDestroyed || !HasResultId(text)) return;
+    Log::Info("[SocketIO] Result received: {}", MaskSecrets(text));
+    OnSpinResultReceived.Raise(text);
+}
+
+void SocketIOManager::HandleLoss(LinkLoss loss) {
+    if (isBeingDestroyed) return;
+    if (popupManager) {
+        if (isExiting) popupManager->ShowLoadingPopup(0);
+        else popupManager->ShowDisconnectionPopup();
+        if (loss == LinkLoss::SessionExpired) popupManager->ShowErrorPopup("Session Expired", "Session expired.", true);
+    }
+    OnSocketDisconnectedEvent.Raise();
+}
+
+void SocketIOManager::HandleError(const std::string& message) {
+    if (popupManager) {
+        if (IsConnected()) popupManager->ShowServerError(message);
+        else popupManager->ShowDisconnectionPopup();
+    }
+    OnSocketErrorEvent.Raise(message);
+}
+
+void SocketIOManager::SendSpinRequest(int betIndex, double betAmount, bool isAnteBet, bool isBonusBuy,
+                                      bool isFreeSpin) {
+    Log::Info("[SocketIO] Spin request: betIndex={}, betAmount={}, isAnte={}, isBonusBuy={}, isFreeSpin={}", betIndex,
+              float(betAmount), isAnteBet, isBonusBuy, isFreeSpin);
+    if (!IsConnected()) return Log::Warning("[SocketIO] Cannot send spin request: Socket is not connected.");
+    Send("SPIN", Json(SpinPayload{betIndex, float(betAmount), isFreeSpin, isAnteBet, isBonusBuy}));
+}
+
+} // namespace Platform::Games::SL_TOKRA

@@ -1,0 +1,583 @@
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (value, wanted, slack = 0.12) =>
+  assert.ok(Math.abs(value - wanted) <= slack, `${value} is not about ${wanted}`);
+const status = (game) => game.text("Status");
+const balance = (game) => game.text("Bar/Balance/Value");
+const untilStatus = (game, pattern) => game.until(async () => pattern.test(await status(game)), { every: 0 });
+const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
+
+/** With this balance, the bet at that index of the server's list, and the answers of the next spin kept. */
+async function open(t, { balance: purse = 100, betIndex = 0, before } = {}) {
+  const game = await launch(t, "SL_TOKRA", {
+    before: (server) => {
+      server.balance = purse;
+      before?.(server);
+    },
+  });
+  if (betIndex > 0) {
+    await game.tap("BetPlus");
+    for (let step = 0; step < betIndex; step++) await game.tap("BetPanel/Total/Plus");
+    await game.tap("BetPanel/Close");
+  }
+  return game;
+}
+
+/** Forces the next round and keeps its answer. */
+function forceKept(game, outcome, edit, effect = {}) {
+  const kept = {};
+  game.server.force(...[outcome].flat());
+  game.server.fault("SPIN", {
+    ...effect,
+    times: 1,
+    edit: (answer) => {
+      edit?.(answer);
+      Object.assign(kept, structuredClone(answer));
+    },
+  });
+  return kept;
+}
+
+test("the link: a namespace with its slash, the spin's payload, a silent server's 15 s and a result that is not one", async (t) => {
+  const game = await open(t, { balance: 5, betIndex: 4 });
+  assert.ok(game.server.received("connect /playground").length >= 1);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(spins(game).at(-1), {
+    type: "SPIN",
+    payload: { betIndex: 4, betAmount: 1, isFreeSpin: false, isAnteBet: false, isBonusBuy: false },
+  });
+
+  // No answer within 15 s of real time: the stake comes back and the late answer is dropped.
+  const before = await balance(game);
+  game.server.fault("SPIN", { delay: 16000, times: 1 });
+  await game.tap("Spin");
+  assert.equal(await balance(game), (Number(before) - 1).toFixed(2));
+  const waited = await game.timeUntil(async () => (await status(game)) === "No response from server.");
+  near(waited, 15, 0.2);
+  assert.equal(await balance(game), before);
+  await game.step(1.5);
+  assert.match(JSON.stringify(game.log), /Received spin result but no spin was pending\. Ignoring\./);
+  assert.equal(await balance(game), before);
+  assert.equal(await game.tappable("Spin"), true);
+
+  // A result whose id is written with a blank is not a result.
+  game.server.fault("SPIN", {
+    times: 1,
+    body: JSON.stringify({ success: true, id: "spinResult" }).replace('"id":', '"id": '),
+  });
+  await game.tap("Spin");
+  await game.step(14.5);
+  assert.equal(await balance(game), (Number(before) - 1).toFixed(2));
+  await game.step(0.7);
+  assert.equal(await status(game), "No response from server.");
+  assert.equal(await balance(game), before);
+});
+
+test("a first init without a tier, or with no maximum win, leaves the game unstarted; a later init selects the first bet again", async (t) => {
+  const breaks = [
+    (init) => delete init.uiData.paytable[0].payouts["12+"],
+    (init) => (init.gameData.maxWinMultiplier = 0),
+  ];
+  for (const edit of breaks) {
+    const game = await launch(t, "SL_TOKRA", { before: (server) => server.fault("game:init", { edit }) });
+    await untilStatus(game, /Failed to read game data from server\./);
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal(spins(game).length, 0);
+  }
+  let init;
+  const game = await open(t, {
+    betIndex: 3,
+    before: (server) => server.fault("game:init", { edit: (sent) => (init = structuredClone(sent)) }),
+  });
+  assert.equal(await game.text("Bar/Bet/Value"), "0.80");
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  assert.equal(await game.text("Bar/Bet/Value"), "0.20");
+});
+
+test("a round: the stake leaves at once, the grid drops, a tumble pays and its amount shows on one cell", async (t) => {
+  const game = await open(t, { balance: 1, betIndex: 4 });
+  const kept = forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }], undefined, {
+    delay: 500,
+  });
+  await game.tap("Spin");
+  assert.equal(await balance(game), "0.00");
+  await game.step(0.45);
+  assert.equal(await balance(game), "0.00");
+  const dropped = await game.timeUntil(async () => /^TUMBLE #1/.test(await status(game)));
+  near(dropped, 0.05 + 1.84 + 0.1, 0.15);
+  const [first] = kept.payload.tumbles;
+  const [group] = first.winningGroups;
+  const name = group.symbolName.replace(/ /g, "").toUpperCase();
+  assert.equal(await status(game), `TUMBLE #1 WIN: ${first.stepWin.toFixed(2)}`);
+  const line = (await game.node("Bar/Win/Line")).markup;
+  assert.equal(
+    line,
+    `<color=#F1C40F>WIN</color> ${first.stepWin.toFixed(2)}\n<size=65%>${group.count}X ${name} PAYS ${group.winAmount.toFixed(2)}</size>`,
+  );
+  // Only one cell of the group shows the amount, from 0.44 s of its pulse.
+  const labels = async () => (await game.nodes("WinAmount")).filter((node) => node.scale?.x > 0.05).length;
+  assert.equal(await labels(), 0);
+  await game.step(0.5);
+  assert.equal(await labels(), first.winningGroups.length);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("three scatters in the first two columns hold the rest back; four hit", async (t) => {
+  const game = await open(t);
+  const three = [
+    { row: 4, col: 0, id: 10 },
+    { row: 3, col: 1, id: 10 },
+    { row: 4, col: 1, id: 10 },
+  ];
+  game.server.force({ scatters: 0, cells: three, noBombs: true });
+  await game.tap("Spin");
+  await untilStatus(game, /🍭 3 SCATTERS! LOOKING FOR 4TH\.\.\. 🍭/);
+  await game.rest();
+
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await untilStatus(game, /⭐ \d SCATTERS HIT! ⭐/);
+  await game.rest();
+});
+
+test("bombs go off only with a tumble win, each number flying into the banner", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  const kept = forceKept(game, [{ groups: [{ id: 9, count: 8 }], bombs: [2, 10], noBombs: true, scatters: 0 }]);
+  await game.tap("Spin");
+  await untilStatus(game, /MULTIPLIERS ACTIVATED/);
+  const { multiplierBombs, tumbleWinSum, totalMultiplier, grandTotalWin } = kept.payload;
+  assert.equal(await status(game), `💣 MULTIPLIERS ACTIVATED: ${totalMultiplier}X!`);
+  const banner = () => game.text("TopBanner/TumbleBanner/Value");
+  await game.until(async () => (await banner()) === tumbleWinSum.toFixed(2), { every: 0 });
+  let running = 0;
+  for (const { multiplier } of multiplierBombs) {
+    running += multiplier;
+    const formula = `${tumbleWinSum.toFixed(2)} x ${running}`;
+    await game.until(async () => (await banner()) === formula, { every: 0 });
+  }
+  await game.until(async () => (await banner()) === (tumbleWinSum * totalMultiplier).toFixed(2), { every: 0 });
+  await game.until(async () => (await game.text("Bar/Win/Counter/Value")) === grandTotalWin.toFixed(2), { every: 0 });
+  await game.rest();
+
+  game.server.force("bombs without a win");
+  await game.step(0.5);
+  await game.tap("Spin");
+  let revealed = false;
+  await game.until(async () => {
+    revealed ||= (await game.visible("TopBanner/TumbleBanner")) || (await game.visible("MultiplierFlyer"));
+    return game.tappable("Spin");
+  });
+  assert.equal(revealed, false);
+});
+
+test("a win of twice the bet is celebrated for 3 s, of twenty times for 3.5 s, and a tap closes it", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  for (const [win, seconds] of [
+    [2, 3],
+    [20, 3.5],
+  ]) {
+    forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = win));
+    await game.tap("Spin");
+    await game.untilVisible("WinCelebration");
+    near(await game.timeUntil(async () => !(await game.visible("WinCelebration"))), seconds, 0.1);
+    await game.rest();
+  }
+  forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 1.99));
+  await game.tap("Spin");
+  let celebrated = false;
+  await game.until(async () => {
+    celebrated ||= await game.visible("WinCelebration");
+    return game.tappable("Spin");
+  });
+  assert.equal(celebrated, false);
+
+  forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 5));
+  await game.tap("Spin");
+  await game.untilVisible("WinCelebration");
+  const counted = () => game.text("WinCelebration/Amount");
+  await game.step(0.5);
+  assert.ok(Number(await counted()) > 0 && Number(await counted()) < 5, await counted());
+  await game.step(0.8);
+  assert.equal(await counted(), "5.00");
+  await game.tap("WinCelebration");
+  await game.untilHidden("WinCelebration");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("free spins: the night look, the intro, ten spins without a stake, the outro and the day again", async (t) => {
+  const game = await open(t, { balance: 50, betIndex: 4 });
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsIntro");
+  const opened = game.time;
+  assert.equal(await game.text("FreeSpinsIntro/Badge/Count"), "10");
+  const scatters = (await game.tree("SlotFrame/GridMask/Grid"))[0].children.filter(
+    ({ alpha, children }) => alpha > 0.5 && children.some(({ sprite }) => sprite === "symbol/9"),
+  );
+  assert.ok(scatters.length >= 4 && scatters.every(({ scale }) => Math.abs(scale.x - 1) < 0.01));
+  await game.until(async () => (await game.node("Backdrop")).sprite === "backdrop-night");
+  await game.step(0.6);
+  assert.equal((await game.node("SlotFrame")).position.x, 6);
+  assert.ok(Math.abs((await game.node("Play/Ante")).position.x - (-690 - 550)) < 0.01);
+  const paid = game.server.balance;
+  // The intro's 2 s, the trigger's own win for 1 s, then 0.6 s.
+  await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+  near(game.time - opened, 3.6, 0.1);
+  const music = async () =>
+    (await game.playing()).filter(({ loop, volume }) => loop && volume > 0).map(({ clip }) => clip);
+  assert.ok(
+    (await music()).some((clip) => /feature-music/.test(clip)),
+    (await music()).join(),
+  );
+  assert.equal(spins(game)[1].payload.isFreeSpin, true);
+  assert.equal(await game.visible("FreeSpinsIntro"), false);
+  await game.step(0.2);
+  assert.equal(game.server.balance >= paid, true);
+  // The series ends after the next one.
+  game.server.session.state.freeSpins.remaining = 1;
+  await game.until(() => game.visible("FreeSpinsOutro"), { within: 30 });
+  await game.untilHidden("FreeSpinsOutro");
+  await game.rest();
+  assert.equal((await game.node("Backdrop")).sprite, "backdrop");
+  await game.step(1);
+  assert.ok(!(await music()).some((clip) => /feature-music/.test(clip)), (await music()).join());
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("an error during free spins leaves the spin button to play the next one, without a stake", async (t) => {
+  const game = await open(t, { balance: 50, betIndex: 4 });
+  game.server.force("free spins");
+  game.server.fault("SPIN", { times: 1, edit: () => {} });
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 1);
+  game.server.fault("SPIN", { times: 1, body: JSON.stringify({ success: false, id: "spinResult" }) });
+  await untilStatus(game, /Server spin result unsuccessful or payload missing\./);
+  await game.untilTappable("Spin");
+  const shown = await balance(game);
+  await game.tap("Spin");
+  await game.step(0.1);
+  assert.equal(spins(game).at(-1).payload.isFreeSpin, true);
+  assert.equal(await balance(game), shown);
+});
+
+test("the ante bet, and the bonus buy that it excludes", async (t) => {
+  const game = await open(t, { balance: 300, betIndex: 9 });
+  await game.tap("AnteBet");
+  assert.deepEqual([await game.text("Bar/Bet/Value"), await game.text("Ante/Amount")], ["2.50", "2.50"]);
+  assert.equal(await game.tappable("BuyBonus"), false);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("BetPanel/Multiplier"), "BET MULTIPLIER 25x");
+  await game.tap("BetPanel/Close");
+  await game.tap("AnteBet");
+
+  await game.tap("BuyBonus");
+  assert.equal(await game.text("BuyPanel/Cost"), "200");
+  await game.tap("BuyPanel/Bet/Plus");
+  await game.tap("BuyPanel/Bet/Plus");
+  assert.equal(await game.text("Bar/Bet/Value"), "3.00");
+  await game.tap("BuyPanel/Cancel");
+  assert.equal(await game.text("Bar/Bet/Value"), "2.00");
+
+  await game.tap("BuyBonus");
+  await game.tap("BuyPanel/Confirm");
+  await game.step(0.1);
+  assert.deepEqual(spins(game).at(-1).payload, {
+    betIndex: 9,
+    betAmount: 2,
+    isFreeSpin: false,
+    isAnteBet: false,
+    isBonusBuy: true,
+  });
+  await game.rest();
+});
+
+test("too little balance refuses the ante spin and the buy, and sends nothing", async (t) => {
+  const game = await open(t, { balance: 1, betIndex: 4 });
+  await game.tap("AnteBet");
+  await game.tap("Spin");
+  assert.equal(await status(game), "INSUFFICIENT BALANCE");
+  await game.tap("AnteBet");
+  await game.tap("BuyBonus");
+  await game.tap("BuyPanel/Confirm");
+  assert.equal(await status(game), "INSUFFICIENT BALANCE FOR BUY FEATURE");
+  await game.step(0.2);
+  assert.equal(spins(game).length, 0);
+});
+
+test("the bet panel makes level times coin times 20, and autoplay counts its rounds", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.visible("BetPanel"), true);
+  assert.equal(spins(game).length, 0);
+  for (let step = 0; step < 9; step++) await game.tap("BetPanel/Coin/Plus");
+  assert.deepEqual(
+    [
+      await game.text("BetPanel/Level/Well/Value"),
+      await game.text("BetPanel/Coin/Well/Value"),
+      await game.text("BetPanel/Total/Well/Value"),
+    ],
+    ["1", "0.10", "2.00"],
+  );
+  assert.equal(await game.text("Bar/Bet/Value"), "2.00");
+  await game.tap("BetPanel/Max");
+  assert.equal(await game.text("BetPanel/Total/Well/Value"), "300.00");
+  await game.tap("BetPanel/Close");
+
+  await game.tap("BetMinus");
+  for (let step = 0; step < 25; step++) await game.tap("BetPanel/Total/Minus");
+  await game.tap("BetPanel/Close");
+  // The paytable shows the server's multipliers at the base bet.
+  await game.tap("Menu/Rules");
+  assert.deepEqual(await game.texts("Rules/Pay8/Tier1"), ["12+  10.00"]);
+  assert.deepEqual(await game.texts("Rules/Pay8/Tier2"), ["10 -11  5.00"]);
+  assert.deepEqual(await game.texts("Rules/Pay9/Tier3"), ["4  0.60"]);
+  await game.tap("Rules/Done");
+  await game.tap("Auto");
+  assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (10)");
+  // A press a little left of the slider's middle picks the fourth of its eight stops.
+  await game.drag("AutoplayPanel/Spins", { x: -20 });
+  assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (50)");
+  game.server.force("loss");
+  await game.tap("AutoplayPanel/Start");
+  assert.equal(await status(game), "AUTO SPINS LEFT 50");
+  await game.until(() => spins(game).length === 2, { within: 20 });
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("sound starts at half volume and unmuted; the slider at nothing mutes", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Sound");
+  assert.equal(await game.text("SoundPanel/Level"), "50");
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  assert.equal(await heard(), true);
+  await game.drag("SoundPanel/Volume", { x: -600 });
+  assert.equal(await game.text("SoundPanel/Level"), "0");
+  assert.equal(await heard(), false);
+  // Unmuting brings back the last level above nothing that the slider passed.
+  await game.tap("SoundPanel/Mute");
+  assert.notEqual(await game.text("SoundPanel/Level"), "0");
+  assert.equal(await heard(), true);
+  await game.tap("SoundPanel/Close");
+  await game.focus(false);
+  await game.step(0.1);
+  assert.equal(await heard(), false);
+});
+
+test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.match(JSON.stringify(game.log), /Background timeout — closing connection/);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("Space spins and then slams the drop to its end; quick spin hurries a tumble", async (t) => {
+  const game = await open(t);
+  const tumbleOf = (rig) => ({ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0, ...rig });
+  game.server.force(tumbleOf());
+  await game.press("Space");
+  await game.step(0.3);
+  assert.equal(spins(game).length, 1);
+  await game.press("Space");
+  near(await game.timeUntil(async () => /^TUMBLE #1/.test(await status(game))), 0.05, 0.1);
+  await game.rest();
+
+  // Autoplay's own status first, so that each tumble's status is new when it shows.
+  const stepTime = async () => {
+    game.server.force("several tumbles");
+    await game.tapThrough("Auto", "AutoplayPanel/Start");
+    await untilStatus(game, /^TUMBLE #1/);
+    const seconds = await game.timeUntil(async () => /^TUMBLE #2/.test(await status(game)));
+    await game.tap("AutoStop");
+    await game.rest();
+    return seconds;
+  };
+  near(await stepTime(), 1.83, 0.12);
+  await game.tapThrough("Auto", "AutoplayPanel/QuickSpin", "AutoplayPanel/Close");
+  near(await stepTime(), 1.07, 0.12);
+});
+
+test("the settings switches keep their settings under the keys of the rows they stand in", async (t) => {
+  const game = await open(t);
+  const frameCap = async () => (await game.send("window", {})).frameCap;
+  assert.equal(await frameCap(), 60);
+  await game.tap("Menu/Settings");
+  for (const row of ["BatterySaver", "AmbientMusic", "SoundFx", "IntroScreen"]) await game.tap(`SettingsPanel/${row}`);
+  assert.equal(await frameCap(), 30);
+  await game.tap("SettingsPanel/BatterySaver");
+  assert.equal(await frameCap(), 60);
+  await game.tap("SettingsPanel/BatterySaver");
+  await game.tap("SettingsPanel/Close");
+  await game.tapThrough("Auto", "AutoplayPanel/QuickSpin", "AutoplayPanel/Close");
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.deepEqual(
+    [
+      stored.settings_battery_saver,
+      stored.settings_ambient_music,
+      stored.settings_sound_fx,
+      stored.settings_intro_screen,
+      stored.settings_quick_spin,
+    ],
+    [1, 0, 0, 0, 1],
+  );
+  // Without the intro, free spins start 0.6 s after the scatters' celebration.
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 2, { within: 20 });
+  assert.equal(await game.visible("FreeSpinsIntro"), false);
+});
+
+test("the link's faults: a drop during a spin gives the stake back; an expired session and a sign-in elsewhere leave", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  const before = await balance(game);
+  game.server.fault("SPIN", { drop: true, times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(await status(game), "Connection lost during spin.");
+  assert.equal(await balance(game), before);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  for (const fault of [(server) => server.socketError("Session expired"), (server) => server.anotherDevice()]) {
+    const next = await open(t);
+    fault(next.server);
+    await next.untilVisible("ErrorPopup");
+    assert.equal(await next.text("ErrorPopup/Ok"), "Exit Game");
+    await next.tap("ErrorPopup/Ok");
+    await next.untilLeft();
+  }
+});
+
+test("the same hand-off again keeps the link; an address that cannot be used tells the player", async (t) => {
+  const game = await open(t);
+  const { server } = game;
+  const handOff = { cookie: await server.launchToken("SL_TOKRA"), socketURL: server.url, nameSpace: "playground" };
+  for (let time = 0; time < 2; time++) {
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+  }
+  assert.equal(server.received("connect /playground").length, 2);
+  assert.match(JSON.stringify(game.log), /Matching auth token received, bypassing re-initialization\./);
+  assert.doesNotMatch(JSON.stringify(game.log), new RegExp(handOff.cookie));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  const unusable = { ...handOff, cookie: await server.launchToken("SL_TOKRA"), socketURL: "no address at all" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(unusable));
+  await game.untilVisible("DisconnectPopup", { within: 12 });
+});
+
+/** The grid as it rests, in the server's rows and ids. */
+async function shownGrid(game) {
+  const [grid] = await game.tree("SlotFrame/GridMask/Grid");
+  const shown = Array.from({ length: 5 }, () => Array(6).fill(null));
+  for (const cell of grid.children.filter(({ alpha }) => alpha > 0.5)) {
+    const column = Math.round(cell.position.x / 118 + 2.5);
+    const row = Math.round(cell.position.y / 118 + 2);
+    const type = Number(cell.children.find(({ name }) => name === "Symbol").sprite.split("/")[1]);
+    shown[4 - row][column] = String(type <= 8 ? 9 - type : type + 1);
+  }
+  return shown;
+}
+
+test("survivors fall by the client's own count; only the refills are read from the server", async (t) => {
+  const game = await open(t);
+  let truth;
+  forceKept(game, [{ groups: [{ id: 8, count: 10 }], noBombs: true, scatters: 0 }], (answer) => {
+    const { tumbles } = answer.payload;
+    truth = structuredClone(tumbles.at(-1).resultingMatrix);
+    // What the client must work out itself is made unreadable.
+    for (const { resultingMatrix, symbolsToFill } of tumbles) {
+      const refilled = new Set(symbolsToFill.map(({ row, col }) => `${row},${col}`));
+      resultingMatrix.forEach((row, r) => row.forEach((_, c) => refilled.has(`${r},${c}`) || (row[c] = "12")));
+    }
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.notEqual(await status(game), "");
+  assert.doesNotMatch(await status(game), /Unknown|unsuccessful/);
+  assert.deepEqual(await shownGrid(game), truth);
+});
+
+test("an answer that cannot be used is no result: the stake comes back and the grid stays", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  for (const [quirk, message] of [
+    ["unknown symbol", /Unknown server symbol id/],
+    ["no payload", /^Server spin result unsuccessful or payload missing\.$/],
+  ]) {
+    const before = await balance(game);
+    const grid = await shownGrid(game);
+    game.server.force(quirk);
+    await game.tap("Spin");
+    await untilStatus(game, message);
+    assert.equal(await balance(game), before);
+    assert.deepEqual(await shownGrid(game), grid);
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
+
+test("withheld pongs change nothing, and a pushed balance shows at once", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.step(30);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  game.server.syncBalance(321.5);
+  await game.step(0.1);
+  assert.equal(await balance(game), "321.50");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("a bet of the panel that the server's list lacks is sent as it is, with the nearest index", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  await game.tap("BetPanel/Level/Plus");
+  for (let step = 0; step < 6; step++) await game.tap("BetPanel/Coin/Plus");
+  assert.equal(await game.text("BetPanel/Total/Well/Value"), "2.80");
+  await game.tap("BetPanel/Close");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(spins(game).at(-1).payload, {
+    betIndex: 11,
+    betAmount: 2.8,
+    isFreeSpin: false,
+    isAnteBet: false,
+    isBonusBuy: false,
+  });
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("Escape closes the open panel; the back key's exit question answers No and the game goes on", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Settings");
+  await game.press("Escape");
+  assert.equal(await game.visible("SettingsPanel"), false);
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  await game.tap("Menu/Home");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});

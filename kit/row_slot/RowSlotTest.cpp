@@ -1,0 +1,75 @@
+#include "kit/row_slot/AudioController.h"
+#include "kit/row_slot/SpriteNumberText.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit::Row {
+namespace {
+
+using RowSlotTest = SceneTest;
+
+TEST_F(RowSlotTest, AmountsKeepThreeDecimalsAtMostAndDropTheSign) {
+    const std::vector<std::pair<double, std::string>> cases{{1234.5, "1234.5"}, {3.14159, "3.142"}, {7, "7"},
+                                                            {2 + 1e-10, "2"},   {0.0025, "0.002"},  {-4.5, "-4.5"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(SpriteNumberText::FormatNumber(value), text) << value;
+    EXPECT_EQ(SpriteNumberText::ConvertToSpriteText(-1.5), "<sprite index=1><sprite index=10><sprite index=5>");
+    EXPECT_EQ(SpriteNumberText::GetDecimalPlaces(12.5), 1);
+    EXPECT_EQ(SpriteNumberText::GetDecimalPlaces(2 + 1e-10), 3);
+    EXPECT_EQ(SpriteNumberText::GetDecimalPlaces(40), 0);
+}
+
+TEST_F(RowSlotTest, ACountRisesFromBelowInTheTargetsOwnStepsAndEndsOnIt) {
+    Label& label = root.AddChild("Amount").Add<Label>();
+    SpriteNumberText& text = label.GetNode().Add<SpriteNumberText>(label, 0.5);
+    text.AnimateFromZero(12.5);
+    std::vector<double> seen;
+    for (int frame = 0; frame < 40 && text.IsCounting(); frame++) {
+        Frames();
+        seen.push_back(text.CurrentValue());
+    }
+    EXPECT_FALSE(text.IsCounting());
+    EXPECT_EQ(text.CurrentValue(), 12.5);
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    for (const double value : seen) EXPECT_DOUBLE_EQ(value * 10, std::round(value * 10)) << value;
+
+    text.AnimateFromZero(40);
+    Frames(3);
+    text.SetNumber(3);
+    Seconds(1);
+    EXPECT_EQ(text.CurrentValue(), 3);
+}
+
+TEST_F(RowSlotTest, FocusMutesOnceAndGivesThePlayersChoicesBack) {
+    AudioController& audio = root.Add<AudioController>();
+    Frames();
+    audio.ToggleMute(true, "sounds");
+    for (int loss = 0; loss < 2; loss++) audio.CheckFocusFunction(false, true, false);
+    EXPECT_TRUE(audio.bg_adudio->mute);
+    audio.CheckFocusFunction(true, true, false);
+    EXPECT_FALSE(audio.bg_adudio->mute);
+    EXPECT_TRUE(audio.audioPlayer_wl->mute && audio.audioPlayer_button->mute && audio.audioSpin_button->mute);
+
+    audio.ToggleMute(false, "nothing");
+    EXPECT_TRUE(audio.audioPlayer_wl->mute);
+}
+
+TEST_F(RowSlotTest, StoredStatesComeBackSourceBySource) {
+    AudioController& audio =
+        root.Add<AudioController>(AudioOptions{.hasSoundsGroup = false, .focus = FocusRule::StoredStates});
+    Frames();
+    audio.ToggleMute(true, "sounds");
+    EXPECT_FALSE(audio.audioPlayer_wl->mute);
+    audio.ToggleMute(true, "bg");
+    audio.SetMuteAll(true);
+    // What the player chooses meanwhile is what comes back.
+    audio.ToggleMute(false, "bg");
+    audio.ToggleMute(true, "wl");
+    EXPECT_TRUE(audio.bg_adudio->mute);
+    audio.SetMuteAll(false);
+    EXPECT_FALSE(audio.bg_adudio->mute);
+    EXPECT_TRUE(audio.audioPlayer_wl->mute);
+    EXPECT_FALSE(audio.audioPlayer_button->mute);
+}
+
+} // namespace
+} // namespace Kit::Row

@@ -1,0 +1,493 @@
+#include "kit/row_slot/SlotController.h"
+
+namespace Kit::Row {
+namespace {
+
+const auto info = Reflect<SlotController>("Kit.Row", "SlotController")
+                      .Field("IsSpinning", &SlotController::IsSpinning)
+                      .Field("IsAutoSpin", &SlotController::IsAutoSpin)
+                      .Field("isThirdRowLocked", &SlotController::isThirdRowLocked)
+                      .Field("CurrentBet", &SlotController::CurrentBet)
+                      .Field("count", &SlotController::count);
+
+std::string Plain(double value) { return fmt::format("{}", value); }
+
+} // namespace
+
+SlotController::SlotController(Cabinet& cabinet, UIManager& ui, ReelOptions reels, SpinOptions options)
+    : session(cabinet.session), ui(ui), audio(cabinet.audio), reelOptions(std::move(reels)), options(options) {
+    tweenHeight = reelOptions.IconSizeFactor * 15 - 280;
+    MidtweenHeight = reelOptions.MidIconSizeFactor * 15 - 280;
+    Node& area = *cabinet.reelArea;
+    for (int index = 0; index < int(reelOptions.columns.size()); index++)
+        BuildReel(area, reelOptions.columns[index], index);
+    const float left = reelOptions.columns.front() - reelOptions.window.x / 2;
+    const float right = reelOptions.columns.back() + reelOptions.window.x / 2;
+    Image& line =
+        Picture(area, "PayLine", {.at = {(left + right) / 2, 0}, .size = {right - left + 40, 24}, .sprite = "payline"});
+    Redline = ImageAnimation::On(line, Frames::Named("payline"), true);
+    Image& glow = Picture(area, "PayLineGlow",
+                          {.at = {(left + right) / 2, 0}, .size = {right - left + 80, 90}, .sprite = "payline-glow"});
+    Redline2 = ImageAnimation::On(glow, Frames::Named("payline-glow"), true);
+    Image& full = Picture(area, "FullSlotAnim",
+                          {.at = {(left + right) / 2, 0},
+                           .size = {right - left + 120, reelOptions.window.y + 120},
+                           .sprite = "full-slot"});
+    FullSlotAnim = ImageAnimation::On(full, Frames::Named("full-slot"), true);
+    full.GetNode().SetActive(false);
+}
+
+Reel SlotController::MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well) {
+    const ReelOptions& geometry = reelOptions;
+    Node& window = parent.AddChild(name, {.at = {x, 0}, .size = geometry.window});
+    Panel(window, "Well", {.anchor = Anchor::Fill, .fill = Gradient::Vertical(well[0], well[1])});
+    window.Add<RectMask>();
+    Reel reel{.window = window};
+    reel.strip = window.AddChild("Strip");
+    // Cells stand a pitch apart upwards from the line; the loop shows them from 0 to the loop's travel, and the stop
+    // image stands where the stop ends.
+    const int cells = int(std::ceil(float(tweenHeight) / geometry.pitch)) + 3;
+    for (int cell = -1; cell < cells; cell++) {
+        Image& image = Picture(*reel.strip, fmt::format("Cell{}", cell),
+                               {.at = {0, float(cell) * geometry.pitch}, .size = Vec2(geometry.symbolSize)});
+        reel.cells.push_back(image);
+    }
+    const float stopAt = geometry.stopTarget;
+    reel.stop = Picture(*reel.strip, "Symbol", {.at = {0, stopAt}, .size = Vec2(geometry.symbolSize)});
+    reel.extras[0] =
+        Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
+    reel.extras[1] =
+        Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
+    for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
+    reel.stopAnim = ImageAnimation::On(*reel.stop, {}, true);
+    reel.strip->SetY(-stopAt);
+    reel.silver = Picture(window, "Sheen", {.anchor = Anchor::Fill, .sprite = "reel-sheen"}).GetNode();
+    reel.silver->SetActive(false);
+    return reel;
+}
+
+void SlotController::BuildReel(Node& parent, float x, int index) {
+    const ReelOptions& geometry = reelOptions;
+    Reel reel = MakeReel(parent, x, fmt::format("Reel{}", index), {Rgb(0xfff7e6), Rgb(0xf1dcb4)});
+    Node& window = *reel.window;
+    if (geometry.hasWells) {
+        Panel(window, "Shade",
+              {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x2b1405, 0.3f), Rgb(0x2b1405, 0.3f))});
+        ui->Slots_image[index] = Picture(window, "Veil", {.anchor = Anchor::Fill, .color = Rgb(0x1a0f07, 0.2f)});
+    } else {
+        window["Well"].SetActive(false);
+    }
+    Image& border = Picture(parent, fmt::format("Border{}", index),
+                            {.at = {x, 0}, .size = geometry.window + 40.0f, .sprite = "reel-border"});
+    reel.border = ImageAnimation::On(border, Frames::Named("reel-border"), true);
+    border.GetNode().SetActive(false);
+    reels.push_back(reel);
+}
+
+void SlotController::Start() {
+    Slot_Sprites = Assets::GetSprites("symbol");
+    for (Reel& reel : reels) {
+        if (Slot_Sprites.size() > 1) reel.stop->SetSprite(Slot_Sprites[Random::Range(1, int(Slot_Sprites.size()) - 1)]);
+        ShowRandomStrip(reel);
+        for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
+    }
+
+    session->onConnected.Add(this, [this] { initOfLink = false; });
+    session->OnInit<Json>(this, [this](const Json& init) {
+        std::vector<double> list;
+        for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
+        Expect(!list.empty(), "a bet");
+        InitialData = init;
+        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return;
+        SetBets(std::move(list));
+        UpdateUI(init["player"]["balance"].AsDouble());
+        ReadInit(init);
+    });
+    session->onBalanceSync.Add(this, [this](double balance) { UpdateBalanceDisplay(balance); });
+    session->OnMessage<Json>("BonusResult", this, [this](const Json& message) {
+        // Only the answer to a decision goes on with the bonus; one sent again, or out of a bonus, changes nothing.
+        if (!std::exchange(awaitingBonusResult, false))
+            return Log::Warning("[Bonus] A bonus result without a decision");
+        BonusData = message;
+        if (const Json& balance = message["player"]["balance"]; balance.IsNumber())
+            session->SetServerBalance(balance.AsDouble());
+        if (message["payload"]["isBonusFeatureActive"].AsBool()) switchtoBonusGame(true);
+        else Bonusover();
+    });
+}
+
+std::vector<std::string> SlotController::BetTexts() const {
+    std::vector<std::string> texts;
+    for (const double bet : bets) texts.push_back(Plain(bet));
+    return texts;
+}
+
+void SlotController::ShowBet() {
+    CurrentBet = bets.at(BetCounter);
+    ui->Scene().hud.totalBet_text->SetText(Plain(CurrentBet));
+    ShowJackpotValues();
+}
+
+void SlotController::UpdateUI(double balance) {
+    ui->UpdateBalance(balance);
+    BetCounter = 0;
+    ShowBet();
+}
+
+void SlotController::ChangeBet(bool IncDec) {
+    if (bets.empty()) return;
+    const int size = int(bets.size());
+    BetCounter = IncDec ? (BetCounter + 1) % size : (BetCounter - 1 + size) % size;
+    ShowBet();
+}
+
+void SlotController::MaxBet() {
+    if (bets.empty()) return;
+    BetCounter = int(bets.size()) - 1;
+    ShowBet();
+}
+
+void SlotController::UpdateBalanceDisplay(double newBalance) {
+    ui->UpdateBalance(newBalance);
+    if (options.checksBalanceOnSync && !ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
+}
+
+void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }
+
+void SlotController::OnApplicationFocus(bool focused) {
+    // Under stored states the sound follows focus by itself.
+    if (audio->Focus() == FocusRule::PlayerChoices) ApplyFocusState(focused);
+}
+
+// The reels
+
+std::array<int, 3> SlotController::ReadRow(const Json& message) const {
+    const Json& row = message["matrix"][0];
+    Expect(row.IsArray() && row.Size() >= 3, "three symbols in the first row");
+    std::array<int, 3> values{};
+    for (int reel = 0; reel < 3; reel++) {
+        const std::optional<int> value = ParseInt(row[reel].AsString());
+        Expect(value && *value >= 0 && *value < int(Slot_Sprites.size()) && *value != reelOptions.blankSprite,
+               "a symbol with a picture");
+        values[reel] = *value;
+    }
+    return values;
+}
+
+void SlotController::FillStrip(Reel& reel, const std::vector<Sprite>& sprites) {
+    if (sprites.size() < 2) return;
+    const int last = std::min<int>(reelOptions.blankSprite, int(sprites.size())) - 1;
+    for (const Ref<Image>& cell : reel.cells) cell->SetSprite(sprites[Random::Range(1, last + 1)]);
+    // The loop's end shows what its start shows, and the line at rest shows the symbol last stopped on.
+    const int period = int(std::lround(float(tweenHeight) / reelOptions.pitch));
+    for (int cell = 0; cell + period < int(reel.cells.size()); cell++)
+        reel.cells[cell + period]->SetSprite(reel.cells[cell]->GetSprite());
+    reel.cells[1]->SetSprite(reel.stop->GetSprite());
+    if (period + 1 < int(reel.cells.size())) reel.cells[period + 1]->SetSprite(reel.stop->GetSprite());
+}
+
+void SlotController::SetStopSprite(Reel& reel, const Sprite& sprite) {
+    reel.stop->SetSprite(sprite);
+    const int under = int(std::lround(reelOptions.stopTarget / reelOptions.pitch)) + 1;
+    if (under < int(reel.cells.size())) reel.cells[under]->SetSprite(sprite);
+}
+
+Routine SlotController::WaitCycleEnd(Reel& reel) {
+    const int cycles = int(reel.tween.Elapsed() / reelOptions.cycleSeconds);
+    co_await WaitUntil([&reel, this, cycles] {
+        return !reel.tween.IsActive() || int(reel.tween.Elapsed() / reelOptions.cycleSeconds) > cycles;
+    });
+}
+
+void SlotController::InitializeTweening(int index) {
+    Reel& reel = reels.at(index);
+    reel.tween.Kill();
+    ShowRandomStrip(reel);
+    reel.strip->SetY(0);
+    reel.tween = Tweens::MoveY(*reel.strip, float(-tweenHeight), reelOptions.cycleSeconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1, Loop::Restart);
+}
+
+Routine SlotController::StopTweening(int index) {
+    Reel& reel = reels.at(index);
+    // The running cycle ends first.
+    if (!IsTurboOn) co_await WaitCycleEnd(reel);
+    ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
+    reel.tween.Kill();
+    reel.strip->SetY(0);
+    reel.tween = Tweens::MoveY(*reel.strip, -reelOptions.stopTarget, reelOptions.stopSeconds).SetEase(Ease::OutQuad);
+    if (!StopSpinToggle) co_await reel.tween;
+    audio->PlayWLAudio("dot");
+}
+
+void SlotController::KillAllTweens() {
+    for (Reel& reel : reels) {
+        reel.tween.Kill(true);
+        reel.strip->SetY(-reelOptions.stopTarget);
+    }
+}
+
+void SlotController::PopulateAnimationSprites(int reel, int value) {
+    Reel& target = reels.at(reel);
+    target.stopAnim->textureArray.clear();
+    if (value >= 0 && value < int(Slot_Sprites.size())) target.stop->SetSprite(Slot_Sprites[value]);
+}
+
+void SlotController::PopulateNormalSpin() {
+    for (int index = 0; index < int(reels.size()); index++) {
+        const int value = outcome.values[index];
+        PopulateAnimationSprites(index, value);
+        Reel& reel = reels[index];
+        const bool blank = value == 0;
+        for (const Ref<Image>& extra : reel.extras) {
+            extra->GetNode().SetActive(blank);
+            if (blank)
+                extra->SetSprite(Slot_Sprites.at(Random::Range(reelOptions.firstPartial, reelOptions.lastPartial + 1)));
+        }
+        if (blank) reel.stop->SetSprite(Slot_Sprites.at(reelOptions.blankSprite));
+        SetStopSprite(reel, reel.stop->GetSprite());
+    }
+}
+
+void SlotController::StartNormalAnimation() {
+    if (outcome.winAmount <= 0) return;
+    ui->resetWinColor();
+    for (int index = 0; index < int(reels.size()); index++) {
+        if (!reels[index].stopAnim->textureArray.empty()) reels[index].stopAnim->StartAnimation();
+        if (outcome.values[index] != 0) ui->AddWinColor(index);
+    }
+    Redline->StartAnimation();
+    if (Redline2) Redline2->StartAnimation();
+}
+
+void SlotController::StartborderAnimation() {
+    int first = -1;
+    for (int index = 0; index < int(reels.size()) && first < 0; index++)
+        if (outcome.values[index] >= 1 && outcome.values[index] <= 4) first = index;
+    const auto start = [this](int index) {
+        reels[index].border->GetNode().SetActive(true);
+        reels[index].border->StartAnimation();
+    };
+    if (first < 0) start(int(reels.size()) - 1);
+    else
+        for (int index = first; index < int(reels.size()); index++) start(index);
+}
+
+void SlotController::ResetAllAnims() {
+    for (Reel& reel : reels) {
+        reel.stopAnim->StopAnimation();
+        reel.border->StopAnimation();
+        reel.border->GetNode().SetActive(false);
+    }
+    Redline->StopAnimation();
+    if (Redline2) Redline2->StopAnimation();
+}
+
+// The spin
+
+void SlotController::StartSpin() {
+    tweenroutine.Stop();
+    tweenroutine = StartRoutine(SpinOrFail());
+}
+
+Routine SlotController::SpinOrFail() {
+    co_await GuardRound(TweenRoutine(), [this](const RoundFailure&) {
+        // A result that cannot be used ends the round with the server's balance and stops auto spin.
+        KillAllTweens();
+        for (Reel& reel : reels) reel.silver->SetActive(false);
+        audio->StopWLAaudio();
+        ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
+        ui->UpdateBalance(session->ServerBalance());
+        isThirdRowLocked = false;
+        StopSpinToggle = false;
+        AfterFailedRound();
+        IsSpinning = false;
+        if (IsAutoSpin) StopAutoSpin();
+        else {
+            ui->ToggleButtonGrp(true);
+            ui->StopAutoSpin();
+        }
+    });
+}
+
+Routine SlotController::TweenRoutine() {
+    const Hud& hud = ui->Scene().hud;
+    ui->ResetWinText();
+    ResetForSpin();
+    if (!ui->CheckBalance(CurrentBet)) {
+        ui->TogglePopup(*ui->LBPopup_Object, true);
+        StopAutoSpin();
+        ui->ToggleButtonGrp(true);
+        isThirdRowLocked = false;
+        co_return;
+    }
+    if (!IsTurboOn && !IsAutoSpin) hud.StopSpin_Button->GetNode().SetActive(true);
+    IsSpinning = true;
+    ResetAllAnims();
+    ui->resetWinColor();
+    if (!isThirdRowLocked) ui->UpdateTweenBalance(CurrentBet);
+
+    const int movable = isThirdRowLocked ? 2 : 3;
+    for (int index = 0; index < movable; index++) {
+        InitializeTweening(index);
+        co_await Wait(0.1);
+        reels[index].silver->SetActive(true);
+    }
+    audio->PlayWLAudio("spin");
+    hasResult = false;
+    ResultData =
+        co_await session->Request<Json>("SPIN", {{"betIndex", BetCounter}, {"decision", ""}}, {.ids = {"ResultData"}});
+    outcome = ReadResult(ResultData);
+    hasResult = true;
+    PopulateNormalSpin();
+
+    if (IsTurboOn) co_await Wait(0.1);
+    else
+        for (int frame = 0; frame < 10 && !StopSpinToggle; frame++) co_await NextFrame();
+    for (int index = 0; index < movable; index++) {
+        co_await StopTweening(index);
+        reels[index].silver->SetActive(false);
+    }
+
+    if (outcome.winAmount > 0) co_await PresentWinFrame();
+    StopSpinToggle = false;
+    if (outcome.winAmount > 0) audio->PlayWLAudio("win");
+    if (reels[movable - 1].tween.IsActive()) co_await reels[movable - 1].tween;
+    KillAllTweens();
+    if (outcome.locked) PlayLock();
+
+    co_await WinPresentation();
+    if (outcome.startsBonus) {
+        co_await Wait(options.bonusStartWait);
+        isBonusdone = false;
+        switchtoBonusGame(false);
+        co_await WaitUntil([this] { return isBonusdone; });
+        co_await Wait(1);
+        co_await Wait(1);
+    }
+    isThirdRowLocked = outcome.hasPayload && outcome.locked;
+    if (!IsAutoSpin && !isThirdRowLocked) {
+        ui->ToggleButtonGrp(true);
+        hud.AutoSpin_Button->GetNode().SetActive(true);
+        hud.AutoSpinStop_Button->GetNode().SetActive(false);
+    }
+    IsSpinning = false;
+    if (isThirdRowLocked) StartSpin();
+}
+
+Routine SlotController::WinPresentation() {
+    const double balance = session->ServerBalance();
+    if (outcome.hasPayload && outcome.winAmount > 0) {
+        StartNormalAnimation();
+        StartborderAnimation();
+        if (outcome.winAmount < 5 * CurrentBet) {
+            ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 100) / 100, SimpleWin);
+            co_await Wait(options.popupWait);
+            co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+            ui->ToggleWinPopup(false, 0, 0);
+        } else {
+            co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+        }
+    } else {
+        ui->ResetWinText();
+        ui->UpdateBalance(balance);
+    }
+    if (outcome.isJackpot) {
+        ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 10000) / 10000, SimpleWin);
+        co_await Wait(options.popupWait);
+        co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+        ui->ToggleWinPopup(false, 0, 0);
+    }
+}
+
+// Auto spin
+
+void SlotController::AutoSpin(int spins) {
+    if (IsAutoSpin) return;
+    IsAutoSpin = true;
+    AutoSpinRoutineHandle.Stop();
+    AutoSpinRoutineHandle = StartRoutine(AutoSpinRoutine(spins));
+}
+
+Routine SlotController::AutoSpinRoutine(int remaining) {
+    while (IsAutoSpin && remaining > 0) {
+        StartSpin();
+        remaining--;
+        ui->updateAutoCount(remaining);
+        co_await NextFrame();
+        co_await WaitWhile([this] { return IsSpinning; });
+    }
+    if (!std::exchange(IsAutoSpin, false)) co_return;
+    ui->ToggleButtonGrp(true);
+    ui->StopAutoSpin();
+}
+
+void SlotController::StopAutoSpin() {
+    if (!IsAutoSpin) return;
+    IsAutoSpin = false;
+    StartRoutine(StopAutoSpinRoutine());
+}
+
+Routine SlotController::StopAutoSpinRoutine() {
+    co_await WaitWhile([this] { return IsSpinning; });
+    AutoSpinRoutineHandle.Stop();
+    // However the run ended, the controls come back with the auto-spin buttons.
+    ui->ToggleButtonGrp(true);
+    ui->StopAutoSpin();
+}
+
+// The bonus
+
+void SlotController::OpenBonus() {
+    audio->PlayWLAudio("bonusStart");
+    ui->MoveToBonus();
+    count = 0;
+}
+
+void SlotController::switchtoBonusGame(bool isBonus) {
+    if (!isBonus) OpenBonus();
+    ui->setallBonusfalse();
+    count++;
+    StretchText(fmt::format("{} OF 5 OFFER", count));
+    MarkOffer(isBonus);
+}
+
+void SlotController::StretchText(const std::string& value) {
+    Label& title = *ui->Scene().BonusCenterText;
+    title.SetText(value);
+    Node& node = title.GetNode();
+    stretchTween.Kill();
+    node.SetScale(1);
+    stretchTween = Tweens::Sequence(node)
+                       .Append(Tweens::Scale(node, Vec2(1.3f, 0.8f), 0.15f).SetEase(Ease::OutExpo))
+                       .Append(Tweens::Scale(node, Vec2(1), 0.15f).SetEase(Ease::OutBounce));
+}
+
+void SlotController::OfferShown() {
+    if (count == 5) {
+        lastBonus = StartRoutine(LastBonus());
+        return;
+    }
+    ui->AllowDecision();
+    ui->BonusButtonToggle(true);
+}
+
+Routine SlotController::LastBonus() {
+    ui->BonusButtonToggle(false);
+    co_await Wait(2);
+    AccumulateBonus("ACCEPT");
+    ui->ScaleEffect();
+}
+
+void SlotController::AccumulateBonus(const std::string& type) {
+    awaitingBonusResult = true;
+    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}});
+}
+
+void SlotController::Bonusover() {
+    ui->BonusButtonToggle(false);
+    bonusEnd = StartRoutine(BonusEnd());
+}
+
+} // namespace Kit::Row

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "kit/row_slot/UIManager.h"
+
+namespace Kit::Row {
+
+/// The machine's geometry. A reel's loop travels `IconSizeFactor` × 15 − 280 in 0.5 s; its stop moves the strip from
+/// 0 to −`stopTarget` in 0.3 s, where the stop image stands.
+struct ReelOptions {
+    int IconSizeFactor = 240;
+    int MidIconSizeFactor = 160;
+    float pitch = 332;
+    float stopTarget = 1328;
+    float cycleSeconds = 0.5f;
+    float stopSeconds = 0.3f;
+    Vec2 window{250, 520};
+    float symbolSize = 236;
+    std::vector<float> columns = {-420, -140, 140};
+    /// The sprite of a blank stop, and the symbols that stand around it.
+    int blankSprite = 12;
+    int firstPartial = 1, lastPartial = 5;
+    /// From the line to the partial symbols around a blank.
+    float partialOffset = 250;
+    /// Each window has its own well, shade and veil (`Slots_image`); without them the game puts its own picture
+    /// behind each reel and gives it to `Slots_image`.
+    bool hasWells = true;
+};
+
+struct SpinOptions {
+    /// Between the simple win popup (or the jackpot popup) and the count.
+    double popupWait = 2;
+    /// A "balance:sync" below the bet opens the low-balance popup.
+    bool checksBalanceOnSync = true;
+    /// Between a result's win presentation and the first offer of its bonus.
+    double bonusStartWait = 2;
+    /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
+    /// kept.
+    bool updatesOnEveryInit = false;
+};
+
+/// What the spin routine needs of a result; the game reads it from its own records.
+struct SpinOutcome {
+    std::array<int, 3> values{};
+    double winAmount = 0;
+    bool isJackpot = false;
+    bool startsBonus = false;
+    bool locked = false;
+    bool hasPayload = false;
+};
+
+/// One reel: a strip in a window, the stop image on it with a partial symbol above and below, the sheen while it
+/// moves and the veil that a win lifts.
+struct Reel {
+    Ref<Node> window, strip, silver;
+    std::vector<Ref<Image>> cells;
+    Ref<Image> stop;
+    std::array<Ref<Image>, 2> extras;
+    Ref<ImageAnimation> stopAnim, border;
+    Tween tween;
+};
+
+/// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
+/// `RoundFailure`.
+template <class Payload> std::optional<Payload> PayloadOf(const Json& message) {
+    const Json& payload = message["payload"];
+    if (payload.IsNull()) return std::nullopt;
+    return ReadMessage<Payload>(payload);
+}
+
+/// The same for what the bonus shows, where there is no round to end: one that does not read is logged, and shows as
+/// empty.
+template <class Payload> Payload BonusPayloadOf(const Json& message) {
+    try {
+        return PayloadOf<Payload>(message).value_or(Payload{});
+    } catch (const RoundFailure& failure) {
+        Log::Error("[Bonus] Unreadable bonus result: {}", failure.what());
+        return {};
+    }
+}
+
+/// Drives every spin from the press to the settled reels and hands the win, jackpot and bonus presentation to the
+/// interface manager. A game derives from it: it reads its result (`ReadResult`) and fills the steps it has.
+///
+///     TweenRoutine: ResetForSpin, balance test, stake, reels start, request, PopulateNormalSpin, display frames,
+///                   StopTweening per reel, PresentWinFrame, "win", PlayLock, win tiers, jackpot, bonus, lock respin
+///     the bonus:    switchtoBonusGame → OpenBonus (first offer) → MarkOffer → OfferShown | LastBonus;
+///                   Bonusover → BonusEnd
+class SlotController : public Component {
+public:
+    SlotController(Cabinet& cabinet, UIManager& ui, ReelOptions reels = {}, SpinOptions options = {});
+
+    void StartSpin();
+    void AutoSpin(int count);
+    void StopAutoSpin();
+    void ChangeBet(bool IncDec);
+    void MaxBet();
+    /// Of every init that shows (see `SpinOptions::updatesOnEveryInit`): the balance, and the first bet.
+    virtual void UpdateUI(double balance);
+    void UpdateBalanceDisplay(double newBalance);
+    void CallCloseSocket() { session->CloseSocket(); }
+    /// Sends the bonus decision, "ACCEPT" or "REJECT".
+    void AccumulateBonus(const std::string& type);
+    void ApplyFocusState(bool focus);
+    void switchtoBonusGame(bool isBonus);
+    void Bonusover();
+    /// Squashes the bonus title.
+    void StretchText(const std::string& value);
+
+    bool IsSpinning = false, IsAutoSpin = false, IsTurboOn = false, StopSpinToggle = false;
+    bool isThirdRowLocked = false, isBonusdone = false;
+    double CurrentBet = 0;
+    int BetCounter = 0, SlotNumber = 0, DenomCounter = 0;
+    int count = 1;
+    int tweenHeight = 0, MidtweenHeight = 0;
+    std::vector<Reel> reels;
+    /// A second set of reels in the same places, which a game builds with `MakeReel`; the bet window shows and hides
+    /// it with the first.
+    std::vector<Reel> RedReels;
+    Ref<ImageAnimation> FullSlotAnim, Redline, Redline2;
+    std::vector<Sprite> Slot_Sprites;
+
+protected:
+    // What a game gives
+
+    /// Of "ResultData"; throws a `RoundFailure` when it cannot be used.
+    virtual SpinOutcome ReadResult(const Json& message) = 0;
+    /// After the init and each bet step: the jackpot values (and prizes) times `CurrentBet`.
+    virtual void ShowJackpotValues() = 0;
+    /// Marks the offer on show, from the bonus result (`isBonus`) or the spin's result, and ends by `OfferShown` or
+    /// `LastBonus`.
+    virtual void MarkOffer(bool isBonus) = 0;
+    virtual Routine BonusEnd() = 0;
+
+    // What a game may change
+
+    virtual std::vector<std::string> BetTexts() const;
+    /// After every init that shows, once its balance is shown: what else a game takes from it.
+    virtual void ReadInit(const Json& /*init*/) {}
+    /// At a spin's start, before the balance test.
+    virtual void ResetForSpin() {}
+    /// After the last reel stops, for a win.
+    virtual Routine PresentWinFrame() { co_return; }
+    virtual void PlayLock() { ui->PlayLockedAnimation(false); }
+    virtual void PopulateAnimationSprites(int reel, int value);
+    virtual void StartNormalAnimation();
+    virtual void StartborderAnimation();
+    /// The first offer: the frame goes to the bonus view and the count starts.
+    virtual void OpenBonus();
+    virtual Routine TweenRoutine();
+
+    // The steps
+
+    /// A reel's window at `x` of `parent`, with its strip of cells, stop image and partials, in the geometry of
+    /// `ReelOptions`; `well` colours its background, top and bottom.
+    Reel MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well);
+    /// Fills a reel's strip at random from `sprites` (leaving out the first and those from the blank on), so that the
+    /// loop's end shows what its start shows and its start the symbol last stopped on.
+    void FillStrip(Reel& reel, const std::vector<Sprite>& sprites);
+    /// The stop image, and the cell under it, so that nothing shows through.
+    void SetStopSprite(Reel& reel, const Sprite& sprite);
+    /// Until the loop cycle under way has ended.
+    Routine WaitCycleEnd(Reel& reel);
+    /// After a round that a result that could not be used has ended.
+    virtual void AfterFailedRound() {}
+
+    /// The three values of the first row of a result's "matrix", each a symbol with a picture; throws a
+    /// `RoundFailure` otherwise.
+    std::array<int, 3> ReadRow(const Json& message) const;
+    /// The row and what a payload with "winAmount", "isJackpot" and "isBonusFeatureActive" says of the spin, the
+    /// payload kept in `payload`; the lock is the game's to read.
+    template <class Payload> SpinOutcome ReadSpin(const Json& message, Payload& payload) const {
+        SpinOutcome read{.values = ReadRow(message)};
+        const std::optional<Payload> given = PayloadOf<Payload>(message);
+        payload = given.value_or(Payload{});
+        read.hasPayload = given.has_value();
+        read.winAmount = payload.winAmount;
+        read.isJackpot = payload.isJackpot;
+        read.startsBonus = payload.isBonusFeatureActive;
+        return read;
+    }
+    void InitializeTweening(int index);
+    Routine StopTweening(int index);
+    void PopulateNormalSpin();
+    void ResetAllAnims();
+    void KillAllTweens();
+    /// The reveal has ended: the buttons take one decision.
+    void OfferShown();
+    Routine LastBonus();
+    Routine WinPresentation();
+    const std::vector<double>& Bets() const { return bets; }
+    void SetBets(std::vector<double> list) { bets = std::move(list); }
+    void ShowBet();
+
+    const Ref<Session> session;
+    const Ref<UIManager> ui;
+    const Ref<AudioController> audio;
+    const ReelOptions reelOptions;
+    const SpinOptions options;
+    /// The latest spin result and bonus result, as they came.
+    Json InitialData, ResultData, BonusData;
+    SpinOutcome outcome;
+    bool hasResult = false;
+
+private:
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+    void BuildReel(Node& parent, float x, int index);
+    void ShowRandomStrip(Reel& reel) { FillStrip(reel, Slot_Sprites); }
+    Routine AutoSpinRoutine(int remaining);
+    Routine StopAutoSpinRoutine();
+    Routine SpinOrFail();
+
+    std::vector<double> bets;
+    bool initOfLink = false;
+    bool awaitingBonusResult = false;
+    RoutineHandle tweenroutine, AutoSpinRoutineHandle, lastBonus, bonusEnd;
+    Tween stretchTween;
+};
+
+} // namespace Kit::Row
