@@ -178,6 +178,11 @@ GlBackend::~GlBackend() {
 
 bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
     LetGoOfUnseen(list);
+    // A window is read back only now and then, by whoever measures what it shows.
+    if (offscreen && Clock::RealTime() - offscreenUsedAt > unseenSeconds) {
+        offscreen.reset();
+        DetachTarget();
+    }
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     const bool drawn = !IsShown(list, size, clearColor);
     if (drawn) {
@@ -275,6 +280,7 @@ void GlBackend::Finish() { glFinish(); }
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const glm::ivec2 size = list.ScreenSize();
     if (!offscreen || offscreen->Size() != list.ScreenSize()) offscreen = Texture::CreateBlank(size.x, size.y);
+    offscreenUsedAt = Clock::RealTime();
     Draw(list, {offscreen.get(), size, clearColor});
     glFinish();
 }
@@ -317,14 +323,17 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen) {
         if (forcedSubmission.value_or(submission) == Submission::Batches) SubmitWhole(batch, list.RunsOf(batch));
         else SubmitRuns(batch, list.RunsOf(batch));
     }
+    if (!screen.texture && std::ranges::any_of(batches, [](const Batch& b) { return b.target != nullptr; }))
+        DetachTarget();
+}
+
+void GlBackend::DetachTarget() {
     // A target stays attached to the framebuffer, and alive in the driver, until another takes its place: one that
     // is released would keep its memory.
-    if (!screen.texture && std::ranges::any_of(batches, [](const Batch& b) { return b.target != nullptr; })) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlBackend::FitStencil(glm::ivec2 needed) {

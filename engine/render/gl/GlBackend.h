@@ -78,6 +78,7 @@ private:
     /// Sizes the stencil that the targets share to what a frame needs: at once when it needs more, and after a while
     /// when less.
     void FitStencil(glm::ivec2 needed);
+    void DetachTarget();
 
     Submission submission = Submission::Batches;
     Programs programs;
@@ -95,6 +96,7 @@ private:
     /// When to hand the heaps' free pages back to the system, or 0.
     double trimAt = 0;
     std::shared_ptr<Texture> offscreen;
+    double offscreenUsedAt = 0;
     float view[4] = {};
     std::unique_ptr<Shown> shown;
 };
