@@ -121,11 +121,9 @@ void Upload(Texture& texture) {
     if (storage.mipmapped && !levelsGiven) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-/// Tells whether there were any.
-bool DeleteReleasedTextures() {
+void DeleteReleasedTextures() {
     const std::vector<unsigned> released = Texture::Storage::TakeReleasedHandles();
     if (!released.empty()) glDeleteTextures(GLsizei(released.size()), released.data());
-    return !released.empty();
 }
 
 void Apply(Stencil stencil) {
