@@ -90,7 +90,7 @@ const tileEmoji = [
 const banner = (text, color) => art.title({ text, color, stacked: true, size: [760, 380] });
 
 export default {
-  title: "Lantern Rockets",
+  title: "Skyrocket Gates",
   description:
     "Coins of three colours fire rockets into their crackers; a full cracker opens its door to a bonus of coins that stay.",
   category: "Slot",

@@ -86,7 +86,7 @@ const bigMoon = around(700, () => [
 const banner = (text, color) => art.title({ text, color, stacked: true, size: [760, 380] });
 
 export default {
-  title: "Moonlit Howl",
+  title: "Lunar Howl",
   description:
     "Five reels under the night forest: moons carry prizes, boosts gather them, and six moons start the hold and win, where the wolf collects.",
   category: "Slot",
