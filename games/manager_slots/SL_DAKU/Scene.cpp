@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-#include "GameManager.h"
+#include "Paytable.h"
 #include "kit/feature_slot/SocketManager.h"
 
 namespace Platform::Games::SL_DAKU {
@@ -43,10 +43,13 @@ Managed::ClientOptions GameOptions() {
 
 int StartSymbol(int) { return Random::Range(1, symbolCount); }
 
-Node& InfoPlate(Node& board, std::string name, Vec2 at, std::string caption, Ref<Label>& value) {
-    Node& plate = Panel(board, std::move(name), {.at = at, .size = {360, 110}, .sprite = "plate"});
+/// Beside the reels in landscape, over them in portrait.
+Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape, Vec2 portrait, std::string caption,
+                Ref<Label>& value) {
+    Node& plate = Panel(*client.board, std::move(name), {.size = {320, 110}, .sprite = "plate"});
+    client.layout->Arrange(plate, {.at = landscape}, {.at = portrait});
     Text(plate, "Caption",
-         {.at = {0, 24}, .size = {320, 36}, .text = std::move(caption), .fontSize = 28, .color = Rgb(0xbff3ff)});
+         {.at = {0, 24}, .size = {290, 36}, .text = std::move(caption), .fontSize = 28, .color = Rgb(0xbff3ff)});
     value = Title(plate, "Value",
                   {.at = {0, -18}, .size = {320, 56}, .text = "0.000", .fontSize = 46, .color = Rgb(0xffd84a)});
     return plate;
@@ -79,8 +82,8 @@ void BuildScene(Node& root) {
                                                                      .halvesInTurbo = true}});
     GameManager::Parts parts;
     parts.wins = board.Add<ReelWins>(board, reels, *client.audio);
-    InfoPlate(board, "JackpotPlate", {-300, 445}, "GOLD JACKPOT", parts.JackpotText);
-    InfoPlate(board, "TotalWinPlate", {300, 445}, "TOTAL WIN", parts.TotalWin_text);
+    InfoPlate(client, "JackpotPlate", {-700, 150}, {-250, 470}, "GOLD JACKPOT", parts.JackpotText);
+    InfoPlate(client, "TotalWinPlate", {700, 150}, {250, 470}, "TOTAL WIN", parts.TotalWin_text);
 
     Node& features = *client.features;
     parts.goldenWheelPanel = Group(features, "GoldenWheelPanel");
@@ -99,9 +102,10 @@ void BuildScene(Node& root) {
     parts.bonusManager = features.Add<BonusManager>(features, client);
 
     parts.winPopup = client.winPopups->Add<WinPopup>(*client.winPopups, *client.audio);
-    Node& opener = board.AddChild("CoinOpener", {.at = {0, -445}});
+    Node& opener = client.layout->Arrange(board.AddChild("CoinOpener"), {.at = {700, -40}}, {.at = {0, -460}});
     parts.coinPanel = client.overlays->Add<CoinPanel>(*client.overlays, opener, *client.audio);
-    root.Add<GameManager>(client, reels, std::move(parts));
+    GameManager& gameManager = root.Add<GameManager>(client, reels, std::move(parts));
+    root.Add<Paytable>(*client.rules, client, gameManager);
 }
 
 } // namespace Platform::Games::SL_DAKU
