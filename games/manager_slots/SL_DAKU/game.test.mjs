@@ -7,6 +7,7 @@ import {
   spin,
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.DAKU_SHOTS;
@@ -109,6 +110,52 @@ test("the coin panel shows ten coins a bet, and OK takes the marked bet", async 
   await game.frames(2);
   assert.equal(await game.text("Bet/Value"), "5");
   assert.equal(await game.text("JackpotPlate/Value"), "5000");
+});
+
+test("in auto play the carousel starts itself after 2 s, and stops just past its segment's angle", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.force("prize carousel");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("CarouselPanel", { within: 15 });
+  assert.equal(await game.visible("CarouselPanel/Carousel/SpinButton"), false);
+  assert.equal(await game.text("CarouselPanel/Carousel/Segment3/Value"), "x10");
+  const still = (await game.node("CarouselPanel/Carousel/Rotator")).rotation;
+  await game.step(1.9);
+  assert.equal((await game.node("CarouselPanel/Carousel/Rotator")).rotation, still);
+  await game.step(0.3);
+  assert.notEqual((await game.node("CarouselPanel/Carousel/Rotator")).rotation, still);
+  await game.untilVisible("AwardPopup", { within: 20 });
+  await game.step(0.3);
+  const angle = (((await game.node("CarouselPanel/Carousel/Rotator")).rotation % 360) + 360) % 360;
+  // Segment 3 is under the pointer at 90 degrees; the wheel settles a tenth of a segment past it.
+  near(angle, 87, 0.5);
+  assert.equal(await game.text("CarouselPanel/AwardPopup/Amount"), "5.000");
+  await game.untilHidden("CarouselPanel", { within: 5 });
+  await game.tap("AutoStop");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("the stop button lands every reel in 0.1 s with no hold; a later init changes nothing on screen", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "gold spin coins");
+  await game.untilTappable("Stop", { within: 5 });
+  await game.step(0.7);
+  await game.tap("Stop");
+  const [first, second] = await stopGaps(game, 3);
+  assert.ok(first < 0.2 && second < 0.2, `${first}, ${second}`);
+  assert.equal(await game.visible("ThirdColAnticipation"), false);
+  await game.rest({ within: 40 });
+
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [7, 8], lines: [[1, 1, 1]] },
+    player: { balance: 7 },
+  });
+  await game.frames(2);
+  assert.equal(await game.text("Bet/Value"), "0.5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "1");
 });
 
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
