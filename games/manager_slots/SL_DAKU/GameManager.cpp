@@ -98,8 +98,14 @@ Managed::SymbolGrid GameManager::ReadGrid(const Json& message) {
 Managed::Wins GameManager::ReadPayload(const Json& message) {
     payload = ReadMessage<Payload>(message);
     Managed::Wins read{.winAmount = payload.totalWin};
-    for (const WinningLine& line : payload.winningLines)
+    for (const WinningLine& line : payload.winningLines) {
+        for (const std::vector<int>& position : line.positions) {
+            if (position.size() < 2) Log::Warning("Invalid position data");
+            else if (position[0] < 0 || position[0] >= ReelCount) Log::Warning("Invalid reel index: {0}", position[0]);
+            else if (position[1] < 0 || position[1] >= RowCount) Log::Warning("Invalid row index: {0}", position[1]);
+        }
         read.lineWins.push_back({.lineIndex = line.lineIndex, .matchedPositions = CellsOf(line.positions)});
+    }
     return read;
 }
 

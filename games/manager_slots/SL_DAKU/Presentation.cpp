@@ -120,7 +120,7 @@ void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
     lineContainer->DestroyChildren();
     for (const Managed::LineWin& won : lines) {
         if (won.lineIndex < 0 || won.lineIndex >= std::ssize(paylines)) {
-            Log::Warning("Invalid payline index: {}", won.lineIndex);
+            Log::Warning("Invalid payline index: {0}", won.lineIndex);
             continue;
         }
         std::vector<Vec2> points;
@@ -139,8 +139,9 @@ WinPopup::WinPopup(Node& layer, GameAudio& sounds) : audio(sounds) {
     Panel(*popup, "Shade", {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x030820, 0.7f)), .blocksInput = true});
     Picture(*popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/glow", .color = Rgb(0x8fe6ff, 0.55f)});
     Node& plate = Panel(*popup, "Plate", {.size = {980, 520}, .sprite = "plate"});
-    title = Title(plate, "Title", {.at = {0, 120}, .size = {900, 140}, .fontSize = 120, .color = Rgb(0xbff3ff)});
-    amount = Title(plate, "Amount", {.at = {0, -60}, .size = {900, 150}, .fontSize = 120, .color = Rgb(0xffd84a)});
+    Win_text_title =
+        Title(plate, "Title", {.at = {0, 120}, .size = {900, 140}, .fontSize = 120, .color = Rgb(0xbff3ff)});
+    Win_Text = Title(plate, "Amount", {.at = {0, -60}, .size = {900, 150}, .fontSize = 120, .color = Rgb(0xffd84a)});
     Button& skip = ButtonArea(*popup, "SkipWin_Button");
     skip.onClick.Add(this, [this] { CloseWinPopUp(); });
     popup->SetActive(false);
@@ -155,11 +156,11 @@ int WinPopup::TierOf(double win, double totalBet) {
 
 void WinPopup::PopulateWin(int tier, double win) {
     static const std::array<std::string, 3> titles{"Big Win", "Huge Win", "Mega Win"};
-    if (tier >= 1 && tier <= 3) title->SetText(titles[std::size_t(tier - 1)]);
+    if (tier >= 1 && tier <= 3) Win_text_title->SetText(titles[std::size_t(tier - 1)]);
     popup->SetActive(true);
     isOpen = true;
     count.Kill();
-    count = Tweens::Number(this, 0, win, 3, [this](double shown) { amount->SetText(FormatNumber(shown, "F3")); });
+    count = Tweens::Number(this, 0, win, 3, [this](double shown) { Win_Text->SetText(FormatNumber(shown, "F3")); });
     // The close stays due even when the player skips.
     Tweens::Delay(this, 5).OnComplete([this] { CloseWinPopUp(); });
 }

@@ -74,7 +74,7 @@ private:
 
     Ref<GameAudio> audio;
     Ref<Node> popup;
-    Ref<Label> title, amount;
+    Ref<Label> Win_text_title, Win_Text;
     Tween count;
     bool isOpen = false;
 };

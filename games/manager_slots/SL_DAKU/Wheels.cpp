@@ -23,6 +23,8 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
     rotator = holder.AddChild("Rotator");
     Picture(*rotator, "Face", {.size = {840, 840}, .sprite = "carousel"});
     for (int index = 0; index < segmentCount; ++index) {
+        // The wheel turns towards smaller angles; segment i lies under the pointer at i segments.
+        stoppingAngles.push_back(float(index) * degreesPerSegment);
         Node& slice = rotator->AddChild(fmt::format("Segment{}", index));
         slice.SetRotation(-float(index) * degreesPerSegment);
         valueTextList.emplace_back(
@@ -50,8 +52,7 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
 void BonusManager::SetGoldAward(const std::string& text) { goldMultiplyertextText->SetText(text); }
 
 float BonusManager::StoppingAngle(int index) const {
-    // The wheel turns towards smaller angles; segment i lies under the pointer at i segments.
-    return index >= 0 && index < segmentCount ? float(index) * degreesPerSegment : 0;
+    return index >= 0 && index < std::ssize(stoppingAngles) ? stoppingAngles[std::size_t(index)] : 0;
 }
 
 void BonusManager::StartBonus(bool autoSpinOn) {
@@ -136,12 +137,19 @@ WheelView::WheelView(Node& panel) {
                               .collider = collider});
     }
     Node& pointer = Picture(panel, "Pointer", {.at = {0, 400}, .size = {100, 120}, .sprite = "pointer"}).GetNode();
-    Node& stopper = pointer.AddChild("Stopper", {.at = {0, -40}, .size = {12, 30}});
-    stopper.Add<Collider>(ColliderOptions{.size = {12, 30}, .isTrigger = true})
+    pointer.AddChild("Stopper", {.at = {0, -40}, .size = {12, 30}}).Add<WheelStoper>(*this);
+}
+
+WheelStoper::WheelStoper(WheelView& wheel) : wheel(wheel) {}
+
+void WheelStoper::Awake() {
+    GetNode()
+        .Add<Collider>(ColliderOptions{.size = {12, 30}, .isTrigger = true})
         .onTriggerEnter.Add(this, [this](Collider& touching) {
+            const std::vector<WheelItem>& items = wheel->wheelItems;
             const auto found = std::ranges::find_if(
-                wheelItems, [&touching](const WheelItem& item) { return item.collider.Get() == &touching; });
-            if (found != wheelItems.end()) OnSegmentHit(*found);
+                items, [&touching](const WheelItem& item) { return item.collider.Get() == &touching; });
+            if (found != items.end()) wheel->OnSegmentHit(*found);
         });
 }
 
@@ -166,7 +174,7 @@ Routine WheelView::StopWheel() {
     wheel->SetRotation(0);
     co_await Tweens::RotateFull(*wheel, -720, 2.2f).SetEase(Ease::Linear);
     for (const WheelItem& item : wheelItems) item.collider->SetEnabled(item.index == targetIndex);
-    Log::Info("Collider enabled ONLY for index {}", targetIndex);
+    Log::Info("Collider enabled ONLY for index {0}", targetIndex);
     rotationTween =
         Tweens::RotateBy(*wheel, -360, 1.2f).SetEase(Ease::Linear).SetLoops(Tween::endless, Loop::Incremental);
     Log::Info("Waiting for target collider hit...");

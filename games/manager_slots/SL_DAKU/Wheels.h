@@ -34,6 +34,8 @@ private:
     Ref<Button> Spin_Button;
     std::vector<Ref<Label>> valueTextList;
     Tween rotationTween, blink;
+    /// For each segment, the wheel's angle at which it is under the pointer.
+    std::vector<float> stoppingAngles;
     float degreesPerSegment = 360.0f / segmentCount;
     float offSet = degreesPerSegment / 10;
 };
@@ -66,6 +68,17 @@ public:
 private:
     Ref<Node> wheel;
     Tween rotationTween;
+};
+
+/// The trigger at the golden wheel's pointer: a segment whose collider touches it stops the wheel.
+class WheelStoper : public Component {
+public:
+    explicit WheelStoper(WheelView& wheel);
+
+private:
+    void Awake() override;
+
+    Ref<WheelView> wheel;
 };
 
 } // namespace Platform::Games::SL_DAKU
