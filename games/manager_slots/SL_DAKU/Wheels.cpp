@@ -16,8 +16,8 @@ float Normalized(float degrees) {
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
     bonusPanel = Group(layer, "CarouselPanel");
     Panel(*bonusPanel, "Shade", {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x050b24, 0.82f)), .blocksInput = true});
-    Node& holder = client.layout->Arrange(bonusPanel->AddChild("Carousel"), {.at = {0, 10}, .scale = 0.85f},
-                                          {.at = {0, 120}, .scale = 0.7f});
+    Node& holder = client.layout->Arrange(bonusPanel->AddChild("Carousel"), {.at = {-170, 20}, .scale = 0.7f},
+                                          {.at = {0, 260}, .scale = 0.68f});
     Picture(holder, "Halo", {.size = {1150, 1150}, .sprite = "fx/glow", .color = Rgb(0x7fe8ff, 0.5f)});
     lightOff = Picture(holder, "Lights", {.size = {940, 940}, .sprite = "carousel-lights"}).GetNode();
     rotator = holder.AddChild("Rotator");
@@ -32,14 +32,20 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
     }
     Picture(holder, "Hub", {.size = {260, 260}, .sprite = "carousel-hub"});
     Picture(holder, "Pointer", {.at = {0, 440}, .size = {110, 130}, .sprite = "pointer"});
-    Node& info = Panel(holder, "Info", {.at = {0, -540}, .size = {760, 120}, .sprite = "plate"});
-    Text(info, "BetCaption", {.at = {-250, 20}, .size = {220, 40}, .text = "BET", .fontSize = 30});
-    betPerLineText = Title(info, "Bet", {.at = {-250, -22}, .size = {220, 60}, .fontSize = 48});
-    Text(info, "GoldCaption", {.at = {0, 20}, .size = {220, 40}, .text = "GOLD SPIN", .fontSize = 30});
-    goldMultiplyertextText = Title(info, "Gold", {.at = {0, -22}, .size = {220, 60}, .fontSize = 48});
-    Text(info, "WinCaption", {.at = {250, 20}, .size = {220, 40}, .text = "AWARD", .fontSize = 30});
-    winText = Title(info, "Win", {.at = {250, -22}, .size = {240, 60}, .fontSize = 48, .color = Rgb(0xffd84a)});
-    Spin_Button = TextButton(holder, "SpinButton", {.at = {0, -700}, .size = {340, 110}, .text = "SPIN"});
+
+    // Beside the wheel in landscape, under it in portrait.
+    Node& side = client.layout->Arrange(bonusPanel->AddChild("CarouselSide"), {.at = {470, 20}},
+                                        {.at = {0, -200}, .scale = 0.9f});
+    Node& info = Panel(side, "Info", {.at = {0, 90}, .size = {380, 330}, .sprite = "plate"});
+    const auto row = [&info](std::string name, std::string caption, float y, Color color) -> Label& {
+        Text(info, name + "Caption",
+             {.at = {0, y + 28}, .size = {320, 34}, .text = std::move(caption), .fontSize = 28});
+        return Title(info, std::move(name), {.at = {0, y - 14}, .size = {320, 54}, .fontSize = 46, .color = color});
+    };
+    betPerLineText = row("Bet", "BET", 95, Color::White);
+    goldMultiplyertextText = row("Gold", "GOLD SPIN", -5, Rgb(0xffe9a0));
+    winText = row("Win", "CAROUSEL PRIZE", -105, Rgb(0xffd84a));
+    Spin_Button = TextButton(side, "SpinButton", {.at = {0, -160}, .size = {300, 100}, .text = "SPIN"});
     Spin_Button->onClick.Add(this, [this] { OnSpinStart(); });
 
     winPopup = Panel(*bonusPanel, "AwardPopup", {.size = {820, 460}, .sprite = "plate", .blocksInput = true});
@@ -60,6 +66,10 @@ void BonusManager::StartBonus(bool autoSpinOn) {
         valueTextList[index]->SetText(index < values.size() ? fmt::format("x{}", values[index]) : "");
     Spin_Button->GetNode().SetActive(!autoSpinOn);
     if (autoSpinOn) Tweens::Delay(this, 2).OnComplete([this] { OnSpinStart(); });
+    // The gold spin's row shows only when the carousel follows one.
+    const bool afterGoldSpin = !goldMultiplyertextText->GetText().empty();
+    goldMultiplyertextText->GetNode().SetActive(afterGoldSpin);
+    goldMultiplyertextText->GetNode().Parent()->Find("GoldCaption")->SetActive(afterGoldSpin);
     bonusPanel->SetActive(true);
     betPerLineText->SetText(FormatNumber(multipler, "0.###"));
     isBonusPlaying = true;

@@ -90,9 +90,9 @@ test("the gold spin: two turns, on to the stopper, the award 6 s later, then the
   assert.ok(offTop < 16, `${angle}`);
   await game.untilVisible("CarouselPanel", { within: 6 });
   await shoot(game, "carousel");
-  await game.tap("CarouselPanel/Carousel/SpinButton");
+  await game.tap("CarouselPanel/CarouselSide/SpinButton");
   await game.step(1);
-  assert.equal(await game.text("CarouselPanel/Carousel/Info/Win"), "7.500");
+  assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Win"), "7.500");
   await game.untilVisible("AwardPopup", { within: 20 });
   await game.untilHidden("CarouselPanel", { within: 5 });
   await game.rest();
@@ -117,7 +117,7 @@ test("in auto play the carousel starts itself after 2 s, and stops just past its
   game.server.force("prize carousel");
   await startAutoPlay(game, 10);
   await game.untilVisible("CarouselPanel", { within: 15 });
-  assert.equal(await game.visible("CarouselPanel/Carousel/SpinButton"), false);
+  assert.equal(await game.visible("CarouselPanel/CarouselSide/SpinButton"), false);
   assert.equal(await game.text("CarouselPanel/Carousel/Segment3/Value"), "x10");
   const still = (await game.node("CarouselPanel/Carousel/Rotator")).rotation;
   await game.step(1.9);

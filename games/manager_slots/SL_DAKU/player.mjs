@@ -3,5 +3,5 @@ import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
 export default {
   ...slotManagerPlayer,
   // The prize carousel waits for its spin button outside auto play.
-  prompts: ["CarouselPanel/Carousel/SpinButton"],
+  prompts: ["CarouselPanel/CarouselSide/SpinButton"],
 };
