@@ -32,7 +32,7 @@ Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
         const std::string& award = extra == 1 && !options.singleText.empty() ? options.singleText : options.awardText;
         Free_Text->SetText(fmt::format(fmt::runtime(added ? options.retriggerText : award), extra));
         FreeSpinPopup_Object->SetActive(true);
-        PopIn(*card);
+        PopIn(*card, 1, options.openSeconds);
     }
     co_await WaitUntil([this] { return started; }, options.seconds, TimeBase::Real);
     if (options.closeSeconds > 0 && FreeSpinPopup_Object->IsActive())

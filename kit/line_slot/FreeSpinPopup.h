@@ -6,6 +6,8 @@ namespace Kit::LineSlot {
 
 struct FreeSpinPopupOptions {
     float seconds = 2;
+    /// The card grows in (OutBack) for this long.
+    float openSeconds = 0.3f;
     /// After its time the card shrinks away (InBack) for this long before the spins start; with 0 it goes at once.
     float closeSeconds = 0;
     bool hasBackdrop = true;

@@ -195,6 +195,8 @@ private:
     bool isInitialized = false;
     bool isLost = false;
     bool timedOut = false;
+    /// The leave that is under way skips the exit's wait.
+    bool leavesAtOnce = false;
     bool applicationHasFocus = true;
     bool applicationPaused = false;
     double serverBalance = 0;

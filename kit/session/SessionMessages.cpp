@@ -86,7 +86,10 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     }
 
     const std::string id = message ? (*message)["id"].AsString() : "";
-    if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) return CloseSocket();
+    if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) {
+        leavesAtOnce = options.exitUserLeavesAtOnce;
+        return CloseSocket();
+    }
     if (id == "ExitUser" && options.exitUser == ExitUser::CloseLink) {
         Log::Info("Dispose my Socket");
         CloseLink();

@@ -134,7 +134,7 @@ TempleParts BuildHud(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3});
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .wraps = true});
     const Vec2 card{300, 190};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
     for (int id = 0; id < pot; ++id) paytable.AddSymbol(pays, id, card);

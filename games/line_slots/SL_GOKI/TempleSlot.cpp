@@ -97,10 +97,23 @@ SpinResult TempleSlot::ReadResult(const Json& message) {
     return read;
 }
 
-// In a run the wild wears the colour of the option picked.
+// In a run the wild wears the colour of the option picked. A landed dragon stands out of its cell, 335 where every
+// other symbol is 250, until the next spin.
 void TempleSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
     if (IsFreeSpin()) ShowOptionWild();
+    for (const Cell cell : reels->CellsOf(wild)) SizeSymbol(cell, wildScale);
+}
+
+void TempleSlot::ResetSymbolsSize() {
+    const GridShape shape = reels->Shape();
+    for (int reel = 0; reel < shape.reels; ++reel)
+        for (int row = 0; row < shape.rows; ++row) SizeSymbol({row, reel}, 1);
+}
+
+void TempleSlot::SizeSymbol(Cell cell, float scale) {
+    Node& node = reels->At(cell).GetNode();
+    node["Symbol"].SetSize(SymbolSize(node.Size()) * scale);
 }
 
 void TempleSlot::ShowOptionWild() {
@@ -131,6 +144,7 @@ Routine TempleSlot::StopReel(int reel) {
 
 void TempleSlot::ClearWins() {
     SlotBehaviour::ClearWins();
+    ResetSymbolsSize();
     CheckSpinAudio = true;
     BOXCORoutine.Stop();
     parts.SymbolsToEmitAnimPanel->SetActive(false);
@@ -157,7 +171,7 @@ Routine TempleSlot::Tail() {
     ShowBalance(shownBalance);
     if (result.winAmount > 0) WinningsTextAnimation(shownWin, shownBalance);
     if (features_.goldenReels.size() >= 3) co_await CheckforJackpot();
-    else if (!IsFreeSpin()) co_await CheckWinPopups();
+    else co_await CheckWinPopups();
     if (!combinations.empty()) {
         IsSymbolsEmited = false;
         CheckPopups = true;
@@ -187,8 +201,8 @@ Routine TempleSlot::Tail() {
             RestartRoutine(FreeSpinRoutine, FreeSpinSequence());
         }
     }
-    co_await balanceCount;
-    ShowBalance(currentBalance);
+    // A win's balance counts on into the pause after the round; a spin started meanwhile completes it.
+    if (!balanceCount) ShowBalance(currentBalance);
 }
 
 // The win counts up in 0.5 s and the balance to the server's in 1 s, from what they show.

@@ -37,6 +37,8 @@ public:
 
     static constexpr float combinationSeconds = 1.3f;
     static constexpr float firstBoost = 1.5f, boostFactor = 0.5f;
+    /// A landed dragon's side against every other symbol's.
+    static constexpr float wildScale = 335.f / 250.f;
 
 private:
     void Awake() override;
@@ -53,6 +55,8 @@ private:
     Routine Tail() override;
 
     void ShowOptionWild();
+    void ResetSymbolsSize();
+    void SizeSymbol(Cell cell, float scale);
     void WinningsTextAnimation(double shownWin, double shownBalance);
     Routine CheckforJackpot();
     Routine BoxRoutine();

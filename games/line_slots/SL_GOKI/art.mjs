@@ -7,14 +7,15 @@ const gold = ["#fff3c0", "#ffd25a", "#a8741a"];
 /** The six dragons of the free-spin options, gray, red, orange, purple, blue and yellow; red is the base game's. */
 const dragonColors = ["#9aa3ad", "#e0343a", "#f08a24", "#9b4fd8", "#39a7e6", "#f2c523"];
 
+/** A landed dragon shows larger than its cell, so it keeps inside the middle of its picture: it never meets the window. */
 const dragonWild = (color) =>
   art.svg(256, () => [
-    pen.glow(128, 120, 124, color, 0.7),
-    pen.circle(128, 118, 100, { fill: pen.radial(["#3a0a0a", "#120303"]), stroke: color, strokeWidth: 10 }),
-    pen.emoji("dragon-face", 128, 114, 150),
-    pen.path("M30 190H226L212 232H44Z", { fill: pen.linear([color, "#2a0606"]), stroke: "#ffd25a", strokeWidth: 4 }),
-    pen.text("WILD", 128, 222, 30, { fill: "#fff3c0" }),
-    pen.sparkle(206, 46, 14),
+    pen.glow(128, 116, 112, color, 0.7),
+    pen.circle(128, 112, 90, { fill: pen.radial(["#3a0a0a", "#120303"]), stroke: color, strokeWidth: 9 }),
+    pen.emoji("dragon-face", 128, 108, 136),
+    pen.path("M40 178H216L204 216H52Z", { fill: pen.linear([color, "#2a0606"]), stroke: "#ffd25a", strokeWidth: 4 }),
+    pen.text("WILD", 128, 207, 27, { fill: "#fff3c0" }),
+    pen.sparkle(198, 52, 13),
   ]);
 
 /** A coin's face in the coin game: its prize's name on gold, jade or silver. */

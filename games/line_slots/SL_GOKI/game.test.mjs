@@ -291,3 +291,66 @@ test("the paytable reads the pays, the options and the prizes; a later init refi
   );
   assert.equal(await game.balanceText(), "1000.000");
 });
+
+test("a landed dragon stands 335 to the others' 250 until the next spin starts", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[0][0] = "11";
+    answer.matrix[0][1] = "0";
+  });
+  await spin(game, "loss");
+  await game.rest();
+  const side = async (reel) => (await game.node(`Window/Reel${reel}/Cell0/Symbol`)).box.width;
+  const plain = await side(1);
+  near((await side(0)) / plain, 335 / 250, 0.01);
+  await spin(game, "loss");
+  await game.step(0.05);
+  near((await side(0)) / plain, 1, 0.01);
+  await game.rest();
+});
+
+test("a free spin's big win opens its tier as a paid spin's does", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilTappable("GrayWild_Button", { within: 15 });
+  // Six bets of 0.1 in the first free spin.
+  shape(game, (answer) => {
+    answer.payload.winAmount = 0.6;
+    answer.player.currentWining = 0.6;
+  });
+  await game.tap("GrayWild_Button");
+  await game.untilVisible("WinPopup", { within: 15 });
+  assert.equal(await tier(game), "tier/big");
+  assert.equal(await game.visible("FreeSpinPanel"), true);
+});
+
+test("the paytable's arrows turn past either end", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await game.visible("Option2"), true);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("Pays5/Text"), true);
+});
+
+test("in auto spin the next spin asks 1.7 s after a win ends and 1.0 s after a loss", async (t) => {
+  const game = await start(t);
+  const ends = () => game.sounds.filter(({ clip }) => clip === "lose" || clip === "win");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  // The pause after the round, then the reels' start, 0.1 s apart.
+  for (const [next, gap] of [
+    ["one combination", 0.5 + 0.5],
+    ["loss", 1.2 + 0.5],
+  ]) {
+    const ended = ends().length;
+    await game.until(() => ends().length > ended, { within: 20 });
+    game.server.force(next);
+    const asked = sent(game, "SPIN").length;
+    near(await game.timeUntil(() => sent(game, "SPIN").length > asked, { within: 5 }), gap, 0.05);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});

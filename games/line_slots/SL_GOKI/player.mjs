@@ -1,17 +1,36 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, sentTexts } from "../../../kit/line_slot/player.mjs";
 
 const coins = [1, 2, 3].flatMap((row) => [1, 2, 3, 4].map((column) => `Row${row}Column${column}_Button`));
-let pictured = new Set();
+const glows = [0, 1, 2, 3, 4].map((reel) => `Golden${reel}`);
+/** The moments that picture a feature, each once a round: the reels lit, the dragons' board, the coins half played. */
+const moments = {
+  async golden(game) {
+    const lit = await Promise.all(glows.map((glow) => game.visible(glow)));
+    return lit.filter(Boolean).length >= 3 && !(await game.visible("WinPopup"));
+  },
+  board: (game) => game.visible("FreeSpinOpening"),
+  async coins(game) {
+    if (!(await game.visible("MiniBonus_Game"))) return false;
+    return (await game.text("MiniBonus_Game/Chances")) === "3 Chances Left";
+  },
+};
+const pictured = new Set();
 
 export default {
   ...lineSlotPlayer,
-  /** Picks the red dragon, or the next coin; each board is pictured before its first pick, and the golden reels. */
+  /** A win's balance counts on for a second after the controls come back. */
+  restsFor: 1,
+  /** Pictures each feature at its moment; then picks the red dragon, or the next coin. */
   async assist(game) {
-    for (const moment of ["FreeSpinOpening", "MiniBonus_Game", "Golden2", "BonusWinPopup"])
-      if (!pictured.has(moment) && (await game.visible(moment))) {
-        pictured.add(moment);
-        await game.atHeight();
-      }
+    const round = sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+    for (const [name, reached] of Object.entries(moments)) {
+      const key = `${name}@${round}`;
+      if (pictured.has(key) || !(await reached(game))) continue;
+      pictured.add(key);
+      // The coin just answered has turned by then.
+      if (name === "coins") await game.step(1);
+      await game.atHeight();
+    }
     if (await game.tappable("RedWild_Button")) return game.tap("RedWild_Button");
     if (!(await game.visible("MiniBonus_Game"))) return;
     for (const coin of coins) if (await game.tappable(coin)) return game.tap(coin);

@@ -47,7 +47,7 @@ CabinetOptions VaultCabinet() {
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
                           .winPopup = {.countSeconds = 1.5f, .closeSeconds = 2, .shower = "fx/spark", .cue = "megaWin"},
-                          .freeSpinPopup = {.seconds = 2, .closeSeconds = 0.5f}}};
+                          .freeSpinPopup = {.seconds = 2, .openSeconds = 0.5f, .closeSeconds = 0.5f}}};
 }
 
 constexpr Vec2 reelsAt{-60, 14};

@@ -116,9 +116,16 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinPopup", { within: 15 });
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
+  // The card grows in for half a second with an overshoot, which first reaches full size 37% of the way in.
+  let grown = 0;
+  while ((await game.node("FreeSpinPopup/Card")).scale.x < 1 && grown < 0.5) {
+    await game.step(0.02);
+    grown += 0.02;
+  }
+  near(grown, 0.16, 0.05);
   // Between the end of the triggering round and the first free spin no paid spin can start, under the popup or not.
   const spinEnabled = async () => (await game.node("Spin")).interactable;
-  await game.step(0.5);
+  await game.step(0.5 - grown);
   assert.equal(await spinEnabled(), false);
   const first = spins(game).length;
   const balance = game.server.balance;

@@ -2,11 +2,15 @@
 
 #include "TraxSlot.h"
 
+#include <cmath>
+
 namespace Platform::Games::SL_TRAX {
 namespace {
 
 constexpr int blueSpins = 5;
 constexpr int purpleSpins = 10;
+/// How far across from the counter the flying "+n" starts to shrink into it.
+constexpr float flightShrinkReach = 150;
 
 } // namespace
 
@@ -99,9 +103,17 @@ Routine TraxSlot::FSTweenRoutine(int index) {
         co_await Wait(1);
         const Vec2 from = node.Position();
         audio->Play("pop");
-        co_await Tweens::MoveWorld(node, parts.FSCount_Text->GetNode().WorldPosition(), 0.5f);
+        // Once within reach of the counter it shrinks into it.
+        const Vec2 counter = parts.FSCount_Text->GetNode().WorldPosition();
+        co_await Tweens::MoveWorld(node, counter, 0.5f).OnUpdate([&node, counter, shrinking = false]() mutable {
+            if (shrinking || std::abs(node.WorldPosition().x - counter.x) > flightShrinkReach) return;
+            shrinking = true;
+            Tweens::Scale(node, 0.0f, 0.2f);
+        });
         node.GetOrAdd<CanvasGroup>().alpha = 0;
+        Tweens::Kill(node);
         node.SetPosition(from);
+        node.SetScale(1);
         freeSpinCount += added;
         parts.FSCount_Text->SetText(std::to_string(freeSpinCount));
         co_await Tweens::PunchScale(parts.FSCount_Text->GetNode(), 0.3f, 0.4f);

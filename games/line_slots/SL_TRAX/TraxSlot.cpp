@@ -69,6 +69,14 @@ SpinResult TraxSlot::ReadResult(const Json& message) {
 
 void TraxSlot::ClearWins() { CloseSlotWinningsUI(false); }
 
+// Auto spin comes back 1.2 s after a joker, level-up or booster round, whether it won or not.
+float TraxSlot::PauseAfterRound(bool failed) const {
+    const bool feature =
+        payload.overallFreeSpins <= 0 && (payload.jokerResponse.isTriggered || payload.levelUpResponse.isLevelUp ||
+                                          payload.boosterResponse.type != "NONE");
+    return !failed && feature ? options.pauseAfterWin : SlotBehaviour::PauseAfterRound(failed);
+}
+
 Routine TraxSlot::StartReels() {
     co_await SlotBehaviour::StartReels();
     // The strip winds up before the request leaves.

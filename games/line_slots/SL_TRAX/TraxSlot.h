@@ -58,6 +58,7 @@ private:
     Routine StartReels() override;
     void PlaceResult() override;
     Routine Tail() override;
+    float PauseAfterRound(bool failed) const override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     void AwardFreeSpins() override {}
 

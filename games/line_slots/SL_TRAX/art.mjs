@@ -22,7 +22,7 @@ const symbols = [
 ];
 
 export default {
-  title: "Midnight Fortune Wheel",
+  title: "Starlight Fortune Wheel",
   description:
     "One symbol lands in the window at the heart of a lit wheel: levels climb, boosters multiply, diamonds start free spins and three wheels of jokers hold the Minor, Major and Grand.",
   category: "Slot",

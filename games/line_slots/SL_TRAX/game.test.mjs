@@ -116,3 +116,69 @@ test("jokers 3 and 1: the Minor is secured, one green joker, then an empty stop 
 test("unanswered pings: the reconnection popup at the 3rd, the lost link at the 5th", async (t) => {
   await checkSilentServer(await start(t));
 });
+
+test("the strip stops 1 s after the reply, or 0.1 s after it when the stop was pressed before", async (t) => {
+  const game = await start(t);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  for (const pressed of [false, true]) {
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === (pressed ? 2 : 1));
+    const replied = game.time + 2;
+    if (pressed) {
+      await game.step(0.5);
+      await game.tap("Stop");
+    }
+    const before = stops();
+    await game.until(() => stops() > before, { within: 6 });
+    const after = game.time - replied;
+    // Unpressed, the strip still ends its pass of 0.8 s before it lands.
+    if (pressed) near(after, 0.1, 0.06);
+    else assert.ok(after >= 1 && after <= 1.85, `the strip stops ${after} s after the reply`);
+    await game.rest();
+  }
+});
+
+test('the "+n" shrinks into the counter as it reaches it', async (t) => {
+  const game = await start(t);
+  await spin(game, "purple free spins with a refill");
+  await game.until(
+    async () => (await game.visible("FreeSpinsAdded")) && (await game.node("FreeSpinsAdded")).alpha === 1,
+    {
+      within: 60,
+    },
+  );
+  let smallest = 1;
+  await game.until(
+    async () => {
+      const { scale } = await game.node("FreeSpinsAdded");
+      if (await game.visible("FreeSpinsAdded")) smallest = Math.min(smallest, scale.x);
+      return (await game.text("FreeSpinsUI/Count")) === "10";
+    },
+    { within: 5 },
+  );
+  assert.ok(smallest < 0.1, `the "+2" reaches the counter at ${smallest} of its size`);
+  assert.equal((await game.node("FreeSpinsAdded")).scale.x, 1);
+  await game.rest();
+});
+
+test("auto spin comes back 1.2 s after a joker round that won nothing, 0.5 s after a run that won nothing", async (t) => {
+  const game = await start(t);
+  const fadesOut = async (panel) => {
+    await game.untilVisible(panel, { within: 30 });
+    await game.until(async () => (await game.node(panel)).alpha === 1, { within: 5 });
+    await game.until(async () => (await game.node(panel)).alpha < 1, { within: 60 });
+  };
+  game.server.force("blue free spins", { spins: [0, 1, 2, 3, 4].map(() => ({ symbol: 0 })) });
+  await game.tap("AutoSpin");
+  await fadesOut("FreeSpinsUI");
+  // Each pause, then the strip's wind-up before the request.
+  near(await game.timeUntil(() => spins(game).length === 2, { within: 5 }), 0.5 + 0.8);
+  game.server.force("jokers none");
+  await fadesOut("JokerUI");
+  const asked = spins(game).length;
+  near(await game.timeUntil(() => spins(game).length > asked, { within: 5 }), 1.2 + 0.8);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});

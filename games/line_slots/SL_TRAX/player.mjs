@@ -1,11 +1,42 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, sentTexts } from "../../../kit/line_slot/player.mjs";
+
+/**
+ * The moments that picture a feature, each once a round and in this order: a slot flying off a level or multiplier
+ * wheel of the base game, the "+n" over the purple row, a win of a blue run, the blue joker wheel as it comes to
+ * rest, and a plain win's popup.
+ */
+const moments = {
+  async wheel(game) {
+    return (await game.visible("Movement")) && !(await game.visible("FreeSpinsUI"));
+  },
+  async flight(game) {
+    return (await game.visible("FreeSpinsAdded")) && (await game.node("FreeSpinsAdded")).alpha > 0.95;
+  },
+  async run(game) {
+    if (!(await game.visible("FreeSpinsUI")) || !(await game.visible("SlotWinnings"))) return false;
+    return (await game.node("SlotWinnings")).alpha > 0.95;
+  },
+  async jokers(game) {
+    return (await game.visible("JokerUI")) && !(await game.visible("JokerStart"));
+  },
+  popup: (game) => game.visible("WinPopup"),
+};
+const pictured = new Set();
 
 export default {
   ...lineSlotPlayer,
   soak: { ...lineSlotPlayer.soak, bet: ["BetPlus", "BetMinus"] },
-  /** The features are pictured as their wheels turn and as their screens show. */
+  /** The features are pictured at their moments; the popup only in a round that has no feature of its own. */
   async assist(game) {
-    for (const moment of ["JokerStart", "FreeSpinStart", "JokerEnd", "FreeSpinEnd", "WinPopup"])
-      if (await game.visible(moment)) return game.atHeight();
+    const round = sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+    if (pictured.has(round)) return;
+    for (const [name, reached] of Object.entries(moments)) {
+      if (name === "popup" && (await game.visible("FreeSpinsUI"))) continue;
+      if (!(await reached(game))) continue;
+      pictured.add(round);
+      // The joker wheel is pictured once it has turned.
+      if (name === "jokers") await game.step(7.5);
+      return game.atHeight();
+    }
   },
 };

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_DUMO {
+
+const Engine::SceneBuilder scene{"SL_DUMO", BuildScene};
+
+}

@@ -1,0 +1,249 @@
+import * as art from "#art";
+
+const { pen } = art;
+const CELL = [230, 200];
+const tiers = [
+  { name: "MINI", color: "#3bb273" },
+  { name: "MINOR", color: "#2f7fd8" },
+  { name: "MAJOR", color: "#a44ee0" },
+  { name: "GRAND", color: "#e0454f" },
+];
+
+const cast = [
+  art.letter("J", { color: "#46c0b6" }),
+  art.letter("Q", { color: "#e06c9f" }),
+  art.letter("K", { color: "#5d8cf0" }),
+  art.letter("A", { color: "#f0a32b" }),
+  art.symbol("tropical-drink", { plate: "tile", plateColor: "#1f6f78" }),
+  art.symbol("guitar", { plate: "tile", plateColor: "#7a3b9e" }),
+  art.symbol("trumpet", { plate: "tile", plateColor: "#b5651d" }),
+  art.symbol("maracas", { plate: "tile", plateColor: "#b8313a" }),
+  art.symbol("cowboy-hat-face", { plate: "medal", plateColor: "#c9a227" }),
+  art.blank(),
+  art.symbol("cactus", { plate: "burst", plateColor: "#2e9e4f", ribbon: "WILD" }),
+  art.symbol("fire", { plate: "hexagon", plateColor: "#d9480f", ribbon: "LINK" }),
+  art.symbol("shooting-star", { plate: "hexagon", plateColor: "#7048e8", ribbon: "MEGA" }),
+  art.coin({ color: "#9b59d0" }),
+  art.symbol("money-bag", { plate: "burst", plateColor: "#c92a2a", ribbon: "COLLECT" }),
+  art.coin({ color: "gold" }),
+  art.symbol("gem-stone", { plate: "glow", plateColor: "#4dabf7" }),
+  art.coin({ color: "#15aabf" }),
+];
+
+/** A character with a speech bubble that carries the words. */
+const dialogue = (hero, words) =>
+  art.svg([760, 420], () => [
+    pen.rect(250, 40, 500, 250, { rx: 42, fill: "#fff8e7", stroke: "#3b1d0f", strokeWidth: 8 }),
+    pen.polygon(
+      [
+        [270, 230],
+        [200, 330],
+        [330, 270],
+      ],
+      { fill: "#fff8e7", stroke: "#3b1d0f", strokeWidth: 8 },
+    ),
+    pen.rect(262, 52, 476, 226, { rx: 36, fill: "#fff8e7" }),
+    pen.text(words, 500, 165, 46, { font: "display", width: 440, fill: "#5a1e0c" }),
+    pen.emoji(hero, 140, 300, 230),
+  ]);
+const lines = [
+  ["cowboy-hat-face", "Welcome to the cantina!"],
+  ["star-struck", "What luck, amigo!"],
+  ["star-struck", "Now we are rolling!"],
+  ["money-mouth-face", "The cantina is buzzing!"],
+  ["cowboy-hat-face", "Next round's on me."],
+  ["cowboy-hat-face", "Every coin counts!"],
+  ["cowboy-hat-face", "Not bad at all!"],
+  ["star-struck", "Now that's a haul!"],
+  ["money-mouth-face", "The saloon is cheering!"],
+  ["money-mouth-face", "Legendary night!"],
+  ["money-mouth-face", "Collect it all!"],
+  ["cowboy-hat-face", "So close!"],
+  ["cowboy-hat-face", "Almost had it!"],
+  ["star-struck", "Magnetic luck!"],
+  ["cowboy-hat-face", "Those coins look good..."],
+  ["money-mouth-face", "What a collection!"],
+  ["star-struck", "Link and win!"],
+  ["money-mouth-face", "MEGA link!"],
+];
+
+const panel = (size, fill = "#2a1240") =>
+  art.svg(size, () => [
+    pen.rect(4, 4, size[0] - 8, size[1] - 8, {
+      rx: 30,
+      fill: pen.linear([fill, pen.tone(fill, 0.06)]),
+      stroke: "#e9b949",
+      strokeWidth: 6,
+    }),
+    pen.rect(16, 16, size[0] - 32, size[1] - 32, { rx: 22, ...pen.stroke("#f6d77a50", 2) }),
+  ]);
+const roundButton = (color, iconName) =>
+  art.svg(190, () => [
+    pen.circle(95, 95, 90, { fill: pen.metal("#e9b949") }),
+    pen.circle(95, 95, 76, { fill: pen.radial([pen.lighten(color, 0.25), color]) }),
+    pen.icon(iconName, 95, 95, 96, { color: "#fff", weight: 2.6 }),
+  ]);
+const badge = ({ color }) =>
+  art.svg([182, 46], () => [
+    pen.rect(2, 2, 178, 42, {
+      rx: 12,
+      fill: pen.linear([pen.lighten(color, 0.2), color]),
+      stroke: "#fff4",
+      strokeWidth: 2,
+    }),
+  ]);
+const caption = ({ name }) => art.svg([150, 30], () => [pen.lettering(name, 75, 16, 26)]);
+const countBadge = (count) =>
+  art.svg(80, () => [
+    pen.circle(40, 40, 36, { fill: "#c92a2a", stroke: "#ffe08a", strokeWidth: 5 }),
+    pen.lettering(String(count), 40, 42, 44),
+  ]);
+const overlay = (color) =>
+  art.svg(CELL, () => [
+    pen.rect(6, 6, 218, 188, { rx: 22, ...pen.stroke(color, 7) }),
+    pen.glow(115, 100, 120, color, 0.35),
+  ]);
+const spinIcon = art.svg([110, 128], () => [pen.icon("refresh-cw", 55, 64, 92, { color: "#ffffff", weight: 3.4 })]);
+const spinDigit = (digit) =>
+  art.svg([84, 128], () => [pen.lettering(String(digit), 42, 62, 102, { color: "#ffffff" })]);
+const cycle = (sprite, frames, pose) => art.sequence(sprite, pose, { frames, fps: 24, loop: false });
+
+export default {
+  title: "Midnight Cantina Cash",
+  description:
+    "Five reels after dark: links and coins lock for respins, cash collects gather every coin, and cantina coins pour free spins.",
+  category: "Slot",
+  type: "HOT",
+  tag: "new",
+  hero: "cowboy-hat-face",
+  cast: ["cactus", "money-bag"],
+  palette: { primary: "#3b1c5a", secondary: "#14606b", accent: "#f3c53c", trim: "#d9a441", dark: "#1a0b29" },
+  tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "pluck", groove: "latin" },
+  pictures: {
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "crescent-moon", "cactus", "guitar"], dim: 0.35 }),
+    "backdrop-free": art.backdrop("desert", {
+      scenery: ["maracas", "cactus", "trumpet", "cactus"],
+      color: "#14606b",
+      dim: 0.2,
+    }),
+    title: art.title({ text: "MIDNIGHT CANTINA" }),
+    frame: art.frame({ style: "wood", size: [1240, 690], columns: 5 }),
+    symbol: cast,
+    blank: ["#2a1444", "#2f1650", "#27123f"].map((color) =>
+      art.svg(CELL, () => [
+        pen.rect(8, 8, 214, 184, { rx: 20, fill: pen.radial([pen.lighten(color, 0.08), color]) }),
+        pen.sparkle(115, 100, 18, "#ffffff40"),
+      ]),
+    ),
+    special: ["#ff922b", "#9775fa", "#ff6b6b", "#74c0fc", "#66d9e8"].map(overlay),
+    hat: art.emoji("cowboy-hat-face", { size: 96 }),
+    tint: art.svg(16, () => pen.rect(0, 0, 16, 16, { fill: "#fff" })),
+    count: [1, 2, 3, 4, 5].map(countBadge),
+    "collect-mark": art.svg([70, 30], () => [
+      pen.polygon(
+        [
+          [5, 28],
+          [35, 2],
+          [65, 28],
+        ],
+        { fill: "#ffd43b", stroke: "#7a2e0e", strokeWidth: 3 },
+      ),
+    ]),
+    badge: tiers.map(badge),
+    "badge-caption": tiers.map(caption),
+    "jackpot-plate": tiers.map(({ color }) =>
+      art.svg([250, 104], () => [
+        pen.rect(3, 3, 244, 98, { rx: 22, fill: "#1d0c2ee0", stroke: color, strokeWidth: 5 }),
+      ]),
+    ),
+    "jackpot-slot": panel([230, 200], "#3a1a0c"),
+    "bonus-cell": art.svg(CELL, () => [
+      pen.rect(3, 3, 224, 194, { rx: 18, fill: "#1b0b2c", stroke: "#e9b94980", strokeWidth: 3 }),
+    ]),
+    plate: panel([300, 110], "#24103a"),
+    panel: panel([760, 620], "#2a1240"),
+    bar: art.svg([1920, 140], () => [
+      pen.rect(0, 0, 1920, 140, { fill: pen.linear(["#3a1c5a", "#160a24"]) }),
+      pen.rect(0, 0, 1920, 4, { fill: "#e9b949" }),
+    ]),
+    "spin-button": roundButton("#2f9e44", "refresh-cw"),
+    "stop-button": roundButton("#c92a2a", "square"),
+    "feature-spin-button": roundButton("#d9480f", "zap"),
+    magnet: art.emoji("magnet", { size: 130 }),
+    "five-of-a-kind": art.title({ text: "FIVE OF A KIND", stacked: true }),
+    "link-title": art.title({ text: "LINK & WIN" }),
+    "free-title": art.title({ text: "FREE SPINS" }),
+    "feature-win-title": art.title({ text: "FEATURE WIN" }),
+    "big-win-art": art.title({ text: "BIG WIN", stacked: true }),
+    "huge-win-art": art.title({ text: "HUGE WIN", stacked: true }),
+    "mega-win-art": art.title({ text: "MEGA WIN", stacked: true }),
+    "stash-art": art.title({ text: "GRAND STASH", stacked: true }),
+    "spin-icon": spinIcon,
+    "spin-digit": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(spinDigit),
+    dialogue: lines.map(([hero, words]) => dialogue(hero, words)),
+    "coin-digits": art.digits({ height: 128, color: "#fff3bf" }),
+    "spin-digits": art.glyphs([...[0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map((digit) => `spin-digit/${digit}`), "spin-icon"]),
+  },
+  sequences: {
+    anim: cast.map((_, id) => art.sequence(`symbol/${id}`, id === 16 ? "flash" : id >= 11 ? "pulse" : "heartbeat")),
+    "link-coin": cycle("symbol/11", 60, (t) => ({
+      scaleX: Math.abs(Math.cos(Math.PI * 2 * t)),
+      flash: 0.5 * Math.sin(Math.PI * t),
+    })),
+    "mega-link-coin": cycle("symbol/12", 60, (t) => ({
+      scaleX: Math.abs(Math.cos(Math.PI * 3 * t)),
+      flash: 0.6 * Math.sin(Math.PI * t),
+    })),
+    stash: cycle("stash-art", 48, "appear"),
+    dollars: art.sequence("fx/coin", "bounce"),
+    "big-win": art.sequence("big-win-art", "pulse"),
+    "huge-win": art.sequence("huge-win-art", "pulse"),
+    "mega-win": art.sequence("mega-win-art", "heartbeat"),
+    "reveal-smoke": cycle("fx/glow", 24, "burst"),
+    "reveal-ice": cycle("fx/ring", 24, "burst"),
+  },
+  films: {
+    video: [
+      art.film({ text: "EARLY REVEAL", hero: "crystal-ball", duration: 1.5 }),
+      art.film({ text: "MAGNET!", hero: "magnet", duration: 1.5 }),
+      art.film({ text: "FREE SPINS", hero: "maracas", duration: 2 }),
+      art.film({ text: "FIESTA OVER", hero: "party-popper", duration: 2 }),
+      art.film({ text: "LINK & WIN", hero: "fire", duration: 2 }),
+      art.film({ text: "CASH OUT", hero: "money-bag", duration: 2 }),
+    ],
+  },
+  sounds: {
+    ...art.sounds(
+      "click",
+      "select",
+      "deselect",
+      "spin",
+      "stop",
+      "coin",
+      "coins",
+      "whoosh",
+      "tick",
+      "win",
+      "pop",
+      "reveal",
+      "fanfare",
+      "big-win",
+      "bonus",
+      "open",
+      "tension",
+      "win-loop",
+    ),
+    "link-land": art.sound("pop", { shift: 4 }),
+    "collect-land": art.sound("coins", { shift: 2 }),
+    "multi-tension": art.sound("tension", { shift: 3 }),
+    magnet: art.sound("spin-loop", { duration: 2 }),
+    smoke: art.sound("whoosh", { shift: -3 }),
+    ice: art.sound("explosion", { volume: 0.6 }),
+    "jackpot-win": art.sound("fanfare", { shift: 2 }),
+    "voice-0": art.jingle([0, 4, 7]),
+    "voice-1": art.jingle([7, 4, 0]),
+    "voice-2": art.jingle([0, 2, 4, 7]),
+    music: art.music(),
+    "bonus-music": art.music({ variation: 2, lively: true, tempo: 126, timbre: "marimba" }),
+  },
+};

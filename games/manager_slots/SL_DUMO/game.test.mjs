@@ -1,0 +1,480 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const near = (actual, expected, slack = 0.15) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const SPIN = { type: "SPIN", payload: { betIndex: 0, Event: "", lastWinning: 0, index: 0 } };
+
+/** With 100 in the purse and the two bets of the issue's init, so that a spin costs 0.2. */
+async function open(t, { balance = 100, before } = {}) {
+  return launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = balance;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.01, 0.02]) });
+      before?.(server);
+    },
+  });
+}
+
+/** Plays on, answering the game's prompts, until the feature or round is over. */
+async function playOut(game, within = 200) {
+  await game.rest({ within });
+  await game.checkBalance();
+}
+
+test("the game starts with its link, bet, balance and jackpots, and hints after 30 s alone", async (t) => {
+  const game = await open(t);
+  const [connect] = game.server.received("connect /playground");
+  assert.deepEqual(connect.auth.gameId, "SL-DUMO");
+  assert.deepEqual([await game.text("Balance"), await game.text("TotalBet")], ["100", "0.2"]);
+  const jackpots = [];
+  for (let tier = 0; tier < 4; tier++) jackpots.push(await game.text(`Jackpot${tier}/Value`));
+  assert.deepEqual(jackpots, ["2", "4", "10", "20"]);
+  await game.step(24);
+  assert.equal(await game.visible("AlertText"), false);
+  await game.untilVisible("AlertText", { within: 8 });
+  assert.equal(await game.text("AlertText"), "PRESS SPIN BUTTON OR SWIPE UP OR DOWN ON SLOT AREA TO START SPIN");
+  assert.equal(await game.visible("TotalWinPlate"), false);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("AlertText"), "PRESS STOP BUTTON OR TOUCH ON SLOT AREA TO QUICK STOP SPIN");
+  await game.rest();
+  assert.equal(await game.visible("AlertText"), false);
+});
+
+test("a spin takes the stake at once, runs 2 s at least, and counts a small win in 0.8 s", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1), SPIN);
+  assert.deepEqual([await game.text("Balance"), await game.text("TotalWin")], ["99.8", "00.00"]);
+  const landed = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05 });
+  assert.ok(landed >= 2, `the reels landed after ${landed} s`);
+  await playOut(game);
+  assert.notEqual(await game.text("TotalWin"), "00.00");
+});
+
+test("a drag of more than 50 units up or down on the reels spins, a short or slanted one does not", async (t) => {
+  const game = await open(t);
+  for (const [drag, spins] of [
+    [{ y: 30 }, false],
+    [{ x: 60, y: 60 }, false],
+    [{ y: 90 }, true],
+    [{ y: -90 }, true],
+  ]) {
+    const before = game.server.requests.length;
+    game.server.force("loss");
+    await game.drag("SlotArea", drag);
+    await game.frames(3);
+    assert.equal(game.server.requests.length > before, spins, JSON.stringify(drag));
+    await game.rest();
+    game.server.forced.length = 0;
+  }
+  // A tap on the reels while they spin asks for the quick stop.
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("SlotArea");
+  const stopped = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05 });
+  assert.ok(stopped < 1.9, `a tapped spin still ran ${stopped} s`);
+  // After a quick stop the spin button stands cooled down, shown but not to be pressed, for 0.4 s.
+  const cooled = await game.timeUntil(async () => game.tappable("Spin"), { every: 0.05, within: 3 });
+  assert.ok(cooled >= 0.35, `the spin button came back after ${cooled} s`);
+  await game.rest();
+});
+
+test("a diamond's jackpot strip lands on the server's tier, then the cash collect counts the coins", async (t) => {
+  const game = await open(t);
+  game.server.force("prize coin");
+  await game.tap("Spin");
+  await game.untilVisible("JackpotSlot", { within: 15 });
+  await game.untilVisible("JackpotSlot/Prize", { within: 10 });
+  await game.until(async () => (await game.text("JackpotSlot/Prize")) !== "", { within: 10 });
+  assert.equal(await game.text("JackpotSlot/Prize"), "4");
+  assert.equal((await game.node("JackpotSlot/Badge2")).sprite, "badge/1");
+  await game.untilVisible("CoinWinDisplay", { within: 15 });
+  await playOut(game);
+  assert.equal(await game.text("Reel2/Cell3/Jackpot/Result"), "4");
+});
+
+test("the link bonus counts its respins down from the server's count and ends on a win", async (t) => {
+  const game = await open(t);
+  game.server.force("respin reset");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 30 });
+  await game.tap("FeatureStart");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  assert.equal(await game.text("SpinCounter/Count"), "3/3");
+  // The grid waits for the player, who may leave, after a question.
+  await game.tap("Exit");
+  await game.untilVisible("QuitPopup", { within: 2 });
+  await game.tap("QuitPopup/No");
+  await game.untilTappable("FeatureSpin", { within: 3 });
+  const before = game.server.requests.length;
+  await game.tap("FeatureSpin");
+  await game.frames(2);
+  assert.equal(await game.text("SpinCounter/Count"), "2/3");
+  assert.deepEqual(game.server.requests.slice(before), [SPIN]);
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  // A coin landed: the server gives the three respins back.
+  assert.equal(await game.text("SpinCounter/Count"), "3/3");
+  await playOut(game, 300);
+  assert.equal(await game.visible("BonusSlot"), false);
+});
+
+test("a bonus that runs dry without a win still ends, with a feature win of 00.00", async (t) => {
+  const game = await open(t);
+  game.server.force("stalled bonus");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 30 });
+  await game.tap("FeatureStart");
+  for (let respin = 0; respin < 3; respin++) {
+    await game.untilTappable("FeatureSpin", { within: 20 }).catch(() => {});
+    if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+  }
+  await game.untilVisible("FeaturePopup/FeatureWinFace", { within: 40 });
+  assert.equal(await game.text("FeatureWinFace/Amount"), "00.00");
+  await playOut(game);
+});
+
+test("cantina coins of 5, 3 and 2 award 10 free spins, which take no stake and end on the server's feature win", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/FreeSpinTitle", { within: 40 });
+  assert.equal(await game.text("FreeSpinTitle/Spins"), "10");
+  assert.equal(await game.text("SpinCounter/Count"), "0/10");
+  const balance = game.server.balance;
+  await game.tap("FeatureStart");
+  await game.until(async () => (await game.text("SpinCounter/Count")) === "1/10", { within: 10 });
+  assert.equal(game.server.balance >= balance, true, "a free spin took no stake");
+  // The end: its film, then the feature win that the last answer gives.
+  await game.untilVisible("FeatureVideo/Video3", { within: 300 });
+  await game.untilVisible("FeatureWinFace", { within: 20 });
+  const last = answers.at(-1);
+  assert.equal(last.payload.freeSpinsRemaining, 0);
+  assert.equal(
+    await game.text("FeatureWinFace/Amount"),
+    last.features.featureWin > 0 ? String(last.features.featureWin) : "00.00",
+  );
+  await playOut(game);
+  assert.equal(await game.visible("SpinCounter"), false);
+});
+
+test("two wild columns are always revealed early, and stay on the sticky layer while the reels turn", async (t) => {
+  const game = await open(t);
+  game.server.force("two wild columns");
+  await game.tap("Spin");
+  await game.untilVisible("FeatureVideo/Video0", { within: 10 });
+  await game.untilVisible("StickyLayer/Sticky00", { within: 10 });
+  assert.equal((await game.node("StickyLayer/Sticky00")).sprite, "symbol/10");
+  await playOut(game);
+});
+
+test("a 1 s press opens autoplay, whose ninth choice cannot be seen, and 10 spins run ten rounds", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  const texts = [];
+  for (let option = 0; option < 8; option++) texts.push(await game.text(`AutoplayPanel/Option${option}`));
+  assert.deepEqual(texts, [
+    "Until Feature",
+    "100 Spins",
+    "50 Spins",
+    "30 Spins",
+    "15 Spins",
+    "10 Spins",
+    "5 Spins",
+    "3 Spins",
+  ]);
+  assert.equal(await game.visible("AutoplayPanel/Option8"), false);
+  const before = game.server.requests.length;
+  await game.tap("AutoplayPanel/Option5");
+  await game.tap("AutoplayStart");
+  await game.frames(3);
+  assert.equal(await game.text("AutoplayCounter/Count"), "9");
+  // A swipe during autoplay, also in its pause between spins, starts no spin of its own.
+  for (let swipe = 0; swipe < 24; swipe++) {
+    await game.step(0.05);
+    await game.drag("SlotArea", { y: 90 });
+  }
+  await game.rest({ within: 200 });
+  assert.equal(game.server.requests.length - before, 10);
+  await game.checkBalance();
+});
+
+test("a silent server counts its misses from 1 / 15, and a pushed ExitUser leaves at once", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  const started = game.time;
+  await game.untilVisible("ReconnectPopup/text=1 / 15", { within: 10 });
+  near(game.time - started, 6, 2.1);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 40 });
+
+  const other = await open(t);
+  other.server.socketError("Session expired");
+  await other.untilVisible("DisconnectPopup/text=Your session has expired. Please relaunch the game.", { within: 3 });
+
+  const third = await open(t);
+  third.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  const left = await third.timeUntil(async () => !(await third.isInGame()), { every: 0.05, within: 5 });
+  // The lobby's own return takes a few frames; the exit's wait of 0.5 s is not among them.
+  assert.ok(left < 0.5, `ExitUser left after ${left} s`);
+});
+
+test("a result whose id is written with a blank is no result, and a later one plays", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => answer,
+    body: JSON.stringify({ id: "ResultData", success: true, matrix: [], payload: {} }).replace(
+      '"id":"ResultData"',
+      '"id": "ResultData"',
+    ),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.step(4);
+  assert.equal(await game.visible("Stop"), true, "the spin waits on");
+  assert.equal(await game.text("Balance"), "99.8");
+  assert.deepEqual(game.takeFaults(), []);
+});
+
+test("a link won on the last free spin ends the free spins once the bonus is over", async (t) => {
+  const game = await open(t);
+  game.server.force("link on the last free spin");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/FreeSpinTitle", { within: 40 });
+  await game.tap("FeatureStart");
+  // Through the bonus to the free spins' own end: its feature win, then the main game's backdrop.
+  const faces = [];
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      if (await game.tappable("FeatureStart")) {
+        if (await game.visible("FeatureWinFace")) faces.push(await game.text("FeatureWinFace/Amount"));
+        await game.tap("FeatureStart");
+      }
+      return faces.length === 2;
+    },
+    { within: 300, every: 0.25 },
+  );
+  await playOut(game);
+  assert.equal(await game.visible("SpinCounter"), false);
+  assert.equal((await game.node("FreeSpinBackdrop")).alpha, 0);
+});
+
+test("a diamond that every respin lists again pays its jackpot once at the end", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
+  game.server.force("end with diamonds");
+  await game.tap("Spin");
+  await game.until(
+    async () => {
+      for (const prompt of ["FeatureStart", "FeatureSpin"]) if (await game.tappable(prompt)) await game.tap(prompt);
+      return await game.member("SlotManager", "IsAtRest");
+    },
+    { within: 300, every: 0.1 },
+  );
+  const diamonds = new Set(
+    answers
+      .at(-1)
+      .payload.coinPositions.filter(({ symbolId }) => symbolId === 16)
+      .map(({ position }) => `${position}`),
+  );
+  // The trigger's own diamond plays before the bonus, and every diamond once at its end.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "jackpot-win").length, 1 + diamonds.size);
+  await game.checkBalance();
+});
+
+test("a second init resets the bet and enters again; a result without a balance keeps the one shown", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet"), "0.4");
+  const entered = game.entered.length;
+  const rules = (await import("./server.mjs")).default;
+  game.server.push("game:init", JSON.stringify(rules.init({ player: { balance: game.server.balance } })));
+  await game.step(0.5);
+  assert.equal(await game.text("TotalBet"), "0.2");
+  assert.equal(game.entered.length, entered + 1);
+
+  await game.play("null balance");
+  assert.equal(await game.text("Balance"), "100");
+});
+
+test("an answer without a payload ends the spin with the server's balance, and the next spin plays", async (t) => {
+  const game = await open(t);
+  await game.play("no payload");
+  await game.checkBalance();
+  assert.equal(await game.tappable("Spin"), true);
+  await game.play("lines");
+  await game.checkBalance();
+  game.takeFaults();
+});
+
+test("turbo stops 0.2 s after the answer, and 60 s without the host's focus close the link", async (t) => {
+  const game = await open(t);
+  await game.tap("Turbo");
+  game.server.force("loss");
+  await game.tap("Spin");
+  const landed = await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.05, within: 5 });
+  assert.ok(landed < 1.2, `a turbo spin ran ${landed} s`);
+  await game.rest();
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 3 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a cash collect flies every coin's amount into its display, which ends on the server's total", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("cash collect");
+  await game.tap("Spin");
+  await game.untilVisible("CoinWinDisplay", { within: 40 });
+  await game.untilVisible("FlyingTexts/Trail", { within: 5 });
+  const { totalValue } = answers[0].payload.cashCollectResult;
+  await game.until(async () => (await game.text("CoinWinDisplay/Amount")) === String(totalValue), { within: 20 });
+  await playOut(game);
+});
+
+test("two lines show together once, then one by one with their payout, until the next spin", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.rest();
+  const { lineWins } = answers[0].payload;
+  assert.ok(lineWins.length >= 2, `${lineWins.length} lines`);
+  const cellOf = ({ positions, pattern }, index) => `Anim${pattern[positions[index]]}${positions[index]}`;
+  // After the combined phase, the first line alone, its payout on its last cell.
+  await game.until(async () => game.visible(`${cellOf(lineWins[0], lineWins[0].positions.length - 1)}/PayoutWin`), {
+    within: 8,
+  });
+  assert.equal(
+    await game.text(`${cellOf(lineWins[0], lineWins[0].positions.length - 1)}/PayoutWin`),
+    String(lineWins[0].payout),
+  );
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible(`${cellOf(lineWins[0], 0)}`), false);
+  await game.rest();
+});
+
+test("errors end the game with Exit, another device warns, and too little balance only informs", async (t) => {
+  const game = await open(t);
+  game.server.socketError("Something broke");
+  await game.untilVisible("ErrorPopup/text=Server Error", { within: 3 });
+  assert.ok(await game.visible("ErrorPopup/text=Something broke"));
+  assert.equal(await game.text("ErrorPopup/Ok"), "Exit");
+
+  const other = await open(t);
+  other.server.anotherDevice();
+  await other.untilVisible("ErrorPopup/text=Warning", { within: 3 });
+  assert.ok(
+    await other.visible(
+      "ErrorPopup/text=Your account has been logged in from another device. This session will be closed.",
+    ),
+  );
+
+  const poor = await open(t, { balance: 0.1 });
+  await poor.untilVisible("ErrorPopup/text=Information", { within: 3 });
+  assert.ok(await poor.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."));
+  assert.equal(await poor.text("ErrorPopup/Ok"), "OKAY");
+  await poor.tap("ErrorPopup/Ok");
+  await poor.step(1);
+  assert.equal(await poor.isInGame(), true);
+  const before = poor.server.requests.length;
+  await poor.tap("Spin");
+  await poor.step(1.5);
+  assert.equal(poor.server.requests.length, before, "no spin is sent without the funds");
+});
+
+test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit asks, then leaves", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("50x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  const opened = game.time;
+  assert.equal(await game.visible("WinTypePopup/Tier"), false, "the tiers come with the count");
+  const final = String(answers[0].payload.winAmount);
+  await game.until(async () => (await game.text("WinTypePopup/Amount/Value")) === final, { within: 10, every: 0.05 });
+  near(game.time - opened, 6, 0.2);
+  assert.equal((await game.node("WinTypePopup/Tier/Art")).sprite.startsWith("mega-win-art"), true);
+  await game.untilHidden("WinTypePopup", { within: 3 });
+  near(game.time - opened, 8, 0.25);
+  await game.rest();
+  await game.checkBalance();
+
+  await game.tap("Exit");
+  await game.tapThrough("QuitPopup/Yes");
+  await game.untilVisible("LoadingPopup", { within: 2 });
+  await game.untilLeft();
+});
+
+test("the settings' sliders keep the music and effect levels under the game's own keys", async (t) => {
+  const { readFileSync } = await import("node:fs");
+  const path = await import("node:path");
+  const game = await open(t);
+  await game.tap("Settings");
+  await game.step(0.5);
+  await game.drag("SettingsPanel/Music", { x: 400 });
+  await game.drag("SettingsPanel/Sound", { x: -400 });
+  await game.step(0.2);
+  const stored = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.equal(stored.music_volume, 1);
+  assert.equal(stored.sfx_volume, 0);
+  await game.tap("SettingsClose");
+  await game.untilHidden("SettingsPanel", { within: 2 });
+});
+
+test("free spins won in a bonus whose trigger won its own count first the bonus's, then the trigger's", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) });
+  game.server.force("free spins won inside with the trigger's own");
+  await game.tap("Spin");
+  const counts = [];
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      if (await game.visible("FreeSpinTitle")) return true;
+      if (await game.tappable("FeatureStart")) await game.tap("FeatureStart");
+      const shown = (await game.visible("SpinCounter/Count")) ? await game.text("SpinCounter/Count") : "";
+      if (shown && counts.at(-1) !== shown && !(await game.visible("BonusSlot"))) counts.push(shown);
+      return false;
+    },
+    { within: 200, every: 0.1 },
+  );
+  // The bonus's spins, out of all but the trigger's own; then the trigger's with them.
+  const own = answers[0].payload.freeSpinResult.freeSpinCount;
+  const { totalFreeSpins } = answers.at(-1).payload.freeSpinResult;
+  assert.deepEqual(counts.slice(-2), [`0/${totalFreeSpins - own}`, `0/${totalFreeSpins}`]);
+  await game.tap("FeatureStart");
+  await playOut(game, 300);
+});
+
+test("a tap on the big win ends its count at once, and a second tap closes it", async (t) => {
+  const game = await open(t);
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  await game.step(0.5);
+  await game.tap("WinTypePopup/Skip");
+  await game.frames(2);
+  assert.equal(await game.text("WinTypePopup/Amount/Value"), "5");
+  near((await game.node("WinTypePopup/Amount")).scale.x, 1.2, 0.01);
+  await game.tap("WinTypePopup/Skip");
+  await game.untilHidden("WinTypePopup", { within: 1 });
+  await playOut(game);
+});
