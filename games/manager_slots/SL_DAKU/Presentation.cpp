@@ -34,14 +34,6 @@ void AudioController::PlayButtonAudio(std::string_view type) {
     audio->Play(type == "spin" ? "spinButton" : "uiButton");
 }
 
-void AudioController::ToggleMute(float value, std::string_view type) {
-    if (type == "bg") return audio->SetMusicVolume(value);
-    static const std::array<std::string, 3> buttons{"button", "spin", "thirdCol"};
-    static const std::array<std::string, 1> wins{"wl"};
-    if (type == "button") audio->LevelSources(buttons, value);
-    else if (type == "wl") audio->LevelSources(wins, value);
-}
-
 ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
     : WinLines(board.AddChild("Amounts"), reels, audio), cells(board, reels, Rgb(0x02061a, 0.55f)) {
     showsCombinedAmount = false;

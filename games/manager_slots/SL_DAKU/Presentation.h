@@ -20,8 +20,6 @@ public:
     void PlayThirdColSpinAudio();
     void StopThirdColSpinAudio();
     void PlayButtonAudio(std::string_view type);
-    /// Below 0.1 mutes. "bg" is the music, "button" the buttons and reels, "wl" the wins.
-    void ToggleMute(float value, std::string_view type);
 
 private:
     Ref<GameAudio> audio;
