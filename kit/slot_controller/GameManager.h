@@ -131,6 +131,8 @@ protected:
     const Ref<UIManager> ui;
     const Hud hud;
     InitData init;
+    /// The latest init as it came, for a game that reads more of it than `init` holds.
+    Json initMessage;
     /// Whether the latest spin was answered with a result that could be used.
     bool hasResult = false;
     /// Auto spin was started without a count.
