@@ -22,8 +22,10 @@ struct Symbol {
     std::string name;
     double payout = 0;
     std::vector<int> multiplier;
+    /// What the paytable says of a feature's symbol, for a server that sends it.
+    std::string description;
 };
-RECORD(Symbol, name, payout, multiplier)
+RECORD(Symbol, name, payout, multiplier, description)
 
 struct Paylines {
     std::vector<Symbol> symbols;
