@@ -24,13 +24,14 @@ void SymbolCell::SetSymbol(int newId) {
     frames->textureArray = Assets::FindSequence(fmt::format("{}/{}", motion.frames, id));
     frames->AnimationSpeed =
         motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
+    if (motion.scaleOf) frames->ScaleSize = motion.scaleOf(id);
 }
 
 void SymbolCell::StartAnimation(bool boxed) {
     box->GetNode().SetActive(boxed);
     if (!frames->textureArray.empty()) {
         frames->StartAnimation();
-        if (motion.scaleOf) picture->GetNode().SetScale(Vec2(motion.scaleOf(id)));
+        if (motion.scaleOf) frames->ScaleUp();
     } else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
