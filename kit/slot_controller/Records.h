@@ -22,8 +22,10 @@ struct Symbol {
     std::string name;
     double payout = 0;
     std::vector<int> multiplier;
+    /// The rule text of a symbol that pays in a way of its own.
+    std::string description;
 };
-RECORD(Symbol, name, payout, multiplier)
+RECORD(Symbol, name, payout, multiplier, description)
 
 struct Paylines {
     std::vector<Symbol> symbols;
