@@ -241,6 +241,7 @@ Routine Slot_Manager::AfterSpin() {
     state->isFreeSpin = true;
     // An award during free plays replaces the count that the running routine plays down.
     if (entering) co_await FreeSpinRoutine();
+    else face->SetFreeSpinUI();
 }
 
 Routine Slot_Manager::FreeSpinRoutine() {

@@ -5,8 +5,13 @@ namespace Platform::Games::SL_QAZU {
 constexpr int lampCount = 5;
 constexpr std::array winTitles{"Big win", "Huge win", "Mega win", "Jackpot"};
 
-Interface& Interface::Build(Node& board, Node& celebrations, UIManager& ui) {
+Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
+    Node& board = *cabinet.board;
+    Node& celebrations = *cabinet.celebrations;
+    UIManager& ui = *cabinet.ui;
     Interface& self = board.Add<Interface>(ui);
+    self.bg = cabinet.backdrop;
+    self.reeelBg = reelFrame;
     self.spinInfoText = Text(board, "SpinInfo", {.at = {0, -360}, .size = {1100, 44}, .fontSize = 30});
 
     Node& lamps = board.AddChild("Lamps", {.at = {700, -10}});
@@ -96,18 +101,23 @@ void Interface::SetFreeSpinCount(int count, bool isFreeSpin) const {
 void Interface::SetFreeSpinUI() const {
     CloseFreeSpinPopup();
     freeSpinCounterObject->SetActive(false);
+    bg->SetSprite("backdrop-free");
+    reeelBg->SetSprite("frame-free");
     for (const Ref<Image>& planet : planets) planet->SetColor(Rgb(0xff7ad9));
 }
 
 void Interface::SetDefaultUI() const {
     freeSpinCounterObject->SetActive(true);
+    bg->SetSprite("backdrop");
+    reeelBg->SetSprite("frame");
     for (const Ref<Image>& planet : planets) planet->SetColor(Color::White);
 }
 
 void Interface::ShowWinPopup(int type, double amount) {
     if (type < 0 || type >= std::ssize(winTitles)) return CloseWinPopup();
     winTitle->SetText(winTitles[type]);
-    ui->OpenPopup(*winPopUpObject);
+    // Over the paytable and the settings, under the system popups.
+    winPopUpObject->SetActive(true);
     counting.Kill();
     counting = Tweens::Number(this, 0, amount, 2, [this](double value) {
                    winAmountText->SetText(FormatFixed(value, 3));
@@ -121,19 +131,19 @@ void Interface::ShowWinPopup(int type, double amount) {
 
 void Interface::CloseWinPopup() {
     closing.Stop();
-    ui->PlainPopups::ClosePopup(*winPopUpObject);
+    winPopUpObject->SetActive(false);
     counting.Kill();
     winAmountText->SetText("");
 }
 
 void Interface::ShowFreeSpinPopup(int count) const {
     freeSpinText->SetText(fmt::format("You are awarded {} free plays.", count));
-    ui->OpenPopup(*freeSpinObject);
+    freeSpinObject->SetActive(true);
 }
 
 void Interface::CloseFreeSpinPopup() const {
     freeSpinText->SetText("");
-    ui->PlainPopups::ClosePopup(*freeSpinObject);
+    freeSpinObject->SetActive(false);
 }
 
 UFO_controller& UFO_controller::Build(Node& board) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "kit/slot_controller/UIManager.h"
+#include "kit/slot_controller/Cabinet.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_QAZU {
@@ -10,7 +10,7 @@ namespace Platform::Games::SL_QAZU {
 /// free-play popups, the paytable texts and the free-spin look.
 class Interface : public Component {
 public:
-    static Interface& Build(Node& board, Node& celebrations, UIManager& ui);
+    static Interface& Build(const Cabinet& cabinet, Image& reelFrame);
     explicit Interface(UIManager& ui) : ui(ui) {}
 
     void InitUI(const std::vector<Symbol>& symbols, const FreeSpinRule& rule, double lineBet);
@@ -34,7 +34,7 @@ private:
     Ref<Label> winTitle, winAmountText, freeSpinText, wildText, jackPotText, freeSpinDetails;
     std::vector<Ref<Label>> SymbolsText, freeSpinCounters;
     std::vector<Ref<Node>> freeSpincounts;
-    Ref<Image> bg;
+    Ref<Image> bg, reeelBg;
     std::vector<Ref<Image>> planets;
     Tween counting;
     RoutineHandle closing;

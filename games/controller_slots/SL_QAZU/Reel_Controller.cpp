@@ -70,9 +70,11 @@ void Slot_Item::StopAnimations() {
 
 Reel_Controller& Reel_Controller::Build(const Cabinet& cabinet) {
     Node& board = cabinet.board->AddChild("Reels", {.at = {0, -10}});
-    Picture(board, "Frame", {.size = {columnWidth * columns + 80, iconSize * rows + 70}, .sprite = "frame"});
+    Image& frame =
+        Picture(board, "Frame", {.size = {columnWidth * columns + 80, iconSize * rows + 70}, .sprite = "frame"});
     Reel_Controller& reels =
         board.Add<Reel_Controller>(*cabinet.state, *cabinet.audio, Controller::ReelOptions{.startSound = "spin"});
+    reels.frame = frame;
     Node& grid = board.AddChild("Strips");
     const StripMotion still{.SpinTopY = 0, .SpinBottomY = 0, .RestY = 0};
     for (int col = 0; col < columns; ++col)
@@ -127,6 +129,8 @@ Routine Reel_Controller::StopSpin() {
         audio->Play(options.landingSound);
     }
     co_await Wait(std::abs(longest - d) + 0.1f);
+    // A stopped fill rests a moment before the cascades.
+    if (state->immediateStop) co_await Wait(0.5);
 }
 
 Routine Reel_Controller::ReArrangeMatrix(const std::vector<std::vector<int>>& iconsToFill) {

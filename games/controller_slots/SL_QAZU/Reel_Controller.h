@@ -34,6 +34,7 @@ private:
 class Reel_Controller : public Controller::SlotController {
 public:
     static Reel_Controller& Build(const Cabinet& cabinet);
+    Image& ReelFrame() const { return *frame; }
     using Controller::SlotController::SlotController;
 
     /// Every symbol falls out of the bottom, the top row slowest.
@@ -57,6 +58,8 @@ public:
 private:
     int RandomId(int reel) const override;
     Tween MoveTo(SlotCell& cell, float y, float seconds, Ease ease) const;
+
+    Ref<Image> frame;
 };
 
 } // namespace Platform::Games::SL_QAZU

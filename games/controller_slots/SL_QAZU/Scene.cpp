@@ -17,7 +17,7 @@ void BuildScene(Node& root) {
                                                                       {"shoot", "shoot"},
                                                                       {"blast", "blast"},
                                                                       {"pull", "pull"},
-                                                                      {"win", "wins", true, 0.8f},
+                                                                      {"win", "wins", false, 0.8f},
                                                                       {"bigwin", "wins"},
                                                                       {"megawin", "wins"}}},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
@@ -25,7 +25,7 @@ void BuildScene(Node& root) {
     Node& board = reels.GetNode();
     Payline_controller& paylines = Payline_controller::Build(board, {});
     UFO_controller& saucers = UFO_controller::Build(*cabinet.board);
-    Interface& face = Interface::Build(*cabinet.board, *cabinet.celebrations, *cabinet.ui);
+    Interface& face = Interface::Build(cabinet, reels.ReelFrame());
     root.Add<Slot_Manager>(cabinet, reels, saucers, paylines, face);
 }
 

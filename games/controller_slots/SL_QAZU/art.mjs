@@ -40,8 +40,15 @@ export default {
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["ringed-planet", "comet", "satellite"], dim: 0.25 }),
+    "backdrop-free": art.backdrop("space", {
+      scenery: ["flying-saucer", "alien", "comet"],
+      color: "#581c87",
+      second: "#0f766e",
+      dim: 0.25,
+    }),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [1160, 670], columns: 5 }),
+    "frame-free": art.frame({ style: "neon", color: "#f0abfc", size: [1160, 670], columns: 5 }),
     "win-box": art.winBox({ color: "#a7f3d0" }),
     ufo: art.emoji("flying-saucer"),
     planet: art.emoji("ringed-planet"),

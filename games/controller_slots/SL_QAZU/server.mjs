@@ -37,9 +37,9 @@ const bets = [0.1, 0.2, 0.5, 1, 2];
 const lines = payLines(20);
 // Consecutive cascades and the free plays that they award.
 const freeSpinTable = [
-  [3, 5],
   [4, 10],
   [5, 15],
+  [6, 20],
 ];
 const jackpot = { enabled: true, minSymbolCount: 5, defaultAmount: 1000 };
 const table = Object.fromEntries(pays.map(([five, four, three], id) => [id, { 5: five, 4: four, 3: three }]));
@@ -96,6 +96,8 @@ function deal(random, bet, rig) {
   return { bet, start, cascades, isJackpot, jackpotWin, lineTotal, win: money(lineTotal + jackpotWin) };
 }
 
+const onlyWilds = (grid, { winnings }) =>
+  winnings.every(({ symbolsToEmit }) => symbolsToEmit.every((place) => grid[place[0]][place[2]] === WILD));
 const plays = (count) => freeSpinTable.filter(([cascades]) => count >= cascades).at(-1)?.[1] ?? 0;
 /** A grid without a line, whose middle row holds `row`. */
 const middle = (row) => [[0, 5, 1, 6, 2], [...row], [3, 7, 4, 8, 0]];
@@ -116,17 +118,27 @@ export default {
       rig: { grid: middle([4, 4, 4, 9, 10]), cascades: 1 },
       when: (round) => round.cascades.length === 1,
     },
-    "three cascades": { rig: { grid: middle([4, 4, 4, 9, 10]), cascades: 3 } },
+    "three cascades": {
+      rig: { grid: middle([4, 4, 4, 9, 10]), cascades: 3 },
+      when: (round) => round.cascades.length === 3,
+    },
     "all-wild cascade": {
-      rig: { grid: middle([WILD, WILD, WILD, WILD, WILD]), cascades: 1 },
-      when: (round) => round.cascades.length === 1,
+      rig: {
+        grid: [
+          [WILD, WILD, WILD, 0, 1],
+          [WILD, WILD, WILD, 2, 3],
+          [WILD, WILD, WILD, 1, 0],
+        ],
+        cascades: 1,
+      },
+      when: (round) => round.cascades.length === 1 && onlyWilds(round.start, round.cascades[0]),
     },
     "big win": { rig: { grid: middle([10, 10, 10, 10, 10]), cascades: 1 }, when: tier(5, 10) },
     "huge win": { rig: { grid: middle([11, 11, 11, 11, 11]), cascades: 1 }, when: tier(10, 15) },
     "mega win": { rig: { grid: middle([WILD, WILD, WILD, WILD, WILD]), cascades: 1 }, when: tier(15, Infinity) },
     jackpot: { rig: { grid: calm, jackpot: true } },
     // During free spins this is the retrigger.
-    "free spins": { rig: { grid: middle([4, 4, 4, 9, 10]), cascades: 3 }, when: (round) => round.cascades.length >= 3 },
+    "free spins": { rig: { grid: middle([4, 4, 4, 9, 10]), cascades: 4 }, when: (round) => round.cascades.length >= 4 },
   },
   state: { remaining: 0, bet: 0.1 },
   connected: (session) => session.send("socketState", true),
