@@ -54,7 +54,9 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .debitSeconds = 0.4f,
                                .moneyDecimals = 3,
                                .takesLaterInit = false}),
-      reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {}
+      reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
+    hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
+}
 
 void Slot_Manager::Start() {
     Controller::GameManager::Start();

@@ -3,30 +3,37 @@
 namespace Platform::Games::SL_QAZU {
 
 constexpr int lampCount = 5;
+constexpr float saucerY = 380;
 constexpr std::array winTitles{"Big win", "Huge win", "Mega win", "Jackpot"};
 
 Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
     Node& board = *cabinet.board;
     Node& celebrations = *cabinet.celebrations;
     UIManager& ui = *cabinet.ui;
-    Interface& self = board.Add<Interface>(ui);
+    Interface& self = board.Add<Interface>();
     self.bg = cabinet.backdrop;
     self.reeelBg = reelFrame;
     self.spinInfoText = Text(board, "SpinInfo", {.at = {0, -360}, .size = {1100, 44}, .fontSize = 30});
 
     Node& lamps = board.AddChild("Lamps", {.at = {700, -10}});
     self.freeSpinCounterObject = lamps;
-    Text(lamps, "Caption", {.at = {0, 300}, .size = {180, 40}, .text = "Cascades", .fontSize = 26});
+    Text(lamps, "Caption", {.at = {0, 320}, .size = {200, 40}, .text = "Cascades", .fontSize = 26});
     for (int index = 0; index < lampCount; ++index) {
-        Node& lamp = lamps.AddChild(fmt::format("Lamp{}", index), {.at = {0, 220 - float(index) * 110}});
-        Picture(lamp, "Off", {.size = {96, 96}, .sprite = "lamp-off"});
-        Image& on = Picture(lamp, "On", {.size = {96, 96}, .sprite = "lamp-on"});
+        Node& lamp = lamps.AddChild(fmt::format("Lamp{}", index), {.at = {0, 250 - float(index) * 92}});
+        Picture(lamp, "Off", {.size = {80, 80}, .sprite = "lamp-off"});
+        Image& on = Picture(lamp, "On", {.size = {80, 80}, .sprite = "lamp-on"});
         on.GetNode().SetActive(false);
         self.freeSpincounts.emplace_back(on.GetNode());
-        self.freeSpinCounters.emplace_back(Text(lamp, "Count", {.size = {80, 50}, .fontSize = 34}));
+        Text(lamp, "Number", {.size = {70, 50}, .text = std::to_string(index + 1), .fontSize = 32});
     }
-    for (const auto& [name, x] : {std::pair{"PlanetLeft", -720.0f}, std::pair{"PlanetRight", 720.0f}})
-        self.planets.emplace_back(Picture(board, name, {.at = {x, 330}, .size = {140, 140}, .sprite = "planet"}));
+    // What the free-spin rule asks for, under the lamps.
+    Text(lamps, "FreePlaysFrom", {.at = {0, -190}, .size = {220, 36}, .text = "Free plays from", .fontSize = 22});
+    for (int index = 0; index < 3; ++index)
+        self.freeSpinCounters.emplace_back(
+            Text(lamps, fmt::format("Counter{}", index),
+                 {.at = {(float(index) - 1) * 60, -235}, .size = {56, 44}, .fontSize = 30}));
+    for (const auto& [name, x] : {std::pair{"PlanetLeft", -620.0f}, std::pair{"PlanetRight", 620.0f}})
+        self.planets.emplace_back(Picture(board, name, {.at = {x, 410}, .size = {110, 110}, .sprite = "planet"}));
 
     Node& win = celebrations.AddChild("WinPopup", {.anchor = Anchor::Fill});
     Panel(win, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.6f)});
@@ -39,8 +46,9 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
 
     Node& free = celebrations.AddChild("FreeSpinPopup", {.anchor = Anchor::Fill});
     Panel(free, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.6f)});
-    Picture(free, "Saucer", {.at = {0, 160}, .size = {420, 260}, .sprite = "ufo"});
-    self.freeSpinText = Title(free, "Text", {.at = {0, -80}, .size = {1200, 120}, .fontSize = 64});
+    Panel(free, "Plate", {.at = {0, 20}, .size = {1100, 460}, .fill = Rgb(0x0b1030, 0.92f), .radius = 40});
+    Picture(free, "Saucer", {.at = {0, 140}, .size = {300, 190}, .sprite = "ufo"});
+    self.freeSpinText = Title(free, "Text", {.at = {0, -90}, .size = {1040, 120}, .fontSize = 60});
     free.SetActive(false);
     self.freeSpinObject = free;
 
@@ -151,8 +159,8 @@ UFO_controller& UFO_controller::Build(Node& board) {
     UFO_controller& self = layer.Add<UFO_controller>();
     self.layer = layer;
     for (int col = 0; col < 5; ++col) {
-        Node& holder = layer.AddChild(fmt::format("Saucer{}", col), {.at = {(float(col) - 2) * columnWidth, 400}});
-        Image& ufo = Picture(holder, "Ufo", {.size = {170, 100}, .sprite = "ufo"});
+        Node& holder = layer.AddChild(fmt::format("Saucer{}", col), {.at = {(float(col) - 2) * columnWidth, saucerY}});
+        Image& ufo = Picture(holder, "Ufo", {.size = {136, 80}, .sprite = "ufo"});
         ImageAnimation& lights = ImageAnimation::On(ufo, {}, true);
         lights.SetSequence("ufo-lights");
         lights.restPicture = {};
@@ -168,14 +176,14 @@ void UFO_controller::StartUfoVerticalMove() {
     for (int index = 0; index < std::ssize(holders); ++index) {
         Node& holder = *holders[index];
         const float from = index % 2 == 0 ? 25 : -25;
-        holder.SetY(400 + from);
-        hover.push_back(Tweens::MoveY(holder, 400 - from, 2.5f).SetLoops(Tween::endless, Loop::Yoyo));
+        holder.SetY(saucerY + from);
+        hover.push_back(Tweens::MoveY(holder, saucerY - from, 2.5f).SetLoops(Tween::endless, Loop::Yoyo));
     }
 }
 
 void UFO_controller::StopUfoVerticalMove() {
     for (Tween& tween : hover) tween.Kill();
-    for (const Ref<Node>& holder : holders) holder->SetY(400);
+    for (const Ref<Node>& holder : holders) holder->SetY(saucerY);
 }
 
 std::array<int, 3> UFO_controller::uFoAnimation(Place place) {
@@ -192,7 +200,7 @@ void UFO_controller::Shoot(const std::array<int, 3>& shot) {
     StopUfoVerticalMove();
     const Node& holder = *holders.at(shot[2]);
     Image& laser =
-        Picture(*layer, "Laser", {.at = {holder.Position().x, 400 - 65}, .size = {40, 120}, .sprite = "laser"});
+        Picture(*layer, "Laser", {.at = {holder.Position().x, saucerY - 45}, .size = {40, 120}, .sprite = "laser"});
     const Vec2 target{(float(shot[0]) - 2) * columnWidth, (1 - float(shot[1])) * iconSize};
     Node& node = laser.GetNode();
     const Vec2 from = node.Position();
@@ -204,7 +212,7 @@ void UFO_controller::Pull(Place place) {
     StopUfoVerticalMove();
     const float height = place.row == 1 ? 1.75f : place.row == 2 ? 2.5f : 1;
     const Node& holder = *holders.at(place.col);
-    Node& beam = layer->AddChild("Beam", {.at = {holder.Position().x, 400}});
+    Node& beam = layer->AddChild("Beam", {.at = {holder.Position().x, saucerY}});
     Image& picture = Picture(beam, "Light", {.at = {0, -100}, .size = {170, 200}, .sprite = "beam"});
     picture.SetAlpha(0.85f);
     beam.SetScale({1, height});

@@ -11,7 +11,6 @@ namespace Platform::Games::SL_QAZU {
 class Interface : public Component {
 public:
     static Interface& Build(const Cabinet& cabinet, Image& reelFrame);
-    explicit Interface(UIManager& ui) : ui(ui) {}
 
     void InitUI(const std::vector<Symbol>& symbols, const FreeSpinRule& rule, double lineBet);
     void SetSpinInfo(const std::string& text) const { spinInfoText->SetText(text); }
@@ -29,7 +28,6 @@ public:
     Ref<Label> spinInfoText;
 
 private:
-    Ref<UIManager> ui;
     Ref<Node> winPopUpObject, freeSpinObject, freeSpinCounterObject, paytable;
     Ref<Label> winTitle, winAmountText, freeSpinText, wildText, jackPotText, freeSpinDetails;
     std::vector<Ref<Label>> SymbolsText, freeSpinCounters;
