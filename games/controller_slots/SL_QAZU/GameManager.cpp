@@ -80,8 +80,9 @@ void Slot_Manager::ShowBet() {
     Controller::GameManager::ShowBet();
     face->InitUI(init.uiData.paylines.symbols, features.freeSpin, LineBet());
     if (!state->isSpinning)
-        face->SetSpinInfo(fmt::format("Total lines: {} x Bet per line: {} = Total bet: {}", init.gameData.lines.size(),
-                                      FormatNumber(LineBet()), FormatNumber(CurrentTotalBet())));
+        face->SetSpinInfo(fmt::format("Total lines: {0} x Bet per line: {1} = Total bet: {2}",
+                                      init.gameData.lines.size(), FormatNumber(LineBet()),
+                                      FormatNumber(CurrentTotalBet())));
 }
 
 ResultData Slot_Manager::ReadResult(const Json& answer) {
@@ -108,7 +109,7 @@ void Slot_Manager::ResetWinAnimation() {
     face->SetSpinInfo("Good Luck");
     face->SetFreeSpinCount(-1, false);
     winHighlight.Kill();
-    hud.playerCurrentWinning->GetNode().SetScale(1);
+    ResetWin();
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }
 
@@ -134,27 +135,29 @@ void Slot_Manager::RemoveAllLine(const std::vector<Winning>& winnings) {
         }
 }
 
-Routine Slot_Manager::OnSpinEnd() {
+Routine Slot_Manager::OnSpinEnd2() {
     audio->Stop("spin");
     if (!hasResult) {
         ShowServerBalance();
         co_return;
     }
     const Payload& payload = result.payload;
-    face->SetSpinInfo(state->isFreeSpin ? fmt::format("free spin left {} ", freeSpinCount) : "");
-    if (payload.totalWin > 0) {
-        winHighlight = Tweens::Scale(hud.playerCurrentWinning->GetNode(), 0.8f, 1).SetLoops(Tween::endless, Loop::Yoyo);
-    }
+    face->SetSpinInfo(state->isFreeSpin ? fmt::format("free spin left {0} ", freeSpinCount) : "");
+    if (payload.totalWin > 0) winHighlight = HighLightWin();
     if (payload.cascadeCount >= 1) {
         audio->Play("win");
         for (int index = 0; index < std::ssize(payload.cascades); ++index)
             co_await PlayCascade(payload.cascades[index], index);
     }
     UpdatePlayerInfo(payload.totalWin);
-    face->SetSpinInfo(payload.totalWin > 0 ? fmt::format("Total Winnings {} !", FormatNumber(payload.totalWin))
+    face->SetSpinInfo(payload.totalWin > 0 ? fmt::format("Total Winnings {0} !", FormatNumber(payload.totalWin))
                                            : "Better Luck Next Time");
     co_await ShowWinPopup(payload);
     UpdatePlayerInfo(payload.totalWin);
+}
+
+Tween Slot_Manager::HighLightWin() const {
+    return Tweens::Scale(hud.playerCurrentWinning->GetNode(), 0.8f, 1).SetLoops(Tween::endless, Loop::Yoyo);
 }
 
 Routine Slot_Manager::PlayCascade(const Cascade& cascade, int index) {
@@ -166,8 +169,8 @@ Routine Slot_Manager::PlayCascade(const Cascade& cascade, int index) {
 
     UpdatePlayerInfo(cascade.currentCascadeWin);
     const std::string won = FormatNumber(cascade.currentCascadeWin);
-    face->SetSpinInfo(state->isFreeSpin ? fmt::format("free spin left {} You Won {} ", freeSpinCount, won)
-                                        : fmt::format("You Won {} ", won));
+    face->SetSpinInfo(state->isFreeSpin ? fmt::format("free spin left {0} You Won {1} ", freeSpinCount, won)
+                                        : fmt::format("You Won {0} ", won));
     ShowAllLinesAtOnce(cascade.winnings);
     co_await Wait(0.7);
     RemoveAllLine(cascade.winnings);
@@ -227,8 +230,9 @@ Routine Slot_Manager::ShowWinPopup(const Payload& payload) {
     else if (win >= 5 * bet) type = 0;
     if (type < 0) co_return;
     audio->Play(type >= 2 ? "megawin" : "bigwin");
+    face->checkPopUpCompletion = false;
     face->ShowWinPopup(type, amount);
-    co_await WaitUntil([this] { return !face->IsWinPopupOpen(); });
+    co_await WaitUntil([this] { return face->checkPopUpCompletion; });
     audio->Stop("win");
 }
 

@@ -36,13 +36,18 @@ private:
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;
-    Routine OnSpinEnd() override;
+    Routine OnSpinEnd() override { return OnSpinEnd2(); }
+    /// The result's cascades, the total and its popup.
+    Routine OnSpinEnd2();
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return face->IsWinPopupOpen(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
 
     Routine PlayCascade(const Cascade& cascade, int index);
     Routine ShowWinPopup(const Payload& payload);
+    void ResetWin() const { hud.playerCurrentWinning->GetNode().SetScale(1); }
+    /// The win swells and shrinks while the cascades play.
+    Tween HighLightWin() const;
     Routine FreeSpinRoutine();
     std::vector<Place> SeparateSymbols(const std::vector<Place>& places, bool wild) const;
     void ShowAllLinesAtOnce(const std::vector<Winning>& winnings);

@@ -93,8 +93,8 @@ void Interface::InitUI(const std::vector<Symbol>& symbols, const FreeSpinRule& r
     for (int index = 0; index < std::ssize(rule.multiplier); ++index) {
         const std::vector<int>& pair = rule.multiplier[index];
         if (pair.size() < 2) continue;
-        if (index == 0) details += fmt::format("{} or more consecutive cascades trigger the free spins\n\n", pair[0]);
-        details += fmt::format("{} consecutive cascades awards {} free plays\n", pair[0], pair[1]);
+        if (index == 0) details += fmt::format("{0} or more consecutive cascades trigger the free spins\n\n", pair[0]);
+        details += fmt::format("{0} consecutive cascades awards {1} free plays\n", pair[0], pair[1]);
     }
     freeSpinDetails->SetText(details);
 }
@@ -140,12 +140,13 @@ void Interface::ShowWinPopup(int type, double amount) {
 void Interface::CloseWinPopup() {
     closing.Stop();
     winPopUpObject->SetActive(false);
+    checkPopUpCompletion = true;
     counting.Kill();
     winAmountText->SetText("");
 }
 
 void Interface::ShowFreeSpinPopup(int count) const {
-    freeSpinText->SetText(fmt::format("You are awarded {} free plays.", count));
+    freeSpinText->SetText(fmt::format("You are awarded {0} free plays.", count));
     freeSpinObject->SetActive(true);
 }
 

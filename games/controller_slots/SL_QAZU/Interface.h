@@ -26,6 +26,8 @@ public:
     void CloseFreeSpinPopup() const;
 
     Ref<Label> spinInfoText;
+    /// Set as the win popup closes, by the player or by itself.
+    bool checkPopUpCompletion = true;
 
 private:
     Ref<Node> winPopUpObject, freeSpinObject, freeSpinCounterObject, paytable;

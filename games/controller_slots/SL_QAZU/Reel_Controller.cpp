@@ -96,7 +96,7 @@ Tween Reel_Controller::MoveTo(SlotCell& cell, float y, float seconds, Ease ease)
         .SetEase(ease);
 }
 
-Routine Reel_Controller::StartSpin() {
+Routine Reel_Controller::ClearReel() {
     audio->Play(options.startSound);
     float longest = 0;
     for (const Ref<Strip>& strip : strips)
@@ -110,7 +110,7 @@ Routine Reel_Controller::StartSpin() {
     co_await Wait(longest);
 }
 
-Routine Reel_Controller::StopSpin() {
+Routine Reel_Controller::FillReelv1(std::function<void()> playFallAudio) {
     const float d = MinClearDuration();
     float longest = 0;
     for (const Ref<Strip>& strip : strips) {
@@ -126,7 +126,7 @@ Routine Reel_Controller::StopSpin() {
             ++step;
         }
         if (!quick) co_await Wait(d);
-        audio->Play(options.landingSound);
+        playFallAudio();
     }
     co_await Wait(std::abs(longest - d) + 0.1f);
     // A stopped fill rests a moment before the cascades.

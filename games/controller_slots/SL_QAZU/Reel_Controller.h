@@ -37,10 +37,16 @@ public:
     Image& ReelFrame() const { return *frame; }
     using Controller::SlotController::SlotController;
 
+    Routine StartSpin() override { return ClearReel(); }
+    Routine StopSpin() override {
+        return FillReelv1([this] { audio->Play(options.landingSound); });
+    }
+    /// Random symbols, as the game opens.
+    void PopulateSlot() { ShuffleMatrix(false); }
     /// Every symbol falls out of the bottom, the top row slowest.
-    Routine StartSpin() override;
-    /// The result falls in, column by column.
-    Routine StopSpin() override;
+    Routine ClearReel();
+    /// The result, already on the places, falls in column by column; `playFallAudio` as each column lands.
+    Routine FillReelv1(std::function<void()> playFallAudio);
     /// Survivors fall onto the emptied places and the server's symbols drop in above them.
     Routine ReArrangeMatrix(const std::vector<std::vector<int>>& iconsToFill);
 
@@ -56,6 +62,7 @@ public:
     float MinClearDuration() const { return state->turboMode ? 0.1f : 0.2f; }
 
 private:
+    void Start() override { PopulateSlot(); }
     int RandomId(int reel) const override;
     Tween MoveTo(SlotCell& cell, float y, float seconds, Ease ease) const;
 
