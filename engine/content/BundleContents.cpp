@@ -32,7 +32,7 @@ std::shared_ptr<Texture> ReadPage(const SharedArchive& archive, const Json& page
         if (!file) return Failure{file.Error()};
         return Bitmap::Decode(*file);
     };
-    return Texture::CreateDeferred(Side(page.At("width")), Side(page.At("height")), decode);
+    return Texture::CreateReloadable(Side(page.At("width")), Side(page.At("height")), decode);
 }
 
 Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<std::shared_ptr<Texture>>& pages) {

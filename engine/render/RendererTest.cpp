@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/TextureStorage.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/testing/SceneTest.h"
 
@@ -262,6 +263,46 @@ TEST_F(Batching, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
     Renderer::RedrawWindow();
     EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height() - 1)) << "the window lost its pixels";
     Renderer::SetClearColor(Color::Black);
+}
+
+TEST_F(Batching, AWindowLetsGoOfPicturesThatNoFrameDrawsAndDecodesThemAgainWhenOneDoes) {
+    int decodes = 0;
+    const auto page = Texture::CreateReloadable(4, 4, [&]() -> Result<Bitmap> {
+        ++decodes;
+        return Bitmap(4, 4, red);
+    });
+    const auto written = Texture::CreateReloadable(4, 4, [] { return Result<Bitmap>(Bitmap(4, 4, blue)); });
+    written->Update(Bitmap(4, 4, green));
+    Node& shown = AddImage(root, {0, 0}, {100, 100}, Sprite(page)).GetNode();
+    Node& other = AddImage(root, {200, 0}, {100, 100}, Sprite(written)).GetNode();
+    ASSERT_TRUE(Renderer::Screenshot()) << "makes the context current";
+    const auto draw = [] {
+        Renderer::BuildBatches();
+        return Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+    };
+    const std::size_t before = Texture::Storage::UploadedBytes();
+    draw();
+    EXPECT_EQ(decodes, 1);
+
+    shown.SetActive(false);
+    other.SetActive(false);
+    draw();
+    Seconds(Render::GlBackend::unseenSeconds / 2);
+    draw();
+    EXPECT_NE(page->GetStorage().handle, 0u) << "not drawn for a moment";
+    Seconds(Render::GlBackend::unseenSeconds);
+    draw();
+    EXPECT_EQ(page->GetStorage().handle, 0u);
+    EXPECT_TRUE(page->GetStorage().patches.empty());
+    EXPECT_NE(written->GetStorage().handle, 0u) << "its pixels were written, and no decoder has them";
+    EXPECT_LT(Texture::Storage::UploadedBytes(), before);
+
+    shown.SetActive(true);
+    EXPECT_TRUE(draw());
+    EXPECT_EQ(decodes, 2);
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(red));
+    other.SetActive(true);
+    EXPECT_THAT(Renderer::Screenshot()->At(640 + 200, 360), Is(green)) << "as written";
 }
 
 } // namespace

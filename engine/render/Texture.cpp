@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 
 namespace Engine {
@@ -25,6 +26,21 @@ struct ReleasedHandles {
 ReleasedHandles& Released() {
     static auto* released = new ReleasedHandles;
     return *released;
+}
+
+void Release(unsigned handle) {
+    const std::lock_guard lock(Released().mutex);
+    Released().handles.push_back(handle);
+}
+
+struct Reloadables {
+    std::mutex mutex;
+    std::set<Texture*> textures;
+};
+
+Reloadables& AllReloadable() {
+    static auto* all = new Reloadables;
+    return *all;
 }
 
 // Millions of pixels pass through here, at indices that the loop's own bound keeps inside.
@@ -119,12 +135,29 @@ int Texture::Storage::MipLevels(int width, int height) {
     return std::min(int(std::bit_width(unsigned(std::max(width, height)))), maxMipLevels);
 }
 
+void Texture::Storage::ForEachReloadable(const std::function<void(Texture&)>& visit) {
+    const std::lock_guard lock(AllReloadable().mutex);
+    for (Texture* texture : AllReloadable().textures) visit(*texture);
+}
+
+bool Texture::Storage::Unload() {
+    const std::unique_lock lock(decoding, std::try_to_lock);
+    if (!lock || !reloadable || !decoded) return false;
+    decoded = false;
+    patches = {};
+    CountUploaded(0);
+    if (handle) Release(std::exchange(handle, 0));
+    return true;
+}
+
 Texture::~Texture() {
+    if (storage->listed) {
+        const std::lock_guard lock(AllReloadable().mutex);
+        AllReloadable().textures.erase(this);
+    }
     --liveTextures;
     allUploadedBytes -= storage->uploadedBytes;
-    if (!storage->handle) return;
-    const std::lock_guard lock(Released().mutex);
-    Released().handles.push_back(storage->handle);
+    if (storage->handle) Release(storage->handle);
 }
 
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap) {
@@ -142,6 +175,14 @@ std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, Decoder 
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateReloadable(int width, int height, Decoder decoder) {
+    auto texture = CreateDeferred(width, height, std::move(decoder));
+    texture->storage->reloadable = texture->storage->listed = true;
+    const std::lock_guard lock(AllReloadable().mutex);
+    AllReloadable().textures.insert(texture.get());
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, PixelFormat format) {
     std::shared_ptr<Texture> texture(new Texture(width, height));
     texture->storage->format = format;
@@ -149,15 +190,16 @@ std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, PixelFormat
 }
 
 void Texture::Decode() {
-    std::call_once(storage->decoded, [this] {
-        const Decoder decoder = std::exchange(storage->decoder, nullptr);
-        if (!decoder) return;
-        Result<Bitmap> bitmap = decoder();
-        if (!bitmap) Log::Error("A picture could not be decoded: {}", bitmap.Error());
-        else if (bitmap->width != width || bitmap->height != height)
-            Log::Error("A picture is {}x{} where {}x{} was announced", bitmap->width, bitmap->height, width, height);
-        else AddWhole(*storage, std::move(*bitmap));
-    });
+    const std::lock_guard lock(storage->decoding);
+    if (std::exchange(storage->decoded, true)) return;
+    const Decoder decoder = storage->reloadable ? storage->decoder : std::exchange(storage->decoder, nullptr);
+    if (!decoder) return;
+    Result<Bitmap> bitmap = decoder();
+    if (!bitmap) Log::Error("A picture could not be decoded: {}", bitmap.Error());
+    else if (bitmap->width != width || bitmap->height != height)
+        Log::Error("A picture is {}x{} where {}x{} was announced", bitmap->width, bitmap->height, width, height);
+    else AddWhole(*storage, std::move(*bitmap));
+    storage->seen = 0;
 }
 
 void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<const std::uint8_t> pixels) {
@@ -168,6 +210,12 @@ void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<cons
         throw std::out_of_range("an update does not fit its texture");
     if (areaWidth == 0 || areaHeight == 0) return;
     Decode();
+    {
+        // Its decoder would undo what is written here.
+        const std::lock_guard lock(storage->decoding);
+        storage->reloadable = false;
+        storage->decoder = nullptr;
+    }
 
     // Writing into a waiting patch where one covers the area keeps memory bounded when nothing is ever uploaded.
     auto& patches = storage->patches;

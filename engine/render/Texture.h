@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<Texture> Create(Bitmap bitmap);
     /// Art whose decoder runs once, when its pixels are first needed, and never if nothing rasterizes it.
     static std::shared_ptr<Texture> CreateDeferred(int width, int height, Decoder decoder);
+    /// Deferred art whose decoder can run again: in a window the back end lets go of its pixels while no frame draws
+    /// it, and decodes them anew when one does.
+    static std::shared_ptr<Texture> CreateReloadable(int width, int height, Decoder decoder);
     /// Transparent and without mipmaps, to be filled with `Update`.
     static std::shared_ptr<Texture> CreateBlank(int width, int height, PixelFormat format = PixelFormat::Rgba);
     ~Texture();

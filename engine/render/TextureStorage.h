@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct Texture::Storage {
     static std::vector<unsigned> TakeReleasedHandles();
     /// Whether some wait for the back end to let go of them.
     static bool HasReleasedHandles();
+    /// Visits, under a lock, each texture made by `CreateReloadable` that still exists; it must not be released from
+    /// the visit.
+    static void ForEachReloadable(const std::function<void(Texture&)>& visit);
     /// How many textures exist, for leak checks.
     static int LiveCount();
     /// What the back end holds for all textures, mipmaps included.
@@ -36,10 +41,22 @@ struct Texture::Storage {
 
     int BytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }
 
+    /// Lets go of the pixels of a reloadable texture, in memory and in the back end, so that they are decoded anew when
+    /// it is next drawn. False when it holds none, cannot be decoded again, or is being decoded on another thread.
+    bool Unload();
+
     PixelFormat format = PixelFormat::Rgba;
     bool mipmapped = false;
     Decoder decoder;
-    std::once_flag decoded;
+    /// Held while the decoder runs.
+    std::mutex decoding;
+    bool decoded = false;
+    /// Its decoder is kept, to run again after `Unload`.
+    bool reloadable = false;
+    bool listed = false;
+    /// For the back end, on its own clock: when a frame last drew it, or when it was first found holding pixels that
+    /// no frame had drawn; 0 when it got its pixels since the back end last looked.
+    std::atomic<double> seen = 0;
     std::vector<Patch> patches;
     /// 0 until the back end has it.
     unsigned handle = 0;

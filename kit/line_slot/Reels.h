@@ -55,6 +55,8 @@ public:
     Reels(Node& node, ReelOptions options);
 
     const ReelOptions& Options() const { return options; }
+    /// For a game whose pace the player chooses: the loop of every start from now on.
+    void SetLoopSeconds(float seconds) { options.motion.loopSeconds = seconds; }
     GridShape Shape() const { return {options.rows, options.reels, int(pictures.size())}; }
     bool Has(Cell cell) const;
     SymbolCell& At(Cell cell) const { return *columns.at(cell.reel).cells.at(cell.row); }

@@ -317,3 +317,21 @@ export async function checkWinOverPaytable(
   await game.tap("AutoSpinStop");
   await game.rest();
 }
+
+/**
+ * A player's `assist` that marks each moment's height once, for the contact sheet: `moments` maps a name to
+ * `[isShowing(game), seconds]`, the moment pictured once it has shown for so long.
+ */
+export function pictureMoments(moments) {
+  const pictured = new Set();
+  const seen = new Map();
+  return async (game) => {
+    for (const [moment, [isShowing, after]] of Object.entries(moments)) {
+      if (pictured.has(moment) || !(await isShowing(game))) continue;
+      if (!seen.has(moment)) seen.set(moment, game.time);
+      if (game.time - seen.get(moment) < after) continue;
+      pictured.add(moment);
+      await game.atHeight();
+    }
+  };
+}

@@ -64,7 +64,10 @@ void Session::WatchHeartbeat() {
     });
     heartbeat.onUnsteady.Add(this, [this, limit](int misses) { onUnsteady.Raise(misses, limit); });
     heartbeat.onSteady.Add(this, [this] { onSteady.Raise(); });
-    heartbeat.onLatency.Add(this, [this](int milliseconds) { onLatency.Raise(milliseconds); });
+    heartbeat.onLatency.Add(this, [this](int milliseconds) {
+        Write(Log::Level::Info, options.log.latency, std::to_string(milliseconds));
+        onLatency.Raise(milliseconds);
+    });
     heartbeat.onGaveUp.Add(this, [this, limit] {
         Write(Log::Level::Warning, options.log.gaveUp, std::to_string(limit));
         LoseLink(LinkLoss::MissedPongs);
@@ -87,9 +90,9 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
             address &&
             (options.schemes.empty() || std::ranges::find(options.schemes, address->scheme) != options.schemes.end());
         if (!hasScheme || (token.empty() && options.requiresToken)) {
-            if (!hasScheme && !options.log.invalidAddress.empty())
-                Write(Log::Level::Error, options.log.invalidAddress, Trim(url));
-            else Write(Log::Level::Error, options.log.missingAuth);
+            const Log::Level level = options.log.refusedHandOff;
+            if (!hasScheme && !options.log.invalidAddress.empty()) Write(level, options.log.invalidAddress, Trim(url));
+            else Write(level, options.log.missingAuth);
             const bool losesLink = options.errors != SocketErrors::Report || options.failedStartLosesLink;
             if (!gameSocket && losesLink) LoseLink(LinkLoss::ConnectFailed);
             return;
@@ -120,10 +123,14 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
 
 void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
+    if (options.ignoresEmptyHandOff) {
+        const Result<Json> parsed = Json::Parse(jsonData);
+        if (Trim(jsonData).empty() || (parsed && parsed->IsNull())) return;
+    }
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
     else {
-        Write(Log::Level::Error, options.log.invalidAuth, data.Error());
+        Write(options.log.refusedHandOff, options.log.invalidAuth, data.Error());
         if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
     }
 }

@@ -92,12 +92,16 @@ struct SessionLog {
     std::string pong = "";
     std::string pongPayload = "";
     std::string pingCheck = "";
+    /// Each pong's latency in whole milliseconds ("{0}"), for a game whose pings are debugged.
+    std::string latency = "";
     /// An answer that no request and no handler takes.
     std::string unsupported = "";
     /// A checked hand-off without an address or a token.
     std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
     /// With one, a checked hand-off whose address is refused writes this instead; "{0}" is the address.
     std::string invalidAddress = "";
+    /// The level of `missingAuth`, `invalidAddress` and `invalidAuth`: a hand-off that is refused or does not read.
+    Log::Level refusedHandOff = Log::Level::Error;
 };
 
 /// The defaults are those of most games; each game names where it differs.
@@ -127,6 +131,8 @@ struct SessionOptions {
     /// A one-text hand-off that cannot be read, before any link is set up, loses the link so that the player is told;
     /// otherwise it is only logged.
     bool unreadableHandOffLosesLink = false;
+    /// A one-text hand-off that reads as no record at all, such as "null", is ignored without a word.
+    bool ignoresEmptyHandOff = false;
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;

@@ -15,7 +15,11 @@ const auto managerInfo =
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options)
     : options(std::move(options)), session(cabinet.session), audio(cabinet.audio), state(cabinet.state), ui(cabinet.ui),
       hud(cabinet.hud), reels(reels) {
-    session->OnInit<InitData>(this, [this](const InitData& data) { TakeInit(data); });
+    session->OnInit<Json>(this, [this](const Json& message) {
+        const InitData data = ReadMessage<InitData>(message);
+        initMessage = message;
+        TakeInit(data);
+    });
 }
 
 void GameManager::Start() {

@@ -39,6 +39,8 @@ struct SpinOptions {
     std::optional<int> moneyDecimals = {};
     /// Otherwise an init after the first is logged and changes nothing.
     bool takesLaterInit = true;
+    /// The request leaves as the reels begin to turn, rather than once they all run.
+    bool requestsBeforeReels = false;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto
@@ -88,6 +90,8 @@ protected:
     virtual void SetAutoSpinUI(bool autoActive);
     /// Before each automatic spin; negative without a count.
     virtual void ShowAutoSpinsLeft(int /*remaining*/) {}
+    /// The pause after an automatic spin, before the next.
+    virtual float AutoSpinDelay() const { return options.autoSpinDelay; }
     virtual void StopAutoSpinSequence();
     virtual Routine LandReels() { return reels->StopSpin(); }
     /// The spin request's payload: by default `{"betIndex"}` alone.
@@ -131,6 +135,8 @@ protected:
     const Ref<UIManager> ui;
     const Hud hud;
     InitData init;
+    /// The latest init as it came, for a game that reads more of it than `init` holds.
+    Json initMessage;
     /// Whether the latest spin was answered with a result that could be used.
     bool hasResult = false;
     /// Auto spin was started without a count.

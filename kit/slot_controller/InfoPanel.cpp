@@ -43,6 +43,38 @@ void InfoPanel::AddIndicators() {
     ShowIndicator(0);
 }
 
+namespace {
+
+/// Which page shows, for the arrows.
+class PageTurner : public Component {
+public:
+    explicit PageTurner(InfoPanel panel) : panel(std::move(panel)) {}
+
+    void Turn(int direction) {
+        const int next = current + (direction > 0 ? 1 : -1);
+        if (next < 0 || next >= std::ssize(panel.paytableList)) return;
+        panel.paytableList[current]->SetActive(false);
+        panel.paytableList[next]->SetActive(true);
+        current = next;
+        panel.ShowIndicator(current);
+    }
+
+private:
+    InfoPanel panel;
+    int current = 0;
+};
+
+} // namespace
+
+void InfoPanel::AddArrows(UIManager& ui) const {
+    PageTurner& turner = node->Add<PageTurner>(*this);
+    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
+        Button& arrow = RoundButton(
+            *node, name, {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
+        ui.SetButton(arrow, turner, [&turner, direction] { turner.Turn(direction); });
+    }
+}
+
 void InfoPanel::ShowIndicator(int current) const {
     for (int index = 0; index < std::ssize(pageIndicators); ++index)
         pageIndicators[index]->icon->SetColor(index == current ? gold : Rgb(0xffffff, 0.3f));

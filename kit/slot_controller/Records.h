@@ -22,7 +22,7 @@ struct Symbol {
     std::string name;
     double payout = 0;
     std::vector<int> multiplier;
-    /// The rule text of a symbol that pays in a way of its own.
+    /// What the paytable says of a feature's symbol, for a server that sends it.
     std::string description;
 };
 RECORD(Symbol, name, payout, multiplier, description)

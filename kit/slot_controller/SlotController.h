@@ -32,7 +32,7 @@ public:
     /// Ends when every reel loops.
     virtual Routine StartSpin();
     /// Throws a `RoundFailure` unless the matrix has the board's shape and a picture for each id.
-    void Check(const Matrix& matrix) const;
+    virtual void Check(const Matrix& matrix) const;
     virtual void PopulateSlotMatrix(const Matrix& matrix);
     /// Ends when every reel rests. Without a result they land on the symbols that they hold.
     virtual Routine StopSpin() { return LandReels(ReelCount()); }

@@ -38,12 +38,20 @@ Routine GameManager::OnSpin() {
     if (IsPaidSpin()) DebitBalance();
     state->immediateStop = false;
     ShowStopButton(ShowsStopButton());
-    co_await reels->StartSpin();
-
-    co_await GuardRound(AccumulateResult(), [this](const RoundFailure&) {
-        ReadPayload({});
-        EndAutoSpin();
-    });
+    const auto request = [this] {
+        return GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+            ReadPayload({});
+            EndAutoSpin();
+        });
+    };
+    if (options.requestsBeforeReels) {
+        const RoutineHandle answer = StartRoutine(request());
+        co_await reels->StartSpin();
+        co_await answer;
+    } else {
+        co_await reels->StartSpin();
+        co_await request();
+    }
     co_await BeforeLanding();
 
     if (options.turboStopsQuickly && state->turboMode) state->immediateStop = true;
@@ -81,7 +89,7 @@ Routine GameManager::AutoSpinRoutine(int remaining) {
         ShowAutoSpinsLeft(remaining);
         co_await SpinRoutine();
         if (!autoUntilFeature && --remaining <= 0) break;
-        co_await WaitUntil([this] { return !state->isAutoSpin; }, options.autoSpinDelay);
+        co_await WaitUntil([this] { return !state->isAutoSpin; }, AutoSpinDelay());
     }
     EndAutoSpin();
     if (!ui->IsLowBalPopupOpen()) ToggleButtonGrp(true);

@@ -56,14 +56,16 @@ void Strip::Loop() {
     tween = Travel(motion.SpinTopY, motion.SpinBottomY, seconds).SetLoops(Tween::endless);
 }
 
-Tween Strip::StopTweening(std::optional<float> restY) {
+Tween Strip::StopTweening(std::optional<float> restY, std::optional<float> seconds) {
     tween.Kill();
     const float from = motion.timed ? motion.timed->landingStartY : motion.SpinTopY;
     const float to = restY.value_or(motion.RestY);
     GetNode().SetY(from);
-    return tween = Travel(from, to, motion.timed ? motion.timed->stopDelay : DurationFor(from, to))
-                       .SetEase(Ease::OutBack, motion.overshoot)
-                       .OnComplete([this] { landed = true; });
+    const float usual = motion.timed ? motion.timed->stopDelay : DurationFor(from, to);
+    return tween =
+               Travel(from, to, seconds.value_or(usual)).SetEase(Ease::OutBack, motion.overshoot).OnComplete([this] {
+                   landed = true;
+               });
 }
 
 } // namespace Kit::Controller

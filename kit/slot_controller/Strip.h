@@ -43,8 +43,8 @@ public:
     /// Falls from where it is into its loop. The tween ends when it loops.
     Tween InitializeTweening();
     void Loop();
-    /// Jumps to the top and falls into place, by default at `RestY`.
-    Tween StopTweening(std::optional<float> restY = {});
+    /// Jumps to the top and falls into place, by default at `RestY`, and by default in the motion's own time.
+    Tween StopTweening(std::optional<float> restY = {}, std::optional<float> seconds = {});
     /// Awaitable while it lands.
     const Tween& Motion() const { return tween; }
     bool HasLanded() const { return landed; }

@@ -11,13 +11,13 @@ constexpr int diagramRows = 3;
 constexpr int mostDiagrams = 50;
 
 /// One line of text for each multiplier that is not 0, from the last entry to the first, or down to the first 0.
-std::string ListPayouts(const Symbol& symbol, const std::function<std::string(int entry, int multiplier)>& write,
+std::string ListPayouts(const Symbol& symbol, const std::function<std::string(int entry, double multiplier)>& write,
                         bool stopsAtZero = false) {
     std::string text;
     for (int entry = int(symbol.multiplier.size()) - 1; entry >= 0; --entry) {
-        const int multiplier = symbol.multiplier[entry];
+        const double multiplier = symbol.multiplier[entry];
         if (multiplier == 0 && stopsAtZero) break;
-        if (multiplier) text += (text.empty() ? "" : "\n") + write(entry, multiplier);
+        if (multiplier != 0) text += (text.empty() ? "" : "\n") + write(entry, multiplier);
     }
     return text;
 }
@@ -45,8 +45,9 @@ std::string RuleText(const Symbol& symbol, const std::string& payLine) {
 std::string RuleText(const Symbol& symbol, const PaytableOptions& options) {
     return ListPayouts(
         symbol,
-        [&](int entry, int multiplier) {
-            return fmt::format(fmt::runtime(options.payLine), entry + options.firstRuleCount, multiplier);
+        [&](int entry, double multiplier) {
+            return fmt::format(fmt::runtime(options.payLine), entry + options.firstRuleCount,
+                               FormatNumber(multiplier, "0.##"));
         },
         options.rulesStopAtZero);
 }
@@ -62,7 +63,7 @@ Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIn
     const int firstCount = options.cardCountsByPlace ? 1 : longestMatch + 1 - int(symbol->multiplier.size());
     return {ListPayouts(
         *symbol,
-        [&](int entry, int multiplier) {
+        [&](int entry, double multiplier) {
             return fmt::format("x{0} {1}", firstCount + entry, FormatNumber(bets[betIndex] * multiplier, "0.##"));
         },
         options.cardCountsByPlace)};

@@ -21,8 +21,8 @@ RECORD(GameData, lines, bets)
 
 struct Symbol {
     int id = 0;
-    /// The shortest match first.
-    std::vector<int> multiplier;
+    /// The shortest match first. A server may pay a fraction of the bet.
+    std::vector<double> multiplier;
     /// What a special symbol does, for a game that shows the server's words.
     std::string description;
 };

@@ -33,7 +33,7 @@ std::shared_ptr<Texture> FromDisk(const Files::Path& path, Vec2 size) {
         if (!file) return Failure{file.Error()};
         return Bitmap::Decode(*file);
     };
-    return Texture::CreateDeferred(int(size.x), int(size.y), decode);
+    return Texture::CreateReloadable(int(size.x), int(size.y), decode);
 }
 
 Result<Vec2> SizeOf(std::string_view bytes) {

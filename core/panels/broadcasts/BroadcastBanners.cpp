@@ -23,8 +23,8 @@ std::map<std::string, Future<Sprite>> downloads;
 Sprite SpriteOf(Banner& banner, const std::string& address) {
     std::shared_ptr<Texture> texture = banner.shown.lock();
     if (!texture) {
-        texture = Texture::CreateDeferred(int(banner.size.x), int(banner.size.y),
-                                          [file = banner.file] { return Bitmap::Decode(*file); });
+        texture = Texture::CreateReloadable(int(banner.size.x), int(banner.size.y),
+                                            [file = banner.file] { return Bitmap::Decode(*file); });
         banner.shown = texture;
     }
     return Sprite(std::move(texture), address);

@@ -1,10 +1,12 @@
 #include "engine/render/gl/GlBackend.h"
 
+#include "engine/base/Clock.h"
 #include "engine/render/TextureStorage.h"
 
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -173,13 +175,27 @@ GlBackend::~GlBackend() {
 }
 
 bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
-    if (IsShown(list, size, clearColor)) {
-        DeleteReleasedTextures();
-        return false;
+    LetGoOfUnseen(list);
+    // A window is read back only now and then, by whoever measures what it shows.
+    if (offscreen && Clock::RealTime() - offscreenUsedAt > unseenSeconds) {
+        offscreen.reset();
+        DetachTarget();
     }
-    Draw(list, {nullptr, size, clearColor});
-    KeepShown(list, size, clearColor);
-    return true;
+    if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
+    const bool drawn = !IsShown(list, size, clearColor);
+    if (drawn) {
+        Draw(list, {nullptr, size, clearColor});
+        KeepShown(list, size, clearColor);
+    } else {
+        DeleteReleasedTextures();
+    }
+    // The driver frees big pictures at once, but the heaps keep the pages of the small blocks that their decoders
+    // and the driver freed unless asked to give them back; once a burst of releases is over, they are.
+    if (trimAt && Clock::RealTime() >= trimAt) {
+        trimAt = 0;
+        malloc_trim(0);
+    }
+    return drawn;
 }
 
 GlBackend::Shown::ShownBatch GlBackend::Describe(const Batch& batch) {
@@ -201,6 +217,19 @@ template <typename Visit> void ForEachTexture(const Batch& batch, Visit visit) {
 }
 
 } // namespace
+
+void GlBackend::LetGoOfUnseen(const DrawList& list) {
+    const double now = Clock::RealTime();
+    for (const Batch& batch : list.Batches())
+        ForEachTexture(batch, [now](const Texture& texture) { texture.GetStorage().seen = now; });
+    // The pages of screens that are gone, or not yet shown, are decoded again when one comes back: a hitch then is
+    // worth the memory that their pixels would hold, and on a software rasterizer the GPU's memory is the system's.
+    Texture::Storage::ForEachReloadable([now](Texture& texture) {
+        Texture::Storage& storage = texture.GetStorage();
+        if (storage.seen == 0) storage.seen = now;
+        else if (now - storage.seen > unseenSeconds && storage.Unload()) storage.seen = now;
+    });
+}
 
 bool GlBackend::IsShown(const DrawList& list, glm::ivec2 size, Color clearColor) const {
     if (!shown || shown->size != size || shown->clearColor != clearColor) return false;
@@ -249,6 +278,7 @@ void GlBackend::Finish() { glFinish(); }
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const glm::ivec2 size = list.ScreenSize();
     if (!offscreen || offscreen->Size() != list.ScreenSize()) offscreen = Texture::CreateBlank(size.x, size.y);
+    offscreenUsedAt = Clock::RealTime();
     Draw(list, {offscreen.get(), size, clearColor});
     glFinish();
 }
@@ -270,6 +300,14 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen) {
     if (batches.empty()) return Begin(screen, screen.size, false);
 
     const bool withStencil = std::ranges::any_of(batches, [](const Batch& b) { return b.stencil != Stencil{}; });
+    glm::ivec2 stencilNeeded{0, 0};
+    if (withStencil) {
+        if (screen.texture) stencilNeeded = screen.size;
+        for (const Batch& batch : batches)
+            if (batch.target)
+                stencilNeeded = glm::max(stencilNeeded, glm::ivec2(batch.target->Width(), batch.target->Height()));
+    }
+    FitStencil(stencilNeeded);
     const Batch* previous = nullptr;
     for (const Batch& batch : batches) {
         if (!previous || previous->target != batch.target) {
@@ -283,6 +321,31 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen) {
         if (forcedSubmission.value_or(submission) == Submission::Batches) SubmitWhole(batch, list.RunsOf(batch));
         else SubmitRuns(batch, list.RunsOf(batch));
     }
+    if (!screen.texture && std::ranges::any_of(batches, [](const Batch& b) { return b.target != nullptr; }))
+        DetachTarget();
+}
+
+void GlBackend::DetachTarget() {
+    // A target stays attached to the framebuffer, and alive in the driver, until another takes its place: one that
+    // is released would keep its memory.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::FitStencil(glm::ivec2 needed) {
+    const double now = Clock::RealTime();
+    if (needed.x > stencilSize.x || needed.y > stencilSize.y) needed = glm::max(needed, stencilSize);
+    else if (needed.x == stencilSize.x || needed.y == stencilSize.y) stencilNeededAt = now;
+    // Smaller, after a while: frames that need it at its size now and then keep it.
+    if (needed == stencilSize ||
+        (needed.x <= stencilSize.x && needed.y <= stencilSize.y && now - stencilNeededAt <= unseenSeconds))
+        return;
+    stencilSize = needed;
+    stencilNeededAt = now;
+    glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, stencilSize.x, stencilSize.y);
 }
 
 void GlBackend::UploadQuads(std::span<const Quad> quads) {
@@ -306,11 +369,6 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
     glBindFramebuffer(GL_FRAMEBUFFER, surface.texture ? framebuffer : 0);
     if (surface.texture) {
         surface.texture->GetStorage().version = NextVersion();
-        if (withStencil && (stencilSize.x < surface.size.x || stencilSize.y < surface.size.y)) {
-            stencilSize = glm::max(stencilSize, surface.size);
-            glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, stencilSize.x, stencilSize.y);
-        }
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                surface.texture->GetStorage().handle, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,

@@ -20,6 +20,9 @@ public:
     GlBackend(const GlBackend&) = delete;
     ~GlBackend();
 
+    /// In a window, a reloadable texture that no frame has drawn for this long, in real time, lets go of its pixels.
+    static constexpr double unseenSeconds = 2;
+
     /// Draws unless the window already shows what the list would draw; tells whether it drew, and so whether to swap.
     bool DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);
     /// The window's pixels are lost, or stale: the next frame is drawn whatever it holds.
@@ -64,12 +67,18 @@ private:
     };
 
     void Draw(const DrawList& list, const Surface& screen);
+    /// Marks the list's textures as drawn now, and unloads the reloadable ones that have not been for a while.
+    static void LetGoOfUnseen(const DrawList& list);
     Bitmap Read(const Texture& texture);
     void UploadQuads(std::span<const Quad> quads);
     void Begin(const Surface& surface, Vec2 units, bool withStencil);
     void SubmitWhole(const Batch& batch, std::span<const Run> runs);
     void SubmitRuns(const Batch& batch, std::span<const Run> runs);
     void Bind(int unit, Texture& texture, bool minified);
+    /// Sizes the stencil that the targets share to what a frame needs: at once when it needs more, and after a while
+    /// when less.
+    void FitStencil(glm::ivec2 needed);
+    void DetachTarget();
 
     Submission submission = Submission::Batches;
     Programs programs;
@@ -82,7 +91,12 @@ private:
     unsigned framebuffer = 0;
     unsigned stencilBuffer = 0;
     glm::ivec2 stencilSize{0, 0};
+    double stencilNeededAt = 0;
+    static constexpr double trimDelaySeconds = 0.5;
+    /// When to hand the heaps' free pages back to the system, or 0.
+    double trimAt = 0;
     std::shared_ptr<Texture> offscreen;
+    double offscreenUsedAt = 0;
     float view[4] = {};
     std::unique_ptr<Shown> shown;
 };

@@ -37,6 +37,8 @@ AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
 
 GamblePanel GamblePanel::Build(Node& layer, Node& board) {
     GamblePanel panel;
+    Text(board, "BetListCaption", {.at = {862, 28}, .size = {200, 40}, .text = "TOTAL BET", .fontSize = 28});
+    panel.betPerLineDropDown = DropdownBox(board, "BetList", {.at = {862, -36}, .size = {200, 70}});
     panel.Maxbet_button =
         TextButton(board, "MaxBet", {.at = {862, -150}, .size = {180, 70}, .text = "MAX BET", .color = Rgb(0x7f1d1d)});
     panel.Double_Button =
@@ -79,6 +81,11 @@ GamblePanel GamblePanel::Build(Node& layer, Node& board) {
 
 void GameManager::BindGamble() {
     SetButton(*gamble.Maxbet_button, [this] { SelectBet(int(init.gameData.bets.size()) - 1); });
+    gamble.betPerLineDropDown->onValueChanged.Add(this, [this](int index) {
+        audio->Play("button");
+        SelectBet(index);
+        CalculateCost(-1);
+    });
     SetButton(*gamble.Double_Button, [this] { OnInitGamble(); });
     SetButton(*gamble.Head_option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("HEAD"))); });
     SetButton(*gamble.Tail_Option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("TAIL"))); });

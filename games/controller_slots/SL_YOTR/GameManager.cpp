@@ -65,6 +65,18 @@ void GameManager::InitGame(const Json& given) {
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
     paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
+    // Each bet is listed as what a spin stakes on all the lines.
+    std::vector<std::string> totals;
+    for (const double bet : init.gameData.bets) totals.push_back(FormatMoney(bet * double(init.gameData.lines.size())));
+    gamble.betPerLineDropDown->SetOptions(std::move(totals));
+    gamble.betPerLineDropDown->SetValueWithoutNotify(BetIndex());
+}
+
+void GameManager::Update() {
+    const bool betsOpen = hud.TotalBetPlus_Button->IsInteractable();
+    gamble.Maxbet_button->SetInteractable(betsOpen);
+    gamble.betPerLineDropDown->SetInteractable(betsOpen);
+    if (!betsOpen) gamble.betPerLineDropDown->Close();
 }
 
 Json GameManager::SpinPayload() const { return Json(SentDeta{.betIndex = BetIndex()}); }
@@ -230,6 +242,7 @@ Routine GameManager::AfterSpin() {
     const FreeSpin& trigger = result.features.freeSpin;
     if (trigger.isTriggered) {
         const bool entering = !state->isFreeSpin;
+        if (entering) autoSpinSuspended = std::exchange(state->isAutoSpin, false);
         state->isFreeSpin = true;
         co_await InitiateFreeSpin(GetSingleString(trigger.substitutions.vampHuman));
         if (!entering) co_return;
@@ -249,6 +262,7 @@ Routine GameManager::AfterSpin() {
         state->isFreeSpin = false;
         freeSpinCount = 0;
         audio->Play("bg");
+        if (std::exchange(autoSpinSuspended, false) && hasResult) state->isAutoSpin = true;
         co_return;
     }
     if (!state->isAutoSpin && !state->isFreeSpin && result.payload.winAmount > 0) OfferGamble(true);
@@ -280,6 +294,11 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
 
 void GameManager::ShowAutoSpinsLeft(int remaining) {
     hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(std::max(0, remaining - 1)));
+}
+
+void GameManager::StopAutoSpinSequence() {
+    autoSpinSuspended = false;
+    Controller::GameManager::StopAutoSpinSequence();
 }
 
 void GameManager::SetAutoSpinUI(bool autoActive) {

@@ -22,7 +22,8 @@ struct GamblePanel {
     static GamblePanel Build(Node& layer, Node& board);
 
     Ref<Node> gambleObject;
-    /// Beside the reels, with the offer of the gamble over it.
+    /// Beside the reels, with the offer of the gamble over it: the list of total bets and the highest bet.
+    Ref<Dropdown> betPerLineDropDown;
     Ref<Button> Maxbet_button;
     Ref<Button> Double_Button, Head_option, Tail_Option, Collect_Option, allGambleButton, halfGambleButton;
     Ref<Image> coin;
@@ -50,9 +51,11 @@ private:
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
     void ShowAutoSpinsLeft(int remaining) override;
-    /// The highest bet goes with the bet buttons.
-    void Update() override { gamble.Maxbet_button->SetInteractable(hud.TotalBetPlus_Button->IsInteractable()); }
+    /// The highest bet and the list of bets go with the bet buttons.
+    void Update() override;
     void SetAutoSpinUI(bool autoActive) override;
+    /// Also during free spins, so that auto spin does not take up again after them.
+    void StopAutoSpinSequence() override;
 
     void SetGameState(const std::string& text) const { messages.gameStateText->SetText(text); }
     void UpdatePlayerInfo(double win);
@@ -86,6 +89,8 @@ private:
     InitFeatures multipliers;
     SpinAnswer result;
     int freeSpinCount = 0;
+    /// Auto spin waits through a series of free spins, with the spins that it has left.
+    bool autoSpinSuspended = false;
     int AutoSpinValue = 15;
     static constexpr int MaxAutoSpinCount = 1000;
     RoutineHandle iterativeRoutine;

@@ -92,23 +92,8 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
              "After a win, DOUBLE lets you call a coin. Stake it all, or half of it up to three losses; collect "
              "whenever you like. A malfunction voids all pays and plays.");
     panel.AddIndicators();
-    for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
-        Button& arrow =
-            RoundButton(*panel.node, name,
-                        {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});
-        ui.SetButton(arrow, panel.node, [this, direction] { Slide(direction); });
-    }
+    panel.AddArrows(ui);
     ui.SetPaytable(*panel.node, *panel.close);
-}
-
-void Paytable::Slide(int direction) {
-    const int last = int(panel.paytableList.size()) - 1;
-    const int next = CurrentIndex + (direction > 0 ? 1 : -1);
-    if (next < 0 || next > last) return;
-    panel.paytableList[CurrentIndex]->SetActive(false);
-    panel.paytableList[next]->SetActive(true);
-    CurrentIndex = next;
-    panel.ShowIndicator(CurrentIndex);
 }
 
 void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {
@@ -135,46 +120,6 @@ void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& fe
         pays += fmt::format("{}\t", FormatNumber(features.batsMultiplier[place] * currentBet));
     }
     Bat_Text->SetText(counts + "\n" + pays);
-}
-
-Settings& Settings::Build(Node& board, UIManager& ui, AudioController& audio) {
-    Node& popup = ui.Holder().AddChild("SettingsPopup", {.size = {760, 520}});
-    Settings& settings = popup.Add<Settings>(audio);
-    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(popup, "Heading", {.at = {0, 170}, .size = {600, 80}, .text = "SETTINGS", .fontSize = 64});
-    const auto row = [&](std::string name, std::string caption, float y, std::function<void()> toggle) {
-        Text(popup, name + "Caption", {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
-        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {200, 76}, .color = Rgb(0x7f1d1d)});
-        ui.SetButton(button, settings, std::move(toggle));
-        return button.label;
-    };
-    settings.musicState = row("Music", "MUSIC", 50, [&settings] { settings.ToggleMusic(); });
-    settings.soundState = row("Sound", "SOUND", -60, [&settings] { settings.ToggleSound(); });
-    Button& close =
-        TextButton(popup, "Close", {.at = {0, -170}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
-    ui.SetButton(close, settings, [&ui, &popup] { ui.PlainPopups::ClosePopup(popup); });
-    popup.SetActive(false);
-    Button& open = RoundButton(board, "Settings", {.at = {860, 470}, .size = {84, 84}, .icon = "settings"});
-    ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
-    settings.Show();
-    return settings;
-}
-
-void Settings::ToggleMusic() {
-    isMusic = !isMusic;
-    audio->SetChannelMute("music", !isMusic);
-    Show();
-}
-
-void Settings::ToggleSound() {
-    isSound = !isSound;
-    audio->SetChannelMute("", !isSound);
-    Show();
-}
-
-void Settings::Show() {
-    musicState->SetText(isMusic ? "ON" : "OFF");
-    soundState->SetText(isSound ? "ON" : "OFF");
 }
 
 Messages Messages::Build(Node& board, Node& popups) {

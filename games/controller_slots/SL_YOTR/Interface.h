@@ -36,30 +36,9 @@ public:
     void PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const;
 
 private:
-    void Slide(int direction);
-
     InfoPanel panel;
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> Bat_Text, Wild_Text;
-    int CurrentIndex = 0;
-};
-
-/// The settings popup: music and the other sounds, each on or off, under the bar's mute of everything.
-class Settings : public Component {
-public:
-    static Settings& Build(Node& board, UIManager& ui, AudioController& audio);
-    explicit Settings(AudioController& audio) : audio(audio) {}
-
-    void ToggleMusic();
-    void ToggleSound();
-
-private:
-    void Show();
-
-    Ref<AudioController> audio;
-    Ref<Label> musicState, soundState;
-    bool isMusic = true;
-    bool isSound = true;
 };
 
 /// What the game says over its reels: its state under them, a line's amount beside the row that the line crosses on

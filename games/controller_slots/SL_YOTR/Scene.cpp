@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
+#include "kit/ack_slot/Settings.h"
 
 namespace Platform::Games::SL_YOTR {
 
@@ -21,7 +22,7 @@ void BuildScene(Node& root) {
     WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
     AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
-    Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio);
+    Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio);
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
                           std::move(autoSpin));

@@ -22,8 +22,7 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
     Node& board = cabinet.board->AddChild("Reels", {.at = {0, 10}});
     SlotController& reels = board.Add<SlotController>(
         *cabinet.state, *cabinet.audio,
-        Controller::ReelOptions{
-            .startSound = "reelspin", .stagger = 0.25f, .turboStagger = 0.125f, .startStagger = 0.1f});
+        Controller::ReelOptions{.startSound = "", .stagger = 0.25f, .turboStagger = 0.125f, .startStagger = 0.1f});
     Picture(board, "Frame", {.size = {cell.x * reelCount + 96, cell.y * 3 + 84}, .sprite = "frame"});
     Node& strips = board.AddChild("Strips");
     const StripMotion motion{
@@ -77,6 +76,11 @@ void SlotController::PopulateSlotMatrix(const Matrix& matrix) {
     for (int row = 0; row < std::ssize(matrix); ++row)
         for (int reel = 0; reel < ReelCount(); ++reel)
             if (SlotIconView* view = ViewAt({row, reel}); view && view->Glows()) animatedIcons.emplace_back(*view);
+}
+
+Routine SlotController::StartSpin() {
+    co_await Controller::SlotController::StartSpin();
+    audio->Play("reelspin");
 }
 
 Routine SlotController::StopSpin() {

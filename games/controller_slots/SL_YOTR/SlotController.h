@@ -20,6 +20,8 @@ public:
     using Controller::SlotController::SlotController;
 
     void PopulateSlotMatrix(const Matrix& matrix) override;
+    /// The spin is heard once every reel runs.
+    Routine StartSpin() override;
     /// Lands the reels 0.25 s apart (half that in turbo), and waits on the vampire and the human.
     Routine StopSpin() override;
 

@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { toggles } from "../../../kit/ack_slot/assets.mjs";
 import { heading, keyed } from "../../../kit/slot_controller/assets.mjs";
 
 const { pen } = art;
@@ -98,6 +99,7 @@ export default {
     "border-blue": art.winBox({ color: "cyan" }),
     blood,
     card: art.frame({ style: "stone" }),
+    ...toggles({ on: "#b91c1c", off: "#3b2a3f", knob: "#fecaca" }),
     bats: art.svg([900, 300], () =>
       pen.join(
         ...[

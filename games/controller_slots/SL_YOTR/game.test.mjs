@@ -98,11 +98,13 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   await spin(game, "loss");
   assert.equal(await state(game), "Press Spin to Play");
   await game.step(0.4);
+  assert.equal(played(game, "reelspin").length, 0, "the spin is heard once every reel runs");
   // The reels start a tenth of a second apart, and the request leaves once the last one runs.
   assert.equal(game.server.requests.length, 0);
   const halfway = await game.shownBalance();
   assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
   near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
+  near(played(game, "reelspin")[0], game.time, 0.05);
   await game.rest();
   assert.ok(
     logged(
@@ -256,6 +258,42 @@ test("auto spin runs through free spins and goes on with the spins that were lef
   await game.checkBalance();
 });
 
+test("auto spin stopped during free spins does not take up again after them", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.force("free spins");
+  await game.tap("Auto");
+  await game.tap("AutoSpinPopup/Start");
+  await game.untilVisible("FreeSpinPopup");
+  await game.untilHidden("FreeSpinPopup");
+  await game.tap("AutoStop");
+  await game.until(() => game.server.requests.length === 1 + 8, { within: 120 });
+  await game.rest();
+  assert.equal(game.server.requests.length, 1 + 8, "the series is played out, and no paid spin follows");
+  assert.ok(await game.tappable("Auto"));
+  await game.checkBalance();
+});
+
+test("the bet list beside the reels offers each bet as its total, and a choice is what the next spin stakes", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("BetList");
+  assert.deepEqual(await game.texts("DropdownList"), ["1.000", "2.000", "5.000", "10.000", "20.000", "50.000"]);
+  await game.tap("DropdownList/Option2");
+  assert.equal(await game.text("TotalBet/Value"), "5.000");
+  assert.equal(await game.text("LineBet/Value"), "0.250");
+  await game.tap("Auto");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "75", "fifteen spins at the chosen bet");
+  await game.tap("AutoSpinPopup/Close");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("BetList/Label"), "50.000", "the list follows the bet");
+  await game.tap("BetList");
+  await game.tap("DropdownList/Option2");
+  await spin(game, "loss");
+  assert.equal(await game.tappable("BetList"), false, "no change of bet while the reels turn");
+  await game.rest();
+  assert.equal(game.server.requests.at(-1).payload.betIndex, 2);
+  await game.checkBalance();
+});
+
 test("a win of ten total bets or more is big", async (t) => {
   const game = await open(t, "SL_YOTR");
   await spin(game, "big win");
@@ -291,14 +329,20 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
   };
   assert.ok(await heard("bg"));
   await game.tap("Settings");
+  const toggles = () =>
+    Promise.all(["Music", "Sound"].map(async (name) => (await game.node(`SettingsPopup/${name}`)).sprite));
+  assert.deepEqual(await toggles(), ["toggle-on", "toggle-on"]);
   await game.tap("SettingsPopup/Music");
-  assert.equal(await game.text("SettingsPopup/Music"), "OFF");
+  assert.deepEqual(await toggles(), ["toggle-off", "toggle-on"]);
   assert.equal(await heard("bg"), false);
   await game.tap("SettingsPopup/Close");
   await game.tap("SoundOn");
   await game.tap("SoundOff");
   await game.play("loss");
   assert.equal(await heard("bg"), false, "the music stays off");
+  await game.tap("Settings");
+  assert.deepEqual(await toggles(), ["toggle-off", "toggle-on"], "and its toggle says so");
+  await game.tap("SettingsPopup/Close");
   assert.ok(
     game.sounds.some(({ clip }) => clip === "reelstop"),
     "and the other sounds play",

@@ -22,8 +22,7 @@ FireResultSlot& FireResultSlot::Build(Node& parent, std::string name, Vec2 at, V
     Image& shown = Picture(
         cell, "Symbol", {.size = {size.y - 8, size.y - 8}, .sprite = SymbolPicture(Random::Range(0, turningSymbols))});
     Label& value =
-        Text(cell, "NumText",
-             {.at = {0, -14}, .size = {size.x, 50}, .fontSize = 38, .font = Font::Bold, .color = Rgb(0xfff3c4)});
+        Text(cell, "NumText", {.size = {size.x - 70, 44}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xfff3c4)});
     Image& badge = Picture(cell, "JackpotImage", {.size = {size.x, size.y}});
     Node& filter = Panel(cell, "Filter", {.size = size, .fill = Rgb(0x050000, 0.5f), .radius = 10});
     value.GetNode().SetActive(false);
@@ -36,7 +35,11 @@ FireResultSlot::FireResultSlot(Image& ShowImage, Label& NumText, Image& JackpotI
 
 void FireResultSlot::isSlotFixed(bool fixed, double shown, const std::string& jackpotSprite, float jackpotScale) {
     turning.Stop();
-    if (!isFixed) ShowImage->GetNode().SetScale(FixedSymbolScale * 0.55f);
+    // A sun caught in its cell's turn settles in the middle, its disc as tall as the cell.
+    Node& symbol = ShowImage->GetNode();
+    Tweens::Kill(symbol);
+    symbol.SetPosition({0, 0});
+    if (!isFixed) symbol.SetScale(FixedSymbolScale);
     ShowImage->SetSprite(SymbolPicture(sun));
     value = shown;
     NumText->SetText(FormatNumber(shown));

@@ -1,17 +1,19 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
-let pictured = new Set();
+/** The moments worth a picture, each once: the grid only once the flame that brings it has slid away. */
+const picture = pictureMoments({
+  FreeSpinOptions: [(game) => game.visible("FreeSpinOptions"), 0],
+  FreeSpinStartupPanel: [(game) => game.visible("FreeSpinStartupPanel"), 0],
+  EmberChainFeatureStartupPage: [(game) => game.visible("EmberChainFeatureStartupPage"), 0],
+  BonusSlot: [async (game) => (await game.visible("BonusSlot")) && !(await game.visible("SlideChangePopup")), 0],
+});
 
 export default {
   ...lineSlotPlayer,
   soak: { ...lineSlotPlayer.soak, startAutoPlay: (game) => game.hold("Spin", 1.7) },
   /** Picks the third fire and starts what waits for a press; each screen is pictured once first. */
   async assist(game) {
-    for (const moment of ["FreeSpinOptions", "FreeSpinStartupPanel", "EmberChainFeatureStartupPage", "BonusSlot"])
-      if (!pictured.has(moment) && (await game.visible(moment))) {
-        pictured.add(moment);
-        await game.atHeight();
-      }
+    await picture(game);
     for (const button of ["FreeSpinOption2", "StartFreeSpinButton", "EmberChainFeatureStartButton"])
       if (await game.tappable(button)) return game.tap(button);
   },

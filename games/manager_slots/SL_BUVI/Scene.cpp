@@ -16,6 +16,10 @@ Managed::ClientOptions GameOptions() {
     session.log.invalidAuth = "[SL-BUVI] Invalid authentication payload: {0}";
     session.log.backgroundTimeout = "[SL-BUVI] Background timeout: closing connection.";
     session.log.socketNamespace = "Namespace used :{0}";
+    session.log.refusedHandOff = Log::Level::Warning;
+    session.ignoresEmptyHandOff = true;
+    // The pings are debugged: each pong's latency is written.
+    session.log.latency = "[SocketIO] Pong received | Latency: {0} ms";
     return {.session = session,
             .addSession = [](Node& root, const SessionOptions& options) -> Session& {
                 return root.Add<Featured::SocketManager>(options);

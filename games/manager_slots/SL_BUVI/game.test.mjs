@@ -290,3 +290,137 @@ test("once the link is lost the back key opens no quit popup", async (t) => {
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
 fountainScenario(CODE);
+
+test("a hand-off that is refused or unreadable is warned of, one that is no record is ignored, and pongs are timed", async (t) => {
+  const game = await open(t, CODE);
+  const { server } = game;
+  const lines = (start) => game.log.filter(({ text }) => text.startsWith(start));
+  const connects = () => server.received("connect /playground").length;
+  const before = connects();
+  for (const text of ["null", "", "  "]) await game.member("SocketManager", "ReceiveAuthToken", text);
+  await game.step(0.5);
+  assert.deepEqual(lines("[SL-BUVI] Invalid authentication payload: "), []);
+  await game.member("SocketManager", "ReceiveAuthToken", '{"cookie": 7');
+  await game.member(
+    "SocketManager",
+    "ReceiveAuthToken",
+    JSON.stringify({ cookie: "x", socketURL: " ", nameSpace: "" }),
+  );
+  await game.step(0.5);
+  assert.deepEqual(
+    [
+      ...lines("[SL-BUVI] Invalid authentication payload: "),
+      ...lines("[SL-BUVI] Missing platform authentication."),
+    ].map(({ level }) => level),
+    ["warning", "warning"],
+  );
+  assert.equal(connects(), before, "the link stays as it was");
+  await game.step(4);
+  const latencies = lines("[SocketIO] Pong received | Latency: ");
+  assert.ok(latencies.length >= 2);
+  for (const { text } of latencies) assert.match(text, /^\[SocketIO\] Pong received \| Latency: [1-9]\d* ms$/);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("pays may be fractions; the card counts them from five down past a zero, the rules down to it", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData.paylines.symbols[1].multiplier = [0, 2, 0, 10, 25];
+          init.uiData.paylines.symbols[2].multiplier = [0, 0, 1.5, 12.25, 40];
+          init.features.checkersBonus.rollsCount = 0;
+        },
+      });
+    },
+  });
+  await game.play("two lines");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 2.5\nx4 1\nx2 0.2");
+  await game.tap("Reel2/Cell1");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.23\nx3 0.15");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.deepEqual(
+    [await game.text("RulesPanel/Pays1/Pays"), await game.text("RulesPanel/Pays2/Pays")],
+    ["5 * 25\n4 * 10", "5 * 40\n4 * 12.25\n3 * 1.5"],
+  );
+  await game.tap("RulesPanel/Back");
+  await spin(game, "board add rolls");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  assert.equal(await game.text("RollsLeft"), "+3");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the win popup's tiers are above 7, 15 and 30 stakes, each edge itself in the tier below", async (t) => {
+  const game = await open(t, CODE);
+  for (const [win, title] of [
+    [28, undefined],
+    [28.01, "big-win"],
+    [60, "big-win"],
+    [60.01, "huge-win"],
+    [120, "huge-win"],
+    [120.01, "mega-win"],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = win) });
+    await spin(game, "loss");
+    const opened = await game
+      .untilVisible("UniversalWinPopup", { within: 6 })
+      .then(() => true)
+      .catch(() => false);
+    assert.equal(opened && (await game.node("UniversalWinPopup/Title")).sprite, title ?? false, `a win of ${win}`);
+    await game.rest();
+  }
+  for (const tier of ["big", "huge", "mega"]) {
+    await spin(game, `${tier} win`);
+    await game.untilVisible("UniversalWinPopup", { within: 10 });
+    assert.equal((await game.node("UniversalWinPopup/Title")).sprite, `${tier}-win`, `the outcome "${tier} win"`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("a win below the tiers sounds small and none sounds nothing; free spins that won nothing end on the ticket alone", async (t) => {
+  const game = await open(t, CODE);
+  assert.ok(game.log.some(({ text }) => text === "Namespace used :playground"));
+  await game.play("loss");
+  await game.play("one line");
+  assert.equal(played(game, "normalSmallWin"), 1);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.freeGames || payload.isFreeSpinActive || payload.isFreeSpinTriggered) return;
+      payload.freeGames.totalWinCash = 0;
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  let popups = 0;
+  while (!(await game.player.isAtRest(game))) {
+    if (await game.visible("UniversalWinPopup/Amount")) {
+      if (lastPayload(game).isFreeSpinActive === false) popups++;
+    }
+    await game.assist();
+    await game.step(0.25);
+  }
+  assert.equal(popups, 0, "no popup for a round that won nothing");
+});
+
+test("the win popup counts in the amount's own decimals, to four at most", async (t) => {
+  const game = await open(t, CODE);
+  for (const [win, counting] of [
+    [30.345, /^\d+\.\d{3}$/],
+    [30.5, /^\d+\.\d$/],
+    [30.00004, /^\d+\.\d\d$/],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.winAmount = win) });
+    await spin(game, "loss");
+    await game.untilVisible("UniversalWinPopup/Amount", { within: 10 });
+    await game.step(0.7);
+    const shown = await game.text("UniversalWinPopup/Amount");
+    assert.match(shown, counting, `${win} counts as ${shown}`);
+    await game.rest();
+  }
+});

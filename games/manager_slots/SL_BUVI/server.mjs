@@ -182,12 +182,13 @@ export default {
     "two lines": rigged({ rows: twoLines, golden: false }),
     "big win": stakes(7, 15),
     "huge win": stakes(15, 30),
+    // Every line through the top two rows pays five tycoons: far above thirty stakes.
     "mega win": rigged({
       rows: [
         [0, 0, 0, 0, 0],
+        [0, 0, 0, 0, 0],
         [1, 1, 1, 1, 1],
         [5, 5, 5, 5, 5],
-        [6, 6, 6, 6, 6],
       ],
       golden: false,
     }),

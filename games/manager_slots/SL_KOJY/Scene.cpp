@@ -15,6 +15,8 @@ Managed::ClientOptions GameOptions() {
     session.exitClock = TimeBase::Real;
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     session.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
+    // The pings are debugged: each pong's latency is written.
+    session.log.latency = "[SocketIO] Pong received | Latency: {0} ms";
     // One source for every sound of the game, so that each cuts the one before.
     std::vector<std::string> sounds{"uiButton",       "maxBet",        "turboActivate",      "autoplayOpen",
                                     "autoplaySelect", "winLineIntro",  "paylineHighlight",   "heatEmUp",

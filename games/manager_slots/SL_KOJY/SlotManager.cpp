@@ -37,9 +37,9 @@ void SlotManager::UpdateHeatUpText() {
     // The values for c symbols are the tenth symbol's entry c - 1.
     const std::vector<Managed::Symbol>& symbols = client.ui->InitialData().uiData.paylines.symbols;
     if (symbols.size() < 10) return;
-    const std::vector<int>& values = symbols[HeatUpSymbolId].multiplier;
+    const std::vector<double>& values = symbols[HeatUpSymbolId].multiplier;
     for (std::size_t group = 0; group < parts.heatUpTexts.size() && group + 1 < values.size(); ++group)
-        parts.heatUpTexts[group]->SetText(std::to_string(values[group + 1]));
+        parts.heatUpTexts[group]->SetText(FormatNumber(values[group + 1]));
 }
 
 void SlotManager::OnRoundStart() {

@@ -201,3 +201,145 @@ test("once the link is lost the back key still opens and closes the quit popup",
   await game.untilLeft();
 });
 fountainScenario(CODE);
+
+test("the dial's end popup counts in the award's own decimals, and a stop that pays ends the dial", async (t) => {
+  const game = await open(t, CODE);
+  const dial = (spins, totalAwardValue) =>
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => Object.assign(payload.megaDialBonus, { spins, totalAwardValue }),
+    });
+  const stop = (ring, stopIndex, multiplier) => ({ ring, stopIndex, multiplier, isPowerUp: false });
+  for (const [spins, award, counting, multiplier] of [
+    [[stop("outer", 3, 50), stop("inner", 1, 3)], 125.5, /^\d+\.\d$/, "x50"],
+    [[stop("sideways", 4, 5)], 40, /^\d+$/, "x5"],
+  ]) {
+    dial(spins, award);
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.untilTappable("SpinControls/Start", { within: 5 });
+    const stops = played(game, "WheelArrowStop");
+    await game.tap("SpinControls/Start");
+    await game.untilVisible("UniversalPopup/BonusWin", { within: 20 });
+    assert.equal(played(game, "WheelArrowStop"), stops + 1, "only the first spin turns");
+    const ring = spins[0].ring === "outer" ? "outer" : "inner";
+    const { rotation } = await game.node(`BonusWheel/Ring${ring}/Face`);
+    near((((rotation % 360) + 360) % 360) / 30, spins[0].stopIndex, 0.02);
+    await game.step(1.3);
+    const shown = await game.text("UniversalPopup/BonusWin");
+    assert.match(shown, counting, `${award} counts as ${shown}`);
+    await game.untilTappable("Take", { within: 5 });
+    await game.step(0.6);
+    assert.deepEqual(
+      [await game.text("UniversalPopup/BonusWin"), await game.text("UniversalPopup/Multiplier")],
+      [String(award), multiplier],
+    );
+    await game.tap("Take");
+    await game.rest();
+  }
+});
+
+test("a take before the trigger popup closes itself starts the dial once, with power-ups drawn as icons", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "dial");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.frames(2);
+  assert.equal(await game.visible("UniversalPopup"), false);
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  for (const [segment, text, icon] of [
+    [0, "2", false],
+    [2, "", true],
+  ]) {
+    assert.equal(await game.text(`BonusWheel/Ringinner/Segment${segment}/Value`), text);
+    assert.equal(await game.visible(`BonusWheel/Ringinner/Segment${segment}/PowerUp`), icon);
+  }
+  // Two rockets at most rise at once in the sky behind the dial.
+  let most = 0;
+  for (let look = 0; look < 40; look++) {
+    most = Math.max(most, (await game.nodes("Rockets/Rocket")).length);
+    await game.step(0.25);
+  }
+  assert.ok(most >= 1 && most <= 2, `${most} rockets at once`);
+  await game.tap("SpinControls/Start");
+  await game.rest();
+  await game.step(6);
+  assert.deepEqual([played(game, "WheelArrowTick"), await game.visible("BonusWheel")], [1, false]);
+  await game.checkBalance();
+});
+
+test("the free-spin award has no take, and an empty address goes to the address of the settings", async (t) => {
+  const server = await t.startServer({ seed: 1 });
+  const game = await open(t, CODE, { server, settings: { games: { testSocketURI: server.url } } });
+  const before = server.received("connect /playground").length;
+  const handOff = { cookie: await server.launchToken(CODE), socketURL: "", nameSpace: "" };
+  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(server.received("connect /playground").length, before + 1);
+
+  await spin(game, "free spins");
+  await game.untilVisible("UniversalPopup/FreeSpins/Count", { within: 20 });
+  assert.equal(await game.visible("Take"), false);
+  const values = await game.texts("Jackpots/Value");
+  game.server.push("jackpot:sync", { gameId: CODE });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), values, "a sync without values changes nothing");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a single RIVE'VA ZE pays no heat-up, whatever the answer carries", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ matrix, payload }) => {
+      matrix.forEach((row) => row.forEach((cell, col) => cell === "9" && (row[col] = "7")));
+      matrix[1][2] = "9";
+      payload.heatEmUpWin = 5;
+    },
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual([played(game, "heatEmUp"), await game.balanceText()], [0, "97.50"]);
+  assert.equal(await game.visible("Fires/Fire2"), false);
+});
+
+test("the rules tell the heat-up of each count that the init gives, fractions too", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.uiData.paylines.symbols[9].multiplier = [0, 1, 2.5, 5]) });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (let notches = 0; notches < 40 && (await game.nodes("RulesPanel/HeatUp")).length < 6; notches++) {
+    await game.wheel("RulesPanel/Scroll", -1);
+    await game.step(0.1);
+  }
+  assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["1", "2.5", "5", "-", "-", "-"]);
+  await game.tap("RulesPanel/Back");
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("the free spins' complete popup counts the client's sum in its own decimals", async (t) => {
+  const game = await open(t, CODE);
+  let inFreeSpins = false;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (inFreeSpins) Object.assign(payload, { winAmount: 12.55, heatEmUpWin: 0, isWheelTriggered: false });
+      if (payload.isFreeSpinsTriggered) inFreeSpins = true;
+      else if (!payload.isFreeSpinActive) inFreeSpins = false;
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 120, every: 0.25 });
+  assert.match(await game.text("UniversalPopup/Amount"), /^\d+\.\d$/);
+  await game.step(0.6);
+  assert.equal(await game.text("UniversalPopup/Amount"), "125.5");
+  await game.tap("Take");
+  await game.rest();
+});

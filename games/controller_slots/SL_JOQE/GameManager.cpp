@@ -1,0 +1,206 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_JOQE {
+
+GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManager& ui)
+    : Controller::GameManager(cabinet, reels,
+                              {.stakeIsPerLine = false,
+                               .displayTicks = 0,
+                               .leastDisplayTicks = 0,
+                               .turboStopsQuickly = false,
+                               .autoSpinDelay = 0.5f,
+                               .debitSeconds = 0.8f,
+                               .moneyDecimals = 3}),
+      slotManager(reels), uIManager(ui) {}
+
+void GameManager::BindSpinButtons() {
+    SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
+    SetButton(*hud.AutoSpin_Button, [this] { ui->OpenPopup(*uIManager->autoSpin.autoSpinPopupObject); });
+    const AutoSpinPopup& popup = uIManager->autoSpin;
+    SetButton(*popup.AutoSpin_Button, [this] { ExecuteAutoSpin(0); });
+    for (int index = 0; index < std::ssize(popup.AutoSpinOptions_Button); ++index) {
+        const int count = autoOptions.at(index);
+        popup.AutoSpinOptions_Text[index]->SetText(std::to_string(count));
+        SetButton(*popup.AutoSpinOptions_Button[index], [this, count] { ExecuteAutoSpin(count); });
+    }
+    SetButton(*popup.autoSpinUp, [this] { OnAutoSpinChange(true); });
+    SetButton(*popup.autoSpinDown, [this] { OnAutoSpinChange(false); });
+    popup.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
+}
+
+void GameManager::OnAutoSpinChange(bool up) {
+    autoSpinCounter += up ? 1 : -1;
+    if (autoSpinCounter > maxAutoSpinValue) autoSpinCounter = 1;
+    if (autoSpinCounter < 1) autoSpinCounter = maxAutoSpinValue;
+    uIManager->autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
+    if (!init.gameData.bets.empty()) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
+}
+
+void GameManager::ExecuteAutoSpin(int count) {
+    if (count < 1) count = autoSpinCounter;
+    if (count < 1 || !IsIdle()) return;
+    ui->PlainPopups::ClosePopup(*uIManager->autoSpin.autoSpinPopupObject);
+    StartAutoSpin(count);
+}
+
+void GameManager::ShowAutoSpinsLeft(int remaining) {
+    autoSpinLeft = std::max(0, remaining - 1);
+    hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(autoSpinLeft));
+}
+
+void GameManager::SetAutoSpinUI(bool autoActive) {
+    Controller::GameManager::SetAutoSpinUI(autoActive);
+    if (!autoActive) {
+        autoSpinLeft = 0;
+        hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText("0");
+    }
+}
+
+void GameManager::InitGame(const Json&) {}
+
+void GameManager::ShowBet() {
+    Controller::GameManager::ShowBet();
+    paySymbols = ReadPart<InitMessage>(initMessage).uiData.paylines.symbols;
+    uIManager->PopulateSymbolsPayout(paySymbols);
+    if (autoSpinCounter > 0) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
+}
+
+ResultData GameManager::ReadResult(const Json& answer) {
+    result = ReadMessage<ResultGameData>(answer);
+    const FreeSpin& freeSpin = result.features.freeSpin;
+    Expect(freeSpin.level >= 0 && freeSpin.level <= MaxLevel, "a level of the grid");
+    for (const Win& win : result.payload.wins)
+        for (const std::vector<int>& position : win.positions) Expect(position.size() == 2, "[row, reel] positions");
+    symbolsToEmit = GetSymbolsToEmit(result.payload.wins);
+    return {.player = result.player, .matrix = result.matrix};
+}
+
+void GameManager::ResetWinAnimation() {
+    slotManager->watchAnimation->StopAnimation();
+    slotManager->StopIconAnimation();
+    uIManager->CloseNonPersistentPopup();
+    slotManager->disableIconsPanel->SetActive(false);
+    if (!state->isFreeSpin) uIManager->UpdatePlayerInfo(nullptr);
+}
+
+Routine GameManager::BeforeLanding() {
+    slotManager->watchAnimation->StartAnimation();
+    co_await Wait(state->immediateStop || state->turboMode ? 0.15 : 0.45);
+}
+
+Routine GameManager::ChangeLevel(int level) {
+    audio->Play("sidebar");
+    slotManager->ResizeSlotMatrix(level);
+    co_await Wait(1.5);
+    audio->Stop("sidebar");
+}
+
+Routine GameManager::OnSpinEnd() {
+    audio->Stop("reelspin");
+    if (!hasResult) {
+        specialSpin = false;
+        ShowServerBalance();
+        co_return;
+    }
+    const FreeSpin& freeSpin = result.features.freeSpin;
+    if (!state->isFreeSpin) {
+        specialSpin = freeSpin.isLevelUp;
+        if (freeSpin.isLevelUp) co_await ChangeLevel(freeSpin.level);
+        else if (freeSpin.level == 0 && slotManager->Level() >= 1) co_await ChangeLevel(0);
+    }
+    if (!symbolsToEmit.empty()) {
+        audio->Play("electric");
+        slotManager->StartIconAnimation(symbolsToEmit);
+        co_await Wait(1.5);
+        audio->Stop("electric");
+    }
+    ShowServerBalance();
+    uIManager->UpdatePlayerInfo(&result.payload);
+    if (result.payload.winAmount > 0) {
+        uIManager->winAnimComplete = false;
+        CheckWinPopups(result.payload.winAmount);
+        co_await WaitUntil([this] { return uIManager->winAnimComplete; });
+        uIManager->winAnimComplete = false;
+        audio->Stop("big");
+    }
+    if (state->isFreeSpin) uIManager->UpdateFreeSpinInfo(-1, result.payload.winAmount);
+    slotManager->StopIconAnimation();
+    slotManager->watchAnimation->StopAnimation();
+}
+
+void GameManager::CheckWinPopups(double amount) {
+    if (amount <= 0) return;
+    const int kind = WinKind(amount, CurrentTotalBet());
+    uIManager->EnableWinPopUp(kind, amount);
+    if (kind >= 1) audio->Play("big");
+}
+
+Routine GameManager::AfterSpin() {
+    if (!hasResult) co_return;
+    const FreeSpin freeSpin = result.features.freeSpin;
+    if (freeSpin.isFreeSpin) {
+        specialSpin = false;
+        const bool retrigger = state->isFreeSpin;
+        const int before = freeSpinCount;
+        freeSpinCount = SpinCount(freeSpin.count);
+        uIManager->UpdateFreeSpinInfo(freeSpinCount, -1);
+        if (retrigger) {
+            co_await AwardFreeSpins(freeSpinCount - before, false);
+            co_return;
+        }
+        state->isFreeSpin = true;
+        audio->Play("fp");
+        co_await AwardFreeSpins(freeSpinCount, true);
+        co_await FreeSpinRoutine();
+        co_return;
+    }
+    if (specialSpin) co_await SpecialSpin();
+}
+
+Routine GameManager::AwardFreeSpins(int added, bool first) {
+    uIManager->FreeSpinPopup(std::max(0, added), first);
+    co_await Wait(2);
+    uIManager->CloseFreeSpinPopup();
+}
+
+Routine GameManager::SpecialSpin() {
+    uIManager->FreeSpinTextAnim();
+    // A balance below the stake refuses it as it refuses any spin outside free spins.
+    if (session->ServerBalance() < CurrentTotalBet()) {
+        specialSpin = false;
+        ui->LowBalPopup();
+        EndAutoSpin();
+        co_return;
+    }
+    inSpecialSpin = true;
+    ResetWinAnimation();
+    uIManager->CloseNonPersistentPopup();
+    co_await OneSpinFlow();
+    inSpecialSpin = false;
+    co_await AfterSpin();
+}
+
+Routine GameManager::FreeSpinRoutine() {
+    uIManager->ToggleFreeSpinPanel(true);
+    uIManager->EnablePurplebar(true);
+    uIManager->UpdateFreeSpinInfo(-1, 0);
+    while (freeSpinCount >= 1 && hasResult) {
+        --freeSpinCount;
+        uIManager->UpdateFreeSpinInfo(freeSpinCount, -1);
+        co_await OneSpinFlow();
+        co_await AfterSpin();
+        co_await Wait(1);
+    }
+    freeSpinCount = 0;
+    slotManager->ResizeSlotMatrix(0);
+    audio->Play("sidebar");
+    uIManager->EnablePurplebar(false);
+    co_await Wait(1);
+    audio->Play("bg");
+    audio->Stop("sidebar");
+    uIManager->ToggleFreeSpinPanel(false);
+    state->isFreeSpin = false;
+    if (state->isAutoSpin) uIManager->CloseNonPersistentPopup();
+}
+
+} // namespace Platform::Games::SL_JOQE

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SlotController.h"
+#include "UIManager.h"
+#include "kit/slot_controller/GameManager.h"
+
+namespace Platform::Games::SL_JOQE {
+
+/// The play of the growing grid: the spin, the level that the server reports after it, the special spin at no stake
+/// that follows a level-up, the wins by symbol, the win popups, and free spins that hold the grid and shrink it when
+/// they end.
+class GameManager : public Controller::GameManager {
+public:
+    GameManager(const Cabinet& cabinet, SlotController& reels, UIManager& ui);
+
+    /// A count below 1 takes the player's own; nothing while a spin runs.
+    void ExecuteAutoSpin(int count);
+
+private:
+    void BindSpinButtons() override;
+    void InitGame(const Json& features) override;
+    void ShowBet() override;
+    ResultData ReadResult(const Json& answer) override;
+    void ReadPayload(const Json&) override {}
+    void ResetWinAnimation() override;
+    Routine BeforeLanding() override;
+    Routine OnSpinEnd() override;
+    Routine AfterSpin() override;
+    bool IsCelebrating() const override { return uIManager->IsWinPopupOpen(); }
+    bool IsPaidSpin() const override { return !state->isFreeSpin && !inSpecialSpin; }
+    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin && !inSpecialSpin; }
+    void ShowAutoSpinsLeft(int remaining) override;
+    void SetAutoSpinUI(bool autoActive) override;
+
+    void OnAutoSpinChange(bool up);
+    void CheckWinPopups(double amount);
+    Routine ChangeLevel(int level);
+    Routine SpecialSpin();
+    Routine FreeSpinRoutine();
+    /// Opens the popup of spins won, with its light for a first award, and waits it out.
+    Routine AwardFreeSpins(int added, bool first);
+
+    Ref<SlotController> slotManager;
+    Ref<UIManager> uIManager;
+    std::vector<PaySymbol> paySymbols;
+    ResultGameData result;
+    std::vector<std::string> symbolsToEmit;
+    std::vector<int> autoOptions{15, 20, 25, 30, 40, 100};
+    int autoSpinCounter = 0;
+    static constexpr int maxAutoSpinValue = 1000;
+    int autoSpinLeft = 0;
+    int freeSpinCount = 0;
+    bool specialSpin = false;
+    bool inSpecialSpin = false;
+};
+
+} // namespace Platform::Games::SL_JOQE

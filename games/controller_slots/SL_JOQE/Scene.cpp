@@ -1,0 +1,31 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/ack_slot/AckSession.h"
+
+namespace Platform::Games::SL_JOQE {
+
+static SessionOptions Link() {
+    SessionOptions session = Ack::AckSession(
+        {.exitUser = ExitUser::LeaveGame, .focus = FocusSource::HostMessage, .backgroundClock = TimeBase::Game});
+    // The server's messages are read loosely: an id counts in any letter case.
+    session.idsInAnyCase = true;
+    return session;
+}
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet = BuildCabinet(root, {.session = Link(),
+                                                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                                                                      {"fp", "music", true, 0.45f, 1, "music"},
+                                                                      {"reelspin", "spin", true, 0.6f},
+                                                                      {"sidebar", "sidebar", true, 0.8f},
+                                                                      {"electric", "electric", true, 0.8f},
+                                                                      {"big", "big"}}},
+                                                .interface = {.hud = {.showsLineBet = false}}});
+    SlotController& reels = SlotController::Build(cabinet);
+    UIManager& ui = UIManager::Build(cabinet);
+    Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
+    root.Add<GameManager>(cabinet, reels, ui);
+}
+
+} // namespace Platform::Games::SL_JOQE

@@ -1,0 +1,293 @@
+#include "UIManager.h"
+
+namespace Platform::Games::SL_JOQE {
+
+constexpr int symbolsOnPage = 10;
+constexpr float winPopupSeconds = 3;
+
+UIManager& UIManager::Build(const Cabinet& cabinet) { return cabinet.board->Add<UIManager>(cabinet); }
+
+UIManager::UIManager(const Cabinet& cabinet)
+    : popups(cabinet.ui), audio(cabinet.audio), hud(cabinet.hud), paytable(InfoPanel::Build(*cabinet.ui, "Paytable")) {
+    Controller::UIManager& ui = *popups;
+    Node& board = *cabinet.board;
+    Node& holder = ui.Holder();
+
+    // The purple bars light the top and the bottom of the reels through free spins.
+    for (int index = 0; index < 2; ++index) {
+        Image& bar = Picture(board, index == 0 ? "PurpleTop" : "PurpleBottom",
+                             {.at = {0, index == 0 ? 366.0f : -354.0f},
+                              .size = {1500, 70},
+                              .sprite = "purple-bar",
+                              .fit = Fit::Stretch,
+                              .blend = Blend::Additive});
+        bar.SetColor(Color(1, 1, 1, 0));
+        purpleBar[index] = bar;
+    }
+
+    // Beside the reels: the settings and auto spin, in free spins the count and their win.
+    gameButtonPanel = Panel(board, "GamePanel", {.at = {820, 40}, .size = {230, 430}, .style = PlateShape(26)});
+    Text(*gameButtonPanel, "Caption", {.at = {0, 170}, .size = {210, 40}, .text = "OPTIONS", .fontSize = 28});
+    Button& settings =
+        RoundButton(*gameButtonPanel, "Settings", {.at = {0, 60}, .size = {110, 110}, .icon = "settings"});
+    Button& autoOpen =
+        RoundButton(*gameButtonPanel, "AutoOptions", {.at = {0, -90}, .size = {110, 110}, .icon = "repeat"});
+    Text(*gameButtonPanel, "AutoCaption", {.at = {0, -170}, .size = {210, 36}, .text = "AUTO", .fontSize = 24});
+    freeSpinPanel = Panel(board, "FreeSpinPanel", {.at = {820, 40}, .size = {230, 430}, .style = PlateShape(26)});
+    Text(*freeSpinPanel, "Caption", {.at = {0, 160}, .size = {210, 60}, .text = "FREE\nSPINS", .fontSize = 30});
+    freeSpinInfo = Title(*freeSpinPanel, "Count", {.at = {0, 60}, .size = {200, 110}, .text = "0", .fontSize = 96});
+    Text(*freeSpinPanel, "WinCaption", {.at = {0, -60}, .size = {210, 40}, .text = "WIN", .fontSize = 28});
+    freeSpinWinnings =
+        Title(*freeSpinPanel, "Win", {.at = {0, -120}, .size = {210, 70}, .text = "0.000", .fontSize = 40});
+    freeSpinPanel->SetActive(false);
+
+    // The special spin's word, which bounces in over the reels.
+    freeSpinText = Picture(board, "SpecialSpin", {.size = {700, 220}, .sprite = "special-spin"}).GetNode();
+    freeSpinText->SetActive(false);
+
+    // Free spins won.
+    FreeSPinPopUpObject = holder.AddChild("FreeSpinPopup", {.size = {820, 520}});
+    freeSpinBg =
+        Picture(*FreeSPinPopUpObject, "Glow",
+                {.size = {1100, 800}, .sprite = "fx/rays", .color = Rgb(0xc084fc, 0.7f), .blend = Blend::Additive})
+            .GetNode();
+    freeSpinBg->SetActive(false);
+    Picture(*FreeSPinPopUpObject, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    Title(*FreeSPinPopUpObject, "Heading", {.at = {0, 140}, .size = {700, 100}, .text = "FREE SPINS", .fontSize = 88});
+    FreeSpinCount =
+        Title(*FreeSPinPopUpObject, "Count", {.at = {0, -60}, .size = {500, 220}, .text = "0", .fontSize = 200});
+    FreeSPinPopUpObject->SetActive(false);
+
+    // The paytable: the symbols' pays, the two specials, and the growing grid.
+    Node& symbols = paytable.AddPage("PAYS");
+    for (int id = 0; id < symbolsOnPage; ++id) {
+        const Vec2 at(float(id % 5 - 2) * 290, 200 - float(id / 5) * 300);
+        Node& room = PayCard(symbols, fmt::format("Symbol{}", id), {.at = at, .size = {276, 270}},
+                             {fmt::format("symbol/{}", id)});
+        SymbolsText.emplace_back(Text(room, "Value", {.size = {130, 250}, .fontSize = 24, .align = Align::Left}));
+    }
+    Text(symbols, "Note",
+         {.at = {0, -290},
+          .size = {1300, 50},
+          .fontSize = 26,
+          .text = "Each way pays for five, four or three alike on adjacent reels from the left, on "
+                  "any row."});
+    Node& specials = paytable.AddPage("WILD AND BONUS");
+    Node& wild = PayCard(specials, "Wild", {.at = {0, 220}, .size = {1300, 230}}, {fmt::format("symbol/{}", WildId)});
+    Wild_Text = Text(wild, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
+    Node& bonus =
+        PayCard(specials, "Bonus", {.at = {0, -60}, .size = {1300, 230}}, {fmt::format("symbol/{}", BonusId)});
+    BonusFreeSpins_Text =
+        Text(bonus, "Value", {.anchor = Anchor::Fill, .fontSize = 30, .align = Align::Left, .wrap = true});
+    Node& grid = paytable.AddPage("THE GROWING GRID");
+    RuleCard(grid, 220, "watch", "A row for every level",
+             "A level-up adds a row to the reels, from three rows and 243 ways up to seven rows and 16807 ways, and "
+             "gives one spin more at no stake.");
+    RuleCard(grid, 0, "lamp", "Levels hold",
+             "The grid keeps its level for three spins after the rift last opened, then shrinks back to three rows. "
+             "Free spins are played on the grid they started on, which shrinks when they end.");
+    RuleCard(grid, -220, "symbol/11", "Free spins",
+             "Free spins are played at the bet that won them, and more can be won during them. A malfunction voids "
+             "all pays and plays.");
+    paytable.AddIndicators();
+    for (const auto& [name, forward, x] : {std::tuple{"Left", false, -150.0f}, std::tuple{"Right", true, 150.0f}}) {
+        Button& arrow =
+            RoundButton(*paytable.node, name,
+                        {.at = {x, -428}, .size = {60, 60}, .icon = forward ? "chevron-right" : "chevron-left"});
+        ui.SetButton(arrow, this, [this, forward] { Slide(forward); });
+    }
+    ui.SetPaytable(*paytable.node, *paytable.close);
+
+    // Settings: music and the other sounds.
+    SettingsPopup_Object = holder.AddChild("SettingsPopup", {.size = {760, 520}});
+    Picture(*SettingsPopup_Object, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    Title(*SettingsPopup_Object, "Heading", {.at = {0, 170}, .size = {600, 80}, .text = "SETTINGS", .fontSize = 64});
+    const auto toggle = [&](std::string name, std::string caption, float y, std::function<void()> action) {
+        Text(*SettingsPopup_Object, name + "Caption",
+             {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
+        Button& button =
+            TextButton(*SettingsPopup_Object, name, {.at = {150, y}, .size = {200, 76}, .color = Rgb(0x6d28d9)});
+        ui.SetButton(button, this, std::move(action));
+        return button.label;
+    };
+    musicState = toggle("Music", "MUSIC", 50, [this] { ToggleMusic(); });
+    soundState = toggle("Sound", "SOUND", -60, [this] { ToggleSound(); });
+    Button& closeSettings = TextButton(*SettingsPopup_Object, "Close",
+                                       {.at = {0, -170}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
+    ui.SetButton(closeSettings, this, [this] { popups->ClosePopup(*SettingsPopup_Object); });
+    SettingsPopup_Object->SetActive(false);
+    ui.SetButton(settings, this, [this] { popups->OpenPopup(*SettingsPopup_Object); });
+    ShowToggles();
+
+    // Auto spin.
+    Node& choice = holder.AddChild("AutoSpinPopup", {.size = {900, 600}});
+    autoSpin.autoSpinPopupObject = choice;
+    Picture(choice, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
+    Title(choice, "Heading", {.at = {0, 220}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 60});
+    for (int index = 0; index < 6; ++index) {
+        Button& preset = TextButton(choice, fmt::format("Preset{}", index),
+                                    {.at = {float(index % 3 - 1) * 220, 110 - float(index / 3) * 100},
+                                     .size = {190, 80},
+                                     .color = Rgb(0x6d28d9)});
+        autoSpin.AutoSpinOptions_Button.emplace_back(preset);
+        autoSpin.AutoSpinOptions_Text.emplace_back(*preset.label);
+    }
+    autoSpin.autoSpinDown = RoundButton(choice, "Down", {.at = {-200, -100}, .size = {70, 70}, .icon = "minus"});
+    autoSpin.autoSpinShowText =
+        Title(choice, "Count", {.at = {0, -100}, .size = {260, 80}, .text = "0", .fontSize = 56});
+    autoSpin.autoSpinUp = RoundButton(choice, "Up", {.at = {200, -100}, .size = {70, 70}, .icon = "plus"});
+    autoSpin.autoSpinCost = Text(choice, "Cost", {.at = {0, -160}, .size = {500, 40}, .text = "0.000", .fontSize = 28});
+    autoSpin.AutoSpin_Button =
+        TextButton(choice, "Start", {.at = {-130, -235}, .size = {220, 76}, .text = "START", .color = Rgb(0x15803d)});
+    autoSpin.AutoSpinPopUpClose =
+        TextButton(choice, "Close", {.at = {130, -235}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
+    ui.SetButton(*autoSpin.AutoSpinPopUpClose, this, [this] { popups->ClosePopup(*autoSpin.autoSpinPopupObject); });
+    choice.SetActive(false);
+    ui.SetButton(autoOpen, this, [this] { popups->OpenPopup(*autoSpin.autoSpinPopupObject); });
+
+    // The win popup.
+    WinPopup_Object = holder.AddChild("WinPopup", {.size = {1000, 640}});
+    Picture(*WinPopup_Object, "Rays",
+            {.size = {1100, 1100}, .sprite = "fx/rays", .color = Rgb(0xa855f7, 0.8f), .blend = Blend::Additive});
+    specialWinObject = WinPopup_Object->AddChild("Special", {.anchor = Anchor::Fill});
+    specialWinTitle =
+        Picture(*specialWinObject, "Title", {.at = {0, 120}, .size = {860, 300}, .sprite = "win-title-1"});
+    SpecialWin_Text = Title(*specialWinObject, "Amount", {.at = {0, -150}, .size = {900, 150}, .fontSize = 120});
+    specialWinObject->SetActive(false);
+    Picture(*WinPopup_Object, "Plain", {.at = {0, 150}, .size = {700, 220}, .sprite = "win-title-0"});
+    Win_Text = Title(*WinPopup_Object, "Amount", {.at = {0, -120}, .size = {900, 150}, .fontSize = 120});
+    winPopUpExit_Button = ButtonArea(*WinPopup_Object, "Skip");
+    winPopUpExit_Button->onClick.Add(this, [this] { CloseWinPopup(); });
+    WinPopup_Object->SetActive(false);
+    ToggleFreeSpinPanel(false);
+}
+
+void UIManager::UpdatePlayerInfo(const Payload* payload) const {
+    hud.playerCurrentWinning->SetText(payload ? FormatFixed(payload->winAmount, 3) : "0.000");
+}
+
+void UIManager::PopulateSymbolsPayout(const std::vector<PaySymbol>& symbols) {
+    for (int index = 0; index < std::ssize(SymbolsText); ++index)
+        SymbolsText[index]->SetText(index < std::ssize(symbols) ? PayoutText(symbols[index].multiplier) : "");
+    Wild_Text->SetText(WildId < std::ssize(symbols) ? symbols[WildId].description : "");
+    BonusFreeSpins_Text->SetText(BonusId < std::ssize(symbols) ? symbols[BonusId].description : "");
+}
+
+void UIManager::Slide(bool forward) {
+    const int pages = int(paytable.paytableList.size());
+    CurrentIndex = forward ? (CurrentIndex + 1) % pages : (CurrentIndex + pages - 1) % pages;
+    for (int page = 0; page < pages; ++page) paytable.paytableList[page]->SetActive(page == CurrentIndex);
+    paytable.ShowIndicator(CurrentIndex);
+}
+
+void UIManager::CloseNonPersistentPopup() {
+    const std::vector<Ref<Node>>& open = popups->OpenPopups();
+    if (open.empty()) return;
+    const Ref<Node> current = open.back();
+    if (current == paytable.node || current == SettingsPopup_Object) return;
+    if (current == popups->DisconnectPopup_Object || current == popups->ReconnectPopup_Object ||
+        current == popups->QuitPopup_Object)
+        return;
+    popups->ClosePopup(*current);
+}
+
+void UIManager::FreeSpinPopup(int amount, bool enableBg) {
+    FreeSpinCount->SetText(std::to_string(amount));
+    popups->OpenPopup(*FreeSPinPopUpObject);
+    if (enableBg) freeSpinBg->SetActive(true);
+}
+
+void UIManager::CloseFreeSpinPopup() {
+    if (FreeSPinPopUpObject->IsActiveSelf()) popups->ClosePopup(*FreeSPinPopUpObject);
+    FreeSpinCount->SetText("0");
+    freeSpinBg->SetActive(false);
+}
+
+void UIManager::UpdateFreeSpinInfo(int count, double winnings) {
+    if (count >= 0) freeSpinInfo->SetText(std::to_string(count));
+    if (winnings >= 0) freeSpinWinnings->SetText(FormatFixed(winnings, 3));
+}
+
+void UIManager::ToggleFreeSpinPanel(bool on) {
+    freeSpinPanel->SetActive(on);
+    gameButtonPanel->SetActive(!on);
+}
+
+void UIManager::EnablePurplebar(bool on) {
+    for (const Ref<Image>& bar : purpleBar) {
+        Tweens::Kill(*bar);
+        if (on) bar->SetColor(Color(1, 1, 1, 1));
+        else Tweens::Fade(*bar, 0, 1);
+    }
+}
+
+void UIManager::FreeSpinTextAnim() {
+    Node& text = *freeSpinText;
+    Tweens::Kill(text);
+    text.SetScale(0);
+    text.SetActive(true);
+    Tweens::Sequence(this)
+        .Append(Tweens::Scale(text, 2.0f, 0.5f))
+        .Append(Tweens::Scale(text, 0.0f, 0.5f))
+        .OnComplete([this] { freeSpinText->SetActive(false); });
+}
+
+void UIManager::EnableWinPopUp(int type, double value) {
+    // A popup before this one that was closed by hand does not close this one.
+    winText.Stop();
+    popups->OpenPopup(*WinPopup_Object);
+    specialWinObject->SetActive(type >= 1);
+    Win_Text->GetNode().SetActive(type < 1);
+    (*WinPopup_Object)["Plain"].SetActive(type < 1);
+    if (type == 0) winText = StartRoutine(WinTextAnim(value, false));
+    else if (type >= 1 && type <= 3) {
+        specialWinTitle->SetSprite(fmt::format("win-title-{}", type));
+        winText = StartRoutine(WinTextAnim(value, true));
+    }
+}
+
+Routine UIManager::WinTextAnim(double amount, bool special) {
+    if (special) {
+        SpecialWin_Text->SetText(FormatFixed(amount, 3));
+        WintextTween = {};
+    } else {
+        Label& text = *Win_Text;
+        text.SetText(FormatFixed(amount, 3));
+        text.GetNode().SetScale(text.GetNode().Scale() * 4.0f);
+        const Color remembered = text.GetColor();
+        text.SetColor(Color(0, 0, 0, 0));
+        WintextTween = Tweens::Sequence(this)
+                           .Append(Tweens::Scale(text.GetNode(), 1.0f, 1))
+                           .Join(Tweens::Colorize(text, remembered, 1));
+    }
+    co_await Wait(winPopupSeconds);
+    CloseWinPopup();
+}
+
+void UIManager::CloseWinPopup() {
+    if (WinPopup_Object->IsActiveSelf()) popups->ClosePopup(*WinPopup_Object);
+    specialWinObject->SetActive(false);
+    winAnimComplete = true;
+    WintextTween.Kill();
+    Win_Text->SetColor(Color(1, 1, 1, 1));
+    Win_Text->GetNode().SetScale(1);
+}
+
+void UIManager::ToggleMusic() {
+    isMusic = !isMusic;
+    audio->SetChannelMute("music", !isMusic);
+    ShowToggles();
+}
+
+void UIManager::ToggleSound() {
+    isSound = !isSound;
+    audio->SetChannelMute("", !isSound);
+    ShowToggles();
+}
+
+void UIManager::ShowToggles() const {
+    musicState->SetText(isMusic ? "ON" : "OFF");
+    soundState->SetText(isSound ? "ON" : "OFF");
+}
+
+} // namespace Platform::Games::SL_JOQE

@@ -1,0 +1,175 @@
+import { logged, near, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const ways = (game) => game.text("Meter/Ways");
+const windowWidth = async (game) => (await game.node("Reels/Window")).box.width;
+/** The latest result, as the client logged it. */
+const lastResult = (game) => {
+  const { text } = game.log.findLast(({ text }) => text.includes('"ResultData"'));
+  return JSON.parse(text.slice(text.indexOf("{")));
+};
+const host = (game, value) => game.member("UIManager", "OnFocusChanged", value);
+
+test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser goes to the lobby", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  game.server.push("socketState", false);
+  game.server.push("socketState", true);
+  await game.frames(3);
+  assert.equal(game.server.received("AUTH").length, 0);
+
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "1.000");
+  await spin(game, "loss");
+  await untilResult(game);
+  assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":1}}'));
+  await game.rest();
+  await game.checkBalance();
+
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilLeft();
+});
+
+test("a level-up grows the grid by a row, then plays a spin at no stake; the rift closing shrinks it", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  assert.equal(await ways(game), "243\nways");
+  const wide = await windowWidth(game);
+  await spin(game, "level up");
+  await untilResult(game);
+  const requests = game.server.requests.length;
+  await game.until(() => played(game, "sidebar").length > 0, { every: 0 });
+  const grown = game.time;
+  assert.equal(await ways(game), "1024\nways");
+  await game.step(0.5);
+  const midway = await windowWidth(game);
+  assert.ok(midway < wide && midway > wide * 0.75, `${midway} is on its way from ${wide}`);
+  await game.step(0.6);
+  near((await windowWidth(game)) / wide, 0.75, 0.01);
+  assert.ok(await game.visible("Reel0Row3"), "the fourth row from the bottom shows");
+  // The row that came into sight shows what the result put there.
+  const { matrix } = lastResult(game);
+  assert.equal(matrix.length, 4);
+  for (const reel of [0, 1, 2, 3, 4])
+    assert.equal((await game.node(`Reel${reel}Row3/Icon`)).sprite, `symbol/${matrix[0][reel]}`);
+
+  // The sound of the side bars lasts a second and a half; then the special spin goes without a stake.
+  const heard = async () => (await game.playing()).some(({ clip }) => clip === "sidebar");
+  await game.until(async () => !(await heard()), { every: 0 });
+  near(game.time - grown, 1.5, 0.1);
+  const balance = game.server.balance;
+  await game.until(() => game.server.requests.length > requests, { every: 0, within: 10 });
+  assert.equal(game.server.balance >= balance, true, "the special spin stakes nothing");
+  const shown = await game.shownBalance();
+  await game.step(0.4);
+  assert.ok((await game.shownBalance()) >= shown, "no stake counts down");
+  await game.rest();
+
+  // The grid holds for three spins, or until the rift closes.
+  game.server.force("rift closes");
+  if (await game.tappable("Spin")) await game.tap("Spin");
+  await game.rest();
+  assert.equal(await ways(game), "243\nways");
+  await game.step(1);
+  near((await windowWidth(game)) / wide, 1, 0.01);
+  await game.checkBalance();
+});
+
+test("each winning position animates its own cell, by the grid's level", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  // Five orbs across the bottom row: positions [2, 0] to [2, 4].
+  await spin(game, "win of 5 bets");
+  await untilResult(game);
+  await game.until(async () => (await game.node("Reel4Row6")).frame >= 0, { every: 0, within: 3 });
+  assert.equal((await game.node("Reel4Row5")).frame, -1, "the row above is still");
+  await game.rest();
+  assert.equal((await game.node("Reel4Row6")).frame, -1, "it rests on the symbol again");
+  await game.checkBalance();
+});
+
+test("at a total bet of 2, wins of 10 and 15 take the first title, 16 the second, 20 the third, each with the big sound", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2.000");
+  for (const [outcome, amount, title] of [
+    ["win under 5 bets", "9.000", null],
+    ["win of 5 bets", "10.000", 1],
+    ["win of 7.5 bets", "15.000", 1],
+    ["win of 8 bets", "16.000", 2],
+    ["win of 10 bets", "20.000", 3],
+  ]) {
+    const big = played(game, "big").length;
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup", { within: 10 });
+    if (title) {
+      assert.equal((await game.node("WinPopup/Special/Title")).sprite, `win-title-${title}`, outcome);
+      assert.equal(await game.text("WinPopup/Special/Amount"), amount, outcome);
+      assert.equal(played(game, "big").length, big + 1, `${outcome} is big`);
+    } else {
+      assert.equal(await game.visible("WinPopup/Special"), false, outcome);
+      assert.equal(played(game, "big").length, big, `${outcome} is not big`);
+    }
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.2);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("free spins hold the grid, light the purple bars, and shrink it when they end", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await spin(game, "level up");
+  await game.rest();
+  assert.equal(await ways(game), "1024\nways");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Count"), "8");
+  await game.untilVisible("FreeSpinPanel", { within: 5 });
+  assert.equal((await game.node("PurpleTop")).color, "#ffffffff", "the purple bars light up");
+  const staked = game.server.balance;
+  game.server.force("level up");
+  await game.step(4);
+  assert.equal(await ways(game), "1024\nways", "no level changes in free spins");
+  // A retrigger tells only the spins that it adds, and the count goes on from the server's.
+  game.server.force("free spins");
+  await game.until(async () => (await game.text("FreeSpinPopup/Count")) === "5", { within: 30, every: 0 });
+  const left = Number(await game.text("FreeSpinPanel/Count"));
+  assert.ok(left >= 10, `${left} spins left after the retrigger`);
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
+  assert.ok(game.server.balance >= staked, "free spins stake nothing");
+  assert.equal(await ways(game), "243\nways");
+  assert.equal((await game.node("PurpleTop")).color, "#ffffff00", "the purple bars have faded");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a minute of game time without the host's focus closes the link; focus back before it stops the watch", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await host(game, "0");
+  await game.step(50);
+  await host(game, "1");
+  await game.step(20);
+  assert.equal(await game.visible("DisconnectPopup"), false, "focus came back in time");
+  await host(game, "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+  await host(game, "1");
+  assert.ok(await game.visible("DisconnectPopup"), "focus back afterwards changes nothing");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("free spins won in auto spin are played inside it, and auto spin goes on with what was left", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  game.server.force("free spins");
+  await game.tapThrough("Auto", "AutoSpinPopup/Preset0");
+  await game.untilVisible("FreeSpinPanel", { within: 20 });
+  assert.equal(await game.text("AutoStop/Left"), "14");
+  const staked = game.server.requests.length;
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+  assert.ok(game.server.requests.length - staked >= 8, "the free spins were played");
+  await game.until(async () => (await game.text("AutoStop/Left")) === "13", { within: 20, every: 0.25 });
+  await game.tap("AutoStop");
+  await game.rest();
+  await game.checkBalance();
+});

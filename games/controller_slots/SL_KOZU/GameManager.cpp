@@ -1,0 +1,318 @@
+#include "GameManager.h"
+
+namespace Platform::Games::SL_KOZU {
+
+constexpr std::array<double, 3> tierFactors{10, 15, 20};
+
+GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
+                         BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
+                         AutoSpinPopup autoSpin)
+    : Controller::GameManager(cabinet, reels,
+                              {.displayTicks = 0,
+                               .leastDisplayTicks = 0,
+                               .turboStopsQuickly = false,
+                               .autoSpinDelay = 1,
+                               .debitSeconds = 0.8f,
+                               .moneyDecimals = 3,
+                               .takesLaterInit = false,
+                               .requestsBeforeReels = true}),
+      slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
+      jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(std::move(autoSpin)),
+      paytable(*ui), thunderFP(*this, reels.GetNode()), corvinFP(*this, reels.GetNode()),
+      fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
+    hud.playerCurrentWinning->SetText("0.000");
+}
+
+void GameManager::Start() {
+    Controller::GameManager::Start();
+    SetButton(*winPopup->CancelWinAnim, [this] { StopWinAnimImmediate(); });
+    session->onAnotherDevice.Add(this, [this] { ui->OpenPopup(*ui->ADPopup_Object); });
+}
+
+void GameManager::BindSpinButtons() {
+    SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
+    SetButton(*hud.AutoSpin_Button, [this] { ui->OpenPopup(*autoSpin.autoSpinPopupObject); });
+    const auto startAuto = [this](int count) {
+        ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject);
+        StartAutoSpin(count);
+    };
+    SetButton(*autoSpin.AutoSpin_Button, [this, startAuto] { startAuto(autoSpinCounter); }, "spin");
+    for (const auto& [count, button] : autoSpin.AutoSpinsButtons)
+        SetButton(*button, [startAuto, count] { startAuto(count); }, "spin");
+    SetButton(*autoSpin.AutoSpinPopUpClose, [this] { ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject); });
+    SetButton(*autoSpin.autoSpinUp, [this] { OnAutoSpinChange(true); });
+    SetButton(*autoSpin.autoSpinDown, [this] { OnAutoSpinChange(false); });
+    autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
+}
+
+void GameManager::OnAutoSpinChange(bool increase) {
+    if (increase) autoSpinCounter = autoSpinCounter >= maxAutoSpinValue ? 1 : autoSpinCounter + 1;
+    else autoSpinCounter = autoSpinCounter <= 1 ? maxAutoSpinValue : autoSpinCounter - 1;
+    autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
+}
+
+void GameManager::InitGame(const Json& features) {
+    initFeatures = ReadPart<Features>(features);
+    payLineController->paylines = init.gameData.lines;
+    jackpots.SetMajorMiniText(initFeatures);
+    bets.PopulateBets(*ui, this, init.gameData.bets, int(init.gameData.lines.size()),
+                      [this](int index) { SelectBet(index); });
+}
+
+void GameManager::ShowBet() {
+    Controller::GameManager::ShowBet();
+    paytable.PopulateSymbolsPayout(init.uiData, LineBet());
+}
+
+void GameManager::Update() {
+    // The bet button goes with the bet.
+    bets.betButton->SetInteractable(hud.TotalBetPlus_Button->IsInteractable());
+}
+
+ResultData GameManager::ReadResult(const Json& answer) {
+    result = ReadMessage<Root>(answer);
+    const std::vector<std::vector<int>>& lines = init.gameData.lines;
+    for (const LineWin& win : result.payload.lineWins) {
+        Expect(win.lineIndex >= 0 && win.lineIndex < std::ssize(lines), "a line of the table");
+        for (const int reel : win.positions) Expect(reel >= 0 && reel < std::ssize(lines[win.lineIndex]), "a reel");
+    }
+    return {.player = result.player, .matrix = ResultMatrix()};
+}
+
+void GameManager::ResetWinAnimation() {
+    StopWLAaudio();
+    slotManager->ShowWinLayer(false);
+    symbolAnim.Stop();
+    StopAllWinAnimation();
+    slotManager->StopIconAnimation();
+    hud.playerCurrentWinning->SetText("0");
+}
+
+Routine GameManager::BeforeLanding() {
+    if (!hasResult) co_return;
+    if (!hooks.playBeforeStart) {
+        if (hooks.OnSpinAnimStart) hooks.OnSpinAnimStart();
+        if (hooks.delay > 0) co_await Wait(hooks.delay);
+    }
+    co_await Wait(state->turboMode ? 0.35 : 0.45);
+    slotManager->PopulateSLotMatrix(ResultMatrix(), result.features.bonus.frozenIndices);
+    slotManager->PopulateSLotcoin(result.features.coinsValues);
+    if (hooks.playBeforeEnd) {
+        if (hooks.OnSpinAnimStop) hooks.OnSpinAnimStop();
+        if (hooks.delay1 > 0) co_await Wait(hooks.delay1);
+    }
+}
+
+Routine GameManager::LandReels() {
+    co_await slotManager->StopSpin(!flags->thunderFreeSpins);
+    if (!hasResult || hooks.playBeforeEnd) co_return;
+    if (hooks.OnSpinAnimStop) hooks.OnSpinAnimStop();
+    if (hooks.delay1 > 0) co_await Wait(hooks.delay1);
+}
+
+std::vector<Cell> GameManager::LineCells(const LineWin& win) const {
+    return Helper::GetAllSymbolToEmit({.lineWins = {win}}, init.gameData.lines);
+}
+
+Routine GameManager::OnSpinEnd() {
+    if (!hasResult) {
+        ShowServerBalance();
+        co_return;
+    }
+    const Payload& payload = result.payload;
+    const Features& features = result.features;
+    SingleLoopAnimation(true);
+    hud.playerCurrentWinning->SetText(FormatFixed(payload.currentWinning, 3));
+    ShowServerBalance();
+    if (features.freeSpin.freeSpinCount >= 1 || !features.bonus.frozenIndices.empty() || !payload.lineWins.empty())
+        co_await Wait(1);
+    StopWLAaudio();
+    if (payload.currentWinning > 0 && !flags->thunderFreeSpins) {
+        winanimRunning = true;
+        CheckWinPopups(payload.currentWinning);
+        NormalWinAnimation();
+        co_await WaitUntil([this] { return !winanimRunning; });
+    }
+    if (state->isFreeSpin) freeSpins->UpdateFreeSpinInfo(-1, payload.currentWinning);
+    slotManager->StopIconAnimation();
+    if (flags->thunderFreeSpins) co_return;
+    if (!state->isAutoSpin && !state->isFreeSpin) {
+        if (payload.lineWins.size() >= 2) {
+            symbolAnim = StartRoutine(PayLineSymbolRoutine());
+            co_return;
+        }
+        if (payload.lineWins.empty()) co_return;
+    }
+    SingleLoopAnimation(false);
+}
+
+void GameManager::SingleLoopAnimation(bool showAll) {
+    const Payload& payload = result.payload;
+    if (!payload.lineWins.empty()) {
+        slotManager->ShowWinLayer(true);
+        slotManager->StartIconAnimation(Helper::GetAllSymbolToEmit(payload, init.gameData.lines));
+    }
+    for (const LineWin& win : payload.lineWins) payLineController->GeneratePayline(win.lineIndex);
+    const std::vector<FrozenIndex>& frozen = result.features.bonus.frozenIndices;
+    if (showAll && !frozen.empty() && !state->isFreeSpin && !flags->thunderFreeSpins) {
+        slotManager->ShowWinLayer(true);
+        slotManager->StartIconAnimation(Helper::GetAllFrozenIndexex(frozen));
+    }
+}
+
+Routine GameManager::PayLineSymbolRoutine() {
+    const Root shown = result;
+    if (shown.payload.currentWinning == 0) co_return;
+    slotManager->ShowWinLayer(true);
+    slotManager->StopIconAnimation();
+    while (true) {
+        for (const LineWin& win : shown.payload.lineWins) {
+            const std::vector<Cell> cells = LineCells(win);
+            slotManager->PlaySymbolAnim(cells);
+            payLineController->GeneratePayline(win.lineIndex);
+            co_await Wait(state->turboMode ? 1 : 0.75);
+            payLineController->ResetLines();
+            slotManager->StopSymbolAnim(cells);
+        }
+        co_await NextFrame();
+    }
+}
+
+void GameManager::CheckWinPopups(double amount) {
+    winAnim.Stop();
+    winPopup->Close();
+    const double totalBet = CurrentTotalBet();
+    const int level =
+        int(std::ranges::count_if(tierFactors, [&](double factor) { return amount >= factor * totalBet; }));
+    if (level == 0) {
+        winanimRunning = false;
+        PlayWLAudio("default");
+        return;
+    }
+    winPopup->EnableWinPopUp(level);
+    winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
+    PlayWLAudio(level < 3 ? "big" : "mega");
+    winAnimStop = After(this, 3, [this] { StopWinAnimImmediate(); });
+}
+
+void GameManager::ThunderWinPopups(double amount) {
+    winAnim.Stop();
+    winPopup->Close();
+    winPopup->EnableWinPopUp(4);
+    winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
+    winAnimStop = After(this, 2.5, [this] { StopWinAnimImmediate(); });
+    const double bets = amount / CurrentTotalBet();
+    PlayWLAudio(bets >= 20 ? "mega" : bets >= 10 ? "big" : "default");
+}
+
+void GameManager::StopWinAnimImmediate() {
+    winAnim.Stop();
+    winPopup->Close();
+    winanimRunning = false;
+}
+
+void GameManager::StopAllWinAnimation() {
+    winAnim.Stop();
+    winPopup->Close();
+    StopNormalWinAnimation();
+    slotManager->ResetAllSymbols();
+    payLineController->ResetLines();
+    slotManager->ShowWinLayer(false);
+}
+
+void GameManager::NormalWinAnimation() {
+    normalWinTween.Kill();
+    normalWinTween = Tweens::Scale(hud.playerCurrentWinning->GetNode(), 1.2f, 1).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void GameManager::StopNormalWinAnimation() {
+    normalWinTween.Kill();
+    hud.playerCurrentWinning->GetNode().SetScale(1);
+}
+
+void GameManager::PlayWLAudio(std::string_view type) {
+    StopWLAaudio();
+    // "mega" has no clip of its own, and plays the small win.
+    audio->Play(type == "big" ? "bigwin" : "smallwin");
+}
+
+void GameManager::StopWLAaudio() {
+    audio->Stop("smallwin");
+    audio->Stop("bigwin");
+}
+
+Routine GameManager::AfterSpin() {
+    if (!hasResult) co_return;
+    const Features& features = result.features;
+    const bool freeSpinsWon = features.freeSpin.freeSpinCount > 0 && !state->isFreeSpin;
+    const bool thunderWon =
+        !freeSpinsWon && features.bonus.thunderSpinCount > 0 && !flags->thunderFreeSpins && !state->isFreeSpin;
+    if (!freeSpinsWon && !thunderWon) co_return;
+    if (state->isAutoSpin) {
+        // Auto spin waits through the free spins, and takes up again after them.
+        state->isAutoSpin = false;
+        SetAutoSpinUI(false);
+        autoSpinShouldContinue = true;
+    }
+    freeSpins->UpdateFreeSpinInfo(
+        SpinCount(freeSpinsWon ? features.freeSpin.freeSpinCount : features.bonus.thunderSpinCount), -1);
+    co_await Wait(state->turboMode ? 0.5 : 1);
+    slotManager->ShowWinLayer(false);
+    audio->Play("bonus");
+    co_await FreeSpinRoutine(true);
+    if (std::exchange(autoSpinShouldContinue, false) && hasResult) {
+        state->isAutoSpin = true;
+        SetAutoSpinUI(true);
+    }
+}
+
+Routine GameManager::FreeSpinRoutine(bool initiate) {
+    state->immediateStop = false;
+    freeSpins->ToggleFreeSpinPanel(true);
+    ShowStopButton(false);
+    state->isFreeSpin = true;
+    for (int reel = 0; reel < reelCount; ++reel) slotManager->RespectMask(reel);
+    const Features trigger = result.features;
+    co_await CheckNStartFP(trigger.isCorvinSpin, trigger.isMaeveSpin, trigger.isThunderSpin, trigger.isFenikSpin,
+                           initiate);
+    freeSpins->ToggleFreeSpinPanel(false);
+    StopAllWinAnimation();
+    audio->Play("bg");
+    state->isFreeSpin = false;
+}
+
+Routine GameManager::CheckNStartFP(bool corvin, bool maeve, bool thunder, bool fennick, bool initiate) {
+    slotManager->ResetAllSymbols();
+    // A mode starts only when the result names exactly one.
+    if (int(corvin) + int(maeve) + int(thunder) + int(fennick) != 1) co_return;
+    const Features trigger = result.features;
+    const int count = SpinCount(trigger.freeSpin.freeSpinCount);
+    if (corvin) co_await corvinFP.StartFP(count, initiate);
+    if (maeve) co_await maeveFP.StartFP(count);
+    if (fennick) co_await fennickFP.StartFP(count);
+    if (thunder) {
+        flags->thunderFreeSpins = true;
+        co_await thunderFP.StartFP(trigger.bonus.frozenIndices, SpinCount(trigger.bonus.thunderSpinCount),
+                                   ResultMatrix());
+        flags->thunderFreeSpins = false;
+    }
+}
+
+Routine GameManager::SpinRoutine(SpinHooks given) {
+    hooks = std::move(given);
+    ToggleButtonGrp(false);
+    freeSpins->UpdateFreeSpinInfo(-1, 0);
+    co_await OneSpinFlow();
+    hooks = {};
+}
+
+void GameManager::ShowAutoSpinsLeft(int remaining) {
+    hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(std::max(0, remaining - 1)));
+}
+
+void GameManager::SetAutoSpinUI(bool autoActive) {
+    Controller::GameManager::SetAutoSpinUI(autoActive);
+    if (!autoActive) hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText("0");
+}
+
+} // namespace Platform::Games::SL_KOZU

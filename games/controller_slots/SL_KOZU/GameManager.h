@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Interface.h"
+#include "Modes.h"
+#include "PaylineController.h"
+#include "kit/slot_controller/GameManager.h"
+
+namespace Platform::Games::SL_KOZU {
+
+/// The play of the hollow: spins with their coins and wins, auto spin, and the free spins of the character that the
+/// result names, or the thunder spins.
+class GameManager : public Controller::GameManager {
+public:
+    GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
+                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins, AutoSpinPopup autoSpin);
+
+    // For the modes
+
+    /// One spin of a mode, with what it adds.
+    Routine SpinRoutine(SpinHooks hooks);
+    const Root& Result() const { return result; }
+    Matrix ResultMatrix() const { return Ack::ConvertStringListsToInt(result.matrix); }
+    SlotController& Slots() const { return *slotManager; }
+    FreeSpinUi& FreeUi() const { return *freeSpins; }
+    KozuFlags& Flags() const { return *flags; }
+    AudioController& Audio() const { return *audio; }
+    bool Turbo() const { return state->turboMode; }
+    ThunderFreeSpins& Thunder() { return thunderFP; }
+    void StopAllWinAnimation();
+    void ThunderWinPopups(double amount);
+    bool winanimRunning = false;
+
+private:
+    // The spin
+    void Start() override;
+    void BindSpinButtons() override;
+    void InitGame(const Json& features) override;
+    void ShowBet() override;
+    Json SpinPayload() const override { return Json(SentDeta{.betIndex = BetIndex()}); }
+    ResultData ReadResult(const Json& answer) override;
+    void ReadPayload(const Json&) override {}
+    void ResetWinAnimation() override;
+    Routine BeforeLanding() override;
+    Routine LandReels() override;
+    Routine OnSpinEnd() override;
+    Routine AfterSpin() override;
+    bool IsCelebrating() const override { return winPopup->IsShowing(); }
+    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
+    void ShowAutoSpinsLeft(int remaining) override;
+    void SetAutoSpinUI(bool autoActive) override;
+    float AutoSpinDelay() const override { return hasResult && result.payload.currentWinning > 0 ? 2.5f : 1; }
+    void Update() override;
+
+    void SingleLoopAnimation(bool showAll);
+    Routine PayLineSymbolRoutine();
+    void CheckWinPopups(double amount);
+    void StopWinAnimImmediate();
+    void NormalWinAnimation();
+    void StopNormalWinAnimation();
+    void PlayWLAudio(std::string_view type);
+    void StopWLAaudio();
+    std::vector<Cell> LineCells(const LineWin& win) const;
+    Routine FreeSpinRoutine(bool initiate);
+    Routine CheckNStartFP(bool corvin, bool maeve, bool thunder, bool fennick, bool initiate);
+    void OnAutoSpinChange(bool increase);
+
+    Ref<SlotController> slotManager;
+    Ref<PaylineController> payLineController;
+    Ref<KozuFlags> flags;
+    BetPopup bets;
+    Jackpots jackpots;
+    Ref<WinPopup> winPopup;
+    Ref<FreeSpinUi> freeSpins;
+    AutoSpinPopup autoSpin;
+    Paytable paytable;
+    Features initFeatures;
+
+    ThunderFreeSpins thunderFP;
+    CorvinFreeSpins corvinFP;
+    FennickFreeSpins fennickFP;
+    MaeveFreeSpins maeveFP;
+
+    Root result;
+    SpinHooks hooks;
+    RoutineHandle winAnim, symbolAnim;
+    Timer winAnimStop;
+    Tween normalWinTween;
+    int autoSpinCounter = 1;
+    static constexpr int maxAutoSpinValue = 1000;
+    bool autoSpinShouldContinue = false;
+};
+
+} // namespace Platform::Games::SL_KOZU

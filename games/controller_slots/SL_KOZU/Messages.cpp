@@ -1,0 +1,46 @@
+#include "Messages.h"
+
+namespace Platform::Games::SL_KOZU {
+
+std::vector<Cell> Helper::GetAllSymbolToEmit(const Payload& payload, const std::vector<std::vector<int>>& lines) {
+    std::vector<Cell> cells;
+    for (const LineWin& win : payload.lineWins) {
+        if (win.lineIndex < 0 || win.lineIndex >= std::ssize(lines)) continue;
+        const std::vector<int>& line = lines[win.lineIndex];
+        for (const int reel : win.positions)
+            if (reel >= 0 && reel < std::ssize(line)) cells.push_back({line[reel], reel});
+    }
+    return cells;
+}
+
+std::optional<Cell> Helper::CellOf(const std::vector<int>& position) {
+    if (position.size() != 2) return std::nullopt;
+    return Cell{position[0], position[1]};
+}
+
+std::vector<Cell> Helper::GetAllFrozenIndexex(const std::vector<FrozenIndex>& frozen) {
+    std::vector<Cell> cells;
+    for (const FrozenIndex& coin : frozen)
+        if (const std::optional<Cell> cell = CellOf(coin.position)) cells.push_back(*cell);
+    return cells;
+}
+
+std::vector<std::string> Helper::Convert2dToLinearMatrix(const Matrix& matrix) {
+    std::vector<std::string> columns;
+    if (matrix.empty()) return columns;
+    for (int col = 0; col < std::ssize(matrix[0]); ++col) {
+        std::string& text = columns.emplace_back();
+        for (const std::vector<int>& row : matrix)
+            if (col < std::ssize(row)) text += std::to_string(row[col]);
+    }
+    return columns;
+}
+
+int Helper::FindColIndex(const Matrix& matrix) {
+    const std::vector<std::string> columns = Convert2dToLinearMatrix(matrix);
+    for (int col = 0; col + 2 < std::ssize(columns); ++col)
+        if (columns[col] == columns[col + 1] && columns[col] == columns[col + 2]) return col;
+    return -1;
+}
+
+} // namespace Platform::Games::SL_KOZU

@@ -1,0 +1,7 @@
+#include "Scene.h"
+
+namespace Platform::Games::SL_KOZU {
+
+const Engine::SceneBuilder scene{"SL_KOZU", BuildScene};
+
+}

@@ -1,0 +1,43 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/ack_slot/AckSession.h"
+#include "kit/ack_slot/Settings.h"
+
+namespace Platform::Games::SL_KOZU {
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet = BuildCabinet(root, {.session = Ack::AckSession({.entering = Entering::EveryInit,
+                                                                            .focus = FocusSource::HostMessage,
+                                                                            .backgroundClock = TimeBase::Game,
+                                                                            .exitClock = TimeBase::Game}),
+                                                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                                                                      {"fp", "music", true, 0.45f, 1, "music"},
+                                                                      {"bonus", "music", true, 0.45f, 1, "music"},
+                                                                      {"spinstop", "stops", false, 0.7f},
+                                                                      {"smallwin", "wins"},
+                                                                      {"bigwin", "wins", false, 1, 1.2f},
+                                                                      {"bytheorder", "winning"},
+                                                                      {"blade", "blade", false, 0.8f}}},
+                                                .interface = {.hud = {.showsLineBet = false}},
+                                                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    KozuFlags& flags = root.Add<KozuFlags>();
+    SlotController& reels = SlotController::Build(cabinet, flags);
+    PaylineController& paylines = PaylineController::Build(reels.GetNode());
+    Jackpots jackpots = Jackpots::Build(*cabinet.board);
+    WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations);
+    FreeSpinUi& freeSpins = FreeSpinUi::Build(*cabinet.panels, *cabinet.ui, *cabinet.audio, cabinet.hud);
+    BetPopup bets = BetPopup::Build(*cabinet.ui, *cabinet.hud.centre);
+    // The bet is chosen from its popup.
+    cabinet.hud.TotalBetMinus_Button->GetNode().SetActive(false);
+    cabinet.hud.TotalBetPlus_Button->GetNode().SetActive(false);
+    freeSpins.gameButtonPanel = {Ref<Node>(*cabinet.hud.totalBet_text->GetNode().Parent()), bets.betButton->GetNode()};
+    AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
+    Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,
+                         {.buttonAt = {880, 460}, .closeColor = Rgb(0x334155)});
+    Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
+    root.Add<GameManager>(cabinet, reels, paylines, flags, std::move(bets), std::move(jackpots), winPopup, freeSpins,
+                          std::move(autoSpin));
+}
+
+} // namespace Platform::Games::SL_KOZU

@@ -1,0 +1,117 @@
+import * as art from "#art";
+import { toggles } from "../../../kit/ack_slot/assets.mjs";
+import { heading, keyed, shimmer } from "../../../kit/slot_controller/assets.mjs";
+
+const { pen } = art;
+const range = (count) => Array.from({ length: count }, (_, index) => index);
+
+/** Corvin's blade: a long curved edge of storm-steel with a glowing rim. */
+const blade = art.svg([1400, 120], () =>
+  pen.join(
+    pen.glow(700, 60, 640, "#67e8f9", 0.45, 50),
+    pen.path("M 20 70 Q 700 -10 1380 50 L 1380 64 Q 700 30 20 82 Z", {
+      fill: pen.across(["#e0f2fe", "#94a3b8", "#f8fafc"]),
+      stroke: "#0e7490",
+      strokeWidth: 3,
+    }),
+  ),
+);
+
+/** A coin's empty place on the thunder grid: a dim ring of storm-glass. */
+const emptyCell = art.svg(200, () =>
+  pen.join(
+    pen.circle(100, 100, 84, { fill: pen.radial(["#12323f", "#0b1d26"]), stroke: "#1f5f73", strokeWidth: 6 }),
+    pen.circle(100, 100, 60, { fill: "none", stroke: "#2dd4bf", strokeWidth: 2, opacity: 0.35 }),
+  ),
+);
+
+/** The light of a mode's opening, behind its character. */
+const modeBackdrop = (color, emoji) =>
+  art.svg([820, 520], () =>
+    pen.join(
+      pen.rect(0, 0, 820, 520, { rx: 40, fill: pen.radial([pen.shade(color, 0.15), pen.shade(color, -0.25)]) }),
+      pen.glow(410, 260, 300, color, 0.7),
+      pen.place({ x: 640, y: 300 }, pen.emoji(emoji, 0, 0, 220)),
+      pen.place({ x: 180, y: 300 }, pen.emoji(emoji, 0, 0, 160)),
+    ),
+  );
+
+export default {
+  title: "Storm Hollow",
+  description:
+    "Five reels in a thundering forest: Corvin, Fennick and Maeve each bring their own free spins, and six storm coins start the thunder spins.",
+  category: "Slot",
+  type: "HOT",
+  hero: "fox",
+  cast: ["bird", "woman-fairy", "high-voltage"],
+  palette: { primary: "#0f766e", secondary: "#1e3a8a", accent: "#facc15" },
+  tune: { key: "E", scale: "dorian", tempo: 112, timbre: "pluck", groove: "tribal" },
+  pictures: {
+    backdrop: art.backdrop("forest", { scenery: ["evergreen-tree", "cloud-with-lightning", "owl"], dim: 0.25 }),
+    title: art.title(),
+    frame: art.frame({ style: "wood", size: [1360, 732], columns: 5 }),
+    card: art.frame({ style: "wood" }),
+    "win-frame": art.winBox({ color: "#fde047" }),
+    "reel-frame": art.winBox({ color: "#22d3ee" }),
+    "maeve-border": art.winBox({ color: "#f0abfc" }),
+    "thunder-bar": art.svg([1400, 40], () =>
+      pen.rect(0, 8, 1400, 24, { rx: 12, fill: pen.across(["#0ea5e9", "#facc15", "#0ea5e9"]) }),
+    ),
+    "empty-cell": emptyCell,
+    blade,
+    ...toggles({ on: "#0d9488", off: "#334155", knob: "#fef9c3" }),
+    "title-big": heading("BIG WIN", "gold"),
+    "title-huge": heading("HUGE WIN", "cyan"),
+    "title-mega": heading("MEGA WIN", "purple"),
+    "title-thunder": heading("THUNDER WIN", "gold"),
+    "bg-corvin": modeBackdrop("#1e293b", "bird"),
+    "bg-fennick": modeBackdrop("#9a3412", "fox"),
+    "bg-maeve": modeBackdrop("#86198f", "woman-fairy"),
+    "bg-thunder": modeBackdrop("#1e40af", "high-voltage"),
+    "overlay-art": heading("FREE SPINS", "gold"),
+    symbol: [
+      art.symbol("mushroom"),
+      art.symbol("fallen-leaf"),
+      art.symbol("maple-leaf"),
+      art.symbol("four-leaf-clover"),
+      art.symbol("chestnut", { plate: "hexagon", plateColor: "green" }),
+      art.symbol("feather", { plate: "hexagon", plateColor: "green" }),
+      art.symbol("scroll", { plate: "hexagon", plateColor: "blue" }),
+      art.symbol("gem-stone", { plate: "hexagon", plateColor: "blue" }),
+      art.symbol("high-voltage", { plate: "burst", plateColor: "gold", ribbon: "WILD" }),
+      art.symbol("owl", { plate: "shield", plateColor: "teal" }),
+      art.symbol("fox", { plate: "glow", plateColor: "orange" }),
+      art.symbol("woman-fairy", { plate: "glow", plateColor: "pink" }),
+      art.symbol("bird", { plate: "glow", plateColor: "grey" }),
+      art.symbol("coin", { plate: "medal", plateColor: "gold" }),
+    ],
+  },
+  sequences: {
+    "win-frame": art.sequence("win-frame", "flash", { frames: 12 }),
+    "coin-shine": shimmer("symbol/13", 12),
+    ...Object.fromEntries(
+      [9, 10, 11, 12].map((id) => [`special${id}`, art.sequence(`symbol/${id}`, "bounce", { frames: 16 })]),
+    ),
+    ...Object.fromEntries(
+      range(14).map((id) => [`colossal${id}`, art.sequence(`symbol/${id}`, "pulse", { frames: 16 })]),
+    ),
+    ...Object.fromEntries(range(4).map((id) => [`cut${id}`, art.sequence(`symbol/${id}`, "burst", { frames: 10 })])),
+    "held-coin": art.sequence("fx/glow", "pulse", { frames: 12 }),
+    "maeve-glow": art.sequence("maeve-border", "flash", { frames: 12 }),
+  },
+  sounds: {
+    ...keyed({
+      button: "click",
+      spin: "select",
+      spinstop: "stop",
+      smallwin: "win",
+      bigwin: "big-win",
+      megawin: "fanfare",
+      bytheorder: "reveal",
+      blade: "whoosh",
+    }),
+    bg: art.music(),
+    fp: art.music({ variation: 1, lively: true }),
+    bonus: art.music({ variation: 2, lively: true }),
+  },
+};

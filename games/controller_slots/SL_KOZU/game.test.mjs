@@ -1,0 +1,206 @@
+import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+/** The last result that the client heard, from its log. */
+const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
+const thunderRig = { blank: true, coins: 6 };
+
+test("the link enters the game on every init, sends no AUTH, and opens a popup for another device", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  assert.equal(game.server.received("AUTH").length, 0);
+  assert.equal(game.entered.length, 1);
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [5], lines: [[1, 1, 1, 1, 1]] },
+    player: { balance: 1 },
+  });
+  await game.frames(3);
+  assert.equal(game.entered.length, 2, "a second init enters the game again");
+  assert.equal(await game.text("TotalBet/Value"), "2.000", "and changes nothing of the play");
+
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.ok(!logged(game, auth.token), "no token in the log");
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+});
+
+test("a minute of running game time out of focus closes the link", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
+test("the bet popup lists the totals, and a spin sends four keys", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.tap("Bet");
+  assert.deepEqual(await Promise.all([0, 1, 2, 3, 4].map((index) => game.text(`BetPopup/Bet${index}`))), [
+    "2",
+    "4",
+    "10",
+    "20",
+    "40",
+  ]);
+  assert.equal(await game.visible("BetPopup/Bet5"), false);
+  await game.tap("BetPopup/Bet2");
+  assert.equal(await game.visible("BetPopup"), false);
+  assert.equal(await game.text("TotalBet/Value"), "10.000");
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 25 \n4x - 10 \n3x - 5 \n");
+  await game.tap("Paytable/Left");
+  assert.ok(await game.visible("Paytable/Page0"), "the first page stays at the left end");
+  await game.tap("Paytable/Right");
+  await game.tap("Paytable/Right");
+  assert.deepEqual(await Promise.all([0, 1].map((page) => game.visible(`Paytable/Page${page}`))), [false, true]);
+  await game.tap("Paytable/Close");
+  await spin(game, "loss");
+  await game.frames(1);
+  assert.equal(game.server.requests.length, 1, "the request leaves as the reels begin to turn");
+  await game.rest();
+  assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}'));
+  assert.deepEqual(
+    await Promise.all(["Mini", "Major", "Mega", "Grand"].map((name) => game.text(`Jackpots/${name}/Value`))),
+    ["10", "25", "100", "500"],
+  );
+  await game.checkBalance();
+});
+
+test("coins show their values, and a coin holds the next reel for a second in its frame", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.play("coins shown");
+  for (const { position, coinsvalue } of lastAnswer(game).features.coinsValues) {
+    const [row, reel] = position;
+    assert.equal(await game.text(`Reel${reel}Row${row}/Coin`), `${coinsvalue}X`);
+  }
+  const before = played(game, "spinstop").length;
+  await spin(game, "coin tease");
+  await game.untilVisible("NextReel2");
+  await game.rest();
+  assert.equal(await game.visible("NextReel2"), false);
+  const stops = played(game, "spinstop").slice(before);
+  near(stops[2] - stops[1], 1.2, 0.06);
+  near(stops[1] - stops[0], 0.2, 0.05);
+});
+
+test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3 seconds", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  for (const [outcome, title] of [
+    ["big win", "title-big"],
+    ["huge win", "title-huge"],
+    ["mega win", "title-mega"],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup");
+    assert.equal((await game.node("WinPopup/Title")).sprite, title, outcome);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.1);
+    await game.rest();
+  }
+  const small = played(game, "smallwin").length;
+  await game.play("line win");
+  assert.equal(played(game, "smallwin").length, small + 1, "a smaller win only sounds");
+  await game.checkBalance();
+});
+
+test("Corvin's free spins open with the overlay, the popup and the blade, and play every spin for free", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "corvin spins");
+  await game.untilVisible("FreeSpinOverlay");
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinOverlay"))), 1.5, 0.1);
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "bonus"),
+    "the bonus music plays",
+  );
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Count"), "10");
+  assert.ok(await game.visible("FreeSpinPopup/Corvin"));
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 1.8, 0.1);
+  await game.untilVisible("Blade");
+  await game.untilVisible("CorvinReel");
+
+  const paid = game.server.requests.length;
+  const balance = game.server.balance;
+  for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+  game.server.force("retrigger");
+  await game.until(() => game.server.requests.length === paid + 6, { within: 60 });
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Count"), "8", "four were left, and twelve are now");
+  await game.rest();
+  assert.equal(game.server.requests.length, paid + 18);
+  assert.equal(game.server.balance >= balance, true, "free spins stake nothing");
+  assert.equal(await game.visible("FreeSpinPanel"), false);
+  await game.checkBalance();
+});
+
+test("Fennick lands a colossal symbol on three matching reels, and Maeve frames them", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "fennick spins");
+  await game.untilVisible("FennickLayer/Colossal", { within: 30 });
+  const [colossal, cell] = await Promise.all([game.node("FennickLayer/Colossal"), game.node("Reel0Row0")]);
+  near(colossal.box.width / cell.box.width, 3, 0.05);
+  await game.rest();
+  await spin(game, "maeve spins");
+  await game.untilVisible("MaeveLayer/Border", { within: 30 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("thunder spins hold the coins, start again on a new coin, and collect them into one total", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const trigger = () => lastAnswer(game);
+  game.server.force("thunder spins", thunderRig);
+  game.server.force("no coin");
+  game.server.force("new coin");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup");
+  const matrix = trigger().matrix;
+  assert.equal(await game.text("FreeSpinPopup/Count"), "3");
+  await game.untilVisible("ThunderLayer");
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  assert.equal(await game.text("FreeSpinPopup/Count"), "2", "one was left, and three are now");
+  game.server.force("grand prize");
+  const spins = game.server.requests.length;
+  const total = () => game.text("ThunderInfo/Total/Value");
+  await game.until(async () => (await total()).endsWith("X"), { within: 30 });
+  assert.equal(game.server.requests.length, spins + 1, "the grand prize ends the spins at once");
+  // The coins fly into the total reel by reel, from the top.
+  const held = lastAnswer(game).features.bonus.frozenIndices;
+  assert.equal(held.length, 15);
+  const values = [...held]
+    .sort((a, b) => a.position[1] - b.position[1] || a.position[0] - b.position[0])
+    .map(({ coinsvalue }) => coinsvalue);
+  const sums = values.map((_, index) => values.slice(0, index + 1).reduce((sum, value) => sum + value));
+  assert.equal(await total(), `${sums[0]}X`);
+  for (const sum of sums.slice(1, 3)) near(await game.timeUntil(async () => (await total()) === `${sum}X`), 0.6, 0.05);
+  await game.untilVisible("WinPopup", { within: 30 });
+  assert.equal((await game.node("WinPopup/Title")).sprite, "title-thunder");
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 2.5, 0.1);
+  await game.rest();
+  assert.equal(await game.visible("ThunderLayer"), false);
+  for (const [row, texts] of matrix.entries())
+    for (const [reel, id] of texts.entries())
+      assert.equal((await game.node(`Reel${reel}Row${row}/Icon`)).sprite, `symbol/${id}`, "the trigger's grid is back");
+  await game.checkBalance();
+});
+
+test("two mode flags start no free spins, and auto spin goes on after a mode with what it had left", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.play("two flags");
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(await game.visible("FreeSpinPanel"), false);
+
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  game.server.force("thunder spins", thunderRig);
+  await game.tap("Auto");
+  await game.tap("AutoSpinPopup/Preset15");
+  await game.until(() => game.server.requests.length === 1 + 4, { within: 60 });
+  assert.equal(await game.text("AutoStop/Left"), "11", "the fourth of fifteen leaves eleven");
+  await game.untilVisible("ThunderLayer", { within: 30 });
+  assert.equal(await game.visible("AutoStop"), false, "auto spin waits through the feature");
+  await game.untilHidden("ThunderLayer", { within: 120 });
+  await game.until(async () => (await game.text("AutoStop/Left")) === "10", { within: 30 });
+  await game.until(async () => !(await game.visible("AutoStop")), { within: 300 });
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1,0 +1,237 @@
+import { checkSilentServer, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 100) => launch(t, "SL_PAFO", { before: (server) => (server.balance = balance) });
+const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const cell = (row, reel) => `Board/Cell${row}_${reel}`;
+const shape = (game, edit, times = 1) => game.server.fault("SPIN", { edit, times });
+
+/** Steps frame by frame until every cell of the board shows, and gives the time at which each did, by "row_reel". */
+async function revealTimes(game) {
+  const shown = {};
+  const places = [0, 1, 2, 3].flatMap((row) => [0, 1, 2, 3].map((reel) => [row, reel]));
+  for (let frame = 0; frame < 600 && Object.keys(shown).length < 16; frame++) {
+    await game.frames(1);
+    for (const [row, reel] of places)
+      if (shown[`${row}_${reel}`] === undefined && (await game.visible(cell(row, reel))))
+        shown[`${row}_${reel}`] = game.time;
+  }
+  return shown;
+}
+
+test("a spin sends its bet index; at the rabbit's pace the cells show 0.04 s apart and the rows 0.4 s apart", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("Balance/Value"), "100.000");
+  assert.equal(await game.text("Jackpots/MOON/Value"), "500.00");
+  assert.equal(await game.text("Jackpots/MINI/Value"), "2.00");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  assert.deepEqual(sent(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
+  assert.equal(await game.visible(cell(0, 0)), false);
+  const shown = await revealTimes(game);
+  near(shown["0_1"] - shown["0_0"], 0.04, 0.02);
+  near(shown["0_3"] - shown["0_2"], 0.04, 0.02);
+  near(shown["1_0"] - shown["0_3"], 0.4, 0.03);
+  // Each pause lasts to the next whole frame.
+  near(shown["3_3"] - shown["0_0"], 3 * 0.4 + 12 * 0.04, 0.15);
+  await game.rest();
+  assert.equal(await game.balanceText(), "99.900");
+  await game.checkBalance();
+});
+
+test("the bet row slides past its fourth button, and the jackpots follow the bet", async (t) => {
+  const game = await start(t);
+  const row = () => Promise.all([0, 1, 2, 3].map((button) => game.text(`BetRow/Bet${button}/Value`)));
+  assert.deepEqual(await row(), ["0.1", "0.2", "0.5", "1"]);
+  await game.tap("BetRow/Bet2/Press");
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+  assert.equal(await game.text("Jackpots/GRAND/Value"), "500.00");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  // The fourth button stays chosen as the values slide under it.
+  assert.deepEqual(await row(), ["0.2", "0.5", "1", "2"]);
+  assert.equal(await game.visible("BetRow/Bet3/Selected"), true);
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await game.tap("MaxBet");
+  assert.deepEqual(await row(), ["1", "2", "5", "10"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await row(), ["0.1", "0.2", "0.5", "1"]);
+  assert.equal(await game.text("TotalBet/Value"), "0.1");
+  await game.play("loss");
+  assert.equal(JSON.parse(sent(game)[0]).payload.betIndex, 0);
+});
+
+test("a win counts up in 0.5 s and closes after 1.2 s; a jackpot result opens no popup", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { currentWinning: 4 }));
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.25);
+  const counted = await game.text("WinPopup/Card/Plate/Amount");
+  assert.match(counted, /^\d\.\d{3}$/);
+  assert.ok(Number(counted) > 0 && Number(counted) < 4, counted);
+  await game.step(0.3);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "4.000");
+  near(await timeToHide(game, "WinPopup"), 0.65, 0.1);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "4.000");
+
+  shape(game, (answer) => {
+    answer.payload.currentWinning = 2;
+    answer.features.bonus.isGrandPrize = true;
+  });
+  await spin(game, "loss");
+  let opened = false;
+  await game.until(
+    async () => {
+      opened ||= await game.visible("WinPopup");
+      return (await game.player.isAtRest(game)) && (await game.visible(cell(3, 3)));
+    },
+    { within: 10 },
+  );
+  assert.equal(opened, false);
+  assert.equal(await game.text("Win/Value"), "2.000");
+});
+
+test("a lotus shows its count and prize for two more spins and leaves as the third starts", async (t) => {
+  const game = await start(t);
+  await game.play("lotus");
+  assert.equal(await game.text(`${cell(1, 2)}/StickyBadge/Count`), "2");
+  assert.equal(await game.text(`${cell(1, 2)}/Prize`), "5x");
+  for (const round of [1, 2]) {
+    await spin(game, "loss");
+    await game.step(0.05);
+    assert.equal(await game.visible(`${cell(1, 2)}/StickyBadge`), true, `held at spin ${round}`);
+    assert.equal(await game.visible(cell(1, 2)), true);
+    await game.rest();
+  }
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible(cell(1, 2)), false);
+  await game.rest();
+  assert.equal(await game.visible(`${cell(1, 2)}/StickyBadge`), false);
+  await game.checkBalance();
+});
+
+test("free spins: the moon rises for 2 s, the popup sets three spins, the run starts 1.2 s later and ends with its total", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinIntro", { within: 10 });
+  near(await timeToShow(game, "FreeSpinPopup"), 2, 0.1);
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), "Free Spin Set To 3");
+  const before = sent(game).length;
+  near(await timeToHide(game, "FreeSpinPopup"), 1.2, 0.1);
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 200 });
+  assert.equal(await game.node("FreeSpinExit/ExitPanel/Title").then((title) => title.markup), "<b>You Won</b>\n");
+  near(await timeToHide(game, "FreeSpinExit/ExitPanel"), 4, 0.1);
+  await game.rest({ within: 30 });
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  await game.checkBalance();
+});
+
+test("a run that ends on a moon mystery sends one more spin for it, staking nothing, before the total", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "moon mystery");
+  // The run's last spin leaves the mystery for the next.
+  await game.until(() => game.server.session.state.moon !== undefined, { within: 200 });
+  const spins = sent(game).length;
+  const balance = game.server.balance;
+  await game.until(() => sent(game).length === spins + 1, { within: 10 });
+  assert.equal(game.server.session.state.moon, undefined);
+  assert.equal(await game.visible("FreeSpinExit"), true);
+  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 20 });
+  assert.ok(game.server.balance >= balance, "the moon spin stakes nothing");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("the moon jackpot ends the run at once with its own title, which fades in again after the game is entered again", async (t) => {
+  const game = await start(t, 1000);
+  for (const visit of [1, 2]) {
+    await spin(game, "moon jackpot");
+    await game.untilVisible("FreeSpinExit/ExitPanel", { within: 60 });
+    assert.ok((await game.node("FreeSpinExit/ExitPanel")).alpha < 0.5, "the total fades in");
+    assert.equal((await game.node("FreeSpinExit/ExitPanel/Title")).markup, "<b>Received</b>\nMoon Jackpot");
+    assert.equal(await game.text("FreeSpinExit/ExitPanel/Amount"), "500.000");
+    await game.step(1.2);
+    assert.equal((await game.node("FreeSpinExit/ExitPanel")).alpha, 1, `visit ${visit}`);
+    await game.rest({ within: 30 });
+    await game.checkBalance();
+    if (visit === 1) {
+      await game.tap("GameExit_Button");
+      await game.tap("QuitPopup/Yes");
+      await game.untilLeft();
+      await game.enter();
+    }
+  }
+});
+
+test("an ExitUser answer is no spin's result: the spin waits, the link drops without a popup, and the player can leave", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { silence: true });
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 1);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(3);
+  assert.ok(await game.isInGame());
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.visible(cell(0, 0)), false, "the spin still waits");
+  await game.tap("GameExit_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
+test("pongs missed open the reconnection popup at the third and the disconnection popup at the fifth", async (t) => {
+  const game = await start(t);
+  await checkSilentServer(game);
+});
+
+test("another device opens its popup; 60 s without the window's focus closes the link", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  await game.focus(false);
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.step(0.4);
+  assert.ok(await game.isInGame(), "the lobby takes over only after 0.5 s");
+  await game.untilLeft();
+});
+
+test("a second hand-off shows the blocker while it connects, and its init lifts it again", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const cookie = await server.launchToken("SL_PAFO");
+  const opened = server.received("connect /playground").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, socketURL: server.url }));
+  assert.equal(await game.visible("RaycastBlocker"), true);
+  await game.until(() => server.received("connect /playground").length === opened + 1, { within: 5 });
+  await game.untilHidden("RaycastBlocker", { within: 5 });
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("free spins won in auto spin pause it for the run, which then starts it again", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sent(game).length >= 1, { within: 5 });
+  game.server.force("free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 30 });
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 200 });
+  const after = sent(game).length;
+  await game.until(() => sent(game).length > after, { within: 10 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});

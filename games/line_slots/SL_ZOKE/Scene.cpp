@@ -1,0 +1,170 @@
+#include "Scene.h"
+
+#include "SlotBehaviour.h"
+#include "kit/line_slot/PaytablePages.h"
+
+namespace Platform::Games::SL_ZOKE {
+namespace {
+
+using namespace Kit::LineSlot;
+
+constexpr Vec2 cell = SlotBehaviour::defaultCell;
+
+SlotOptions Rules() {
+    return {.Lines = 1,
+            .hasPayLines = false,
+            .payload = SpinPayload::Data,
+            .spinSound = SpinSound::None,
+            .startGap = 0,
+            .stopGap = 0.4f,
+            .stopCue = "spinStop",
+            .pauseAfterWin = 0,
+            .pauseAfterLoss = 0};
+}
+
+// Canyon dusk: burnt orange over turquoise.
+Theme Canyon() {
+    return FramedTheme({.accent = Rgb(0xffb347),
+                        .dark = Rgb(0x1c0c06),
+                        .rimTop = Rgb(0xfff0c2),
+                        .rimBottom = Rgb(0x9a4a14),
+                        .roundTop = Rgb(0x2fc8c0),
+                        .roundBottom = Rgb(0x0e5a58),
+                        .titleBottom = Rgb(0xff8a3c),
+                        .caption = Rgb(0xffe3a8),
+                        .panelRadius = 18,
+                        .buttonRadius = 18,
+                        .rimWidth = 4});
+}
+
+CabinetOptions CanyonCabinet() {
+    using enum Cue::Kind;
+    return {.theme = Canyon(),
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .failedStartLosesLink = true,
+                        .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
+                        .background = {.source = FocusSource::HostMessage}},
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {2}, targetMatch calculated: {3}"},
+            .cues = {{"bull", {"roll"}, Cut, "wl"},
+                     {"bigWin", {"big-win"}, Cut, "wl"},
+                     {"hugeWin", {"fanfare"}, Cut, "wl"},
+                     {"megaWin", {"fanfare"}, Cut, "wl"},
+                     {"call6", {"pop"}, Cut, "calls"},
+                     {"call7", {"whoosh"}, Cut, "calls"},
+                     {"call8", {"bounce"}, Cut, "calls"},
+                     {"call9", {"tension"}, Cut, "calls"},
+                     {"call10", {"jump"}, Cut, "calls"}}};
+}
+
+std::vector<WinTierSpec> Tiers() {
+    return {{.tier = WinTier::Text, .betMultiplier = 1, .lerpDuration = 1.2f, .openSound = "win"},
+            {.tier = WinTier::Big,
+             .betMultiplier = 10,
+             .lerpDuration = 3,
+             .openSound = "bigWin",
+             .cues = {{"tier/big", 0, "bigWin"}}},
+            {.tier = WinTier::Huge,
+             .betMultiplier = 25,
+             .lerpDuration = 4,
+             .openSound = "bigWin",
+             .cues = {{"tier/big", 0, "bigWin"}, {"tier/huge", 0.5f, "hugeWin"}}},
+            {.tier = WinTier::Mega,
+             .betMultiplier = 50,
+             .lerpDuration = 5,
+             .openSound = "bigWin",
+             .cues = {{"tier/big", 0, "bigWin"}, {"tier/huge", 0.35f, "hugeWin"}, {"tier/mega", 0.7f, "megaWin"}}}};
+}
+
+void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    constexpr int paying = 11;
+    for (int id = 0; id < paying; ++id) {
+        Node& page = pages.Page(id / 6);
+        if (id % 6 == 0)
+            Title(page, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "WAYS PAYS", .fontSize = 52});
+        const Vec2 at{-500 + 500.f * float(id % 6 % 3), 150 - 280.f * float(id % 6 / 3)};
+        Picture(page, fmt::format("Symbol{}", id),
+                {.at = at + Vec2{-110, 0}, .size = {150, 150}, .sprite = fmt::format("symbol/{}", id)});
+        canyon.SymbolsText.push_back(
+            Text(page, fmt::format("SymbolsText{}", id),
+                 {.at = at + Vec2{80, 0}, .size = {220, 200}, .fontSize = 28, .markup = true}));
+    }
+    Node& rules = pages.Page(1);
+    Picture(rules, "FreeSpinSymbol",
+            {.at = {200, -120}, .size = {140, 140}, .sprite = fmt::format("symbol/{}", int(goldBuffalo))});
+    canyon.FreeSpin_Text = Text(rules, "FreeSpin_Text", {.at = {420, -20}, .size = {300, 220}, .fontSize = 24});
+    canyon.FreeSpin_Text2 = Text(rules, "FreeSpin_Text2", {.at = {420, -250}, .size = {300, 220}, .fontSize = 24});
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    Cabinet cabinet = BuildCabinet(root, CanyonCabinet());
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
+                                                 .rows = boardRows,
+                                                 .reels = boardReels,
+                                                 .cell = cell,
+                                                 .randomSymbols = symbolCount - 7,
+                                                 .motion = {.loopCells = 6,
+                                                            .leadSeconds = 0.3f,
+                                                            .leadEase = Ease::InBack,
+                                                            .landingCells = 1,
+                                                            .landingEase = Ease::OutBack,
+                                                            .landingStrength = 1.2f,
+                                                            .unitsPerSecond = 2857}});
+    cabinet.reels->GetNode().SetScale(0.92f);
+    Reels& reels = *cabinet.reels;
+    for (int reel = 0; reel < boardReels; ++reel)
+        for (int row = 0; row < boardRows; ++row)
+            Text(reels.At({row, reel}).GetNode(), "Multiplier",
+                 {.at = {0, -60}, .size = {200, 56}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff0c2)})
+                .GetNode()
+                .SetActive(false);
+    AddTitle(*cabinet.game, {0, 490}, {620, 96});
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, 150},
+           .fill = Gradient::Vertical(Rgb(0x5a2a0c, 0.94f), Rgb(0x1c0c06, 0.97f)),
+           .border = Rgb(0xffb347)});
+    const auto below = ControlLayout::Below;
+    cabinet.controls = BuildControls(game, {.balance = below(-620, {300, 108}),
+                                            .lineBet = {Anchor::Center, {-1200, 0}, {10, 10}},
+                                            .totalBet = below(-250, {200, 108}),
+                                            .win = below(420, {300, 108}),
+                                            .spin = {Anchor::Center, {0, -430}, {190, 190}},
+                                            .autoSpin = below(180, {170, 84}),
+                                            .turbo = below(680, {150, 84}),
+                                            .freeSpins = {Anchor::Center, {-790, 300}, {230, 150}},
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
+                                            .lineBetCaption = "BET"});
+    for (const Ref<Button>& hidden :
+         {cabinet.controls.MaxBet_Button, cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})
+        hidden->GetNode().SetActive(false);
+    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+    cabinet.ui->AddMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
+    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+
+    UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
+    canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});
+    cabinet.controls.lockedWithGroup.push_back(canyon.m_BetButton);
+    canyon.coinPool->riseRange = {380, 620};
+    canyon.coinPool->driftXRange = {160, 560};
+    canyon.coinPool->spawnOrigin = {0, -260};
+    canyon.coinPool->fallToY = -700;
+    BuildPaytable(cabinet, canyon);
+
+    CanyonParts parts{.m_AnimationController = AnimationController::Build(reels.GetNode(), reels, *cabinet.audio),
+                      .uiManager = canyon};
+    Node& stampede = Group(cabinet.ui->Awards(), "Stampede");
+    Image& herd = Picture(stampede, "Herd", {.size = {1920, 700}, .sprite = "herd"});
+    parts.stampedeFrames = ImageAnimation::On(herd, Frames::Named("herd"), true);
+    parts.m_Stampede = stampede;
+    root.Add<SlotBehaviour>(cabinet, Rules(), std::move(parts));
+    cabinet.AnimateButtons({.hovered = 1.08f});
+}
+
+} // namespace Platform::Games::SL_ZOKE

@@ -1,0 +1,205 @@
+import { checkSilentServer, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
+const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const shape = (game, edit, times = 1) => game.server.fault("SPIN", { edit, times });
+const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+
+test("a spin sends its bet index as a number 0.5 s after the reels wind up; they stop 0.4 s apart; no win shows 0.00", async (t) => {
+  const game = await start(t);
+  assert.equal(await game.text("Balance/Value"), "100");
+  const rest = await reelY(game, 5);
+  await spin(game, "loss");
+  const asked = await game.timeUntil(() => game.server.requests.length === 1, { within: 3 });
+  assert.ok(asked > 0.5 && asked < 1.0, `asked after ${asked} s`);
+  const [request] = sent(game);
+  assert.match(request, /^\{"type":"SPIN","payload":\{"betIndex":0(\.0)?,"Event":"","index":\[\],"option":0\}\}$/);
+  // The result waits a second before the first reel lands, then the others follow 0.4 s apart.
+  const landing = async (reel) => Math.abs((await reelY(game, reel)) - rest) < 300;
+  near(await game.timeUntil(() => landing(0), { within: 3 }), 1.0, 0.1);
+  near(await game.timeUntil(() => landing(1)), 0.4, 0.05);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.00");
+  assert.equal(await game.balanceText(), "99.9");
+  await game.checkBalance();
+});
+
+test("two ways on a manual spin: one pass without payouts, then each way alone with its payout on its last cell", async (t) => {
+  const game = await start(t);
+  await spin(game, "two ways");
+  const labels = async () => (await game.texts("WinOverlay/Label")).filter(Boolean);
+  await game.untilVisible("WinOverlay", { within: 10 });
+  assert.deepEqual(await labels(), []);
+  await game.rest();
+  await game.untilVisible("WinOverlay/Label", { within: 10 });
+  const shown = await labels();
+  assert.equal(shown.length, 1);
+  await game.until(async () => (await labels()).length === 0, { within: 10 });
+  await game.untilVisible("WinOverlay/Label", { within: 5 });
+  assert.notDeepEqual(await labels(), shown, "the other way shows its own payout");
+});
+
+test("a wild multiplier shows its label on its cell until the next spin", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.features.freeSpin.wildMultiplier = [{ multiplier: 3, position: [2, 4] }];
+  });
+  await game.play("loss");
+  assert.equal(await game.text("Window/Reel4/Cell2/Multiplier"), "3x");
+  assert.equal(await game.visible("Window/Reel4/Cell2/Multiplier"), true);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 3 });
+  assert.equal(await game.visible("Window/Reel4/Cell2/Multiplier"), false);
+  await game.rest();
+});
+
+test("golden buffalo: the stampede for 2.4 s, the award, then the series 2 s later to its end", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("Stampede", { within: 20 });
+  near(await timeToShow(game, "FreeSpinPopup"), 2.4, 0.15);
+  const owed = game.server.session.state.freeSpins;
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), `${owed} Free spins awarded.`);
+  const before = sent(game).length;
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 300 });
+  await game.rest({ within: 60 });
+  assert.equal(await game.visible("FreeSpinBoard"), false);
+  await game.checkBalance();
+});
+
+test("pongs missed open the reconnection popup at the third and the disconnection popup at the fifth", async (t) => {
+  const game = await start(t);
+  await checkSilentServer(game);
+});
+
+test("a disconnect or an expired session opens the disconnection popup; ExitUser changes nothing", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(2);
+  assert.ok(await game.isInGame());
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.play("loss");
+
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup", { within: 5 });
+});
+
+test("the host's focus message: 60 s without it closes the link", async (t) => {
+  const game = await start(t);
+  await game.member("SocketIOManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.step(0.4);
+  assert.ok(await game.isInGame());
+  await game.untilLeft();
+});
+
+test("the win banner: below one bet only the win sound; from ten bets the big tier with its coins, gone before the next spin", async (t) => {
+  const game = await start(t);
+  const won = (amount) =>
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
+  won(0.05);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1);
+  let banner = false;
+  await game.until(
+    async () => {
+      banner ||= (await game.node("WinBanner/Win_Text")).scale.x > 0;
+      return game.player.isAtRest(game);
+    },
+    { within: 10 },
+  );
+  assert.equal(banner, false);
+  assert.equal(await game.text("Win/Value"), "0.05");
+
+  won(1.5);
+  await spin(game, "loss");
+  await game.untilVisible("WinBanner/tier-big", { within: 10 });
+  await game.step(0.5);
+  assert.ok((await game.nodes("WinBanner/Coins/Coin")).length > 0, "coins fly");
+  await game.until(async () => (await game.text("WinBanner/Win_Text")) === "1.5", { within: 5 });
+  await game.rest({ within: 15 });
+  assert.equal(await game.visible("WinBanner/tier-big"), false);
+  await game.checkBalance();
+});
+
+test("large creatures take their own sizes and shifts for the spin, and the next spin puts them back", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix[0][0] = "10";
+    answer.matrix[1][1] = "11";
+    answer.matrix[2][2] = "12";
+  });
+  const symbol = (row, reel) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+  const cellY = async (row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}`)).position.y;
+  const before = [await cellY(0, 0), await cellY(1, 1)];
+  await game.play("loss");
+  const sizes = await Promise.all([symbol(0, 0), symbol(1, 1), symbol(2, 2), symbol(3, 3)]);
+  // Measured on the screen, against a cell of the usual 242 x 185.
+  const unit = sizes[3].box.width / 242;
+  const expected = [
+    [290, 230],
+    [270, 230],
+    [320, 320],
+    [242, 185],
+  ];
+  sizes.forEach(({ box }, index) => {
+    near(box.width / unit, expected[index][0], 3);
+    near(box.height / unit, expected[index][1], 3);
+  });
+  near((await cellY(0, 0)) - before[0], -15, 0.5);
+  near((await cellY(1, 1)) - before[1], 18, 0.5);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 3 });
+  near(await cellY(0, 0), before[0], 0.5);
+  await game.rest();
+});
+
+test("the bet panel shows each bet with three decimals and takes the one tapped", async (t) => {
+  const game = await start(t);
+  await game.tap("BetButton");
+  assert.equal(await game.text("BetPanel/Bet0"), "0.100");
+  assert.equal(await game.text("BetPanel/Bet3"), "1.000");
+  await game.tap("BetPanel/Bet3");
+  assert.equal(await game.visible("BetPanel"), false);
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.play("loss");
+  assert.match(sent(game)[0], /"betIndex":3(\.0)?,/);
+  await game.checkBalance();
+});
+
+test("golden buffalo during the series: no stampede, the spins added, and the new series plays every spin owed", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  const before = sent(game).length;
+  game.server.force("free spins");
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  const owed = () => game.server.session.state.freeSpins;
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  assert.equal(await game.visible("Stampede"), false);
+  const left = owed();
+  assert.match(await game.text("FreeSpinPopup/Free_Text"), /^\d+ Free spins awarded\.$/);
+  assert.ok(Number((await game.text("FreeSpinPopup/Free_Text")).split(" ")[0]) > 0);
+  await game.until(() => owed() === 0, { within: 400 });
+  await game.rest({ within: 60 });
+  assert.equal(sent(game).length, before + 1 + left);
+  await game.checkBalance();
+});

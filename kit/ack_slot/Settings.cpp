@@ -1,0 +1,47 @@
+#include "kit/ack_slot/Settings.h"
+
+namespace Kit::Ack {
+
+Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::AudioController& audio,
+                          const SettingsOptions& options) {
+    Node& popup = ui.Holder().AddChild("SettingsPopup", {.size = options.size});
+    Settings& settings = popup.Add<Settings>(audio);
+    Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = options.card, .fit = Fit::Stretch});
+    const float top = options.size.y / 2;
+    Title(popup, "Heading", {.at = {0, top - 90}, .size = {600, 80}, .text = options.heading, .fontSize = 64});
+    const auto row = [&](std::string name, std::string caption, float y, std::function<void()> toggle) {
+        Text(popup, name + "Caption", {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
+        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {170, 80}, .sprite = "toggle-on"});
+        ui.SetButton(button, settings, std::move(toggle));
+        return button.image;
+    };
+    settings.musicState = row("Music", "MUSIC", top - 210, [&settings] { settings.ToggleMusic(); });
+    settings.soundState = row("Sound", "SOUND", top - 320, [&settings] { settings.ToggleSound(); });
+    Button& close = TextButton(popup, "Close",
+                               {.at = {0, top - 430}, .size = {220, 76}, .text = "CLOSE", .color = options.closeColor});
+    ui.SetButton(close, settings, [&ui, &popup] { ui.PlainPopups::ClosePopup(popup); });
+    popup.SetActive(false);
+    Button& open = RoundButton(board, "Settings", {.at = options.buttonAt, .size = {84, 84}, .icon = "settings"});
+    ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
+    settings.Show();
+    return settings;
+}
+
+void Settings::ToggleMusic() {
+    isMusic = !isMusic;
+    audio->SetChannelMute("music", !isMusic);
+    Show();
+}
+
+void Settings::ToggleSound() {
+    isSound = !isSound;
+    audio->SetChannelMute("", !isSound);
+    Show();
+}
+
+void Settings::Show() {
+    musicState->SetSprite(isMusic ? "toggle-on" : "toggle-off");
+    soundState->SetSprite(isSound ? "toggle-on" : "toggle-off");
+}
+
+} // namespace Kit::Ack
