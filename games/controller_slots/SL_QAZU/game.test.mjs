@@ -1,4 +1,4 @@
-import { logged, near, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import { logged, near, open, played, spin, timesOf, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -203,7 +203,7 @@ test("auto spin runs without a count, pauses for free plays and goes on after th
   assert.ok(await game.tappable("Spin"));
 });
 
-test("the host's word of lost focus closes the link after 60 s of game time", async (t) => {
+test("the host's word of lost focus closes the link after 60 s of running game time", async (t) => {
   const game = await open(t, "SL_QAZU");
   await game.member("UIManager", "OnFocusChanged", "0");
   await game.step(30);
@@ -223,4 +223,49 @@ test("ExitUser goes back to the lobby", async (t) => {
   const game = await open(t, "SL_QAZU");
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.untilLeft();
+});
+
+test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at once when stopped", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
+  for (const [turbo, gap] of [
+    [false, 0.2],
+    [true, 0.1],
+  ]) {
+    // The button shows the present speed, and a tap changes it.
+    if (turbo) await game.tap("TurboOff");
+    await spin(game, "loss");
+    await untilResult(game);
+    gaps(await timesOf(game, "reelstop", 5)).forEach((seconds) => near(seconds, gap, 0.04));
+    await game.rest();
+  }
+  await game.tap("TurboOn");
+  const before = played(game, "reelstop").length;
+  await spin(game, "loss");
+  await game.step(0.1);
+  await game.tap("Stop");
+  await game.rest();
+  const landings = played(game, "reelstop").slice(before);
+  assert.ok(landings.length > 0);
+  assert.ok(
+    landings.every((time) => time - landings[0] < 0.02),
+    "every column lands in the same frame",
+  );
+});
+
+test("the paytable pays by the bet per line and tells the rules of the wild, the jackpot and the free plays", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await game.tap("BetPlus");
+  await game.tap("Info");
+  assert.equal(await game.text("PaytablePopup/Pays10"), "5X - 20\n4X - 8\n3X - 2\n");
+  assert.match(await game.text("PaytablePopup/Wild"), /wild/i);
+  assert.match(await game.text("PaytablePopup/Jackpot"), /jackpot/i);
+  assert.equal(
+    await game.text("PaytablePopup/FreeSpins"),
+    "4 or more consecutive cascades trigger the free spins\n\n" +
+      "4 consecutive cascades awards 10 free plays\n5 consecutive cascades awards 15 free plays\n" +
+      "6 consecutive cascades awards 20 free plays\n",
+  );
+  assert.deepEqual(await game.texts("Lamps/Counter0"), ["4"]);
+  await game.tap("PaytablePopup/Close");
 });
