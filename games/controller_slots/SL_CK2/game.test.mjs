@@ -441,3 +441,34 @@ test("a locked respin inside auto spin uses no count", async (t) => {
   assert.equal(game.server.requests.length, 3);
   assert.ok(await game.tappable("Spin"));
 });
+
+test("rules pages wrap and stay, the low-balance popup takes the place of the rules, and the settings open at zero", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("Menu", "Rules");
+  const page = async () => {
+    for (let index = 0; index < 8; index++) if (await game.visible(`RulesPopup/Page${index}`)) return index;
+    return -1;
+  };
+  assert.equal(await page(), 0);
+  await game.tap("RulesPopup/Previous");
+  const last = await page();
+  assert.ok(last > 0);
+  await game.tap("RulesPopup/Next");
+  assert.equal(await page(), 0);
+  await game.tap("RulesPopup/Next");
+  await game.tapThrough("RulesPopup/Close");
+  await game.tapThrough("Menu", "Rules");
+  assert.equal(await page(), 1);
+  game.server.syncBalance(0.5);
+  await game.frames(3);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(await game.visible("RulesPopup"), false);
+  await game.tapThrough("LowBalancePopup/Ok");
+  game.server.syncBalance(100);
+  await game.frames(3);
+  await game.tapThrough("Menu", "Settings");
+  for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+  await game.tapThrough("AutoSpinPopup/Close");
+  await game.tapThrough("Menu", "Settings");
+  assert.equal(await game.text("AutoSpinPopup/Value"), "0");
+});
