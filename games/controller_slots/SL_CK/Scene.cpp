@@ -39,6 +39,8 @@ void BuildScene(Node& root) {
     plate.SetY(25);
     cabinet.TakeOut->GetNode().SetY(-200);
     cabinet.Tryagain->GetNode().SetY(-200);
+    // The cards stand a little closer, so that the outer highlights stay clear of the information scrolls.
+    for (const BonusTile& tile : cabinet.bonusTiles) tile.node->SetX(tile.node->Position().x * 228 / 236);
 
     UIManager& ui = cabinet.popups->Add<UIManager>(*cabinet.popups, cabinet, options);
     SlotController& slots = cabinet.root->Add<SlotController>(cabinet, ui);
