@@ -435,4 +435,32 @@ test("details: before the first init, a dead link and a minute away each leave t
   await away.untilVisible("DisconnectPopup", { within: 5 });
   await away.tap("DisconnectPopup/Ok");
   await away.untilLeft();
+
+  const cut = await launch(t, "SL_DUVA", {
+    ready: false,
+    before: (server) => server.fault("game:init", { drop: true }),
+  });
+  await cut.untilVisible("DisconnectPopup", { within: 5 });
+  await cut.tap("DisconnectPopup/Ok");
+  await cut.untilLeft();
+});
+
+test("details: a red chain's win is shown on the plain reels after it, and one reel in play clicks once", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.force({ line: [0, 2, 0], red: true, frozen: [1], then: [{ line: [2, 2, 2], red: false }] });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(await shown(game, ["Heading", "RedSpin", "RedReel0"]), [true, false, false]);
+  for (const reel of [0, 1, 2]) {
+    assert.equal((await game.node(`Reel${reel}/Strip/Symbol`)).sprite, "symbol/2");
+    assert.notEqual(await tintOf(game, `Plate${reel}`), "#ffffffff");
+  }
+  assert.equal(await game.text("Win/Value"), "180.00");
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "LEVELMinus", "ClickBlocker");
+  const before = played(game, "dot").length + played(game, "win").length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(played(game, "dot").length + played(game, "win").length - before, 1);
 });
