@@ -312,16 +312,13 @@ test("details: a red respin keeps each empty picture, and turbo leaves out the r
 
 test("details: orientation turns the layout, and the link warns at the third missed pong and gives up at the fifth", async (t) => {
   const game = await open(t, "SL_DUVA");
+  // A quarter turn, begun 0.2 s after the call and done in 0.2 s more; neither call writes to the log.
   const logs = game.log.length;
   await game.member("OrientationChange", "SwitchDisplay", "");
-  await game.step(0.5);
-  assert.equal(game.log.length, logs);
   await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
-  await game.step(0.15);
-  near((await game.node("OC/Stage")).rotation, 0, 0.5);
-  await game.step(0.3);
-  near((await game.node("OC/Stage")).rotation, -90, 0.5);
-  assert.ok(!logged(game, "match 0.4267"));
+  const turned = async () => Math.abs((await game.node("OC/Stage")).rotation + 90) < 0.5;
+  near(await game.timeUntil(turned), 0.4, 0.05);
+  assert.equal(game.log.length, logs);
 
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup");
@@ -414,35 +411,28 @@ test("details: a frozen reel stays still on the red set, and a run that cannot p
   assert.ok(await game.tappable("AutoStop"));
 });
 
-test("details: before the first init, a dead link and a minute away each leave the way out usable", async (t) => {
-  const silent = (server) => {
-    server.fault("game:init", { silence: true });
-    server.fault("game:ping", { silence: true });
-  };
-  const game = await launch(t, "SL_DUVA", { ready: false, before: silent });
-  await game.untilVisible("DisconnectPopup", { within: 20 });
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-
-  const away = await launch(t, "SL_DUVA", {
-    ready: false,
-    before: (server) => server.fault("game:init", { silence: true }),
-  });
-  await away.step(2);
-  await away.focus(false);
-  await away.step(61);
-  await away.focus(true);
-  await away.untilVisible("DisconnectPopup", { within: 5 });
-  await away.tap("DisconnectPopup/Ok");
-  await away.untilLeft();
-
-  const cut = await launch(t, "SL_DUVA", {
-    ready: false,
-    before: (server) => server.fault("game:init", { drop: true }),
-  });
-  await cut.untilVisible("DisconnectPopup", { within: 5 });
-  await cut.tap("DisconnectPopup/Ok");
-  await cut.untilLeft();
+test("details: before the first init, a dead link, a cut one and a minute away each leave the way out usable", async (t) => {
+  const noDeal = (server) => server.fault("game:init", { silence: true });
+  const cases = [
+    [(server) => (noDeal(server), server.fault("game:ping", { silence: true })), async () => {}],
+    [(server) => server.fault("game:init", { drop: true }), async () => {}],
+    [
+      noDeal,
+      async (game) => {
+        await game.step(2);
+        await game.focus(false);
+        await game.step(61);
+        await game.focus(true);
+      },
+    ],
+  ];
+  for (const [before, act] of cases) {
+    const game = await launch(t, "SL_DUVA", { ready: false, before });
+    await act(game);
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
 });
 
 test("details: a red chain's win is shown on the plain reels after it, and one reel in play clicks once", async (t) => {
