@@ -688,3 +688,29 @@ test("a celebration tapped early closes at once, its count-up stopped where it s
   assert.equal(await game.visible("FreeSpinsIntro"), false);
   await game.rest();
 });
+
+test("three scatters by the second column: the frame punch holds column 2 back 0.45 s, then 0.621 s falls 0.66 s apart", async (t) => {
+  const game = await open(t);
+  const three = [
+    { row: 4, col: 0, id: 10 },
+    { row: 3, col: 1, id: 10 },
+    { row: 4, col: 1, id: 10 },
+  ];
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const landings = async (rig) => {
+    game.server.force(rig);
+    game.sounds.length = 0;
+    await game.tap("Spin");
+    const sent = game.time;
+    await game.rest();
+    return game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time - sent);
+  };
+  // A column's top cell lands at 0.74 of its fall: the first column starts 0.387 s in, and the next every 0.11 s.
+  const plain = await landings({ scatters: 0, noBombs: true, groups: [] });
+  plain.slice(0, 6).forEach((time, col) => near(time, 0.387 + 0.11 * col + 0.46 * 0.74, 0.02));
+  const held = await landings({ scatters: 0, cells: three, noBombs: true });
+  near(held[1], 0.497 + 0.46 * 0.74, 0.02);
+  held.slice(2, 6).forEach((time, index) => near(time, 0.607 + 0.45 + 0.66 * index + 0.621 * 0.74, 0.02));
+});
