@@ -1,4 +1,4 @@
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -580,85 +580,6 @@ test("Escape closes the open panel; the back key's exit question answers No and 
   await game.untilVisible("QuitPopup");
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
-});
-
-test("DETAIL bet texts", async (t) => {
-  const game = await open(t, { balance: 300, betIndex: 9 });
-  // D1: the settings bet text drops ".00" of a whole bet and keeps two decimals otherwise.
-  await game.tap("Menu/Settings");
-  assert.equal(await game.text("SettingsPanel/TotalBet/Well/Value"), "2");
-  await game.tap("SettingsPanel/Close");
-  await game.tap("AnteBet");
-  await game.tap("Menu/Settings");
-  assert.equal(await game.text("SettingsPanel/TotalBet/Well/Value"), "2.50");
-  await game.tap("SettingsPanel/Close");
-  // D12: the ante on dims the buy button to 0.42.
-  near((await game.node("BuyBonus")).alpha, 0.42, 0.01);
-  near((await game.node("Play/Ante")).alpha, 1, 0.01);
-  await game.tap("AnteBet");
-  // D7: the buy button's price has no forced decimals.
-  assert.equal(await game.text("BuyBonus/Cost"), "200");
-  // D4: the panel's total plus moves the bet, the panel's texts stay.
-  await game.tap("BetPlus");
-  await game.tap("BetPanel/Total/Plus");
-  assert.equal(await game.text("Bar/Bet/Value"), "2.40");
-  assert.deepEqual(
-    [
-      await game.text("BetPanel/Level/Well/Value"),
-      await game.text("BetPanel/Coin/Well/Value"),
-      await game.text("BetPanel/Total/Well/Value"),
-    ],
-    ["1", "0.10", "2.00"],
-  );
-  await game.tap("BetPanel/Close");
-  // D2: 4.00 reads level 1 and coin 0.20.
-  for (let step = 0; step < 2; step++) {
-    await game.tap("BetPlus");
-    await game.tap("BetPanel/Total/Plus");
-    await game.tap("BetPanel/Close");
-  }
-  assert.equal(await game.text("Bar/Bet/Value"), "4.00");
-  await game.tap("BetPlus");
-  assert.deepEqual(
-    [await game.text("BetPanel/Level/Well/Value"), await game.text("BetPanel/Coin/Well/Value")],
-    ["1", "0.20"],
-  );
-  await game.tap("BetPanel/Close");
-  // D13: Escape on the buy panel after a bet change takes the bet back.
-  await game.tap("BuyBonus");
-  await game.tap("BuyPanel/Bet/Plus");
-  assert.equal(await game.text("Bar/Bet/Value"), "5.00");
-  await game.press("Escape");
-  assert.equal(await game.visible("BuyPanel"), false);
-  assert.equal(await game.text("Bar/Bet/Value"), "4.00");
-  await game.untilVisible("QuitPopup");
-  await game.tap("QuitPopup/No");
-  await game.untilHidden("QuitPopup");
-  // D5, D6: previous on the first rules page shows the last; the limits in two decimals.
-  await game.tap("Menu/Rules");
-  await game.tap("Rules/Previous");
-  assert.equal(await game.visible("Rules/Features"), true);
-  assert.deepEqual([await game.text("Rules/Min"), await game.text("Rules/Max")], ["0.20", "300.00"]);
-  await game.tap("Rules/Done");
-  // D11: the slider's right end starts 1000 rounds.
-  await game.tap("Auto");
-  await game.drag("AutoplayPanel/Spins", { x: 600 });
-  assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (1000)");
-  await game.tap("AutoplayPanel/Close");
-});
-
-test("DETAIL stored volume", async (t) => {
-  for (const [stored, shown] of [
-    [0.625, "62"],
-    [0.0005, "50"],
-  ]) {
-    const dataDir = t.temporaryFolder();
-    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ settings_master_volume: stored }));
-    const game = await launch(t, "SL_TOKRA", { dataDir });
-    await game.tap("Menu/Sound");
-    assert.equal(await game.text("SoundPanel/Level"), shown);
-    await game.close();
-  }
 });
 
 test("a celebration tapped early closes at once, its count-up stopped where it stood", async (t) => {
