@@ -9,6 +9,13 @@ const balance = (game) => game.text("Bar/Balance/Value");
 const untilStatus = (game, pattern) => game.until(async () => pattern.test(await status(game)), { every: 0 });
 const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
 
+/** Three scatters by the second column, so that the drop holds the last four columns back. */
+const three = [
+  { row: 4, col: 0, id: 10 },
+  { row: 3, col: 1, id: 10 },
+  { row: 4, col: 1, id: 10 },
+];
+
 /** With this balance, the bet at that index of the server's list, and the answers of the next spin kept. */
 async function open(t, { balance: purse = 100, betIndex = 0, before } = {}) {
   const game = await launch(t, "SL_TOKRA", {
@@ -131,11 +138,6 @@ test("a round: the stake leaves at once, the grid drops, a tumble pays and its a
 
 test("three scatters in the first two columns hold the rest back; four hit", async (t) => {
   const game = await open(t);
-  const three = [
-    { row: 4, col: 0, id: 10 },
-    { row: 3, col: 1, id: 10 },
-    { row: 4, col: 1, id: 10 },
-  ];
   game.server.force({ scatters: 0, cells: three, noBombs: true });
   await game.tap("Spin");
   await untilStatus(game, /🍭 3 SCATTERS! LOOKING FOR 4TH\.\.\. 🍭/);
@@ -612,11 +614,6 @@ test("a celebration tapped early closes at once, its count-up stopped where it s
 
 test("three scatters by the second column: the frame punch holds column 2 back 0.45 s, then 0.621 s falls 0.66 s apart", async (t) => {
   const game = await open(t);
-  const three = [
-    { row: 4, col: 0, id: 10 },
-    { row: 3, col: 1, id: 10 },
-    { row: 4, col: 1, id: 10 },
-  ];
   game.server.force("loss");
   await game.tap("Spin");
   await game.rest();
