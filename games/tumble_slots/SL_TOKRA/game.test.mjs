@@ -612,7 +612,7 @@ test("a celebration tapped early closes at once, its count-up stopped where it s
   await game.rest();
 });
 
-test("three scatters by the second column: the frame punch holds column 2 back 0.45 s, then 0.621 s falls 0.66 s apart", async (t) => {
+test("three scatters by the second column hold column 2 back 0.45 s; the rest fall for 0.621 s, 0.66 s apart", async (t) => {
   const game = await open(t);
   game.server.force("loss");
   await game.tap("Spin");
