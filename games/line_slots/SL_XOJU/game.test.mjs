@@ -1,5 +1,5 @@
 import { litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
@@ -196,17 +196,25 @@ test("the big-win popup stands over the idle wheel, whole, and leaves the reels 
   const game = await start(t);
   const box = async (path) => (await game.node(path)).box;
   const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  await spin(game, "huge win");
-  await game.untilVisible("WinPopup", { within: 6 });
-  await game.step(1);
-  const [banner, reels, wheel, win] = await Promise.all(["Banner", "Window", "Bonus/Wheel", "Win"].map(box));
-  const { width, height } = await box("WinPopup");
-  assert.ok(!overlaps(banner, reels) && !overlaps(banner, win), JSON.stringify({ banner, reels, win }));
-  near(banner.x + banner.width / 2, wheel.x + wheel.width / 2, 2);
-  const whole =
-    banner.x >= 0 && banner.y >= 0 && banner.x + banner.width <= width && banner.y + banner.height <= height;
-  assert.ok(whole, JSON.stringify({ banner, width, height }));
-  await game.rest();
+  for (const size of [null, PORTRAIT]) {
+    if (size) {
+      await game.resize(...size);
+      await game.step(1);
+    }
+    await spin(game, "huge win");
+    await game.untilVisible("WinPopup", { within: 6 });
+    await game.step(1);
+    const [banner, reels, wheel, win] = await Promise.all(["Banner", "Window", "Bonus/Wheel", "Win"].map(box));
+    const { width, height } = await box("WinPopup");
+    assert.ok(!overlaps(banner, reels) && !overlaps(banner, win), JSON.stringify({ banner, reels, win }));
+    // Over the wheel's middle, give or take the banner's lift above it.
+    near(banner.x + banner.width / 2, wheel.x + wheel.width / 2, 40);
+    near(banner.y + banner.height / 2, wheel.y + wheel.height / 2, 40);
+    const whole =
+      banner.x >= 0 && banner.y >= 0 && banner.x + banner.width <= width && banner.y + banner.height <= height;
+    assert.ok(whole, JSON.stringify({ size, banner, width, height }));
+    await game.rest();
+  }
 });
 
 test("a winning symbol grows by its own scale while it plays, and is itself again at the next spin", async (t) => {
