@@ -18,9 +18,14 @@ Routine FeatureSlot::StopReel(int reel) {
     co_await AfterReelStop(reel);
 }
 
+void FeatureSlot::PlaceResult() {
+    SlotBehaviour::PlaceResult();
+    if (feature.featuresLightOnResult) CheckForFeaturesAnimation();
+}
+
 Routine FeatureSlot::Tail() {
     OnReelsRested();
-    CheckForFeaturesAnimation();
+    if (!feature.featuresLightOnResult) CheckForFeaturesAnimation();
     CheckPayoutLineBackend();
     if (feature.settlesBeforePopups) Settle(false);
     co_await PlayFeature();

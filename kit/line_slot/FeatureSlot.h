@@ -24,6 +24,8 @@ struct FeatureSlotOptions {
     /// The clock of the gap between two reels' stops, and the gap when the reels are to stop at once (0 is a frame).
     TimeBase stopClock = TimeBase::Game;
     float quickStopGap = 0;
+    /// The feature symbols light as the result is laid, while the reels still turn, rather than once they stand.
+    bool featuresLightOnResult = false;
 };
 
 /// A line slot whose round, once its reels stand, runs the steps of its features in a fixed order: what the reels
@@ -58,6 +60,7 @@ protected:
     /// Ends a count that runs, and shows `value` as the count would end.
     void ShowCountedWin(double value);
 
+    void PlaceResult() override;
     Routine StartReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;

@@ -111,7 +111,9 @@ Routine SlotBehaviour::HoldReels() {
     } else {
         for (int step = 0; step < hold.steps; ++step) {
             co_await Wait(hold.step, hold.clock);
-            if (StopSpinToggle) break;
+            if (!StopSpinToggle) continue;
+            if (hold.afterStop > 0) co_await Wait(hold.afterStop, hold.clock);
+            break;
         }
     }
     controls.StopSpin_Button->GetNode().SetActive(false);

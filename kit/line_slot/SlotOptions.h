@@ -21,6 +21,8 @@ struct HoldOptions {
     bool freeSpinsHurry = true;
     /// Of the waits.
     TimeBase clock = TimeBase::Game;
+    /// Once the stop button has ended the waits, one more of this length, on the same clock.
+    float afterStop = 0;
     /// With one, the reels turn at least this long from the moment they have all started, unless the stop button
     /// ends it, in place of `steps`; then `settleFrames` frames pass, or one after the stop button.
     float minimumSpin = 0;

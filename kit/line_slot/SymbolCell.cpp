@@ -24,12 +24,15 @@ void SymbolCell::SetSymbol(int newId) {
     frames->textureArray = Assets::FindSequence(fmt::format("{}/{}", motion.frames, id));
     frames->AnimationSpeed =
         motion.speedOfFrames ? motion.speedOfFrames(int(frames->textureArray.size())) : motion.speedOf(id);
+    if (motion.scaleOf) frames->ScaleSize = motion.scaleOf(id);
 }
 
 void SymbolCell::StartAnimation(bool boxed) {
     box->GetNode().SetActive(boxed);
-    if (!frames->textureArray.empty()) frames->StartAnimation();
-    else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
+    if (!frames->textureArray.empty()) {
+        frames->StartAnimation();
+        if (motion.scaleOf) frames->ScaleUp();
+    } else if (!pulse->IsPulsing()) pulse->StartPulse(motion.pulseScale, motion.pulseSeconds);
 }
 
 void SymbolCell::PlayFrames(std::string_view sequence, float speed) {
@@ -48,6 +51,7 @@ void SymbolCell::StopAnimation() {
     box->GetNode().SetActive(false);
     frames->StopAnimation();
     pulse->StopPulse();
+    if (motion.scaleOf) picture->GetNode().SetScale(Vec2(1));
     picture->SetSprite(SymbolSprite(id, motion.pictures));
 }
 

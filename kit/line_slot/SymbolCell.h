@@ -11,6 +11,9 @@ struct SymbolMotion {
     std::function<float(int id)> speedOf = [](int) { return 16; };
     /// With one, the `AnimationSpeed` of a symbol's frames comes from their number instead.
     std::function<float(int frames)> speedOfFrames = {};
+    /// With one, a symbol's picture grows to this scale while it plays its frames in a win, and is itself again when
+    /// they stop.
+    std::function<float(int id)> scaleOf = {};
     float pulseScale = 1.2f;
     /// One way.
     float pulseSeconds = 0.5f;

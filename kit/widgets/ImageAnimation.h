@@ -48,6 +48,8 @@ public:
     void StartReverseAnimation();
     /// Shows the rest picture, unless it holds its last frame.
     void StopAnimation();
+    /// Sets its node's scale to `ScaleSize`, for frames that play larger than the picture at rest.
+    void ScaleUp() { GetNode().SetScale(ScaleSize); }
     void PauseAnimation();
     void ResumeAnimation();
     /// Back to the first frame, in whatever state it is.
@@ -91,6 +93,8 @@ public:
     Ref<Image> rendererDelegate;
     bool doLoopAnimation = true;
     float AnimationSpeed = 5;
+    /// What `ScaleUp` applies.
+    float ScaleSize = 1;
     float delayBetweenLoop = 0;
     /// Starts when it is created, and whenever it is enabled.
     bool StartOnWake = false;

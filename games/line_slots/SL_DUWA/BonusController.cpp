@@ -5,8 +5,9 @@
 namespace Platform::Games::SL_DUWA {
 namespace {
 
-constexpr Vec2 BlueLadyStartPos{-1300, -120}, BlueLadyEndPos{-620, -120};
-constexpr Vec2 YellowLadyStartPos{1300, -120}, YellowLadyEndPos{640, -120};
+// The dancers wait beyond the edges of the widest window.
+constexpr Vec2 BlueLadyStartPos{-1700, -120}, BlueLadyEndPos{-620, -120};
+constexpr Vec2 YellowLadyStartPos{1700, -120}, YellowLadyEndPos{640, -120};
 constexpr Vec2 bonusWheelAt{0, 30};
 constexpr float bonusWheelScale = 1.3f;
 constexpr float reelsAside = -1900;
@@ -49,7 +50,7 @@ void BonusController::Start() {
     BlueLady = dancer("BlueLady", BlueLadyStartPos, "dancer/blue");
     YellowLady = dancer("YellowLady", YellowLadyStartPos, "dancer/yellow");
     Bonus_Object =
-        Picture(stage, "BonusBanner", {.at = {0, 430}, .size = {620, 150}, .sprite = "bonus-banner"}).GetNode();
+        Picture(stage, "BonusBanner", {.at = {0, 462}, .size = {620, 124}, .sprite = "bonus-banner"}).GetNode();
     Bonus_Object->SetActive(false);
     StartIdleWheelSpin();
 }

@@ -7,7 +7,8 @@ DuwaSlot::DuwaSlot(const Cabinet& cabinet, SlotOptions options, DuwaParts parts)
                   {.count = {.format = "0.###", .countsLosses = false},
                    .settlesBeforePopups = false,
                    .stopClock = TimeBase::Real,
-                   .quickStopGap = 0.2f}),
+                   .quickStopGap = 0.2f,
+                   .featuresLightOnResult = true}),
       parts(std::move(parts)) {}
 
 void DuwaSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }

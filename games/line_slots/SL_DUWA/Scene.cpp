@@ -11,15 +11,17 @@ constexpr Vec2 cell{220, 200};
 constexpr Vec2 reelsAt{300, 35};
 
 SlotOptions Rules() {
-    return {.Lines = 5,
-            .moneyFormat = "F3",
-            .clearedWinFormat = "F3",
-            .payload = SpinPayload::Data,
-            // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once.
-            .hold = {.steps = 9, .step = 0.1f, .hurried = 0, .hurriesStops = true, .clock = TimeBase::Real},
-            .stopGap = 0.6f,
-            .tiers = {2, 5, 10},
-            .autoStopClicks = true};
+    return {
+        .Lines = 5,
+        .moneyFormat = "F3",
+        .clearedWinFormat = "F3",
+        .payload = SpinPayload::Data,
+        // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once.
+        .hold =
+            {.steps = 9, .step = 0.1f, .hurried = 0, .hurriesStops = true, .clock = TimeBase::Real, .afterStop = 0.1f},
+        .stopGap = 0.6f,
+        .tiers = {2, 5, 10},
+        .autoStopClicks = true};
 }
 
 // A samba night: emerald and gold under stage lights.
@@ -47,7 +49,9 @@ CabinetOptions CarnivalCabinet() {
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
-            .interface = {.quitGuardedAfterExit = true}};
+            .interface = {.quitGuardedAfterExit = true,
+                          .about = "Five lines across three reels at the carnival. Any three bars pay, and the "
+                                   "wheel symbol on the third reel can spin the fortune wheel for a prize."}};
 }
 
 std::array<TierSettings, 3> Celebrations() {
@@ -124,9 +128,9 @@ void BuildScene(Node& root) {
     cabinet.controls = BuildControls(game, {.spinStyle = ButtonStyle::Main(Rgb(0x12a15f))});
     cabinet.ui->AddMenu(game);
     cabinet.ui->AddExitButton(game);
-    AddTitle(game, {0, 462}, {620, 112});
-    parts.bonusManager =
-        BonusController::Build(game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio}, {-520, 20}, 560);
+    Node& title = AddTitle(game, {0, 462}, {620, 112}).GetNode();
+    parts.bonusManager = BonusController::Build(
+        game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio, .title = title}, {-520, 20}, 560);
     parts.SymbolsText = BuildPaytable(cabinet);
     parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations(), reelsAt);
     root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { litCells, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
@@ -123,5 +123,79 @@ test("the celebration stands over the reels, whole, and the spin button clears t
     const whole = shown.x >= frame.x && shown.x + shown.width <= frame.x + frame.width && shown.y >= 0;
     assert.ok(whole, JSON.stringify({ path, shown, frame }));
   }
+  await game.rest();
+});
+
+test("a stop pressed before the answer lands the reels a tenth of a second after its check, not 0.9 s on", async (t) => {
+  const game = await start(t);
+  const firstStop = async (press) => {
+    const sent = spins(game).length;
+    await spin(game, "loss");
+    if (press) await game.tap("Stop");
+    await game.until(() => spins(game).length > sent);
+    const took = await game.timeUntil(async () => !(await isTurning(game, 0)));
+    await game.rest();
+    return took;
+  };
+  const unpressed = await firstStop(false);
+  const pressed = await firstStop(true);
+  // The hold's first tenth finds the press, and one more tenth passes before the stop: 0.2 s in place of 0.9 s.
+  near(unpressed - pressed, 0.7, 0.04);
+});
+
+test("the settings open an About popup with the game's title, which closes back to the game", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+  assert.ok(await game.visible("AboutPopup/Logo"));
+  assert.match(await game.text("AboutPopup/Text"), /fortune wheel/);
+  await game.tapThrough("AboutPopup/Close", "SettingsPopup/Close");
+  assert.equal(await game.visible("AboutPopup"), false);
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("the wheel's banner takes the title's place, and the dancers leave the window whole", async (t) => {
+  const game = await start(t);
+  await spin(game, "no bonus");
+  await game.untilVisible("BonusBanner", { within: 6 });
+  assert.equal(await game.visible("Title"), false);
+  await game.rest();
+  assert.equal(await game.visible("Title"), true);
+  const { width } = (await game.node("WinCelebration")).box;
+  for (const dancer of ["BlueLady", "YellowLady"]) {
+    const { box } = await game.node(dancer);
+    assert.ok(box.x + box.width <= 0 || box.x >= width, JSON.stringify({ dancer, box, width }));
+  }
+});
+
+test("a stop lands the reels 0.2 s apart, tier one counts over its 0.8 s, and a spin clears the win", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.tap("Stop");
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  near(await game.timeUntil(async () => !(await isTurning(game, 1))), 0.2, 0.04);
+  await game.rest();
+
+  await spin(game, "tier one");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 6 });
+  near(await game.timeUntil(async () => (await game.text("Win/Value")) === "1"), 0.8, 0.05);
+  await game.rest();
+  await spin(game, "loss");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
+});
+
+test("a wheel trigger lights every wheel symbol with the bonus sound as the result lands, before the reels stand", async (t) => {
+  const game = await start(t);
+  const grid = [
+    [8, 5, 6],
+    [7, 8, 6],
+    [2, 3, 1],
+  ];
+  game.server.force({ wheel: 0, prize: 1, grid });
+  await game.tap("Spin");
+  await game.until(() => heard(game, "bonus"), { within: 6 });
+  assert.ok(await isTurning(game, 2));
+  await game.until(async () => !(await isTurning(game, 2)), { within: 3 });
+  assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
   await game.rest();
 });

@@ -2,26 +2,27 @@
 
 namespace Platform::Games::SL_XOJU {
 
-BigWinPopup& BigWinPopup::Build(UIManager& ui, AudioController& audio) {
-    return ui.Awards().AddChild("BigWin").Add<BigWinPopup>(ui, audio);
+BigWinPopup& BigWinPopup::Build(UIManager& ui, AudioController& audio, Vec2 at) {
+    return ui.Awards().AddChild("BigWin").Add<BigWinPopup>(ui, audio, at);
 }
 
-BigWinPopup::BigWinPopup(UIManager& ui, AudioController& audio)
+BigWinPopup::BigWinPopup(UIManager& ui, AudioController& audio, Vec2 at)
     : ui(ui), audio(audio), WinPopup_Object(Group(ui.Awards(), "WinPopup")) {
     Node& popup = *WinPopup_Object;
     popup.SetActive(false);
     // The whole window skips, so that nothing under the popup is pressed meanwhile.
     Button& skip = ButtonArea(popup, "SkipWinAnimation");
     skip.onClick.Add(this, &BigWinPopup::SkipWin);
-    AddRays(popup, {0, 60}, 1200, Assets::GetColor("accent").WithAlpha(0.5f));
-    coins = TossFountain::Build(popup, "Coins",
+    Node& art = Group(popup, "Art", {.anchor = Anchor::Center, .at = at, .size = {760, 560}});
+    AddRays(art, {0, 40}, 900, Assets::GetColor("accent").WithAlpha(0.5f));
+    coins = TossFountain::Build(art, "Coins",
                                 {.spawnOrigin = {0, -120},
                                  .aim = ThrowByRanges({380, 620}, {160, 720}),
                                  .coinSize = 76,
                                  .upDurationRange = {0.55f, 0.8f},
                                  .downDurationRange = {0.7f, 1.0f},
                                  .fallToY = -700});
-    Image& picture = Picture(popup, "Banner", {.at = {0, 40}, .size = {900, 450}, .sprite = "bigwin"});
+    Image& picture = Picture(art, "Banner", {.at = {0, 30}, .size = {740, 370}, .sprite = "bigwin"});
     Win_Image = ImageAnimation::On(picture, Frames::Named("bigwin"));
 }
 

@@ -12,8 +12,9 @@ using namespace Kit::LineSlot;
 /// its skip button. The amount is the win text's, which counts beside it.
 class BigWinPopup : public Component {
 public:
-    static BigWinPopup& Build(UIManager& ui, AudioController& audio);
-    BigWinPopup(UIManager& ui, AudioController& audio);
+    /// Its picture and coins centred at `at`, in the window's reference units.
+    static BigWinPopup& Build(UIManager& ui, AudioController& audio, Vec2 at);
+    BigWinPopup(UIManager& ui, AudioController& audio, Vec2 at);
 
     /// Ends when the popup has closed. A tier outside 1 to 3, or a bundle without the frames, shows nothing.
     Routine PopulateWin(int tier);

@@ -9,7 +9,14 @@ namespace {
 
 constexpr Vec2 cell{230, 210};
 constexpr Vec2 reelsAt{-330, 24};
+constexpr Vec2 wheelAt{540, 96};
 constexpr int symbolCount = 12;
+
+// How far each symbol grows while it plays its win, by id.
+constexpr std::array<float, symbolCount> winScale{1.8f, 1.8f, 1.8f, 1.8f, 1.8f, 1.6f,
+                                                  1.6f, 1.6f, 1.7f, 1.7f, 1.7f, 1.8f};
+// The pictures fill their cells, so a symbol takes a quarter of that growth: whole, it would cover its neighbours.
+float WinScale(int id) { return id >= 0 && id < symbolCount ? 1 + (winScale[std::size_t(id)] - 1) / 4 : 1; }
 
 SlotOptions Rules() {
     return {.Lines = 5,
@@ -52,7 +59,9 @@ CabinetOptions HotlineCabinet() {
                     .exitClock = TimeBase::Real},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         // The window's focus and pause join the host's focus message.
-        .interface = {.combinesFocus = true},
+        .interface = {.combinesFocus = true,
+                      .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
+                               "top row light the lamps, and a ringing line can win respins, which play free."},
         // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes.
         .audio = [](Node& root) -> AudioController& { return root.Add<AudioController>(Cues(), false, false, false); }};
 }
@@ -109,19 +118,21 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, HotlineCabinet());
     Node& game = *cabinet.game;
-    cabinet.reels = Reels::Build(
-        game, {.at = reelsAt,
-               .rows = 3,
-               .reels = 3,
-               .cell = cell,
-               .symbols = {.speedOf = [](int id) { return id >= 1 && id <= 4 ? 24 : 16; }, .pulseScale = 1.18f}});
+    cabinet.reels = Reels::Build(game, {.at = reelsAt,
+                                        .rows = 3,
+                                        .reels = 3,
+                                        .cell = cell,
+                                        .symbols = {.speedOf = [](int id) { return id >= 1 && id <= 4 ? 24 : 16; },
+                                                    .scaleOf = WinScale,
+                                                    .pulseScale = 1.18f}});
     XojuParts parts{.lines = SceneLines::Build(*cabinet.reels)};
     AddTitle(game, {reelsAt.x, 456}, {700, 128});
-    BonusController::Build(game, {540, 96}, 560);
+    BonusController::Build(game, wheelAt, 560);
     parts.teaser = JackpotTeaser::Build(game, {540, 440});
     BuildBar(cabinet);
     parts.SymbolsText = BuildPaytable(cabinet);
-    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio);
+    // Over the wheel, which only idles here: the reels keep their lit lines, and the bar its counting win.
+    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio, wheelAt);
     root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }

@@ -1,5 +1,5 @@
 import { litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
@@ -190,4 +190,97 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
   await game.tap("Next");
   assert.ok(await game.visible("Pay0"));
   await game.tap("PaytablePopup/Close");
+});
+
+test("the big-win popup stands over the idle wheel, whole, and leaves the reels and the counting win clear", async (t) => {
+  const game = await start(t);
+  const box = async (path) => (await game.node(path)).box;
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const size of [null, PORTRAIT]) {
+    if (size) {
+      await game.resize(...size);
+      await game.step(1);
+    }
+    await spin(game, "huge win");
+    await game.untilVisible("WinPopup", { within: 6 });
+    await game.step(1);
+    const [banner, reels, wheel, win] = await Promise.all(["Banner", "Window", "Bonus/Wheel", "Win"].map(box));
+    const { width, height } = await box("WinPopup");
+    assert.ok(!overlaps(banner, reels) && !overlaps(banner, win), JSON.stringify({ banner, reels, win }));
+    // Over the wheel's middle, give or take the banner's lift above it.
+    near(banner.x + banner.width / 2, wheel.x + wheel.width / 2, 40);
+    near(banner.y + banner.height / 2, wheel.y + wheel.height / 2, 40);
+    const whole =
+      banner.x >= 0 && banner.y >= 0 && banner.x + banner.width <= width && banner.y + banner.height <= height;
+    assert.ok(whole, JSON.stringify({ size, banner, width, height }));
+    await game.rest();
+  }
+});
+
+test("a winning symbol grows by its own scale while it plays, and is itself again at the next spin", async (t) => {
+  const game = await start(t);
+  // Cherries (id 0, at 1.8) on the middle row, the first line, grow by their share of 0.8.
+  const grid = [
+    [5, 6, 8],
+    [0, 0, 0],
+    [10, 4, 9],
+  ];
+  await spin(game, "one line", { grid, respin: false });
+  await game.until(async () => (await lit(game)).length > 0, { within: 6 });
+  const scale = async (row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).scale;
+  near((await scale(1, 0)).x, 1.2, 0.001);
+  near((await scale(0, 0)).x, 1, 0.001);
+  await game.rest();
+  await spin(game, "loss");
+  await game.step(0.1);
+  near((await scale(1, 0)).x, 1, 0.001);
+  await game.rest();
+});
+
+test("the settings open an About popup with the game's title, which closes back to the game", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+  assert.ok(await game.visible("AboutPopup/Logo"));
+  assert.match(await game.text("AboutPopup/Text"), /jackpot symbols leading the top row light the lamps/i);
+  await game.tapThrough("AboutPopup/Close", "SettingsPopup/Close");
+  assert.equal(await game.visible("AboutPopup"), false);
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("bets wrap both ways, and a jackpot sounds only its fanfare", async (t) => {
+  const game = await start(t);
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2", "10"]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "0.5"]);
+
+  const clips = [];
+  await spin(game, "jackpot");
+  await game.until(
+    async () => {
+      for (const { clip } of await game.playing()) if (!clips.includes(clip)) clips.push(clip);
+      return game.visible("WinPopup");
+    },
+    { within: 6, every: 0.05 },
+  );
+  assert.ok(clips.includes("big-win") && !clips.includes("win"), JSON.stringify(clips));
+  await game.rest();
+});
+
+test("a stop before the answer lands the reels a frame apart; a balance of one stake spins, under it the round waits 1 s", async (t) => {
+  const game = await start(t, 0.5);
+  await spin(game, "loss");
+  await game.tap("Stop");
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  near(await game.timeUntil(async () => !(await isTurning(game, 2))), 0.05, 0.05);
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Balance/Value"), "0.00");
+
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  // Under the popup, the controls come back a second later, with nothing sent.
+  near(await game.timeUntil(async () => (await game.node("Spin")).interactable), 1, 0.1);
+  assert.equal(spins(game).length, 1);
 });

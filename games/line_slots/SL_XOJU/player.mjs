@@ -1,4 +1,6 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, sentTexts } from "../../../kit/line_slot/player.mjs";
+
+const spinsSent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
 
 /** The games whose respin board has been pictured since it last rose. */
 const boardsPictured = new WeakSet();
@@ -8,8 +10,8 @@ export default {
   decimals: 2,
   prompts: ["LowBalancePopup/Ok"],
   /**
-   * A big win is pictured a second into its popup, with its coins in the air, and then skipped. Respins are pictured
-   * as the board counts the first one off, over the reels that it landed.
+   * A big win is pictured a second into its popup, with its coins in the air, and then skipped. The first respin is
+   * pictured over the reels that it landed, under the board.
    */
   async assist(game) {
     if (await game.tappable("SkipWinAnimation")) {
@@ -21,9 +23,14 @@ export default {
     if (!(await game.visible("FreeSpinBoard"))) return boardsPictured.delete(game);
     if (boardsPictured.has(game)) return;
     boardsPictured.add(game);
-    const granted = await game.text("FreeSpinBoard/Value");
-    const counted = async () => (await game.text("FreeSpinBoard/Value")) !== granted;
-    await game.until(async () => (await counted()) || !(await game.visible("FreeSpinBoard")), { within: 15 });
-    if (await game.visible("FreeSpinBoard")) await game.atHeight();
+    // The first respin is pictured once its reels stand, before the board counts it off and the next one starts.
+    const sent = spinsSent(game);
+    const boardGone = async () => !(await game.visible("FreeSpinBoard"));
+    await game.until(async () => spinsSent(game) > sent || (await boardGone()), { within: 15 });
+    const standing = async () => (await game.node("Window/Reel2")).position.y <= 300;
+    await game.step(0.3);
+    await game.until(async () => (await standing()) || (await boardGone()), { within: 10 });
+    await game.step(0.3);
+    if (!(await boardGone())) await game.atHeight();
   },
 };
