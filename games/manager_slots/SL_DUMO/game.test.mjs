@@ -478,3 +478,154 @@ test("a tap on the big win ends its count at once, and a second tap closes it", 
   await game.untilHidden("WinTypePopup", { within: 1 });
   await playOut(game);
 });
+
+test("a bet press wraps at either end and shows the new jackpots and paytable amounts at once", async (t) => {
+  let symbols;
+  const game = await open(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => ((init.gameData.bets = [0.01, 0.02]), (symbols = init.uiData.paylines.symbols)),
+      }),
+  });
+  const jackpots = async () => {
+    const values = [];
+    for (let tier = 0; tier < 4; tier++) values.push(await game.text(`Jackpot${tier}/Value`));
+    return values;
+  };
+  const amount = (value) => (value <= 0 ? "00.00" : String(Math.round(value * 1000) / 1000));
+  const pays = (lineBet) =>
+    symbols
+      .filter(({ multiplier }) => multiplier?.length >= 3 && multiplier.some((times) => times > 0))
+      .map(({ multiplier: [five, four, three] }) =>
+        [`5x ${amount(lineBet * five)}`, `4x ${amount(lineBet * four)}`, `3x ${amount(lineBet * three)}`].join("\n"),
+      )
+      .sort();
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.deepEqual([await game.text("TotalBet"), ...(await jackpots())], ["0.4", "4", "8", "20", "40"]);
+  await game.tap("Info");
+  await game.step(0.5);
+  const shown = (await game.texts("InfoPanel")).filter((text) => text.startsWith("5x ")).sort();
+  assert.deepEqual(shown, pays(0.02));
+  await game.tap("InfoBack");
+  await game.step(0.5);
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.deepEqual([await game.text("TotalBet"), ...(await jackpots())], ["0.2", "2", "4", "10", "20"]);
+  await game.tap("BetMinus");
+  await game.frames(2);
+  assert.equal(await game.text("TotalBet"), "0.4");
+});
+
+test("coin cells show gold amounts in digit sprites, multipliers after an X, and whole cantina values", async (t) => {
+  const game = await open(t);
+  const valueOn = async (reel, symbol, name) => {
+    const cells = (await game.tree(reel, { inactive: true }))[0].children;
+    const cell = cells.find((each) => each.sprite === `symbol/${symbol}` && each.visible);
+    return cell?.children.find((child) => child.name === name && child.active);
+  };
+  game.server.force("cash collect");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      for (const coin of answer.payload.coinPositions) if (coin.symbolId !== 16) coin.coinValue = 2.5;
+    },
+  });
+  await game.tap("Spin");
+  await game.until(
+    async () => (await valueOn("Reel1", 15, "GoldValue")) && (await valueOn("Reel4", 13, "MultiplierValue")),
+    { within: 10, every: 0.05 },
+  );
+  // 2.5 total bets of 0.2 on the gold coin, a multiplier of 2.5 on the other.
+  assert.equal((await valueOn("Reel1", 15, "GoldValue")).markup, "<sprite=0><sprite=10><sprite=5>");
+  assert.equal((await valueOn("Reel4", 13, "MultiplierValue")).text, "X2.5");
+  await playOut(game);
+
+  let column;
+  game.server.force("free-spin trigger");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      const coin = answer.payload.coinPositions.find((each) => each.symbolId === 17);
+      coin.coinValue = 12.9;
+      column = coin.position[1];
+    },
+  });
+  await game.tap("Spin");
+  await game.until(
+    async () =>
+      (await valueOn(`NormalSlot/Reel${column}`, 17, "CantinaValue"))?.markup === "<sprite=10><sprite=1><sprite=2>",
+    { within: 10, every: 0.05 },
+  );
+  await playOut(game, 300);
+});
+
+test("a count-up writes each step with as many decimals as its target", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.untilVisible("Stop", { within: 2 });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10 });
+  const final = String(Math.round(answers[0].payload.winAmount * 1000) / 1000);
+  const decimals = Math.max(1, final.split(".")[1]?.length ?? 0);
+  const seen = new Set();
+  for (let frame = 0; frame < 90; frame++, await game.frames(1)) seen.add(await game.text("TotalWin"));
+  assert.ok(seen.size > 3, [...seen].join(" "));
+  for (const text of seen)
+    if (text !== final && text !== "00.00") assert.match(text, new RegExp(`^\\d+\\.\\d{${decimals}}$`));
+  assert.equal(await game.text("TotalWin"), final);
+  await playOut(game);
+});
+
+test("after a spin the start hint waits 60 s, and a bet press leaves a shown hint", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  await game.step(55);
+  assert.equal(await game.visible("AlertText"), false);
+  await game.untilVisible("AlertText", { within: 8 });
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.equal(await game.visible("AlertText"), true);
+});
+
+test("the bonus shows its respins left beside the button too; between free spins the stop stands disabled", async (t) => {
+  const game = await open(t);
+  game.server.force("respin reset");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 30 });
+  await game.tap("FeatureStart");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  assert.equal(await game.text("AutoplayCounter/Count"), "3");
+  await game.tap("FeatureSpin");
+  await game.frames(2);
+  assert.equal(await game.text("AutoplayCounter/Count"), "2");
+  await playOut(game, 300);
+
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within: 40 });
+  await game.tap("FeatureStart");
+  await game.until(async () => (await game.text("SpinCounter/Count")) === "2/10", { within: 30 });
+  await game.until(async () => !(await game.tappable("Stop")), { within: 10, every: 0.02 });
+  assert.deepEqual([await game.visible("Stop"), await game.visible("Spin")], [true, false]);
+  await playOut(game, 300);
+});
+
+test("losing the host's focus mutes every sound until it returns", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(2);
+  const muted = await game.playing();
+  assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.ok((await game.playing()).every(({ volume }) => volume > 0));
+  await playOut(game);
+});
