@@ -47,6 +47,10 @@ struct InterfaceOptions {
     bool betTimesLines = true;
     /// The index of the bet chosen at the start.
     int firstBet = 0;
+    /// How the balance and the win read at rest.
+    std::string amountFormat = "F2";
+    /// How long the balance counts down by a stake; with 0 it shows the new balance at once.
+    float stakeCountSeconds = 0;
 };
 
 struct LayoutOptions {

@@ -45,24 +45,35 @@ void Reels::InitializeTweening() {
     for (int reel = 0; reel < std::ssize(strips); ++reel) InitializeTweening(reel);
 }
 
-void Reels::InitializeTweening(int reel) {
+float Reels::TurboFactor(int reel, bool turbo) const {
+    return turbo && options.motion.halvesInTurbo ? std::pow(0.5f, float(reel + 1)) : 1;
+}
+
+void Reels::InitializeTweening(int reel, bool turbo) {
     Strip& strip = strips.at(std::size_t(reel));
     strip.motion.Kill();
     const ReelMotion& motion = options.motion;
     strip.node->SetY(motion.loopReach);
-    strip.motion = Tweens::MoveY(*strip.node, -motion.loopReach, motion.loopDuration)
+    strip.motion = Tweens::MoveY(*strip.node, -motion.loopReach, motion.loopDuration * TurboFactor(reel, turbo))
                        .SetEase(Ease::Flash)
                        .SetLoops(Tween::endless)
                        .OnLoop([&strip] { ++strip.passes; });
 }
 
-Routine Reels::StopTweening(int reel, bool immediate) {
+Routine Reels::StopTweening(int reel, bool immediate, bool turbo) {
     Strip& strip = strips.at(reel);
-    if (!immediate) co_await WaitUntil([&strip, before = strip.passes] { return strip.passes != before; });
+    const ReelMotion& motion = options.motion;
+    const bool halved = turbo && motion.halvesInTurbo;
+    if (!immediate && motion.endsPass)
+        co_await WaitUntil([&strip, before = strip.passes] { return strip.passes != before; });
     strip.motion.Kill();
-    strip.node->SetY(options.motion.settleFrom);
-    strip.motion = Tweens::MoveY(*strip.node, 0, options.motion.settleDuration).SetEase(options.motion.settleEase);
-    co_await Wait(immediate ? 0 : options.motion.stopPause);
+    strip.node->SetY(motion.settleFrom);
+    float duration = motion.settleDuration;
+    if (halved) duration *= TurboFactor(reel, turbo);
+    else if (immediate && !motion.endsPass && motion.immediateSettle >= 0) duration = motion.immediateSettle;
+    strip.motion = Tweens::MoveY(*strip.node, 0, duration).SetEase(motion.settleEase);
+    if (!motion.endsPass) co_await Wait(duration);
+    co_await Wait(immediate && !halved ? 0 : motion.stopPause);
 }
 
 Routine Reels::Settle() { co_await strips.back().motion; }

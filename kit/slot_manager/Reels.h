@@ -16,6 +16,13 @@ struct ReelMotion {
     Ease settleEase = Ease::OutBack;
     /// After a landing that is not immediate, before the next reel.
     float stopPause = 0.2f;
+    /// An immediate landing that does not end the strip's pass takes this long; below 0, `settleDuration`.
+    float immediateSettle = -1;
+    /// A landing that is not immediate first lets the strip end its pass.
+    bool endsPass = true;
+    /// In turbo each reel's pass and landing take half as long as the reel's before, the first reel's half the
+    /// options'; a turbo landing then does not end the pass and takes that time.
+    bool halvesInTurbo = false;
 };
 
 struct ReelOptions {
@@ -40,9 +47,9 @@ public:
 
     /// Sets every strip looping.
     void InitializeTweening();
-    void InitializeTweening(int reel);
+    void InitializeTweening(int reel, bool turbo = false);
     /// Unless it is immediate, the strip first ends its pass, and a pause follows. It settles meanwhile.
-    Routine StopTweening(int reel, bool immediate);
+    Routine StopTweening(int reel, bool immediate, bool turbo = false);
     /// Ends when the last reel has settled.
     Routine Settle();
     /// Puts every strip to rest at once.
@@ -82,6 +89,7 @@ private:
     };
 
     void BuildStrip(Node& window, int reel);
+    float TurboFactor(int reel, bool turbo) const;
     void SetSymbol(Image& image, int symbolId) const;
 
     ReelOptions options;

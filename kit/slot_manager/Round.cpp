@@ -16,8 +16,9 @@ Routine SlotManager::TweenRoutine() {
     OnRoundStart();
     if (!isInFreeSpins) {
         if (ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
+        const double before = ui.currentBalance;
         ui.currentBalance -= ui.CurrentTotalBet();
-        ui.UpdateBalance(ui.currentBalance, false);
+        ui.ShowStake(before);
         ui.UpdateWin(0, false);
     }
     co_await PlaySpin();
@@ -38,18 +39,27 @@ Routine SlotManager::PlaySpin() {
     haveReelsSettled = false;
     co_await NextFrame();
     winLines->ResetOverlays();
+    if (round.requestFirst) {
+        co_await BeforeRequest();
+        co_await RequestOutcome("SPIN", SpinPayload());
+    }
     isTweening = true;
+    const bool isTurbo = IsTurboOn();
     if (round.reelStartGap > 0) {
+        float gap = round.reelStartGap;
         for (int reel = 0; reel < reels->Options().reelCount; ++reel) {
-            reels->InitializeTweening(reel);
-            co_await Wait(round.reelStartGap);
+            if (isTurbo && round.halvesGapsInTurbo) gap /= 2;
+            reels->InitializeTweening(reel, isTurbo);
+            co_await Wait(gap);
         }
     } else {
         reels->InitializeTweening();
     }
     client.audio->Play("reelSpinning");
-    co_await BeforeRequest();
-    co_await RequestOutcome("SPIN", {{"betIndex", client.ui->BetCounter()}});
+    if (!round.requestFirst) {
+        co_await BeforeRequest();
+        co_await RequestOutcome("SPIN", SpinPayload());
+    }
 
     reels->Show(outcome.grid);
     OnResultLaid();
@@ -66,11 +76,12 @@ Routine SlotManager::StopReels() {
     const int reelCount = reels->Options().reelCount;
     const bool isTurbo = currentSpinSpeed == SpinSpeed::Turbo;
     if (currentSpinSpeed == SpinSpeed::QuickSpin) stopSpinToggle = true;
-    for (int waits = 0; waits < reelCount && !isTurbo && !stopSpinToggle; ++waits) co_await Wait(round.resultWait);
+    const int waitCount = isTurbo ? round.turboResultWaits : round.resultWaits < 0 ? reelCount : round.resultWaits;
+    for (int waits = 0; waits < waitCount && !stopSpinToggle; ++waits) co_await Wait(round.resultWait);
 
     for (int reel = 0; reel < reelCount; ++reel) {
         co_await BeforeReelStop(reel);
-        co_await reels->StopTweening(reel, isTurbo || stopSpinToggle);
+        co_await reels->StopTweening(reel, isTurbo || stopSpinToggle, isTurbo && !stopSpinToggle);
         co_await AfterReelStop(reel);
         client.audio->Play("reelStop");
         OnReelStopped(reel);

@@ -26,6 +26,7 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
 }
 
 void SlotManager::ApplyInit(const Json& message) {
+    if (std::exchange(hasTakenInit, true) && !round.laterInitsRefresh) return;
     client.ui->InitialiseUIData(ReadMessage<InitData>(message));
     OnInit(message);
     Session& session = *client.session;
@@ -53,6 +54,8 @@ void SlotManager::ReadOutcome(const Json& message) {
                .balance = result.player.balance};
     outcome.isComplete = hasPayload && !outcome.grid.IsEmpty();
 }
+
+Json SlotManager::SpinPayload() const { return {{"betIndex", client.ui->BetCounter()}}; }
 
 SymbolGrid SlotManager::ReadGrid(const Json& message) { return SymbolGrid(ReadMessage<Matrix>(message).matrix); }
 

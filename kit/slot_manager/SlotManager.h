@@ -17,6 +17,15 @@ struct RoundOptions {
     float resultWait = 0.2f;
     /// The ids of the messages that answer a spin.
     std::vector<std::string> resultIds = {"ResultData", "BonusResultData"};
+    /// The request leaves as the round begins, and the reels turn only once its answer is in.
+    bool requestFirst = false;
+    /// How many `resultWait`s the reels turn on after the result, and in turbo; -1 is one for each reel.
+    int resultWaits = -1;
+    int turboResultWaits = 0;
+    /// In turbo each reel starts after half the gap of the one before, the first after half of `reelStartGap`.
+    bool halvesGapsInTurbo = false;
+    /// An init after the first takes the bets and the paytable anew; otherwise it is only kept by the session.
+    bool laterInitsRefresh = true;
 };
 
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
@@ -63,6 +72,8 @@ protected:
     virtual Wins ReadPayload(const Json& payload) = 0;
     /// The reels turn, and the request is about to leave.
     virtual Routine BeforeRequest() { co_return; }
+    /// The payload of a spin's request.
+    virtual Json SpinPayload() const;
     /// The result is on the strips, which still turn.
     virtual void OnResultLaid() {}
     virtual Routine BeforeReelStop(int) { co_return; }
@@ -111,6 +122,7 @@ private:
     bool isAutoSpin = false;
     bool isAutoSpinEnding = false;
     bool hasEntered = false;
+    bool hasTakenInit = false;
     int autoSpinRoundsRemaining = endless;
     RoutineHandle autoSpinRoutine;
 };

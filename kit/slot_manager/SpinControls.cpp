@@ -52,8 +52,9 @@ void SpinControls::Attach(SlotManager& manager) {
          {std::pair{hud.normalSpeedButton, SpinSpeed::Turbo}, std::pair{hud.turboSpeedButton, SpinSpeed::QuickSpin},
           std::pair{hud.quickSpeedButton, SpinSpeed::Normal}})
         button.OnClick(this, [this, next] {
-            audio->Play(next == SpinSpeed::Normal ? "uiButton" : "turboActivate");
-            slotManager->SetSpinSpeed(next);
+            const SpinSpeed chosen = turboToggles && next == SpinSpeed::QuickSpin ? SpinSpeed::Normal : next;
+            audio->Play(chosen == SpinSpeed::Normal ? "uiButton" : "turboActivate");
+            slotManager->SetSpinSpeed(chosen);
         });
 }
 

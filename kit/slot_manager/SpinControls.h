@@ -12,6 +12,9 @@ class SpinControls : public Component {
 public:
     /// Adds the auto-spin and start buttons to both layouts.
     SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown);
+
+    /// The speed button switches between normal and turbo only.
+    bool turboToggles = false;
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.

@@ -73,7 +73,7 @@ void UIManager::ChangeBet(bool increase) {
 void UIManager::UpdateBetDisplay() {
     const GameData& game = initialData.gameData;
     const double lineCount = options.betTimesLines ? double(game.lines.size()) : 1;
-    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * lineCount;
+    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * lineCount * betFactor;
     const std::string text = FormatNumber(currentTotalBet, "0.###");
     hud.betAmountText->SetText(text);
     hud.betAmountTextPortrait->SetText(text);
@@ -86,7 +86,7 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 }
 
 void UIManager::UpdateBalance(double amount, bool animate) {
-    const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, "F2")); };
+    const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.amountFormat)); };
     const auto count = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween.Kill();
     if (animate)
@@ -100,8 +100,8 @@ void UIManager::UpdateBalance(double amount, bool animate) {
 void UIManager::UpdateWin(double amount, bool animate) {
     const auto write = [this](double shown) {
         currentWinDisplayAmount = shown;
-        hud.winAmountText->SetText(FormatNumber(shown, "F2"));
-        hud.winAmountTextPortrait->SetText(FormatNumber(shown, "F2"));
+        hud.winAmountText->SetText(FormatNumber(shown, options.amountFormat));
+        hud.winAmountTextPortrait->SetText(FormatNumber(shown, options.amountFormat));
     };
     winTween.Kill();
     if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);
@@ -110,6 +110,25 @@ void UIManager::UpdateWin(double amount, bool animate) {
     const bool hasWin = amount > 0 || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
     hud.winTextObject.SetActive(hasWin);
     hud.goodLuckObject.SetActive(!hasWin);
+}
+
+void UIManager::ShowStake(double before) {
+    balanceTween.Kill();
+    if (options.stakeCountSeconds <= 0) return UpdateBalance(currentBalance, false);
+    const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
+    balanceTween = Tweens::Number(this, before, currentBalance, options.stakeCountSeconds, write).SetEase(Ease::Linear);
+}
+
+void UIManager::SelectBet(int index) {
+    if (index < 0 || index >= std::ssize(initialData.gameData.bets)) return;
+    betCounter = index;
+    UpdateBetDisplay();
+    client.card->RefreshCard();
+}
+
+void UIManager::SetBetFactor(double factor) {
+    betFactor = factor;
+    if (!initialData.gameData.bets.empty()) UpdateBetDisplay();
 }
 
 Vec2 UIManager::WinFlyTarget() const {

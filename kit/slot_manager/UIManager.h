@@ -20,6 +20,12 @@ public:
     /// Shows an amount, at once or counted up from `currentBalance`, which it leaves as it is.
     void UpdateBalance(double amount, bool animate);
     void UpdateWin(double amount, bool animate);
+    /// After a stake: counts the balance down to `currentBalance` from what it was, or shows it at once.
+    void ShowStake(double before);
+    /// Chooses a bet by its index in the server's list; another index is ignored.
+    void SelectBet(int index);
+    /// What the bet and the total bet are multiplied by, such as a coin value of the init.
+    void SetBetFactor(double factor);
     /// Also in the middle of a count.
     double CurrentWinDisplay() const { return currentWinDisplayAmount; }
     /// Where in the window the win display of the current layout is.
@@ -54,6 +60,7 @@ private:
     InitData initialData;
     int betCounter = 0;
     double currentTotalBet = 0;
+    double betFactor = 1;
     double currentWinDisplayAmount = 0;
     Tween balanceTween, winTween;
 };

@@ -204,7 +204,7 @@ export function linkScenarios(
     await game.untilTappable("Spin", { within: 5 });
 
     game.server.fault("game:ping", { silence: true });
-    await game.untilVisible("DisconnectPopup", { within: 30, every: 0.25 });
+    await game.untilVisible("DisconnectPopup", { within: Math.max(30, lostAt * 2 + 6), every: 0.25 });
     assert.deepEqual([missed(), await game.text("Ping")], [String(lostAt), "-- ms"]);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();

@@ -1,0 +1,32 @@
+#include "Scene.h"
+
+#include "GameManager.h"
+#include "kit/ack_slot/AckSession.h"
+
+namespace Platform::Games::SL_QAZU {
+
+void BuildScene(Node& root) {
+    const Cabinet cabinet = BuildCabinet(root, {.session = Ack::AckSession({.authGameId = "SL-QAZU",
+                                                                            .exitUser = ExitUser::LeaveGame,
+                                                                            .focus = FocusSource::HostMessage,
+                                                                            .backgroundClock = TimeBase::Game,
+                                                                            .exitClock = TimeBase::Game}),
+                                                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                                                                      {"fp", "music", true, 0.45f, 1, "music"},
+                                                                      {"spin", "spin"},
+                                                                      {"shoot", "shoot"},
+                                                                      {"blast", "blast"},
+                                                                      {"pull", "pull"},
+                                                                      {"win", "wins", false, 0.8f},
+                                                                      {"bigwin", "wins"},
+                                                                      {"megawin", "wins"}}},
+                                                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    Reel_Controller& reels = Reel_Controller::Build(cabinet);
+    Node& board = reels.GetNode();
+    Payline_controller& paylines = Payline_controller::Build(board, {});
+    UFO_controller& saucers = UFO_controller::Build(*cabinet.board);
+    Interface& face = Interface::Build(cabinet, reels.ReelFrame());
+    root.Add<Slot_Manager>(cabinet, reels, saucers, paylines, face);
+}
+
+} // namespace Platform::Games::SL_QAZU

@@ -1,0 +1,99 @@
+import * as art from "#art";
+import { keyed } from "../../../kit/slot_controller/assets.mjs";
+
+/** A round lamp of a cascade, lit or dark. */
+const lamp = (lit) =>
+  art.svg(
+    96,
+    `<defs><radialGradient id="g" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="${lit ? "#ecfeff" : "#475569"}"/>` +
+      `<stop offset="0.5" stop-color="${lit ? "#22d3ee" : "#1e293b"}"/><stop offset="1" stop-color="${lit ? "#0e7490" : "#0f172a"}"/></radialGradient></defs>` +
+      `<circle cx="48" cy="48" r="44" fill="#0b1120" stroke="#94a3b8" stroke-width="4"/>` +
+      `<circle cx="48" cy="48" r="34" fill="url(#g)"/>`,
+  );
+
+/** The laser bolt, pointing down. */
+const laser = art.svg(
+  [40, 120],
+  `<defs><linearGradient id="l" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a7f3d0" stop-opacity="0"/>` +
+    `<stop offset="0.6" stop-color="#34d399"/><stop offset="1" stop-color="#f0fdf4"/></linearGradient></defs>` +
+    `<rect x="12" y="4" width="16" height="112" rx="8" fill="url(#l)"/><rect x="17" y="30" width="6" height="84" rx="3" fill="#ffffff"/>`,
+);
+
+/** The pull beam under a saucer, widening downwards. */
+const beam = art.svg(
+  [170, 200],
+  `<defs><linearGradient id="b" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f0abfc" stop-opacity="0.9"/>` +
+    `<stop offset="1" stop-color="#a855f7" stop-opacity="0.15"/></linearGradient></defs>` +
+    `<polygon points="65,0 105,0 170,200 0,200" fill="url(#b)"/>`,
+);
+
+const wild = (color) => art.symbol("alien", { plate: "glow", plateColor: color, ribbon: "WILD" });
+
+export default {
+  title: "Abduction Drop",
+  description: "Saucers hover over five columns of falling space junk: every win is shot away and refilled from above.",
+  category: "Slot",
+  type: "NEW",
+  hero: "flying-saucer",
+  cast: ["alien", "ringed-planet"],
+  palette: { primary: "#134e4a", secondary: "#312e81", accent: "#5eead4" },
+  tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
+  pictures: {
+    backdrop: art.backdrop("space", { scenery: ["ringed-planet", "comet", "satellite"], dim: 0.25 }),
+    "backdrop-free": art.backdrop("space", {
+      scenery: ["flying-saucer", "alien", "comet"],
+      color: "#581c87",
+      second: "#0f766e",
+      dim: 0.25,
+    }),
+    title: art.title(),
+    frame: art.frame({ style: "neon", size: [1160, 670], columns: 5 }),
+    "frame-free": art.frame({ style: "neon", color: "#f0abfc", size: [1160, 670], columns: 5 }),
+    "win-box": art.winBox({ color: "#a7f3d0" }),
+    ufo: art.emoji("flying-saucer"),
+    planet: art.emoji("ringed-planet"),
+    "lamp-on": lamp(true),
+    "lamp-off": lamp(false),
+    laser,
+    beam,
+    wild: [wild("green"), wild("purple"), wild("blue")],
+    symbol: [
+      art.symbol("nut-and-bolt"),
+      art.symbol("gear"),
+      art.symbol("satellite-antenna"),
+      art.symbol("magnet"),
+      art.symbol("comet", { plate: "tile", plateColor: "blue" }),
+      art.symbol("gem-stone", { plate: "tile", plateColor: "blue" }),
+      art.symbol("robot", { plate: "tile", plateColor: "purple" }),
+      art.symbol("rocket", { plate: "tile", plateColor: "purple" }),
+      art.symbol("ringed-planet", { plate: "medal", plateColor: "silver" }),
+      art.symbol("astronaut", { plate: "medal", plateColor: "silver" }),
+      art.symbol("alien-monster", { plate: "medal", plateColor: "gold" }),
+      art.symbol("flying-saucer", { plate: "medal", plateColor: "gold" }),
+      wild("green"),
+      art.letter("JACK\nPOT", { color: "gold", plate: "burst", plateColor: "red" }),
+    ],
+  },
+  sequences: {
+    blast: art.sequence("fx/ring", "burst", { frames: 12 }),
+    "wild-glow0": art.sequence("wild/0", "pulse"),
+    "wild-glow1": art.sequence("wild/1", "pulse"),
+    "wild-glow2": art.sequence("wild/2", "pulse"),
+    "ufo-lights": art.sequence("ufo", "blink"),
+  },
+  sounds: {
+    ...keyed({
+      button: "click",
+      spin: "select",
+      reelstop: "stop",
+      shoot: "whoosh",
+      blast: "explosion",
+      pull: "tension",
+      bigwin: "big-win",
+      megawin: "fanfare",
+    }),
+    win: art.sound("win-loop", { duration: 2 }),
+    bg: art.music(),
+    fp: art.music({ variation: 1, lively: true }),
+  },
+};

@@ -1,0 +1,271 @@
+import { logged, near, open, played, spin, timesOf, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
+const info = (game) => game.text("SpinInfo");
+/** The last result, as the client logged it. */
+const lastAnswer = (game) =>
+  JSON.parse(
+    game.log.findLast(({ text }) => text.includes('"ResultData"') && text.includes("{")).text.replace(/^[^{]*/, ""),
+  );
+const lampsLit = async (game) => {
+  const lit = [];
+  for (let lamp = 0; lamp < 5; lamp++) if (await game.visible(`Lamp${lamp}/On`)) lit.push(lamp);
+  return lit;
+};
+/** A grid without a line, whose middle row holds `row`. */
+const middle = (row) => [[0, 5, 1, 6, 2], [...row], [3, 7, 4, 8, 0]];
+
+/** The grid that the server's cascades leave: winners leave, survivors fall, the triples fill the top. */
+function settled(answer) {
+  const grid = answer.matrix.map((row) => row.map(Number));
+  for (const { winnings, symbolsToFill } of answer.payload.cascades) {
+    const gone = new Set(winnings.flatMap(({ symbolsToEmit }) => symbolsToEmit));
+    for (let col = 0; col < 5; col++) {
+      const kept = [0, 1, 2].filter((row) => !gone.has(`${row},${col}`)).map((row) => grid[row][col]);
+      const fresh = [0, 1, 2]
+        .slice(0, 3 - kept.length)
+        .map((row) => symbolsToFill.find(([r, c]) => r === row && c === col)[2]);
+      [...fresh, ...kept].forEach((id, row) => (grid[row][col] = id));
+    }
+  }
+  return grid;
+}
+
+/** The symbols on screen, top row first, read from where each picture rests. */
+async function shownGrid(game) {
+  const grid = [[], [], []];
+  for (let col = 0; col < 5; col++) {
+    const icons = await game.nodes(`Reel${col}/Icon`);
+    icons.sort((a, b) => a.box.y - b.box.y);
+    icons.forEach(
+      (icon, row) => (grid[row][col] = icon.sprite.startsWith("wild/") ? 12 : Number(icon.sprite.split("/")[1])),
+    );
+  }
+  return grid;
+}
+
+test("the link answers each true socket state with AUTH, takes the first init only, and spins with four keys", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  assert.deepEqual(auths(game), ['{"Data":{"GameID":"SL-QAZU"},"id":"Auth"}']);
+  game.server.push("socketState", false);
+  await game.frames(3);
+  assert.equal(auths(game).length, 1);
+  game.server.push("socketState", true);
+  await game.frames(3);
+  assert.equal(auths(game).length, 2);
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.ok(!logged(game, auth.token), "no token in the log");
+
+  assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.1 = Total bet: 2");
+  await game.tap("BetPlus");
+  assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.2 = Total bet: 4");
+  assert.equal(await game.text("TotalBet/Value"), "4.000");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [7], lines: [[1, 1, 1, 1, 1]] },
+    player: { balance: 5 },
+  });
+  await game.frames(3);
+  assert.equal(await game.text("TotalBet/Value"), "4.000", "a later init is ignored");
+
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await info(game), "Good Luck");
+  await game.rest();
+  assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}'));
+  assert.equal(await info(game), "Better Luck Next Time");
+  assert.equal(await game.shownBalance(), 96);
+  assert.equal(game.entered.length, 1);
+
+  for (const [taps, total] of [
+    [1, "2.000"],
+    [1, "40.000"],
+  ]) {
+    for (let tap = 0; tap < taps; tap++) await game.tap("BetMinus");
+    assert.equal(await game.text("TotalBet/Value"), total, "the bet wraps from the first step to the last");
+  }
+});
+
+test("each cascade shows its lines, shoots, blasts, refills from the server's symbols and lights its lamp", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "three cascades");
+  await untilResult(game);
+  const answer = lastAnswer(game);
+  const { cascades, totalWin } = answer.payload;
+  assert.equal(cascades.length, 3);
+
+  await game.until(async () => (await info(game)).startsWith("You Won"), { every: 0 });
+  assert.equal(await info(game), `You Won ${cascades[0].currentCascadeWin} `);
+  assert.ok(await game.visible(`Line${cascades[0].winnings[0].lineIndex}`), "the cascade's lines show at once");
+  assert.deepEqual(await lampsLit(game), []);
+  const shotsBefore = played(game, "shoot").length;
+  for (let lamp = 0; lamp < 3; lamp++) {
+    await game.until(async () => (await lampsLit(game)).includes(lamp), { every: 0 });
+    assert.deepEqual(await lampsLit(game), [0, 1, 2].slice(0, lamp + 1));
+  }
+  assert.ok(played(game, "shoot").length >= shotsBefore + 1, "the saucers shot");
+  assert.ok(played(game, "blast").length >= 1);
+  await game.rest();
+  assert.equal(await info(game), `Total Winnings ${totalWin} !`);
+  assert.equal(await game.text("Win/Value"), totalWin.toFixed(3));
+  assert.deepEqual(await shownGrid(game), settled(answer));
+
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual(await lampsLit(game), [], "a spin puts the lamps out");
+  await game.rest();
+});
+
+test("a cascade of wilds alone is blasted and refilled without lasers or beams", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "all-wild cascade");
+  await untilResult(game);
+  const answer = lastAnswer(game);
+  const onlyWilds = answer.payload.cascades[0].winnings.every(({ symbolsToEmit }) =>
+    symbolsToEmit.every((place) => {
+      const [row, col] = place.split(",").map(Number);
+      return answer.matrix[row][col] === "12";
+    }),
+  );
+  assert.ok(onlyWilds, "every winning place holds a wild");
+  await game.rest();
+  assert.equal(played(game, "shoot").length, 0);
+  assert.equal(played(game, "pull").length, 0);
+  assert.ok(played(game, "blast").length === 0 && played(game, "win").length === 1);
+  assert.deepEqual(await shownGrid(game), settled(answer));
+});
+
+test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 60, and closes after 3 s", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await game.tap("BetPlus");
+  for (const [win, title] of [
+    [19.96, null],
+    [20, "Big win"],
+    [40, "Huge win"],
+    [60, "Mega win"],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.totalWin = win) });
+    await spin(game, "one cascade");
+    await untilResult(game);
+    if (!title) {
+      await game.rest();
+      assert.equal(await game.visible("WinPopup"), false, `${win} has no popup`);
+      continue;
+    }
+    await game.untilVisible("WinPopup");
+    assert.equal(await game.text("WinPopup/Title"), title);
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.1);
+    await game.rest();
+  }
+
+  await spin(game, "jackpot");
+  await untilResult(game);
+  const { jackpotWin } = lastAnswer(game).payload;
+  await game.untilVisible("WinPopup");
+  assert.equal(await game.text("WinPopup/Title"), "Jackpot");
+  await game.step(2.2);
+  assert.equal(await game.text("WinPopup/Amount"), jackpotWin.toFixed(3));
+  await game.tap("WinPopup/Skip");
+  assert.equal(await game.visible("WinPopup"), false, "the skip closes it at once");
+  await game.rest();
+});
+
+test("ten free plays: the award shows for 2 s, the free-spin look, no stake, and back again", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Text"), "You are awarded 10 free plays.");
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 2, 0.1);
+  assert.equal((await game.node("Background")).sprite, "backdrop-free");
+  assert.equal(await game.visible("Lamps"), false);
+  const requests = game.server.requests.length;
+  for (let play = 0; play < 9; play++) game.server.force("loss");
+  await game.rest();
+  assert.equal(game.server.requests.length, requests + 10);
+  assert.equal((await game.node("Background")).sprite, "backdrop");
+  assert.equal(await game.visible("Lamps"), true);
+  await game.checkBalance();
+});
+
+test("auto spin runs without a count, pauses for free plays and goes on after them", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await game.tap("Auto");
+  await game.until(() => game.server.requests.length >= 3);
+  game.server.force("free spins");
+  for (let play = 0; play < 10; play++) game.server.force("loss");
+  const before = game.server.requests.length;
+  await game.untilVisible("FreeSpinPopup");
+  await game.until(() => game.server.requests.length >= before + 13, { within: 120 });
+  assert.ok(await game.visible("AutoStop"), "auto spin is back");
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("the host's word of lost focus closes the link after 60 s of running game time", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("ExitUser goes back to the lobby", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilLeft();
+});
+
+test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at once when stopped", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const gaps = (times) => times.slice(1).map((time, index) => time - times[index]);
+  for (const [turbo, gap] of [
+    [false, 0.2],
+    [true, 0.1],
+  ]) {
+    // The button shows the present speed, and a tap changes it.
+    if (turbo) await game.tap("TurboOff");
+    await spin(game, "loss");
+    await untilResult(game);
+    gaps(await timesOf(game, "reelstop", 5)).forEach((seconds) => near(seconds, gap, 0.04));
+    await game.rest();
+  }
+  await game.tap("TurboOn");
+  const before = played(game, "reelstop").length;
+  await spin(game, "loss");
+  await game.step(0.1);
+  await game.tap("Stop");
+  await game.rest();
+  const landings = played(game, "reelstop").slice(before);
+  assert.ok(landings.length > 0);
+  assert.ok(
+    landings.every((time) => time - landings[0] < 0.02),
+    "every column lands in the same frame",
+  );
+});
+
+test("the paytable pays by the bet per line and tells the rules of the wild, the jackpot and the free plays", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await game.tap("BetPlus");
+  await game.tap("Info");
+  assert.equal(await game.text("PaytablePopup/Pays10"), "5X - 20\n4X - 8\n3X - 2\n");
+  assert.match(await game.text("PaytablePopup/Wild"), /wild/i);
+  assert.match(await game.text("PaytablePopup/Jackpot"), /jackpot/i);
+  assert.equal(
+    await game.text("PaytablePopup/FreeSpins"),
+    "4 or more consecutive cascades trigger the free spins\n\n" +
+      "4 consecutive cascades awards 10 free plays\n5 consecutive cascades awards 15 free plays\n" +
+      "6 consecutive cascades awards 20 free plays\n",
+  );
+  assert.deepEqual(await game.texts("Lamps/Counter0"), ["4"]);
+  await game.tap("PaytablePopup/Close");
+});

@@ -1,0 +1,9 @@
+import { controllerPlayer } from "../../../kit/slot_controller/player.mjs";
+
+export default {
+  ...controllerPlayer,
+  decimals: 3,
+  prompts: [],
+  soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tap("Auto") },
+  panels: { paytable: { open: "Info", close: "PaytablePopup/Close" } },
+};

@@ -1,0 +1,166 @@
+#include "Presentation.h"
+
+namespace Platform::Games::SL_DAKU {
+
+std::vector<Cue> AudioController::Cues() {
+    return {{"spinButton", {}, Cue::Kind::Cut, "button"},
+            {"uiButton", {}, Cue::Kind::Cut, "button"},
+            {"reelSpinning", {}, Cue::Kind::Loop, "spin"},
+            {"bonusSpin", {}, Cue::Kind::Loop, "spin"},
+            {"thirdColSpin", {}, Cue::Kind::Loop, "thirdCol"},
+            {"bigWin", {}, Cue::Kind::Cut, "wl"},
+            {"smallWin", {}, Cue::Kind::Cut, "wl"},
+            {"bonusMusic", {}, Cue::Kind::Music}};
+}
+
+void AudioController::playBgAudio(std::string_view type) {
+    if (type == "bonus") audio->Play("bonusMusic");
+    else audio->Play("music");
+}
+
+void AudioController::PlayWLAudio(std::string_view type) {
+    if (type == "win") audio->Play("bigWin");
+    else if (type == "bonuswin") audio->Play("smallWin");
+}
+
+void AudioController::StopWLAaudio() { audio->StopSource("wl"); }
+void AudioController::PlaySpinAudio(std::string_view type) {
+    audio->Play(type == "bonus" ? "bonusSpin" : "reelSpinning");
+}
+void AudioController::StopSpinAudio() { audio->StopSource("spin"); }
+void AudioController::PlayThirdColSpinAudio() { audio->Play("thirdColSpin"); }
+void AudioController::StopThirdColSpinAudio() { audio->StopSource("thirdCol"); }
+void AudioController::PlayButtonAudio(std::string_view type) {
+    audio->Play(type == "spin" ? "spinButton" : "uiButton");
+}
+
+ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
+    : WinLines(board.AddChild("Amounts"), reels, audio), cells(board, reels, Rgb(0x02061a, 0.55f)) {
+    showsCombinedAmount = false;
+    lineContainer = board.AddChild("LineContainer");
+    const Vec2 cell = reels.Options().cell;
+    anticipation = Picture(board, "ThirdColAnticipation",
+                           {.at = reels.CentreOf({1, ReelCount - 1}),
+                            .size = {cell.x + 40, cell.y * RowCount + 40},
+                            .sprite = "anticipation"})
+                       .GetNode();
+    anticipation->SetActive(false);
+}
+
+void ReelWins::ResetOverlays() {
+    WinLines::ResetOverlays();
+    lineContainer->DestroyChildren();
+    for (const Managed::Cell cell : reels->Cells()) cells.Reset(cell);
+}
+
+void ReelWins::StartAnticipation() {
+    anticipationTween.Kill();
+    anticipation->SetActive(true);
+    anticipation->GetOrAdd<CanvasGroup>().alpha = 0.2f;
+    anticipationStarted = 0;
+    anticipationTween = Tweens::Custom(this, anticipationSeconds, [this] {
+        return [this](double progress) {
+            anticipationStarted = float(progress) * anticipationSeconds;
+            anticipation->GetOrAdd<CanvasGroup>().alpha = 0.55f + 0.45f * float(std::sin(progress * 18));
+        };
+    });
+    anticipationTween.OnComplete([this] { anticipationStarted = -1; }).SetEase(Ease::Linear);
+}
+
+void ReelWins::StopAnticipation() {
+    anticipationTween.Kill();
+    anticipationStarted = -1;
+    anticipation->SetActive(false);
+}
+
+float ReelWins::RemainingSeconds() const {
+    return anticipationStarted < 0 ? 0 : std::max(0.0f, anticipationSeconds - anticipationStarted);
+}
+
+void ReelWins::PlayWinAnticipation(bool on) {
+    anticipationTween.Kill();
+    anticipationStarted = -1;
+    anticipation->SetActive(on);
+    if (!on) return;
+    anticipation->GetOrAdd<CanvasGroup>().alpha = 1;
+    anticipationTween = Tweens::Fade(*anticipation, 0.35f, 0.6f).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void ReelWins::WinningsAnim(Label& total, bool on) {
+    winTween.Kill();
+    total.GetNode().SetScale(1);
+    if (on) winTween = Tweens::Scale(total.GetNode(), 1.3f, 1).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
+    cells.SetFramed(cell, true);
+    cells.RestartFrame(cell);
+    Node& image = reels->ResultImage(cell);
+    Tweens::Kill(image);
+    image.SetScale(reels->SymbolScale(symbolId));
+    Tweens::Scale(image, reels->SymbolScale(symbolId) * 1.1f, 0.45f).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+void ReelWins::ResetCell(Managed::Cell cell) {
+    cells.Reset(cell);
+    Node& image = reels->ResultImage(cell);
+    Tweens::Kill(image);
+    image.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
+}
+
+void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
+    lineContainer->DestroyChildren();
+    for (const Managed::LineWin& won : lines) {
+        if (won.lineIndex < 0 || won.lineIndex >= std::ssize(paylines)) {
+            Log::Warning("Invalid payline index: {0}", won.lineIndex);
+            continue;
+        }
+        std::vector<Vec2> points;
+        const std::vector<int>& rows = paylines[std::size_t(won.lineIndex)];
+        for (int reel = 0; reel < std::min<int>(std::ssize(rows), ReelCount); ++reel)
+            points.push_back(reels->CentreOf({rows[std::size_t(reel)], reel}));
+        const Color color = Color::FromHsv(0.12f + 0.09f * float(won.lineIndex % 6), 0.7f, 1);
+        Polyline& drawn =
+            lineContainer->AddChild(fmt::format("Line{}", won.lineIndex)).Add<Polyline>(points, 12, color);
+        drawn.glow = 14;
+    }
+}
+
+WinPopup::WinPopup(Node& layer, GameAudio& sounds) : audio(sounds) {
+    popup = Group(layer, "WinPopup");
+    Panel(*popup, "Shade", {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x030820, 0.7f)), .blocksInput = true});
+    Picture(*popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/glow", .color = Rgb(0x8fe6ff, 0.55f)});
+    Node& plate = Panel(*popup, "Plate", {.size = {980, 520}, .sprite = "plate"});
+    Win_text_title =
+        Title(plate, "Title", {.at = {0, 120}, .size = {900, 140}, .fontSize = 120, .color = Rgb(0xbff3ff)});
+    Win_Text = Title(plate, "Amount", {.at = {0, -60}, .size = {900, 150}, .fontSize = 120, .color = Rgb(0xffd84a)});
+    Button& skip = ButtonArea(*popup, "SkipWin_Button");
+    skip.onClick.Add(this, [this] { CloseWinPopUp(); });
+    popup->SetActive(false);
+}
+
+int WinPopup::TierOf(double win, double totalBet) {
+    if (win >= totalBet * 20) return 3;
+    if (win >= totalBet * 15) return 2;
+    if (win >= totalBet * 10) return 1;
+    return 0;
+}
+
+void WinPopup::PopulateWin(int tier, double win) {
+    static const std::array<std::string, 3> titles{"Big Win", "Huge Win", "Mega Win"};
+    if (tier >= 1 && tier <= 3) Win_text_title->SetText(titles[std::size_t(tier - 1)]);
+    popup->SetActive(true);
+    isOpen = true;
+    count.Kill();
+    count = Tweens::Number(this, 0, win, 3, [this](double shown) { Win_Text->SetText(FormatNumber(shown, "F3")); });
+    // The close stays due even when the player skips.
+    Tweens::Delay(this, 5).OnComplete([this] { CloseWinPopUp(); });
+}
+
+void WinPopup::CloseWinPopUp() {
+    isOpen = false;
+    count.Kill();
+    popup->SetActive(false);
+}
+
+} // namespace Platform::Games::SL_DAKU

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Messages.h"
+#include "kit/slot_manager/WinCells.h"
+#include "kit/slot_manager/WinLines.h"
+
+namespace Platform::Games::SL_DAKU {
+
+/// The game's sounds on five sources, chosen by a type text.
+class AudioController {
+public:
+    explicit AudioController(GameAudio& audio) : audio(audio) {}
+    static std::vector<Cue> Cues();
+
+    void playBgAudio(std::string_view type);
+    void PlayWLAudio(std::string_view type);
+    void StopWLAaudio();
+    void PlaySpinAudio(std::string_view type);
+    void StopSpinAudio();
+    void PlayThirdColSpinAudio();
+    void StopThirdColSpinAudio();
+    void PlayButtonAudio(std::string_view type);
+
+private:
+    Ref<GameAudio> audio;
+};
+
+/// The reels' side of a win: each won pay line drawn as a polyline through its cells, the winning symbols framed and
+/// pulsing, and the glow over the last reel that plays its anticipation and its win highlight.
+class ReelWins : public Managed::WinLines {
+public:
+    ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio);
+
+    void SetPayLines(const std::vector<std::vector<int>>& lines) { paylines = lines; }
+    void PlayWinSound(const Managed::Outcome&) override {}
+    void ResetOverlays() override;
+
+    /// Plays once over the last reel; `RemainingSeconds` is what is left of it.
+    void StartAnticipation();
+    void StopAnticipation();
+    float RemainingSeconds() const;
+    void PlayWinAnticipation(bool on);
+    /// The total win's pulse.
+    void WinningsAnim(Label& total, bool on);
+
+    static constexpr float anticipationSeconds = 1.6f;
+
+private:
+    void PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) override;
+    void ResetCell(Managed::Cell cell) override;
+    void ShowLines(std::span<const Managed::LineWin> lines) override;
+
+    std::vector<std::vector<int>> paylines;
+    Managed::WinCells cells;
+    Ref<Node> lineContainer, anticipation;
+    Tween anticipationTween, winTween;
+    float anticipationStarted = -1;
+};
+
+/// "Big Win", "Huge Win" or "Mega Win" over the reels, counting the win for 3 s and closing after 5 s or a tap.
+class WinPopup : public Component {
+public:
+    WinPopup(Node& layer, GameAudio& audio);
+
+    /// 1 from ten times the total bet, 2 from fifteen, 3 from twenty; 0 below.
+    static int TierOf(double win, double totalBet);
+    void PopulateWin(int tier, double amount);
+    bool IsOpen() const { return isOpen; }
+
+private:
+    void CloseWinPopUp();
+
+    Ref<GameAudio> audio;
+    Ref<Node> popup;
+    Ref<Label> Win_text_title, Win_Text;
+    Tween count;
+    bool isOpen = false;
+};
+
+} // namespace Platform::Games::SL_DAKU

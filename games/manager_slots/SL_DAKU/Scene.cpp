@@ -1,0 +1,111 @@
+#include "Scene.h"
+
+#include "Paytable.h"
+#include "kit/feature_slot/SocketManager.h"
+
+namespace Platform::Games::SL_DAKU {
+namespace {
+
+constexpr int symbolCount = 14;
+
+/// The kit's session, found as "SocketIOManager": doubted at the third missed pong, given up at the fifteenth, in game
+/// time, heard about focus only from the host.
+SessionOptions GameSession() {
+    SessionOptions session = Featured::FeatureSession();
+    session.heartbeat.warnAtMiss = 3;
+    session.heartbeat.lostAtMiss = 15;
+    session.exitUser = ExitUser::CloseLink;
+    session.hearsAnotherDevice = false;
+    session.entering = Entering::Once;
+    session.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game};
+    session.exitClock = TimeBase::Game;
+    session.log.error = "[ERROR] Socket error: {0}";
+    session.log.socketNamespace = "NameSpace used:{0}";
+    return session;
+}
+
+Managed::ClientOptions GameOptions() {
+    std::vector<Cue> cues = AudioController::Cues();
+    return {
+        .session = GameSession(),
+        .layout = {.landscapeBoard = {.at = {0, 10}, .scale = 0.95f}, .portraitBoard = {.at = {0, -40}, .scale = 0.9f}},
+        .ui = {.rapidStopCooldown = 0,
+               .showsJackpots = false,
+               .countSeconds = 0.5f,
+               .countFormat = "F3",
+               .betTimesLines = false,
+               .amountFormat = "F3",
+               .stakeCountSeconds = 0.5f},
+        .paytable = {.lastSymbolId = -1},
+        .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {360, 220}},
+        .cues = std::move(cues)};
+}
+
+int StartSymbol(int) { return Random::Range(1, symbolCount); }
+
+/// Beside the reels in landscape, over them in portrait.
+Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape, Vec2 portrait, std::string caption,
+                Ref<Label>& value) {
+    Node& plate = Panel(*client.board, std::move(name), {.size = {320, 110}, .sprite = "plate"});
+    client.layout->Arrange(plate, {.at = landscape}, {.at = portrait});
+    Text(plate, "Caption",
+         {.at = {0, 24}, .size = {290, 36}, .text = std::move(caption), .fontSize = 28, .color = Rgb(0xbff3ff)});
+    value = Title(plate, "Value",
+                  {.at = {0, -18}, .size = {320, 56}, .text = "0.000", .fontSize = 46, .color = Rgb(0xffd84a)});
+    return plate;
+}
+
+} // namespace
+
+void BuildScene(Node& root) {
+    const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    client.controls->turboToggles = true;
+    // A sign-in elsewhere is only noted; the server ends the link itself.
+    client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
+        Log::Info("Received Device Error with data: {}", text);
+    });
+    Node& board = *client.board;
+    Picture(board, "Frame", {.size = {1000, 780}, .sprite = "frame"});
+    Managed::Reels& reels = Managed::Reels::Build(board, {.reelCount = ReelCount,
+                                                          .rowCount = RowCount,
+                                                          .cell = {290, 200},
+                                                          .artScale = 0.74f,
+                                                          .startSymbol = StartSymbol,
+                                                          .motion = {.loopReach = 600,
+                                                                     .loopDuration = 0.3f,
+                                                                     .settleFrom = 200,
+                                                                     .settleDuration = 0.55f,
+                                                                     .settleEase = Ease::OutQuad,
+                                                                     .stopPause = 0,
+                                                                     .immediateSettle = 0.1f,
+                                                                     .endsPass = false,
+                                                                     .halvesInTurbo = true}});
+    GameManager::Parts parts;
+    parts.wins = board.Add<ReelWins>(board, reels, *client.audio);
+    InfoPlate(client, "JackpotPlate", {-700, 150}, {-250, 470}, "GOLD JACKPOT", parts.JackpotText);
+    InfoPlate(client, "TotalWinPlate", {700, 150}, {250, 470}, "TOTAL WIN", parts.TotalWin_text);
+
+    Node& features = *client.features;
+    parts.goldenWheelPanel = Group(features, "GoldenWheelPanel");
+    Panel(*parts.goldenWheelPanel, "Shade",
+          {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x050b24, 0.82f)), .blocksInput = true});
+    Node& wheelHolder = client.layout->Arrange(parts.goldenWheelPanel->AddChild("Holder"),
+                                               {.at = {0, 0}, .scale = 0.95f}, {.at = {0, 100}, .scale = 0.8f});
+    Picture(wheelHolder, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.55f)});
+    parts.goldenWheel = wheelHolder.Add<WheelView>(wheelHolder);
+    parts.goldWinPanel = Panel(wheelHolder, "GoldWinPanel", {.size = {640, 300}, .sprite = "plate"});
+    Title(*parts.goldWinPanel, "Caption", {.at = {0, 80}, .size = {560, 70}, .text = "GOLD SPIN", .fontSize = 60});
+    parts.goldWinPanelText = Title(*parts.goldWinPanel, "Value",
+                                   {.at = {0, -40}, .size = {560, 130}, .fontSize = 110, .color = Rgb(0xffd84a)});
+    parts.goldWinPanel->SetActive(false);
+    parts.goldenWheelPanel->SetActive(false);
+    parts.bonusManager = features.Add<BonusManager>(features, client);
+
+    parts.winPopup = client.winPopups->Add<WinPopup>(*client.winPopups, *client.audio);
+    Node& opener = client.layout->Arrange(board.AddChild("CoinOpener"), {.at = {700, -40}}, {.at = {0, -460}});
+    parts.coinPanel = client.overlays->Add<CoinPanel>(*client.overlays, opener, *client.audio);
+    GameManager& gameManager = root.Add<GameManager>(client, reels, std::move(parts));
+    root.Add<Paytable>(*client.rules, client, gameManager);
+}
+
+} // namespace Platform::Games::SL_DAKU

@@ -1,0 +1,104 @@
+import * as art from "#art";
+import * as template from "../../../kit/slot_manager/assets.mjs";
+import { carouselValues } from "./wheels.mjs";
+
+const { pen } = art;
+const times = (count, make) => Array.from({ length: count }, (_, index) => make(index));
+const around = (size, draw) => art.svg(size, (theme) => pen.place({ x: size / 2, y: size / 2 }, draw(theme)));
+
+const ice = "#8fe6ff";
+const gold = "#ffd84a";
+const deep = "#0b2a55";
+
+const symbols = [
+  art.blank(),
+  art.seven("red", { count: 3 }),
+  art.seven("blue", { count: 2 }),
+  art.seven("gold"),
+  art.bar(3, { color: "blue" }),
+  art.bar(1, { color: "purple" }),
+  art.seven("red", { count: 3, plate: "hexagon", plateColor: "#1f6fb8", ribbon: "PRIZE", ribbonColor: "cyan" }),
+  art.seven("blue", { count: 2, plate: "glow", plateColor: "#4fb8e8" }),
+  art.seven("gold", { plate: "glow", plateColor: "#4fb8e8" }),
+  art.bar(3, { color: "cyan", plate: "glow", plateColor: "#4fb8e8" }),
+  art.bar(1, { color: "cyan", plate: "glow", plateColor: "#4fb8e8" }),
+  art.seven("orange", { count: 3, plate: "shield", plateColor: "#6a3fc8", ribbon: "PRIZE", ribbonColor: "purple" }),
+  art.symbol("ferris-wheel", { plate: "medal", plateColor: "#1f6fb8", ribbon: "SPIN", ribbonColor: "cyan" }),
+  art.coin({ color: gold, text: "GOLD" }),
+];
+
+const plate = art.svg([400, 200], () => [
+  pen.rect(4, 4, 392, 192, { rx: 36, fill: pen.linear(["#16427ecc", "#071a38ee"]) }),
+  pen.rect(4, 4, 392, 192, { rx: 36, ...pen.stroke(ice, 5) }),
+  pen.rect(16, 16, 368, 168, { rx: 28, ...pen.stroke("#ffffff40", 2) }),
+]);
+
+/** The glow that runs down the last reel while it is held. */
+const anticipation = art.svg([320, 660], () => [
+  pen.rect(10, 10, 300, 640, { rx: 30, ...pen.stroke(ice, 14) }),
+  pen.rect(24, 24, 272, 612, { rx: 22, ...pen.stroke(gold, 6) }),
+  pen.glow(160, 330, 220, ice, 0.35),
+]);
+
+const carousel = art.wheel(
+  carouselValues.map(() => ""),
+  { colors: ["#1f6fb8", "#5fd0f0", "#6a3fc8", "#2aa2c8"], size: 840 },
+);
+
+const hub = around(260, () => [
+  pen.circle(0, 0, 120, { ...pen.stroke(gold, 8), fill: pen.radial(["#e8fbff", "#5fd0f0", deep]) }),
+  pen.lettering("PRIZE", 0, 14, 46, { color: deep }),
+]);
+
+const carouselLights = around(940, () =>
+  times(24, (index) =>
+    pen.place({ rotate: index * 15 }, [pen.glow(0, -445, 26, ice, 0.8), pen.circle(0, -445, 14, { fill: "#f4fdff" })]),
+  ),
+);
+
+const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#f4c23a"], size: 760 });
+
+export default {
+  title: "Glacier Gala",
+  description:
+    "Three frozen reels of sevens and bars; a prize symbol turns the ice carousel, and the gold coin spins the golden wheel.",
+  category: "Slot",
+  type: "NEW",
+  hero: "snowflake",
+  cast: ["ferris-wheel", "snowflake"],
+  palette: { primary: "#0e3a6b", secondary: "#35b6e8", accent: gold, trim: "#bfefff", dark: "#041428" },
+  tune: { key: "A", scale: "lydian", tempo: 104, timbre: "bell", groove: "calm" },
+  pictures: {
+    ...template.pictures,
+    backdrop: art.backdrop("arctic"),
+    frame: art.frame({ style: "jewelled", size: [1000, 780], columns: 3 }),
+    symbol: symbols,
+    "win-frame": art.winBox({ color: ice }),
+    plate,
+    anticipation,
+    carousel,
+    "carousel-hub": hub,
+    "carousel-lights": carouselLights,
+    "golden-wheel": goldenWheel,
+    pointer: art.pointer(),
+  },
+  sequences: {
+    ...template.sequences,
+    "win-frame": art.sequence("win-frame", (t) => ({
+      scale: 1 + 0.04 * Math.sin(t * Math.PI),
+      flash: Math.sin(t * Math.PI),
+    })),
+  },
+  sounds: {
+    ...template.sounds,
+    ...template.soundsNamed({
+      spinButton: "select",
+      bonusSpin: "spin-loop",
+      thirdColSpin: "tension",
+      bigWin: "big-win",
+      smallWin: "win",
+      bonusMusic: "fanfare",
+    }),
+    music: art.music(),
+  },
+};

@@ -1,0 +1,169 @@
+import {
+  linkScenarios,
+  lowBalanceScenario,
+  near,
+  open,
+  played,
+  spin,
+  stopGaps,
+} from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
+import { assert, test } from "../../../tests/support/game.mjs";
+
+const shots = process.env.DAKU_SHOTS;
+const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+
+test("the request leaves before the reels move, the balance counts down 0.5 s, and the reels keep their pace", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.000", "2"]);
+  await spin(game, "small win");
+  await game.frames(2);
+  assert.ok(
+    game.log.some(({ text }) =>
+      text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}'),
+    ),
+  );
+  await game.step(0.25);
+  const midway = Number(await game.balanceText());
+  assert.ok(midway < 100 && midway > 98, `${midway}`);
+  await game.step(0.3);
+  assert.equal(await game.balanceText(), "98.000");
+  const [first, second] = await stopGaps(game, 3);
+  near(first, 0.55, 0.08);
+  // The last reel lands as the others do, or after the 1.6 s glow of a tease, which comes by chance.
+  assert.ok(Math.abs(second - 0.55) < 0.08 || Math.abs(second - 1.6) < 0.08, `${second}`);
+  await game.rest();
+  assert.equal(await game.balanceText(), "108.000");
+  assert.equal(await game.text("TotalWinPlate/Value"), "10.000");
+  assert.equal(await game.visible("LineContainer/Line0"), true);
+  assert.equal(await game.visible("WinPopup"), false);
+  await shoot(game, "small-win");
+  await game.checkBalance();
+});
+
+test("a third reel holding the gold coin is held; in turbo the reels stop faster", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "gold spin coins");
+  await game.untilVisible("ThirdColAnticipation", { within: 5 });
+  await shoot(game, "anticipation");
+  await game.rest({ within: 40 });
+  await game.tap("NormalSpeed");
+  await spin(game, "loss");
+  const [first, second] = await stopGaps(game, 3);
+  assert.ok(first < 0.3 && second < 0.8, `${first}, ${second}`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the tiers start at 10, 15 and 20 times the total bet, count 3 s, and close after 5 s", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (const [outcome, title, amount] of [
+    ["big win", "Big Win", "5.000"],
+    ["huge win", "Huge Win", "7.500"],
+    ["mega win", "Mega Win", "10.000"],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.text("WinPopup/Plate/Title"), title);
+    await game.step(3.1);
+    assert.equal(await game.text("WinPopup/Plate/Amount"), amount);
+    if (outcome === "mega win") await shoot(game, "mega-win");
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.9, 0.15);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("the gold spin: two turns, on to the stopper, the award 6 s later, then the carousel with its award", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "gold spin with the carousel");
+  await game.untilVisible("GoldenWheelPanel", { within: 15 });
+  await game.step(0.5);
+  await shoot(game, "golden-wheel");
+  await game.untilVisible("GoldWinPanel", { within: 10 });
+  assert.equal(await game.text("GoldWinPanel/Value"), "3x");
+  const angle = (((await game.node("GoldenWheel")).rotation % 360) + 360) % 360;
+  // Segment 4 lies 120 degrees round; stopped at the pointer its centre is within a few degrees of the top.
+  const offTop = Math.min(Math.abs(angle - 120), 360 - Math.abs(angle - 120));
+  assert.ok(offTop < 16, `${angle}`);
+  await game.untilVisible("CarouselPanel", { within: 6 });
+  await shoot(game, "carousel");
+  await game.tap("CarouselPanel/CarouselSide/SpinButton");
+  await game.step(1);
+  assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Win"), "7.500");
+  await game.untilVisible("AwardPopup", { within: 20 });
+  await game.untilHidden("CarouselPanel", { within: 5 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the coin panel shows ten coins a bet, and OK takes the marked bet", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.tap("CoinBtn");
+  assert.equal(await game.text("CoinPanel/Plate/TotalValue"), "5");
+  await game.tap("CoinPanel/Plate/GridParent/Bet3");
+  assert.equal(await game.text("CoinPanel/Plate/TotalValue"), "50");
+  await shoot(game, "coin-panel");
+  await game.tap("CoinPanel/Plate/OkBtn");
+  await game.frames(2);
+  assert.equal(await game.text("Bet/Value"), "5");
+  assert.equal(await game.text("JackpotPlate/Value"), "5000");
+});
+
+test("in auto play the carousel starts itself after 2 s, and stops just past its segment's angle", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.force("prize carousel");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("CarouselPanel", { within: 15 });
+  assert.equal(await game.visible("CarouselPanel/CarouselSide/SpinButton"), false);
+  assert.equal(await game.text("CarouselPanel/Carousel/Segment3/Value"), "x10");
+  const still = (await game.node("CarouselPanel/Carousel/Rotator")).rotation;
+  await game.step(1.9);
+  assert.equal((await game.node("CarouselPanel/Carousel/Rotator")).rotation, still);
+  await game.step(0.3);
+  assert.notEqual((await game.node("CarouselPanel/Carousel/Rotator")).rotation, still);
+  await game.untilVisible("AwardPopup", { within: 20 });
+  await game.step(0.3);
+  const angle = (((await game.node("CarouselPanel/Carousel/Rotator")).rotation % 360) + 360) % 360;
+  // Segment 3 is under the pointer at 90 degrees; the wheel settles a tenth of a segment past it.
+  near(angle, 87, 0.5);
+  assert.equal(await game.text("CarouselPanel/AwardPopup/Amount"), "5.000");
+  await game.untilHidden("CarouselPanel", { within: 5 });
+  await game.tap("AutoStop");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("the stop button lands every reel in 0.1 s with no hold; a later init changes nothing on screen", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "gold spin coins");
+  await game.untilTappable("Stop", { within: 5 });
+  await game.step(0.7);
+  await game.tap("Stop");
+  const [first, second] = await stopGaps(game, 3);
+  assert.ok(first < 0.2 && second < 0.2, `${first}, ${second}`);
+  assert.equal(await game.visible("ThirdColAnticipation"), false);
+  await game.rest({ within: 40 });
+
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [7, 8], lines: [[1, 1, 1]] },
+    player: { balance: 7 },
+  });
+  await game.frames(2);
+  assert.equal(await game.text("Bet/Value"), "0.5");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "1");
+});
+
+lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
+linkScenarios("SL_DAKU", {
+  jackpots: false,
+  topBet: "10",
+  misses: [3, 15],
+  exitUserCloses: true,
+  hearsAnotherDevice: false,
+  betWrap: false,
+});
