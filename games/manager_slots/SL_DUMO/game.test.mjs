@@ -629,3 +629,34 @@ test("losing the host's focus mutes every sound until it returns", async (t) => 
   assert.ok((await game.playing()).every(({ volume }) => volume > 0));
   await playOut(game);
 });
+
+test("autoplay until a feature stops at a link; a counted one plays its rest after the bonus", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const outcome of ["loss", "loss", "link from base"]) game.server.force(outcome);
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option0");
+  await game.tap("AutoplayStart");
+  await playOut(game, 300);
+  const after = game.server.requests.length;
+  await game.step(5);
+  assert.equal(game.server.requests.length, after, "until feature went on after the link");
+  assert.equal(await game.visible("AutoStop"), false);
+
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer.payload)) });
+  for (const outcome of ["loss", "link from base"]) game.server.force(outcome);
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option7");
+  await game.tap("AutoplayStart");
+  await playOut(game, 400);
+  await game.step(5);
+  // Three spins of the base game (each answer after one outside the bonus): the loss, the link's trigger and one after
+  // the bonus.
+  const baseSpins = answers.filter(
+    (payload, index) => payload.isLinkTriggered || !answers[index - 1]?.linkFeatureActive,
+  );
+  assert.equal(baseSpins.length, 3);
+  assert.equal(await game.visible("AutoStop"), false);
+});
