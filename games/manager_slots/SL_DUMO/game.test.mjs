@@ -21,6 +21,14 @@ async function playOut(game, within = 200) {
   await game.checkBalance();
 }
 
+/** Spins into a feature by that outcome and presses its start popup. */
+async function startFeature(game, outcome, within = 40) {
+  game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within });
+  await game.tap("FeatureStart");
+}
+
 test("the game starts with its link, bet, balance and jackpots, and hints after 30 s alone", async (t) => {
   const game = await open(t);
   const [connect] = game.server.received("connect /playground");
@@ -100,10 +108,7 @@ test("a diamond's jackpot strip lands on the server's tier, then the cash collec
 
 test("the link bonus counts its respins down from the server's count and ends on a win", async (t) => {
   const game = await open(t);
-  game.server.force("respin reset");
-  await game.tap("Spin");
-  await game.untilTappable("FeatureStart", { within: 30 });
-  await game.tap("FeatureStart");
+  await startFeature(game, "respin reset");
   await game.untilTappable("FeatureSpin", { within: 15 });
   assert.equal(await game.text("SpinCounter/Count"), "3/3");
   // The grid waits for the player, who may leave, after a question.
@@ -125,10 +130,7 @@ test("the link bonus counts its respins down from the server's count and ends on
 
 test("a bonus that runs dry without a win still ends, with a feature win of 00.00", async (t) => {
   const game = await open(t);
-  game.server.force("stalled bonus");
-  await game.tap("Spin");
-  await game.untilTappable("FeatureStart", { within: 30 });
-  await game.tap("FeatureStart");
+  await startFeature(game, "stalled bonus");
   for (let respin = 0; respin < 3; respin++) {
     await game.untilTappable("FeatureSpin", { within: 20 }).catch(() => {});
     if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
@@ -594,10 +596,7 @@ test("after a spin the start hint waits 60 s, and a bet press leaves a shown hin
 
 test("the bonus shows its respins left beside the button too; between free spins the stop stands disabled", async (t) => {
   const game = await open(t);
-  game.server.force("respin reset");
-  await game.tap("Spin");
-  await game.untilTappable("FeatureStart", { within: 30 });
-  await game.tap("FeatureStart");
+  await startFeature(game, "respin reset");
   await game.untilTappable("FeatureSpin", { within: 15 });
   assert.equal(await game.text("AutoplayCounter/Count"), "3");
   await game.tap("FeatureSpin");
@@ -605,10 +604,7 @@ test("the bonus shows its respins left beside the button too; between free spins
   assert.equal(await game.text("AutoplayCounter/Count"), "2");
   await playOut(game, 300);
 
-  game.server.force("free-spin trigger");
-  await game.tap("Spin");
-  await game.untilTappable("FeatureStart", { within: 40 });
-  await game.tap("FeatureStart");
+  await startFeature(game, "free-spin trigger");
   await game.until(async () => (await game.text("SpinCounter/Count")) === "2/10", { within: 30 });
   await game.until(async () => !(await game.tappable("Stop")), { within: 10, every: 0.02 });
   assert.deepEqual([await game.visible("Stop"), await game.visible("Spin")], [true, false]);
