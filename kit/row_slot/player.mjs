@@ -1,9 +1,22 @@
-// How a player plays a row slot: the offers are taken out at once.
+// How a player plays a row slot: an offer is taken out once its board stands in place and is lit.
 export default {
   balance: "Balance/Value",
   playRound: (game) => game.tap("Spin"),
   isAtRest: async (game) => !(await game.member("SlotController", "IsSpinning")) && game.tappable("Spin"),
-  prompts: ["TakeOut"],
+  async assist(game) {
+    if (!(await game.tappable("TakeOut"))) return;
+    // The frame travels to the board while the offer lights: the board is pictured once it stands still.
+    let last;
+    for (let look = 0; look < 30; look++) {
+      const { position, scale } = await game.node("Machine");
+      const now = JSON.stringify([position, scale]);
+      if (now === last) break;
+      last = now;
+      await game.step(0.1);
+    }
+    await game.atHeight();
+    if (await game.tappable("TakeOut")) await game.tap("TakeOut");
+  },
   soak: {
     // Ten spins chosen in the settings.
     startAutoPlay: async (game) => {

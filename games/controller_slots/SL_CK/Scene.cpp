@@ -33,6 +33,14 @@ void BuildScene(Node& root) {
     cabinet.Locked->SetAsLastSibling();
     // The board grows in the bonus view: the frame goes that much further to keep it under the heading.
     cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, 1080 * bonusScale + 40);
+    // Grown, the board keeps clear of the message line under it: its plate ends closer below the decision buttons.
+    Node& plate = (*cabinet.bonusBoard)["Plate"];
+    plate.SetSize({1240, 590});
+    plate.SetY(25);
+    cabinet.TakeOut->GetNode().SetY(-200);
+    cabinet.Tryagain->GetNode().SetY(-200);
+    // The cards stand a little closer, so that the outer highlights stay clear of the information scrolls.
+    for (const BonusTile& tile : cabinet.bonusTiles) tile.node->SetX(tile.node->Position().x * 228 / 236);
 
     UIManager& ui = cabinet.popups->Add<UIManager>(*cabinet.popups, cabinet, options);
     SlotController& slots = cabinet.root->Add<SlotController>(cabinet, ui);

@@ -159,3 +159,58 @@ test("the intro: five seconds, the frame to its place, two more, and the layout 
   assert.equal(game.log.length, logs);
   assert.ok(!logged(game, "[OrientationChange]"));
 });
+
+test("a small bonus win counts without its popup, and the frame grows on the board and shrinks back", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.force({
+    line: [6, 6, 6],
+    offers: [
+      {
+        rewards: [
+          { type: "regular", multiplierIndex: 0 },
+          { type: "regular", multiplierIndex: 11 },
+          { type: "wild", multiplierIndex: 1 },
+        ],
+      },
+    ],
+  });
+  await game.tap("Spin");
+  await game.untilTappable("TakeOut");
+  await game.step(1.6);
+  near((await game.node("Machine")).scale.x ?? (await game.node("Machine")).scale, 1.15, 0.01);
+  const tiles = [0, 1, 2, 3, 4].map((card) => `BonusTile${card}/Highlight`);
+  assert.deepEqual(await shown(game, tiles), [true, false, false, false, false]);
+  assert.deepEqual(await shown(game, ["Jackpot0/Mark", "Jackpot1/Mark", "Jackpot2/Mark"]), [false, false, false]);
+  await game.tap("TakeOut");
+  assert.equal(played(game, "tryagain").length, 0);
+  let popup = false;
+  for (let look = 0; look < 40; look++) {
+    popup ||= await game.visible("BonusWin");
+    await game.step(0.1);
+  }
+  assert.equal(popup, false);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "16");
+  near((await game.node("Machine")).scale.x ?? (await game.node("Machine")).scale, 1, 0.01);
+});
+
+test("a jackpot with a win: the big win, then the simple popup again with its amount", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "jackpot with a win");
+  await game.untilVisible("BigWin");
+  await game.tap("Skip");
+  await game.untilVisible("SimpleWin", { every: 0 });
+  assert.equal(await digitsOf(game, "SimpleWin/AmountPlate/Amount"), "25");
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("a jackpot in the bonus has no popup of its own", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "bonus with the major");
+  await game.untilTappable("TakeOut");
+  await game.tap("TakeOut");
+  await game.untilVisible("BonusWin");
+  assert.equal(await game.visible("JackpotPopup"), false);
+  await game.rest();
+});

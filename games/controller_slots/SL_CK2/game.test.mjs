@@ -323,3 +323,152 @@ test("a bonus result that answers no decision changes nothing", async (t) => {
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("bets wrap, the max bet is sent, a low sync warns, and a short balance spins nothing", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "50");
+  assert.equal(await digitsOf(game, "Jackpot0/Value"), "2500");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await game.tap("MaxBet");
+  await spin(game, "loss");
+  await untilResult(game);
+  assert.equal(game.server.requests[0].payload.betIndex, 5);
+  await game.rest();
+  game.server.syncBalance(10);
+  await game.frames(3);
+  assert.ok(await game.visible("LowBalancePopup"));
+  await game.tapThrough("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.step(1);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(game.server.requests.length, 1);
+  await game.tapThrough("LowBalancePopup/Ok");
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("borders light from the first reel of one to four rightwards, else on the last reel alone", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const borders = async () => Promise.all([0, 1, 2].map((reel) => game.visible(`Border${reel}`)));
+  for (const [line, expected] of [
+    [
+      [5, 5, 5],
+      [false, false, true],
+    ],
+    [
+      [5, 2, 2],
+      [false, true, true],
+    ],
+  ]) {
+    game.server.force({ line, card: 1, multiple: 2 });
+    await game.tap("Spin");
+    await game.untilVisible("SimpleWin", { every: 0 });
+    assert.deepEqual(await borders(), expected, JSON.stringify(line));
+    await game.rest();
+  }
+});
+
+test("a bonus without jackpots: an empty card where nothing is won, and the win label adds both wins", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut");
+  assert.equal((await game.node("BonusTile3/Prize")).sprite, "prize/7");
+  assert.equal(await game.visible("BonusTile3/Highlight"), false);
+  assert.ok(await game.visible("BonusTile0/Highlight"));
+  await game.tap("TakeOut");
+  await game.untilVisible("BonusWin");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "32");
+});
+
+test("every jackpot: the major, the minor eight seconds later, then the popups close", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "bonus with every jackpot");
+  await game.untilTappable("TakeOut");
+  await game.tap("TakeOut");
+  await game.untilVisible("JackpotPopup");
+  assert.equal(await game.text("JackpotPopup/Kind"), "MAJOR JACKPOT");
+  await game.step(8);
+  assert.equal(await game.text("JackpotPopup/Kind"), "MINOR JACKPOT");
+  await game.step(8.2);
+  assert.equal(await game.visible("JackpotPopup"), false);
+  await game.rest();
+});
+
+test("turbo never shows the stop button", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tap("TurboOff");
+  await game.tap("Spin");
+  let seen = false;
+  for (let look = 0; look < 40; look++) {
+    seen ||= await game.visible("Stop");
+    await game.step(0.05);
+  }
+  assert.equal(seen, false);
+  await game.rest();
+});
+
+test("the stop press skips each travel, the big win closes by itself, and the reels rest at their stop", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.force("win of five bets");
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length > 0, { every: 0 });
+  await game.tap("Stop");
+  const dots = await timesOf(game, "dot", 3);
+  for (let reel = 1; reel < 3; reel++) assert.ok(dots[reel] - dots[reel - 1] < 0.2, JSON.stringify(dots));
+  await game.untilVisible("BigWin");
+  const opened = game.time;
+  assert.equal(await game.text("Message"), "Pays 5");
+  await game.untilHidden("BigWin", { within: 8 });
+  near(game.time - opened, 6, 0.35);
+  await game.rest();
+  for (let reel = 0; reel < 3; reel++) near((await game.node(`Reel${reel}/Strip`)).position.y, -1328, 0.5);
+  near((await game.node("Machine")).scale.x ?? (await game.node("Machine")).scale, 1, 0.01);
+});
+
+test("a locked respin inside auto spin uses no count", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("Menu", "Settings");
+  for (let step = 0; step < 2; step++) await game.tap("AutoSpinPopup/Plus");
+  await game.tapThrough("AutoSpinPopup/Close");
+  game.server.force("lock chain");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("Auto");
+  await game.until(() => game.server.requests.length === 2, { every: 0 });
+  assert.equal(await game.text("Spin/Count"), "1");
+  await game.rest();
+  assert.equal(game.server.requests.length, 3);
+  assert.ok(await game.tappable("Spin"));
+});
+
+test("rules pages wrap and stay, the low-balance popup takes the place of the rules, and the settings open at zero", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await game.tapThrough("Menu", "Rules");
+  const page = async () => {
+    for (let index = 0; index < 8; index++) if (await game.visible(`RulesPopup/Page${index}`)) return index;
+    return -1;
+  };
+  assert.equal(await page(), 0);
+  await game.tap("RulesPopup/Previous");
+  const last = await page();
+  assert.ok(last > 0);
+  await game.tap("RulesPopup/Next");
+  assert.equal(await page(), 0);
+  await game.tap("RulesPopup/Next");
+  await game.tapThrough("RulesPopup/Close");
+  await game.tapThrough("Menu", "Rules");
+  assert.equal(await page(), 1);
+  game.server.syncBalance(0.5);
+  await game.frames(3);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(await game.visible("RulesPopup"), false);
+  await game.tapThrough("LowBalancePopup/Ok");
+  game.server.syncBalance(100);
+  await game.frames(3);
+  await game.tapThrough("Menu", "Settings");
+  for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
+  await game.tapThrough("AutoSpinPopup/Close");
+  await game.tapThrough("Menu", "Settings");
+  assert.equal(await game.text("AutoSpinPopup/Value"), "0");
+});

@@ -49,6 +49,9 @@ void BuildScene(Node& root) {
     cabinet.BetSettings_Button->GetNode().SetY(0);
     cabinet.Settings_Button->GetNode().SetY(-100);
 
+    // The red comet's sign blinks under the reels, clear of the respin heading that shows with it.
+    cabinet.RedSpinSetup->SetY(-290);
+    cabinet.RedSpinSetup->SetSize({600, 104});
     Node& machine = *cabinet.MainSlotParent;
     Picture(machine, "Frame", {.size = {1180, 480}, .sprite = "frame"}).GetNode().SetAsFirstSibling();
 

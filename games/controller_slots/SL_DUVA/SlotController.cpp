@@ -30,6 +30,12 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
     for (int index = 0; index < int(reelOptions.columns.size()); index++) {
         RedReels.push_back(MakeReel(*RedSet, reelOptions.columns[index], fmt::format("RedReel{}", index),
                                     {Rgb(0x5c0b1e), Rgb(0x2a0410)}));
+        // The red well takes the rounded corners of the plate it covers.
+        Node& window = *RedReels.back().window;
+        window["Well"].SetActive(false);
+        Panel(window, "RoundWell",
+              {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x5c0b1e), Rgb(0x2a0410)), .radius = 24})
+            .SetAsFirstSibling();
         Fill(RedReels.back(), 1 + index, true);
     }
     RedSet->SetActive(false);

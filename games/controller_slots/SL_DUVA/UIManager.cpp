@@ -21,19 +21,19 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
 
     // One page of rules, whose three feature texts the server's pay table may replace.
     Node& page = *cabinet.Popups.front();
-    page["Text"].SetY(150);
+    page["Text"].SetY(138);
     page["Text"].SetHeight(160);
     const auto feature = [&page](std::string name, float y, std::string title, std::string text) {
         Title(page, name + "Title", {.at = {-300, y}, .size = {400, 50}, .text = std::move(title), .fontSize = 38});
         return Ref(Text(page, std::move(name),
                         {.at = {180, y}, .size = {640, 110}, .text = std::move(text), .fontSize = 28, .wrap = true}));
     };
-    cabinet.ZeroSpin_Text = feature("ZeroSpin", 10, "GREEN RESPIN",
+    cabinet.ZeroSpin_Text = feature("ZeroSpin", -10, "GREEN RESPIN",
                                     "An empty reel can bring a green respin: the reels that did not stay spin again.");
-    cabinet.RedSpin_Text = feature("RedSpin", -120, "RED RESPIN",
+    cabinet.RedSpin_Text = feature("RedSpin", -135, "RED RESPIN",
                                    "The red comet turns the reels red and spins them again while it returns; every "
                                    "reel that stays keeps its place to the end.");
-    cabinet.ReelActivation_Text = feature("ReelActivation", -250, "REELS IN PLAY",
+    cabinet.ReelActivation_Text = feature("ReelActivation", -260, "REELS IN PLAY",
                                           "The level decides how many reels play: one, two or all three.");
     for (const Ref<Node>& dot : cabinet.Nav) dot->SetActive(false);
     cabinet.LeftBtn->GetNode().SetActive(false);

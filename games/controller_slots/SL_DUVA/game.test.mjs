@@ -240,3 +240,217 @@ test("focus mutes every sound and gives each its own state back, the player's mu
   await game.rest();
   assert.ok(heard(mark).some(({ clip }) => clip === "dot"));
 });
+
+test("details: level texts, rules texts, a win below five stakes, empty reels untinted, the count-down", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Menu", "BetSettings");
+  assert.equal(await game.text("BetWindow/COINValue"), "1");
+  assert.equal(await game.text("BetWindow/LEVELValue"), "3");
+  await game.tapThrough("ClickBlocker", "Menu", "Rules");
+  assert.match(await game.text("RulesPopup/RedSpin"), /^A comet can turn the reels red/);
+  assert.match(await game.text("RulesPopup/ZeroSpin"), /^An empty reel beside others/);
+  await game.tapThrough("RulesPopup/Close");
+
+  await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "ClickBlocker");
+  assert.deepEqual(await shown(game, ["Reel0", "Reel1", "Reel2"]), [true, true, false]);
+  assert.equal(await tintOf(game, "Plate1"), "#ffffffff");
+  assert.notEqual(await tintOf(game, "Plate2"), "#ffffffff");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await game.tapThrough("Menu", "BetSettings", "LEVELPlus", "ClickBlocker");
+
+  // The stake counts the balance down over a second.
+  game.server.force({ line: [5, 0, 5], win: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  const midway = Number(await game.text("Balance/Value"));
+  assert.ok(midway > 97 && midway < 100, `${midway}`);
+  await game.step(0.6);
+  assert.equal(await game.text("Balance/Value"), "97.00");
+  await game.rest();
+  // A win of one stake: no popup, the reel that shows nothing keeps its white.
+  assert.equal(await game.visible("CometWin"), false);
+  assert.equal(await game.text("Message"), "Pays 3");
+  assert.equal(await tintOf(game, "Plate1"), "#ffffffff");
+  assert.notEqual(await tintOf(game, "Plate0"), "#ffffffff");
+  // The next spin clears the win and its message.
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.text("Win/Value"), "0.00");
+  assert.equal(await game.text("Message"), "");
+  await game.rest();
+  game.server.force({ line: [1, 1, 1], win: 4 });
+  await game.tap("Spin");
+  await game.until(() => played(game, "win").length >= 1, { within: 10 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "12.00");
+  assert.ok(!game.sounds.some(({ clip }) => clip === "bigwin"));
+});
+
+test("details: a red respin keeps each empty picture, and turbo leaves out the respin's wait", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "red chain of three");
+  await game.untilVisible("RedReel0", { within: 10 });
+  const normal = (await game.node("Reel0/Strip/Symbol")).sprite;
+  const red = (await game.node("RedReel0/Strip/Symbol")).sprite;
+  assert.match(normal, /^symbol\/[789]$/);
+  assert.equal(red.split("/")[1], normal.split("/")[1], `${normal} against ${red}`);
+  // The red sign shows beside the respin heading, and neither covers the other.
+  await game.untilVisible("RedSpin", { within: 3 });
+  assert.ok(await game.visible("RespinHeading"));
+  const [sign, heading] = [(await game.node("RedSpin")).box, (await game.node("RespinHeading")).box];
+  assert.ok(sign.y >= heading.y + heading.height || heading.y >= sign.y + sign.height, JSON.stringify([sign, heading]));
+  await game.rest();
+
+  await game.tap("TurboOff");
+  await spin(game, "zero respin with frozen reels");
+  await game.until(() => spins(game).length === 6, { within: 20 });
+  const asked = game.time;
+  await game.until(() => played(game, "win").some((time) => time > asked), { every: 0 });
+  assert.ok(game.time - asked < 0.8, `${game.time - asked}`);
+  await game.rest();
+});
+
+test("details: orientation turns the layout, and the link warns at the third missed pong and gives up at the fifth", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  // A quarter turn, begun 0.2 s after the call and done in 0.2 s more; neither call writes to the log.
+  const logs = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  const turned = async () => Math.abs((await game.node("OC/Stage")).rotation + 90) < 0.5;
+  near(await game.timeUntil(turned), 0.4, 0.05);
+  assert.equal(game.log.length, logs);
+
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  near(await game.timeUntil(() => game.visible("DisconnectPopup")), 4, 0.1);
+  assert.ok(await game.tappable("DisconnectPopup/Ok"));
+  assert.ok(logged(game, "5 consecutive pongs missed"));
+});
+
+test("details: a minute in the background closes the link, and the auto-spin panel's zero turns the run off", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Auto", "Count1");
+  await game.untilTappable("AutoStop");
+  await game.tapThrough("Auto", "Count0");
+  assert.equal(await game.tappable("AutoStop"), false);
+
+  await game.focus(false);
+  await game.step(61);
+  await game.untilVisible("DisconnectPopup");
+  await game.focus(true);
+  assert.ok(await game.tappable("DisconnectPopup/Ok"));
+});
+
+test("details: server texts literal, the back key, a lost green respin, the win count, turbo without a stop", async (t) => {
+  const marked = (server) =>
+    server.fault("game:init", {
+      edit: (init) => {
+        const red = init.uiData.paylines.symbols.find(({ name }) => name === "REDRESPIN");
+        red.name = "RedRespin";
+        red.description = "<b>Red</b> comets <color=red>stay</color>";
+      },
+    });
+  const game = await open(t, "SL_DUVA", { before: (server) => ((server.balance = 100), marked(server)) });
+  await game.tapThrough("Menu", "Rules");
+  assert.equal(await game.text("RulesPopup/RedSpin"), "<b>Red</b> comets <color=red>stay</color>");
+  await game.tapThrough("RulesPopup/Close");
+
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.6);
+  await game.back();
+  await game.untilHidden("QuitPopup");
+
+  // A green respin that wins nothing: the heading comes back a second after the last reel lands.
+  game.server.force({ line: [3, 0, 4], zero: true, frozen: [0, 2], then: [{ line: [3, 1, 4] }] });
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  await game.until(() => played(game, "dot").length === 4, { within: 10, every: 0 });
+  near(await game.timeUntil(() => game.visible("Heading")), 1, 0.1);
+  await game.rest();
+
+  // The win counts up over 0.2 s.
+  game.server.force({ line: [1, 1, 1], win: 4 });
+  await game.tap("Spin");
+  await game.until(async () => (await game.text("Message")) === "Pays 12", { within: 10, every: 0 });
+  const early = Number(await game.text("Win/Value"));
+  assert.ok(early < 12, `${early}`);
+  await game.step(0.25);
+  assert.equal(await game.text("Win/Value"), "12.00");
+  await game.rest();
+
+  await game.tap("TurboOff");
+  await spin(game, "loss");
+  await game.frames(3);
+  assert.equal(await game.visible("Stop"), false);
+  await game.rest();
+});
+
+test("details: a frozen reel stays still on the red set, and a run that cannot pay its stake ends", async (t) => {
+  const game = await open(t, "SL_DUVA", { before: (server) => (server.balance = 7) });
+  await spin(game, "red chain of three");
+  await game.until(() => spins(game).length === 2, { within: 10 });
+  const still = (await game.node("RedReel1/Strip")).position.y;
+  const moving = (await game.node("RedReel0/Strip")).position.y;
+  await game.step(0.2);
+  assert.equal((await game.node("RedReel1/Strip")).position.y, still);
+  assert.notEqual((await game.node("RedReel0/Strip")).position.y, moving);
+  await game.rest();
+
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  game.server.syncBalance(5);
+  await game.frames(2);
+  await game.tapThrough("Auto", "Count1");
+  await game.untilTappable("AutoStop");
+  await game.tap("AutoStop");
+  await game.untilVisible("LowBalancePopup", { within: 20 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.rest();
+  assert.equal(spins(game).length, 5);
+  assert.ok(await game.tappable("Spin"));
+  assert.ok(await game.tappable("AutoStop"));
+});
+
+test("details: before the first init, a dead link, a cut one and a minute away each leave the way out usable", async (t) => {
+  const noDeal = (server) => server.fault("game:init", { silence: true });
+  const cases = [
+    [(server) => (noDeal(server), server.fault("game:ping", { silence: true })), async () => {}],
+    [(server) => server.fault("game:init", { drop: true }), async () => {}],
+    [
+      noDeal,
+      async (game) => {
+        await game.step(2);
+        await game.focus(false);
+        await game.step(61);
+        await game.focus(true);
+      },
+    ],
+  ];
+  for (const [before, act] of cases) {
+    const game = await launch(t, "SL_DUVA", { ready: false, before });
+    await act(game);
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
+test("details: a red chain's win is shown on the plain reels after it, and one reel in play clicks once", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.force({ line: [0, 2, 0], red: true, frozen: [1], then: [{ line: [2, 2, 2], red: false }] });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(await shown(game, ["Heading", "RedSpin", "RedReel0"]), [true, false, false]);
+  for (const reel of [0, 1, 2]) {
+    assert.equal((await game.node(`Reel${reel}/Strip/Symbol`)).sprite, "symbol/2");
+    assert.notEqual(await tintOf(game, `Plate${reel}`), "#ffffffff");
+  }
+  assert.equal(await game.text("Win/Value"), "180.00");
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "LEVELMinus", "ClickBlocker");
+  const before = played(game, "dot").length + played(game, "win").length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(played(game, "dot").length + played(game, "win").length - before, 1);
+});

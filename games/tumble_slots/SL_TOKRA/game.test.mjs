@@ -9,6 +9,13 @@ const balance = (game) => game.text("Bar/Balance/Value");
 const untilStatus = (game, pattern) => game.until(async () => pattern.test(await status(game)), { every: 0 });
 const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
 
+/** Three scatters by the second column, so that the drop holds the last four columns back. */
+const three = [
+  { row: 4, col: 0, id: 10 },
+  { row: 3, col: 1, id: 10 },
+  { row: 4, col: 1, id: 10 },
+];
+
 /** With this balance, the bet at that index of the server's list, and the answers of the next spin kept. */
 async function open(t, { balance: purse = 100, betIndex = 0, before } = {}) {
   const game = await launch(t, "SL_TOKRA", {
@@ -131,11 +138,6 @@ test("a round: the stake leaves at once, the grid drops, a tumble pays and its a
 
 test("three scatters in the first two columns hold the rest back; four hit", async (t) => {
   const game = await open(t);
-  const three = [
-    { row: 4, col: 0, id: 10 },
-    { row: 3, col: 1, id: 10 },
-    { row: 4, col: 1, id: 10 },
-  ];
   game.server.force({ scatters: 0, cells: three, noBombs: true });
   await game.tap("Spin");
   await untilStatus(game, /🍭 3 SCATTERS! LOOKING FOR 4TH\.\.\. 🍭/);
@@ -580,4 +582,53 @@ test("Escape closes the open panel; the back key's exit question answers No and 
   await game.untilVisible("QuitPopup");
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
+});
+
+test("a celebration tapped early closes at once, its count-up stopped where it stood", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  const amount = async () => (await game.node("WinCelebration/Amount")).text;
+  for (let round = 0; round < 2; round++) {
+    forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 5));
+    await game.tap("Spin");
+    await game.untilVisible("WinCelebration");
+    // Each celebration counts up from nothing again.
+    assert.ok(Number(await amount()) < 1, await amount());
+    await game.step(0.5);
+    await game.tap("WinCelebration");
+    assert.equal(await game.visible("WinCelebration"), false);
+    const reached = await amount();
+    assert.ok(Number(reached) > 0 && Number(reached) < 5, reached);
+    await game.step(1.5);
+    assert.equal(await amount(), reached);
+    await game.rest();
+  }
+  // The intro of free spins closes on a tap too.
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsIntro");
+  await game.step(0.3);
+  await game.tap("FreeSpinsIntro");
+  assert.equal(await game.visible("FreeSpinsIntro"), false);
+  await game.rest();
+});
+
+test("three scatters by the second column hold column 2 back 0.45 s; the rest fall for 0.621 s, 0.66 s apart", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  const landings = async (rig) => {
+    game.server.force(rig);
+    game.sounds.length = 0;
+    await game.tap("Spin");
+    const sent = game.time;
+    await game.rest();
+    return game.sounds.filter(({ clip }) => clip === "reel-stop").map(({ time }) => time - sent);
+  };
+  // A column's top cell lands at 0.74 of its fall: the first column starts 0.387 s in, and the next every 0.11 s.
+  const plain = await landings({ scatters: 0, noBombs: true, groups: [] });
+  plain.slice(0, 6).forEach((time, col) => near(time, 0.387 + 0.11 * col + 0.46 * 0.74, 0.02));
+  const held = await landings({ scatters: 0, cells: three, noBombs: true });
+  near(held[1], 0.497 + 0.46 * 0.74, 0.02);
+  held.slice(2, 6).forEach((time, index) => near(time, 0.607 + 0.45 + 0.66 * index + 0.621 * 0.74, 0.02));
 });

@@ -10,13 +10,31 @@ const shown = async (game, selector) => (await game.nodes(selector)).some(({ int
 
 export default {
   balance: "Bar/Balance/Value",
-  playRound: async (game) => {
+  playRound: async (game, outcome) => {
     await closeBetPanel(game);
     await game.tap("Spin");
+    const until = (seen) =>
+      game.until(async () => (await seen()) || (await shown(game, "Spin")), { within: 30, every: 0.05 });
+    if (outcome === "three scatters") {
+      // Its picture is the held drop, while the rest of the columns wait for a fourth lollipop.
+      const held = async () => /LOOKING FOR 4TH/.test(await game.text("Status"));
+      await until(held);
+      if (!(await held())) return;
+      // The hold is told as the drop begins; the columns before it have landed a little later.
+      await game.step(1.2);
+      await game.atHeight();
+      return;
+    }
     // The round's picture is its first tumble, as a winning cell shows its amount.
     const labelled = async () => (await game.nodes("WinAmount")).some(({ scale }) => scale?.x > 0.9);
-    await game.until(async () => (await labelled()) || (await shown(game, "Spin")), { within: 30, every: 0.05 });
+    await until(labelled);
     if (await labelled()) await game.atHeight();
+    if (/bombs with a win|capped win/.test(outcome ?? "")) {
+      // Bombs are pictured as their numbers fly into the banner.
+      const flying = () => game.visible("MultiplierFlyer");
+      await until(flying);
+      if (await flying()) await game.atHeight();
+    }
   },
   isAtRest: async (game) =>
     (await shown(game, "Spin")) &&

@@ -212,7 +212,8 @@ export default {
       rig: { groups: [{ id: 5, count: 12 }] },
       when: ({ win, bet, scatters }) => win >= 20 * bet && scatters < 4,
     },
-    "three scatters": { rig: { scatters: 3 }, when: ({ win }) => win === 0 },
+    // Early enough for the drop to hold its last columns back for a fourth.
+    "three scatters": { rig: { scatters: 3, scatterColumns: [0, 2, 3] }, when: ({ win }) => win === 0 },
     "several tumbles": { when: ({ tumbles, scatters }) => tumbles.length >= 2 && scatters < 4 },
     "bombs with a win": {
       rig: { groups: [{ id: 9, count: 8 }], bombs: [2, 10] },

@@ -12,6 +12,14 @@ Node& Modal(Node& layer, std::string name) {
     return panel;
 }
 
+/// A celebration closes on a tap anywhere: the dimmed backdrop, which keeps presses from the panel, hands its taps to
+/// the panel's own button.
+void TapAnywhere(Node& panel) {
+    Button& button = panel.Add<Button>();
+    if (Node* dim = panel.Find("Dim"))
+        dim->Add<PointerEvents>().onClick.Add(&panel, [button = Ref(&button)] { button->Click(); });
+}
+
 Sheet Card(Node& panel, const std::string& title, Vec2 size) {
     Sheet sheet = BuildSheet(panel, "Sheet", title, {.size = size});
     sheet.node->SetActive(true);
@@ -244,7 +252,7 @@ struct FreeSpinsScreen {
 
 FreeSpinsScreen BuildFreeSpinsScreen(Node& layer, std::string name, const std::string& heading, float smallStarsY) {
     Node& panel = Modal(layer, std::move(name));
-    panel.Add<Button>();
+    TapAnywhere(panel);
     CanvasGroup& group = panel.Add<CanvasGroup>();
     Node& box = Picture(panel, "Box", {.size = {980, 700}, .sprite = "modal"}).GetNode();
     Title(box, "Heading", {.at = {0, 230}, .size = {800, 110}, .text = heading, .style = Display(90)});
@@ -259,7 +267,7 @@ FreeSpinsScreen BuildFreeSpinsScreen(Node& layer, std::string name, const std::s
 void BuildCelebrations(PanelParts& parts, Node& layer) {
     {
         Node& panel = Modal(layer, "WinCelebration");
-        panel.Add<Button>();
+        TapAnywhere(panel);
         parts.winCelebrationPanel = panel;
         Node& content = Group(panel, "Content");
         parts.winDisplayGroup = content.Add<CanvasGroup>();
