@@ -21,6 +21,14 @@ async function playOut(game, within = 200) {
   await game.checkBalance();
 }
 
+/** Spins into a feature by that outcome and presses its start popup. */
+async function startFeature(game, outcome, within = 40) {
+  game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("FeatureStart", { within });
+  await game.tap("FeatureStart");
+}
+
 test("the game starts with its link, bet, balance and jackpots, and hints after 30 s alone", async (t) => {
   const game = await open(t);
   const [connect] = game.server.received("connect /playground");
@@ -100,10 +108,7 @@ test("a diamond's jackpot strip lands on the server's tier, then the cash collec
 
 test("the link bonus counts its respins down from the server's count and ends on a win", async (t) => {
   const game = await open(t);
-  game.server.force("respin reset");
-  await game.tap("Spin");
-  await game.untilTappable("FeatureStart", { within: 30 });
-  await game.tap("FeatureStart");
+  await startFeature(game, "respin reset");
   await game.untilTappable("FeatureSpin", { within: 15 });
   assert.equal(await game.text("SpinCounter/Count"), "3/3");
   // The grid waits for the player, who may leave, after a question.
@@ -125,10 +130,7 @@ test("the link bonus counts its respins down from the server's count and ends on
 
 test("a bonus that runs dry without a win still ends, with a feature win of 00.00", async (t) => {
   const game = await open(t);
-  game.server.force("stalled bonus");
-  await game.tap("Spin");
-  await game.untilTappable("FeatureStart", { within: 30 });
-  await game.tap("FeatureStart");
+  await startFeature(game, "stalled bonus");
   for (let respin = 0; respin < 3; respin++) {
     await game.untilTappable("FeatureSpin", { within: 20 }).catch(() => {});
     if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
@@ -477,4 +479,180 @@ test("a tap on the big win ends its count at once, and a second tap closes it", 
   await game.tap("WinTypePopup/Skip");
   await game.untilHidden("WinTypePopup", { within: 1 });
   await playOut(game);
+});
+
+test("a bet press wraps at either end and shows the new jackpots and paytable amounts at once", async (t) => {
+  let symbols;
+  const game = await open(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => ((init.gameData.bets = [0.01, 0.02]), (symbols = init.uiData.paylines.symbols)),
+      }),
+  });
+  const jackpots = async () => {
+    const values = [];
+    for (let tier = 0; tier < 4; tier++) values.push(await game.text(`Jackpot${tier}/Value`));
+    return values;
+  };
+  const amount = (value) => (value <= 0 ? "00.00" : String(Math.round(value * 1000) / 1000));
+  const pays = (lineBet) =>
+    symbols
+      .filter(({ multiplier }) => multiplier?.length >= 3 && multiplier.some((times) => times > 0))
+      .map(({ multiplier: [five, four, three] }) =>
+        [`5x ${amount(lineBet * five)}`, `4x ${amount(lineBet * four)}`, `3x ${amount(lineBet * three)}`].join("\n"),
+      )
+      .sort();
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.deepEqual([await game.text("TotalBet"), ...(await jackpots())], ["0.4", "4", "8", "20", "40"]);
+  await game.tap("Info");
+  await game.step(0.5);
+  const shown = (await game.texts("InfoPanel")).filter((text) => text.startsWith("5x ")).sort();
+  assert.deepEqual(shown, pays(0.02));
+  await game.tap("InfoBack");
+  await game.step(0.5);
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.deepEqual([await game.text("TotalBet"), ...(await jackpots())], ["0.2", "2", "4", "10", "20"]);
+  await game.tap("BetMinus");
+  await game.frames(2);
+  assert.equal(await game.text("TotalBet"), "0.4");
+});
+
+test("coin cells show gold amounts in digit sprites, multipliers after an X, and whole cantina values", async (t) => {
+  const game = await open(t);
+  const valueOn = async (reel, symbol, name) => {
+    const cells = (await game.tree(reel, { inactive: true }))[0].children;
+    const cell = cells.find((each) => each.sprite === `symbol/${symbol}` && each.visible);
+    return cell?.children.find((child) => child.name === name && child.active);
+  };
+  game.server.force("cash collect");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      for (const coin of answer.payload.coinPositions) if (coin.symbolId !== 16) coin.coinValue = 2.5;
+    },
+  });
+  await game.tap("Spin");
+  await game.until(
+    async () => (await valueOn("Reel1", 15, "GoldValue")) && (await valueOn("Reel4", 13, "MultiplierValue")),
+    { within: 10, every: 0.05 },
+  );
+  // 2.5 total bets of 0.2 on the gold coin, a multiplier of 2.5 on the other.
+  assert.equal((await valueOn("Reel1", 15, "GoldValue")).markup, "<sprite=0><sprite=10><sprite=5>");
+  assert.equal((await valueOn("Reel4", 13, "MultiplierValue")).text, "X2.5");
+  await playOut(game);
+
+  let column;
+  game.server.force("free-spin trigger");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      const coin = answer.payload.coinPositions.find((each) => each.symbolId === 17);
+      coin.coinValue = 12.9;
+      column = coin.position[1];
+    },
+  });
+  await game.tap("Spin");
+  await game.until(
+    async () =>
+      (await valueOn(`NormalSlot/Reel${column}`, 17, "CantinaValue"))?.markup === "<sprite=10><sprite=1><sprite=2>",
+    { within: 10, every: 0.05 },
+  );
+  await playOut(game, 300);
+});
+
+test("a count-up writes each step with as many decimals as its target", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)), times: 1 });
+  game.server.force("lines");
+  await game.tap("Spin");
+  await game.untilVisible("Stop", { within: 2 });
+  await game.until(async () => !(await game.visible("Stop")), { within: 10 });
+  const final = String(Math.round(answers[0].payload.winAmount * 1000) / 1000);
+  const decimals = Math.max(1, final.split(".")[1]?.length ?? 0);
+  const seen = new Set();
+  for (let frame = 0; frame < 90; frame++, await game.frames(1)) seen.add(await game.text("TotalWin"));
+  assert.ok(seen.size > 3, [...seen].join(" "));
+  for (const text of seen)
+    if (text !== final && text !== "00.00") assert.match(text, new RegExp(`^\\d+\\.\\d{${decimals}}$`));
+  assert.equal(await game.text("TotalWin"), final);
+  await playOut(game);
+});
+
+test("after a spin the start hint waits 60 s, and a bet press leaves a shown hint", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  await game.step(55);
+  assert.equal(await game.visible("AlertText"), false);
+  await game.untilVisible("AlertText", { within: 8 });
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.equal(await game.visible("AlertText"), true);
+});
+
+test("the bonus shows its respins left beside the button too; between free spins the stop stands disabled", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "respin reset");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  assert.equal(await game.text("AutoplayCounter/Count"), "3");
+  await game.tap("FeatureSpin");
+  await game.frames(2);
+  assert.equal(await game.text("AutoplayCounter/Count"), "2");
+  await playOut(game, 300);
+
+  await startFeature(game, "free-spin trigger");
+  await game.until(async () => (await game.text("SpinCounter/Count")) === "2/10", { within: 30 });
+  await game.until(async () => !(await game.tappable("Stop")), { within: 10, every: 0.02 });
+  assert.deepEqual([await game.visible("Stop"), await game.visible("Spin")], [true, false]);
+  await playOut(game, 300);
+});
+
+test("losing the host's focus mutes every sound until it returns", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(2);
+  const muted = await game.playing();
+  assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.ok((await game.playing()).every(({ volume }) => volume > 0));
+  await playOut(game);
+});
+
+test("autoplay until a feature stops at a link; a counted one plays its rest after the bonus", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const outcome of ["loss", "loss", "link from base"]) game.server.force(outcome);
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option0");
+  await game.tap("AutoplayStart");
+  await playOut(game, 300);
+  const after = game.server.requests.length;
+  await game.step(5);
+  assert.equal(game.server.requests.length, after, "until feature went on after the link");
+  assert.equal(await game.visible("AutoStop"), false);
+
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer.payload)) });
+  for (const outcome of ["loss", "link from base"]) game.server.force(outcome);
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option7");
+  await game.tap("AutoplayStart");
+  await playOut(game, 400);
+  await game.step(5);
+  // Three spins of the base game (each answer after one outside the bonus): the loss, the link's trigger and one after
+  // the bonus.
+  const baseSpins = answers.filter(
+    (payload, index) => payload.isLinkTriggered || !answers[index - 1]?.linkFeatureActive,
+  );
+  assert.equal(baseSpins.length, 3);
+  assert.equal(await game.visible("AutoStop"), false);
 });

@@ -7,16 +7,30 @@ export async function startAutoPlay(game, option = 5) {
   await game.tap("AutoplayStart");
 }
 
+const pictured = new WeakMap();
+
+async function firstFreeSpinLanded(game) {
+  if (!(await game.visible("FreeSpinBackdrop")) || !(await game.visible("SpinCounter"))) return false;
+  if (!/^1\/\d+$/.test(await game.text("SpinCounter/Count"))) return false;
+  for (const cover of ["FeaturePopup", "FeatureVideo", "BonusSlot"]) if (await game.visible(cover)) return false;
+  return (await game.visible("Stop")) && !(await game.tappable("Stop"));
+}
+
 export default {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),
   isAtRest: (game) => game.member("SlotManager", "IsAtRest"),
-  // The feature popups and the bonus's respins wait for the player; a bonus or free spins are pictured as they begin.
+  // The feature popups and the bonus's respins wait for the player. A bonus is pictured at each respin's prompt, free
+  // spins once their first spin has landed, on their own backdrop and counter.
   async assist(game) {
     for (const prompt of ["FeatureStart", "FeatureSpin"]) {
       if (!(await game.tappable(prompt))) continue;
-      if (prompt === "FeatureSpin" || (await game.visible("FeaturePopup/FreeSpinTitle"))) await game.atHeight();
+      if (prompt === "FeatureSpin") await game.atHeight();
       return game.tap(prompt);
+    }
+    if (pictured.get(game) !== game.atHeight && (await firstFreeSpinLanded(game))) {
+      pictured.set(game, game.atHeight);
+      await game.atHeight();
     }
   },
   pictureAtRest: true,
