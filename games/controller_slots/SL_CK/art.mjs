@@ -1,5 +1,6 @@
 import * as art from "#art";
-import { heading, keyed, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
+import { rowSlotSounds } from "../../../kit/row_slot/assets.mjs";
+import { heading, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
 
 const { pen } = art;
 
@@ -140,19 +141,9 @@ export default {
     "symbol-4": art.sequence("symbol/3", "pulse", { frames: 12 }),
     "symbol-5": art.sequence("symbol/4", "shake", { frames: 12 }),
   },
-  sounds: {
-    ...keyed({
-      button: "click",
-      spinbutton: "select",
-      bigwin: "big-win",
-      win: "win",
-      dot: "stop",
-      respin: "whoosh",
-      spin: "spin-loop",
-      bonus: "bonus",
-      locked: "chip",
-      start: "fanfare",
-    }),
-    bg: art.music(),
-  },
+  sounds: rowSlotSounds({
+    bonus: "bonus",
+    locked: "chip",
+    start: "fanfare",
+  }),
 };

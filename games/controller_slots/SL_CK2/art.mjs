@@ -1,5 +1,6 @@
 import * as art from "#art";
-import { heading, keyed, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
+import { rowSlotSounds } from "../../../kit/row_slot/assets.mjs";
+import { heading, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
 
 const { pen } = art;
 
@@ -188,25 +189,15 @@ export default {
       },
     }),
   },
-  sounds: {
-    ...keyed({
-      button: "click",
-      spinbutton: "select",
-      bigwin: "big-win",
-      win: "win",
-      dot: "stop",
-      respin: "whoosh",
-      spin: "spin-loop",
-      bonus: "bonus",
-      locked: "chip",
-      start: "fanfare",
-      yellow: "tension",
-      card: "card",
-      cards: "shuffle",
-      bonusStart: "reveal",
-      tryagain: "pop",
-      yellowbonus: "coin",
-    }),
-    bg: art.music(),
-  },
+  sounds: rowSlotSounds({
+    bonus: "bonus",
+    locked: "chip",
+    start: "fanfare",
+    yellow: "tension",
+    card: "card",
+    cards: "shuffle",
+    bonusStart: "reveal",
+    tryagain: "pop",
+    yellowbonus: "coin",
+  }),
 };

@@ -1,5 +1,6 @@
 import * as art from "#art";
-import { heading, keyed, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
+import { rowSlotSounds } from "../../../kit/row_slot/assets.mjs";
+import { heading, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
 
 const { pen } = art;
 
@@ -132,16 +133,5 @@ export default {
       ]),
     ),
   },
-  sounds: {
-    ...keyed({
-      button: "click",
-      spinbutton: "select",
-      bigwin: "big-win",
-      win: "win",
-      dot: "stop",
-      respin: "whoosh",
-      spin: "spin-loop",
-    }),
-    bg: art.music(),
-  },
+  sounds: rowSlotSounds(),
 };
