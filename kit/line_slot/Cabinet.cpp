@@ -22,6 +22,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioController& audio = options.audio
                                  ? options.audio(root)
                                  : root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
+    audio.sources = options.sources;
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;
     return cabinet;

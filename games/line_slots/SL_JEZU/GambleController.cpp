@@ -106,7 +106,7 @@ void GambleController::Calling() {
 }
 
 void GambleController::Turning() {
-    audioController->PlayCardAudio();
+    audioController->Play("cardTurn");
     TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
 }
 

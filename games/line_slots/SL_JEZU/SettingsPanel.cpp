@@ -68,13 +68,13 @@ void SettingsPanel::CloseSettings() {
 
 void SettingsPanel::ToggleMusic(bool value) {
     isMusic = value;
-    audioController->ToggleMute(!value, "bg");
+    audioController->MuteSources("bg", !value);
 }
 
 void SettingsPanel::ToggleSound(bool value) {
     isSound = value;
-    audioController->ToggleMute(!value, "button");
-    audioController->ToggleMute(!value, "wl");
+    audioController->MuteSources("button", !value);
+    audioController->MuteSources("wl", !value);
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -236,13 +236,13 @@ Routine WaysSlot::Tail() {
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
         if (m_Is_5_Of_A_Kind) {
-            audioController->PlayMegaWinAudio();
+            audioController->Play("megaWin");
             co_await uiManager->StartPopupAnim(true);
         } else if (result.winAmount >= 5 * TotalBet()) {
-            audioController->PlayMegaWinAudio();
+            audioController->Play("megaWin");
             co_await uiManager->StartPopupAnim(false);
         } else {
-            audioController->PlayWinAudio();
+            audioController->Play("win");
         }
     }
     if (IsFreeSpin()) co_await Wait(1);
@@ -291,7 +291,7 @@ void WaysSlot::StopGameOnDisconnect() {
     if (IsFreeSpin()) EndFreeSpinRun();
     PlayStopAnimation(false);
     Textroutine.Stop();
-    audioController->PlaySpinAudio(false);
+    audioController->Stop("spin");
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -116,10 +116,10 @@ void UIManager::BuildSettings() {
 
 void UIManager::ToggleSound() const {
     const float value = SoundSlider->Value();
-    for (const char* type : {"button", "wl", "ghost"}) audioController->ToggleMute(value, type);
+    for (const char* type : {"button", "wl", "ghost"}) audioController->LevelSources(type, value);
 }
 
-void UIManager::ToggleMusic() const { audioController->ToggleMute(MusicSlider->Value(), "bg"); }
+void UIManager::ToggleMusic() const { audioController->LevelSources("bg", MusicSlider->Value()); }
 
 // Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides it, with the
 // button's click, as the other popups close. The witch laughs while it shows.
