@@ -29,6 +29,9 @@ struct PaytablePagesOptions {
 class PaytablePages : public Component {
 public:
     static PaytablePages& Build(UIManager& ui, AudioController& audio, const PaytablePagesOptions& options);
+    /// The pages in `holder` and their buttons on `popup`, for a paytable popup of the game's own; `wraps` and
+    /// `backButton` take the template's paytable.
+    static PaytablePages& Build(Node& popup, Node& holder, AudioController& audio, const PaytablePagesOptions& options);
     PaytablePages(AudioController& audio, const PaytablePagesOptions& options);
 
     /// Where a page's content goes: a node of the paytable's size.
