@@ -30,31 +30,47 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 
     if (options.hasBackdrop && options.raysSize > 0)
         AddRays(popup, {0, 80}, options.raysSize, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
-    popup.AddChild("Shower", {.at = options.showerAt})
-        .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
-                                                                   .burst = 24,
-                                                                   .rate = 22,
-                                                                   .life = {1.6f, 2.2f},
-                                                                   .direction = {35, 145},
-                                                                   .speed = {700, 1350},
-                                                                   .gravity = {0, -1300},
-                                                                   .size = {54, 92},
-                                                                   .spin = {-120, 120},
-                                                                   .tumble = {120, 360}}));
+    if (!options.shower.empty() || options.particles)
+        popup.AddChild("Shower", {.at = options.showerAt})
+            .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
+                                                                       .burst = 24,
+                                                                       .rate = 22,
+                                                                       .life = {1.6f, 2.2f},
+                                                                       .direction = {35, 145},
+                                                                       .speed = {700, 1350},
+                                                                       .gravity = {0, -1300},
+                                                                       .size = {54, 92},
+                                                                       .spin = {-120, 120},
+                                                                       .tumble = {120, 360}}));
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     const float pictureY = !options.showsAmount ? 0 : options.hasBackdrop ? 130 : 90;
     const Place picture = options.picture.value_or(Place{Anchor::Center, {0, pictureY}, {760, 380}});
-    Win_Image = Picture(*card, "Tier", {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
-    Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
+    const auto addPicture = [&](Node& parent, std::string name) -> Image& {
+        Image& image =
+            Picture(parent, std::move(name), {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
+        ImageAnimation& frames = image.GetNode().Add<ImageAnimation>();
+        frames.AnimationSpeed = 30;
+        frames.holdAtLastFrame = options.framesHold;
+        return image;
+    };
+    if (options.tierPictures.empty()) Win_Image = addPicture(*card, "Tier");
+    for (const auto& [name, sprite] : options.tierPictures) {
+        Node& tier = Group(*card, name);
+        tier.SetActive(false);
+        addPicture(tier, "Banner").SetSprite(sprite);
+        tierNodes.emplace_back(tier);
+    }
+    const Place plateAt = options.plate.value_or(Place{Anchor::Center, {0, -175}, {720, 160}});
     Node& plate = Panel(*card, "Plate",
-                        {.at = {0, -175},
-                         .size = {720, 160},
+                        {.anchor = plateAt.anchor,
+                         .at = plateAt.at,
+                         .size = plateAt.size,
                          .fill = options.plateFill,
-                         .radius = Shape::round,
+                         .radius = options.plateRadius,
                          .border = options.plateBorder.value_or(Assets::GetColor("accent")),
-                         .borderWidth = 5});
-    Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+                         .borderWidth = options.plateBorderWidth});
+    Win_Text = Title(plate, options.amountName, {.size = options.amountSize, .fontSize = options.amountFontSize});
     plate.SetActive(options.showsAmount);
     if (!options.exitName.empty())
         RoundButton(popup, options.exitName,
@@ -74,6 +90,11 @@ void WinPopup::OnClickMegaWinHide() {
 }
 
 void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
+    if (!tierNodes.empty()) {
+        const std::size_t shown = std::min(std::size_t(tier) - 1, tierNodes.size() - 1);
+        for (std::size_t index = 0; index < tierNodes.size(); ++index) tierNodes[index]->SetActive(index == shown);
+        return PlayFrames(*tierNodes[shown]->Child(0).Get<Image>(), options.tierPictures[shown].second);
+    }
     static const std::array<std::string, 5> names{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite, "tier/jackpot",
                                                   "tier/scatter"};
     const std::string_view name = !picture.empty() ? picture
@@ -81,7 +102,12 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
                                                    : std::string_view(names.at(int(tier) - 1));
     if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
-    ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
+    PlayFrames(*Win_Image, name);
+}
+
+void WinPopup::PlayFrames(Image& image, std::string_view name) {
+    ImageAnimation& frames = image.GetNode().Require<ImageAnimation>();
+    frames.doLoopAnimation = !options.framesHold;
     const auto own = std::ranges::find(options.frames, name, [](const auto& entry) { return entry.first; });
     if (own != options.frames.end()) {
         const Frames drawn = Frames::Named(own->second);
@@ -90,7 +116,8 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
     } else {
         frames.textureArray = Assets::FindSequence(name);
     }
-    frames.StartAnimation();
+    if (options.framesHold) frames.PlayAgain();
+    else frames.StartAnimation();
 }
 
 Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) {
@@ -130,7 +157,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     TextTween.Kill();
-    if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
+    if (skipped ? options.skipClicks : options.timedCloseClicks) audio->PlayButtonAudio();
     ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     onClosed.Raise();
 }

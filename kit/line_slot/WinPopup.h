@@ -24,7 +24,8 @@ struct WinPopupOptions {
     float raysSize = 1300;
     /// A skip always does.
     bool timedCloseClicks = true;
-    /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
+    /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead. Empty, and no
+    /// `particles`: nothing.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};
     Vec2 showerAt = {0, -60};
@@ -32,6 +33,14 @@ struct WinPopupOptions {
     std::optional<Color> rays = {};
     Color plateFill = Rgb(0, 0.7f);
     std::optional<Color> plateBorder = {};
+    /// The plate's place on the card, its corners and its rim, where they are not the usual.
+    std::optional<Place> plate = {};
+    float plateRadius = Shape::round;
+    float plateBorderWidth = 5;
+    /// The amount's label in the plate.
+    std::string amountName = "Amount";
+    Vec2 amountSize = {620, 140};
+    float amountFontSize = 112;
     /// Of the backdrop that a tap closes the popup on.
     std::string skipName = "Skip";
     /// Logged as a tap closes the popup.
@@ -43,8 +52,14 @@ struct WinPopupOptions {
     /// The sequence that plays over a picture, at the rate that it was drawn for, where it is not the picture's own:
     /// {"tier/big", "popup/big"}.
     std::vector<std::pair<std::string, std::string>> frames = {};
+    /// Each tier's picture, from big on, on a node of its own that shows alone: {"BigWinPopup_Object", "tier/big"}.
+    std::vector<std::pair<std::string, std::string>> tierPictures = {};
+    /// The tier's frames play once and hold their last.
+    bool framesHold = false;
     /// The card grows in as the popup opens.
     bool popsIn = true;
+    /// A click as a tap closes the popup.
+    bool skipClicks = true;
     /// With a name, a "SKIP" button of that name under the card, which closes the popup as a tap does.
     std::string skipButton = {};
     /// Without it nothing but its time closes the popup: no tap, no skip.
@@ -92,11 +107,15 @@ public:
 
 private:
     void SetPicture(WinTier tier, std::string_view picture);
+    /// The frames of that picture on the image, from their start.
+    void PlayFrames(Image& image, std::string_view name);
 
     WinPopupOptions options;
     Ref<AudioController> audio;
     Ref<Node> WinPopup_Object, card;
     Ref<Image> Win_Image;
+    /// With `tierPictures`.
+    std::vector<Ref<Node>> tierNodes;
     Ref<Label> Win_Text, HederMiscWin;
     Tween TextTween;
     bool skipped = false;

@@ -4,6 +4,7 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 const Color chosen = Rgb(0x00ff00);
+const Color shade = Rgb(0x1e0630, 0.72f);
 constexpr float winCloseSeconds = 3;
 constexpr float normalWinSeconds = 3;
 constexpr float freeSpinSeconds = 6;
@@ -157,31 +158,44 @@ SkeletalAnimController& UIManager::AddBanner(Node& popup, std::string name, std:
     return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
 }
 
+// Over the game's shade: the tier's banner plays once and holds, the amount counts for 1 s, and the popup goes 3 s
+// after it opened, or at a tap. The timed close takes whatever win popup shows by then, this one or a later one.
 void UIManager::BuildWinPopups() {
     MainPopup_Object = AddPopup("MainPopup");
-    Backdrop(*MainPopup_Object, "Shade", {.color = Rgb(0x1e0630, 0.72f)});
+    Backdrop(*MainPopup_Object, "Shade", {.color = shade});
 
-    WinPopup_Object = AddPopup("WinPopup");
-    Button& hide = ButtonArea(*WinPopup_Object, "WinHideBtn");
-    hide.onClick.Add(this, &UIManager::OnClickWinHide);
-    AddRays(*WinPopup_Object, {0, 80}, 1100, Assets::GetColor("accent"));
-    const auto tier = [this](std::string name, std::string sprite, Ref<Node>& object,
-                             Ref<SkeletalAnimController>& anim) {
-        object = Group(*WinPopup_Object, std::move(name));
-        anim = AddBanner(*object, "Banner", std::move(sprite), {0, 130}, {900, 420});
-        object->SetActive(false);
-    };
-    tier("BigWinPopup_Object", "tier/big", BigWinPopup_Object, BigWin_Anim);
-    tier("GreatWinPopup_Object", "tier/great", GreatWinPopup_Object, GreatWin_Anim);
-    tier("MegaWinPopup_Object", "tier/mega", MegaWinPopup_Object, MegaWin_Anim);
-    Node& plate = Panel(*WinPopup_Object, "Plate",
-                        {.at = {0, -180},
-                         .size = {640, 150},
-                         .fill = Rgb(0x4a044e, 0.94f),
-                         .radius = 75,
-                         .border = Assets::GetColor("accent"),
-                         .borderWidth = 6});
-    WinText_text = Title(plate, "WinText", {.size = {600, 120}, .text = "0", .fontSize = 100});
+    Node& awards = core->Awards();
+    winPopup = awards.Add<WinPopup>(
+        awards, *audio,
+        WinPopupOptions{.countSeconds = 1,
+                        .closeSeconds = winCloseSeconds,
+                        .backdrop = shade,
+                        .raysSize = 1100,
+                        .timedCloseClicks = false,
+                        .shower = {},
+                        .rays = Assets::GetColor("accent"),
+                        .plateFill = Rgb(0x4a044e, 0.94f),
+                        .plate = Place{Anchor::Center, {0, -180}, {640, 150}},
+                        .plateRadius = 75,
+                        .plateBorderWidth = 6,
+                        .amountName = "WinText",
+                        .amountSize = {600, 120},
+                        .amountFontSize = 100,
+                        .skipName = "WinHideBtn",
+                        .skipLog = {},
+                        .picture = Place{Anchor::Center, {0, 130}, {900, 420}},
+                        .frames = {{"tier/big", "pop/big"}, {"tier/great", "pop/great"}, {"tier/mega", "pop/mega"}},
+                        .tierPictures = {{"BigWinPopup_Object", "tier/big"},
+                                         {"GreatWinPopup_Object", "tier/great"},
+                                         {"MegaWinPopup_Object", "tier/mega"}},
+                        .framesHold = true,
+                        .popsIn = false,
+                        .skipClicks = false,
+                        .amountFormat = "F2",
+                        .clock = TimeBase::Game,
+                        .skipKeepsTimedClose = true});
+    winPopup->onOpening.Add(this, [this] { core->RaiseAwards(); });
+    winPopup->onClosed.Add(this, [this] { audio->StopWLAaudio(); });
 }
 
 void UIManager::BuildFeaturePopups() {
@@ -226,37 +240,7 @@ void UIManager::NormalWin(double amount) {
     normalWinHide = After(this, normalWinSeconds, [caption = Ref(caption)] { caption->SetActive(false); });
 }
 
-Routine UIManager::PopulateWin(int type, double amount) {
-    WinPopup_Object->SetActive(true);
-    MainPopup_Object->SetActive(true);
-    core->RaiseAwards();
-    const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
-        popup->SetActive(true);
-        anim.Stop();
-        anim.Play(false);
-    };
-    if (type == 3) show(MegaWinPopup_Object, *MegaWin_Anim);
-    else if (type == 2) show(GreatWinPopup_Object, *GreatWin_Anim);
-    else if (type == 1) show(BigWinPopup_Object, *BigWin_Anim);
-    winCount =
-        Tweens::Number(this, 0, amount, 1, [this](double value) { WinText_text->SetText(FormatNumber(value, "F2")); });
-    // The timed close takes whatever win popup shows by then, this one or a later one.
-    After(this, winCloseSeconds, [this] {
-        if (WinPopup_Object->IsActive()) OnClickWinHide();
-    });
-    co_await WaitWhile([this] { return WinPopup_Object->IsActive(); });
-}
-
-void UIManager::OnClickWinHide() {
-    winCount.Kill();
-    MainPopup_Object->SetActive(false);
-    WinPopup_Object->SetActive(false);
-    audio->StopWLAaudio();
-    MegaWinPopup_Object->SetActive(false);
-    BigWinPopup_Object->SetActive(false);
-    GreatWinPopup_Object->SetActive(false);
-    WinText_text->SetText("0");
-}
+Routine UIManager::PopulateWin(int type, double amount) { co_await winPopup->PopulateWin(WinTier(type), amount); }
 
 void UIManager::BonusWinStartSequence() {
     BonusWin_Anim->Stop();

@@ -20,8 +20,6 @@ public:
     void NormalWin(double amount);
     /// Big (1), great (2) or mega (3); it counts up for 1 s and ends when the popup has gone.
     Routine PopulateWin(int type, double amount);
-    /// Also the tap on a win popup, and its timed close.
-    void OnClickWinHide();
     void BonusWinStartSequence();
     void BonusWinEndSequence();
     /// Announces a run of that many free spins, and ends when the first is to start.
@@ -59,10 +57,7 @@ private:
     Ref<SkeletalAnimController> NormalWin_Anim;
     Timer normalWinHide;
 
-    Ref<Node> WinPopup_Object, BigWinPopup_Object, GreatWinPopup_Object, MegaWinPopup_Object;
-    Ref<SkeletalAnimController> BigWin_Anim, GreatWin_Anim, MegaWin_Anim;
-    Ref<Label> WinText_text;
-    Tween winCount;
+    Ref<WinPopup> winPopup;
 
     Ref<Node> BonusPopup_Object;
     Ref<SkeletalAnimController> BonusWin_Anim;
