@@ -59,8 +59,14 @@ void PaytablePages::GoToPage(int index) {
     if (index < 0 || index >= int(PageList.size())) return;
     current = index;
     const int last = int(PageList.size()) - 1;
-    Next_Button->SetInteractable(wraps || current < last);
-    Previous_Button->SetInteractable(wraps || current > 0);
+    if (wraps || (current > 0 && current < last)) NextPrevButton(2);
+    else if (current < last) NextPrevButton(0);
+    else if (current > 0) NextPrevButton(1);
+    else {
+        // A single page: neither arrow.
+        Next_Button->SetInteractable(false);
+        Previous_Button->SetInteractable(false);
+    }
     if (Pagination_Text)
         Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), current + 1, PageList.size()));
     for (int page = 0; page <= last; ++page) {
@@ -69,6 +75,12 @@ void PaytablePages::GoToPage(int index) {
         paginationButtonGrp[page]->SetInteractable(page != current);
         paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == current);
     }
+}
+
+void PaytablePages::NextPrevButton(int code) const {
+    if (code < 0 || code > 2) return;
+    Next_Button->SetInteractable(code != 1);
+    Previous_Button->SetInteractable(code != 0);
 }
 
 void PaytablePages::TurnPage(bool next) {

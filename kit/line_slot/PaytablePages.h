@@ -40,6 +40,8 @@ public:
     void GoToPage(int index);
     void TurnPage(bool next);
     int CurrentPage() const { return current; }
+    /// The arrows' state: 0 only next takes taps, 1 only previous, 2 both; any other code changes nothing.
+    void NextPrevButton(int code) const;
 
 private:
     Ref<AudioController> audio;

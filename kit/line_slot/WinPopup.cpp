@@ -46,21 +46,8 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     const float pictureY = !options.showsAmount ? 0 : options.hasBackdrop ? 130 : 90;
     const Place picture = options.picture.value_or(Place{Anchor::Center, {0, pictureY}, {760, 380}});
-    const auto addPicture = [&](Node& parent, std::string name) -> Image& {
-        Image& image =
-            Picture(parent, std::move(name), {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
-        ImageAnimation& frames = image.GetNode().Add<ImageAnimation>();
-        frames.AnimationSpeed = 30;
-        frames.holdAtLastFrame = options.framesHold;
-        return image;
-    };
-    if (options.tierPictures.empty()) Win_Image = addPicture(*card, "Tier");
-    for (const auto& [name, sprite] : options.tierPictures) {
-        Node& tier = Group(*card, name);
-        tier.SetActive(false);
-        addPicture(tier, "Banner").SetSprite(sprite);
-        tierNodes.emplace_back(tier);
-    }
+    Win_Image = Picture(*card, "Tier", {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
+    Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
     const Place plateAt = options.plate.value_or(Place{Anchor::Center, {0, -175}, {720, 160}});
     Node& plate = Panel(*card, "Plate",
                         {.anchor = plateAt.anchor,
@@ -76,9 +63,6 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
         RoundButton(popup, options.exitName,
                     {.anchor = Anchor::Center, .at = {520, 330}, .size = {96, 96}, .icon = "x"})
             .onClick.Add(this, &WinPopup::OnClickMegaWinHide);
-    if (!options.skipButton.empty())
-        TextButton(popup, options.skipButton, {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"})
-            .onClick.Add(this, &WinPopup::OnClickMegaWinHide);
     if (options.headers.empty()) return;
     HederMiscWin =
         Title(*card, "Header", {.at = {0, options.hasBackdrop ? 130 : 90}, .size = {700, 130}, .fontSize = 96});
@@ -89,12 +73,7 @@ void WinPopup::OnClickMegaWinHide() {
     skipped = true;
 }
 
-void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
-    if (!tierNodes.empty()) {
-        const std::size_t shown = std::min(std::size_t(tier) - 1, tierNodes.size() - 1);
-        for (std::size_t index = 0; index < tierNodes.size(); ++index) tierNodes[index]->SetActive(index == shown);
-        return PlayFrames(*tierNodes[shown]->Child(0).Get<Image>(), options.tierPictures[shown].second);
-    }
+void WinPopup::ShowTier(WinTier tier, std::string_view picture) {
     static const std::array<std::string, 5> names{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite, "tier/jackpot",
                                                   "tier/scatter"};
     const std::string_view name = !picture.empty() ? picture
@@ -102,12 +81,7 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
                                                    : std::string_view(names.at(int(tier) - 1));
     if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
-    PlayFrames(*Win_Image, name);
-}
-
-void WinPopup::PlayFrames(Image& image, std::string_view name) {
-    ImageAnimation& frames = image.GetNode().Require<ImageAnimation>();
-    frames.doLoopAnimation = !options.framesHold;
+    ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
     const auto own = std::ranges::find(options.frames, name, [](const auto& entry) { return entry.first; });
     if (own != options.frames.end()) {
         const Frames drawn = Frames::Named(own->second);
@@ -116,8 +90,7 @@ void WinPopup::PlayFrames(Image& image, std::string_view name) {
     } else {
         frames.textureArray = Assets::FindSequence(name);
     }
-    if (options.framesHold) frames.PlayAgain();
-    else frames.StartAnimation();
+    frames.StartAnimation();
 }
 
 Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) {
@@ -135,7 +108,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     double closeAt = closesAt;
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
     WinPopup_Object->SetActive(true);
-    SetPicture(tier, picture);
+    ShowTier(tier, picture);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     if (options.popsIn) PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };

@@ -52,16 +52,10 @@ struct WinPopupOptions {
     /// The sequence that plays over a picture, at the rate that it was drawn for, where it is not the picture's own:
     /// {"tier/big", "popup/big"}.
     std::vector<std::pair<std::string, std::string>> frames = {};
-    /// Each tier's picture, from big on, on a node of its own that shows alone: {"BigWinPopup_Object", "tier/big"}.
-    std::vector<std::pair<std::string, std::string>> tierPictures = {};
-    /// The tier's frames play once and hold their last.
-    bool framesHold = false;
     /// The card grows in as the popup opens.
     bool popsIn = true;
     /// A click as a tap closes the popup.
     bool skipClicks = true;
-    /// With a name, a "SKIP" button of that name under the card, which closes the popup as a tap does.
-    std::string skipButton = {};
     /// Without it nothing but its time closes the popup: no tap, no skip.
     bool skips = true;
     /// Of the amount as it counts.
@@ -99,23 +93,27 @@ public:
     /// Whether the last popup was closed by a tap rather than by its time.
     bool WasSkipped() const { return skipped; }
     const WinPopupOptions& Options() const { return options; }
+    /// The popup's node, for a button of the game's own on it.
+    Node& Popup() const { return *WinPopup_Object; }
 
     Event<> onOpening, onClosed;
 
     inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
                                     MegaWin_Sprite = "tier/mega";
 
-private:
-    void SetPicture(WinTier tier, std::string_view picture);
-    /// The frames of that picture on the image, from their start.
-    void PlayFrames(Image& image, std::string_view name);
+protected:
+    /// Shows the tier's picture, or `picture` in its place, as the popup opens; a game whose tiers have pictures of
+    /// their own on the card overrides it, and hides `TierImage`.
+    virtual void ShowTier(WinTier tier, std::string_view picture);
+    Node& Card() const { return *card; }
+    Image& TierImage() const { return *Win_Image; }
+    Label& AmountText() const { return *Win_Text; }
 
+private:
     WinPopupOptions options;
     Ref<AudioController> audio;
     Ref<Node> WinPopup_Object, card;
     Ref<Image> Win_Image;
-    /// With `tierPictures`.
-    std::vector<Ref<Node>> tierNodes;
     Ref<Label> Win_Text, HederMiscWin;
     Tween TextTween;
     bool skipped = false;

@@ -11,7 +11,7 @@ Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio) {
 
 namespace {
 
-// A frame animation over the reels that stays 3 s, with coins falling behind it; a tap or its button skips it.
+// A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it.
 WinPopupOptions Popup(std::string name) {
     return {.name = std::move(name),
             .closeSeconds = 3,
@@ -30,7 +30,6 @@ WinPopupOptions Popup(std::string name) {
             .picture = Place{Anchor::Center, {0, 40}, {900, 460}},
             .frames = {{"tier/big", "popup/big"}, {"tier/five-of-a-kind", "popup/five"}},
             .popsIn = false,
-            .skipButton = "SkipButton",
             .clock = TimeBase::Real};
 }
 
@@ -39,14 +38,16 @@ WinPopupOptions Popup(std::string name) {
 Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : ui(ui) {
     MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
     MainPopup_Object->SetActive(false);
-    winPopup = node.Add<WinPopup>(node, audio, Popup("WinPopup"));
+    WinPopup_Object = node.Add<WinPopup>(node, audio, Popup("WinPopup"));
     // No skip shortens it.
     WinPopupOptions five = Popup("FiveOfAKindPopup");
     five.skips = false;
-    five.skipButton = {};
-    fiveOfAKindPopup = node.Add<WinPopup>(node, audio, five);
-    for (const Ref<WinPopup>& popup : {winPopup, fiveOfAKindPopup})
+    Five_Of_A_Kind_Object = node.Add<WinPopup>(node, audio, five);
+    for (const Ref<WinPopup>& popup : {WinPopup_Object, Five_Of_A_Kind_Object})
         popup->onOpening.Add(this, [this] { this->ui->RaiseAwards(); });
+    SkipWinAnimation2 =
+        TextButton(WinPopup_Object->Popup(), "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
+    SkipWinAnimation2->onClick.Add(this, [this] { WinPopup_Object->OnClickMegaWinHide(); });
     FreeSpinPopup_Object = Group(node, "FreeSpinPopup", {Anchor::Center, {}, {900, 520}});
     FreeSpinPopup_Object->SetActive(false);
     Panel(*FreeSpinPopup_Object, "Card", {.size = {900, 520}, .radius = 30});
@@ -67,8 +68,8 @@ Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : 
 }
 
 Routine Awards::StartPopupAnim(bool fiveOfAKind) {
-    if (fiveOfAKind) co_await fiveOfAKindPopup->PopulateWin(WinTier::Big, 0, "tier/five-of-a-kind");
-    else co_await winPopup->PopulateWin(WinTier::Big, 0);
+    if (fiveOfAKind) co_await Five_Of_A_Kind_Object->PopulateWin(WinTier::Big, 0, "tier/five-of-a-kind");
+    else co_await WinPopup_Object->PopulateWin(WinTier::Big, 0);
 }
 
 Routine Awards::ShowFreeSpinHitPopup(int spins) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/line_slot/AudioController.h"
+#include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/WinPopup.h"
 
@@ -28,7 +28,9 @@ public:
 
 private:
     Ref<UIManager> ui;
-    Ref<WinPopup> winPopup, fiveOfAKindPopup;
+    Ref<WinPopup> WinPopup_Object, Five_Of_A_Kind_Object;
+    /// The button at the win popup's foot.
+    Ref<Button> SkipWinAnimation2;
     Ref<Node> MainPopup_Object, FreeSpinPopup_Object;
     Ref<Label> Free_Text;
     Ref<Node> m_Title_Image, m_FreeSpinHolder;

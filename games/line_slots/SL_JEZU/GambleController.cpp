@@ -106,7 +106,7 @@ void GambleController::Calling() {
 }
 
 void GambleController::Turning() {
-    audioController->Play("cardTurn");
+    audioController->PlayCardAudio();
     TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
 }
 

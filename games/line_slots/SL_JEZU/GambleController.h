@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AudioController.h"
 #include "kit/card_gamble/CallGamble.h"
-#include "kit/line_slot/AudioController.h"
 
 #include "kit/line_slot/Cabinet.h"
 

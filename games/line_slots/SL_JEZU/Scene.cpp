@@ -35,21 +35,8 @@ Theme Riviera() {
                         .rimWidth = 4});
 }
 
-// Six sources, each with its own clip, so that a win never cuts off the reels or a click: the music, the buttons,
-// the spin button, the running reels on "wl" (where the line-slot round stops them), the win, and the five-of-a-kind
-// and big win on "bonus".
-std::vector<Cue> JetsetCues() {
-    using enum Cue::Kind;
-    return {{"music", {"music"}, Music, "music"},
-            {"spin", {"spin-loop"}, Loop, "wl", 0.7f},
-            {"win", {"win"}, Cut, "win"},
-            {"megaWin", {"fanfare"}, Cut, "bonus"},
-            {"cardTurn", {"card-turn"}, Cut, "win"},
-            {"button", {"click"}, Cut, "button"},
-            {"spinButton", {"spin"}, Cut, "spinButton"}};
-}
-
 CabinetOptions Jetset() {
+    using Sound = AudioController;
     return {.theme = Riviera(),
             .session = {.messageEvents = {"game:init", "result", "gamble:result"},
                         .exitUser = ExitUser::CloseLink,
@@ -60,12 +47,12 @@ CabinetOptions Jetset() {
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .cues = JetsetCues(),
-            // "all" the six, as the interface starts.
-            .sources = {{"bg", {"music"}},
-                        {"button", {"button", "spinButton"}},
-                        {"wl", {"wl", "win", "bonus"}},
-                        {"all", {"music", "button", "spinButton", "wl", "win", "bonus"}}},
+            .sources = {{"bg", {Sound::m_BG_Audio}},
+                        {"button", {Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio}},
+                        {"wl", {Sound::m_Spin_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio}},
+                        {"all",
+                         {Sound::m_BG_Audio, Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio, Sound::m_Spin_Audio,
+                          Sound::m_Win_Audio, Sound::m_Bonus_Audio}}},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "
                                    "multipliers; a manual win may ride on red or black."}};
@@ -147,10 +134,16 @@ void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, Jetset());
-    AudioController& sound = *cabinet.audio;
+    CabinetOptions options = Jetset();
+    Ref<AudioController> sound;
+    options.audio = [&sound](Node& holder) -> Kit::LineSlot::AudioController& {
+        AudioController& made = holder.Add<AudioController>();
+        sound = made;
+        return made;
+    };
+    Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
-    sound.MuteSources("all", false);
+    sound->ToggleMute(false, "all");
     // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.
     const ReelMotion motion{.loopCells = int(Assets::GetSprites("symbol").size()) - 3, .landingCells = 3};
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = cell,
@@ -162,13 +155,13 @@ void BuildScene(Node& root) {
     JetsetControls jetset = BuildHud(cabinet);
     jetset.m_Main_Game_Panel = cabinet.reels->GetNode();
     BuildPaytable(cabinet, jetset);
-    SettingsPanel::Build(*cabinet.game, UIManager::menuCorner, sound,
+    SettingsPanel::Build(*cabinet.game, UIManager::menuCorner, *sound,
                          {*cabinet.game->Find("Paytable"), *cabinet.game->Find("GameExit_Button")});
     // The paytable and the settings wait, as the spin does, while a round runs.
     for (const char* name : {"Paytable", "Settings"})
         cabinet.controls.lockedWithGroup.emplace_back(*cabinet.game->Find(name)->Get<Button>());
-    Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, sound);
-    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), sound, awards);
+    Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, *sound);
+    root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

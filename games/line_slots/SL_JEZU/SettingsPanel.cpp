@@ -68,13 +68,13 @@ void SettingsPanel::CloseSettings() {
 
 void SettingsPanel::ToggleMusic(bool value) {
     isMusic = value;
-    audioController->MuteSources("bg", !value);
+    audioController->ToggleMute(!value, "bg");
 }
 
 void SettingsPanel::ToggleSound(bool value) {
     isSound = value;
-    audioController->MuteSources("button", !value);
-    audioController->MuteSources("wl", !value);
+    audioController->ToggleMute(!value, "button");
+    audioController->ToggleMute(!value, "wl");
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/line_slot/AudioController.h"
+#include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
 
 namespace Platform::Games::SL_JEZU {

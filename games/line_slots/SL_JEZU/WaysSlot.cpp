@@ -236,13 +236,13 @@ Routine WaysSlot::Tail() {
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
         if (m_Is_5_Of_A_Kind) {
-            audioController->Play("megaWin");
+            audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(true);
         } else if (result.winAmount >= 5 * TotalBet()) {
-            audioController->Play("megaWin");
+            audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(false);
         } else {
-            audioController->Play("win");
+            audioController->PlayWinAudio();
         }
     }
     if (IsFreeSpin()) co_await Wait(1);
@@ -291,7 +291,7 @@ void WaysSlot::StopGameOnDisconnect() {
     if (IsFreeSpin()) EndFreeSpinRun();
     PlayStopAnimation(false);
     Textroutine.Stop();
-    audioController->Stop("spin");
+    audioController->PlaySpinAudio(false);
 }
 
 } // namespace Platform::Games::SL_JEZU

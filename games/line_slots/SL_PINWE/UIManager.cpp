@@ -10,7 +10,45 @@ constexpr float normalWinSeconds = 3;
 constexpr float freeSpinSeconds = 6;
 constexpr float featureEndSeconds = 6;
 
+SkeletalAnimController& AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size) {
+    Image& banner = Picture(popup, std::move(name), {.at = at, .size = size, .sprite = sprite});
+    return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
+}
+
 } // namespace
+
+FairgroundWinPopup::FairgroundWinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options)
+    : WinPopup(parent, audio, options), sounds(audio), WinText_text(AmountText()) {
+    TierImage().GetNode().SetActive(false);
+    const auto tier = [this](std::string name, std::string sprite, Ref<Node>& object,
+                             Ref<SkeletalAnimController>& anim) {
+        object = Group(Card(), std::move(name));
+        anim = AddBanner(*object, "Banner", std::move(sprite), {0, 130}, {900, 420});
+        object->SetActive(false);
+    };
+    tier("BigWinPopup_Object", "tier/big", BigWinPopup_Object, BigWin_Anim);
+    tier("GreatWinPopup_Object", "tier/great", GreatWinPopup_Object, GreatWin_Anim);
+    tier("MegaWinPopup_Object", "tier/mega", MegaWinPopup_Object, MegaWin_Anim);
+    onClosed.Add(this, &FairgroundWinPopup::OnClickWinHide);
+}
+
+void FairgroundWinPopup::ShowTier(WinTier tier, std::string_view /*picture*/) {
+    const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
+        popup->SetActive(true);
+        anim.Stop();
+        anim.Play(false);
+    };
+    if (tier == WinTier::Mega) show(MegaWinPopup_Object, *MegaWin_Anim);
+    else if (tier == WinTier::Huge) show(GreatWinPopup_Object, *GreatWin_Anim);
+    else if (tier == WinTier::Big) show(BigWinPopup_Object, *BigWin_Anim);
+}
+
+void FairgroundWinPopup::OnClickWinHide() {
+    sounds->StopWLAaudio();
+    for (const Ref<Node>& banner : {MegaWinPopup_Object, BigWinPopup_Object, GreatWinPopup_Object})
+        banner->SetActive(false);
+    WinText_text->SetText("0");
+}
 
 UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds) {
     return cabinet.features->Add<UIManager>(cabinet, WinDescription_text, bonusSounds);
@@ -153,49 +191,36 @@ Node& UIManager::AddPopup(std::string name) {
     return popup;
 }
 
-SkeletalAnimController& UIManager::AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size) {
-    Image& banner = Picture(popup, std::move(name), {.at = at, .size = size, .sprite = sprite});
-    return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
-}
-
-// Over the game's shade: the tier's banner plays once and holds, the amount counts for 1 s, and the popup goes 3 s
-// after it opened, or at a tap. The timed close takes whatever win popup shows by then, this one or a later one.
+// Over the game's shade: the amount counts for 1 s, and the popup goes 3 s after it opened, or at a tap. The timed
+// close takes whatever win popup shows by then, this one or a later one.
 void UIManager::BuildWinPopups() {
     MainPopup_Object = AddPopup("MainPopup");
     Backdrop(*MainPopup_Object, "Shade", {.color = shade});
 
     Node& awards = core->Awards();
-    winPopup = awards.Add<WinPopup>(
-        awards, *audio,
-        WinPopupOptions{.countSeconds = 1,
-                        .closeSeconds = winCloseSeconds,
-                        .backdrop = shade,
-                        .raysSize = 1100,
-                        .timedCloseClicks = false,
-                        .shower = {},
-                        .rays = Assets::GetColor("accent"),
-                        .plateFill = Rgb(0x4a044e, 0.94f),
-                        .plate = Place{Anchor::Center, {0, -180}, {640, 150}},
-                        .plateRadius = 75,
-                        .plateBorderWidth = 6,
-                        .amountName = "WinText",
-                        .amountSize = {600, 120},
-                        .amountFontSize = 100,
-                        .skipName = "WinHideBtn",
-                        .skipLog = {},
-                        .picture = Place{Anchor::Center, {0, 130}, {900, 420}},
-                        .frames = {{"tier/big", "pop/big"}, {"tier/great", "pop/great"}, {"tier/mega", "pop/mega"}},
-                        .tierPictures = {{"BigWinPopup_Object", "tier/big"},
-                                         {"GreatWinPopup_Object", "tier/great"},
-                                         {"MegaWinPopup_Object", "tier/mega"}},
-                        .framesHold = true,
-                        .popsIn = false,
-                        .skipClicks = false,
-                        .amountFormat = "F2",
-                        .clock = TimeBase::Game,
-                        .skipKeepsTimedClose = true});
+    winPopup = awards.Add<FairgroundWinPopup>(awards, *audio,
+                                              WinPopupOptions{.countSeconds = 1,
+                                                              .closeSeconds = winCloseSeconds,
+                                                              .backdrop = shade,
+                                                              .raysSize = 1100,
+                                                              .timedCloseClicks = false,
+                                                              .shower = {},
+                                                              .rays = Assets::GetColor("accent"),
+                                                              .plateFill = Rgb(0x4a044e, 0.94f),
+                                                              .plate = Place{Anchor::Center, {0, -180}, {640, 150}},
+                                                              .plateRadius = 75,
+                                                              .plateBorderWidth = 6,
+                                                              .amountName = "WinText",
+                                                              .amountSize = {600, 120},
+                                                              .amountFontSize = 100,
+                                                              .skipName = "WinHideBtn",
+                                                              .skipLog = {},
+                                                              .popsIn = false,
+                                                              .skipClicks = false,
+                                                              .amountFormat = "F2",
+                                                              .clock = TimeBase::Game,
+                                                              .skipKeepsTimedClose = true});
     winPopup->onOpening.Add(this, [this] { core->RaiseAwards(); });
-    winPopup->onClosed.Add(this, [this] { audio->StopWLAaudio(); });
 }
 
 void UIManager::BuildFeaturePopups() {
