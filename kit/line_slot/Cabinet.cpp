@@ -59,15 +59,22 @@ LineSteppers AddLineSteppers(Cabinet& cabinet, Vec2 at, float gap) {
     return steppers;
 }
 
-ControlLayout ControlBar::AlongBar() {
-    return {.balance = OnBar(-680, {290, 104}),
-            .lineBet = OnBar(-440, {170, 104}),
-            .totalBet = OnBar(-170, {190, 104}),
-            .win = OnBar(290, {330, 104}),
-            .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
-            .autoSpin = OnBar(660, {92, 92}),
-            .maxBet = OnBar(64, {84, 84}),
-            .turbo = OnBar(550, {92, 92})};
+ControlBar ControlBar::AlongBar(Color top, Color bottom, Color rim) {
+    return {.top = top,
+            .bottom = bottom,
+            .rim = rim,
+            .height = 154,
+            .layout = {.balance = OnBar(-680, {290, 104}),
+                       .lineBet = OnBar(-440, {170, 104}),
+                       .totalBet = OnBar(-170, {190, 104}),
+                       .win = OnBar(290, {330, 104}),
+                       .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
+                       .autoSpin = OnBar(660, {92, 92}),
+                       .maxBet = OnBar(64, {84, 84}),
+                       .turbo = OnBar(550, {92, 92})},
+            .menu = OnBar(-890, {92, 92}),
+            .menuStep = {0, 125},
+            .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}};
 }
 
 ControlBar ControlBar::BelowReels(Color top, Color bottom, Color rim) {

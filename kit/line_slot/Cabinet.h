@@ -80,9 +80,10 @@ LineSteppers AddLineSteppers(Cabinet& cabinet, Vec2 at, float gap);
 /// A strip across the foot of the screen, from `top` down to `bottom` and rimmed in `rim`, with the controls of
 /// `layout` on or over it, the menu's opener at `menu` and the way out at `exit`.
 struct ControlBar {
-    /// The usual places along the bar: the balance, the bets and the win on it, the spin at its right end, over its
-    /// top edge, and auto spin, turbo and max bet between them.
-    static ControlLayout AlongBar();
+    /// A bar 154 high with the usual places along it: the balance, the bets and the win on it, the spin at its right
+    /// end, over its top edge, auto spin, turbo and max bet between them, the menu's opener at its left end, its items
+    /// rising from it, and the way out in the top right corner.
+    static ControlBar AlongBar(Color top, Color bottom, Color rim);
     /// The bets, auto spin and turbo on the row below the reels, `ControlLayout::Below`, without max bet: the total bet
     /// left of the middle and turbo right of it, the spin between; the line bet and auto spin are the game's to place.
     static ControlBar BelowReels(Color top, Color bottom, Color rim);

@@ -67,18 +67,11 @@ CabinetOptions HotlineCabinet() {
 }
 
 void BuildBar(Cabinet& cabinet) {
-    ControlLayout layout = ControlBar::AlongBar();
-    layout.freeSpins = {Anchor::Center, {540, -292}, {330, 120}};
-    layout.spinStyle = ButtonStyle::Main(Rgb(0xe0207f));
-    layout.freeSpinsCaption = "RESPINS";
-    BuildControlBar(cabinet, {.top = Rgb(0x2a1048, 0.94f),
-                              .bottom = Rgb(0x0e0519, 0.96f),
-                              .rim = Rgb(0x35e0d0),
-                              .height = 154,
-                              .layout = layout,
-                              .menu = ControlBar::OnBar(-890, {92, 92}),
-                              .menuStep = {0, 125},
-                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
+    ControlBar bar = ControlBar::AlongBar(Rgb(0x2a1048, 0.94f), Rgb(0x0e0519, 0.96f), Rgb(0x35e0d0));
+    bar.layout.freeSpins = {Anchor::Center, {540, -292}, {330, 120}};
+    bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xe0207f));
+    bar.layout.freeSpinsCaption = "RESPINS";
+    BuildControlBar(cabinet, bar);
 }
 
 // The pays on the first page, the special symbols and the respins on the second.

@@ -33,17 +33,11 @@ Theme Lacquer() {
 }
 
 void BuildBar(Cabinet& cabinet) {
-    ControlLayout layout = ControlBar::AlongBar();
-    layout.freeSpins = {Anchor::Center, {845, 60}, {200, 170}};
-    layout.spinStyle = ButtonStyle::Main(Rgb(0x14a86a));
-    BuildControlBar(cabinet, {.top = Rgb(0x3a0708, 0.94f),
-                              .bottom = Rgb(0x140203, 0.96f),
-                              .rim = Rgb(0xe0a92c),
-                              .height = 154,
-                              .layout = layout,
-                              .menu = ControlBar::OnBar(-890, {92, 92}),
-                              .menuStep = {0, 150},
-                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
+    ControlBar bar = ControlBar::AlongBar(Rgb(0x3a0708, 0.94f), Rgb(0x140203, 0.96f), Rgb(0xe0a92c));
+    bar.layout.freeSpins = {Anchor::Center, {845, 60}, {200, 170}};
+    bar.layout.spinStyle = ButtonStyle::Main(Rgb(0x14a86a));
+    bar.menuStep = {0, 150};
+    BuildControlBar(cabinet, bar);
 }
 
 void BuildPaytable(Paytable& paytable) {
