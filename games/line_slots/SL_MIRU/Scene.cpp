@@ -153,7 +153,7 @@ void BuildScene(Node& root) {
     PinataMeters& meters = PinataMeters::Build(content);
     JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
     AddTitle(content, {770, 150}, {340, 170});
-    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
+    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}}, {.fill = Rgb(0x1c0630, 0.75f)});
     const std::vector<Ref<Button>> lockedByFeatures = BuildBar(cabinet);
     BuildPaytable(cabinet);
 
