@@ -151,8 +151,10 @@ void BuildScene(Node& root) {
     LinkBonusController& link =
         LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
     PinataMeters& meters = PinataMeters::Build(content);
-    JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
-    AddTitle(content, {770, 150}, {340, 170});
+    // The jackpots and the title rise to their places after the opening, and leave lower than the reels for a feature.
+    Node& raised = Group(content, "MoveUpAfterIntro");
+    JackpotBoard& jackpots = JackpotBoard::Build(raised, {.at = {-770, -30}, .size = {300, 600}});
+    AddTitle(raised, {770, 150}, {340, 170});
     Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}}, {.fill = Rgb(0x1c0630, 0.75f)});
     const std::vector<Ref<Button>> lockedByFeatures = BuildBar(cabinet);
     BuildPaytable(cabinet);
@@ -162,7 +164,7 @@ void BuildScene(Node& root) {
     jackpots.Mirror(wheel.TierTexts());
     JackpotPick& pick = JackpotPick::Build(features, *cabinet.audio);
     cabinet.ui->AddBonusExit(pick.GetNode());
-    FeatureStage& stage = FeatureStage::Build(features, content, reels, link.GetNode(),
+    FeatureStage& stage = FeatureStage::Build(features, content, raised, reels, link.GetNode(),
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
     shows.HideAtJackpotEnd(pick.Token());

@@ -307,10 +307,14 @@ test("home leaves at once; the menu's exit asks first", async (t) => {
 test("a pinata sways with its stage, and burst it bursts again and again until its feature ends", async (t) => {
   const game = await start(t);
   const red = () => game.node("RedPinata/Picture");
-  const first = await red();
-  await game.step(0.2);
+  const turns = async () => {
+    const { frame } = await red();
+    return game.timeUntil(async () => (await red()).frame !== frame);
+  };
+  await turns();
   assert.equal((await red()).sprite, "pinata/red/0");
-  assert.notEqual((await red()).frame, first.frame);
+  // A frame shows for a 24th of a second times the frame count over 5: the 24 frames of the first stage 0.2 s each.
+  near(await turns(), 0.2, 0.03);
   await spin(game, "jackpot pick");
   await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
   // One burst lasts 0.75 s; well after it the pinata still bursts rather than holding a frame.
@@ -346,14 +350,17 @@ test("the opening swings the three pinatas in and out, then raises the game and 
   const game = await start(t);
   const y = async (path) => (await game.node(path)).position.y;
   const rest = await y("GameContent");
+  const raised = () => y("MoveUpAfterIntro");
+  const lowered = await raised();
   assert.equal(await game.visible("PinataTrio/redPinata"), true);
   // 1.5 s of the swing, a hold of 3 s, then 0.8 s for the content and 0.9 s for the pinatas.
   near(await game.timeUntil(async () => !(await game.visible("PinataTrio"))), 5.3, 0.3);
   const low = await y("RedPinata");
   await game.step(1.5);
   near((await y("RedPinata")) - low, 250, 1);
-  // The content rose 550 to its place.
+  // The content rose 550 to its place, and the jackpots and the title 275 more.
   near((await y("GameContent")) - rest, 550, 1);
+  near((await raised()) - lowered, 275, 1);
 
   await game.leave();
   await game.enter();
