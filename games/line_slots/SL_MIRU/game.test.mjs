@@ -1,4 +1,4 @@
-import { checkFeatureExit, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkFeatureExit, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
@@ -488,5 +488,27 @@ test("the link bonus hangs the spins left in a small frame beside the burst blue
   await game.rest();
   assert.equal(await game.visible("SmallReelFrame"), false);
   assert.equal(await game.visible("RedPinata"), true);
+  await game.checkBalance();
+});
+
+test("the stake counts down in 0.8 s once the columns have started; a spin win counts up in three decimals for 1 s, grown to 1.2, and goes 0.5 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "ways win");
+  // The five columns start 0.1 s apart, and then the count begins.
+  await game.step(0.45);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  await game.step(0.45);
+  const counting = Number(await game.text("Balance/Value"));
+  assert.ok(counting > 999.9 && counting < 1000, `${counting} counts down`);
+  await game.step(0.45);
+  assert.equal(await game.text("Balance/Value"), "999.900");
+  await game.untilVisible("SpinWin", { within: 6 });
+  await game.step(1.05);
+  const amount = await game.text("SpinWin/Amount");
+  assert.match(amount, /^\d+\.\d{3}$/);
+  assert.equal(await game.text("Win/Value"), amount);
+  near(Object.values((await game.node("SpinWin")).scale)[0], 1.2, 0.02);
+  near(await timeToHide(game, "SpinWin"), 0.45, 0.1);
+  await game.rest();
   await game.checkBalance();
 });

@@ -178,3 +178,27 @@ test("a hand-off whose address is not absolute opens the disconnection popup", a
   await refused.tap("DisconnectPopup/Ok");
   await refused.untilLeft();
 });
+
+test("the opening pops the content and fades the wild reel's frame before the controls open; a jackpot draws no line", async (t) => {
+  const game = await start(t, { ready: false });
+  await game.untilVisible("FreeSpinFrame", { within: 10 });
+  // The pop lasts 2.3 s and the frame's fade 0.4 s.
+  const opened = await game.timeUntil(() => game.tappable("Spin"));
+  assert.ok(opened > 1.5 && opened < 2.8, `${opened} s`);
+  assert.equal(await game.visible("FreeSpinFrame"), false);
+  await spin(game, "jackpot");
+  await game.rest();
+  for (const line of [1, 2, 3, 4, 5]) assert.equal(await game.visible(`PayoutLine${line}`), false);
+  assert.ok(Number(await game.text("Win/Value")) > 0);
+  await game.checkBalance();
+});
+
+test("unanswered pings open the popup at the 2nd with 2/5, count on, and lose the link at the 5th", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 6 });
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "2/5");
+  await game.step(2);
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "3/5");
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+});
