@@ -3,9 +3,9 @@ import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 /** The celebrations, pictured once their amount has grown to its size and counted up to the win. */
 const celebrations = ["BonusWin", "JackpotWin"];
 /** The features' screens, pictured once they have shown for so long: the wheel as it turns, the grid as cells lock. */
-const features = { wheel: ["WheelBonus/Wheel", 2.5], link: ["LinkBonus/Cell0_0", 4] };
+const features = { wheel: ["WheelBonus/Wheel", 2.5], link: ["LinkBonus/Cell0_0", 8] };
 /** A round whose feature was pictured keeps that picture rather than the celebration that ends it. */
-const featureStands = 40;
+const featureStands = 150;
 
 async function pictureFeature(game) {
   game.featureSince ??= {};

@@ -1,16 +1,16 @@
 import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
 /** A round of free spins is pictured by its wild reel at work, not by the celebrations that end the run. */
-const runStands = 40;
+const runStands = 150;
 
 export default {
   ...lineSlotPlayer,
   /** The shows are pictured as they count: the big win, the trigger's title and the run's total. */
   async assist(game) {
-    if (await game.visible("SpecialReel")) {
+    if (await game.visible("SpecialReel/Case")) {
       game.specialSince ??= game.time;
       // The second free spin's reels, as they come to rest beside the wild reel.
-      if (!game.runPictured && game.time - game.specialSince >= 6) {
+      if (!game.runPictured && game.time - game.specialSince >= 4) {
         game.runPictured = game.time;
         return game.atHeight();
       }
