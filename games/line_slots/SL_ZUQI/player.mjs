@@ -8,7 +8,8 @@ export default {
   /** The shows are pictured as they count: the big win, the trigger's title and the run's total. */
   async assist(game) {
     if (await game.visible("SpecialReel/Case")) {
-      game.specialSince ??= game.time;
+      // A new run: the last one's picture has been taken.
+      if (game.specialSince === undefined) Object.assign(game, { specialSince: game.time, runPictured: undefined });
       // The second free spin's reels, as they come to rest beside the wild reel.
       if (!game.runPictured && game.time - game.specialSince >= 4) {
         game.runPictured = game.time;
