@@ -65,6 +65,19 @@ void JackpotBoard::UpdateBetDisplay(double bet) {
 WinShows& WinShows::Build(Node& awards, GameAudio& audio) { return awards.Add<WinShows>(awards, audio); }
 
 WinShows::WinShows(Node& awards, GameAudio& audio) : audio(audio) {
+    // A splash of coins behind the spin win, once as it opens.
+    Node& splash = awards.AddChild("SpinWinCoinSplash", {.at = {0, 40}});
+    SpinWinCoinSplash = splash.Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("symbol/2")},
+                                                              .burst = 18,
+                                                              .life = {0.9f, 1.3f},
+                                                              .area = {300, 60},
+                                                              .direction = {20, 160},
+                                                              .speed = {520, 820},
+                                                              .gravity = {0, -1100},
+                                                              .size = {56, 86},
+                                                              .tumble = {200, 400},
+                                                              .fadeOut = 0.35f});
+    splash.SetActive(false);
     spinWin = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}});
     spinWin->SetActive(false);
     Text(*spinWin, "Caption", {.at = {0, 50}, .size = {400, 40}, .text = "WIN", .fontSize = 34});
@@ -85,6 +98,7 @@ Routine WinShows::ShowSpinWin(double win, Label& winField) {
     onOpening.Raise();
     spinWin->SetActive(true);
     spinWin->SetScale(1);
+    SpinWinCoinSplash->GetNode().SetActive(true);
     Tweens::Scale(*spinWin, 1.2f, 1).SetEase(Ease::OutQuad);
     audio->Play("win");
     CountUp(this, winField, win, 1);
@@ -96,6 +110,7 @@ Routine WinShows::ShowSpinWin(double win, Label& winField) {
 void WinShows::HideSpinWin() {
     Tweens::Kill(*spinWin);
     spinWin->SetActive(false);
+    SpinWinCoinSplash->GetNode().SetActive(false);
     spinWinText->SetText("");
 }
 

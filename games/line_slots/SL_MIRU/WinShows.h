@@ -48,6 +48,7 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> spinWin, bonusWin, jackpotWin;
     Ref<Label> spinWinText, bonusWinText, jackpotWinText;
+    Ref<Particles> SpinWinCoinSplash;
     Ref<Image> bonusTier, jackpotTier;
     std::vector<Ref<Node>> hiddenAtJackpotEnd;
 };

@@ -1,4 +1,4 @@
-import { checkFeatureExit, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkFeatureExit, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
@@ -503,12 +503,50 @@ test("the stake counts down in 0.8 s once the columns have started; a spin win c
   await game.step(0.45);
   assert.equal(await game.text("Balance/Value"), "999.900");
   await game.untilVisible("SpinWin", { within: 6 });
-  await game.step(1.05);
+  assert.equal(await game.visible("SpinWinCoinSplash"), true, "coins splash behind it");
+  await game.step(0.3);
+  await game.step(0.75);
   const amount = await game.text("SpinWin/Amount");
   assert.match(amount, /^\d+\.\d{3}$/);
   assert.equal(await game.text("Win/Value"), amount);
   near(Object.values((await game.node("SpinWin")).scale)[0], 1.2, 0.02);
   near(await timeToHide(game, "SpinWin"), 0.45, 0.1);
+  assert.equal(await game.visible("SpinWinCoinSplash"), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a pinata grows at a third and two thirds of its threshold, counted in whole numbers, and a meter that drops keeps it", async (t) => {
+  const game = await start(t);
+  const stageOf = async () => Number((await game.node("RedPinata/Picture")).sprite.match(/pinata\/red\/(\d)/)?.[1]);
+  // Of 20: 20 × 33 / 100 = 6 and 20 × 66 / 100 = 13, the remainders dropped.
+  for (const [red, stage] of [
+    [5, 0],
+    [6, 1],
+    [12, 1],
+    [13, 2],
+    [3, 2],
+  ]) {
+    shape(game, "SPIN", (answer) => {
+      answer.payload.meters = { greenMeter: 0, redMeter: red, blueMeter: 0 };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("RedPinata/Count"), `${red}/20`);
+    assert.equal(await stageOf(), stage, `a red meter of ${red}`);
+  }
+});
+
+test("with the sound switched off no sound of a spin plays, and the music plays on", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "coins");
+    await game.rest();
+  });
+  assert.deepEqual(clips, []);
+  assert.ok(
+    (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
+    "the music",
+  );
 });

@@ -158,7 +158,8 @@ void BuildScene(Node& root) {
     wildReel.GetNode()["Frame"].SetActive(false);
     Image& freeFrame =
         Picture(content, "FreeSpinFrame",
-                {.at = window, .size = cell * Vec2(3, 5) + 150.0f, .sprite = "frame-free", .fit = Fit::Stretch});
+                // Its lamps stand clear of the line buttons at its sides and of the bet captions under it.
+                {.at = window, .size = cell * Vec2(3, 5) + Vec2{80, 50}, .sprite = "frame-free", .fit = Fit::Stretch});
     const LogoPlaces logos = BuildLogos(content);
     // Over the reels, the middle glow over the wild reel too.
     middleGlow.SetAsLastSibling();

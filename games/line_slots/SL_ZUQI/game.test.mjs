@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
@@ -201,4 +203,38 @@ test("unanswered pings open the popup at the 2nd with 2/5, count on, and lose th
   await game.step(2);
   assert.equal(await game.text("ReconnectPopup/Attempts"), "3/5");
   await game.untilVisible("DisconnectPopup", { within: 6 });
+});
+
+test("the host's focus message, on the game's clock: 59 s away changes nothing, 60 s closes the link", async (t) => {
+  const game = await start(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.play("loss");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(60.5);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+});
+
+test("a stored sound switch of 0 silences every sound of a spin; the bets wrap at both ends", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 0 }));
+  const game = await start(t, { dataDir });
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "one line");
+    await game.rest();
+  });
+  assert.deepEqual(clips, []);
+  const total = () => game.text("TotalBet/Value");
+  const first = await total();
+  await game.tap("BetMinus");
+  const last = await total();
+  assert.notEqual(last, first);
+  await game.tap("BetPlus");
+  assert.equal(await total(), first, "from the last to the first");
+  await game.tap("MaxBet");
+  assert.equal(await total(), last);
 });
