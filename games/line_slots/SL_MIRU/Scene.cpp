@@ -166,7 +166,7 @@ void BuildScene(Node& root) {
     cabinet.ui->AddBonusExit(pick.GetNode());
     FeatureStage& stage = FeatureStage::Build(features, content, raised, reels, link.GetNode(),
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
-    WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
+    WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.controls.TotalWin_text, *cabinet.audio);
     shows.HideAtJackpotEnd(pick.Token());
     cabinet.AnimateButtons({});
     root.Add<PinataSlot>(cabinet, Rules(),

@@ -193,6 +193,7 @@ void BuildScene(Node& root) {
         .FreeSpinSlotMachine = freeFrame.GetNode()};
 
     Node& awards = cabinet.ui->Awards();
+    Node& splash = CoinSplash(awards, {0, -250}, Assets::GetSprite("coin"));
     Node& spinWin = Panel(awards, "SpinWin",
                           {.at = {0, -250},
                            .size = {600, 170},
@@ -209,7 +210,8 @@ void BuildScene(Node& root) {
                                                                       .loopCue = "",
                                                                       .stopCue = "",
                                                                       .startCue = "normalIcon",
-                                                                      .growTo = 1.2f});
+                                                                      .growTo = 1.2f,
+                                                                      .splash = splash});
     Celebrations& celebrations = Celebrations::Build(awards, *cabinet.audio, motion, logos);
     celebrations.onOpening.Add(cabinet.ui.Get(), [ui = cabinet.ui] { ui->RaiseAwards(); });
     parts.celebrations = celebrations;

@@ -238,3 +238,17 @@ test("a stored sound switch of 0 silences every sound of a spin; the bets wrap a
   await game.tap("MaxBet");
   assert.equal(await total(), last);
 });
+
+test("a spin win counts up for 1 s over a splash of coins, grown to 1.2, and goes 0.5 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.untilVisible("SpinWin", { within: 6 });
+  assert.equal(await game.visible("SpinWinCoinSplash"), true);
+  await game.step(1.02);
+  near(await scale(game, "SpinWin"), 1.2, 0.02);
+  assert.equal(await game.text("SpinWin/Amount"), await game.text("Win/Value"));
+  near(await timeToHide(game, "SpinWin"), 0.48, 0.1);
+  assert.equal(await game.visible("SpinWinCoinSplash"), false);
+  await game.rest();
+  await game.checkBalance();
+});
