@@ -550,3 +550,28 @@ test("with the sound switched off no sound of a spin plays, and the music plays 
     "the music",
   );
 });
+
+test("auto spin waits 0.2 s after a losing spin and 1.2 s after a winning one", async (t) => {
+  const game = await start(t);
+  const win = (amount) =>
+    shape(game, "SPIN", (answer) =>
+      Object.assign(answer.payload, { winAmount: amount, waysWins: [], coinWins: [], pendingFeatures: [] }),
+    );
+  const sent = () => game.server.requests.length;
+  game.server.force("loss");
+  game.server.force("loss");
+  game.server.force("loss");
+  win(0);
+  await game.tap("AutoSpin");
+  await game.until(() => sent() === 1);
+  win(0.1);
+  // The last column lands in 0.5 s; then the pause, and the next spin's five columns start 0.1 s apart before it asks.
+  await timeToStop(game, 4);
+  near(await game.timeUntil(() => sent() === 2), 0.5 + 0.2 + 0.5, 0.12);
+  await timeToStop(game, 4);
+  // A win of one bet: its count of 1 s and half a second, then the pause.
+  near(await game.timeUntil(() => sent() === 3), 0.5 + 1.5 + 1.2 + 0.5, 0.15);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -252,3 +252,23 @@ test("a spin win counts up for 1 s over a splash of coins, grown to 1.2, and goe
   await game.rest();
   await game.checkBalance();
 });
+
+test("auto spin waits 2 s after a losing spin and 3 s after a winning one", async (t) => {
+  const game = await start(t);
+  const sent = () => spins(game).length;
+  game.server.force("loss");
+  game.server.force("one line");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sent() === 1);
+  await timeToStop(game, 2);
+  // The last column's landing, the pause, and the next spin's three columns 0.1 s apart before it asks.
+  const afterLoss = await game.timeUntil(() => sent() === 2);
+  assert.ok(afterLoss > 2.3 && afterLoss < 2.9, `${afterLoss} s after a loss`);
+  await timeToStop(game, 2);
+  const afterWin = await game.timeUntil(() => sent() === 3);
+  assert.ok(afterWin - afterLoss > 0.9 && afterWin - afterLoss < 2.6, `${afterWin} s after a win`);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
