@@ -168,7 +168,8 @@ void BuildScene(Node& root) {
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.controls.TotalWin_text, *cabinet.audio);
     shows.HideAtJackpotEnd(pick.Token());
-    cabinet.AnimateButtons({});
+    // Pressed, a button shrinks to 0.8; under the pointer it grows by a tenth; each in 0.2 s.
+    cabinet.AnimateButtons({.hovered = 1.1f});
     root.Add<PinataSlot>(cabinet, Rules(),
                          FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker, lockedByFeatures});
 }

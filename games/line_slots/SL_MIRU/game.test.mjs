@@ -575,3 +575,42 @@ test("auto spin waits 0.2 s after a losing spin and 1.2 s after a winning one", 
   await game.rest();
   await game.checkBalance();
 });
+
+test("a jackpot ways win celebrates its tier for 3.5 s, its amount counting from 1.86 s; the bets wrap at both ends", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot ways win");
+  await game.untilVisible("JackpotWin", { within: 10 });
+  assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/major");
+  // A frame after it opens, the amount shrinks to nothing, and grows back 1.86 s later.
+  await game.frames(2);
+  assert.equal((await game.node("JackpotWin/Amount")).scale.x, 0);
+  await game.step(1.75);
+  assert.equal((await game.node("JackpotWin/Amount")).scale.x, 0, "the amount waits 1.86 s");
+  await game.step(0.3);
+  assert.ok((await game.node("JackpotWin/Amount")).scale.x > 0);
+  near(await game.timeUntil(async () => !(await game.visible("JackpotWin"))), 3.5 - 2.1, 0.1);
+  await game.rest();
+
+  const bet = () => game.text("TotalBet/Value");
+  const first = await bet();
+  await game.tap("BetMinus");
+  const last = await bet();
+  assert.notEqual(last, first);
+  await game.tap("BetPlus");
+  assert.equal(await bet(), first, "from the last to the first");
+  await game.tap("MaxBet");
+  assert.equal(await bet(), last);
+  await game.checkBalance();
+});
+
+test("a button grows by a tenth in 0.2 s while the pointer is over it, and shrinks back as it leaves", async (t) => {
+  const game = await start(t);
+  const size = async () => (await game.node("BetPlus")).scale.x;
+  const rest = await size();
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await size(), rest * 1.1, 0.01);
+  await game.hover("Balance");
+  await game.step(0.25);
+  near(await size(), rest, 0.01);
+});
