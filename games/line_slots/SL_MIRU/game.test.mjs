@@ -610,7 +610,7 @@ test("a button grows by a tenth in 0.2 s while the pointer is over it, and shrin
   await game.hover("BetPlus");
   await game.step(0.25);
   near(await size(), rest * 1.1, 0.01);
-  await game.hover("Balance");
+  await game.hover("BetMinus");
   await game.step(0.25);
   near(await size(), rest, 0.01);
 });
