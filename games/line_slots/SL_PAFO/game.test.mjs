@@ -235,3 +235,30 @@ test("free spins won in auto spin pause it for the run, which then starts it aga
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+test("the paytable's own button opens it without the backdrop, turns a page at each press and closes past the last", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    for (const index of [0, 1, 2]) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+    return -1;
+  };
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup"), true);
+  assert.equal(await game.visible("Backdrop"), false);
+  assert.equal(await page(), 0);
+  await game.tap("Menu/Paytable");
+  assert.equal(await page(), 1);
+  await game.tap("Menu/Paytable");
+  assert.equal(await page(), 2);
+  // The arrows wrap around and keep it open.
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await page(), 0);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), 2);
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.tap("Menu/Paytable");
+  assert.equal(await page(), 0);
+});
