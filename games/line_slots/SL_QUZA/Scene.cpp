@@ -42,27 +42,45 @@ Theme Embers() {
                         .rimWidth = 4});
 }
 
-CabinetOptions EmberCabinet() {
-    using enum Cue::Kind;
-    return {
-        .theme = Embers(),
-        .session = {.exitUser = ExitUser::LeaveGame,
-                    .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-                    .background = {.source = FocusSource::HostMessage},
-                    .everyInitLiftsBlocker = true},
-        .orientation = {.transitionDuration = 0.5f,
-                        .waitForRotation = 0,
-                        .portraitWhenTall = true,
-                        .portraitReference = {1080, 2340}},
-        .twoLayouts = true,
-        .cues = {{"bonusStart", {"fanfare"}, Cut, "wl"},
-                 {"fireBlast", {"explosion"}, Cut, "wl"},
-                 {"fireWhoose", {"whoosh"}, Cut, "wl"},
-                 {"bonusSpin", {"roll"}, Cut, "wl"},
-                 {"megaWin", {"big-win"}, Cut, "wl"}},
-        .interface = {
-            .winPopup = {
-                .countSeconds = 5, .closeSeconds = 3, .shower = "fx/coin", .clock = TimeBase::Real, .cue = "megaWin"}}};
+/// The settings' music and sound switches: each first lifts the mute of a lost focus, then mutes its groups of the
+/// sound, the music "bg", the sound "button" and "wl".
+struct EmberSwitches {
+    Ref<AudioController> sound;
+    bool isMusicMuted = false, isSoundMuted = false;
+
+    void Toggle(bool& muted, bool on) {
+        sound->PlayButtonAudio();
+        sound->ReleaseFocusMute();
+        muted = !on;
+        sound->ToggleMute(isMusicMuted, "bg");
+        sound->ToggleMute(isSoundMuted, "button");
+        sound->ToggleMute(isSoundMuted, "wl");
+    }
+};
+
+CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
+    return {.theme = Embers(),
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                        .background = {.source = FocusSource::HostMessage},
+                        .everyInitLiftsBlocker = true},
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 0,
+                            .portraitWhenTall = true,
+                            .portraitReference = {1080, 2340}},
+            .twoLayouts = true,
+            .interface = {.musicSwitch = [switches](bool on) { switches->Toggle(switches->isMusicMuted, on); },
+                          .soundSwitch = [switches](bool on) { switches->Toggle(switches->isSoundMuted, on); },
+                          .winPopup = {.countSeconds = 5,
+                                       .closeSeconds = 3,
+                                       .shower = "fx/coin",
+                                       .clock = TimeBase::Real,
+                                       .cue = "megaWin"}},
+            .audio = [switches](Node& holder) -> LineSlot::AudioController& {
+                AudioController& made = holder.Add<AudioController>();
+                switches->sound = made;
+                return made;
+            }};
 }
 
 EmberParts BuildHud(Cabinet& cabinet) {
@@ -231,7 +249,8 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, EmberCabinet());
+    const auto switches = std::make_shared<EmberSwitches>();
+    Cabinet cabinet = BuildCabinet(root, EmberCabinet(switches));
     // Fireballs fall down both sides of the backdrop, behind everything else.
     Node& fireballs = Group(*cabinet.game, "Fireballs");
     FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(
@@ -244,6 +263,7 @@ void BuildScene(Node& root) {
                                                                               }}});
     Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});
     EmberParts parts = BuildHud(cabinet);
+    parts.sound = switches->sound;
     parts.GameTitle = title.GetNode();
     BuildFreeSpinScreens(cabinet, parts);
     BuildPaytable(cabinet, parts);

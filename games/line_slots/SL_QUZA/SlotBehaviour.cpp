@@ -34,7 +34,7 @@ SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions optio
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
     bonus = BonusController::Build(
-        *features, *ui, *audio,
+        *features, *ui, *parts.sound,
         {.Respin = [this](ResultFeatures& into) { return Respin(into); },
          .JackpotTier = [this](double value) { return GetJackpotTier(value); },
          .IsTurboOn = [this] { return IsTurboOn; },
@@ -61,7 +61,7 @@ void SlotBehaviour::Awake() {
 }
 
 void SlotBehaviour::HandleFocus(bool focus) {
-    audio->SetMuteAll(!focus);
+    parts.sound->SetMuteAll(!focus);
     session->HandleFocusChange(focus);
 }
 
@@ -206,7 +206,7 @@ void SlotBehaviour::ResetSlotText() {
 void SlotBehaviour::CheckPayoutLineBackend() {
     LogoAnim.Stop();
     if (result.wins.empty()) return audio->StopWLAaudio();
-    for (std::size_t win = 0; win < result.wins.size(); ++win) audio->PlayWLAudio("win");
+    for (std::size_t win = 0; win < result.wins.size(); ++win) parts.sound->PlayWLAudio("win");
     WinningsAnim(true);
 }
 
@@ -280,7 +280,7 @@ Routine SlotBehaviour::Tail() {
 }
 
 Routine SlotBehaviour::PlayEmberChain() {
-    audio->PlayWLAudio("bonusStart");
+    parts.sound->PlayWLAudio("bonusStart");
     bool failed = false;
     co_await GuardRound(bonus->Play(features_.bonus), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await bonus->Abandon();

@@ -9,6 +9,8 @@ namespace Platform::Games::SL_QUZA {
 
 /// The ember slot's own controls beside the template's.
 struct EmberParts {
+    /// The cabinet's sound, as the game's own.
+    Ref<AudioController> sound;
     /// MINI, MINOR, MAJOR and so on, each the bet times its multiplier.
     std::vector<Ref<Label>> MiniMajorMinor;
     /// The option board of the free spins, its buttons, and the run's start screen with its count and multipliers.

@@ -1,4 +1,4 @@
-import { checkSilentServer, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (server.balance = balance) });
@@ -290,4 +290,29 @@ test("a tall window gets the portrait layout, which an Apple device moves clear 
   near((await place("Game/Reels")).y, landscape.y, 0.5);
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("a settings switch first lifts the mute of a lost focus, then mutes its own sources: music the music, sound the clicks and reels", async (t) => {
+  const game = await start(t);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  let heard = await heardNow(game);
+  assert.equal(heard.music ?? 0, 0);
+  assert.ok(heard.click > 0, JSON.stringify(heard));
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Sound");
+  await game.step(0.3);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "loss");
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "stop"), { within: 5 });
+  heard = await heardNow(game);
+  assert.equal(heard.stop, 0);
+  assert.ok(heard.music > 0);
 });
