@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "option"},
             .spinSound = SpinSound::None,
+            // Turbo stops the reels at once, a frame apart, as the stop button does; free spins hold as others do.
+            .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .stopCue = "spinStop",
             .tiers = {10, 1e9, 1e9},
             .pauseAfterWin = 1.2f,
@@ -107,6 +109,12 @@ EmberParts BuildHud(Cabinet& cabinet) {
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
 
     EmberParts parts;
+    Node& board = *cabinet.controls.FSBoard_Object;
+    Text(board, "TotalCaption",
+         {.at = {0, -112}, .size = {230, 36}, .text = "TOTAL WIN", .fontSize = 26, .color = Rgb(0xffcf9a)});
+    parts.FreespinWinTxt =
+        Text(board, "FreespinWinTxt",
+             {.at = {0, -152}, .size = {230, 50}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xffe08a)});
     Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-820, -30}, .size = {250, 520}});
     Title(prizes, "Title", {.at = {0, 220}, .size = {230, 56}, .text = "JACKPOTS", .fontSize = 38});
     for (std::size_t tier = 0; tier < tierNames.size(); ++tier)

@@ -263,7 +263,10 @@ Routine SlotBehaviour::Tail() {
         if (IsAutoSpin() || IsFreeSpin()) co_await ShowLines(true);
         else LogoAnim = StartRoutine(ShowLines(false));
     }
-    if (IsFreeSpin()) FreespinWinAmount += result.winAmount;
+    if (IsFreeSpin()) {
+        FreespinWinAmount += result.winAmount;
+        parts.FreespinWinTxt->SetText(FormatNumber(FreespinWinAmount, "F3"));
+    }
     if (features_.bonus.isTriggered) {
         co_await Wait(1);
         co_await PlayEmberChain();
@@ -301,6 +304,7 @@ Routine SlotBehaviour::Respin(ResultFeatures& into) {
 Routine SlotBehaviour::FreeSpinRun() {
     co_await RoundEnd();
     FreespinWinAmount = 0;
+    parts.FreespinWinTxt->SetText("0.000");
     co_await ChooseOption();
     co_await ShowFreeSpinStartScreen(features_.freeSpin.count);
     controls.FSBoard_Object->SetActive(true);

@@ -20,7 +20,8 @@ struct EmberParts {
     /// The award's words over the options, and the start screen's button.
     Ref<Label> Free_Text;
     Ref<Button> StartFreeSpinButton;
-    /// The run's total as it ends.
+    /// The run's total on its way, under the board of spins left, and as it ends.
+    Ref<Label> FreespinWinTxt;
     Ref<Node> BonusWinPanel;
     Ref<Label> BonusWinAmount;
     /// The sheet of flame that slides over the screen as it changes.
