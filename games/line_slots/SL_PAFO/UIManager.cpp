@@ -163,7 +163,7 @@ void UIManager::NextPrevPaytable(bool forward, int mode) {
     } else if (page < 0) {
         page = pages->PageCount() - 1;
     }
-    pages->GoToPage(page);
+    TogglePaytable(page);
 }
 
 void UIManager::ToggleSound(bool mute) {

@@ -68,6 +68,7 @@ private:
     /// From the page shown, or from before the first while the paytable is closed; mode 0 closes the paytable past
     /// its last page, mode 1 wraps around to the first.
     void NextPrevPaytable(bool forward, int mode);
+    void TogglePaytable(int page) { pages->GoToPage(page); }
 
     Ref<LineSlot::UIManager> ui;
     Ref<AudioController> audio;

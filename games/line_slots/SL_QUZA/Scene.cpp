@@ -50,10 +50,15 @@ struct EmberSwitches {
     Ref<AudioController> sound;
     bool isMusicMuted = false, isSoundMuted = false;
 
+    void ToggleMusic(bool on) { Toggle(isMusicMuted, on); }
+    void ToggleSound(bool on) { Toggle(isSoundMuted, on); }
     void Toggle(bool& muted, bool on) {
         sound->PlayButtonAudio();
         sound->ReleaseFocusMute();
         muted = !on;
+        ApplyAudioState();
+    }
+    void ApplyAudioState() {
         sound->ToggleMute(isMusicMuted, "bg");
         sound->ToggleMute(isSoundMuted, "button");
         sound->ToggleMute(isSoundMuted, "wl");
@@ -71,8 +76,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                             .portraitWhenTall = true,
                             .portraitReference = {1080, 2340}},
             .twoLayouts = true,
-            .interface = {.musicSwitch = [switches](bool on) { switches->Toggle(switches->isMusicMuted, on); },
-                          .soundSwitch = [switches](bool on) { switches->Toggle(switches->isSoundMuted, on); },
+            .interface = {.musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
+                          .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 3,
                                        .shower = "fx/coin",
