@@ -270,10 +270,13 @@ void BuildScene(Node& root) {
         fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22}, FireballPath{{700, 640}, {1060, -160}, 22},
         FireballPath{{-330, 1250}, {-620, 420}, -18}, FireballPath{{330, 1250}, {620, 420}, 18});
     cabinet.reels = Reels::Build(
-        *cabinet.game,
-        {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {
-                                                                                  return id == sun ? 50 : 28;
-                                                                              }}});
+        *cabinet.game, {.at = {0, 20},
+                        .rows = baseRows,
+                        .cell = cell,
+                        .randomSymbols = sun,
+                        .symbols = {.speedOf = [](int id) { return id == sun ? 50 : 28; }},
+                        // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
+                        .motion = {.landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
     Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});
     EmberParts parts = BuildHud(cabinet);
     parts.sound = switches->sound;

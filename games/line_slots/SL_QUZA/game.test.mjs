@@ -377,3 +377,25 @@ test("the paytable reads the server's pays, options and chain table; the banners
   const counts = await Promise.all([0, 1, 2, 3].map((row) => game.text(`Rowbanner${row}/Count`)));
   assert.deepEqual(counts, ["15", "11", "7", "3"]);
 });
+
+test("a reel drops onto its rest in 0.3 s without passing it; a chain's trigger sounds 1 s after the reels rest", async (t) => {
+  const game = await start(t, 1000);
+  const rest = await cellY(game, 4);
+  await spin(game, "ember chain");
+  await game.until(() => game.server.requests.length === 1, { within: 3 });
+  await game.until(async () => Math.abs((await cellY(game, 4)) - rest) < 400, { within: 5 });
+  let lowest = 0;
+  const landed = await game.timeUntil(
+    async () => {
+      const offset = (await cellY(game, 4)) - rest;
+      lowest = Math.min(lowest, offset);
+      return Math.abs(offset) < 0.01;
+    },
+    { within: 5 },
+  );
+  near(landed, 0.3, 0.05);
+  assert.ok(lowest > -0.5, `passed its rest by ${-lowest}`);
+  const heard = game.sounds.length;
+  const sounded = () => game.sounds.slice(heard).some(({ clip }) => clip === "fanfare");
+  near(await game.timeUntil(sounded, { within: 5 }), 1, 0.1);
+});
