@@ -102,7 +102,8 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    PaytablePages& slides = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    PaytablePages& slides =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .turnsClick = false});
     const Vec2 size{517, 330};
     const auto slide = [&](int index) -> Node& {
         return Grid(slides.Page(index), "Rules", {.cell = size, .columns = 3});

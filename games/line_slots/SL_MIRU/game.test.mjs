@@ -406,7 +406,8 @@ test("the info slides turn round either way, and while they are open the control
   await game.untilVisible("PaytablePopup", { within: 2 });
   assert.equal(await slide(), 0);
   assert.equal(await game.tappable("Spin"), false);
-  await game.tap("PaytablePopup/Previous");
+  // The arrows turn the slides silently.
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Previous")), []);
   assert.equal(await slide(), 1);
   await game.tap("PaytablePopup/Next");
   assert.equal(await slide(), 0);

@@ -52,7 +52,8 @@ RomixInterface& RomixInterface::Build(Cabinet& cabinet, Node& content) {
     // Over the reels, under the title.
     interface.ticker = Ticker::Build(content, {.at = {0, 388}, .size = {560, 34}}, {.fill = Rgb(0x120a36, 0.8f)});
 
-    PaytablePages& slides = PaytablePages::Build(ui, *cabinet.audio, {.count = slideCount, .wraps = true});
+    PaytablePages& slides =
+        PaytablePages::Build(ui, *cabinet.audio, {.count = slideCount, .wraps = true, .turnsClick = false});
     interface.paytable = PaytableTexts::Build(slides.Page(0), slides.Page(1));
     BuildBonusRules(slides.Page(2));
 

@@ -177,7 +177,8 @@ void BuildScene(Node& root) {
     menu.slideEase = Ease::OutQuad;
     cabinet.ui->AddExitButton(game);
 
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .turnsClick = false});
     ZuqiParts parts{
         .lines = LineImages::Build(*cabinet.reels, {.count = 5,
                                                     .look = {.colors = {Rgb(0xffd54a), Rgb(0xff5a4f), Rgb(0x7dff9a),
