@@ -58,7 +58,8 @@ test("the paytable shows each symbol's largest multiplier and the wild mixes, ti
   assert.equal(await game.text("Pay9/Amount"), "100.00");
   assert.equal(await game.text("TopPay/Value"), "100.00");
   assert.equal(await game.text("Pay5/Amount"), "50.00");
-  await game.tap("PaytablePopup/Next");
+  // The arrows turn the slides silently.
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Next")), []);
   assert.deepEqual(await Promise.all([0, 1, 2].map((index) => game.text(`WildCombo${index}/Amount`))), [
     "4.00",
     "7.50",
