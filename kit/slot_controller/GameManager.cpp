@@ -50,7 +50,10 @@ void GameManager::SetButton(Button& button, std::function<void()> action, std::s
 }
 
 void GameManager::TakeInit(const InitData& data) {
-    if (initiated && !options.takesLaterInit) return Log::Warning("Received init again; it is ignored");
+    if (initiated && !options.takesLaterInit) {
+        Log::Warning("Received init again; it is ignored");
+        return TakeLaterInit(data);
+    }
     Expect(!data.gameData.bets.empty(), "bets");
     Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
     init = data;

@@ -53,15 +53,27 @@ void GameManager::OnAutoSpinChange(bool increase) {
 
 void GameManager::InitGame(const Json& features) {
     initFeatures = ReadPart<Features>(features);
+    paytableData = init.uiData;
     payLineController->paylines = init.gameData.lines;
-    jackpots.SetMajorMiniText(initFeatures);
     bets.PopulateBets(*ui, this, init.gameData.bets, int(init.gameData.lines.size()),
                       [this](int index) { SelectBet(index); });
 }
 
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
-    paytable.PopulateSymbolsPayout(init.uiData, LineBet());
+    ShowPaytable();
+}
+
+void GameManager::TakeLaterInit(const InitData& data) {
+    // The bet, the lines and the balance stay those of the first init.
+    initFeatures = ReadPart<Features>(data.features);
+    paytableData = data.uiData;
+    ShowPaytable();
+}
+
+void GameManager::ShowPaytable() {
+    paytable.PopulateSymbolsPayout(paytableData, LineBet());
+    jackpots.SetMajorMiniText(initFeatures);
 }
 
 void GameManager::Update() {

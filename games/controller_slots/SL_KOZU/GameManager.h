@@ -36,6 +36,8 @@ private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
     void ShowBet() override;
+    void TakeLaterInit(const InitData& data) override;
+    void ShowPaytable();
     Json SpinPayload() const override { return Json(SentDeta{.betIndex = BetIndex()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
@@ -73,6 +75,8 @@ private:
     Ref<FreeSpinUi> freeSpins;
     AutoSpinPopup autoSpin;
     Paytable paytable;
+    /// Of the latest init: a later one refreshes them, and nothing else.
+    UiData paytableData;
     Features initFeatures;
 
     ThunderFreeSpins thunderFP;
