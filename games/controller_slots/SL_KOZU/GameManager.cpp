@@ -27,6 +27,8 @@ void GameManager::Start() {
     Controller::GameManager::Start();
     SetButton(*winPopup->CancelWinAnim, [this] { StopWinAnimImmediate(); });
     session->onAnotherDevice.Add(this, [this] { ui->OpenPopup(*ui->ADPopup_Object); });
+    // A balance that the server sends by itself comes with a win of nothing.
+    session->onBalanceSync.Add(this, [this](double) { hud.playerCurrentWinning->SetText(FormatFixed(0, 3)); });
 }
 
 void GameManager::BindSpinButtons() {

@@ -117,6 +117,17 @@ test("a button sinks while it is pressed, unless it is off", async (t) => {
   await game.rest();
 });
 
+test("a balance that the server syncs shows with a win of nothing, and warns below the bet", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.play("line win");
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  game.server.syncBalance(1.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "1.500");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.ok(await game.visible("LowBalancePopup"));
+});
+
 test("a minute of running game time out of focus closes the link", async (t) => {
   const game = await open(t, "SL_KOZU");
   await game.member("UIManager", "OnFocusChanged", "0");
