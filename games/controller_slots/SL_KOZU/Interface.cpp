@@ -1,6 +1,7 @@
 #include "Interface.h"
 
 #include "kit/slot_controller/Hud.h"
+#include "kit/widgets/ButtonAnimator.h"
 
 namespace Platform::Games::SL_KOZU {
 
@@ -226,6 +227,10 @@ void FreeSpinUi::ToggleFreeSpinPanel(bool shown) {
     freeSpinPanel->SetActive(shown);
     for (const Ref<Node>& node : gameButtonPanel) node->SetActive(!shown);
     if (!shown) UpdateFreeSpinInfo(0, 0);
+}
+
+void ButtonAnimation(Button& selfButton) {
+    selfButton.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 0.9f, .duration = 0});
 }
 
 LoadingText& LoadingText::Build(Node& layer) {

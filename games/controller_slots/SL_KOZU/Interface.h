@@ -93,6 +93,9 @@ private:
     bool overlayOpen = false;
 };
 
+/// The button sinks to 0.9 of its size while it is pressed, when it takes input, and comes back as it is let go.
+void ButtonAnimation(Button& selfButton);
+
 /// "Loading." to "Loading..." in turn, half a second each, until the first init has come.
 class LoadingText : public Component {
 public:

@@ -3,7 +3,6 @@
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
 #include "kit/ack_slot/Settings.h"
-#include "kit/widgets/ButtonAnimator.h"
 
 namespace Platform::Games::SL_KOZU {
 
@@ -47,8 +46,7 @@ void BuildScene(Node& root) {
                                      autoSpin.autoSpinDown};
     std::ranges::copy(bets.betValueButtons, std::back_inserter(sinking));
     for (const auto& [count, button] : autoSpin.AutoSpinsButtons) sinking.push_back(button);
-    for (const Ref<Button>& button : sinking)
-        button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 0.9f, .duration = 0});
+    for (const Ref<Button>& button : sinking) ButtonAnimation(*button);
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, paylines, flags, std::move(bets), std::move(jackpots), winPopup, freeSpins,
                           std::move(autoSpin));
