@@ -6,7 +6,7 @@ constexpr std::array<double, 3> tierFactors{10, 15, 20};
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
                          BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
-                         AutoSpinPopup autoSpin)
+                         AutoSpinPopup autoSpin, Button& settingsButton)
     : Controller::GameManager(cabinet, reels,
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
@@ -18,8 +18,8 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .requestsBeforeReels = true}),
       slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
       jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(std::move(autoSpin)),
-      paytable(*ui), thunderFP(*this, reels.GetNode()), corvinFP(*this, reels.GetNode()),
-      fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
+      Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),
+      corvinFP(*this, reels.GetNode()), fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
     hud.playerCurrentWinning->SetText("0.000");
 }
 
@@ -79,8 +79,10 @@ void GameManager::ShowPaytable() {
 }
 
 void GameManager::Update() {
-    // The bet button goes with the bet.
-    bets.betButton->SetInteractable(hud.TotalBetPlus_Button->IsInteractable());
+    // The bet and the settings go with the bet's own buttons: off while the reels turn.
+    const bool on = hud.TotalBetPlus_Button->IsInteractable();
+    bets.betButton->SetInteractable(on);
+    Settings_Button->SetInteractable(on);
 }
 
 ResultData GameManager::ReadResult(const Json& answer) {

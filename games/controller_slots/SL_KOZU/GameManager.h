@@ -12,7 +12,8 @@ namespace Platform::Games::SL_KOZU {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
-                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins, AutoSpinPopup autoSpin);
+                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins, AutoSpinPopup autoSpin,
+                Button& settingsButton);
 
     // For the modes
 
@@ -74,6 +75,7 @@ private:
     Ref<WinPopup> winPopup;
     Ref<FreeSpinUi> freeSpins;
     AutoSpinPopup autoSpin;
+    Ref<Button> Settings_Button;
     Paytable paytable;
     /// Of the latest init: a later one refreshes them, and nothing else.
     UiData paytableData;

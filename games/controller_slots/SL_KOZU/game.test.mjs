@@ -101,7 +101,7 @@ test("the game says it loads until the init comes, and the back key closes the q
   assert.equal(played(game, "button").length, clicks + 1);
 });
 
-test("a button sinks while it is pressed, unless it is off", async (t) => {
+test("a button sinks while it is pressed, unless it is off, as the settings are in a spin", async (t) => {
   const game = await open(t, "SL_KOZU");
   const press = async (selector) => {
     const point = await game.aim(selector);
@@ -114,6 +114,7 @@ test("a button sinks while it is pressed, unless it is off", async (t) => {
   game.server.fault("SPIN", { delay: 2000, times: 1 });
   await spin(game, "loss");
   assert.deepEqual(await press("TurboOn"), [1, 1], "off while the reels turn");
+  assert.equal(await game.tappable("Settings"), false, "and so are the settings");
   await game.rest();
 });
 
