@@ -117,9 +117,12 @@ std::string GameManager::FormatMoney(double amount) const {
 }
 
 void GameManager::ToggleButtonGrp(bool on) {
-    for (const auto& button :
-         {hud.SlotStart_Button, hud.AutoSpin_Button, hud.paytable_Button, hud.TurboON_Button, hud.TurboOFF_Button})
+    for (const auto& button : {hud.SlotStart_Button, hud.AutoSpin_Button})
         if (button) button->SetInteractable(on);
+    if (options.spinLocksPaytable && hud.paytable_Button) hud.paytable_Button->SetInteractable(on);
+    if (options.spinLocksTurbo)
+        for (const auto& button : {hud.TurboON_Button, hud.TurboOFF_Button})
+            if (button) button->SetInteractable(on);
     hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
     hud.TotalBetPlus_Button->SetInteractable(on &&
                                              (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));

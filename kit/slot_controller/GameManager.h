@@ -41,6 +41,9 @@ struct SpinOptions {
     bool takesLaterInit = true;
     /// The request leaves as the reels begin to turn, rather than once they all run.
     bool requestsBeforeReels = false;
+    /// The controls that a spin turns off beside spin, auto spin and the bet: the paytable's button and turbo's.
+    bool spinLocksPaytable = true;
+    bool spinLocksTurbo = true;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto

@@ -11,7 +11,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .autoSpinDelay = 0.5f,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
-                               .requestsBeforeReels = true}),
+                               .requestsBeforeReels = true,
+                               .spinLocksPaytable = false,
+                               .spinLocksTurbo = false}),
       slotManager(reels), uIManager(ui) {}
 
 void GameManager::BindSpinButtons() {

@@ -28,6 +28,11 @@ test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser g
   assert.equal(await game.text("TotalBet/Value"), "1.000");
   await spin(game, "loss");
   assert.equal(game.server.requests.length, 1, "the request leaves as the reels begin to turn");
+  assert.deepEqual(
+    await Promise.all(["Spin", "BetPlus", "Info", "TurboOff"].map((button) => game.tappable(button))),
+    [false, false, true, true],
+    "the paytable and turbo stay at hand while the reels turn",
+  );
   await untilResult(game);
   assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":1}}'));
   await game.rest();

@@ -113,8 +113,9 @@ test("a button sinks while it is pressed, unless it is off, as the settings are 
   assert.deepEqual(await press("TurboOff"), [0.9, 1]);
   game.server.fault("SPIN", { delay: 2000, times: 1 });
   await spin(game, "loss");
-  assert.deepEqual(await press("TurboOn"), [1, 1], "off while the reels turn");
+  assert.deepEqual(await press("Info"), [1, 1], "off while the reels turn");
   assert.equal(await game.tappable("Settings"), false, "and so are the settings");
+  assert.equal(await game.tappable("TurboOn"), true, "turbo is not");
   await game.rest();
 });
 
