@@ -68,9 +68,9 @@ void GameManager::ShowBet() {
 }
 
 void GameManager::TakeLaterInit(const InitData& data) {
-    // The bet, the lines and the balance stay those of the first init.
-    initFeatures = ReadPart<Features>(data.features);
-    paytableData = data.uiData;
+    // The bet, the lines and the balance stay those of the first init; a part that it lacks stays as it was.
+    if (!data.features.IsNull()) initFeatures = ReadMessage<Features>(data.features);
+    if (!data.uiData.paylines.symbols.empty()) paytableData = data.uiData;
     ShowPaytable();
 }
 

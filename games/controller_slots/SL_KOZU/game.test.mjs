@@ -18,6 +18,9 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   assert.equal(game.entered.length, 2, "a second init enters the game again");
   assert.equal(await game.text("TotalBet/Value"), "2.000", "and changes nothing of the play");
   assert.equal(await game.text("Balance/Value"), "100.000");
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 5 \n4x - 2 \n3x - 1 \n", "nor a paytable it lacks");
+  await game.tap("Paytable/Close");
 
   // A later init refreshes the paytable and the jackpots, at the bet that stands.
   const symbols = Array.from({ length: 14 }, (_, id) => ({ id, multiplier: id === 7 ? [60, 30, 10] : [] }));
