@@ -30,34 +30,31 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 
     if (options.hasBackdrop && options.raysSize > 0)
         AddRays(popup, {0, 80}, options.raysSize, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
-    if (!options.shower.empty() || options.particles)
-        popup.AddChild("Shower", {.at = options.showerAt})
-            .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
-                                                                       .burst = 24,
-                                                                       .rate = 22,
-                                                                       .life = {1.6f, 2.2f},
-                                                                       .direction = {35, 145},
-                                                                       .speed = {700, 1350},
-                                                                       .gravity = {0, -1300},
-                                                                       .size = {54, 92},
-                                                                       .spin = {-120, 120},
-                                                                       .tumble = {120, 360}}));
+    popup.AddChild("Shower", {.at = options.showerAt})
+        .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
+                                                                   .burst = 24,
+                                                                   .rate = 22,
+                                                                   .life = {1.6f, 2.2f},
+                                                                   .direction = {35, 145},
+                                                                   .speed = {700, 1350},
+                                                                   .gravity = {0, -1300},
+                                                                   .size = {54, 92},
+                                                                   .spin = {-120, 120},
+                                                                   .tumble = {120, 360}}));
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     const float pictureY = !options.showsAmount ? 0 : options.hasBackdrop ? 130 : 90;
     const Place picture = options.picture.value_or(Place{Anchor::Center, {0, pictureY}, {760, 380}});
     Win_Image = Picture(*card, "Tier", {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
     Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
-    const Place plateAt = options.plate.value_or(Place{Anchor::Center, {0, -175}, {720, 160}});
     Node& plate = Panel(*card, "Plate",
-                        {.anchor = plateAt.anchor,
-                         .at = plateAt.at,
-                         .size = plateAt.size,
+                        {.at = {0, -175},
+                         .size = {720, 160},
                          .fill = options.plateFill,
-                         .radius = options.plateRadius,
+                         .radius = Shape::round,
                          .border = options.plateBorder.value_or(Assets::GetColor("accent")),
-                         .borderWidth = options.plateBorderWidth});
-    Win_Text = Title(plate, options.amountName, {.size = options.amountSize, .fontSize = options.amountFontSize});
+                         .borderWidth = 5});
+    Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
     plate.SetActive(options.showsAmount);
     if (!options.exitName.empty())
         RoundButton(popup, options.exitName,
@@ -73,7 +70,7 @@ void WinPopup::OnClickMegaWinHide() {
     skipped = true;
 }
 
-void WinPopup::ShowTier(WinTier tier, std::string_view picture) {
+void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
     static const std::array<std::string, 5> names{BigWin_Sprite, HugeWin_Sprite, MegaWin_Sprite, "tier/jackpot",
                                                   "tier/scatter"};
     const std::string_view name = !picture.empty() ? picture
@@ -108,7 +105,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     double closeAt = closesAt;
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
     WinPopup_Object->SetActive(true);
-    ShowTier(tier, picture);
+    SetPicture(tier, picture);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     if (options.popsIn) PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
@@ -130,7 +127,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     TextTween.Kill();
-    if (skipped ? options.skipClicks : options.timedCloseClicks) audio->PlayButtonAudio();
+    if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
     ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     onClosed.Raise();
 }

@@ -24,8 +24,7 @@ struct WinPopupOptions {
     float raysSize = 1300;
     /// A skip always does.
     bool timedCloseClicks = true;
-    /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead. Empty, and no
-    /// `particles`: nothing.
+    /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};
     Vec2 showerAt = {0, -60};
@@ -33,14 +32,6 @@ struct WinPopupOptions {
     std::optional<Color> rays = {};
     Color plateFill = Rgb(0, 0.7f);
     std::optional<Color> plateBorder = {};
-    /// The plate's place on the card, its corners and its rim, where they are not the usual.
-    std::optional<Place> plate = {};
-    float plateRadius = Shape::round;
-    float plateBorderWidth = 5;
-    /// The amount's label in the plate.
-    std::string amountName = "Amount";
-    Vec2 amountSize = {620, 140};
-    float amountFontSize = 112;
     /// Of the backdrop that a tap closes the popup on.
     std::string skipName = "Skip";
     /// Logged as a tap closes the popup.
@@ -54,8 +45,6 @@ struct WinPopupOptions {
     std::vector<std::pair<std::string, std::string>> frames = {};
     /// The card grows in as the popup opens.
     bool popsIn = true;
-    /// A click as a tap closes the popup.
-    bool skipClicks = true;
     /// Without it nothing but its time closes the popup: no tap, no skip.
     bool skips = true;
     /// Of the amount as it counts.
@@ -101,15 +90,8 @@ public:
     inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
                                     MegaWin_Sprite = "tier/mega";
 
-protected:
-    /// Shows the tier's picture, or `picture` in its place, as the popup opens; a game whose tiers have pictures of
-    /// their own on the card overrides it, and hides `TierImage`.
-    virtual void ShowTier(WinTier tier, std::string_view picture);
-    Node& Card() const { return *card; }
-    Image& TierImage() const { return *Win_Image; }
-    Label& AmountText() const { return *Win_Text; }
-
 private:
+    void SetPicture(WinTier tier, std::string_view picture);
     WinPopupOptions options;
     Ref<AudioController> audio;
     Ref<Node> WinPopup_Object, card;

@@ -4,51 +4,12 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 const Color chosen = Rgb(0x00ff00);
-const Color shade = Rgb(0x1e0630, 0.72f);
 constexpr float winCloseSeconds = 3;
 constexpr float normalWinSeconds = 3;
 constexpr float freeSpinSeconds = 6;
 constexpr float featureEndSeconds = 6;
 
-SkeletalAnimController& AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size) {
-    Image& banner = Picture(popup, std::move(name), {.at = at, .size = size, .sprite = sprite});
-    return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
-}
-
 } // namespace
-
-FairgroundWinPopup::FairgroundWinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options)
-    : WinPopup(parent, audio, options), sounds(audio), WinText_text(AmountText()) {
-    TierImage().GetNode().SetActive(false);
-    const auto tier = [this](std::string name, std::string sprite, Ref<Node>& object,
-                             Ref<SkeletalAnimController>& anim) {
-        object = Group(Card(), std::move(name));
-        anim = AddBanner(*object, "Banner", std::move(sprite), {0, 130}, {900, 420});
-        object->SetActive(false);
-    };
-    tier("BigWinPopup_Object", "tier/big", BigWinPopup_Object, BigWin_Anim);
-    tier("GreatWinPopup_Object", "tier/great", GreatWinPopup_Object, GreatWin_Anim);
-    tier("MegaWinPopup_Object", "tier/mega", MegaWinPopup_Object, MegaWin_Anim);
-    onClosed.Add(this, &FairgroundWinPopup::OnClickWinHide);
-}
-
-void FairgroundWinPopup::ShowTier(WinTier tier, std::string_view /*picture*/) {
-    const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
-        popup->SetActive(true);
-        anim.Stop();
-        anim.Play(false);
-    };
-    if (tier == WinTier::Mega) show(MegaWinPopup_Object, *MegaWin_Anim);
-    else if (tier == WinTier::Huge) show(GreatWinPopup_Object, *GreatWin_Anim);
-    else if (tier == WinTier::Big) show(BigWinPopup_Object, *BigWin_Anim);
-}
-
-void FairgroundWinPopup::OnClickWinHide() {
-    sounds->StopWLAaudio();
-    for (const Ref<Node>& banner : {MegaWinPopup_Object, BigWinPopup_Object, GreatWinPopup_Object})
-        banner->SetActive(false);
-    WinText_text->SetText("0");
-}
 
 UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds) {
     return cabinet.features->Add<UIManager>(cabinet, WinDescription_text, bonusSounds);
@@ -191,36 +152,36 @@ Node& UIManager::AddPopup(std::string name) {
     return popup;
 }
 
-// Over the game's shade: the amount counts for 1 s, and the popup goes 3 s after it opened, or at a tap. The timed
-// close takes whatever win popup shows by then, this one or a later one.
+SkeletalAnimController& UIManager::AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size) {
+    Image& banner = Picture(popup, std::move(name), {.at = at, .size = size, .sprite = sprite});
+    return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
+}
+
 void UIManager::BuildWinPopups() {
     MainPopup_Object = AddPopup("MainPopup");
-    Backdrop(*MainPopup_Object, "Shade", {.color = shade});
+    Backdrop(*MainPopup_Object, "Shade", {.color = Rgb(0x1e0630, 0.72f)});
 
-    Node& awards = core->Awards();
-    winPopup = awards.Add<FairgroundWinPopup>(awards, *audio,
-                                              WinPopupOptions{.countSeconds = 1,
-                                                              .closeSeconds = winCloseSeconds,
-                                                              .backdrop = shade,
-                                                              .raysSize = 1100,
-                                                              .timedCloseClicks = false,
-                                                              .shower = {},
-                                                              .rays = Assets::GetColor("accent"),
-                                                              .plateFill = Rgb(0x4a044e, 0.94f),
-                                                              .plate = Place{Anchor::Center, {0, -180}, {640, 150}},
-                                                              .plateRadius = 75,
-                                                              .plateBorderWidth = 6,
-                                                              .amountName = "WinText",
-                                                              .amountSize = {600, 120},
-                                                              .amountFontSize = 100,
-                                                              .skipName = "WinHideBtn",
-                                                              .skipLog = {},
-                                                              .popsIn = false,
-                                                              .skipClicks = false,
-                                                              .amountFormat = "F2",
-                                                              .clock = TimeBase::Game,
-                                                              .skipKeepsTimedClose = true});
-    winPopup->onOpening.Add(this, [this] { core->RaiseAwards(); });
+    WinPopup_Object = AddPopup("WinPopup");
+    Button& hide = ButtonArea(*WinPopup_Object, "WinHideBtn");
+    hide.onClick.Add(this, &UIManager::OnClickWinHide);
+    AddRays(*WinPopup_Object, {0, 80}, 1100, Assets::GetColor("accent"));
+    const auto tier = [this](std::string name, std::string sprite, Ref<Node>& object,
+                             Ref<SkeletalAnimController>& anim) {
+        object = Group(*WinPopup_Object, std::move(name));
+        anim = AddBanner(*object, "Banner", std::move(sprite), {0, 130}, {900, 420});
+        object->SetActive(false);
+    };
+    tier("BigWinPopup_Object", "tier/big", BigWinPopup_Object, BigWin_Anim);
+    tier("GreatWinPopup_Object", "tier/great", GreatWinPopup_Object, GreatWin_Anim);
+    tier("MegaWinPopup_Object", "tier/mega", MegaWinPopup_Object, MegaWin_Anim);
+    Node& plate = Panel(*WinPopup_Object, "Plate",
+                        {.at = {0, -180},
+                         .size = {640, 150},
+                         .fill = Rgb(0x4a044e, 0.94f),
+                         .radius = 75,
+                         .border = Assets::GetColor("accent"),
+                         .borderWidth = 6});
+    WinText_text = Title(plate, "WinText", {.size = {600, 120}, .text = "0", .fontSize = 100});
 }
 
 void UIManager::BuildFeaturePopups() {
@@ -265,7 +226,37 @@ void UIManager::NormalWin(double amount) {
     normalWinHide = After(this, normalWinSeconds, [caption = Ref(caption)] { caption->SetActive(false); });
 }
 
-Routine UIManager::PopulateWin(int type, double amount) { co_await winPopup->PopulateWin(WinTier(type), amount); }
+Routine UIManager::PopulateWin(int type, double amount) {
+    WinPopup_Object->SetActive(true);
+    MainPopup_Object->SetActive(true);
+    core->RaiseAwards();
+    const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
+        popup->SetActive(true);
+        anim.Stop();
+        anim.Play(false);
+    };
+    if (type == 3) show(MegaWinPopup_Object, *MegaWin_Anim);
+    else if (type == 2) show(GreatWinPopup_Object, *GreatWin_Anim);
+    else if (type == 1) show(BigWinPopup_Object, *BigWin_Anim);
+    winCount =
+        Tweens::Number(this, 0, amount, 1, [this](double value) { WinText_text->SetText(FormatNumber(value, "F2")); });
+    // The timed close takes whatever win popup shows by then, this one or a later one.
+    After(this, winCloseSeconds, [this] {
+        if (WinPopup_Object->IsActive()) OnClickWinHide();
+    });
+    co_await WaitWhile([this] { return WinPopup_Object->IsActive(); });
+}
+
+void UIManager::OnClickWinHide() {
+    winCount.Kill();
+    MainPopup_Object->SetActive(false);
+    WinPopup_Object->SetActive(false);
+    audio->StopWLAaudio();
+    MegaWinPopup_Object->SetActive(false);
+    BigWinPopup_Object->SetActive(false);
+    GreatWinPopup_Object->SetActive(false);
+    WinText_text->SetText("0");
+}
 
 void UIManager::BonusWinStartSequence() {
     BonusWin_Anim->Stop();

@@ -7,24 +7,6 @@ namespace Platform::Games::SL_PINWE {
 
 using namespace Kit::LineSlot;
 
-/// The template's win popup with the fairground's three banners, each on an object of its own whose animation plays
-/// once and holds its last pose; "great" is the template's second tier.
-class FairgroundWinPopup : public WinPopup {
-public:
-    FairgroundWinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);
-
-    /// As the popup hides, by a tap or its time: the banners go, the reels' sound stops and the amount reads "0".
-    void OnClickWinHide();
-
-private:
-    void ShowTier(WinTier tier, std::string_view picture) override;
-
-    Ref<AudioController> sounds;
-    Ref<Node> BigWinPopup_Object, GreatWinPopup_Object, MegaWinPopup_Object;
-    Ref<SkeletalAnimController> BigWin_Anim, GreatWin_Anim, MegaWin_Anim;
-    Ref<Label> WinText_text;
-};
-
 /// The game's own side of the interface, over the template's system popups: the small-win caption and the three win
 /// popups, the bonus start, the free-spin award and the bonus's end, the paytable under five tabs, and the sound
 /// switch. Each popup that the round waits for is a routine that ends as the popup goes.
@@ -38,6 +20,8 @@ public:
     void NormalWin(double amount);
     /// Big (1), great (2) or mega (3); it counts up for 1 s and ends when the popup has gone.
     Routine PopulateWin(int type, double amount);
+    /// Also the tap on a win popup, and its timed close.
+    void OnClickWinHide();
     void BonusWinStartSequence();
     void BonusWinEndSequence();
     /// Announces a run of that many free spins, and ends when the first is to start.
@@ -62,6 +46,7 @@ private:
     void BuildWinPopups();
     void BuildFeaturePopups();
     Node& AddPopup(std::string name);
+    SkeletalAnimController& AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size);
 
     Ref<AudioController> audio;
     Ref<Node> bonusSounds;
@@ -74,7 +59,10 @@ private:
     Ref<SkeletalAnimController> NormalWin_Anim;
     Timer normalWinHide;
 
-    Ref<FairgroundWinPopup> winPopup;
+    Ref<Node> WinPopup_Object, BigWinPopup_Object, GreatWinPopup_Object, MegaWinPopup_Object;
+    Ref<SkeletalAnimController> BigWin_Anim, GreatWin_Anim, MegaWin_Anim;
+    Ref<Label> WinText_text;
+    Tween winCount;
 
     Ref<Node> BonusPopup_Object;
     Ref<SkeletalAnimController> BonusWin_Anim;
