@@ -11,6 +11,7 @@ import {
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
+const rounded = ({ x, y }) => ({ x: Math.round(x * 100) / 100, y: Math.round(y * 100) / 100 });
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
 const balance = (game) => game.balanceText();
 /** The last message from the server that holds this text, as the session logged it. */
@@ -43,6 +44,36 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   await game.rest();
   assert.equal(await balance(game), "98.50");
   await game.checkBalance();
+});
+
+test("a wild on a line plays its own frames larger and lower, in a frame 1.2 times the others, until the next spin", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "wild line win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  const [wild, moose, wildFrame, mooseFrame] = await Promise.all(
+    ["Wins/Win00", "Wins/Win01", "WinFrames/Frame00", "WinFrames/Frame01"].map((name) => game.node(name)),
+  );
+  assert.deepEqual(
+    [wildFrame.scale, mooseFrame.scale],
+    [
+      { x: 1.2, y: 1.2 },
+      { x: 1, y: 1 },
+    ].map(rounded),
+  );
+  near(wild.position.y - moose.position.y, -10, 0.01);
+  near(wild.scale.x / moose.scale.x, (2.1 / 1.4) * (1.12 / 1), 0.01);
+  const frames = new Set();
+  for (let step = 0; step < 8; step += 1) {
+    frames.add((await game.node("Wins/Win00")).frame);
+    await game.step(0.05);
+  }
+  assert.ok(frames.size > 2, `the wild plays its win frames: ${[...frames]}`);
+  await game.rest();
+  await spin(game, "loss");
+  await game.frames(3);
+  const [after, afterFrame] = await Promise.all(["Wins/Win00", "WinFrames/Frame00"].map((name) => game.node(name)));
+  assert.deepEqual([afterFrame.scale, after.position.y], [{ x: 1, y: 1 }, moose.position.y]);
+  await game.rest();
 });
 
 test("moons land with their values or tiers, fly to the meter, and after four each later reel waits 1 s", async (t) => {
@@ -151,13 +182,22 @@ test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts o
   assert.deepEqual(await lit(), [1, 1, 1]);
   near(await game.timeUntil(() => game.visible("BonusIntroPage").then((shown) => !shown), { within: 10 }), 6.5, 0.3);
   const before = spins(game);
-  await game.until(() => spins(game) > before, { within: 5 });
-  await game.step(0.1);
+  const strip = async () => (await game.node("Window00/Strip")).position.y;
+  assert.deepEqual([await strip(), (await game.node("Window00/Result00")).sprite], [400, "bonus-blank"]);
+  // Every cell's strip passes behind its window while the respin turns, until its answer.
+  const passing = new Set();
+  while (spins(game) === before) {
+    passing.add(Math.round(await strip()));
+    await game.step(0.05);
+  }
+  passing.delete(400);
+  assert.ok(passing.size > 3 && [...passing].every((y) => y >= 0 && y < 400), `${[...passing]}`);
   assert.deepEqual((await lit()).map(Math.round), [1, 1, 0]);
   await shoot(game, "bonus-respin");
   // The respin lands one moon, which takes the front slide and sets the respins back to three.
   await game.until(async () => (await lit()).every((alpha) => alpha > 0.99), { within: 8 });
   await game.until(async () => await game.visible("Held11"), { within: 5 });
+  assert.equal(await strip(), 400, "at rest again");
   await shoot(game, "bonus-slide");
   await game.untilVisible("WolfAnimationObject", { within: 60 });
   await game.untilVisible("WinTextObject", { within: 30 });
