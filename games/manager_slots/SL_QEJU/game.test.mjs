@@ -5,12 +5,9 @@ const shots = process.env.QEJU_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
 const answers = (game) =>
   game.log.filter(({ text }) => text.startsWith('{"id":"ResultData"')).map(({ text }) => JSON.parse(text));
-const stageOf = async (game, colour) => {
-  let stage = 0;
-  for (let pip = 0; pip < 8; pip++)
-    if ((await game.node(`${colour}Cracker/Stage${pip}`)).color !== "#3a1010cc") stage++;
-  return stage;
-};
+/** The stage that a cracker's frames show. */
+const stageOf = async (game, colour) =>
+  Number((await game.node(`${colour}Cracker/CrackerObject`)).sprite.split("/")[1]);
 
 test("the first spin stakes the second bet, and the balance counts to the server's in 1 s with three decimals", async (t) => {
   const game = await open(t, "SL_QEJU");

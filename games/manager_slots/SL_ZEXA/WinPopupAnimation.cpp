@@ -25,11 +25,13 @@ WinPopupAnimation::WinPopupAnimation(Node& layer, const Managed::Client& parts, 
         Picture(body, "WinPopupGlowObject",
                 {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.45f), .blend = Blend::Additive});
     winTextObject = Picture(body, "WinTextObject", {.at = {0, 190}, .size = {700, 350}, .sprite = "bonus-win"});
+    // The coins pile up behind the amount.
+    winPopupCoinObject = Picture(body, "WinPopupCoinObject", {.at = {0, -250}, .size = {520, 250}, .sprite = "coins"});
+    winPopupCoinObject->GetNode().SetActive(false);
     const Shape plate{.radius = Shape::round, .fill = Rgb(0x0d1838, 0.82f), .softness = 30};
     Node& amount = Panel(body, "WinAmount", {.at = {0, -110}, .size = {760, 200}, .style = plate});
     winText = Managed::AmountLabel(amount, "Win_Text", {}, {680, 130});
-    winPopupCoinObject = Picture(body, "WinPopupCoinObject", {.at = {0, -300}, .size = {620, 300}, .sprite = "coins"});
-    winPopupCoinObject->GetNode().SetActive(false);
+
     coins = Managed::CoinFountainPool::Build(popup, "CoinFountain",
                                              {.spawnOrigin = {0, -420}, .aim = Managed::ThrowByRanges()});
     skipWinAnimation = ButtonArea(body, "SkipWinAnimation", {.at = {0, 40}, .size = {800, 560}});

@@ -106,8 +106,12 @@ const bursting = (scale) => grown(scale, (t) => ({ grow: 1 + 0.5 * swell(t), fla
 const turning = (t) => ({ scale: 1 + 0.25 * swell(t), flash: swell(t) });
 const once = { loop: false };
 
-const glowRing = (size, color) =>
-  around(size, () => [pen.glow(0, 0, size / 2, color, 0.7), pen.circle(0, 0, size * 0.36, pen.stroke(color, 10))]);
+/** A counter's light: a soft band round its plate. */
+const plateGlow = (color) =>
+  art.svg([420, 280], () => [
+    pen.rect(30, 30, 360, 220, { rx: 50, ...pen.stroke(pen.lighten(color, 0.4), 6) }),
+    pen.rect(20, 20, 380, 240, { rx: 60, ...pen.stroke(`${color}80`, 14) }),
+  ]);
 const coinPile = art.svg([620, 300], () =>
   times(9, (index) => {
     const x = 90 + (index % 5) * 110 + (index >= 5 ? 55 : 0);
@@ -159,7 +163,7 @@ export default {
     ]),
     "bonus-bg": art.svg([1240, 810], () => [pen.rect(10, 10, 1220, 790, { rx: 40, ...pen.stroke(mystic, 12) })]),
     anticipation: art.svg([270, 760], () => [pen.rect(8, 8, 254, 744, { rx: 24, ...pen.stroke(moonGold, 12) })]),
-    "counter-glow": glowRing(420, "#ffb347"),
+    "counter-glow": plateGlow("#ffb347"),
     coins: coinPile,
     blast,
     tree,
