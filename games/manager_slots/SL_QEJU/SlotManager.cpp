@@ -1,5 +1,7 @@
 #include "SlotManager.h"
 
+#include "FrameAnimation.h"
+
 #include "kit/slot_manager/UIManager.h"
 
 namespace Platform::Games::SL_QEJU {
@@ -27,6 +29,11 @@ RECORD(Init, features)
 
 double First(const std::vector<double>& factors) { return factors.empty() ? 0 : double(float(factors.front())); }
 
+constexpr float coinSpeed = 5;
+constexpr float winSpeed = 10;
+
+std::string FramesOfSymbol(int symbolId) { return fmt::format("frames/{}", symbolId); }
+
 } // namespace
 
 void CoinWins::Animate(const std::vector<Cell>& cells) {
@@ -36,17 +43,17 @@ void CoinWins::Animate(const std::vector<Cell>& cells) {
 }
 
 void CoinWins::PlayWinSymbolAnimation(Cell cell, int symbolId) {
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    const float rest = reels->SymbolScale(symbolId);
-    image.SetScale(rest);
-    Tweens::Scale(image, rest * 1.12f, 0.3f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    Load(reels->ResultImage(cell).Require<Image>(), FramesOfSymbol(symbolId), winSpeed, true);
 }
 
-void CoinWins::ResetCell(Cell cell) {
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    image.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
+void CoinWins::ResetCell(Cell cell) { StopSymbol(cell); }
+
+void CoinWins::StopSymbol(Cell cell) {
+    if (ImageAnimation* frames = reels->ResultImage(cell).Get<ImageAnimation>();
+        frames && frames->State() != ImageState::NONE) {
+        frames->StopAnimation();
+        reels->Show(cell, reels->ShownSymbol(cell));
+    }
 }
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, CoinWins& coinWins,
@@ -110,13 +117,19 @@ Task<Payload> SlotManager::Respin() {
     co_return payload;
 }
 
-// Each coin of the result shows its value, lands with a bounce, and goes to the rockets.
+// The symbols' frames of a spin stop as the next begins.
+void SlotManager::OnRoundStart() {
+    for (const Cell cell : reels->Cells()) wins->StopSymbol(cell);
+}
+
+// Each coin of the result shows its value, turns in its frames from the moment it lands, and goes to the rockets.
 void SlotManager::OnResultLaid() {
     coins.clear();
     for (const Cell cell : reels->Cells()) {
         Node& image = reels->ResultImage(cell);
         if (Node* value = image.Find("Value")) value->Get<Label>()->SetText("");
-        if (IsBonusCoin(reels->ShownSymbol(cell))) Tweens::PunchScale(image, 0.2f, 0.6f, 4, 0.6f);
+        if (const int symbol = reels->ShownSymbol(cell); IsBonusCoin(symbol))
+            Load(image.Require<Image>(), FramesOfSymbol(symbol), coinSpeed, true);
     }
     for (const BonusSymbolsInMatrix& coin : payload.bonusSymbolsInMatrix) {
         const std::optional<Cell> cell = CellOf(coin.position);

@@ -185,6 +185,40 @@ export default {
     ...template.sequences,
     ...crackerSequences,
     "rocket-hit": art.sequence("fx/glow", "burst", { frames: 12 }),
+    frames: symbols.map((_, id) =>
+      art.sequence(`symbol/${id}`, id >= 11 && id <= 13 ? "flip" : "pulse", { frames: 12 }),
+    ),
+    "light-up": art.sequence(["light-off", "light-on"], (t) => ({ scale: 1 + 0.35 * swell(t), flash: swell(t) }), {
+      frames: 10,
+      ...once,
+    }),
+    "payout-flash": art.sequence("fx/glow", "burst", { frames: 10 }),
+    "bird-fly": art.sequence(
+      "bird",
+      (t) => ({ x: -2.6 + 5.2 * t, y: 0.5 * Math.sin(Math.PI * t), rotation: 12 * Math.sin(4 * Math.PI * t) }),
+      {
+        frames: 24,
+        ...once,
+      },
+    ),
+    ...Object.fromEntries(
+      colourNames.flatMap((name) => [
+        [
+          `door-${name}-open`,
+          art.sequence(`door-${name}`, (t) => ({ scaleX: Math.max(0.02, 1 - t), flash: 0.4 * t }), {
+            frames: 12,
+            ...once,
+          }),
+        ],
+        [`door-symbol-${name}`, art.sequence(`symbol/${coinIds[name]}`, "appear", { frames: 24 })],
+        [`door-symbol-${name}-loop`, art.sequence(`symbol/${coinIds[name]}`, "float", { frames: 24 })],
+      ]),
+    ),
+    "big-win-in": art.sequence("big-win", "appear", { frames: 14 }),
+    "epic-win-in": art.sequence("epic-win", "appear", { frames: 14 }),
+    "total-win-in": art.sequence("total-win", "appear", { frames: 14 }),
+    "popup-glow": art.sequence("fx/rays", "spin", { frames: 48, fps: 4 }),
+    "popup-cracker": art.sequence("firework-burst", "flash", { frames: 24, fps: 12 }),
   },
   sounds: {
     ...template.sounds,
