@@ -205,10 +205,20 @@ export default {
       colourNames.flatMap((name) => [
         [
           `door-${name}-open`,
-          art.sequence(`door-${name}`, (t) => ({ scaleX: Math.max(0.02, 1 - t), flash: 0.4 * t }), {
-            frames: 12,
-            ...once,
-          }),
+          art.sequence(
+            `door-${name}`,
+            (t) => ({
+              scaleX: Math.max(0.02, 1 - t),
+              flash: 0.4 * t,
+              tint: `#ffffff${Math.round(255 * Math.min(1, 4 * (1 - t)))
+                .toString(16)
+                .padStart(2, "0")}`,
+            }),
+            {
+              frames: 12,
+              ...once,
+            },
+          ),
         ],
         [`door-symbol-${name}`, art.sequence(`symbol/${coinIds[name]}`, "appear", { frames: 24 })],
         [`door-symbol-${name}-loop`, art.sequence(`symbol/${coinIds[name]}`, "float", { frames: 24 })],
