@@ -51,6 +51,10 @@ struct InterfaceOptions {
     std::string amountFormat = "F2";
     /// How long the balance counts down by a stake; with 0 it shows the new balance at once.
     float stakeCountSeconds = 0;
+    /// How the total bet reads.
+    std::string betFormat = "0.###";
+    /// A count of the balance ends as it counted, not in `amountFormat`.
+    bool countEndsAsCounted = false;
 };
 
 struct LayoutOptions {

@@ -177,7 +177,7 @@ const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : 
  * Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. `misses` are
  * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
  * player then leaves by; without `hearsAnotherDevice` a sign-in elsewhere is only logged; without `betWrap` the game
- * tests its bet itself.
+ * tests its bet itself; `noBet` is the total bet shown by an init without bets.
  */
 export function linkScenarios(
   code,
@@ -188,6 +188,7 @@ export function linkScenarios(
     exitUserCloses = false,
     hearsAnotherDevice = true,
     betWrap = true,
+    noBet = "0",
   } = {},
 ) {
   if (jackpots) jackpotScenario(code);
@@ -262,7 +263,7 @@ export function linkScenarios(
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
     await initWith([]);
     await game.tap("BetPlus");
-    assert.equal(await game.text("Bet/Value"), "0");
+    assert.equal(await game.text("Bet/Value"), noBet);
   });
 }
 

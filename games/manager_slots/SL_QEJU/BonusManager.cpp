@@ -329,7 +329,7 @@ Routine BonusManager::BirdStep(BonusBoard& board, const std::vector<BonusSymbol>
         cell->value->SetText(PlainAmount(coin.value));
         Label& added = *cell->addedText;
         Node& node = added.GetNode();
-        added.SetText("+" + PlainAmount(coin.numAdded));
+        added.SetText(PlainAmount(coin.numAdded));
         added.SetAlpha(1);
         const Vec2 rest = node.Position();
         node.SetActive(true);

@@ -88,7 +88,7 @@ void SlotManager::OnInit(const Json& message) {
 void SlotManager::LateUpdate() {
     if (client.ui->BetCounter() == shownBet || !client.session->IsInitialized()) return;
     shownBet = client.ui->BetCounter();
-    const auto text = [this](const char* tier) { return FormatNumber(JackpotValue(tier), "F2"); };
+    const auto text = [this](const char* tier) { return PlainAmount(JackpotValue(tier)); };
     client.jackpots->UpdateJackpotDisplay({.miniJackpot = text("MINI"),
                                            .minorJackpot = text("MINOR"),
                                            .majorJackpot = text("MAJOR"),

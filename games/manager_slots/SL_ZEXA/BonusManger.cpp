@@ -289,7 +289,7 @@ Routine BonusManger::BonusIntroAnimation() {
     for (int count = 5; count >= 0 && !timerSkipped; --count) {
         timerText->SetText(std::to_string(count));
         parts.client.audio->Play("countdown");
-        co_await WaitUntil([this] { return timerSkipped; }, 1);
+        co_await Wait(1);
     }
     co_await Tweens::Fade(*bonusIntroPage, 0, 0.5f).SetEase(Ease::InOutSine);
     co_await Wait(0.1);

@@ -24,7 +24,7 @@ Managed::ClientOptions GameOptions() {
             },
             .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f},
                        .portraitBoard = {.at = {0, -10}, .scale = 0.74f}},
-            .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f},
+            .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f, .betFormat = "F2"},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
@@ -72,6 +72,8 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // The jackpots read in the game's digits alone.
+    client.jackpots->showsDollars = false;
     Node& bonusBG = Managed::BuildBackground(*client.scenery, "BonusBG", "bonus-backdrop");
     bonusBG.SetActive(false);
     Node& mainBG = Managed::BuildBackground(*client.scenery, "MainBG", "backdrop");

@@ -97,7 +97,7 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
     translucentBackground->SetActive(false);
     winTextObject->GetNode().SetActive(false);
     winPopupParent->SetScale(0);
-    Tweens::Scale(*winPopupParent, 0.8f, 0.3f).SetEase(Ease::OutBack);
+    Tweens::Scale(*winPopupParent, 1, 0.3f).SetEase(Ease::OutBack);
     ShowGlow(0.3f);
     StartCount(amount, counts);
     co_await WaitUntil([this] { return !amountCountTween || isSkipped; });

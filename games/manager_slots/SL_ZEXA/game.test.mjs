@@ -20,7 +20,7 @@ const lastAnswer = (game, holding) =>
 
 test("a line win: the request 0.5 s after the press, bordered cells, a popup counted 0.7 s and held 1.1 s", async (t) => {
   const game = await open(t, "SL_ZEXA");
-  assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1"]);
+  assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1.00"]);
   await spin(game, "line win");
   await game.frames(1);
   assert.equal(await balance(game), "99.00");
@@ -233,11 +233,46 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
 
 test("the jackpots are their factors times the bet per line, and follow the bet", async (t) => {
   const game = await open(t, "SL_ZEXA");
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$50.00", "$7.50", "$2.50", "$1.00"]);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["50.00", "7.50", "2.50", "1.00"]);
   await game.tap("BetPlus");
   await game.frames(2);
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$100.00", "$15.00", "$5.00", "$2.00"]);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["100.00", "15.00", "5.00", "2.00"]);
+});
+
+test("the countdown's skip waits for its second; lamps relight 0.6 s apart when the respins go back to three", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win reset");
+  await game.until(
+    async () => (await game.visible("BonusIntroPage")) && (await game.text("BonusIntroPage/TimerText")) === "4",
+    { within: 20, every: 0.02 },
+  );
+  await game.step(0.3);
+  await game.tap("BonusIntroPage/TimerSkipButton");
+  // The page fades out from the next second's check.
+  near(await game.timeUntil(async () => !(await game.visible("BonusIntroPage")), { within: 5 }), 0.7 + 0.5, 0.12);
+  const lit = async () =>
+    (await Promise.all([0, 1, 2].map((lamp) => game.node(`Lamp${lamp}/Lit`)))).map(({ alpha }) => alpha);
+  await game.until(() => spins(game) === 4, { within: 20 });
+  await game.until(async () => (await lit()).every((alpha) => alpha < 0.01), { within: 5, every: 0.02 });
+  const started = [];
+  while (started.length < 3) {
+    const alphas = await lit();
+    for (let lamp = started.length; lamp < 3 && alphas[lamp] > 0.01; lamp++) started.push(game.time);
+    await game.step(0.02);
+  }
+  near(started[1] - started[0], 0.6, 0.05);
+  near(started[2] - started[1], 0.6, 0.05);
+  await game.rest();
+});
+
+test("a line-win popup grows to its full size", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  await game.step(0.5);
+  assert.equal((await game.node("WinPopup_Object/WinPopupParent")).scale.x, 1);
+  await game.rest();
 });
 
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
-linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20", misses: [3, 5], exitUserCloses: true });
+linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });

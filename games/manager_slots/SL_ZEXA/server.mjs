@@ -231,6 +231,10 @@ export default {
       respins: [{ lands: 2 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
       queue: ["0.5", "BOOST", "MINI", "1", "2"],
     }),
+    "hold and win reset": gridOf("91294 0B123 20913 1239B", {
+      respins: [{ lands: 0 }, { lands: 0 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
+      queue: ["2", "1", "3", "1.5", "3"],
+    }),
     "hold and win grand": gridOf("91294 0B123 20913 1239B", {
       respins: [{ lands: 1, grand: true }],
       queue: ["1", "2", "3", "4", "5"],
