@@ -166,6 +166,7 @@ export function lowBalanceScenario(code, { short, wait = 1 }) {
     near(await game.timeUntil(() => game.visible("LowBalancePopup")), wait, 0.05);
     assert.equal(game.server.requests.length, 0);
     await game.tap("LowBalancePopup/Ok");
+    await game.untilTappable("Spin", { within: 2 });
     const ready = await Promise.all(["Spin", "AutoSpin", "BetPlus"].map((control) => game.tappable(control)));
     assert.deepEqual(ready, [true, true, true]);
   });

@@ -16,7 +16,8 @@ test("the first spin stakes the second bet, and the balance counts to the server
   await spin(game, "big win");
   await game.frames(1);
   assert.equal(await game.balanceText(), "99");
-  near(await game.timeUntil(() => game.server.requests.length > 0), 0.5, 0.05);
+  // 0.2 s after the stake the reels start, 0.1 s apart, and the request follows the last.
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.7, 0.05);
   assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":1}}')));
   await game.untilVisible("WinPopup_Object", { within: 10 });
   assert.equal((await game.node("WinPopup_Object/Title")).sprite, "big-win");
@@ -182,7 +183,7 @@ test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its c
   await game.rest();
 });
 
-lowBalanceScenario("SL_QEJU", { short: 0.4 });
+lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });
 linkScenarios("SL_QEJU", {
   jackpots: false,
   misses: [3, 5],

@@ -8,6 +8,7 @@ import {
   spins,
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
@@ -262,6 +263,19 @@ test("the countdown's skip waits for its second; lamps relight 0.6 s apart when 
   }
   near(started[1] - started[0], 0.6, 0.05);
   near(started[2] - started[1], 0.6, 0.05);
+  await game.rest();
+});
+
+test("auto spins follow each other 0.2 s apart", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => spins(game) === 1, { within: 5 });
+  game.server.force("loss");
+  await game.until(() => spins(game) === 2, { within: 15, every: 0.01 });
+  // The last reel lands 0.55 s after it sounds, and the next round's request leaves 0.5 s after its start.
+  near(game.time - game.sounds.findLast(({ clip }) => clip === "ReelHit").time, 0.55 + 0.2 + 0.5, 0.06);
+  await game.tap("AutoStop");
   await game.rest();
 });
 
