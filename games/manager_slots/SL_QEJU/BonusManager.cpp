@@ -349,6 +349,7 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
     board.totalText->SetText("0");
     const std::vector<BonusBoard::CoinCell*> coins = std::exchange(multiplierObjects, {});
     for (BonusBoard::CoinCell* cell : coins) {
+        Log::Info("Animating coin: {}", cell->coin->GetNode().Name());
         Node& light = cell->light->GetNode();
         light.SetPosition({0, 0});
         cell->coin->SetSprite(Assets::GetSprite("coin-dull"));
@@ -358,7 +359,12 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
         light.SetActive(false);
         light.SetPosition({0, 0});
         Replay(FramesOf(*board.countEffect));
-        std::optional<double> value = ParseDouble(cell->value->GetText());
+        const std::string text = cell->value->GetText();
+        std::optional<double> value = ParseDouble(text);
+        if (!text.empty() && !value) {
+            Log::Warning("Failed to parse coin value: {}", text);
+            continue;
+        }
         if (!value && !cell->jackpot.empty()) value = parts.jackpotValue(cell->jackpot);
         if (!value) {
             Log::Warning("Coin {} has no valid text and no active jackpot image", cell->coin->GetNode().Name());

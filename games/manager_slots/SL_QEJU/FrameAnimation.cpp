@@ -18,6 +18,7 @@ ImageAnimation& Load(Image& image, std::string_view sequence, std::optional<floa
     frames.useDynamicFramerate = false;
     frames.AnimationSpeed = speed.value_or(named.AnimationSpeed);
     frames.doLoopAnimation = loop;
+    if (frames.textureArray.empty()) Log::Error("[ImageAnimation] No sprites assigned on {}", image.GetNode().Name());
     frames.StartAnimation();
     return frames;
 }

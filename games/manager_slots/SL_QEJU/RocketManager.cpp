@@ -142,9 +142,15 @@ Routine RocketManager::CrackerSequence(Colour colour, double addedValue, bool is
     const int stage = cracker.stage;
     const int target = isTriggerActive ? stageCount : int(std::min(addedValue + stage, double(stageCount)));
     Image& body = *cracker.body;
+    const int symbolId = colour == Colour::Green ? GreenCoinId : colour == Colour::Blue ? BlueCoinId : RedCoinId;
     for (int next = stage + 1; next <= target; ++next) {
-        client.audio->Play("crackerPop");
-        co_await UntilComplete(Load(body, fmt::format("cracker-{}-blast/{}", name, next - 1), blastSpeed, false));
+        const std::string blast = fmt::format("cracker-{}-blast/{}", name, next - 1);
+        if (Frames::Named(blast).IsEmpty()) {
+            Log::Warning("[CrackerAnim] No blast sprites for symbolId={0} stage={1}", symbolId, next);
+        } else {
+            client.audio->Play("crackerPop");
+            co_await UntilComplete(Load(body, blast, blastSpeed, false));
+        }
         co_await Wait(delayBetweenBlasts);
     }
     cracker.stage = target;
@@ -155,8 +161,12 @@ Routine RocketManager::CrackerSequence(Colour colour, double addedValue, bool is
     }
     co_await Wait(delayBeforeFullBurst);
     client.audio->Play("rocketBlast");
-    co_await UntilComplete(Load(body, fmt::format("cracker-{}-burst", name), fullBurstSpeed, false));
-    co_await UntilComplete(Load(*cracker.symbol, fmt::format("symbol-{}-up", name), shootUpSpeed, false));
+    if (const std::string burst = fmt::format("cracker-{}-burst", name); Frames::Named(burst).IsEmpty())
+        Log::Warning("[CrackerAnim] No full-burst sprites for symbolId={0}", symbolId);
+    else co_await UntilComplete(Load(body, burst, fullBurstSpeed, false));
+    if (const std::string up = fmt::format("symbol-{}-up", name); Frames::Named(up).IsEmpty())
+        Log::Warning("[CrackerAnim] No shoot-up sprites for symbolId={0}", symbolId);
+    else co_await UntilComplete(Load(*cracker.symbol, up, shootUpSpeed, false));
     cracker.done = true;
     co_await Wait(delayAfterShootUp);
     cracker.stage = 0;

@@ -85,6 +85,8 @@ double SlotManager::JackpotValue(const std::string& tier) const {
 }
 
 void SlotManager::OnInit(const Json& message) {
+    Log::Info("Initial Data Received");
+    Log::Info("Size Reduced");
     jackpots = ReadMessage<Init>(message).features.jackpots.jackpotMultipliers;
     shownBet = -1;
 }
@@ -106,6 +108,7 @@ Managed::SymbolGrid SlotManager::ReadGrid(const Json& message) {
 }
 
 Managed::Wins SlotManager::ReadPayload(const Json& message) {
+    Log::Info("Result Data Received");
     payload = ReadMessage<Payload>(message);
     Managed::Wins read{.winAmount = payload.win};
     for (const WinningCombination& combination : payload.winningCombinations) {

@@ -424,6 +424,7 @@ Routine BonusManger::BonusBoostSequence(const Payload& payload) {
     co_await parts.winPopupAnimation->ShowBoostWinPopup(Managed::FromSpriteString(animations.multiplierText->GetText()),
                                                         false);
 
+    Log::Info("Resetting Bonus Boost Animation");
     animations.multiplierPanel->SetActive(false);
     for (BonusCell& cell : cells) {
         cell.mask->SetActive(false);
