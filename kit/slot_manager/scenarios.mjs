@@ -319,3 +319,25 @@ export function fountainScenario(code) {
     assert.equal(await game.visible("CoinFountain/Coin"), false);
   });
 }
+
+/**
+ * The link's notices and a socket error are logged as `lines` say, one for "socketState" true, "internalError" "gone
+ * wrong", "alert" "look out" and the error "broken"; a minute in the background then closes the link with the line
+ * `away`, or without a word when there is none.
+ */
+export function noticeScenario(code, { lines, away }) {
+  test("the link's notices and errors, and a minute away, are logged in the game's own words", async (t) => {
+    const game = await open(t, code);
+    game.server.push("socketState", true);
+    game.server.push("internalError", "gone wrong");
+    game.server.push("alert", "look out");
+    game.server.socketError("broken");
+    await game.frames(3);
+    const texts = game.log.map(({ text }) => text);
+    for (const line of lines) assert.ok(texts.includes(line), line);
+    await game.focus(false);
+    await game.until(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 });
+    const written = game.log.filter(({ text }) => /background/i.test(text)).map(({ text }) => text);
+    assert.deepEqual(written, away ? [away] : []);
+  });
+}

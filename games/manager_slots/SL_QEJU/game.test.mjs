@@ -1,4 +1,12 @@
-import { linkScenarios, lowBalanceScenario, near, open, spin, spins } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  linkScenarios,
+  lowBalanceScenario,
+  noticeScenario,
+  near,
+  open,
+  spin,
+  spins,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.QEJU_SHOTS;
@@ -183,26 +191,9 @@ test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its c
   await game.rest();
 });
 
-test("the link's notices and errors, and a minute away, are logged in the game's own words", async (t) => {
-  const game = await open(t, "SL_QEJU");
-  game.server.push("socketState", true);
-  game.server.push("internalError", "gone wrong");
-  game.server.push("alert", "look out");
-  game.server.socketError("broken");
-  await game.frames(3);
-  const texts = game.log.map(({ text }) => text);
-  for (const line of [
-    "Socket State: true",
-    "Socket Error!: gone wrong",
-    "Socket Alert!: look out",
-    "[ERROR] Socket error: broken",
-  ])
-    assert.ok(texts.includes(line), line);
-  await game.focus(false);
-  await game.until(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 });
-  assert.ok(!game.log.some(({ text }) => /background/i.test(text)), "the minute away closes the link without a word");
+noticeScenario("SL_QEJU", {
+  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
 });
-
 lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });
 linkScenarios("SL_QEJU", {
   jackpots: false,

@@ -105,7 +105,7 @@ void BonusManger::BuildSide(Node& layer) {
     for (int index = 0; index < lampCount; ++index) {
         Image& lampImage = Picture(*spinIndicatorObject, fmt::format("Lamp{}", index),
                                    {.at = {float(index - 1) * 100, 0}, .size = {90, 90}, .sprite = "lamp-off"});
-        ImageAnimation& frames = FramesOf(lampImage);
+        ImageAnimation& frames = ImageAnimation::Of(lampImage);
         frames.textureArray = Assets::GetSequence("lamp-out");
         frames.doLoopAnimation = false;
         frames.holdAtLastFrame = true;

@@ -14,24 +14,10 @@ const Vec2 wildOffset{0, -10};
 
 } // namespace
 
-ImageAnimation& FramesOf(Image& image) {
-    Node& node = image.GetNode();
-    if (ImageAnimation* frames = node.Get<ImageAnimation>()) return *frames;
-    ImageAnimation& frames = node.Add<ImageAnimation>();
-    frames.rendererDelegate = image;
-    return frames;
-}
-
 ImageAnimation& PlayOn(Image& image, std::string_view sequence, std::optional<float> speed, bool loop) {
-    ImageAnimation& frames = FramesOf(image);
-    frames.StopAnimation();
-    const Frames named = Frames::Named(sequence);
-    frames.textureArray = named.textureArray;
-    frames.useDynamicFramerate = false;
-    frames.AnimationSpeed = speed.value_or(named.AnimationSpeed);
-    frames.doLoopAnimation = loop;
+    ImageAnimation& frames = ImageAnimation::Of(image);
     image.GetNode().SetActive(true);
-    frames.StartAnimation();
+    frames.Load(sequence, speed, loop);
     return frames;
 }
 

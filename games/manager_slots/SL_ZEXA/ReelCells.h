@@ -10,8 +10,6 @@ namespace Platform::Games::SL_ZEXA {
 /// `speed`) seconds; without a speed, at the rate it was drawn for. A run that does not loop ends on its last frame;
 /// `UntilDone` waits for it.
 ImageAnimation& PlayOn(Image& image, std::string_view sequence, std::optional<float> speed, bool loop);
-/// The animation of an image, added when it has none.
-ImageAnimation& FramesOf(Image& image);
 
 /// What each result cell of the reels carries beside its symbol: the moon's value or tier, riding on the symbol, and
 /// over the reels its boost mark. The dimming and the win frame are the template's `WinCells`.

@@ -1,6 +1,7 @@
 import {
   linkScenarios,
   lowBalanceScenario,
+  noticeScenario,
   near,
   open,
   played,
@@ -288,25 +289,9 @@ test("a line-win popup grows to its full size", async (t) => {
   await game.rest();
 });
 
-test("the link's notices and errors, and a minute away, are logged in the game's own words", async (t) => {
-  const game = await open(t, "SL_ZEXA");
-  game.server.push("socketState", true);
-  game.server.push("internalError", "gone wrong");
-  game.server.push("alert", "look out");
-  game.server.socketError("broken");
-  await game.frames(3);
-  const texts = game.log.map(({ text }) => text);
-  for (const line of [
-    "Socket State: true",
-    "Socket Error!: gone wrong",
-    "Socket Alert!: look out",
-    "Socket Error Message: broken",
-  ])
-    assert.ok(texts.includes(line), line);
-  await game.focus(false);
-  await game.until(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 });
-  assert.ok(game.log.some(({ text }) => text === "[Socket] Background timeout - closing connection"));
+noticeScenario("SL_ZEXA", {
+  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  away: "[Socket] Background timeout - closing connection",
 });
-
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
 linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
