@@ -54,7 +54,14 @@ const coinIds = { green: 13, blue: 11, red: 12 };
 /** Per colour: the loop of each stage, the blast into each next stage, the full burst, and its coin's shoot-up and loop. */
 const crackerSequences = Object.fromEntries(
   colourNames.flatMap((name) => [
-    [`cracker-${name}-loop`, times(9, (stage) => art.sequence(`cracker-${name}/${stage}`, "flash", { frames: 12 }))],
+    [
+      `cracker-${name}-loop`,
+      times(9, (stage) =>
+        art.sequence(`cracker-${name}/${stage}`, (t) => ({ scale: 1 + 0.04 * swell(t), flash: 0.1 * swell(t) }), {
+          frames: 12,
+        }),
+      ),
+    ],
     [
       `cracker-${name}-blast`,
       times(8, (stage) =>
