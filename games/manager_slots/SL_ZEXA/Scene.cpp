@@ -53,7 +53,7 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
                        {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x06122a, 0.8f)), .blocksInput = true});
     Node& content = client.layout->Arrange(page.AddChild("Content"), {}, {.scale = 0.8f});
     panels.freeSpinMoonAnimationObject =
-        Picture(content, "FreeSpinMoonAnimationObject", {.at = {0, 250}, .size = {520, 520}, .sprite = "big-moon"});
+        Picture(content, "FreeSpinMoonAnimationObject", {.at = {0, 270}, .size = {600, 600}, .sprite = "big-moon"});
     panels.freeSpinTextAnimationObject =
         Picture(content, "FreeSpinTextAnimationObject", {.at = {0, 230}, .size = {760, 380}, .sprite = "free-title"});
     Text(
