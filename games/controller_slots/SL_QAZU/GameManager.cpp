@@ -52,7 +52,9 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
                                .debitSeconds = 0.4f,
+                               .debitEndsAsNumber = true,
                                .moneyDecimals = 3,
+                               .betAsMoney = false,
                                .takesLaterInit = false}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));

@@ -13,7 +13,8 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
                                .debitSeconds = 0.8f,
-                               .moneyDecimals = 3}),
+                               .moneyDecimals = 3,
+                               .betAsMoney = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
     UpdatePlayerInfo(0);
@@ -67,7 +68,7 @@ void GameManager::ShowBet() {
     paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
     // Each bet is listed as what a spin stakes on all the lines.
     std::vector<std::string> totals;
-    for (const double bet : init.gameData.bets) totals.push_back(FormatMoney(bet * double(init.gameData.lines.size())));
+    for (const double bet : init.gameData.bets) totals.push_back(FormatBet(bet * double(init.gameData.lines.size())));
     gamble.betPerLineDropDown->SetOptions(std::move(totals));
     gamble.betPerLineDropDown->SetValueWithoutNotify(BetIndex());
 }
