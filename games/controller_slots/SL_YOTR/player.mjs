@@ -1,9 +1,13 @@
+import { pictureMoments } from "../../../kit/line_slot/player.mjs";
 import { controllerPlayer, pagedPaytable } from "../../../kit/slot_controller/player.mjs";
 
 export default {
   ...controllerPlayer,
   decimals: 3,
   prompts: [],
+  // Free spins are pictured as they are won: the pairs marked and the count, before the first free spin's win covers
+  // them.
+  assist: pictureMoments({ "free spins": [(game) => game.visible("FreeSpinPopup"), 0.4] }),
   soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Start") },
   panels: {
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
