@@ -41,7 +41,7 @@ TEST_F(BackgroundWatchTest, OnGameTimeOnlyTheRunningClockCountsTowardsTheMinute)
     EXPECT_EQ(timeouts, 1) << "focus back after a suspension that the game clock did not see keeps the link";
 }
 
-TEST_F(BackgroundWatchTest, OnRealTimeASuspensionCountsAndIsNoticedOnReturn) {
+TEST_F(BackgroundWatchTest, OnRealTimeASuspensionCountsAndClosesTheLinkOnce) {
     BackgroundWatch watch({.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real});
     int timeouts = 0;
     watch.onTimeout.Add(&owner, [&] { ++timeouts; });

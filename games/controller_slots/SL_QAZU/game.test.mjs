@@ -394,3 +394,19 @@ test("the settings switch the music and the other sounds apart", async (t) => {
     "only the music",
   );
 });
+
+test("free plays won during free plays replace the count that is left", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  const requests = game.server.requests.length;
+  game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(() => game.server.requests.length === requests + 2, { within: 60 });
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Text"), "You are awarded 10 free plays.");
+  await game.rest();
+  assert.equal(game.server.requests.length, requests + 2 + 10);
+  assert.equal((await game.node("Background")).sprite, "backdrop");
+  await game.checkBalance();
+});

@@ -116,6 +116,12 @@ void GameManager::StopLineShow() {
     iterativeRoutine = {};
 }
 
+Routine GameManager::BeforeLanding() {
+    // Once every reel runs the state says nothing more, except how many free spins are left.
+    if (!state->isFreeSpin) SetGameState("");
+    co_return;
+}
+
 Routine GameManager::OnSpinEnd() {
     audio->Stop("reelspin");
     if (!hasResult) {
@@ -126,7 +132,6 @@ Routine GameManager::OnSpinEnd() {
     const Payload& payload = result.payload;
     const FreeSpin& freeSpin = result.features.freeSpin;
     const std::vector<std::string>& bats = result.features.bats.positions;
-    if (!state->isFreeSpin) SetGameState("");
 
     if (state->isFreeSpin) {
         co_await Wait(1);

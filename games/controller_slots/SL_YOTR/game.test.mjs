@@ -111,6 +111,8 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
   near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
   near(played(game, "reelspin")[0], game.time, 0.05);
+  await game.frames(2);
+  assert.equal(await state(game), "", "the state clears once every reel runs");
   await game.rest();
   assert.ok(
     logged(
@@ -235,6 +237,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   assert.equal(game.server.balance, balance, "free spins are not staked, and these win nothing");
   assert.ok(await game.visible("Markers/Red2"));
   assert.ok(await game.visible("Blood"), "the cell beside a pair splashes");
+  await game.untilVisible("Reels/Wild", { within: 2 });
   await game.rest();
   assert.equal(game.server.requests.length, paid + 13);
   assert.equal(await game.visible("Markers/Red2"), false);
@@ -538,5 +541,28 @@ test("a vampire, a bat and a human glow as they land", async (t) => {
   await spin(game, "vampire tease");
   await game.untilVisible("RedBorder");
   assert.ok(await game.visible("Reels/Glow"));
+  await game.rest();
+});
+
+test("a vampire and a human in one row hold the third reel in red, and the fifth not at all", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const before = played(game, "reelstop").length;
+  game.server.force({
+    grid: [
+      [0, 5, 10, 1, 6],
+      [1, 12, 9, 14, 7],
+      [3, 4, 0, 8, 2],
+    ],
+  });
+  await game.tap("Spin");
+  await game.untilVisible("RedBorder");
+  let blue = false;
+  while (played(game, "reelstop").length < before + 5) {
+    blue ||= await game.visible("BlueBorder");
+    await game.step(0.05);
+  }
+  assert.equal(blue, false);
+  const stops = played(game, "reelstop").slice(before);
+  near(stops[4] - stops[3], 0.25, 0.05);
   await game.rest();
 });
