@@ -1,5 +1,6 @@
 import {
   logged,
+  loggedResult,
   near,
   nearEach,
   open,
@@ -12,11 +13,6 @@ import { assert, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const info = (game) => game.text("SpinInfo");
-/** The last result, as the client logged it. */
-const lastAnswer = (game) =>
-  JSON.parse(
-    game.log.findLast(({ text }) => text.includes('"ResultData"') && text.includes("{")).text.replace(/^[^{]*/, ""),
-  );
 const lampsLit = async (game) => {
   const lit = [];
   for (let lamp = 0; lamp < 5; lamp++) if (await game.visible(`Lamp${lamp}/On`)) lit.push(lamp);
@@ -100,7 +96,7 @@ test("each cascade shows its lines, shoots, blasts, refills from the server's sy
   const game = await open(t, "SL_QAZU");
   await spin(game, "three cascades");
   await untilResult(game);
-  const answer = lastAnswer(game);
+  const answer = loggedResult(game);
   const { cascades, totalWin } = answer.payload;
   assert.equal(cascades.length, 3);
 
@@ -130,7 +126,7 @@ test("a cascade of wilds alone is blasted and refilled without lasers or beams",
   const game = await open(t, "SL_QAZU");
   await spin(game, "all-wild cascade");
   await untilResult(game);
-  const answer = lastAnswer(game);
+  const answer = loggedResult(game);
   const onlyWilds = answer.payload.cascades[0].winnings.every(({ symbolsToEmit }) =>
     symbolsToEmit.every((place) => {
       const [row, col] = place.split(",").map(Number);
@@ -170,7 +166,7 @@ test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 
 
   await spin(game, "jackpot");
   await untilResult(game);
-  const { jackpotWin } = lastAnswer(game).payload;
+  const { jackpotWin } = loggedResult(game).payload;
   await game.untilVisible("WinPopup");
   assert.equal(await game.text("WinPopup/Title"), "Jackpot");
   await game.step(2.2);
@@ -303,7 +299,7 @@ test("outside auto spin a cascade's lines show together for 0.7 s, then each alo
     if (auto) await game.tap("Auto");
     else await game.tap("Spin");
     await untilResult(game);
-    const line = `Paylines/Line${lastAnswer(game).payload.cascades[0].winnings[0].lineIndex}`;
+    const line = `Paylines/Line${loggedResult(game).payload.cascades[0].winnings[0].lineIndex}`;
     await game.untilVisible(line, { within: 10 });
     near(await game.timeUntil(async () => !(await game.visible(line))), 0.7, 0.04);
     if (auto) {
@@ -328,7 +324,7 @@ test("a cascade of a free play tells how many are left and what it won", async (
   const requests = game.server.requests.length;
   await game.until(() => game.server.requests.length > requests, { every: 0 });
   await game.frames(1);
-  const won = lastAnswer(game).payload.cascades[0].currentCascadeWin;
+  const won = loggedResult(game).payload.cascades[0].currentCascadeWin;
   const seen = new Set();
   while (game.server.requests.length === requests + 1) {
     seen.add(await info(game));

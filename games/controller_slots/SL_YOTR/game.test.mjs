@@ -1,14 +1,18 @@
-import { logged, near, nearEach, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  logged,
+  loggedResult,
+  near,
+  nearEach,
+  open,
+  played,
+  spin,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
-/** The last result, as the client logged it. */
-const lastAnswer = (game) =>
-  JSON.parse(
-    game.log.findLast(({ text }) => text.includes('"ResultData"') && text.includes("{")).text.replace(/^[^{]*/, ""),
-  );
 
 test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
   const game = await open(t, "SL_YOTR");
@@ -460,7 +464,7 @@ test("each line shows for 1.5 s with its amount beside the row that it crosses o
   const lines = payLines(20);
   await spin(game, "line win");
   await untilResult(game);
-  const [first] = lastAnswer(game).payload.lineWins;
+  const [first] = loggedResult(game).payload.lineWins;
   const plate = `LineWin${lines[first.lineIndex][2]}`;
   await game.untilVisible(plate, { within: 20 });
   assert.equal(await game.text(`${plate}/Value`), first.lineWin.toFixed(3));
