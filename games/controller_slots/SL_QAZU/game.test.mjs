@@ -406,3 +406,15 @@ test("free plays won during free plays replace the count that is left", async (t
   assert.equal((await game.node("Background")).sprite, "backdrop");
   await game.checkBalance();
 });
+
+test("the host's word of lost focus mutes the game until focus is back", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const heard = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  assert.ok(await heard());
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(2);
+  assert.equal(await heard(), false);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.ok(await heard());
+});

@@ -570,3 +570,30 @@ test("a vampire and a human in one row hold the third reel in red, and the fifth
   near(stops[4] - stops[3], 0.25, 0.05);
   await game.rest();
 });
+
+test("a pong after the warning closes the reconnecting popup at the next ping", async (t) => {
+  const game = await launch(t, "SL_YOTR", { before: (server) => server.fault("game:ping", { silence: true, times: 3 }) });
+  await game.untilVisible("ReconnectPopup");
+  near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup"))), 2, 0.1);
+  await game.step(12);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+});
+
+test("a line shown under the pointer goes with the pointer, and the winning lines stay", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("TurboOff");
+  await game.play("line win");
+  const won = loggedResult(game).payload.lineWins.map(({ lineIndex }) => lineIndex);
+  const drawn = async () => Promise.all(won.map((line) => game.visible(`Paylines/Line${line}`)));
+  assert.ok((await drawn()).every(Boolean), "every winning line stays drawn");
+  let button = 0;
+  while (won.includes(Number(await game.text(`Reels/Line${button}/Number`)) - 1)) button++;
+  const hovered = `Paylines/Line${Number(await game.text(`Reels/Line${button}/Number`)) - 1}`;
+  await game.hover(`Reels/Line${button}`);
+  await game.frames(2);
+  assert.ok(await game.visible(hovered));
+  await game.hover("Info");
+  await game.frames(2);
+  assert.equal(await game.visible(hovered), false);
+  assert.ok((await drawn()).every(Boolean), "and the winning lines stay");
+});
