@@ -418,3 +418,17 @@ test("the host's word of lost focus mutes the game until focus is back", async (
   await game.frames(2);
   assert.ok(await heard());
 });
+
+test("a winning line alone frames as many symbols as it won", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "one cascade");
+  await untilResult(game);
+  const [first] = loggedResult(game).payload.cascades[0].winnings;
+  const line = `Paylines/Line${first.lineIndex}`;
+  await game.untilVisible(line, { within: 10 });
+  await game.until(async () => !(await game.visible(line)), { every: 0 });
+  await game.until(() => game.visible(line), { every: 0 });
+  const framed = (await game.nodes("Reels/Border")).filter((border) => border.visible);
+  assert.equal(framed.length, first.symbolsToEmit.length);
+  await game.rest();
+});

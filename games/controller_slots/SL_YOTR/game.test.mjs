@@ -572,7 +572,9 @@ test("a vampire and a human in one row hold the third reel in red, and the fifth
 });
 
 test("a pong after the warning closes the reconnecting popup at the next ping", async (t) => {
-  const game = await launch(t, "SL_YOTR", { before: (server) => server.fault("game:ping", { silence: true, times: 3 }) });
+  const game = await launch(t, "SL_YOTR", {
+    before: (server) => server.fault("game:ping", { silence: true, times: 3 }),
+  });
   await game.untilVisible("ReconnectPopup");
   near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup"))), 2, 0.1);
   await game.step(12);
