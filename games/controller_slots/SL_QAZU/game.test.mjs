@@ -383,7 +383,10 @@ test("the settings switch the music and the other sounds apart", async (t) => {
   await game.tap("SettingsPopup/Close");
   assert.ok(await heard("bg"));
   await spin(game, "one cascade");
+  await game.step(0.3);
+  assert.equal(await game.tappable("Settings"), false, "the settings wait for the spin to end");
   await game.rest();
+  assert.ok(await game.tappable("Settings"));
   assert.equal(played(game, "shoot").length, 1, "the shot is heard, though muted");
   assert.ok(
     (await game.send("playing")).every(({ clip, volume }) => clip === "bg" || volume === 0),

@@ -302,6 +302,7 @@ test("the bet list beside the reels offers each bet as its total, and a choice i
   await game.tap("DropdownList/Option2");
   await spin(game, "loss");
   assert.equal(await game.tappable("BetList"), false, "no change of bet while the reels turn");
+  assert.equal(await game.tappable("Settings"), false, "nor of the settings");
   await game.rest();
   assert.equal(game.server.requests.at(-1).payload.betIndex, 2);
   await game.checkBalance();
