@@ -113,6 +113,7 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   assert.equal(game.server.requests.length, 0);
   const halfway = await game.shownBalance();
   assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
+  assert.match(await game.text("Balance/Value"), /^\d+\.\d{3}$/);
   near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
   near(played(game, "reelspin")[0], game.time, 0.05);
   await game.frames(2);
@@ -226,6 +227,8 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   const game = await open(t, "SL_YOTR");
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinPopup");
+  // The pair shakes for a second, bursts, and is marked a second before the count shows.
+  near(game.time - played(game, "shake")[0], 1 + 0.15 + 1, 0.08);
   assert.equal(await game.text("FreeSpinPopup/Count"), "8");
   assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
   assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");
