@@ -5,9 +5,13 @@ export default {
   ...controllerPlayer,
   decimals: 3,
   prompts: [],
-  // Free spins are pictured as they are won: the pairs marked and the count, before the first free spin's win covers
-  // them.
-  assist: pictureMoments({ "free spins": [(game) => game.visible("FreeSpinPopup"), 0.4] }),
+  // Free spins are pictured as they are won, before the first free spin's win covers them, and a tease while its
+  // border holds the reel.
+  assist: pictureMoments({
+    "free spins": [(game) => game.visible("FreeSpinPopup"), 0.4],
+    "red tease": [(game) => game.visible("RedBorder"), 0.5],
+    "blue tease": [(game) => game.visible("BlueBorder"), 0.5],
+  }),
   soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Start") },
   panels: {
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
