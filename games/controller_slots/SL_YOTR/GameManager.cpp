@@ -108,7 +108,7 @@ void GameManager::ResetWinAnimation() {
     slotManager->StopIconAnimation();
     hud.playerCurrentWinning->SetText("0.000");
     OfferGamble(false);
-    SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {}", freeSpinCount) : "Press Spin to Play");
+    SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {0}", freeSpinCount) : "Press Spin to Play");
 }
 
 void GameManager::StopLineShow() {
