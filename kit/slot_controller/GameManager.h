@@ -35,16 +35,16 @@ struct SpinOptions {
     std::string betPlusSound = {};
     /// Seconds over which the shown balance counts down to what is left after the stake; 0 sets it at once.
     float debitSeconds = 0;
-    /// The count-down ends on what is left in its shortest decimal form (98), not as money.
-    bool debitEndsAsNumber = false;
     /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
     std::optional<int> moneyDecimals = {};
-    /// Otherwise the bet is written as money; false writes it in its shortest decimal form (5, 2.5).
-    bool betAsMoney = true;
     /// Otherwise an init after the first is logged and changes nothing.
     bool takesLaterInit = true;
     /// The request leaves as the reels begin to turn, rather than once they all run.
     bool requestsBeforeReels = false;
+    /// Otherwise the bet is written as money; false writes it in its shortest decimal form (5, 2.5).
+    bool betAsMoney = true;
+    /// The count-down ends on what is left in its shortest decimal form (98), not as money.
+    bool debitEndsAsNumber = false;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto
