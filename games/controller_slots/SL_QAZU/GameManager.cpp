@@ -52,10 +52,10 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
                                .debitSeconds = 0.4f,
-                               .debitEndsAsNumber = true,
                                .moneyDecimals = 3,
+                               .takesLaterInit = false,
                                .betAsMoney = false,
-                               .takesLaterInit = false}),
+                               .debitEndsAsNumber = true}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }
