@@ -278,8 +278,8 @@ test("the paytable pays by the bet per line and tells the rules of the wild, the
 test("the bets read as plain numbers, and the stake counts down in 0.4 s to what is left", async (t) => {
   const game = await open(t, "SL_QAZU");
   assert.deepEqual(
-    await Promise.all(["TotalBet", "LineBet", "Balance", "Win"].map((name) => game.text(`${name}/Value`))),
-    ["2", "0.1", "100.000", "0.000"],
+    await Promise.all(["TotalBet", "LineBet", "Lines", "Balance", "Win"].map((name) => game.text(`${name}/Value`))),
+    ["2", "0.1", "20", "100.000", "0.000"],
   );
   await spin(game, "loss");
   await game.step(0.2);
