@@ -603,3 +603,29 @@ test("a line shown under the pointer goes with the pointer, and the winning line
   assert.equal(await game.visible(hovered), false);
   assert.ok((await drawn()).every(Boolean), "and the winning lines stay");
 });
+
+test("a reel lands in a quarter second, in an eighth in turbo, and drops in place at the stop button", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const heightOf = async (reel) => (await game.node(`Reels/Strips/Reel${reel}/Strip`)).position.y;
+  for (const [turbo, landing] of [
+    [false, 0.25],
+    [true, 0.125],
+  ]) {
+    if (turbo) await game.tap("TurboOff");
+    const before = played(game, "reelstop").length;
+    await spin(game, "loss");
+    await game.until(() => played(game, "reelstop").length > before, { every: 0 });
+    assert.ok((await heightOf(0)) > 1, "it falls into place");
+    near(await game.timeUntil(async () => Math.abs(await heightOf(0)) < 0.5), landing, 0.04);
+    await game.rest();
+  }
+  await game.tap("TurboOn");
+  await spin(game, "loss");
+  await game.step(0.15);
+  await game.tap("Stop");
+  const before = played(game, "reelstop").length;
+  await game.until(() => played(game, "reelstop").length > before, { every: 0 });
+  await game.frames(2);
+  for (let reel = 0; reel < 5; reel++) assert.ok(Math.abs(await heightOf(reel)) < 0.5, `reel ${reel} rests`);
+  await game.rest();
+});
