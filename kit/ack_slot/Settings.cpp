@@ -5,9 +5,7 @@ namespace Kit::Ack {
 Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::AudioController& audio,
                           const SettingsOptions& options) {
     Node& popup = ui.Holder().AddChild("SettingsPopup", {.size = options.size});
-    Button& open = RoundButton(board, "Settings", {.at = options.buttonAt, .size = {84, 84}, .icon = "settings"});
-    // On the button, which is always there to follow the control that locks it.
-    Settings& settings = open.GetNode().Add<Settings>(audio);
+    Settings& settings = popup.Add<Settings>(audio);
     Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = options.card, .fit = Fit::Stretch});
     const float top = options.size.y / 2;
     Title(popup, "Heading", {.at = {0, top - 90}, .size = {600, 80}, .text = options.heading, .fontSize = 64});
@@ -23,15 +21,19 @@ Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::Au
                                {.at = {0, top - 430}, .size = {220, 76}, .text = "CLOSE", .color = options.closeColor});
     ui.SetButton(close, settings, [&ui, &popup] { ui.PlainPopups::ClosePopup(popup); });
     popup.SetActive(false);
+    Button& open = RoundButton(board, "Settings", {.at = options.buttonAt, .size = {84, 84}, .icon = "settings"});
     ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
-    settings.openButton = open;
-    settings.lockedWith = options.lockedWith;
+    settings.Settings_Button = open;
     settings.Show();
+    // It follows its lock every frame, also while the popup is closed.
+    if (const Ref<Button> lock = options.lockedWith)
+        Every(
+            &settings, 0, 0,
+            [button = Ref<Button>(open), lock] {
+                if (button && lock) button->SetInteractable(lock->IsInteractable());
+            },
+            TimeBase::Real);
     return settings;
-}
-
-void Settings::Update() {
-    if (lockedWith) openButton->SetInteractable(lockedWith->IsInteractable());
 }
 
 void Settings::ToggleMusic() {

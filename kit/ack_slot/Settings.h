@@ -30,12 +30,13 @@ public:
     bool IsMusic() const { return isMusic; }
     bool IsSound() const { return isSound; }
 
+    /// The round button that opens it.
+    Ref<Button> Settings_Button;
+
 private:
-    void Update() override;
     void Show();
 
     Ref<Controller::AudioController> audio;
-    Ref<Button> openButton, lockedWith;
     Ref<Image> musicState, soundState;
     bool isMusic = true;
     bool isSound = true;

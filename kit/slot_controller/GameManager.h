@@ -33,6 +33,10 @@ struct SpinOptions {
     /// Empty for the usual sound of a button.
     std::string betMinusSound = {};
     std::string betPlusSound = {};
+    /// Otherwise the bet is written as money; false writes it in its shortest decimal form (5, 2.5).
+    bool betAsMoney = true;
+    /// The count-down ends on what is left in its shortest decimal form (98), not as money.
+    bool debitEndsAsNumber = false;
     /// Seconds over which the shown balance counts down to what is left after the stake; 0 sets it at once.
     float debitSeconds = 0;
     /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
@@ -41,10 +45,6 @@ struct SpinOptions {
     bool takesLaterInit = true;
     /// The request leaves as the reels begin to turn, rather than once they all run.
     bool requestsBeforeReels = false;
-    /// Otherwise the bet is written as money; false writes it in its shortest decimal form (5, 2.5).
-    bool betAsMoney = true;
-    /// The count-down ends on what is left in its shortest decimal form (98), not as money.
-    bool debitEndsAsNumber = false;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto

@@ -51,11 +51,11 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .betAsMoney = false,
+                               .debitEndsAsNumber = true,
                                .debitSeconds = 0.4f,
                                .moneyDecimals = 3,
-                               .takesLaterInit = false,
-                               .betAsMoney = false,
-                               .debitEndsAsNumber = true}),
+                               .takesLaterInit = false}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }

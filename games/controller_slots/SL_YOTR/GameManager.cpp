@@ -12,9 +12,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .betAsMoney = false,
                                .debitSeconds = 0.8f,
-                               .moneyDecimals = 3,
-                               .betAsMoney = false}),
+                               .moneyDecimals = 3}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
     UpdatePlayerInfo(0);
