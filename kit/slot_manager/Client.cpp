@@ -40,6 +40,8 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
     options.soundPanelPeak = 1.54f;
+    options.musicLevel = ui.musicLevel;
+    options.soundLevel = ui.soundLevel;
     Slot::InterfaceSounds& sounds = options.sounds;
     sounds.button = sounds.popup = sounds.soundPanelOpen = sounds.pageOpen = sounds.pageClose = "uiButton";
     sounds.autoPlayOpen = "autoplayOpen";
@@ -105,7 +107,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.rules = panels.rules.scroll->Content();
     Slot::ControlHelp(panels.guide.scroll->Content(), "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
     Slot::StandardGuide(panels.guide.scroll->Content());
-    client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown);
+    client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown, options.ui.hoverOnly);
     client.winPopups = Group(stage, "WinPopups");
 
     session.RaycastBlocker = InputBlocker(stage);

@@ -3,17 +3,25 @@
 #include "kit/popups/Dialog.h"
 #include "kit/slot_manager/SlotManager.h"
 #include "kit/widgets/ButtonAnimator.h"
+#include "kit/widgets/ButtonHoverScaler.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Managed {
 
-SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown)
+SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown,
+                           bool hoverOnly)
     : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(rapidStopCooldown) {
     BuildButtons(*hud.landscape, {-292, -58}, {0, 186}, 84);
     BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
+    std::vector<Ref<Button>> hovered;
     for (const Twin<Button>& buttons : {hud.betPlusButton, hud.betMinusButton, hud.settingsOpenButton})
-        for (const Ref<Button>& button : buttons)
-            button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1, .hovered = 1.1f});
+        for (const Ref<Button>& button : buttons) hovered.push_back(button);
+    if (hoverOnly) {
+        hud.landscape->Add<ButtonHoverScaler>(std::move(hovered));
+        return;
+    }
+    for (const Ref<Button>& button : hovered)
+        button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1, .hovered = 1.1f});
 }
 
 void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, float size) {

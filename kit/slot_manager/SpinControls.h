@@ -10,8 +10,10 @@ class SlotManager;
 /// The buttons that start, stop and pace the rounds. They follow the state of the slot manager by themselves.
 class SpinControls : public Component {
 public:
-    /// Adds the auto-spin and start buttons to both layouts.
-    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown);
+    /// Adds the auto-spin and start buttons to both layouts. The bet and settings buttons grow under the pointer; with
+    /// `hoverOnly` by a `ButtonHoverScaler`, which a press leaves alone, and otherwise back to their size when pressed.
+    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown,
+                 bool hoverOnly = false);
 
     /// The speed button switches between normal and turbo only.
     bool turboToggles = false;

@@ -13,6 +13,13 @@ std::vector<Cue> AudioController::Cues() {
             {"bonusMusic", {}, Cue::Kind::Music}};
 }
 
+const SourceGroups& AudioController::Groups() {
+    static const SourceGroups groups{{"bg", {"music"}}, {"button", {"button", "spin", "thirdCol"}}, {"wl", {"wl"}}};
+    return groups;
+}
+
+void AudioController::ToggleMute(float value, std::string_view type) { audio->LevelSources(Groups().Of(type), value); }
+
 void AudioController::playBgAudio(std::string_view type) {
     if (type == "bonus") audio->Play("bonusMusic");
     else audio->Play("music");

@@ -20,6 +20,10 @@ public:
     void PlayThirdColSpinAudio();
     void StopThirdColSpinAudio();
     void PlayButtonAudio(std::string_view type);
+    /// A slider's level for the sources of a type: "bg" the music, "button" the button, spin and third-reel sources,
+    /// "wl" the win sounds. Below 0.1 they are muted.
+    void ToggleMute(float value, std::string_view type);
+    static const SourceGroups& Groups();
 
 private:
     Ref<GameAudio> audio;

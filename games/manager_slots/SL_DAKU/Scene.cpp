@@ -28,6 +28,7 @@ Managed::ClientOptions GameOptions() {
     std::vector<Cue> cues = AudioController::Cues();
     return {
         .session = GameSession(),
+        .orientation = {.animatesFirstLayout = true},
         .layout = {.landscapeBoard = {.at = {0, 10}, .scale = 0.95f}, .portraitBoard = {.at = {0, -40}, .scale = 0.9f}},
         .ui = {.rapidStopCooldown = 0,
                .showsJackpots = false,
@@ -35,7 +36,15 @@ Managed::ClientOptions GameOptions() {
                .countFormat = "F3",
                .betTimesLines = false,
                .amountFormat = "F3",
-               .stakeCountSeconds = 0.5f},
+               .stakeCountSeconds = 0.5f,
+               // The music slider levels the music; the sound slider the buttons and reels, then the wins.
+               .musicLevel = [](GameAudio& audio, float value) { AudioController(audio).ToggleMute(value, "bg"); },
+               .soundLevel =
+                   [](GameAudio& audio, float value) {
+                       AudioController sounds(audio);
+                       sounds.ToggleMute(value, "button");
+                       sounds.ToggleMute(value, "wl");
+                   }},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {360, 220}},
         .cues = std::move(cues)};

@@ -180,4 +180,40 @@ test("a result with holes or nonsense still ends its round on the server's balan
 });
 
 // The bet's wrap and the way out of every end of the link, as the template's games have them.
+test("glints come and go over the backdrop, one every 0.1 s for 2 s each, until the link is lost", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const shines = async () => (await game.nodes("Scenery/Shine")).length;
+  await game.step(3);
+  const lit = await shines();
+  assert.ok(lit >= 17 && lit <= 22, `${lit}`);
+  for (const { position } of await game.nodes("Scenery/Shine"))
+    assert.ok(Math.abs(position.x) <= 960 && Math.abs(position.y) <= 540, JSON.stringify(position));
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.step(2.1);
+  assert.equal(await shines(), 0);
+});
+
+test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a press, and shrink as it leaves", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  await game.hover("BetPlus");
+  await game.step(0.1);
+  const growing = await scale();
+  assert.ok(growing > 1 && growing < 1.15, `${growing}`);
+  await game.hover("BetMinus");
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.001);
+  await game.tap("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.001);
+  assert.equal(await game.text("Bet/Value"), "10");
+  await game.hover("BetMinus");
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+});
+
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
