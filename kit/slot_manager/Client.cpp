@@ -21,9 +21,10 @@ private:
 };
 
 AudioOptions AudioOf(const ClientOptions& options) {
-    std::vector<Cue> cues{{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}};
+    // A cue of the game's own comes first, so that it stands in for the template's of that name.
+    std::vector<Cue> cues = options.cues;
+    cues.insert(cues.end(), {{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}});
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
-    cues.insert(cues.end(), options.cues.begin(), options.cues.end());
     return {.cues = std::move(cues), .storesLevels = true};
 }
 

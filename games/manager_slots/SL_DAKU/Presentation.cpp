@@ -102,18 +102,16 @@ void ReelWins::WinningsAnim(Label& total, bool on) {
 void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
     cells.SetFramed(cell, true);
     cells.RestartFrame(cell);
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    image.SetScale(reels->SymbolScale(symbolId));
-    Tweens::Scale(image, reels->SymbolScale(symbolId) * 1.1f, 0.45f).SetLoops(Tween::endless, Loop::Yoyo);
+    const std::string sequence = fmt::format("symbol-win/{}", symbolId);
+    const int frames = int(Assets::GetSequence(sequence).size());
+    // Ids beyond the sets, and the blank, play nothing.
+    if (symbolId < 1 || symbolId >= SymbolCount || frames == 0) return cells.Stop(cell);
+    // The more frames a set has, the faster it plays, each set over about the same time.
+    cells.Play(cell, Assets::GetSprite(fmt::format("symbol/{}", symbolId)), reels->SymbolScale(symbolId), sequence,
+               true, float(std::max(1, frames - 10)));
 }
 
-void ReelWins::ResetCell(Managed::Cell cell) {
-    cells.Reset(cell);
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    image.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
-}
+void ReelWins::ResetCell(Managed::Cell cell) { cells.Reset(cell); }
 
 void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
     lineContainer->DestroyChildren();

@@ -6,8 +6,6 @@
 namespace Platform::Games::SL_DAKU {
 namespace {
 
-constexpr int symbolCount = 14;
-
 /// The kit's session, found as "SocketIOManager": doubted at the third missed pong, given up at the fifteenth, in game
 /// time, heard about focus only from the host.
 SessionOptions GameSession() {
@@ -50,7 +48,7 @@ Managed::ClientOptions GameOptions() {
         .cues = std::move(cues)};
 }
 
-int StartSymbol(int) { return Random::Range(1, symbolCount); }
+int StartSymbol(int) { return Random::Range(1, SymbolCount); }
 
 /// Beside the reels in landscape, over them in portrait.
 Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape, Vec2 portrait, std::string caption,

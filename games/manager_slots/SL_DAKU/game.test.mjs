@@ -158,6 +158,53 @@ test("the stop button lands every reel in 0.1 s with no hold; a later init chang
   assert.equal(await game.text("Bet/Value"), "1");
 });
 
+test("each winning symbol plays its own frames, the faster the more it has; the next spin stops them", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "small win");
+  await game.rest();
+  const won = [];
+  for (const cell of ["00", "01", "02", "10", "11", "12", "20", "21", "22"])
+    if (await game.visible(`Wins/Win${cell}`)) won.push(`Wins/Win${cell}`);
+  assert.equal(won.length, 3);
+  for (const selector of won) assert.equal((await game.node(selector)).sprite, "symbol/3");
+  // Twenty frames at a speed of ten: each shows for 20 / 24 / 10 s.
+  const frame = async () => (await game.node(won[0])).frame;
+  await game.until(async () => (await frame()) === 2, { within: 2 });
+  await game.step(0.5);
+  assert.equal(await frame(), 8);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible(won[0]), false);
+  await game.rest();
+});
+
+test("the music slider levels the music, the sound slider the buttons, the reels and the wins", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 1);
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.step(0.1);
+  assert.equal(await heard("music"), 0);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await spin(game, "small win");
+  await game.until(async () => (await heard("reelSpinning")) > 0, { within: 2 });
+  await game.rest();
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await spin(game, "small win");
+  await game.until(async () => (await heard("reelSpinning")) !== undefined, { within: 2 });
+  assert.equal(await heard("reelSpinning"), 0);
+  assert.ok((await heard("music")) > 0);
+  await game.until(async () => (await heard("smallWin")) !== undefined, { within: 10 });
+  assert.equal(await heard("smallWin"), 0);
+  await game.rest();
+});
+
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
 linkScenarios("SL_DAKU", {
   jackpots: false,
