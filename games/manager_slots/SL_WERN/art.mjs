@@ -17,6 +17,17 @@ const symbols = [
   art.coin({ color: copper, text: "WHIRL" }),
 ];
 
+const winMotions = [
+  ["still", 1],
+  ["swing", 22],
+  ["flash", 34],
+  ["pulse", 34],
+  ["heartbeat", 34],
+  ["bounce", 34],
+  ["bounce", 34],
+  ["flip", 32],
+];
+
 const around = (size, draw) => art.svg(size, (theme) => pen.place({ x: size / 2, y: size / 2 }, draw(theme)));
 
 /** The ring of the wheels, with a socket for each of the twenty bulbs. */
@@ -72,7 +83,11 @@ export default {
     "seven-mix": art.letter("ANY\n7", { color: "red" }),
     "bar-mix": art.letter("ANY\nBAR", { color: "blue" }),
   },
-  sequences: { ...template.sequences },
+  sequences: {
+    ...template.sequences,
+    // By id, from 1: the wild's play slower, so it has fewer frames; each lasts about a second and a half.
+    "symbol-win": winMotions.map(([motion, frames], id) => art.sequence(`symbol/${id}`, motion, { frames })),
+  },
   sounds: {
     ...template.sounds,
     ...template.soundsNamed({

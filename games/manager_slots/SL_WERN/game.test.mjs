@@ -180,6 +180,30 @@ test("a result with holes or nonsense still ends its round on the server's balan
 });
 
 // The bet's wrap and the way out of every end of the link, as the template's games have them.
+test("each line's symbols play their frames once, the wild's slower, and keep the last until the next spin", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "six times the bet");
+  await game.untilVisible("WinLines/Line0", { within: 10 });
+  const frame = async (cell) => (await game.node(cell)).frame;
+  // Thirty-four frames at a speed of 37: each shows for 34 / 24 / 37 s, and the last stays.
+  await game.step(0.05);
+  const early = await frame("Reel0/Symbol1");
+  assert.ok(early >= 0 && early <= 2, `${early}`);
+  await game.step(0.5);
+  near(await frame("Reel0/Symbol1"), 14, 1);
+  await game.step(0.9);
+  assert.equal(await frame("Reel0/Symbol1"), 33);
+  await game.untilVisible("WinLines/Line1", { within: 1 });
+  await game.step(0.3);
+  assert.equal(await frame("Reel0/Symbol1"), 33);
+  assert.ok((await frame("Reel2/Symbol0")) > 3);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 1 });
+  await game.frames(1);
+  assert.ok((await frame("Reel0/Symbol1")) <= 0, "the last frame is gone once the next spin asks");
+  await game.rest();
+});
+
 test("glints come and go over the backdrop, one every 0.1 s for 2 s each, until the link is lost", async (t) => {
   const game = await open(t, "SL_WERN");
   const shines = async () => (await game.nodes("Scenery/Shine")).length;
