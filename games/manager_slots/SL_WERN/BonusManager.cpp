@@ -56,7 +56,9 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
     BuildStartPanel(*bonusPanel);
     BuildEndPanel(*bonusPanel);
 
-    whirl = Picture(layer, "Whirl", {.size = {2600, 2600}, .sprite = "whirl", .blend = Blend::Additive}).GetNode();
+    Node& transition = Group(layer, "BonusWheelAnimation", {.size = {2600, 2600}});
+    bonusWheelAnimation = transition.Add<SkeletalAnimController>(transition.Add<RigGraphic>(), 1.0f);
+    bonusWheelAnimation->SetBoneData(Assets::GetRig("wheel-transition"), "wheel_right");
     blackBG = Group(layer, "BlackBG").Add<Image>(Color::Black);
     client.controls->onStart.Add(this, [this] { wheelButtonPressed = true; });
     ResetWheels();
@@ -146,7 +148,7 @@ void BonusManager::ResetWheels() {
     paired.disc->SetActive(false);
     arrowObject->SetRotation(0);
     bonusPanel->SetActive(false);
-    whirl->SetActive(false);
+    bonusWheelAnimation->Stop();
     blackBG->GetNode().SetActive(false);
 }
 
@@ -168,27 +170,23 @@ Routine BonusManager::StartBonusAnimation(FeatureOutcome outcome, double betValu
     ResetWheels();
 }
 
-// Black comes up over 0.7 s; under it the views swap, and the whirl sweeps across before the black clears.
+// Black comes up over 0.7 s; under it the views swap, and the cyclone sweeps across before the black clears.
 Routine BonusManager::Transition(bool intoBonus) {
     Image& black = *blackBG;
     black.SetAlpha(0);
     black.GetNode().SetActive(true);
     client.audio->Play("bonusHit");
+    bonusWheelAnimation->SetBoneData(Assets::GetRig("wheel-transition"), intoBonus ? "wheel_right" : "wheel_left");
     Tweens::Fade(black, 1, fadeSeconds).OnComplete([this, intoBonus] {
         bonusPanel->SetActive(intoBonus);
         client.board->SetActive(!intoBonus);
     });
     co_await Wait(0.3);
-    whirl->SetActive(true);
-    whirl->SetScale(0.2f);
-    whirl->SetRotation(0);
-    Tweens::Scale(*whirl, 1.4f, 1.5f).SetEase(Ease::OutCubic);
-    Tweens::RotateBy(*whirl, intoBonus ? -300 : 300, 1.5f);
+    bonusWheelAnimation->Play(false);
     co_await Wait(1);
     Tweens::Fade(black, 0, fadeSeconds).OnComplete([this] { blackBG->GetNode().SetActive(false); });
     co_await Wait(intoBonus ? 0.5 : 1);
-    Tweens::Kill(whirl);
-    whirl->SetActive(false);
+    bonusWheelAnimation->Stop();
 }
 
 Routine BonusManager::WaitForWheelButton(bool isDouble) {

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/slot_manager/Client.h"
+#include "kit/widgets/SkeletalAnimController.h"
 
 namespace Platform::Games::SL_WERN {
 
@@ -43,7 +44,9 @@ private:
 
     Managed::Client client;
     Ref<Node> bonusPanel, wheelStartPanel, singleWheelInfo, pairedDialInfo, wheelEndPanel, mainWheelParent, arrowObject,
-        blackWheelOverlayObject, multiplyTwoText, innerWheelText, whirl;
+        blackWheelOverlayObject, multiplyTwoText, innerWheelText;
+    /// The cyclone over the swap: "wheel_right" into the bonus, "wheel_left" back.
+    Ref<SkeletalAnimController> bonusWheelAnimation;
     Ref<Image> blackBG;
     Ref<Button> startPanelButton;
     Ref<Label> wheelWinText, lineMultiplierText, totalWinText;

@@ -82,9 +82,7 @@ void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
 }
 
 // A cell on the next line too starts its frames again.
-void ReelWins::CarryOver(Managed::Cell cell) {
-    PlayWinSymbolAnimation(cell, reels->ShownSymbol(cell));
-}
+void ReelWins::CarryOver(Managed::Cell cell) { PlayWinSymbolAnimation(cell, reels->ShownSymbol(cell)); }
 
 void ReelWins::ResetCell(Managed::Cell cell) { frames.at(reels->IndexOf(cell))->SetActive(false); }
 

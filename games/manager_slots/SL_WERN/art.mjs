@@ -53,6 +53,42 @@ const sweep = around(1024, () =>
   ),
 );
 
+/** The cyclone that sweeps over the swap of reels and wheel: clockwise into the bonus, back the other way out. */
+const sweepOf = (turn) => ({
+  duration: 1.5,
+  "sweep.rotation": [
+    [0, 0, "Linear"],
+    [1, turn],
+  ],
+  "sweep.scale": [
+    [0, 0.2, "OutCubic"],
+    [1, 1.4],
+  ],
+  "sweep.alpha": [
+    [0, 0],
+    [0.15, 1],
+    [0.8, 1],
+    [1, 0],
+  ],
+  "coin.rotation": [
+    [0, 0, "InQuad"],
+    [1, turn * 2],
+  ],
+  "coin.scale": [
+    [0, 0.3, "OutBack"],
+    [0.35, 1.2],
+    [1, 0],
+  ],
+});
+const wheelTransition = art.rig({
+  size: 2600,
+  slots: {
+    sweep: { sprite: "whirl", size: 2600, additive: true },
+    coin: { sprite: "symbol/7", size: 520 },
+  },
+  animations: { wheel_right: sweepOf(-300), wheel_left: sweepOf(300) },
+});
+
 export default {
   title: "Copper Cyclone",
   description:
@@ -88,6 +124,7 @@ export default {
     // By id, from 1: the wild's play slower, so it has fewer frames; each lasts about a second and a half.
     "symbol-win": winMotions.map(([motion, frames], id) => art.sequence(`symbol/${id}`, motion, { frames })),
   },
+  rigs: { "wheel-transition": wheelTransition },
   sounds: {
     ...template.sounds,
     ...template.soundsNamed({

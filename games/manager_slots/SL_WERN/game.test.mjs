@@ -88,7 +88,12 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   const game = await open(t, "SL_WERN");
   await spin(game, "coin whirl with a line");
   await game.untilVisible("BlackBG", { within: 10 });
-  near(await game.timeUntil(() => game.visible("BonusPanel")), 0.7, 0.05);
+  const coin = (await game.node("Reel0/Symbol0")).frame;
+  assert.ok(coin > 0, `the coins play their frames before the whirl: ${coin}`);
+  near(await game.timeUntil(() => game.visible("BonusWheelAnimation")), 0.3, 0.05);
+  assert.equal((await game.node("BonusWheelAnimation")).animation, "wheel_right");
+  near(await game.timeUntil(() => game.visible("BonusPanel")), 0.4, 0.05);
+  near(await game.timeUntil(async () => !(await game.visible("BonusWheelAnimation"))), 1.1, 0.05);
   await game.untilVisible("WheelStartPanel", { within: 5 });
   await shoot(game, "start-panel");
   assert.equal(await game.visible("SingleWheelInfo"), true);
