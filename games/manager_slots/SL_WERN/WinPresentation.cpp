@@ -84,6 +84,11 @@ void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
 // A cell on the next line too starts its frames again.
 void ReelWins::CarryOver(Managed::Cell cell) { PlayWinSymbolAnimation(cell, reels->ShownSymbol(cell)); }
 
+std::optional<int> ReelWins::LineRow(int lineIndex) const {
+    static constexpr std::array boxes{1, 0, 2, 1, 1, 0, 2, 1, 1};
+    return lineIndex >= 0 && lineIndex < std::ssize(boxes) ? boxes[std::size_t(lineIndex)] : 2;
+}
+
 void ReelWins::ResetCell(Managed::Cell cell) { frames.at(reels->IndexOf(cell))->SetActive(false); }
 
 WinPresentation::WinPresentation(Node& layer, const Managed::Client& parts)

@@ -28,6 +28,8 @@ private:
     void PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) override;
     void ResetCell(Managed::Cell cell) override;
     void CarryOver(Managed::Cell cell) override;
+    /// The box of a line's amount: by the line's index, and the lowest for any line past the ninth.
+    std::optional<int> LineRow(int lineIndex) const override;
     void ShowLines(std::span<const Managed::LineWin> lines) override;
 
     Ref<Node> lineLayer;

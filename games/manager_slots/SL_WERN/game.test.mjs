@@ -209,6 +209,21 @@ test("each line's symbols play their frames once, the wild's slower, and keep th
   await game.rest();
 });
 
+test("a line's amount stands in the box of its index, and every line past the ninth in the lowest", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, {
+    grid: [
+      [2, 5, 2],
+      [6, 0, 4],
+      [0, 2, 0],
+    ],
+  });
+  await game.untilVisible("WinLines/Line9", { within: 10 });
+  assert.deepEqual(await Promise.all([0, 1, 2].map((box) => game.visible(`LineAmount${box}`))), [false, false, true]);
+  assert.equal(await game.text("LineAmount2/Amount"), "25.00");
+  await game.rest();
+});
+
 test("glints come and go over the backdrop, one every 0.1 s for 2 s each, until the link is lost", async (t) => {
   const game = await open(t, "SL_WERN");
   const shines = async () => (await game.nodes("Scenery/Shine")).length;
