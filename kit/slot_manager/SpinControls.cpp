@@ -102,7 +102,8 @@ void SpinControls::AnimateAutoSpinArrow(bool animate) {
 
 void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
-    const bool showsStop = !start && !game.IsTurboOn() && game.AreReelsDue();
+    const bool showsStop =
+        !start && !game.IsTurboOn() && game.AreReelsDue() && !(stopsOnlyManualSpins && game.IsAutoSpin());
     WheelStartButton.SetActive(start.has_value());
     WheelStartButton.SetInteractable(start.value_or(false));
     hud.stopButton.SetActive(showsStop);

@@ -17,6 +17,8 @@ public:
 
     /// The speed button switches between normal and turbo only.
     bool turboToggles = false;
+    /// The stop button stands only in a spin of the player's own: in auto play the auto-spin counter alone stops.
+    bool stopsOnlyManualSpins = false;
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.

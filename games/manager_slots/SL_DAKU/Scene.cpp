@@ -67,6 +67,7 @@ Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape,
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     client.controls->turboToggles = true;
+    client.controls->stopsOnlyManualSpins = true;
     // A sign-in elsewhere is only noted; the server ends the link itself.
     client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
         Log::Info("Received Device Error with data: {}", text);

@@ -205,6 +205,20 @@ test("the music slider levels the music, the sound slider the buttons, the reels
   await game.rest();
 });
 
+test("in auto play no stop button stands, and the reels keep their pace; the counter ends the run", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 1, { within: 3 });
+  await game.step(0.3);
+  assert.equal(await game.visible("Stop"), false);
+  const [first] = await stopGaps(game, 3);
+  near(first, 0.55, 0.08);
+  await game.tap("AutoStop");
+  await game.rest({ within: 20 });
+  assert.ok(game.server.requests.length <= 3);
+});
+
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
 linkScenarios("SL_DAKU", {
   jackpots: false,
