@@ -30,6 +30,20 @@ std::string WheelAmount(double value) { return FormatNumber(value, "F2"); }
 
 void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
+/// The higher the speed, the shorter each frame: a frame lasts frames / 24 / speed seconds.
+void PlayFrames(ImageAnimation& animation, std::string_view sequence, float speed) {
+    animation.textureArray = Assets::GetSequence(sequence);
+    animation.AnimationSpeed = speed;
+    animation.doLoopAnimation = true;
+    animation.StartAnimation();
+}
+
+/// Stopped on the first frame of what it played.
+void Rest(ImageAnimation& animation) {
+    animation.StopAnimation();
+    animation.RevertToInitialState();
+}
+
 } // namespace
 
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
@@ -40,17 +54,20 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
                                           {.at = {0, 120}, .scale = 0.62f});
     mainWheelParent = holder.AddChild("MainWheelParent");
     Picture(*mainWheelParent, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.45f)});
-    Node& rim = Picture(*mainWheelParent, "OuterBorder", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();
-    for (int index = 0; index < sliceCount; ++index) {
-        Node& spoke = rim.AddChild(fmt::format("Light{}", index));
-        spoke.SetRotation(-float(index) * wheelSegment);
-        rimLights.emplace_back(Picture(spoke, "Bulb", {.at = {0, 425}, .size = {34, 34}, .sprite = "bulb"}));
-    }
+    Node& rim = Picture(*mainWheelParent, "Rim", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();
+    OuterBorder =
+        Picture(rim, "OuterBorder", {.size = {900, 900}, .sprite = "rim-lights"}).GetNode().Add<ImageAnimation>();
     single = BuildWheel(*mainWheelParent, "SingleBonusWheel", "wheel-single", 400, 318);
     paired = BuildWheel(*mainWheelParent, "DoubleBonusWheel", "wheel-double", 250, 196);
+    Node& innerRim = Picture(*paired.disc, "InnerRim", {.size = {560, 560}, .sprite = "inner-rim"}).GetNode();
+    innerRim.SetAsFirstSibling();
+    InnerBorder = Picture(innerRim, "InnerBorder", {.size = {560, 560}, .sprite = "inner-lights"})
+                      .GetNode()
+                      .Add<ImageAnimation>();
     innerWheelText = Picture(*paired.disc, "InnerWheeltext", {.size = {190, 190}, .sprite = "grand-hub"}).GetNode();
     arrowObject =
         Picture(*mainWheelParent, "ArrowObject", {.at = {0, 420}, .size = {110, 130}, .sprite = "pointer"}).GetNode();
+    Pointer = arrowObject->Add<ImageAnimation>();
     blackWheelOverlayObject = Panel(*bonusPanel, "BlackWheelOverlay",
                                     {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.45f))});
     BuildStartPanel(*bonusPanel);
@@ -132,10 +149,16 @@ void BonusManager::IntializeBonusWheelValue(const GameSetup& setup) {
         paired.segmentTexts[index]->SetText(index < doubleSlices.size() ? Stacked(doubleSlices[index]) : "");
 }
 
+void BonusManager::StopRims() {
+    for (const Ref<ImageAnimation>& lights : {OuterBorder, InnerBorder, Pointer}) Rest(*lights);
+    InnerBorder->textureArray = Assets::GetSequence("inner-blink");
+    if (InnerBorder->textureArray.size() > 1)
+        InnerBorder->GetNode().Require<Image>().SetSprite(InnerBorder->textureArray[1]);
+}
+
 void BonusManager::ResetWheels() {
-    rimChase.Kill();
     Tweens::KillInside(*mainWheelParent);
-    for (const Ref<Image>& light : rimLights) light->SetAlpha(0.35f);
+    StopRims();
     mainWheelParent->SetScale(1);
     mainWheelParent->SetY(0);
     SetGroupAlpha(*innerWheelText, 0);
@@ -209,8 +232,7 @@ Routine BonusManager::SingleWheel(int stopIndex) {
 
 Routine BonusManager::PairedDial(int stopIndex) {
     blackWheelOverlayObject->SetActive(false);
-    rimChase.Kill();
-    for (const Ref<Image>& light : rimLights) light->SetAlpha(0.35f);
+    StopRims();
     co_await WaitForWheelButton(true);
     Node& wheel = *paired.disc;
     wheel.SetActive(true);
@@ -225,13 +247,8 @@ Routine BonusManager::PairedDial(int stopIndex) {
 }
 
 Routine BonusManager::RotateWheel(int stopIndex, Node& wheel) {
-    rimChase.Kill();
-    int lit = 0;
-    rimChase = Tweens::Delay(this, 1 / 7.0f).SetLoops(Tween::endless).OnLoop([this, lit]() mutable {
-        for (std::size_t index = 0; index < rimLights.size(); ++index)
-            rimLights[index]->SetAlpha(int(index) % 4 == lit % 4 ? 1 : 0.35f);
-        ++lit;
-    });
+    PlayFrames(*OuterBorder, "outer-chase", 7);
+    PlayFrames(*InnerBorder, "inner-chase", 4);
     wheel.SetRotation(0);
 
     const float angle = float(stopIndex * wheelSegment);
@@ -260,11 +277,9 @@ Routine BonusManager::RotateWheel(int stopIndex, Node& wheel) {
                 .Append(Tweens::Rotate(wheel, angle + float(wheelSegment) / 2, 1).SetEase(Ease::InOutSine))
                 .Append(Tweens::Scale(*mainWheelParent, 1, 1).SetEase(Ease::Linear))
                 .Join(Tweens::MoveY(*mainWheelParent, 0, 1).SetEase(Ease::Linear));
-            rimChase.Kill();
-            rimChase = Tweens::Delay(this, 0.3f).SetLoops(Tween::endless).OnLoop([this, on = false]() mutable {
-                on = !on;
-                for (const Ref<Image>& light : rimLights) light->SetAlpha(on ? 1 : 0.35f);
-            });
+            PlayFrames(*Pointer, "pointer-blink", 0.3f);
+            PlayFrames(*OuterBorder, "outer-blink", 0.3f);
+            PlayFrames(*InnerBorder, "inner-blink", 0.3f);
         });
     co_await Wait(turnWait);
 }

@@ -101,8 +101,20 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.tap("SpinControls/Start");
   await game.step(10);
   await shoot(game, "turning");
-  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5, 0.1);
+  // The rim's lights run one bulb a frame, each of the 20 frames 20 / 24 / 7 s.
+  const lit = (await game.node("OuterBorder")).frame;
+  await game.step((5.5 * 20) / 24 / 7);
+  near(((await game.node("OuterBorder")).frame - lit + 20) % 20, 5.5, 0.5);
+  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5 - (5.5 * 20) / 24 / 7, 0.1);
   near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
+  // Stopped, the rims and the pointer blink, each of their two frames 2 / 24 / 0.3 s.
+  await game.step(0.05);
+  const blink = await Promise.all(["OuterBorder", "ArrowObject"].map(async (part) => (await game.node(part)).frame));
+  await game.step(2 / 24 / 0.3);
+  assert.deepEqual(
+    await Promise.all(["OuterBorder", "ArrowObject"].map(async (part) => (await game.node(part)).frame)),
+    blink.map((frame) => 1 - frame),
+  );
   assert.ok(game.log.some(({ text }) => text.includes("'time' must be greater than 'looptime'")));
   await game.untilVisible("WheelEndPanel", { within: 5 });
   await game.step(4.5);
