@@ -106,12 +106,17 @@ void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
     const int frames = int(Assets::GetSequence(sequence).size());
     // Ids beyond the sets, and the blank, play nothing.
     if (symbolId < 1 || symbolId >= SymbolCount || frames == 0) return cells.Stop(cell);
-    // The more frames a set has, the faster it plays, each set over about the same time.
+    // The more frames a set has, the faster it plays, each set over about the same time. It stands in for the
+    // cell's own picture, which would show behind a turn or a shake.
     cells.Play(cell, Assets::GetSprite(fmt::format("symbol/{}", symbolId)), reels->SymbolScale(symbolId), sequence,
                true, float(std::max(1, frames - 10)));
+    reels->SetResultImageVisible(cell, false);
 }
 
-void ReelWins::ResetCell(Managed::Cell cell) { cells.Reset(cell); }
+void ReelWins::ResetCell(Managed::Cell cell) {
+    cells.Reset(cell);
+    reels->SetResultImageVisible(cell, true);
+}
 
 void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
     lineContainer->DestroyChildren();
