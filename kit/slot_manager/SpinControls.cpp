@@ -103,7 +103,7 @@ void SpinControls::AnimateAutoSpinArrow(bool animate) {
 void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
     const bool showsStop =
-        !start && !game.IsTurboOn() && game.AreReelsDue() && !(stopsOnlyManualSpins && game.IsAutoSpin());
+        !start && game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn());
     WheelStartButton.SetActive(start.has_value());
     WheelStartButton.SetInteractable(start.value_or(false));
     hud.stopButton.SetActive(showsStop);

@@ -17,7 +17,8 @@ public:
 
     /// The speed button switches between normal and turbo only.
     bool turboToggles = false;
-    /// The stop button stands only in a spin of the player's own: in auto play the auto-spin counter alone stops.
+    /// The stop button stands in every spin of the player's own, in turbo too, and in none of auto play, where the
+    /// auto-spin counter alone stops.
     bool stopsOnlyManualSpins = false;
     void Attach(SlotManager& manager);
 

@@ -43,7 +43,7 @@ test("the request leaves before the reels move, the balance counts down 0.5 s, a
   await game.checkBalance();
 });
 
-test("a third reel holding the gold coin is held; in turbo the reels stop faster", async (t) => {
+test("a third reel holding the gold coin is held; in turbo the reels stop faster, and the stop button still stands", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin coins");
   await game.untilVisible("ThirdColAnticipation", { within: 5 });
@@ -53,6 +53,15 @@ test("a third reel holding the gold coin is held; in turbo the reels stop faster
   await spin(game, "loss");
   const [first, second] = await stopGaps(game, 3);
   assert.ok(first < 0.3 && second < 0.8, `${first}, ${second}`);
+  await game.rest();
+  await spin(game, "loss");
+  await game.untilTappable("Stop", { within: 2 });
+  await game.tap("Stop");
+  const gaps = await stopGaps(game, 3);
+  assert.ok(
+    gaps.every((gap) => gap < 0.2),
+    `${gaps}`,
+  );
   await game.rest();
   await game.checkBalance();
 });
