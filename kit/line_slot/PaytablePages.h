@@ -37,6 +37,7 @@ public:
     void GoToPage(int index);
     void TurnPage(bool next);
     int CurrentPage() const { return current; }
+    int PageCount() const { return int(PageList.size()); }
 
 private:
     Ref<AudioController> audio;
