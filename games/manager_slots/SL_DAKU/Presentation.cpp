@@ -46,12 +46,15 @@ ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
     showsCombinedAmount = false;
     lineContainer = board.AddChild("LineContainer");
     const Vec2 cell = reels.Options().cell;
-    anticipation = Picture(board, "ThirdColAnticipation",
-                           {.at = reels.CentreOf({1, ReelCount - 1}),
-                            .size = {cell.x + 40, cell.y * RowCount + 40},
-                            .sprite = "anticipation"})
-                       .GetNode();
-    anticipation->SetActive(false);
+    Node& anticipation = Picture(board, "ThirdColAnticipation",
+                                 {.at = reels.CentreOf({1, ReelCount - 1}),
+                                  .size = {cell.x + 40, cell.y * RowCount + 40},
+                                  .sprite = "anticipation"})
+                             .GetNode();
+    // Twenty-four frames at a speed of 15: a pass of 1.6 s.
+    thirdColAnticipationAnim = anticipation.Add<ImageAnimation>(Assets::GetSequence("third-col"));
+    thirdColAnticipationAnim->AnimationSpeed = 15;
+    anticipation.SetActive(false);
 }
 
 void ReelWins::ResetOverlays() {
@@ -61,36 +64,32 @@ void ReelWins::ResetOverlays() {
 }
 
 void ReelWins::StartAnticipation() {
-    anticipationTween.Kill();
-    anticipation->SetActive(true);
-    anticipation->GetOrAdd<CanvasGroup>().alpha = 0.2f;
-    anticipationStarted = 0;
-    anticipationTween = Tweens::Custom(this, anticipationSeconds, [this] {
-        return [this](double progress) {
-            anticipationStarted = float(progress) * anticipationSeconds;
-            anticipation->GetOrAdd<CanvasGroup>().alpha = 0.55f + 0.45f * float(std::sin(progress * 18));
-        };
-    });
-    anticipationTween.OnComplete([this] { anticipationStarted = -1; }).SetEase(Ease::Linear);
+    ImageAnimation& frames = *thirdColAnticipationAnim;
+    frames.GetNode().SetActive(true);
+    frames.doLoopAnimation = false;
+    frames.StopAnimation();
+    frames.StartAnimation();
 }
 
 void ReelWins::StopAnticipation() {
-    anticipationTween.Kill();
-    anticipationStarted = -1;
-    anticipation->SetActive(false);
+    thirdColAnticipationAnim->StopAnimation();
+    thirdColAnticipationAnim->GetNode().SetActive(false);
 }
 
 float ReelWins::RemainingSeconds() const {
-    return anticipationStarted < 0 ? 0 : std::max(0.0f, anticipationSeconds - anticipationStarted);
+    const ImageAnimation& frames = *thirdColAnticipationAnim;
+    if (frames.State() != ImageState::PLAYING || frames.textureArray.empty()) return 0;
+    const float unshown = float(frames.textureArray.size()) * (1 - frames.Progress());
+    return std::max(0.0f, frames.CalculateFrameDelay() * unshown);
 }
 
 void ReelWins::PlayWinAnticipation(bool on) {
-    anticipationTween.Kill();
-    anticipationStarted = -1;
-    anticipation->SetActive(on);
+    ImageAnimation& frames = *thirdColAnticipationAnim;
+    frames.StopAnimation();
+    frames.GetNode().SetActive(on);
     if (!on) return;
-    anticipation->GetOrAdd<CanvasGroup>().alpha = 1;
-    anticipationTween = Tweens::Fade(*anticipation, 0.35f, 0.6f).SetLoops(Tween::endless, Loop::Yoyo);
+    frames.doLoopAnimation = true;
+    frames.StartAnimation();
 }
 
 void ReelWins::WinningsAnim(Label& total, bool on) {

@@ -102,6 +102,12 @@ export default {
   },
   sequences: {
     ...template.sequences,
+    // The last reel's glow: a pulse that runs down it three times.
+    "third-col": art.sequence(
+      "anticipation",
+      (t) => ({ flash: 0.5 * Math.sin(Math.PI * t * 3) ** 2, scaleX: 1 + 0.015 * Math.sin(Math.PI * t * 6) }),
+      { frames: 24 },
+    ),
     "symbol-win": winMotions.map(([motion, frames], id) => art.sequence(`symbol/${id}`, motion, { frames })),
     "win-frame": art.sequence("win-frame", (t) => ({
       scale: 1 + 0.04 * Math.sin(t * Math.PI),

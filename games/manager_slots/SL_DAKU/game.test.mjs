@@ -6,6 +6,7 @@ import {
   played,
   spin,
   stopGaps,
+  untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
@@ -47,7 +48,11 @@ test("a third reel holding the gold coin is held; in turbo the reels stop faster
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin coins");
   await game.untilVisible("ThirdColAnticipation", { within: 5 });
+  // Its 24 frames play once, each 24 / 24 / 15 s, and the reel lands as they end.
+  await game.step(0.7);
+  near((await game.node("ThirdColAnticipation")).frame, 10, 1);
   await shoot(game, "anticipation");
+  near(await untilPlayed(game, "reelStop"), 0.9, 0.1);
   await game.rest({ within: 40 });
   await game.tap("NormalSpeed");
   await spin(game, "loss");
