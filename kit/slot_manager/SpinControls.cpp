@@ -17,7 +17,8 @@ SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& 
     for (const Twin<Button>& buttons : {hud.betPlusButton, hud.betMinusButton, hud.settingsOpenButton})
         for (const Ref<Button>& button : buttons) hovered.push_back(button);
     if (hoverOnly) {
-        hud.landscape->Add<ButtonHoverScaler>(std::move(hovered));
+        // On the stage, which is shown in either layout; its node is there once this is attached.
+        hoverScaled = std::move(hovered);
         return;
     }
     for (const Ref<Button>& button : hovered)
@@ -42,6 +43,7 @@ void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, f
 
 void SpinControls::Attach(SlotManager& manager) {
     slotManager = manager;
+    if (!hoverScaled.empty()) GetNode().Add<ButtonHoverScaler>(std::exchange(hoverScaled, {}));
     for (const Ref<Button>& button : hud.spinButton) {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.onClick.Add(this, &SpinControls::OnSpinButtonPressed);

@@ -47,6 +47,8 @@ private:
     Ref<GameAudio> audio;
     Ref<SlotManager> slotManager;
     Twin<Button> autoSpinButton, WheelStartButton;
+    /// Until they get their `ButtonHoverScaler`.
+    std::vector<Ref<Button>> hoverScaled;
     /// While the start button is shown, whether it can be pressed.
     std::optional<bool> start;
     float rapidStopCooldown;

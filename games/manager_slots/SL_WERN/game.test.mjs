@@ -8,7 +8,7 @@ import {
   stopGaps,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
@@ -270,6 +270,11 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
   await game.hover("BetMinus");
   await game.step(0.25);
   near(await scale(), 1, 0.001);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.001);
 });
 
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
