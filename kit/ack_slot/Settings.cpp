@@ -23,6 +23,7 @@ Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::Au
     popup.SetActive(false);
     Button& open = RoundButton(board, "Settings", {.at = options.buttonAt, .size = {84, 84}, .icon = "settings"});
     ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
+    settings.Settings_Button = open;
     settings.Show();
     return settings;
 }

@@ -27,6 +27,9 @@ public:
     bool IsMusic() const { return isMusic; }
     bool IsSound() const { return isSound; }
 
+    /// The round button that opens it.
+    Ref<Button> Settings_Button;
+
 private:
     void Show();
 

@@ -50,7 +50,10 @@ void GameManager::SetButton(Button& button, std::function<void()> action, std::s
 }
 
 void GameManager::TakeInit(const InitData& data) {
-    if (initiated && !options.takesLaterInit) return Log::Warning("Received init again; it is ignored");
+    if (initiated && !options.takesLaterInit) {
+        Log::Warning("Received init again; it is ignored");
+        return TakeLaterInit(data);
+    }
     Expect(!data.gameData.bets.empty(), "bets");
     Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
     init = data;
@@ -114,9 +117,12 @@ std::string GameManager::FormatMoney(double amount) const {
 }
 
 void GameManager::ToggleButtonGrp(bool on) {
-    for (const auto& button :
-         {hud.SlotStart_Button, hud.AutoSpin_Button, hud.paytable_Button, hud.TurboON_Button, hud.TurboOFF_Button})
+    for (const auto& button : {hud.SlotStart_Button, hud.AutoSpin_Button})
         if (button) button->SetInteractable(on);
+    if (options.spinLocksPaytable && hud.paytable_Button) hud.paytable_Button->SetInteractable(on);
+    if (options.spinLocksTurbo)
+        for (const auto& button : {hud.TurboON_Button, hud.TurboOFF_Button})
+            if (button) button->SetInteractable(on);
     hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
     hud.TotalBetPlus_Button->SetInteractable(on &&
                                              (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));

@@ -37,10 +37,13 @@ struct SpinOptions {
     float debitSeconds = 0;
     /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
     std::optional<int> moneyDecimals = {};
-    /// Otherwise an init after the first is logged and changes nothing.
+    /// Otherwise an init after the first is logged, and changes only what `TakeLaterInit` takes from it.
     bool takesLaterInit = true;
     /// The request leaves as the reels begin to turn, rather than once they all run.
     bool requestsBeforeReels = false;
+    /// The controls that a spin turns off beside spin, auto spin and the bet: the paytable's button and turbo's.
+    bool spinLocksPaytable = true;
+    bool spinLocksTurbo = true;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto
@@ -70,6 +73,9 @@ protected:
     virtual void InitGame(const Json& features) = 0;
     /// After the init and each change of bet: paytables follow here.
     virtual void ShowBet();
+    /// An init after the first, which `SpinOptions::takesLaterInit` false leaves out of the play: what a game still
+    /// takes from it, such as its paytable. It may throw a `RoundFailure`.
+    virtual void TakeLaterInit(const InitData& /*data*/) {}
     /// Takes the result's `payload`, and forgets the last one. It may throw a `RoundFailure`.
     virtual void ReadPayload(const Json& payload) = 0;
     /// Clears the last spin's presentation.
