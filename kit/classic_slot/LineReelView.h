@@ -24,6 +24,12 @@ struct TwoPhaseTiming {
     /// After the passes that draw the lines, every winning cell together; otherwise each line's cells in turn, without
     /// their drawings.
     bool lastStageAllCells = true;
+    /// The lines follow one by one with their drawings until the next spin, rather than for `linePasses`.
+    bool linesCycleEndlessly = false;
+    /// Unattended, every run lasts so many loops; 0 keeps the counts above.
+    int unattendedLoops = 0;
+    /// From a run's cells being readied to their clock starting.
+    float runStartDelay = 0;
 };
 
 /// The reels of a five-reel line slot, with the steps of its two-phase win. Phase 1 plays every winning cell at once
@@ -38,6 +44,9 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) final;
     /// The scatter celebration: every scatter cell for so many loops, alone.
     void AnimateAllScatters(int loopCount);
+    /// The lines of the last win in turn again, as after its phase 1, unless a presentation runs; nothing after a
+    /// spin without wins.
+    void PlayWinLineCycle();
     /// A card that is open shows the pays at the new bet.
     void OnBetChanged() { card->RefreshCard(); }
     /// The init has come: what depends on its config is laid out, and a grid shows until the first spin.
@@ -75,6 +84,9 @@ protected:
     /// One line's drawing and its amount; the other lines' are hidden first.
     virtual void ShowLinePresentation(const WinLine& line) = 0;
     virtual void HideLinePresentation() = 0;
+    /// Phase 1 begins with these lines, and has ended, for what a view shows beside its cells.
+    virtual void OnPhaseOneStarted(const std::vector<WinLine>&) {}
+    virtual void OnPhaseOneEnded() {}
 
     /// Stops the presentation, ends every cell and hides the lines.
     void StopWinPresentation();
@@ -93,12 +105,18 @@ protected:
 
 private:
     Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
+    /// What follows phase 1 while the player waits: the lines in turn, then the last stage.
+    Routine PlayLineStages(std::vector<WinLine> lines);
+    /// The loops of a run, unattended or not.
+    int Loops(int attended) const;
     /// The cells for so many loops of one clock; endless keeps them going after, until the presentation stops.
     Routine AnimateWinPositions(std::vector<int> positions, int loops, int lineId, bool endless);
     int CellCount() const { return setup.reelCount * setup.rowCount; }
 
     RoutineHandle winRoutine;
     int pictureCount;
+    /// Those of the last win, for `PlayWinLineCycle`.
+    std::vector<WinLine> lastWinLines;
 };
 
 } // namespace Kit::Classic

@@ -17,11 +17,10 @@ GameConfig ConvertToGameConfig(const InitData& init) {
                                                                         .multipliers = {symbol.payout},
                                                                         .isWild = symbol.group == "wild",
                                                                         .isScatter = symbol.group == "bonus",
-                                                                        .isBlank = symbol.group == "blank",
                                                                         .minMatch = symbol.minMatch});
         if (info.isWild) config.wildSymbolId = info.id;
         if (info.isScatter) config.scatterSymbolId = info.id;
-        if (info.isBlank) config.blankSymbolId = info.id;
+        if (symbol.group == "blank") config.blankSymbolId = info.id;
     }
     return config;
 }

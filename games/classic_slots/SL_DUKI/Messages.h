@@ -89,31 +89,20 @@ RECORD(ServerSpinResponse, player, payload)
 
 // What the rest of the game reads.
 
-struct SymbolInfo {
-    int id = 0;
-    std::string name;
-    std::vector<double> multipliers;
-    bool isWild = false, isScatter = false, isBlank = false;
-    int minMatch = 0;
-};
-
-struct GameConfig {
-    int reelCount = 3;
-    int rowCount = 3;
-    /// A buffer row above and below the visible ones.
-    int totalResponseRowCount = 5;
-    int paylineCount = 27;
-    int activeLine = 1;
-    std::vector<double> availableBets;
-    std::vector<SymbolInfo> symbols;
-    int wildSymbolId = 1;
-    int scatterSymbolId = 0;
-    int blankSymbolId = 7;
-
-    const SymbolInfo* FindSymbol(int id) const {
-        const auto found = std::ranges::find(symbols, id, &SymbolInfo::id);
-        return found == symbols.end() ? nullptr : &*found;
+/// The kit's config, on three reels of 27 ways whose answer has a buffer row above and below the three that show.
+struct GameConfig : Kit::Classic::GameConfig {
+    GameConfig() {
+        reelCount = 3;
+        rowCount = 3;
+        paylineCount = 27;
+        wildSymbolId = 1;
+        scatterSymbolId = 0;
     }
+
+    int totalResponseRowCount = 5;
+    int activeLine = 1;
+    /// Shows nothing: the reel's face shows through.
+    int blankSymbolId = 7;
 };
 
 struct FreeSpinData {
