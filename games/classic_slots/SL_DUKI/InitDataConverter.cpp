@@ -11,7 +11,7 @@ GameConfig ConvertToGameConfig(const InitData& init) {
     config.paylineCount = init.gameData.totalLines;
     config.activeLine = init.gameData.activeLine;
     config.availableBets = init.gameData.bets;
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
+    for (const Slot::ThreeReel::ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
         const SymbolInfo& info = config.symbols.emplace_back(SymbolInfo{.id = symbol.id,
                                                                         .name = symbol.name,
                                                                         .multipliers = {symbol.payout},

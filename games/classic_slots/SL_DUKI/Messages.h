@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/classic_slot/LineRecords.h"
+#include "kit/slot_client/ThreeReelRecords.h"
 
 namespace Platform::Games::SL_DUKI {
 
@@ -16,30 +17,11 @@ struct ServerGameData {
 };
 RECORD(ServerGameData, lines, bets, totalLines, activeLine)
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    double payout = 0;
-    int minMatch = 0;
-    /// "wild", "bonus", "blank" or a group of payouts.
-    std::string group;
-};
-RECORD(ServerSymbolInfo, id, name, payout, minMatch, group)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-/// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept.
+/// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept. The
+/// symbols are the three-reel family's, whose group is "wild", "bonus", "blank" or a group of payouts.
 struct InitData {
     ServerGameData gameData;
-    ServerUIData uiData;
+    Slot::ThreeReel::ServerUIData uiData;
     ServerPlayer player;
     JackpotData jackpotData;
 };
