@@ -83,10 +83,10 @@ Routine LineReelView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bo
     OnPhaseOneEnded();
     phaseOne.Set(true);
     if (round.featureTriggered() || round.isUnattended()) co_return;
-    co_await PlayLineStages(std::move(lines));
+    co_await PlayWinLineCycleRoutine(std::move(lines));
 }
 
-Routine LineReelView::PlayLineStages(std::vector<WinLine> lines) {
+Routine LineReelView::PlayWinLineCycleRoutine(std::vector<WinLine> lines) {
     std::vector<int> all;
     std::vector<WinLine> shown;
     for (const WinLine& line : lines) {
@@ -111,7 +111,7 @@ Routine LineReelView::PlayLineStages(std::vector<WinLine> lines) {
 void LineReelView::PlayWinLineCycle() {
     if (lastWinLines.empty() || winRoutine.IsRunning()) return;
     StopWinPresentation();
-    winRoutine = StartRoutine(PlayLineStages(lastWinLines));
+    winRoutine = StartRoutine(PlayWinLineCycleRoutine(lastWinLines));
 }
 
 int LineReelView::Loops(int attended) const {

@@ -106,7 +106,7 @@ protected:
 private:
     Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
     /// What follows phase 1 while the player waits: the lines in turn, then the last stage.
-    Routine PlayLineStages(std::vector<WinLine> lines);
+    Routine PlayWinLineCycleRoutine(std::vector<WinLine> lines);
     /// The loops of a run, unattended or not.
     int Loops(int attended) const;
     /// The cells for so many loops of one clock; endless keeps them going after, until the presentation stops.

@@ -320,7 +320,11 @@ void SlotView::AnimateAllScatters(int loopCount) {
 void SlotView::OnPhaseOneStarted(const std::vector<WinLine>& lines) {
     double total = 0;
     for (const WinLine& line : lines) total += line.winAmount;
-    if (total <= 0) total = resultWin().value_or(total);
+    ShowPhase1TotalWin(total > 0 ? total : resultWin().value_or(total));
+    audio->Play("win-phase1");
+}
+
+void SlotView::ShowPhase1TotalWin(double total) {
     Node& text = phase1TotalWinText->GetNode();
     phase1TotalWinText->SetText(ToSpriteText(FormatNumber(total, "0.00"), "0123456789.,"));
     Tweens::Kill(text);
@@ -329,7 +333,6 @@ void SlotView::OnPhaseOneStarted(const std::vector<WinLine>& lines) {
     winTweens.push_back(Tweens::Sequence(this)
                             .Append(Tweens::Scale(text, 1.2f, 0.15f).SetEase(Ease::OutQuad))
                             .Append(Tweens::Scale(text, 1, 0.1f).SetEase(Ease::InQuad)));
-    audio->Play("win-phase1");
 }
 
 void SlotView::OnPhaseOneEnded() {

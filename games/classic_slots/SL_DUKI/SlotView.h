@@ -100,6 +100,7 @@ private:
     /// Phase 1's total over the cells, and the cue.
     void OnPhaseOneStarted(const std::vector<WinLine>& lines) override;
     void OnPhaseOneEnded() override;
+    void ShowPhase1TotalWin(double total);
     /// A win shows on the cell's copy over the dimmed reels; a bonus symbol does not.
     bool BeginWinCell(int position, int lineId) override;
     void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
