@@ -13,12 +13,14 @@ constexpr int innerValues = 7;
 } // namespace
 
 FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
-                     AudioController& sounds)
+                     AudioController& sounds, const LineSteppers& lineButtons)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
-      sounds(sounds) {}
+      sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {}
 
 void FruitSlot::Awake() {
     SlotBehaviour::Awake();
+    LinePlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
+    LineMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
     Button& stop = *controls.AutoSpinStop_Button;
     stop.onClick.Clear();
     stop.onClick.Add(this, [this] {
@@ -95,7 +97,8 @@ SpinResult FruitSlot::ReadResult(const Json& message) {
 Routine FruitSlot::StartReels() {
     if (currentBalance > TotalBet()) sounds->PlaySource(AudioController::m_Spin_Audio);
     if (!IsAutoSpin())
-        for (const Ref<Button>& button : {controls.TBetMinus_Button, controls.TBetPlus_Button})
+        for (const Ref<Button>& button :
+             {controls.TBetMinus_Button, controls.TBetPlus_Button, LineMinus_Button, LinePlus_Button})
             button->SetInteractable(true);
     co_await SlotBehaviour::StartReels();
 }

@@ -11,7 +11,7 @@ namespace Platform::Games::SL_BUXA {
 class FruitSlot : public SlotBehaviour {
 public:
     FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
-              AudioController& sounds);
+              AudioController& sounds, const LineSteppers& lineButtons);
 
     enum SymbolId { wild = 8, cocktail, coconut, jelly, ringSymbol = 18 };
     static constexpr double megaWinTimes = 15;
@@ -43,6 +43,8 @@ private:
     Ref<GameManager> m_GameManager;
     Ref<BonusGame> bonusManager;
     Ref<AudioController> sounds;
+    /// They step the same bet as the total's buttons.
+    Ref<Button> LinePlus_Button, LineMinus_Button;
     std::vector<PaySymbol> paySymbols;
     RingBonus ringBonus;
     /// A spin of the running auto spin has had its result: only then does its stop button stop it.

@@ -60,15 +60,21 @@ float SpeedOf(int id) {
     }
 }
 
-void BuildHud(Cabinet& cabinet) {
+LineSteppers BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Shape slab = ThemeOf(game).panel;
     slab.borderWidth = 3;
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xf97316));
     spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
+    const Vec2 lineBetAt{-745, -452};
+    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(lineBetAt.x, {160, 108}),
+                                            .totalBet = ControlLayout::Below(-385, {200, 108}),
+                                            .maxBet = ControlLayout::Below(-152, {84, 84}),
+                                            .plate = slab,
+                                            .spinStyle = spin});
     Picture(game, "Parasol", {.at = {-830, 40}, .size = {230, 230}, .sprite = "parasol"});
     Picture(game, "Blender", {.at = {830, 40}, .size = {230, 230}, .sprite = "blender"});
+    return AddLineSteppers(cabinet, lineBetAt, 118);
 }
 
 // The start panel of the ring, which the game manager stacks over the popups' backdrop.
@@ -122,12 +128,12 @@ void BuildScene(Node& root) {
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xffb703), Rgb(0x2dd4bf), Rgb(0xf472b6)}}, {.count = 20, .size = {60, 48}});
     AddTitle(*cabinet.game);
-    BuildHud(cabinet);
+    const LineSteppers lineButtons = BuildHud(cabinet);
     GameManager& manager = cabinet.features->Add<GameManager>(*cabinet.ui, audio);
     UIManager& ui = UIManager::Build(cabinet, audio, manager);
     BonusGame& bonus = BonusGame::Build(cabinet, audio, manager);
     manager.m_Bonus_Start_Object = BuildBonusStart(cabinet, manager, bonus);
-    root.Add<FruitSlot>(cabinet, Rules(), ui, manager, bonus, audio);
+    root.Add<FruitSlot>(cabinet, Rules(), ui, manager, bonus, audio, lineButtons);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

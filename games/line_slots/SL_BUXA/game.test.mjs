@@ -49,6 +49,13 @@ test("the fixed start grid, a total bet of twenty lines and a spin that sends it
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40.000"]);
   await game.tap("TotalBet/BetPlus");
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2.000"]);
+  // The line bet's own buttons step the same bet, wrapping at both ends.
+  await game.tap("LineMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40.000"]);
+  await game.tap("LinePlus");
+  await game.tap("LinePlus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
+  await game.tap("LineMinus");
 
   await spin(game, "loss");
   near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
@@ -244,6 +251,10 @@ test("auto spin: a stop before its first result does nothing; a ring pauses it a
   await game.step(0.3);
   await game.tap("AutoSpinStop");
   assert.equal(await game.visible("AutoSpinStop"), true);
+  // Neither pair of bet buttons changes the bet while auto spin runs.
+  await game.tap("LinePlus");
+  await game.tap("TotalBet/BetMinus");
+  assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2.000"]);
   await game.until(() => spins(game).length >= 2, { within: 10 });
 
   shape(game, twoSpinRing);

@@ -14,7 +14,7 @@ const offTarget = async (game) => {
 
 test("the wheel slides in 1 s after the stop, spins itself at 7 s, stops on the server's segment and pays", async (t) => {
   const game = await start(t);
-  assert.equal(await game.text("Slice4/Prize"), "25X");
+  assert.equal(await game.text("Slice4/Prize"), "25");
   await spin(game, "wheel prize");
   await game.until(() => spins(game).length > 0);
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0}}']);

@@ -123,6 +123,28 @@ test("respins play 1.5 s after their trigger, free and without a stop button, co
   await game.checkBalance();
 });
 
+test("auto spin pauses 1.2 s after a winning round and 0.2 s after a losing one", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  // From the moment each round shows its outcome to the next request: a win holds its lines 2 s, then the pause; the
+  // next round asks once its three reels have started, 0.3 s in.
+  const marks = { won: 0, lost: 0, asked: [] };
+  while (marks.asked.length < 3) {
+    const before = spins(game).length;
+    await game.step(0.02);
+    if (spins(game).length > before) marks.asked.push(game.time);
+    if (!marks.won && (await lit(game)).length > 0) marks.won = game.time;
+    const losing = (await heard(game, "lose")) || (await heard(game, "phone"));
+    if (marks.asked.length === 2 && !marks.lost && losing) marks.lost = game.time;
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  near(marks.asked[1] - marks.won, 2 + 1.2 + 0.3, 0.1);
+  near(marks.asked[2] - marks.lost, 0.2 + 0.3, 0.1);
+  await game.checkBalance();
+});
+
 test("respins won in auto spin stop it with a click, and it resumes by itself after them", async (t) => {
   const game = await start(t);
   game.server.force("loss");
