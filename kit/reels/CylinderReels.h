@@ -3,17 +3,11 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/reels/CylinderOptions.h"
 #include "kit/reels/ReelView.h"
+#include "kit/reels/StripMotion.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Kit {
-
-/// A cylinder's strip turning: from half of `travel` above its place to half below, over and over at `speed`;
-/// `onLoop` at each pass.
-Tween TurnStrip(Node& strip, float travel, float speed, std::function<void()> onLoop);
-/// A cylinder's strip landing on `rest`: from `drop` above it, past it by `overshoot` in `down` seconds, and back in
-/// `back`, on `owner`'s clock.
-Tween DropStrip(Component& owner, Node& strip, float rest, float drop, float overshoot, float down, float back);
 
 /// Three rows on strips that turn as cylinders, with one pay line across the middle row. Each reel stops with an
 /// overshoot on a time of its own, without waiting for its motion; all winning cells play at once under the total,

@@ -33,12 +33,9 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                    infoCard, symbolPictures),
       options(chosen), audio(sounds) {
     for (int column = 0; column < 3; ++column) BuildReel(area, column);
-    for (int index = 0; index < 2; ++index)
-        anticipationEffects[index] = Picture(area, fmt::format("Anticipation{}", index + 1),
-                                             {.at = CellCentre(index + 1, 1),
-                                              .size = {options.reelWidth + 40, 3 * options.symbolHeight + 40},
-                                              .sprite = "tease"})
-                                         .GetNode();
+    // Hidden until a landing teases their reel.
+    anticipationEffects = BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
+                                           {options.reelWidth + 40, 3 * options.symbolHeight + 40});
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
     winAnimationLayer = Group(area, "WinLayer");
@@ -257,12 +254,9 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
         anticipationEffects.at(anticipationReelIndex - 1)->SetActive(true);
 
     if (quick) {
-        reel.motion =
-            Tweens::Sequence(this)
-                .Append(Tweens::MoveY(*reel.strip, -options.quickStopOvershoot, options.quickStopDuration * 0.3f)
-                            .SetEase(Ease::OutQuad))
-                .Append(Tweens::MoveY(*reel.strip, 0, options.quickStopDuration * 0.7f).SetEase(Ease::InOutQuad))
-                .OnComplete([this, column] { PlayStopAnimationsForColumn(column); });
+        reel.motion = DropStrip(*this, *reel.strip, 0, options.symbolHeight, options.quickStopOvershoot,
+                                options.quickStopDuration * 0.3f, options.quickStopDuration * 0.7f)
+                          .OnComplete([this, column] { PlayStopAnimationsForColumn(column); });
         co_return;
     }
     reel.motion = Tweens::MoveY(*reel.strip, 0, options.stopDuration)

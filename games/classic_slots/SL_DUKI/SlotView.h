@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/reels/StripMotion.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -117,7 +118,7 @@ private:
     /// Over the visible cells, by reel and row, for the wins.
     std::vector<std::vector<Cell>> overlay;
     std::vector<WayDrawing> ways;
-    std::array<Ref<Node>, 2> anticipationEffects;
+    std::vector<Ref<Node>> anticipationEffects;
     Ref<Node> winDimOverlay, winAnimationLayer;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
