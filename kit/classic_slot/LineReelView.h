@@ -43,7 +43,7 @@ public:
     /// Ends after phase 1, or after the trigger's loops; the rest goes on by itself.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) final;
     /// The scatter celebration: every scatter cell for so many loops, alone.
-    void AnimateAllScatters(int loopCount);
+    virtual void AnimateAllScatters(int loopCount);
     /// The lines of the last win in turn again, as after its phase 1, unless a presentation runs; nothing after a
     /// spin without wins.
     void PlayWinLineCycle();
@@ -72,7 +72,7 @@ protected:
     /// Shows a matrix on reels that stand; false, and nothing done, while they turn.
     bool ShowStanding(const Matrix& matrix);
     /// A tapped cell opens its symbol's card; while the reels turn, a tap closes it.
-    void OnSymbolClicked(int column, int row);
+    virtual void OnSymbolClicked(int column, int row);
 
     /// Readies a cell (row × reels + reel) for a run shown for `lineId`, -1 for all lines together; false when it has
     /// nothing to play, and then it shows as it stands.

@@ -58,7 +58,7 @@ public:
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
     /// Every visible bonus symbol plays on its reel, for as many loops (0: until the next presentation).
-    void AnimateAllScatters(int loopCount);
+    void AnimateAllScatters(int loopCount) override;
 
 private:
     struct Cell {
@@ -110,7 +110,8 @@ private:
     void ShowLinePresentation(const WinLine& line) override;
     void HideLinePresentation() override;
     void KillWinTweens();
-    void OnSymbolClicked(int column, int row);
+    /// The card of a visible cell's symbol; the blank has none.
+    void OnSymbolClicked(int column, int row) override;
 
     ViewOptions options;
     Ref<GameAudio> audio;
