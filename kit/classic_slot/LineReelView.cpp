@@ -168,17 +168,37 @@ int LineReelView::WinAmountRow(const WinLine& line) const {
     return line.positions.empty() ? 0 : std::clamp(line.positions.front() / reels, 0, rows - 1);
 }
 
-std::vector<Ref<Node>> LineReelView::BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX,
-                                                      Vec2 size) const {
-    std::vector<Ref<Node>> frames;
+void LineReelView::BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size) {
     for (int column = 1; column < setup.reelCount; ++column) {
         Node& frame = Picture(area, fmt::format("Anticipation{}", column),
                               {.at = {reelX(column), 0}, .size = size, .sprite = "tease"})
                           .GetNode();
         frame.SetActive(false);
-        frames.emplace_back(frame);
+        teaseFrames.emplace_back(frame);
     }
-    return frames;
+}
+
+Routine LineReelView::Tease(GameAudio& audio, int column, float seconds, float fadeSeconds, std::function<bool()> holds,
+                            std::function<void(Node&)> onShown) {
+    if (column < 1 || column > int(teaseFrames.size()) || seconds <= 0 || !holds()) co_return;
+    teasing.insert(column);
+    Node& frame = TeaseFrame(column);
+    frame.SetActive(true);
+    if (onShown) onShown(frame);
+    co_await HoldTension(audio, seconds, fadeSeconds,
+                         [this, column, holds] { return teasing.contains(column) && holds(); });
+    frame.SetActive(false);
+    teasing.erase(column);
+}
+
+void LineReelView::EndTeases(GameAudio& audio) {
+    bool any = !teasing.empty();
+    teasing.clear();
+    for (const Ref<Node>& frame : teaseFrames) {
+        any = any || frame->IsActiveSelf();
+        frame->SetActive(false);
+    }
+    if (any) audio.Stop("tension");
 }
 
 Routine LineReelView::HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds) {

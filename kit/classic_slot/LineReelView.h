@@ -95,7 +95,17 @@ protected:
     int WinAmountRow(const WinLine& line) const;
     /// The tension frames "Anticipation1" on, of the picture "tease" and this size, over every reel but the first at
     /// `reelX` of it; hidden.
-    std::vector<Ref<Node>> BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size) const;
+    void BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size);
+    /// The tension frame of a reel from the second on.
+    Node& TeaseFrame(int column) const { return *teaseFrames.at(column - 1); }
+    /// Holds a reel from the second on under its tension frame, with the tension loop (`HoldTension`), for so many
+    /// seconds while `holds` says and no `EndTeases` comes; `onShown` dresses the frame as it shows. Nothing when
+    /// `holds` says no at once.
+    Routine Tease(GameAudio& audio, int column, float seconds, float fadeSeconds, std::function<bool()> holds,
+                  std::function<void(Node&)> onShown = {});
+    bool IsTeasing(int column) const { return teasing.contains(column); }
+    /// Ends every tease and hides the frames; the tension loop stops where one was on.
+    void EndTeases(GameAudio& audio);
     /// Plays the tension loop while a reel waits: so many seconds of real time, fading over the last `fadeSeconds`,
     /// for as long as `holds` says.
     Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);
@@ -117,6 +127,8 @@ private:
     int pictureCount;
     /// Those of the last win, for `PlayWinLineCycle`.
     std::vector<WinLine> lastWinLines;
+    std::vector<Ref<Node>> teaseFrames;
+    std::set<int> teasing;
 };
 
 } // namespace Kit::Classic

@@ -34,8 +34,8 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
       options(chosen), audio(sounds) {
     for (int column = 0; column < 3; ++column) BuildReel(area, column);
     // Hidden until a landing teases their reel.
-    anticipationEffects = BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
-                                           {options.reelWidth + 40, 3 * options.symbolHeight + 40});
+    BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
+                     {options.reelWidth + 40, 3 * options.symbolHeight + 40});
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
     winAnimationLayer = Group(area, "WinLayer");
@@ -157,7 +157,7 @@ void SlotView::StartSpin() {
     isSpinning = true;
     for (Reel& reel : reels) reel.motion.Kill();
     KillWinTweens();
-    for (const Ref<Node>& effect : anticipationEffects) effect->SetActive(false);
+    for (int column = 1; column < setup.reelCount; ++column) TeaseFrame(column).SetActive(false);
     anticipationReelIndex = -1;
     for (int column = 0; column < int(reels.size()); ++column) {
         Reel& reel = reels[column];
@@ -251,7 +251,7 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
     if (shows(WildId())) audio->Play("wild-land");
     if (shows(BonusId())) audio->Play("bonus-land");
     if (anticipationReelIndex >= 0 && anticipationReelIndex == column + 1)
-        anticipationEffects.at(anticipationReelIndex - 1)->SetActive(true);
+        TeaseFrame(anticipationReelIndex).SetActive(true);
 
     if (quick) {
         reel.motion = DropStrip(*this, *reel.strip, 0, options.symbolHeight, options.quickStopOvershoot,
@@ -263,7 +263,7 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
                       .SetEase(Ease::OutBack, options.stopEaseOvershoot)
                       .OnComplete([this, column] {
                           if (anticipationReelIndex == column) {
-                              anticipationEffects.at(column - 1)->SetActive(false);
+                              TeaseFrame(column).SetActive(false);
                               anticipationReelIndex = -1;
                           }
                           PlayStopAnimationsForColumn(column);

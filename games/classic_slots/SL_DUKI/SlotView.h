@@ -119,7 +119,6 @@ private:
     /// Over the visible cells, by reel and row, for the wins.
     std::vector<std::vector<Cell>> overlay;
     std::vector<WayDrawing> ways;
-    std::vector<Ref<Node>> anticipationEffects;
     Ref<Node> winDimOverlay, winAnimationLayer;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
