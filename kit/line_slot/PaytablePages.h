@@ -18,6 +18,8 @@ struct PaytablePagesOptions {
     bool keepsPage = false;
     /// A second close button, "Back", at the top left, which keeps the page whatever the close button does.
     bool backButton = false;
+    /// The arrows click as they turn.
+    bool turnsClick = true;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
@@ -37,12 +39,14 @@ public:
     void GoToPage(int index);
     void TurnPage(bool next);
     int CurrentPage() const { return current; }
+    int PageCount() const { return int(PageList.size()); }
 
 private:
     Ref<AudioController> audio;
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
     bool wraps = false;
+    bool turnsClick = true;
     std::string counterFormat;
     Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;

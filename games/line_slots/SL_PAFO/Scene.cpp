@@ -83,7 +83,9 @@ MoonParts BuildHud(Cabinet& cabinet) {
                                             .freeSpins = {Anchor::Center, {760, 300}, {250, 160}},
                                             .spinStyle = ButtonStyle::Main(Rgb(0x8f6bff)),
                                             .lineBetCaption = "BET"});
-    cabinet.ui->AddMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
+    Menu& menu = cabinet.ui->AddEmptyMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
+    menu.AddItem("Paytable", "info");
+    cabinet.ui->Opens(menu.AddItem("Settings", "settings"), *cabinet.ui->SettingsPopup_Object);
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
 
     MoonParts parts;
@@ -126,7 +128,9 @@ PassageParts BuildPassages(Cabinet& cabinet) {
 
 // Two pages of pays beside their symbols, then the features and the jackpots in words.
 void BuildPaytable(Cabinet& cabinet, UIManager& moon) {
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .wraps = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
+    moon.UsePaytable(pages, (*cabinet.game)["Menu/Paytable"].Require<Button>());
     constexpr int paying = 9;
     for (int id = 0; id < paying; ++id) {
         Node& page = pages.Page(id / 5);

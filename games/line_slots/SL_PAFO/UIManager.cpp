@@ -141,6 +141,31 @@ void UIManager::NextSpeed(SpinSpeed next) {
     host.SetSpeed(next);
 }
 
+void UIManager::UsePaytable(LineSlot::PaytablePages& paytable, Button& button) {
+    pages = paytable;
+    Paytable_Button = button;
+    Paytable_Button->onClick.Add(this, [this] {
+        audio->PlayButtonAudio();
+        NextPrevPaytable(true, 0);
+    });
+}
+
+void UIManager::NextPrevPaytable(bool forward, int mode) {
+    audio->PlayButtonAudio();
+    Node& popup = *ui->PaytablePopup_Object;
+    int page = popup.IsActiveSelf() ? pages->CurrentPage() : -1;
+    // The paytable opens over the game without the backdrop, so that its button stays at hand to turn it.
+    if (page == -1) popup.SetActive(true);
+    page += forward ? 1 : -1;
+    if (forward && page >= pages->PageCount()) {
+        if (mode == 0) ui->ClosePopup(popup);
+        page = 0;
+    } else if (page < 0) {
+        page = pages->PageCount() - 1;
+    }
+    TogglePaytable(page);
+}
+
 void UIManager::ToggleSound(bool mute) {
     audio->PlayButtonAudio();
     SoundOn_Object->SetActive(!mute);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/UIManager.h"
 
 namespace Platform::Games::SL_PAFO {
@@ -36,6 +37,9 @@ public:
     bool IsFreeSpinPopupActive() const { return FreeSpinPopup_Object->IsActiveSelf(); }
     void ToggleSound(bool mute);
     SpinSpeed Speed() const { return speed; }
+    /// The paytable's pages, whose own button turns them: its first press opens the first page without the
+    /// backdrop, each further press the next, and the press on the last page closes it. The arrows wrap around.
+    void UsePaytable(LineSlot::PaytablePages& pages, Button& paytableButton);
 
     Ref<Node> FreeSpinPopup_Object, SoundOn_Object, SoundOff_Object;
     Ref<Label> Free_Text;
@@ -61,9 +65,15 @@ private:
     void DirectSelectButton(int betIndex, int button);
     void StartFreeSpins(int count);
     void NextSpeed(SpinSpeed next);
+    /// From the page shown, or from before the first while the paytable is closed; mode 0 closes the paytable past
+    /// its last page, mode 1 wraps around to the first.
+    void NextPrevPaytable(bool forward, int mode);
+    void TogglePaytable(int page) { pages->GoToPage(page); }
 
     Ref<LineSlot::UIManager> ui;
     Ref<AudioController> audio;
+    Ref<LineSlot::PaytablePages> pages;
+    Ref<Button> Paytable_Button;
     InitFeatures jackpots;
     SpinSpeed speed = SpinSpeed::Rabbit;
     int bet_selected = 0;

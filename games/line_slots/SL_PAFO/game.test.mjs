@@ -235,3 +235,82 @@ test("free spins won in auto spin pause it for the run, which then starts it aga
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+test("the paytable's own button opens it without the backdrop, turns a page at each press and closes past the last", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    for (const index of [0, 1, 2]) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+    return -1;
+  };
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup"), true);
+  assert.equal(await game.visible("Backdrop"), false);
+  assert.equal(await page(), 0);
+  await game.tap("Menu/Paytable");
+  assert.equal(await page(), 1);
+  await game.tap("Menu/Paytable");
+  assert.equal(await page(), 2);
+  // The arrows wrap around and keep it open.
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await page(), 0);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await page(), 2);
+  await game.tap("Menu/Paytable");
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.tap("Menu/Paytable");
+  assert.equal(await page(), 0);
+});
+
+test("the free-spin board counts each spin off as it starts", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const before = sent(game).length;
+  assert.equal(await game.text("FreeSpinBoard/Value"), "3");
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "2");
+});
+
+test("the paytable writes each count's pay, the jackpots' multipliers and their words", async (t) => {
+  const game = await start(t);
+  const markup = (await game.node("PaytablePopup/SymbolsText0")).markup;
+  assert.ok(markup.startsWith("<color=orange><b>16x - </b></color><color=yellow><b>400x</b></color> \n"), markup);
+  assert.ok(markup.endsWith("<color=orange><b>6x - </b></color><color=yellow><b>3.5x</b></color>"), markup);
+  const text = async (name) => (await game.node(`PaytablePopup/${name}`)).text;
+  assert.deepEqual(
+    [await text("MiniValue"), await text("MinorValue"), await text("MajorValue")],
+    ["20X", "50X", "100X"],
+  );
+  assert.equal(
+    await text("P5_D1"),
+    "Collecting all 16 Bonus symbols of any type awards the GRAND Jackpot of 1000x player's bet, which is added to the total win!",
+  );
+  assert.equal(
+    await text("P5_D2"),
+    "The Moon symbol can be drawn on the Moon Mystery symbol and awards the MOON Jackpot of 5000x player's bet! The MOON Jackpot is the maximum prize in the game and Bonus symbol values are not added to it.",
+  );
+});
+
+test("a held symbol other than the lotus shows its prize without a badge, and one of no spins is not held", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.features.isStickyBonus = true;
+    answer.features.stickyBonusValue = [
+      { position: [0, 1], prizeValue: 3, value: 2, symbol: 10 },
+      { position: [2, 2], prizeValue: 4, value: 0, symbol: 11 },
+    ];
+  });
+  await game.play("loss");
+  assert.equal(await game.visible(`${cell(0, 1)}/StickyBadge`), false);
+  assert.equal(await game.visible(`${cell(0, 1)}/Prize`), true);
+  assert.equal(await game.text(`${cell(0, 1)}/Prize`), "3x");
+  assert.equal(await game.visible(`${cell(2, 2)}/StickyBadge`), false);
+  assert.equal(await game.visible(`${cell(2, 2)}/Prize`), false);
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible(cell(0, 1)), true);
+  assert.equal(await game.visible(cell(2, 2)), false);
+  await game.rest();
+});

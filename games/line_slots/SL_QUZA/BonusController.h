@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AudioController.h"
 #include "CanvasScalerSwitcher.h"
-#include "kit/line_slot/AudioController.h"
 #include "kit/line_slot/UIManager.h"
 #include "kit/widgets/ImageAnimation.h"
 

@@ -6,7 +6,6 @@ namespace Platform::Games::SL_QUZA {
 
 using namespace Kit;
 // The template's pieces that this game takes as they are; its slot and bonus are its own.
-using LineSlot::AudioController;
 using LineSlot::Cabinet;
 using LineSlot::FreespinOption;
 using LineSlot::UIManager;

@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "option"},
             .spinSound = SpinSound::None,
+            // Turbo stops the reels at once, a frame apart, as the stop button does; free spins hold as others do.
+            .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .stopCue = "spinStop",
             .tiers = {10, 1e9, 1e9},
             .pauseAfterWin = 1.2f,
@@ -42,27 +44,50 @@ Theme Embers() {
                         .rimWidth = 4});
 }
 
-CabinetOptions EmberCabinet() {
-    using enum Cue::Kind;
-    return {
-        .theme = Embers(),
-        .session = {.exitUser = ExitUser::LeaveGame,
-                    .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
-                    .background = {.source = FocusSource::HostMessage},
-                    .everyInitLiftsBlocker = true},
-        .orientation = {.transitionDuration = 0.5f,
-                        .waitForRotation = 0,
-                        .portraitWhenTall = true,
-                        .portraitReference = {1080, 2340}},
-        .twoLayouts = true,
-        .cues = {{"bonusStart", {"fanfare"}, Cut, "wl"},
-                 {"fireBlast", {"explosion"}, Cut, "wl"},
-                 {"fireWhoose", {"whoosh"}, Cut, "wl"},
-                 {"bonusSpin", {"roll"}, Cut, "wl"},
-                 {"megaWin", {"big-win"}, Cut, "wl"}},
-        .interface = {
-            .winPopup = {
-                .countSeconds = 5, .closeSeconds = 3, .shower = "fx/coin", .clock = TimeBase::Real, .cue = "megaWin"}}};
+/// The settings' music and sound switches: each first lifts the mute of a lost focus, then mutes its groups of the
+/// sound, the music "bg", the sound "button" and "wl".
+struct EmberSwitches {
+    Ref<AudioController> sound;
+    bool isMusicMuted = false, isSoundMuted = false;
+
+    void ToggleMusic(bool on) { Toggle(isMusicMuted, on); }
+    void ToggleSound(bool on) { Toggle(isSoundMuted, on); }
+    void Toggle(bool& muted, bool on) {
+        sound->PlayButtonAudio();
+        sound->ReleaseFocusMute();
+        muted = !on;
+        ApplyAudioState();
+    }
+    void ApplyAudioState() {
+        sound->ToggleMute(isMusicMuted, "bg");
+        sound->ToggleMute(isSoundMuted, "button");
+        sound->ToggleMute(isSoundMuted, "wl");
+    }
+};
+
+CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
+    return {.theme = Embers(),
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
+                        .background = {.source = FocusSource::HostMessage},
+                        .everyInitLiftsBlocker = true},
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 0,
+                            .portraitWhenTall = true,
+                            .portraitReference = {1080, 2340}},
+            .twoLayouts = true,
+            .interface = {.musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
+                          .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
+                          .winPopup = {.countSeconds = 5,
+                                       .closeSeconds = 3,
+                                       .shower = "fx/coin",
+                                       .clock = TimeBase::Real,
+                                       .cue = "megaWin"}},
+            .audio = [switches](Node& holder) -> LineSlot::AudioController& {
+                AudioController& made = holder.Add<AudioController>();
+                switches->sound = made;
+                return made;
+            }};
 }
 
 EmberParts BuildHud(Cabinet& cabinet) {
@@ -89,6 +114,12 @@ EmberParts BuildHud(Cabinet& cabinet) {
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
 
     EmberParts parts;
+    Node& board = *cabinet.controls.FSBoard_Object;
+    Text(board, "TotalCaption",
+         {.at = {0, -112}, .size = {230, 36}, .text = "TOTAL WIN", .fontSize = 26, .color = Rgb(0xffcf9a)});
+    parts.FreespinWinTxt =
+        Text(board, "FreespinWinTxt",
+             {.at = {0, -152}, .size = {230, 50}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xffe08a)});
     Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-820, -30}, .size = {250, 520}});
     Title(prizes, "Title", {.at = {0, 220}, .size = {230, 56}, .text = "JACKPOTS", .fontSize = 38});
     for (std::size_t tier = 0; tier < tierNames.size(); ++tier)
@@ -231,19 +262,24 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, EmberCabinet());
+    const auto switches = std::make_shared<EmberSwitches>();
+    Cabinet cabinet = BuildCabinet(root, EmberCabinet(switches));
     // Fireballs fall down both sides of the backdrop, behind everything else.
     Node& fireballs = Group(*cabinet.game, "Fireballs");
     FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(
         fireballs, FireballPath{{-700, 640}, {-1060, -160}, -22}, FireballPath{{700, 640}, {1060, -160}, 22},
         FireballPath{{-330, 1250}, {-620, 420}, -18}, FireballPath{{330, 1250}, {620, 420}, 18});
     cabinet.reels = Reels::Build(
-        *cabinet.game,
-        {.at = {0, 20}, .rows = baseRows, .cell = cell, .randomSymbols = sun, .symbols = {.speedOf = [](int id) {
-                                                                                  return id == sun ? 50 : 28;
-                                                                              }}});
+        *cabinet.game, {.at = {0, 20},
+                        .rows = baseRows,
+                        .cell = cell,
+                        .randomSymbols = sun,
+                        .symbols = {.speedOf = [](int id) { return id == sun ? 50 : 28; }},
+                        // Each strip drops the last half cell onto its rest in 0.3 s, easing out.
+                        .motion = {.landingCells = 0.5f, .landingSeconds = 0.3f, .landingEase = Ease::OutQuad}});
     Image& title = AddTitle(*cabinet.game, {0, 482}, {560, 100});
     EmberParts parts = BuildHud(cabinet);
+    parts.sound = switches->sound;
     parts.GameTitle = title.GetNode();
     BuildFreeSpinScreens(cabinet, parts);
     BuildPaytable(cabinet, parts);

@@ -34,7 +34,7 @@ SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions optio
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
     bonus = BonusController::Build(
-        *features, *ui, *audio,
+        *features, *ui, *parts.sound,
         {.Respin = [this](ResultFeatures& into) { return Respin(into); },
          .JackpotTier = [this](double value) { return GetJackpotTier(value); },
          .IsTurboOn = [this] { return IsTurboOn; },
@@ -61,7 +61,7 @@ void SlotBehaviour::Awake() {
 }
 
 void SlotBehaviour::HandleFocus(bool focus) {
-    audio->SetMuteAll(!focus);
+    parts.sound->SetMuteAll(!focus);
     session->HandleFocusChange(focus);
 }
 
@@ -109,13 +109,13 @@ void SlotBehaviour::PopulateSymbolsPayout() {
         "3 scattered                     on reels 2, 3, and 4 pays 2x the total bet and awards selection of "
         "one of the following: \n\n ";
     for (std::size_t option = 0; option < options.size(); ++option)
-        free += fmt::format("{} free games with {}X, {}X, or {}X multiplier for all line wins with \n\n",
+        free += fmt::format("{0} free games with {1}X, {2}X, or {3}X multiplier for all line wins with \n\n",
                             options[option].count, multiplier(option, 0), multiplier(option, 1), multiplier(option, 2));
     free += "Mystery choice of any of the above number of free games with any of the above sets of multipliers \n\n";
-    free +=
-        fmt::format("to free games with {}X, {}X, {}X, {}X, {}X, {}X, or {}X multiplier for all line wins with \n\n",
-                    multiplier(0, 0), multiplier(0, 1), multiplier(0, 2), multiplier(3, 0), multiplier(3, 1),
-                    multiplier(3, 2), multiplier(4, 2));
+    free += fmt::format(
+        "to free games with {0}X, {1}X, {2}X, {3}X, {4}X, {5}X, or {6}X multiplier for all line wins with \n\n",
+        multiplier(0, 0), multiplier(0, 1), multiplier(0, 2), multiplier(3, 0), multiplier(3, 1), multiplier(3, 2),
+        multiplier(4, 2));
     free += "During the free games every line win is multiplied by one of the multipliers of the chosen option, drawn "
             "for each spin. Three scattered scrolls pay 2x the total bet again and add as many free games as the "
             "option first gave, with the same multipliers. The free games end when none are left; the Ember Chain "
@@ -127,8 +127,8 @@ void SlotBehaviour::PopulateSymbolsPayout() {
         return entry < triggers.size() ? triggers[entry].count.at(end) : 0;
     };
     std::string chain = fmt::format(
-        "{} or more scattered         triggers the Ember Chain Feature. The feature starts with 4 unlock rows when "
-        "triggered with 4 to 7             symbols, or {} unlocked rows when triggered with {} to {} All unlocked "
+        "{0} or more scattered         triggers the Ember Chain Feature. The feature starts with 4 unlock rows when "
+        "triggered with 4 to 7             symbols, or {1} unlocked rows when triggered with {2} to {3} All unlocked "
         "rows when triggered with symbols. 3 spins are awarded.            symbols lock in place for the duration "
         "of the feature and remaining symbol positions spin independently.\n\n",
         low(0, 0), triggers.size() > 1 ? triggers[1].rows : 0, low(1, 0), low(1, 1));
@@ -206,7 +206,7 @@ void SlotBehaviour::ResetSlotText() {
 void SlotBehaviour::CheckPayoutLineBackend() {
     LogoAnim.Stop();
     if (result.wins.empty()) return audio->StopWLAaudio();
-    for (std::size_t win = 0; win < result.wins.size(); ++win) audio->PlayWLAudio("win");
+    for (std::size_t win = 0; win < result.wins.size(); ++win) parts.sound->PlayWLAudio("win");
     WinningsAnim(true);
 }
 
@@ -263,7 +263,10 @@ Routine SlotBehaviour::Tail() {
         if (IsAutoSpin() || IsFreeSpin()) co_await ShowLines(true);
         else LogoAnim = StartRoutine(ShowLines(false));
     }
-    if (IsFreeSpin()) FreespinWinAmount += result.winAmount;
+    if (IsFreeSpin()) {
+        FreespinWinAmount += result.winAmount;
+        parts.FreespinWinTxt->SetText(FormatNumber(FreespinWinAmount, "F3"));
+    }
     if (features_.bonus.isTriggered) {
         co_await Wait(1);
         co_await PlayEmberChain();
@@ -280,7 +283,7 @@ Routine SlotBehaviour::Tail() {
 }
 
 Routine SlotBehaviour::PlayEmberChain() {
-    audio->PlayWLAudio("bonusStart");
+    parts.sound->PlayWLAudio("bonusStart");
     bool failed = false;
     co_await GuardRound(bonus->Play(features_.bonus), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await bonus->Abandon();
@@ -301,6 +304,7 @@ Routine SlotBehaviour::Respin(ResultFeatures& into) {
 Routine SlotBehaviour::FreeSpinRun() {
     co_await RoundEnd();
     FreespinWinAmount = 0;
+    parts.FreespinWinTxt->SetText("0.000");
     co_await ChooseOption();
     co_await ShowFreeSpinStartScreen(features_.freeSpin.count);
     controls.FSBoard_Object->SetActive(true);

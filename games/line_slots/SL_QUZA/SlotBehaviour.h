@@ -9,6 +9,8 @@ namespace Platform::Games::SL_QUZA {
 
 /// The ember slot's own controls beside the template's.
 struct EmberParts {
+    /// The cabinet's sound, as the game's own.
+    Ref<AudioController> sound;
     /// MINI, MINOR, MAJOR and so on, each the bet times its multiplier.
     std::vector<Ref<Label>> MiniMajorMinor;
     /// The option board of the free spins, its buttons, and the run's start screen with its count and multipliers.
@@ -18,7 +20,8 @@ struct EmberParts {
     /// The award's words over the options, and the start screen's button.
     Ref<Label> Free_Text;
     Ref<Button> StartFreeSpinButton;
-    /// The run's total as it ends.
+    /// The run's total on its way, under the board of spins left, and as it ends.
+    Ref<Label> FreespinWinTxt;
     Ref<Node> BonusWinPanel;
     Ref<Label> BonusWinAmount;
     /// The sheet of flame that slides over the screen as it changes.

@@ -1,4 +1,4 @@
-import { checkSilentServer, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (server.balance = balance) });
@@ -290,4 +290,112 @@ test("a tall window gets the portrait layout, which an Apple device moves clear 
   near((await place("Game/Reels")).y, landscape.y, 0.5);
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("a settings switch first lifts the mute of a lost focus, then mutes its own sources: music the music, sound the clicks and reels", async (t) => {
+  const game = await start(t);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  let heard = await heardNow(game);
+  assert.equal(heard.music ?? 0, 0);
+  assert.ok(heard.click > 0, JSON.stringify(heard));
+  await game.focus(true);
+  await game.step(0.5);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Sound");
+  await game.step(0.3);
+  assert.ok((await heardNow(game)).music > 0);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "loss");
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "stop"), { within: 5 });
+  heard = await heardNow(game);
+  assert.equal(heard.stop, 0);
+  assert.ok(heard.music > 0);
+});
+
+test("turbo stops the reels at once, a frame apart; free spins hold them 0.5 s and show the run's total on the way", async (t) => {
+  const game = await start(t, 1000);
+  const rest = await cellY(game, 4);
+  const landing = async (reel) => Math.abs((await cellY(game, reel)) - rest) < 400;
+  await game.tap("Turbo");
+  await spin(game, "loss");
+  assert.equal(await game.visible("Stop"), false);
+  await game.until(() => game.server.requests.length === 1, { within: 3 });
+  assert.ok((await game.timeUntil(() => landing(0), { within: 3 })) < 0.1);
+  assert.ok((await game.timeUntil(() => landing(4), { within: 1 })) < 0.1);
+  await game.rest();
+  await game.tap("Turbo");
+
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  shape(game, (answer) => (answer.payload.winAmount = 1.25));
+  await game.tap("StartFreeSpinButton");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  assert.equal(await game.text("FreespinWinTxt"), "0.000");
+  await game.until(() => sent(game, "SPIN").length === 3, { within: 5 });
+  near(await game.timeUntil(() => landing(0), { within: 3 }), 0.5, 0.1);
+  near(await game.timeUntil(() => landing(1), { within: 1 }), 0.2, 0.05);
+  await game.until(async () => (await game.text("FreespinWinTxt")) === "1.250", { within: 5 });
+});
+
+test("the paytable reads the server's pays, options and chain table; the banners tell the suns each row still needs", async (t) => {
+  const game = await start(t, 1000);
+  const text = async (name) => (await game.node(`PaytablePopup/${name}`)).text;
+  assert.equal(await text("SymbolsText0"), "5x - 50x\n4x - 15x\n3x - 5x");
+  assert.equal(await text("SymbolsText1"), "5x - 20x\n4x - 6x\n3x - 2x");
+  assert.equal(await text("SymbolsText5"), "5x - 300x\n4x - 80x\n3x - 20x");
+  assert.equal(await text("SymbolsText6"), await text("SymbolsText5"));
+  const free = await text("FreeSpin_Text");
+  assert.ok(
+    free.startsWith(
+      "3 scattered                     on reels 2, 3, and 4 pays 2x the total bet and awards selection of one of the " +
+        "following: \n\n 20 free games with 1X, 2X, or 3X multiplier for all line wins with \n\n15 free games with",
+    ),
+    free,
+  );
+  assert.ok(free.includes("to free games with 1X, 2X, 3X, 3X, 5X, 8X, or 10X multiplier for all line wins with \n\n"));
+  assert.ok(
+    (await text("EmberChain_Text")).startsWith(
+      "4 or more scattered         triggers the Ember Chain Feature. The feature starts with 4 unlock rows when " +
+        "triggered with 4 to 7             symbols, or 5 unlocked rows when triggered with 8 to 11 All unlocked rows",
+    ),
+  );
+
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.step(1.7);
+  // Five suns of the trigger; rows 0 to 3 open from 20, 16, 12 and 8.
+  const counts = await Promise.all([0, 1, 2, 3].map((row) => game.text(`Rowbanner${row}/Count`)));
+  assert.deepEqual(counts, ["15", "11", "7", "3"]);
+});
+
+test("a reel drops onto its rest in 0.3 s without passing it; a chain's trigger sounds 1 s after the reels rest", async (t) => {
+  const game = await start(t, 1000);
+  const rest = await cellY(game, 4);
+  await spin(game, "ember chain");
+  await game.until(() => game.server.requests.length === 1, { within: 3 });
+  await game.until(async () => Math.abs((await cellY(game, 4)) - rest) < 400, { within: 5 });
+  let lowest = 0;
+  const landed = await game.timeUntil(
+    async () => {
+      const offset = (await cellY(game, 4)) - rest;
+      lowest = Math.min(lowest, offset);
+      return Math.abs(offset) < 0.01;
+    },
+    { within: 5 },
+  );
+  near(landed, 0.3, 0.05);
+  assert.ok(lowest > -0.5, `passed its rest by ${-lowest}`);
+  const heard = game.sounds.length;
+  const sounded = () => game.sounds.slice(heard).some(({ clip }) => clip === "fanfare");
+  near(await game.timeUntil(sounded, { within: 5 }), 1, 0.1);
 });

@@ -1,9 +1,17 @@
 import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
-/** The moments worth a picture, each once: the grid only once the flame that brings it has slid away. */
+/** The moments worth a picture, each once: the run a few spins in, the grid only once the flame that brings it has
+ * slid away. */
 const picture = pictureMoments({
   FreeSpinOptions: [(game) => game.visible("FreeSpinOptions"), 0],
   FreeSpinStartupPanel: [(game) => game.visible("FreeSpinStartupPanel"), 0],
+  FreeSpinRun: [
+    async (game) =>
+      (await game.visible("FreeSpinBoard")) &&
+      !(await game.visible("FreeSpinStartupPanel")) &&
+      !(await game.visible("SlideChangePopup")),
+    2.5,
+  ],
   EmberChainFeatureStartupPage: [(game) => game.visible("EmberChainFeatureStartupPage"), 0],
   BonusSlot: [async (game) => (await game.visible("BonusSlot")) && !(await game.visible("SlideChangePopup")), 0],
 });

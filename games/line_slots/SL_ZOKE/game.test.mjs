@@ -203,3 +203,38 @@ test("golden buffalo during the series: no stampede, the spins added, and the ne
   assert.equal(sent(game).length, before + 1 + left);
   await game.checkBalance();
 });
+
+test("the paytable writes the pays of each count and the free spins of each number of buffalo", async (t) => {
+  const game = await start(t);
+  const node = (name) => game.node(`PaytablePopup/${name}`);
+  assert.equal(
+    (await node("SymbolsText0")).markup,
+    "<color=yellow>5x - </color> 2x<color=yellow>\n4x - </color> 1x<color=yellow>\n3x - </color> 0.4x",
+  );
+  assert.equal(
+    (await node("SymbolsText6")).markup,
+    "<color=yellow>5x - </color> 4x<color=yellow>\n4x - </color> 2x<color=yellow>\n3x - </color> 0.8x<color=yellow>\n2x - </color> 0.2x",
+  );
+  assert.equal(
+    (await node("FreeSpin_Text")).text,
+    "Main Game:\n3x 8 FREE SPINS \n4x 10 FREE SPINS \n5x 15 FREE SPINS \n6x 25 FREE SPINS",
+  );
+  assert.equal(
+    (await node("FreeSpin_Text2")).text,
+    "Free Game:\n3x 5 FREE SPINS \n4x 6 FREE SPINS \n5x 8 FREE SPINS \n6x 10 FREE SPINS",
+  );
+});
+
+test("a win shows only the decimals it has, up to three", async (t) => {
+  const game = await start(t);
+  for (const [amount, shown] of [
+    [0.125, "0.125"],
+    [12, "12"],
+    [2.5, "2.5"],
+    [2.0004, "2"],
+  ]) {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
+    await game.play("loss");
+    assert.equal(await game.text("Win/Value"), shown);
+  }
+});
