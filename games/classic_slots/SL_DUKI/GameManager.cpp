@@ -112,20 +112,9 @@ Routine GameManager::CelebrateAward() {
     co_await Wait(3.5);
 }
 
-void GameManager::ProcessSpinResult() {
-    if (!lastResult) return;
-    const Outcome result = *std::exchange(lastResult, std::nullopt);
-    balance = result.balance;
-    ui->OnSpinCompleted(&result);
-    if (isInFreeSpins) {
-        // The run of free games goes on from here.
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        freeGamesOver = result.isRoundOver;
-        return;
-    }
-    if (current.freeSpinData && current.freeSpinData->isTriggered) return StartFreeGames();
-    if (isAutoPlaying) return ContinueAutoPlay();
-    currentState = GameState::Idle;
+void GameManager::OnFreeSpinClosed(const Outcome& result) {
+    freeSpinsRemaining = current.serverSpinsRemaining;
+    freeGamesOver = result.isRoundOver;
 }
 
 // Free games
