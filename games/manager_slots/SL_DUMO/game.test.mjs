@@ -424,6 +424,17 @@ test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit as
   await game.untilLeft();
 });
 
+test("the exit question stays over a film that starts beneath it, and leaves from there", async (t) => {
+  const game = await open(t);
+  game.server.force("two wild columns");
+  await game.tap("Spin");
+  await game.back();
+  await game.untilVisible("FeatureVideo", { within: 10 });
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
 test("the settings' sliders keep the music and effect levels under the game's own keys", async (t) => {
   const { readFileSync } = await import("node:fs");
   const path = await import("node:path");
