@@ -3,7 +3,7 @@
 namespace Kit::LineSlot {
 
 PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options)
-    : audio(audio), wraps(options.wraps), counterFormat(options.counterFormat) {
+    : audio(audio), wraps(options.wraps), turnsClick(options.turnsClick), counterFormat(options.counterFormat) {
     PageList.reserve(options.count);
 }
 
@@ -67,7 +67,7 @@ void PaytablePages::GoToPage(int index) {
 }
 
 void PaytablePages::TurnPage(bool next) {
-    audio->PlayButtonAudio();
+    if (turnsClick) audio->PlayButtonAudio();
     const int count = int(PageList.size());
     const int page = current + (next ? 1 : -1);
     GoToPage(wraps ? Wrap(page, count) : page);

@@ -18,6 +18,8 @@ struct PaytablePagesOptions {
     bool keepsPage = false;
     /// A second close button, "Back", at the top left, which keeps the page whatever the close button does.
     bool backButton = false;
+    /// The arrows click as they turn.
+    bool turnsClick = true;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
@@ -44,6 +46,7 @@ private:
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
     bool wraps = false;
+    bool turnsClick = true;
     std::string counterFormat;
     Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;

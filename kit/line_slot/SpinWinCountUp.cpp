@@ -2,6 +2,22 @@
 
 namespace Kit::LineSlot {
 
+Node& CoinSplash(Node& parent, Vec2 at, const Sprite& coin) {
+    Node& splash = parent.AddChild("SpinWinCoinSplash", {.at = at});
+    splash.Add<Particles>(ParticleOptions{.sprites = {coin},
+                                          .burst = 18,
+                                          .life = {0.9f, 1.3f},
+                                          .area = {300, 60},
+                                          .direction = {20, 160},
+                                          .speed = {520, 820},
+                                          .gravity = {0, -1100},
+                                          .size = {56, 86},
+                                          .tumble = {200, 400},
+                                          .fadeOut = 0.35f});
+    splash.SetActive(false);
+    return splash;
+}
+
 SpinWinCountUp::SpinWinCountUp(Node& panel, SpriteDigits digits, Label& bar, GameAudio& audio,
                                SpinWinCountUpOptions options)
     : panel(panel), digits(std::move(digits)), bar(bar), audio(audio), options(std::move(options)),
@@ -23,6 +39,7 @@ Routine SpinWinCountUp::Play(double amount) {
     if (amount <= 0) co_return;
     active = true;
     panel->SetActive(true);
+    if (options.splash) options.splash->SetActive(true);
     if (options.growTo > 0) {
         panel->SetScale(panelScale);
         Tweens::Scale(*panel, panelScale * options.growTo, options.seconds).SetEase(options.growEase);
@@ -50,6 +67,7 @@ void SpinWinCountUp::Skip() {
         panel->SetScale(panelScale);
     }
     panel->SetActive(false);
+    if (options.splash) options.splash->SetActive(false);
     WriteAmount("");
     active = false;
 }

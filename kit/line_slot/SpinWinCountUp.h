@@ -20,7 +20,12 @@ struct SpinWinCountUpOptions {
     /// The panel grows from its own scale to this many times it over the count; 0 leaves it as it is.
     float growTo = 0;
     Ease growEase = Ease::OutQuad;
+    /// Shown behind the panel as the count begins, once, and hidden with it: a `CoinSplash`.
+    Ref<Node> splash = {};
 };
+
+/// A burst of coins thrown up and falling away, once each time that it is shown; hidden until then.
+Node& CoinSplash(Node& parent, Vec2 at, const Sprite& coin);
 
 /// A spin's win counting up from 0, at once in the bar's win and, in a glyph sheet's digits, on a panel over the reels,
 /// which goes a while after the count. The counted values are single precision, as the panel shows them.

@@ -50,7 +50,10 @@ void GameManager::SetButton(Button& button, std::function<void()> action, std::s
 }
 
 void GameManager::TakeInit(const InitData& data) {
-    if (initiated && !options.takesLaterInit) return Log::Warning("Received init again; it is ignored");
+    if (initiated && !options.takesLaterInit) {
+        Log::Warning("Received init again; it is ignored");
+        return TakeLaterInit(data);
+    }
     Expect(!data.gameData.bets.empty(), "bets");
     Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
     init = data;
@@ -105,8 +108,12 @@ void GameManager::SelectBet(int index) {
 }
 
 void GameManager::ShowBet() {
-    hud.totalBet_text->SetText(FormatMoney(CurrentTotalBet()));
-    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatMoney(LineBet()));
+    hud.totalBet_text->SetText(FormatBet(CurrentTotalBet()));
+    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatBet(LineBet()));
+}
+
+std::string GameManager::FormatBet(double amount) const {
+    return options.betAsMoney ? FormatMoney(amount) : FormatNumber(amount);
 }
 
 std::string GameManager::FormatMoney(double amount) const {
@@ -114,9 +121,12 @@ std::string GameManager::FormatMoney(double amount) const {
 }
 
 void GameManager::ToggleButtonGrp(bool on) {
-    for (const auto& button :
-         {hud.SlotStart_Button, hud.AutoSpin_Button, hud.paytable_Button, hud.TurboON_Button, hud.TurboOFF_Button})
+    for (const auto& button : {hud.SlotStart_Button, hud.AutoSpin_Button})
         if (button) button->SetInteractable(on);
+    if (options.spinLocksPaytable && hud.paytable_Button) hud.paytable_Button->SetInteractable(on);
+    if (options.spinLocksTurbo)
+        for (const auto& button : {hud.TurboON_Button, hud.TurboOFF_Button})
+            if (button) button->SetInteractable(on);
     hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
     hud.TotalBetPlus_Button->SetInteractable(on &&
                                              (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));
@@ -148,6 +158,11 @@ void GameManager::DebitBalance() {
         for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
             if (label) label->SetText(FormatMoney(shown));
     });
+    if (options.debitEndsAsNumber)
+        debit.OnComplete([this, to] {
+            for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
+                if (label) label->SetText(FormatNumber(to));
+        });
 }
 
 void GameManager::WarnOfLowBalance() {

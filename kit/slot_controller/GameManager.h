@@ -33,14 +33,21 @@ struct SpinOptions {
     /// Empty for the usual sound of a button.
     std::string betMinusSound = {};
     std::string betPlusSound = {};
+    /// Otherwise the bet is written as money; false writes it in its shortest decimal form (5, 2.5).
+    bool betAsMoney = true;
+    /// The count-down ends on what is left in its shortest decimal form (98), not as money.
+    bool debitEndsAsNumber = false;
     /// Seconds over which the shown balance counts down to what is left after the stake; 0 sets it at once.
     float debitSeconds = 0;
     /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
     std::optional<int> moneyDecimals = {};
-    /// Otherwise an init after the first is logged and changes nothing.
+    /// Otherwise an init after the first is logged, and changes only what `TakeLaterInit` takes from it.
     bool takesLaterInit = true;
     /// The request leaves as the reels begin to turn, rather than once they all run.
     bool requestsBeforeReels = false;
+    /// The controls that a spin turns off beside spin, auto spin and the bet: the paytable's button and turbo's.
+    bool spinLocksPaytable = true;
+    bool spinLocksTurbo = true;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto
@@ -70,6 +77,9 @@ protected:
     virtual void InitGame(const Json& features) = 0;
     /// After the init and each change of bet: paytables follow here.
     virtual void ShowBet();
+    /// An init after the first, which `SpinOptions::takesLaterInit` false leaves out of the play: what a game still
+    /// takes from it, such as its paytable. It may throw a `RoundFailure`.
+    virtual void TakeLaterInit(const InitData& /*data*/) {}
     /// Takes the result's `payload`, and forgets the last one. It may throw a `RoundFailure`.
     virtual void ReadPayload(const Json& payload) = 0;
     /// Clears the last spin's presentation.
@@ -118,6 +128,8 @@ protected:
     void SelectBet(int index);
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
+    /// In the form of `SpinOptions::betAsMoney`.
+    std::string FormatBet(double amount) const;
     double CurrentTotalBet() const;
     /// The first of that name, or null.
     const Symbol* FindSymbol(std::string_view name) const;

@@ -31,7 +31,7 @@ Routine SlotController::StartSpin() {
     std::vector<Tween> starts;
     for (const Ref<Strip>& strip : strips) {
         for (const Ref<SlotCell>& cell : strip->allImages) cell->Reset();
-        starts.push_back(strip->InitializeTweening());
+        starts.push_back(strip->InitializeTweening(state->turboMode ? options.turboPace : 1));
         if (options.startStagger > 0 && !state->immediateStop && strip != strips.back())
             co_await WaitUntil([this] { return state->immediateStop; }, options.startStagger);
     }

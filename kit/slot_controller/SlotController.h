@@ -21,6 +21,8 @@ struct ReelOptions {
     /// Game time between two reels as they start; none starts them together. A quick stop asked before they all run
     /// starts the rest at once.
     float startStagger = 0;
+    /// Scales the time of every step of a turning reel in turbo: 0.5 turns it twice as fast.
+    float turboPace = 1;
 };
 
 /// Spins the strips, lays the server's matrix while they run, and lands them one after another. A game derives from

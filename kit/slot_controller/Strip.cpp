@@ -31,20 +31,22 @@ Tween Strip::Travel(float fromY, float toY, float seconds) {
         .SetEase(Ease::Linear);
 }
 
-Tween Strip::InitializeTweening() {
+Tween Strip::InitializeTweening(float stepPace) {
     tween.Kill();
     landed = false;
+    pace = stepPace;
     const float y = GetNode().Position().y;
     if (const auto& timed = motion.timed) {
         // The second pass slows down to the speed of the loop that follows it.
         const float pass = timed->initDelay / 2;
         const float endSlope = pass / timed->loopDelay;
         const Curve slowing{{{0, 0, 1.85f, 1.85f}, {1, 1, endSlope, endSlope}}};
-        tween = Tweens::Sequence(this)
-                    .Append(Travel(y, motion.SpinBottomY, timed->initDelay).SetEase(Ease::InBack, motion.overshoot))
-                    .Append(Travel(motion.SpinTopY, motion.SpinBottomY, pass).SetEase(slowing));
+        tween =
+            Tweens::Sequence(this)
+                .Append(Travel(y, motion.SpinBottomY, timed->initDelay * pace).SetEase(Ease::InBack, motion.overshoot))
+                .Append(Travel(motion.SpinTopY, motion.SpinBottomY, pass * pace).SetEase(slowing));
     } else {
-        tween = Travel(y, motion.SpinBottomY, DurationFor(y, motion.SpinBottomY));
+        tween = Travel(y, motion.SpinBottomY, DurationFor(y, motion.SpinBottomY) * pace);
     }
     return tween.OnComplete([this] { Loop(); });
 }
@@ -53,7 +55,7 @@ void Strip::Loop() {
     tween.Kill();
     GetNode().SetY(motion.SpinTopY);
     const float seconds = motion.timed ? motion.timed->loopDelay : DurationFor(motion.SpinTopY, motion.SpinBottomY);
-    tween = Travel(motion.SpinTopY, motion.SpinBottomY, seconds).SetLoops(Tween::endless);
+    tween = Travel(motion.SpinTopY, motion.SpinBottomY, seconds * pace).SetLoops(Tween::endless);
 }
 
 Tween Strip::StopTweening(std::optional<float> restY, std::optional<float> seconds) {

@@ -40,8 +40,9 @@ public:
     static Strip& Build(Node& parent, std::string name, const StripOptions& options, const CellBuilder& buildCell);
     explicit Strip(const StripMotion& motion) : motion(motion) {}
 
-    /// Falls from where it is into its loop. The tween ends when it loops.
-    Tween InitializeTweening();
+    /// Falls from where it is into its loop. `pace` scales the time of every step until it lands: 0.5 turns it twice
+    /// as fast. The tween ends when it loops.
+    Tween InitializeTweening(float pace = 1);
     void Loop();
     /// Jumps to the top and falls into place, by default at `RestY`, and by default in the motion's own time.
     Tween StopTweening(std::optional<float> restY = {}, std::optional<float> seconds = {});
@@ -58,6 +59,7 @@ private:
     Tween Travel(float fromY, float toY, float seconds);
 
     Tween tween;
+    float pace = 1;
     bool landed = true;
 };
 

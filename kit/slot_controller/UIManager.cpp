@@ -4,7 +4,7 @@ namespace Kit::Controller {
 namespace {
 
 const auto uiInfo = Reflect<UIManager, PlainPopups>("Kit.Controller", "UIManager")
-                        .Method("ClosePopup", &UIManager::ClosePopup)
+                        .Method("ClosePopup", &UIManager::ClosePopupByName)
                         .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
                         .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
                         .Method("OnFocusChanged", &UIManager::OnFocusChanged);
@@ -60,6 +60,11 @@ void UIManager::ClosePopup(Node& popup) {
     if (DisconnectPopup_Object->IsActiveSelf() && !alwaysCloses)
         Log::Error("Disconnect popup is active, cant open Popup: {}", popup.Name());
     else PlainPopups::ClosePopup(popup);
+}
+
+void UIManager::ClosePopupByName(Node& popup) {
+    if (options.backKeySounds && !isExit) audio->Play(options.buttonSound);
+    ClosePopup(popup);
 }
 
 void UIManager::OpenQuitPopup() {

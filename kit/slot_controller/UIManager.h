@@ -14,6 +14,8 @@ struct InterfaceOptions {
     bool lossHidesReconnection = false;
     /// Lets the back key close the quit popup over the disconnection popup.
     bool quitPopupAlwaysCloses = true;
+    /// The back key's close of the quit popup plays the button's sound.
+    bool backKeySounds = false;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".
@@ -28,6 +30,8 @@ public:
 
     /// Refuses while the disconnection popup shows.
     void ClosePopup(Node& popup);
+    /// `ClosePopup` as the platform reaches it by name, for its back key.
+    void ClosePopupByName(Node& popup);
     void OpenQuitPopup();
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     bool IsLowBalPopupOpen() const { return LBPopup_Object->IsActiveSelf(); }

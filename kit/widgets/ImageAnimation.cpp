@@ -18,6 +18,8 @@ Frames Frames::Named(std::string_view sequence) {
     return frames;
 }
 
+Frames Frames::Paced(std::string_view sequence, float speed) { return {Assets::FindSequence(sequence), speed}; }
+
 ImageAnimation& ImageAnimation::On(Image& image, Frames frames, bool loop, bool startsWhenShown) {
     if (!image.GetSprite() && !frames.IsEmpty()) image.SetSprite(frames.textureArray.front());
     return image.GetNode().Add<ImageAnimation>(image, std::move(frames), loop, startsWhenShown);

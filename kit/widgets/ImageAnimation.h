@@ -11,6 +11,9 @@ enum class AnimationMode { SINGLE_PHASE, TWO_PHASE };
 struct Frames {
     /// A sequence of the bundle, at the rate that it was drawn for; empty when there is none.
     static Frames Named(std::string_view sequence);
+    /// A sequence of the bundle at a speed of the game's own, whatever the rate that it was drawn for: a shorter one
+    /// runs faster.
+    static Frames Paced(std::string_view sequence, float speed = 5);
     bool IsEmpty() const { return textureArray.empty(); }
 
     std::vector<Sprite> textureArray;

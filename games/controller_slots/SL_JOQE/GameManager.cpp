@@ -10,7 +10,10 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 0.5f,
                                .debitSeconds = 0.8f,
-                               .moneyDecimals = 3}),
+                               .moneyDecimals = 3,
+                               .requestsBeforeReels = true,
+                               .spinLocksPaytable = false,
+                               .spinLocksTurbo = false}),
       slotManager(reels), uIManager(ui) {}
 
 void GameManager::BindSpinButtons() {

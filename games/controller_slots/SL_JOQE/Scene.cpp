@@ -6,8 +6,10 @@
 namespace Platform::Games::SL_JOQE {
 
 static SessionOptions Link() {
-    SessionOptions session = Ack::AckSession(
-        {.exitUser = ExitUser::LeaveGame, .focus = FocusSource::HostMessage, .backgroundClock = TimeBase::Game});
+    SessionOptions session = Ack::AckSession({.exitUser = ExitUser::LeaveGame,
+                                              .focus = FocusSource::HostMessage,
+                                              .backgroundClock = TimeBase::Game,
+                                              .exitClock = TimeBase::Game});
     // The server's messages are read loosely: an id counts in any letter case.
     session.idsInAnyCase = true;
     return session;

@@ -1,4 +1,4 @@
-import { logged, near, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -8,6 +8,13 @@ const lastResult = (game) => {
   const { text } = game.log.findLast(({ text }) => text.includes('"ResultData"'));
   return JSON.parse(text.slice(text.indexOf("{")));
 };
+/** Steps until the client has heard the answer to the spin under way. */
+async function untilResult(game) {
+  const answers = () => game.log.filter(({ text }) => text.includes('"ResultData"')).length;
+  const earlier = answers();
+  await game.until(() => answers() > earlier, { every: 0 });
+  await game.frames(1);
+}
 const host = (game, value) => game.member("UIManager", "OnFocusChanged", value);
 
 test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser goes to the lobby", async (t) => {
@@ -20,6 +27,12 @@ test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser g
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "1.000");
   await spin(game, "loss");
+  assert.equal(game.server.requests.length, 1, "the request leaves as the reels begin to turn");
+  assert.deepEqual(
+    await Promise.all(["Spin", "BetPlus", "Info", "TurboOff"].map((button) => game.tappable(button))),
+    [false, false, true, true],
+    "the paytable and turbo stay at hand while the reels turn",
+  );
   await untilResult(game);
   assert.ok(logged(game, '{"type":"SPIN","payload":{"betIndex":1}}'));
   await game.rest();
@@ -162,10 +175,11 @@ test("a minute of game time without the host's focus closes the link; focus back
 test("free spins won in auto spin are played inside it, and auto spin goes on with what was left", async (t) => {
   const game = await open(t, "SL_JOQE");
   game.server.force("free spins");
+  // The spin that wins them is the first.
+  const staked = game.server.requests.length + 1;
   await game.tapThrough("Auto", "AutoSpinPopup/Preset0");
   await game.untilVisible("FreeSpinPanel", { within: 20 });
   assert.equal(await game.text("AutoStop/Left"), "14");
-  const staked = game.server.requests.length;
   await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
   assert.ok(game.server.requests.length - staked >= 8, "the free spins were played");
   await game.until(async () => (await game.text("AutoStop/Left")) === "13", { within: 20, every: 0.25 });

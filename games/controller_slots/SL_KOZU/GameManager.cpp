@@ -6,7 +6,7 @@ constexpr std::array<double, 3> tierFactors{10, 15, 20};
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
                          BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
-                         AutoSpinPopup autoSpin)
+                         AutoSpinPopup autoSpin, Button& settingsButton)
     : Controller::GameManager(cabinet, reels,
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
@@ -15,11 +15,12 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
                                .takesLaterInit = false,
-                               .requestsBeforeReels = true}),
+                               .requestsBeforeReels = true,
+                               .spinLocksTurbo = false}),
       slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
       jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(std::move(autoSpin)),
-      paytable(*ui), thunderFP(*this, reels.GetNode()), corvinFP(*this, reels.GetNode()),
-      fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
+      Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),
+      corvinFP(*this, reels.GetNode()), fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
     hud.playerCurrentWinning->SetText("0.000");
 }
 
@@ -27,6 +28,8 @@ void GameManager::Start() {
     Controller::GameManager::Start();
     SetButton(*winPopup->CancelWinAnim, [this] { StopWinAnimImmediate(); });
     session->onAnotherDevice.Add(this, [this] { ui->OpenPopup(*ui->ADPopup_Object); });
+    // A balance that the server sends by itself comes with a win of nothing.
+    session->onBalanceSync.Add(this, [this](double) { hud.playerCurrentWinning->SetText(FormatFixed(0, 3)); });
 }
 
 void GameManager::BindSpinButtons() {
@@ -53,20 +56,34 @@ void GameManager::OnAutoSpinChange(bool increase) {
 
 void GameManager::InitGame(const Json& features) {
     initFeatures = ReadPart<Features>(features);
+    paytableData = init.uiData;
     payLineController->paylines = init.gameData.lines;
-    jackpots.SetMajorMiniText(initFeatures);
     bets.PopulateBets(*ui, this, init.gameData.bets, int(init.gameData.lines.size()),
                       [this](int index) { SelectBet(index); });
 }
 
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
-    paytable.PopulateSymbolsPayout(init.uiData, LineBet());
+    ShowPaytable();
+}
+
+void GameManager::TakeLaterInit(const InitData& data) {
+    // The bet, the lines and the balance stay those of the first init; a part that it lacks stays as it was.
+    if (!data.features.IsNull()) initFeatures = ReadMessage<Features>(data.features);
+    if (!data.uiData.paylines.symbols.empty()) paytableData = data.uiData;
+    ShowPaytable();
+}
+
+void GameManager::ShowPaytable() {
+    paytable.PopulateSymbolsPayout(paytableData, LineBet());
+    jackpots.SetMajorMiniText(initFeatures);
 }
 
 void GameManager::Update() {
-    // The bet button goes with the bet.
-    bets.betButton->SetInteractable(hud.TotalBetPlus_Button->IsInteractable());
+    // The bet and the settings go with the bet's own buttons: off while the reels turn.
+    const bool on = hud.TotalBetPlus_Button->IsInteractable();
+    bets.betButton->SetInteractable(on);
+    Settings_Button->SetInteractable(on);
 }
 
 ResultData GameManager::ReadResult(const Json& answer) {

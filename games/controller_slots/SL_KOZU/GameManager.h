@@ -12,7 +12,8 @@ namespace Platform::Games::SL_KOZU {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
-                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins, AutoSpinPopup autoSpin);
+                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins, AutoSpinPopup autoSpin,
+                Button& settingsButton);
 
     // For the modes
 
@@ -36,6 +37,8 @@ private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
     void ShowBet() override;
+    void TakeLaterInit(const InitData& data) override;
+    void ShowPaytable();
     Json SpinPayload() const override { return Json(SentDeta{.betIndex = BetIndex()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
@@ -72,7 +75,10 @@ private:
     Ref<WinPopup> winPopup;
     Ref<FreeSpinUi> freeSpins;
     AutoSpinPopup autoSpin;
+    Ref<Button> Settings_Button;
     Paytable paytable;
+    /// Of the latest init: a later one refreshes them, and nothing else.
+    UiData paytableData;
     Features initFeatures;
 
     ThunderFreeSpins thunderFP;

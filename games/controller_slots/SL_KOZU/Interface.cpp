@@ -1,6 +1,7 @@
 #include "Interface.h"
 
 #include "kit/slot_controller/Hud.h"
+#include "kit/widgets/ButtonAnimator.h"
 
 namespace Platform::Games::SL_KOZU {
 
@@ -226,6 +227,31 @@ void FreeSpinUi::ToggleFreeSpinPanel(bool shown) {
     freeSpinPanel->SetActive(shown);
     for (const Ref<Node>& node : gameButtonPanel) node->SetActive(!shown);
     if (!shown) UpdateFreeSpinInfo(0, 0);
+}
+
+void ButtonAnimation(Button& selfButton) {
+    selfButton.GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 0.9f, .duration = 0});
+}
+
+LoadingText& LoadingText::Build(Node& layer) {
+    Node& plate = Panel(layer, "Loading", {.at = {0, 40}, .size = {420, 110}, .style = PlateShape(30)});
+    LoadingText& loading = plate.Add<LoadingText>();
+    loading.loadingText =
+        Title(plate, "Text", {.size = {280, 90}, .text = "Loading.", .fontSize = 56, .align = Align::Left});
+    return loading;
+}
+
+Routine LoadingText::LoadingTextAnimate() {
+    while (true)
+        for (const std::string_view dots : {".", "..", "..."}) {
+            loadingText->SetText(fmt::format("Loading{}", dots));
+            co_await Wait(0.5);
+        }
+}
+
+void LoadingText::Hide() {
+    animation.Stop();
+    GetNode().SetActive(false);
 }
 
 AutoSpinPopup AutoSpinPopup::Build(Node& popups) {

@@ -93,6 +93,24 @@ private:
     bool overlayOpen = false;
 };
 
+/// The button sinks to 0.9 of its size while it is pressed, when it takes input, and comes back as it is let go.
+void ButtonAnimation(Button& selfButton);
+
+/// "Loading." to "Loading..." in turn, half a second each, until the first init has come.
+class LoadingText : public Component {
+public:
+    static LoadingText& Build(Node& layer);
+
+    Routine LoadingTextAnimate();
+    void Hide();
+
+private:
+    void Start() override { animation = StartRoutine(LoadingTextAnimate()); }
+
+    Ref<Label> loadingText;
+    RoutineHandle animation;
+};
+
 /// The popup that starts auto spin: six presets that start at once, or a count of the player's own.
 struct AutoSpinPopup {
     static AutoSpinPopup Build(Node& popups);

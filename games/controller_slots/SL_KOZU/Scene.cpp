@@ -19,7 +19,7 @@ void BuildScene(Node& root) {
                                                                       {"bigwin", "wins", false, 1, 1.2f},
                                                                       {"bytheorder", "winning"},
                                                                       {"blade", "blade", false, 0.8f}}},
-                                                .interface = {.hud = {.showsLineBet = false}},
+                                                .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
     KozuFlags& flags = root.Add<KozuFlags>();
     SlotController& reels = SlotController::Build(cabinet, flags);
@@ -33,11 +33,24 @@ void BuildScene(Node& root) {
     cabinet.hud.TotalBetPlus_Button->GetNode().SetActive(false);
     freeSpins.gameButtonPanel = {Ref<Node>(*cabinet.hud.totalBet_text->GetNode().Parent()), bets.betButton->GetNode()};
     AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
-    Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,
-                         {.buttonAt = {880, 460}, .closeColor = Rgb(0x334155)});
+    const Ack::Settings& settings = Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,
+                                                         {.buttonAt = {880, 460}, .closeColor = Rgb(0x334155)});
+    LoadingText& loading = LoadingText::Build(*cabinet.panels);
+    cabinet.session->OnGameEntered.Add(&loading, [&loading] { loading.Hide(); });
+    // The bar's buttons and the popups' choices sink a little while they are pressed.
+    std::vector<Ref<Button>> sinking{cabinet.hud.SlotStart_Button, cabinet.hud.StopSpin_Button,
+                                     cabinet.hud.AutoSpin_Button,  cabinet.hud.AutoSpinStop_Button,
+                                     cabinet.hud.TurboON_Button,   cabinet.hud.TurboOFF_Button,
+                                     cabinet.hud.paytable_Button,  cabinet.hud.GameExit_Button,
+                                     autoSpin.AutoSpin_Button,     autoSpin.autoSpinUp,
+                                     autoSpin.autoSpinDown};
+    std::ranges::copy(bets.betValueButtons, std::back_inserter(sinking));
+    for (const auto& [count, button] : autoSpin.AutoSpinsButtons) sinking.push_back(button);
+    sinking.push_back(settings.Settings_Button);
+    for (const Ref<Button>& button : sinking) ButtonAnimation(*button);
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, paylines, flags, std::move(bets), std::move(jackpots), winPopup, freeSpins,
-                          std::move(autoSpin));
+                          std::move(autoSpin), *settings.Settings_Button);
 }
 
 } // namespace Platform::Games::SL_KOZU

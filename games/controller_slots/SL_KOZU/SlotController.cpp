@@ -6,8 +6,13 @@ constexpr float restY = 0;
 constexpr float landingRise = 265;
 
 SlotController::SlotController(SpinState& state, AudioController& audio, KozuFlags& flags)
-    : Controller::SlotController(
-          state, audio, {.startSound = "", .landingSound = "spinstop", .stagger = 0.2f, .startStagger = 0.15f}),
+    : Controller::SlotController(state, audio,
+                                 {.startSound = "",
+                                  .landingSound = "spinstop",
+                                  .stagger = 0.2f,
+                                  .startStagger = 0.15f,
+                                  // A turn takes 0.2 s in turbo, and 0.4 s otherwise.
+                                  .turboPace = 0.5f}),
       flags(flags) {}
 
 SlotController& SlotController::Build(const Cabinet& cabinet, KozuFlags& flags) {

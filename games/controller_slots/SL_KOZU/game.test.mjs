@@ -17,11 +17,120 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   await game.frames(3);
   assert.equal(game.entered.length, 2, "a second init enters the game again");
   assert.equal(await game.text("TotalBet/Value"), "2.000", "and changes nothing of the play");
+  assert.equal(await game.text("Balance/Value"), "100.000");
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 5 \n4x - 2 \n3x - 1 \n", "nor a paytable it lacks");
+  await game.tap("Paytable/Close");
+
+  // A later init refreshes the paytable and the jackpots, at the bet that stands.
+  const symbols = Array.from({ length: 14 }, (_, id) => ({ id, multiplier: id === 7 ? [60, 30, 10] : [] }));
+  symbols[8] = { id: 8, multiplier: [], description: "Storm wild, again." };
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [5], lines: [[1, 1, 1, 1, 1]] },
+    uiData: { paylines: { symbols } },
+    features: { miniMultiplier: 11, majorMultiplier: 22, megaMultiplier: 33, grandMultiplier: 44 },
+    player: { balance: 1 },
+  });
+  await game.frames(3);
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 6 \n4x - 3 \n3x - 1 \n");
+  await game.tap("Paytable/Right");
+  assert.equal(await game.text("Paytable/Wild/Value"), "Storm wild, again.");
+  await game.tap("Paytable/Close");
+  assert.deepEqual(
+    await Promise.all(["Mini", "Major", "Mega", "Grand"].map((name) => game.text(`Jackpots/${name}/Value`))),
+    ["11", "22", "33", "44"],
+  );
+  assert.equal(await game.text("TotalBet/Value"), "2.000");
+  await game.tap("Bet");
+  await game.tap("BetPopup/Bet1");
+  await game.tap("Info");
+  await game.tap("Paytable/Left");
+  assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 12 \n4x - 6 \n3x - 2 \n", "a new bet keeps it");
+  await game.tap("Paytable/Close");
 
   const [{ auth }] = game.server.received("connect /playground");
   assert.ok(!logged(game, auth.token), "no token in the log");
   game.server.anotherDevice();
   await game.untilVisible("AnotherDevicePopup");
+});
+
+test("the reels turn twice as fast in turbo", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
+  const turns = async () => {
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.7);
+    let [count, last] = [0, (await game.node("Reel0/Strip")).position.y];
+    for (let frame = 0; frame < 60; frame++) {
+      await game.frames(1);
+      const y = (await game.node("Reel0/Strip")).position.y;
+      if (y > last + 200) count++;
+      last = y;
+    }
+    await game.rest();
+    return count;
+  };
+  near(await turns(), 2.5, 0.6);
+  await game.tap("TurboOff");
+  near(await turns(), 5, 0.6);
+});
+
+test("the game says it loads until the init comes, and the back key closes the quit popup with a click", async (t) => {
+  const game = await open(t, "SL_KOZU", {
+    ready: false,
+    before: (server) => server.fault("game:init", { delay: 2000, times: 1 }),
+  });
+  await game.untilVisible("Loading");
+  const texts = new Set();
+  await game.until(
+    async () => {
+      texts.add(await game.text("Loading/Text"));
+      return !(await game.visible("Loading"));
+    },
+    { within: 5, every: 0.25 },
+  );
+  assert.deepEqual([...texts].filter(Boolean).sort(), ["Loading.", "Loading..", "Loading..."]);
+  await game.rest();
+
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.6);
+  const clicks = played(game, "button").length;
+  await game.back();
+  await game.untilHidden("QuitPopup");
+  assert.equal(played(game, "button").length, clicks + 1);
+});
+
+test("a button sinks while it is pressed, unless it is off, as the settings are in a spin", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const press = async (selector) => {
+    const point = await game.aim(selector);
+    await game.pointer("down", point);
+    const pressed = (await game.node(selector)).scale.x;
+    await game.pointer("up", point);
+    return [pressed, (await game.node(selector)).scale.x];
+  };
+  assert.deepEqual(await press("TurboOff"), [0.9, 1]);
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  assert.deepEqual(await press("Info"), [1, 1], "off while the reels turn");
+  assert.equal(await game.tappable("Settings"), false, "and so are the settings");
+  assert.equal(await game.tappable("TurboOn"), true, "turbo is not");
+  await game.rest();
+});
+
+test("a balance that the server syncs shows with a win of nothing, and warns below the bet", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.play("line win");
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  game.server.syncBalance(1.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "1.500");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.ok(await game.visible("LowBalancePopup"));
 });
 
 test("a minute of running game time out of focus closes the link", async (t) => {

@@ -3,6 +3,11 @@
 namespace Platform::Games::SL_MIRU {
 namespace {
 
+/// The speeds of the scene's two one-shot sequences, each frame showing for a 24th of a second times the number of
+/// frames over the speed: the opening's 36 frames for a 24th of a second each, the struck pinata's 100 for 0.04 s.
+constexpr float trioSpeed = 36;
+constexpr float struckSpeed = 100 / 24.0f / 0.04f;
+
 std::optional<Colour> ColourOfFeature(std::string_view feature) {
     if (feature == "wheelBonus") return Colour::green;
     if (feature == "pickJackpot") return Colour::red;
@@ -12,16 +17,16 @@ std::optional<Colour> ColourOfFeature(std::string_view feature) {
 
 } // namespace
 
-FeatureStage& FeatureStage::Build(Node& layer, Node& content, Node& reels, Node& grid, Image& frame,
+FeatureStage& FeatureStage::Build(Node& layer, Node& content, Node& raised, Node& reels, Node& grid, Image& frame,
                                   PinataMeters& meters, GameAudio& audio) {
     Node& intro = Group(layer, "FeatureIntro");
-    return intro.Add<FeatureStage>(intro, content, reels, grid, frame, meters, audio);
+    return intro.Add<FeatureStage>(intro, content, raised, reels, grid, frame, meters, audio);
 }
 
-FeatureStage::FeatureStage(Node& node, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
-                           GameAudio& audio)
-    : audio(audio), layer(node), content(content), reels(reels), grid(grid), frame(frame), meters(meters),
-      contentRest(content.Position()) {
+FeatureStage::FeatureStage(Node& node, Node& content, Node& raised, Node& reels, Node& grid, Image& frame,
+                           PinataMeters& meters, GameAudio& audio)
+    : audio(audio), layer(node), content(content), MoveUpAfterIntro(raised), reels(reels), grid(grid), frame(frame),
+      meters(meters), contentRest(content.Position()), raisedRest(raised.Position()) {
     introPinata = Picture(node, "Pinata", {.at = {0, 140}, .size = {460, 460}});
     introAnimation = ImageAnimation::On(*introPinata, {}, false);
     bat = Picture(node, "Bat", {.at = {330, 40}, .size = {260, 260}, .sprite = "bat"}).GetNode();
@@ -37,13 +42,14 @@ FeatureStage::FeatureStage(Node& node, Node& content, Node& reels, Node& grid, I
                                  .size = {400, 400},
                                  .sprite = fmt::format("pinata/{}/2", colour)});
         trioAnimations.emplace_back(
-            ImageAnimation::On(pinata, Frames::Named(fmt::format("pinata-trio/{}", colour)), false));
+            ImageAnimation::On(pinata, Frames::Paced(fmt::format("pinata-trio/{}", colour), trioSpeed), false));
     }
 }
 
 Routine FeatureStage::PlayIntro() {
     introPlaying = true;
     content->SetPosition(contentRest - Vec2{0, featureHideAmount});
+    MoveUpAfterIntro->SetPosition(raisedRest - Vec2{0, raiseAfterIntro});
     meters->LowerPinatas();
     trio->SetActive(true);
     trio->SetPosition({0, 0});
@@ -51,6 +57,7 @@ Routine FeatureStage::PlayIntro() {
     for (const Ref<ImageAnimation>& animation : trioAnimations) co_await animation->UntilDone();
     co_await Wait(introHoldDuration);
     Tweens::MoveBy(*trio, {0, offscreenOffset}, 0.6f).SetEase(Ease::InBack);
+    Tweens::MoveBy(*MoveUpAfterIntro, {0, raiseAfterIntro}, 0.8f).SetEase(Ease::OutCubic);
     co_await Tweens::Move(*content, contentRest, 0.8f).SetEase(Ease::OutCubic);
     trio->SetActive(false);
     co_await meters->RaisePinatas();
@@ -63,6 +70,8 @@ void FeatureStage::FinishIntro() {
     trio->SetActive(false);
     Tweens::Kill(*content);
     content->SetPosition(contentRest);
+    Tweens::Kill(*MoveUpAfterIntro);
+    MoveUpAfterIntro->SetPosition(raisedRest);
     meters->ShowRaised();
     introPlaying = false;
 }
@@ -75,7 +84,7 @@ Routine FeatureStage::PlayFeatureIntro(std::string feature) {
     Node& name = introName->GetNode();
     name.SetActive(false);
     introName->SetSprite(fmt::format("intro/{}", feature));
-    const Frames struck = Frames::Named(fmt::format("pinata-struck/{}", NameOf(*colour)));
+    const Frames struck = Frames::Paced(fmt::format("pinata-struck/{}", NameOf(*colour)), struckSpeed);
     Node& pinata = introPinata->GetNode();
     if (!struck.IsEmpty()) {
         pinata.SetActive(true);
@@ -123,12 +132,14 @@ Routine FeatureStage::PunchGameContent(float delay) {
 }
 
 Routine FeatureStage::SlideContentDown() {
+    Tweens::MoveBy(*MoveUpAfterIntro, {0, -sinkForFeature}, slideContentDuration).SetEase(Ease::InOutCubic);
     co_await Tweens::Move(*content, contentRest - Vec2{0, featureHideAmount}, slideContentDuration)
         .SetEase(Ease::InOutCubic);
     meters->LowerPinatas();
 }
 
 Routine FeatureStage::SlideContentUp() {
+    Tweens::MoveBy(*MoveUpAfterIntro, {0, sinkForFeature}, 0.5f).SetEase(Ease::OutCubic);
     Tweens::Move(*content, contentRest, 0.5f).SetEase(Ease::OutCubic);
     co_await Wait(0.5f - pinataEarlyStart);
     co_await meters->RaisePinatas();
@@ -157,6 +168,8 @@ void FeatureStage::CleanupFeaturePinata(std::string_view feature) {
 void FeatureStage::Restore() {
     Tweens::Kill(*content);
     content->SetPosition(contentRest);
+    Tweens::Kill(*MoveUpAfterIntro);
+    MoveUpAfterIntro->SetPosition(raisedRest);
     content->SetScale(1);
     meters->LeaveLinkBonus();
     meters->ShowRaised();

@@ -8,9 +8,10 @@ namespace Platform::Games::SL_MIRU {
 /// content sliding down out of the way and back up, and the reels giving way to the link bonus's grid.
 class FeatureStage : public Component {
 public:
-    static FeatureStage& Build(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
-                               GameAudio& audio);
-    FeatureStage(Node& layer, Node& content, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
+    /// `raised` rises after the opening and sinks further than the content for a feature.
+    static FeatureStage& Build(Node& layer, Node& content, Node& raised, Node& reels, Node& grid, Image& frame,
+                               PinataMeters& meters, GameAudio& audio);
+    FeatureStage(Node& layer, Node& content, Node& raised, Node& reels, Node& grid, Image& frame, PinataMeters& meters,
                  GameAudio& audio);
 
     /// The opening: the three pinatas swing in, hold, and fly off as the game content rises to its place and the
@@ -34,6 +35,9 @@ public:
     void Restore();
 
     static constexpr float featureHideAmount = 550;
+    /// How far `MoveUpAfterIntro` rises after the opening, and how far it sinks and rises around a feature.
+    static constexpr float raiseAfterIntro = 275;
+    static constexpr float sinkForFeature = 325;
     static constexpr float slideContentDuration = 0.8f;
     /// The pinatas start rising this long before the content's slide up ends.
     static constexpr float pinataEarlyStart = 0.15f;
@@ -48,14 +52,14 @@ private:
     Routine PlayBatHitSounds(const ImageAnimation& animation);
 
     Ref<GameAudio> audio;
-    Ref<Node> layer, content, reels, grid;
+    Ref<Node> layer, content, MoveUpAfterIntro, reels, grid;
     Ref<Image> frame, introPinata, introName;
     Ref<ImageAnimation> introAnimation;
     Ref<Node> bat, trio;
     std::vector<Ref<ImageAnimation>> trioAnimations;
     bool introPlaying = false;
     Ref<PinataMeters> meters;
-    Vec2 contentRest;
+    Vec2 contentRest, raisedRest;
 };
 
 } // namespace Platform::Games::SL_MIRU

@@ -36,7 +36,9 @@ PinataMeters::PinataMeters(Node& node) {
         Picture(*pinata.node, "Rope", {.at = {0, 80}, .size = {8, 60}, .sprite = "rope"});
         pinata.picture = Picture(*pinata.node, "Picture",
                                  {.at = {-60, 0}, .size = {150, 150}, .sprite = fmt::format("pinata/{}/0", colour)});
-        pinata.animation = ImageAnimation::On(*pinata.picture, Frames::Named(fmt::format("pinata-stage/{}/0", colour)));
+        // Every frame shows for a 24th of a second times the number of frames over 5: a stage of fewer frames sways
+        // faster.
+        pinata.animation = ImageAnimation::On(*pinata.picture, Frames::Paced(fmt::format("pinata-stage/{}/0", colour)));
         pinata.animation->StartOnWake = true;
         Node& plate = Panel(*pinata.node, "Meter", {.at = {70, -6}, .size = {150, 96}});
         Text(plate, "Caption", {.at = {0, 26}, .size = {130, 30}, .text = captions.at(index), .fontSize = 24});
@@ -133,7 +135,7 @@ void PinataMeters::ShowStage(Colour colour) {
         pinata.animation->StartAnimation();
         return;
     }
-    SwapPinataAnimation(pinata, Frames::Named(fmt::format("pinata-stage/{}/{}", NameOf(colour), pinata.stage)));
+    SwapPinataAnimation(pinata, Frames::Paced(fmt::format("pinata-stage/{}/{}", NameOf(colour), pinata.stage)));
 }
 
 void PinataMeters::SwapPinataAnimation(Pinata& pinata, const Frames& frames) {
@@ -165,7 +167,7 @@ void PinataMeters::ResetPinataStage(Colour colour) {
 void PinataMeters::PlayBustedPinataOnce(Colour colour) {
     Pinata& pinata = pinatas.at(int(colour));
     // The burst plays again each time that it ends, until the end of its feature gives the pinata its first stage.
-    SwapPinataAnimation(pinata, Frames::Named(fmt::format("pinata-burst/{}", NameOf(colour))));
+    SwapPinataAnimation(pinata, Frames::Paced(fmt::format("pinata-burst/{}", NameOf(colour))));
 }
 
 } // namespace Platform::Games::SL_MIRU

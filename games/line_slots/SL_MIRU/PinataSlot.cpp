@@ -183,7 +183,7 @@ Routine PinataSlot::Tail() {
         played = true;
         ShowServerBalance();
     }
-    co_await parts.shows->ShowSpinWin(result.winAmount, *controls.TotalWin_text);
+    co_await parts.shows->ShowSpinWin(result.winAmount);
     if (!inFreeSpin && !featureActive && !played) {
         co_await CheckAndShowJackpotWin();
         co_await parts.shows->ShowBonusWinSequence(result.winAmount, TotalBet());

@@ -4,9 +4,9 @@
 #include "FeatureStage.h"
 #include "JackpotPick.h"
 #include "LinkBonusController.h"
-#include "Ticker.h"
 #include "WinShows.h"
 #include "kit/line_slot/SlotBehaviour.h"
+#include "kit/widgets/Ticker.h"
 
 namespace Platform::Games::SL_MIRU {
 

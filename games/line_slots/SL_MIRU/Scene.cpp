@@ -102,7 +102,8 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    PaytablePages& slides = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    PaytablePages& slides =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .turnsClick = false});
     const Vec2 size{517, 330};
     const auto slide = [&](int index) -> Node& {
         return Grid(slides.Page(index), "Rules", {.cell = size, .columns = 3});
@@ -151,9 +152,11 @@ void BuildScene(Node& root) {
     LinkBonusController& link =
         LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
     PinataMeters& meters = PinataMeters::Build(content);
-    JackpotBoard& jackpots = JackpotBoard::Build(content, {.at = {-770, -30}, .size = {300, 600}});
-    AddTitle(content, {770, 150}, {340, 170});
-    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}});
+    // The jackpots and the title rise to their places after the opening, and leave lower than the reels for a feature.
+    Node& raised = Group(content, "MoveUpAfterIntro");
+    JackpotBoard& jackpots = JackpotBoard::Build(raised, {.at = {-770, -30}, .size = {300, 600}});
+    AddTitle(raised, {770, 150}, {340, 170});
+    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}}, {.fill = Rgb(0x1c0630, 0.75f)});
     const std::vector<Ref<Button>> lockedByFeatures = BuildBar(cabinet);
     BuildPaytable(cabinet);
 
@@ -162,11 +165,12 @@ void BuildScene(Node& root) {
     jackpots.Mirror(wheel.TierTexts());
     JackpotPick& pick = JackpotPick::Build(features, *cabinet.audio);
     cabinet.ui->AddBonusExit(pick.GetNode());
-    FeatureStage& stage = FeatureStage::Build(features, content, reels, link.GetNode(),
+    FeatureStage& stage = FeatureStage::Build(features, content, raised, reels, link.GetNode(),
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
-    WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.audio);
+    WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.controls.TotalWin_text, *cabinet.audio);
     shows.HideAtJackpotEnd(pick.Token());
-    cabinet.AnimateButtons({});
+    // Pressed, a button shrinks to 0.8; under the pointer it grows by a tenth; each in 0.2 s.
+    cabinet.AnimateButtons({.hovered = 1.1f});
     root.Add<PinataSlot>(cabinet, Rules(),
                          FiestaParts{meters, jackpots, shows, wheel, pick, link, stage, ticker, lockedByFeatures});
 }

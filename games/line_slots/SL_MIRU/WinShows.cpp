@@ -62,13 +62,23 @@ void JackpotBoard::UpdateBetDisplay(double bet) {
     }
 }
 
-WinShows& WinShows::Build(Node& awards, GameAudio& audio) { return awards.Add<WinShows>(awards, audio); }
+WinShows& WinShows::Build(Node& awards, Label& winField, GameAudio& audio) {
+    return awards.Add<WinShows>(awards, winField, audio);
+}
 
-WinShows::WinShows(Node& awards, GameAudio& audio) : audio(audio) {
-    spinWin = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}});
-    spinWin->SetActive(false);
-    Text(*spinWin, "Caption", {.at = {0, 50}, .size = {400, 40}, .text = "WIN", .fontSize = 34});
-    spinWinText = Title(*spinWin, "Amount", {.at = {0, -20}, .size = {480, 90}, .fontSize = 80});
+WinShows::WinShows(Node& awards, Label& winField, GameAudio& audio) : audio(audio) {
+    Node& splash = CoinSplash(awards, {0, 40}, Assets::GetSprite("symbol/2"));
+    Node& panel = Panel(awards, "SpinWin", {.at = {0, 40}, .size = {560, 190}});
+    Text(panel, "Caption", {.at = {0, 50}, .size = {400, 40}, .text = "WIN", .fontSize = 34});
+    Label& amount = Title(panel, "Amount", {.at = {0, -20}, .size = {480, 90}, .fontSize = 80});
+    spinWin = panel.Add<SpinWinCountUp>(panel, amount, winField, audio,
+                                        SpinWinCountUpOptions{.seconds = 1,
+                                                              .glyphFormat = "F3",
+                                                              .loopCue = "",
+                                                              .stopCue = "",
+                                                              .startCue = "win",
+                                                              .growTo = 1.2f,
+                                                              .splash = splash});
 
     bonusWin = Celebration(awards, "BonusWin");
     bonusTier = Picture(*bonusWin, "Tier", {.at = {0, 150}, .size = {640, 320}, .sprite = "tier/big"});
@@ -80,23 +90,10 @@ WinShows::WinShows(Node& awards, GameAudio& audio) : audio(audio) {
     jackpotWinText = Title(*jackpotWin, "Amount", {.at = {0, -200}, .size = {900, 130}, .fontSize = 110});
 }
 
-Routine WinShows::ShowSpinWin(double win, Label& winField) {
+Routine WinShows::ShowSpinWin(double win) {
     if (win <= 0) co_return;
     onOpening.Raise();
-    spinWin->SetActive(true);
-    spinWin->SetScale(1);
-    Tweens::Scale(*spinWin, 1.2f, 1).SetEase(Ease::OutQuad);
-    audio->Play("win");
-    CountUp(this, winField, win, 1);
-    co_await CountUp(this, *spinWinText, win, 1);
-    co_await Wait(0.5);
-    HideSpinWin();
-}
-
-void WinShows::HideSpinWin() {
-    Tweens::Kill(*spinWin);
-    spinWin->SetActive(false);
-    spinWinText->SetText("");
+    co_await spinWin->Play(win);
 }
 
 Routine WinShows::ShowBonusWinSequence(double win, double bet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/line_slot/SpinWinCountUp.h"
 
 namespace Platform::Games::SL_MIRU {
 
@@ -29,12 +30,13 @@ private:
 /// jackpot's, with a sound for each tier, and the big, mega and super win of a feature or a spin.
 class WinShows : public Component {
 public:
-    static WinShows& Build(Node& awards, GameAudio& audio);
-    WinShows(Node& awards, GameAudio& audio);
+    /// `winField` is the bar's win, which counts with the spin win.
+    static WinShows& Build(Node& awards, Label& winField, GameAudio& audio);
+    WinShows(Node& awards, Label& winField, GameAudio& audio);
 
-    /// Counts the win field and the popup up over 1 s, then holds 0.5 s; nothing for 0.
-    Routine ShowSpinWin(double win, Label& winField);
-    void HideSpinWin();
+    /// Counts the win field and the popup up over 1 s over a splash of coins, then holds 0.5 s; nothing for 0.
+    Routine ShowSpinWin(double win);
+    void HideSpinWin() { spinWin->Skip(); }
     /// 3.9 s, or nothing below twice the bet.
     Routine ShowBonusWinSequence(double win, double bet);
     /// 3.5 s and a frame.
@@ -46,8 +48,9 @@ public:
 
 private:
     Ref<GameAudio> audio;
-    Ref<Node> spinWin, bonusWin, jackpotWin;
-    Ref<Label> spinWinText, bonusWinText, jackpotWinText;
+    Ref<SpinWinCountUp> spinWin;
+    Ref<Node> bonusWin, jackpotWin;
+    Ref<Label> bonusWinText, jackpotWinText;
     Ref<Image> bonusTier, jackpotTier;
     std::vector<Ref<Node>> hiddenAtJackpotEnd;
 };

@@ -1,4 +1,4 @@
-import { checkFeatureExit, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkFeatureExit, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
@@ -307,10 +307,14 @@ test("home leaves at once; the menu's exit asks first", async (t) => {
 test("a pinata sways with its stage, and burst it bursts again and again until its feature ends", async (t) => {
   const game = await start(t);
   const red = () => game.node("RedPinata/Picture");
-  const first = await red();
-  await game.step(0.2);
+  const turns = async () => {
+    const { frame } = await red();
+    return game.timeUntil(async () => (await red()).frame !== frame);
+  };
+  await turns();
   assert.equal((await red()).sprite, "pinata/red/0");
-  assert.notEqual((await red()).frame, first.frame);
+  // A frame shows for a 24th of a second times the frame count over 5: the 24 frames of the first stage 0.2 s each.
+  near(await turns(), 0.2, 0.03);
   await spin(game, "jackpot pick");
   await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
   // One burst lasts 0.75 s; well after it the pinata still bursts rather than holding a frame.
@@ -346,14 +350,17 @@ test("the opening swings the three pinatas in and out, then raises the game and 
   const game = await start(t);
   const y = async (path) => (await game.node(path)).position.y;
   const rest = await y("GameContent");
+  const raised = () => y("MoveUpAfterIntro");
+  const lowered = await raised();
   assert.equal(await game.visible("PinataTrio/redPinata"), true);
   // 1.5 s of the swing, a hold of 3 s, then 0.8 s for the content and 0.9 s for the pinatas.
   near(await game.timeUntil(async () => !(await game.visible("PinataTrio"))), 5.3, 0.3);
   const low = await y("RedPinata");
   await game.step(1.5);
   near((await y("RedPinata")) - low, 250, 1);
-  // The content rose 550 to its place.
+  // The content rose 550 to its place, and the jackpots and the title 275 more.
   near((await y("GameContent")) - rest, 550, 1);
+  near((await raised()) - lowered, 275, 1);
 
   await game.leave();
   await game.enter();
@@ -399,7 +406,8 @@ test("the info slides turn round either way, and while they are open the control
   await game.untilVisible("PaytablePopup", { within: 2 });
   assert.equal(await slide(), 0);
   assert.equal(await game.tappable("Spin"), false);
-  await game.tap("PaytablePopup/Previous");
+  // The arrows turn the slides silently.
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Previous")), []);
   assert.equal(await slide(), 1);
   await game.tap("PaytablePopup/Next");
   assert.equal(await slide(), 0);
@@ -482,4 +490,128 @@ test("the link bonus hangs the spins left in a small frame beside the burst blue
   assert.equal(await game.visible("SmallReelFrame"), false);
   assert.equal(await game.visible("RedPinata"), true);
   await game.checkBalance();
+});
+
+test("the stake counts down in 0.8 s once the columns have started; a spin win counts up in three decimals for 1 s, grown to 1.2, and goes 0.5 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "ways win");
+  // The five columns start 0.1 s apart, and then the count begins.
+  await game.step(0.45);
+  assert.equal(await game.text("Balance/Value"), "1000.000");
+  await game.step(0.45);
+  const counting = Number(await game.text("Balance/Value"));
+  assert.ok(counting > 999.9 && counting < 1000, `${counting} counts down`);
+  await game.step(0.45);
+  assert.equal(await game.text("Balance/Value"), "999.900");
+  await game.untilVisible("SpinWin", { within: 6 });
+  assert.equal(await game.visible("SpinWinCoinSplash"), true, "coins splash behind it");
+  await game.step(0.3);
+  await game.step(0.75);
+  const amount = await game.text("SpinWin/Amount");
+  assert.match(amount, /^\d+\.\d{3}$/);
+  assert.equal(await game.text("Win/Value"), amount);
+  near(Object.values((await game.node("SpinWin")).scale)[0], 1.2, 0.02);
+  near(await timeToHide(game, "SpinWin"), 0.45, 0.1);
+  assert.equal(await game.visible("SpinWinCoinSplash"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a pinata grows at a third and two thirds of its threshold, counted in whole numbers, and a meter that drops keeps it", async (t) => {
+  const game = await start(t);
+  const stageOf = async () => Number((await game.node("RedPinata/Picture")).sprite.match(/pinata\/red\/(\d)/)?.[1]);
+  // Of 20: 20 × 33 / 100 = 6 and 20 × 66 / 100 = 13, the remainders dropped.
+  for (const [red, stage] of [
+    [5, 0],
+    [6, 1],
+    [12, 1],
+    [13, 2],
+    [3, 2],
+  ]) {
+    shape(game, "SPIN", (answer) => {
+      answer.payload.meters = { greenMeter: 0, redMeter: red, blueMeter: 0 };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("RedPinata/Count"), `${red}/20`);
+    assert.equal(await stageOf(), stage, `a red meter of ${red}`);
+  }
+});
+
+test("with the sound switched off no sound of a spin plays, and the music plays on", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "coins");
+    await game.rest();
+  });
+  assert.deepEqual(clips, []);
+  assert.ok(
+    (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
+    "the music",
+  );
+});
+
+test("auto spin waits 0.2 s after a losing spin and 1.2 s after a winning one", async (t) => {
+  const game = await start(t);
+  const win = (amount) =>
+    shape(game, "SPIN", (answer) =>
+      Object.assign(answer.payload, { winAmount: amount, waysWins: [], coinWins: [], pendingFeatures: [] }),
+    );
+  const sent = () => game.server.requests.length;
+  game.server.force("loss");
+  game.server.force("loss");
+  game.server.force("loss");
+  win(0);
+  await game.tap("AutoSpin");
+  await game.until(() => sent() === 1);
+  win(0.1);
+  // The last column lands in 0.5 s; then the pause, and the next spin's five columns start 0.1 s apart before it asks.
+  await timeToStop(game, 4);
+  near(await game.timeUntil(() => sent() === 2), 0.5 + 0.2 + 0.5, 0.12);
+  await timeToStop(game, 4);
+  // A win of one bet: its count of 1 s and half a second, then the pause.
+  near(await game.timeUntil(() => sent() === 3), 0.5 + 1.5 + 1.2 + 0.5, 0.15);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a jackpot ways win celebrates its tier for 3.5 s, its amount counting from 1.86 s; the bets wrap at both ends", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot ways win");
+  await game.untilVisible("JackpotWin", { within: 10 });
+  assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/major");
+  // A frame after it opens, the amount shrinks to nothing, and grows back 1.86 s later.
+  await game.frames(2);
+  assert.equal((await game.node("JackpotWin/Amount")).scale.x, 0);
+  await game.step(1.75);
+  assert.equal((await game.node("JackpotWin/Amount")).scale.x, 0, "the amount waits 1.86 s");
+  await game.step(0.3);
+  assert.ok((await game.node("JackpotWin/Amount")).scale.x > 0);
+  near(await game.timeUntil(async () => !(await game.visible("JackpotWin"))), 3.5 - 2.1, 0.1);
+  await game.rest();
+
+  const bet = () => game.text("TotalBet/Value");
+  const first = await bet();
+  await game.tap("BetMinus");
+  const last = await bet();
+  assert.notEqual(last, first);
+  await game.tap("BetPlus");
+  assert.equal(await bet(), first, "from the last to the first");
+  await game.tap("MaxBet");
+  assert.equal(await bet(), last);
+  await game.checkBalance();
+});
+
+test("a button grows by a tenth in 0.2 s while the pointer is over it, and shrinks back as it leaves", async (t) => {
+  const game = await start(t);
+  const size = async () => (await game.node("BetPlus")).scale.x;
+  const rest = await size();
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await size(), rest * 1.1, 0.01);
+  await game.hover("BetMinus");
+  await game.step(0.25);
+  near(await size(), rest, 0.01);
 });

@@ -13,7 +13,8 @@ const weights = [30, 26, 9, 2.2, 1.8, 1.4, 1, 0.6, 2.4, 2.4, 2.4];
 const pays = {
   [ids.yellow]: { 3: 0.02, 4: 0.05, 5: 0.15 },
   [ids.pink]: { 3: 0.03, 4: 0.08, 5: 0.2 },
-  ...Object.fromEntries(range(5, ids.mini).map((id) => [id, { 3: 0 }])),
+  // A jackpot on three reels or more from the left pays its jackpot, whatever its ways: this only finds it.
+  ...Object.fromEntries(range(5, ids.mini).map((id) => [id, { 3: 1 }])),
 };
 const coinValues = [0.1, 0.25, 0.5, 1];
 const prizeValues = [0.5, 1, 2, 5];

@@ -8,9 +8,9 @@ constexpr double pinballTotalBets = 500;
 
 } // namespace
 
-PaytableTexts& PaytableTexts::Build(Node& page) {
-    PaytableTexts& texts = page.Add<PaytableTexts>();
-    Node& grid = Grid(page, "Pays", {.cell = {370, 124}, .spacing = {26, 18}, .columns = 4});
+PaytableTexts& PaytableTexts::Build(Node& pays, Node& mixes) {
+    PaytableTexts& texts = pays.Add<PaytableTexts>();
+    Node& grid = Grid(pays, "Pays", {.cell = {370, 124}, .spacing = {26, 18}, .columns = 4});
     texts.AddRow(grid, {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets}, "");
     texts.AddRow(grid, {.pictures = {1, 1, 1}, .symbol = 1}, "");
     texts.AddRow(grid, {.pictures = {2, 2, 2}, .symbol = 2}, "");
@@ -21,11 +21,12 @@ PaytableTexts& PaytableTexts::Build(Node& page) {
     texts.AddRow(grid, {.pictures = {9, 9, 9}, .symbol = 9}, "");
     texts.AddRow(grid, {.pictures = {8, 8, 8}, .symbol = 8}, "");
     texts.AddRow(grid, {.pictures = {7, 7, 7}, .symbol = 7}, "");
-    texts.AddRow(grid, {.pictures = {1, 2, 3}, .mixKeys = {"sevens"}}, "ANY SEVENS");
-    texts.AddRow(grid, {.pictures = {4, 5, 4}, .mixKeys = {"bars"}}, "ANY BARS");
-    texts.AddRow(grid, {.pictures = {1, 5, 2}, .mixKeys = {"defaults", "default"}}, "SEVENS AND BARS");
+    Node& mixGrid = Grid(mixes, "Mixes", {.at = {0, 120}, .cell = {370, 124}, .spacing = {26, 18}, .columns = 3});
+    texts.AddRow(mixGrid, {.pictures = {1, 2, 3}, .mixKeys = {"sevens"}}, "ANY SEVENS");
+    texts.AddRow(mixGrid, {.pictures = {4, 5, 4}, .mixKeys = {"bars"}}, "ANY BARS");
+    texts.AddRow(mixGrid, {.pictures = {1, 5, 2}, .mixKeys = {"defaults", "default"}}, "SEVENS AND BARS");
     Node& bonus =
-        Panel(page, "PinballBonus", {.at = {0, -340}, .size = {1400, 90}, .fill = Rgb(0x120a36, 0.8f), .radius = 45});
+        Panel(mixes, "PinballBonus", {.at = {0, -140}, .size = {1400, 90}, .fill = Rgb(0x120a36, 0.8f), .radius = 45});
     for (int index = 0; index < 3; ++index)
         Picture(bonus, fmt::format("Ball{}", index),
                 {.at = {-600 + index * 70.0f, 0}, .size = {70, 70}, .sprite = SymbolSprite(11)});

@@ -7,7 +7,8 @@ namespace Platform::Games::SL_ROMIX {
 /// The paytable's amounts, which follow the total bet: three of each symbol, the mixes, and the pinball bonus.
 class PaytableTexts : public Component {
 public:
-    static PaytableTexts& Build(Node& page);
+    /// The symbols' pays on one slide, the mixes and the bonus on another.
+    static PaytableTexts& Build(Node& pays, Node& mixes);
 
     /// Symbol pays are the payout times the total bet; the double sevens and the mixes are in line bets.
     void SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features);

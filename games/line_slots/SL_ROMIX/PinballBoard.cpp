@@ -20,9 +20,6 @@ constexpr float marbleLandHold = 0.5f;
 constexpr int prizeFlashCount = 4;
 constexpr float prizeFlashHalfCycle = 0.15f;
 constexpr float endHoldDuration = 1.5f;
-constexpr float bonusWinShowDelay = 1;
-constexpr float bonusWinCountDuration = 1.5f;
-constexpr float bonusWinHoldDuration = 2;
 
 const Vec2 boardSize{1500, 860};
 /// Where the ball leaves the outer lane for the inner routes: the top right of the board.
@@ -57,7 +54,6 @@ PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Session& se
     // Over the start and the total too: the player can always leave, once the quit popup has asked.
     ui.AddBonusExit(table);
     special.SetActive(false);
-    board.BuildBonusWin(ui.Awards());
     return board;
 }
 
@@ -156,26 +152,6 @@ void PinballBoard::BuildOverlay(Node& board) {
     bonusStartButton->onClick.Add(this, [this] { _startPressed = true; });
     bonusStartGroup = group;
     group.SetActive(false);
-}
-
-void PinballBoard::BuildBonusWin(Node& awards) {
-    Node& panel = Group(awards, "BonusWinSequence");
-    Backdrop(panel, "Shade");
-    Node& box = Panel(panel, "Box", {.size = {900, 440}, .blocksInput = true});
-    BonusWinPanel = box;
-    Picture(box, "Title", {.at = {0, 100}, .size = {640, 200}, .sprite = "total-title"});
-    BonusWinAmountText =
-        SpriteDigits(Title(box, "Amount", {.at = {0, -80}, .size = {800, 150}, .fontSize = 120}), "digits");
-    box.AddChild("Coins", {.at = {0, 300}})
-        .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("coin")},
-                                        .rate = 14,
-                                        .life = 2.2f,
-                                        .area = {900, 0},
-                                        .direction = {260, 280},
-                                        .speed = {260, 420},
-                                        .size = {36, 60}});
-    BonusWinSequencePanel = panel;
-    panel.SetActive(false);
 }
 
 Routine PinballBoard::Play(BonusStart start, PinballConfig pinball) {
@@ -460,34 +436,8 @@ Routine PinballBoard::EndBonus() {
     co_await TransitionFromBonus();
     audio->Stop("bonusMusic");
     audio->Play("music");
-    RestartRoutine(bonusWinRoutine, BonusWinRoutine(_totalBonusWin));
     _featureActive = false;
     ended = true;
-}
-
-Routine PinballBoard::BonusWinRoutine(double total) {
-    bonusWinActive = true;
-    co_await Wait(bonusWinShowDelay);
-    BonusWinAmountText.SetText(TwoDecimals(0));
-    BonusWinSequencePanel->SetActive(true);
-    ui->RaiseAwards();
-    audio->Play("bigWin");
-    audio->Play("countLoop");
-    co_await Tweens::Number(&BonusWinAmountText.GetLabel(), 0, total, bonusWinCountDuration,
-                            [this](double value) { BonusWinAmountText.SetText(TwoDecimals(float(value))); });
-    audio->Stop("countLoop");
-    audio->Play("countStop");
-    co_await Wait(bonusWinHoldDuration);
-    BonusWinSequencePanel->SetActive(false);
-    bonusWinActive = false;
-}
-
-void PinballBoard::SkipBonusWin() {
-    bonusWinRoutine.Stop();
-    Tweens::Kill(&BonusWinAmountText.GetLabel());
-    audio->Stop("countLoop");
-    BonusWinSequencePanel->SetActive(false);
-    bonusWinActive = false;
 }
 
 } // namespace Platform::Games::SL_ROMIX

@@ -46,17 +46,13 @@ public:
     static PinballBoard& Build(Node& features, Node& gameContent, Session& session, GameAudio& audio, UIManager& ui);
     PinballBoard(Session& session, GameAudio& audio, UIManager& ui);
 
-    /// Ends once the board has gone and the bonus-win sequence has started; gives the bonus's total.
+    /// Ends once the board has gone; `TotalBonusWin` then gives the bonus's total.
     Routine Play(BonusStart start, PinballConfig config);
-    /// The bonus-win sequence runs, during which no spin starts.
-    bool IsBonusWinActive() const { return bonusWinActive; }
-    void SkipBonusWin();
     double TotalBonusWin() const { return _totalBonusWin; }
 
 private:
     void BuildBoard(Node& board);
     void BuildOverlay(Node& holder);
-    void BuildBonusWin(Node& features);
     void RandomizeUfoAssignments();
     void RefreshPrizeLabels();
     void ClearAllLights();
@@ -75,7 +71,6 @@ private:
     void ClearLight();
     Routine FlashPrize(CanvasGroup* group);
     Routine EndBonus();
-    Routine BonusWinRoutine(double total);
     void SetOuterLight(int index, bool lit);
 
     Ref<Session> session;
@@ -92,12 +87,6 @@ private:
     std::vector<Ref<Image>> bouncePegCircles;
     std::vector<std::vector<int>> ufoChaseSteps;
     Ref<Image> _litCircle;
-
-    // The bonus-win sequence over the reels once the board has gone.
-    Ref<Node> BonusWinSequencePanel, BonusWinPanel;
-    SpriteDigits BonusWinAmountText;
-    RoutineHandle bonusWinRoutine;
-    bool bonusWinActive = false;
 
     PinballConfig config;
     BonusStart bonus;

@@ -47,7 +47,8 @@ void RomixSlot::Awake() {
 void RomixSlot::ReadFeatures(const Json& init) {
     features = init["features"].IsNull() ? RomixFeatures{} : ReadMessage<RomixFeatures>(init["features"]);
     const Json& symbols = init["uiData"]["paylines"]["symbols"];
-    paySymbols = symbols.IsNull() ? std::vector<PaySymbol>{} : ReadMessage<std::vector<PaySymbol>>(symbols);
+    parts.interface->InitialiseUI(
+        symbols.IsNull() ? std::vector<PaySymbol>{} : ReadMessage<std::vector<PaySymbol>>(symbols), features);
 }
 
 void RomixSlot::ShowFirstTexts() {
@@ -68,7 +69,7 @@ void RomixSlot::ShowFirstTexts() {
     parts.lines->SetLines(displayLines);
 }
 
-void RomixSlot::RefreshPays() { parts.paytable->SetBet(TotalBet(), paySymbols, features); }
+void RomixSlot::RefreshPays() { parts.interface->SetBet(TotalBet()); }
 
 double RomixSlot::TotalBet() const {
     const std::vector<double>& bets = initialData.gameData.bets;
@@ -99,10 +100,8 @@ SpinResult RomixSlot::ReadResult(const Json& message) {
 
 void RomixSlot::ClearWins() {
     PaylineRoutine.Stop();
-    spinWinRoutine.Stop();
-    parts.spinWin->Skip();
+    parts.interface->SkipWinSequences();
     parts.LineWinPanel->SetActive(false);
-    parts.pinball->SkipBonusWin();
     parts.lines->DisableFrameHideLayout();
     parts.lines->ResetPayoutLines();
 }
@@ -110,6 +109,12 @@ void RomixSlot::ClearWins() {
 void RomixSlot::PlaceResult() {
     reels->Show(result.matrix);
     TiltEdgeRows(*reels, result.matrix, {.degrees = edgeTilt, .blankDegrees = blankEdgeTilt, .blank = blank});
+}
+
+// Each spin runs the ticker's next message over the reels.
+Routine RomixSlot::StartReels() {
+    parts.interface->ShowTicker();
+    co_await SlotBehaviour::StartReels();
 }
 
 // Not before 1.5 s after the start unless stop is pressed, then five frames, or one after the stop.
@@ -144,12 +149,11 @@ Routine RomixSlot::Tail() {
                                       .onLineAlone = [this](const Win& win, bool shown) { ShowLineWin(win, shown); }}));
     Settle();
     ShowWin(0);
-    // No spin win shows over a bonus's win.
-    if (!parts.pinball->IsBonusWinActive()) RestartRoutine(spinWinRoutine, parts.spinWin->Play(result.winAmount));
+    parts.interface->PlaySpinWin(result.winAmount);
     if (!triggered) co_return;
 
     co_await PaylineRoutine;
-    co_await WaitUntil([this] { return !parts.spinWin->IsActive(); });
+    co_await WaitUntil([this] { return !parts.interface->IsWinSequenceActive(); });
     audio->Play("flash");
     co_await FlashPinballTrigger(FindPinballLines());
     co_await parts.pinball->Play({.shots = spin.features.pinball.shotsRemaining,
@@ -157,9 +161,10 @@ Routine RomixSlot::Tail() {
                                   .lineBet = LineBet(),
                                   .totalBet = TotalBet()},
                                  features.pinball);
+    parts.interface->PlayBonusWinSequence(parts.pinball->TotalBonusWin());
     OnBonusComplete();
     // No spin starts while the bonus's win is celebrated.
-    co_await WaitUntil([this] { return !parts.pinball->IsBonusWinActive(); });
+    co_await WaitUntil([this] { return !parts.interface->IsBonusWinActive(); });
 }
 
 // The line's own win, in the glyphs, level with the line's first cell; the last entry of a line counts.

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "Messages.h"
-#include "PaytableTexts.h"
 #include "PinballBoard.h"
+#include "RomixInterface.h"
 #include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
-#include "kit/line_slot/SpinWinCountUp.h"
 
 namespace Platform::Games::SL_ROMIX {
 
 struct RomixParts {
     Ref<LineImages> lines;
     Ref<PinballBoard> pinball;
-    Ref<PaytableTexts> paytable;
-    /// The spin's win in the glyphs of "digits", over the reels while it counts.
-    Ref<SpinWinCountUp> spinWin;
+    /// The game's own screens: the slides, the ticker, the spin's and the bonus's wins.
+    Ref<RomixInterface> interface;
     /// The win of the line that shows alone, beside its first cell.
     Ref<Node> LineWinPanel;
     SpriteDigits LineWinText;
@@ -37,6 +35,7 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     void PlaceResult() override;
+    Routine StartReels() override;
     Routine HoldReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
@@ -48,11 +47,10 @@ private:
 
     RomixParts parts;
     RomixFeatures features;
-    std::vector<PaySymbol> paySymbols;
     /// The init's lines on the display's rows: the rows that pay are 1 to 3.
     std::vector<PayLine> displayLines;
     SpinAnswer spin;
-    RoutineHandle PaylineRoutine, spinWinRoutine;
+    RoutineHandle PaylineRoutine;
 };
 
 } // namespace Platform::Games::SL_ROMIX

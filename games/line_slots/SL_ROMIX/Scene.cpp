@@ -86,19 +86,6 @@ CabinetOptions RomixCabinet() {
             }};
 }
 
-Node& BuildSpinWin(Node& game, SpriteDigits& digits) {
-    // Over the lower edge row, clear of the rows that pay.
-    Node& panel = Panel(game, "SpinWin",
-                        {.at = {0, -290},
-                         .size = {600, 150},
-                         .fill = Rgb(0x120a36, 0.86f),
-                         .radius = 40,
-                         .border = Rgb(0xffe066),
-                         .borderWidth = 4});
-    digits = SpriteDigits(Title(panel, "Amount", {.size = {540, 116}, .fontSize = 100}), "digits");
-    return panel;
-}
-
 } // namespace
 
 void BuildScene(Node& root) {
@@ -137,12 +124,7 @@ void BuildScene(Node& root) {
                                                     .look = {.colors = {Rgb(0xffe066), Rgb(0xff4fd8), Rgb(0x6ef0ff),
                                                                         Rgb(0x9dff6b), Rgb(0xff8a3d)}}}),
         .pinball = PinballBoard::Build(*cabinet.features, content, *cabinet.session, *cabinet.audio, *cabinet.ui),
-        .paytable = PaytableTexts::Build(cabinet.ui->paytable->GetNode()),
-        .spinWin = {}};
-    SpriteDigits spinWinDigits;
-    Node& spinWin = BuildSpinWin(cabinet.ui->Awards(), spinWinDigits);
-    parts.spinWin =
-        spinWin.Add<SpinWinCountUp>(spinWin, spinWinDigits, *cabinet.controls.TotalWin_text, *cabinet.audio);
+        .interface = RomixInterface::Build(cabinet, content)};
     Node& lineWin = Panel(cabinet.reels->GetNode(), "LineWin",
                           {.at = {-650, 0},
                            .size = {230, 84},
@@ -153,7 +135,8 @@ void BuildScene(Node& root) {
     parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {200, 64}, .fontSize = 56}), "digits");
     parts.LineWinPanel = lineWin;
     root.Add<RomixSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // The buttons grow by a tenth under the pointer, in 0.2 s.
+    cabinet.AnimateButtons({.hovered = 1.1f});
 }
 
 } // namespace Platform::Games::SL_ROMIX

@@ -75,6 +75,7 @@ export default {
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 11 ? "heartbeat" : "pulse", { frames: 20 })),
+    "coin-flip": art.sequence("coin", "flip", { frames: 12 }),
   },
   sounds: {
     ...lineSlotSounds(),

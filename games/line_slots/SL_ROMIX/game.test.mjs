@@ -99,6 +99,39 @@ test("wins on lines 4 and 1 show together for 1.5 s, then 1 and 4 in turn; auto 
   await game.checkBalance();
 });
 
+test("each spin runs the ticker's next message across in 3 s; the info slides turn round from the first of three", async (t) => {
+  const game = await start(t);
+  const messageX = async () => (await game.node("Ticker/Message")).position.x;
+  await spin(game, "loss");
+  assert.equal(await game.text("Ticker/Message"), "GOOD LUCK");
+  assert.ok((await messageX()) > 280, "it starts beyond the right edge");
+  await game.step(1.5);
+  near(await messageX(), 0, 20);
+  await game.rest();
+  await spin(game, "loss");
+  assert.equal(await game.text("Ticker/Message"), "ALL THE BEST");
+  await game.rest();
+  await spin(game, "loss");
+  assert.equal(await game.text("Ticker/Message"), "GOOD LUCK");
+  await game.rest();
+
+  const slide = async () => {
+    for (const index of [0, 1, 2]) if (await game.visible(`PaytablePopup/Page${index}`)) return index;
+    return -1;
+  };
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.equal(await slide(), 0);
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await slide(), 2, "before the first is the last");
+  assert.match(await game.text("PaytablePopup/PinballRules"), /Three pinballs on a line/);
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await slide(), 0, "after the last is the first");
+  await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.equal(await slide(), 0, "every opening starts at the first");
+});
+
 test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the board waits for the start, and each shot is a BONUS", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus");
@@ -135,7 +168,11 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   near(await timeToHide(game, "BonusStart"), 2.4, 0.1);
   near(await timeToShow(game, "BonusWinSequence"), 2, 0.1);
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3), "the last answer's balance");
-  near(await timeToHide(game, "BonusWinSequence"), 3.5, 0.1);
+  // Coins fly up from under the total in batches of 12, every 0.35 s, while it counts.
+  await game.step(0.8);
+  const coins = (await game.nodes("BonusWinSequence/CoinFountain/Coin")).length;
+  assert.ok(coins >= 24, `${coins} coins in the air`);
+  near(await timeToHide(game, "BonusWinSequence"), 3.5 - 0.8, 0.1);
   await game.rest();
   assert.deepEqual(requests(game, "BONUS"), [
     '{"type":"BONUS","payload":{"betIndex":1,"Event":"","index":[],"option":0}}',

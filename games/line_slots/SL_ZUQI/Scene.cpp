@@ -158,7 +158,8 @@ void BuildScene(Node& root) {
     wildReel.GetNode()["Frame"].SetActive(false);
     Image& freeFrame =
         Picture(content, "FreeSpinFrame",
-                {.at = window, .size = cell * Vec2(3, 5) + 150.0f, .sprite = "frame-free", .fit = Fit::Stretch});
+                // Its lamps stand clear of the line buttons at its sides and of the bet captions under it.
+                {.at = window, .size = cell * Vec2(3, 5) + Vec2{80, 50}, .sprite = "frame-free", .fit = Fit::Stretch});
     const LogoPlaces logos = BuildLogos(content);
     // Over the reels, the middle glow over the wild reel too.
     middleGlow.SetAsLastSibling();
@@ -176,7 +177,8 @@ void BuildScene(Node& root) {
     menu.slideEase = Ease::OutQuad;
     cabinet.ui->AddExitButton(game);
 
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .turnsClick = false});
     ZuqiParts parts{
         .lines = LineImages::Build(*cabinet.reels, {.count = 5,
                                                     .look = {.colors = {Rgb(0xffd54a), Rgb(0xff5a4f), Rgb(0x7dff9a),
@@ -192,6 +194,7 @@ void BuildScene(Node& root) {
         .FreeSpinSlotMachine = freeFrame.GetNode()};
 
     Node& awards = cabinet.ui->Awards();
+    Node& splash = CoinSplash(awards, {0, -250}, Assets::GetSprite("coin"));
     Node& spinWin = Panel(awards, "SpinWin",
                           {.at = {0, -250},
                            .size = {600, 170},
@@ -208,7 +211,8 @@ void BuildScene(Node& root) {
                                                                       .loopCue = "",
                                                                       .stopCue = "",
                                                                       .startCue = "normalIcon",
-                                                                      .growTo = 1.2f});
+                                                                      .growTo = 1.2f,
+                                                                      .splash = splash});
     Celebrations& celebrations = Celebrations::Build(awards, *cabinet.audio, motion, logos);
     celebrations.onOpening.Add(cabinet.ui.Get(), [ui = cabinet.ui] { ui->RaiseAwards(); });
     parts.celebrations = celebrations;

@@ -69,6 +69,7 @@ export default {
     "title-spins": art.title({ text: "SPINS", size: [440, 180] }),
     "title-free-spins": art.title({ text: "FREE SPINS", size: [300, 84] }),
     "coin-rain": coinRain,
+    coin: art.emoji("coin", { size: 72 }),
   },
   sequences: {
     // Bars, bells and sevens play at 12, the wilds and the scatter at 30: each in its own pose.

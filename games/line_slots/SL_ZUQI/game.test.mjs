@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
@@ -56,7 +58,8 @@ test("the paytable shows each symbol's largest multiplier and the wild mixes, ti
   assert.equal(await game.text("Pay9/Amount"), "100.00");
   assert.equal(await game.text("TopPay/Value"), "100.00");
   assert.equal(await game.text("Pay5/Amount"), "50.00");
-  await game.tap("PaytablePopup/Next");
+  // The arrows turn the slides silently.
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Next")), []);
   assert.deepEqual(await Promise.all([0, 1, 2].map((index) => game.text(`WildCombo${index}/Amount`))), [
     "4.00",
     "7.50",
@@ -177,4 +180,96 @@ test("a hand-off whose address is not absolute opens the disconnection popup", a
   assert.ok(!refused.log.some(({ text }) => text.includes(token)), "no token in the log");
   await refused.tap("DisconnectPopup/Ok");
   await refused.untilLeft();
+});
+
+test("the opening pops the content and fades the wild reel's frame before the controls open; a jackpot draws no line", async (t) => {
+  const game = await start(t, { ready: false });
+  await game.untilVisible("FreeSpinFrame", { within: 10 });
+  // The pop lasts 2.3 s and the frame's fade 0.4 s.
+  const opened = await game.timeUntil(() => game.tappable("Spin"));
+  assert.ok(opened > 1.5 && opened < 2.8, `${opened} s`);
+  assert.equal(await game.visible("FreeSpinFrame"), false);
+  await spin(game, "jackpot");
+  await game.rest();
+  for (const line of [1, 2, 3, 4, 5]) assert.equal(await game.visible(`PayoutLine${line}`), false);
+  assert.ok(Number(await game.text("Win/Value")) > 0);
+  await game.checkBalance();
+});
+
+test("unanswered pings open the popup at the 2nd with 2/5, count on, and lose the link at the 5th", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 6 });
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "2/5");
+  await game.step(2);
+  assert.equal(await game.text("ReconnectPopup/Attempts"), "3/5");
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+});
+
+test("the host's focus message, on the game's clock: 59 s away changes nothing, 60 s closes the link", async (t) => {
+  const game = await start(t);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(59);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.play("loss");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(60.5);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+});
+
+test("a stored sound switch of 0 silences every sound of a spin; the bets wrap at both ends", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 0 }));
+  const game = await start(t, { dataDir });
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "one line");
+    await game.rest();
+  });
+  assert.deepEqual(clips, []);
+  const total = () => game.text("TotalBet/Value");
+  const first = await total();
+  await game.tap("BetMinus");
+  const last = await total();
+  assert.notEqual(last, first);
+  await game.tap("BetPlus");
+  assert.equal(await total(), first, "from the last to the first");
+  await game.tap("MaxBet");
+  assert.equal(await total(), last);
+});
+
+test("a spin win counts up for 1 s over a splash of coins, grown to 1.2, and goes 0.5 s later", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.untilVisible("SpinWin", { within: 6 });
+  assert.equal(await game.visible("SpinWinCoinSplash"), true);
+  await game.step(1.02);
+  near(await scale(game, "SpinWin"), 1.2, 0.02);
+  assert.equal(await game.text("SpinWin/Amount"), await game.text("Win/Value"));
+  near(await timeToHide(game, "SpinWin"), 0.48, 0.1);
+  assert.equal(await game.visible("SpinWinCoinSplash"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin waits 2 s after a losing spin and 3 s after a winning one", async (t) => {
+  const game = await start(t);
+  const sent = () => spins(game).length;
+  game.server.force("loss");
+  game.server.force("one line");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => sent() === 1);
+  await timeToStop(game, 2);
+  // The last column's landing, the pause, and the next spin's three columns 0.1 s apart before it asks.
+  const afterLoss = await game.timeUntil(() => sent() === 2);
+  assert.ok(afterLoss > 2.3 && afterLoss < 2.9, `${afterLoss} s after a loss`);
+  await timeToStop(game, 2);
+  const afterWin = await game.timeUntil(() => sent() === 3);
+  assert.ok(afterWin - afterLoss > 0.9 && afterWin - afterLoss < 2.6, `${afterWin} s after a win`);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
 });
