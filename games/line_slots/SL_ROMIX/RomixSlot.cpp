@@ -111,9 +111,10 @@ void RomixSlot::PlaceResult() {
     TiltEdgeRows(*reels, result.matrix, {.degrees = edgeTilt, .blankDegrees = blankEdgeTilt, .blank = blank});
 }
 
-// Each spin runs the ticker's next message over the reels.
+// Each spin runs the ticker's next message over the reels. The reels' loop sounds until the last has landed.
 Routine RomixSlot::StartReels() {
     parts.interface->ShowTicker();
+    audio->PlayWLAudio("spin");
     co_await SlotBehaviour::StartReels();
 }
 
@@ -131,7 +132,9 @@ Routine RomixSlot::StopReel(int reel) {
     const bool hasPinball =
         std::ranges::any_of(result.matrix, [reel](const std::vector<int>& row) { return row.at(reel) == pinball; });
     if (hasPinball) audio->Play("pinballIcon");
-    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+    // After the stop button, a frame apart.
+    if (StopSpinToggle) co_await NextFrame();
+    else co_await Wait(options.stopGap);
 }
 
 Routine RomixSlot::Tail() {

@@ -80,6 +80,8 @@ export default {
   sounds: {
     ...lineSlotSounds(),
     ...art.sounds(
+      "bet",
+      "open",
       "stop",
       "scatter",
       "count",
