@@ -132,9 +132,7 @@ Routine RomixSlot::StopReel(int reel) {
     const bool hasPinball =
         std::ranges::any_of(result.matrix, [reel](const std::vector<int>& row) { return row.at(reel) == pinball; });
     if (hasPinball) audio->Play("pinballIcon");
-    // After the stop button, a frame apart.
-    if (StopSpinToggle) co_await NextFrame();
-    else co_await Wait(options.stopGap);
+    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
 }
 
 Routine RomixSlot::Tail() {
