@@ -17,8 +17,10 @@ public:
     void SetFramed(Cell cell, bool framed) const;
     /// The frame plays from its start again, when it is shown.
     void RestartFrame(Cell cell) const;
-    /// Shows `sprite`, at that scale of its size on the reels, playing `sequence` over the cell.
-    void Play(Cell cell, const Sprite& sprite, float scale, std::string_view sequence, bool loop = true) const;
+    /// Shows `sprite`, at that scale of its size on the reels, playing `sequence` over the cell: at the rate that it
+    /// was drawn for, or with an `animationSpeed`, at that speed (each frame lasts frames / 24 / speed seconds).
+    void Play(Cell cell, const Sprite& sprite, float scale, std::string_view sequence, bool loop = true,
+              std::optional<float> animationSpeed = {}) const;
     void Stop(Cell cell) const;
     /// All three hidden.
     void Reset(Cell cell) const;
