@@ -84,7 +84,7 @@ void RomixInterface::BuildBonusWin(Node& awards) {
                                                               .size = {36, 60}});
     // Batches of coins thrown up from under the total, flipping as they fall away.
     coinFountain = TossFountain::Build(
-        panel, "CoinFountain", {.spawnOrigin = {0, -230}, .aim = ThrowByRanges(), .sprite = "coin", .coinSize = 60});
+        panel, "CoinFountain", {.spawnOrigin = {0, -300}, .aim = ThrowByRanges(), .sprite = "coin", .coinSize = 60});
     BonusWinSequencePanel = panel;
     panel.SetActive(false);
 }
