@@ -31,7 +31,7 @@ const std::array<Vec2, 9> ufoPlaces{Vec2{-420, 170}, {-150, 230}, {120, 170},   
 constexpr int chuteCount = 5;
 
 Image& Lamp(Node& parent, std::string name, Vec2 at) {
-    return Picture(parent, std::move(name), {.at = at, .size = {44, 44}, .sprite = "lamp-dark"});
+    return Picture(parent, std::move(name), {.at = at, .size = {60, 60}, .sprite = "lamp-dark"});
 }
 
 /// Rounds halves to the even neighbour, as the trail's width does.
