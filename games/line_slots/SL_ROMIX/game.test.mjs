@@ -482,6 +482,9 @@ test("the paytable follows the total bet: 500 of them for the pinball bonus, 200
       pinball: await game.text("PinballBonus/Amount"),
     };
   };
+  // Beside the reels too.
+  assert.equal(await game.text("PinballPay/Amount"), "150.00");
+  assert.equal(await game.text("SevenSevenSevenPay/Amount"), "200.00");
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup", { within: 2 });
   // A total bet of 0.3 is three line bets of 0.1.
@@ -505,6 +508,8 @@ test("the paytable follows the total bet: 500 of them for the pinball bonus, 200
     mixed: "0.60",
     pinball: "300.00",
   });
+  assert.equal(await game.text("PinballPay/Amount"), "300.00");
+  assert.equal(await game.text("SevenSevenSevenPay/Amount"), "400.00");
 });
 
 test("a stop pressed before the answer lands the reels a frame apart, and a trigger still holds the last 1.5 s", async (t) => {
