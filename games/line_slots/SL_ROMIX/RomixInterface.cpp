@@ -18,7 +18,7 @@ Node& BuildSpinWin(Node& awards, SpriteDigits& digits) {
     return panel;
 }
 
-/// A plate beside the reels: three of a symbol over what they pay at the bet.
+/// A plate over the spin button: three of a symbol over what they pay at the bet.
 Label& BuildTopPay(Node& content, std::string name, Vec2 at, int symbol, std::string caption) {
     Node& plate = Panel(content, std::move(name),
                         {.at = at,
@@ -67,8 +67,8 @@ RomixInterface& RomixInterface::Build(Cabinet& cabinet, Node& content) {
     RomixInterface& interface = content.Add<RomixInterface>(ui, *cabinet.audio);
     // Over the reels, under the title.
     interface.ticker = Ticker::Build(content, {.at = {0, 388}, .size = {560, 34}}, {.fill = Rgb(0x120a36, 0.8f)});
-    interface.SevenSevenSevenPayoutText = BuildTopPay(content, "SevenSevenSevenPay", {-740, 130}, 6, "THREE DOUBLE 7");
-    interface.PinballPayoutText = BuildTopPay(content, "PinballPay", {-740, -70}, 11, "PINBALL BONUS UP TO");
+    interface.SevenSevenSevenPayoutText = BuildTopPay(content, "SevenSevenSevenPay", {720, 290}, 6, "THREE DOUBLE 7");
+    interface.PinballPayoutText = BuildTopPay(content, "PinballPay", {720, 100}, 11, "PINBALL BONUS UP TO");
 
     PaytablePages& slides =
         PaytablePages::Build(ui, *cabinet.audio, {.count = slideCount, .wraps = true, .turnsClick = false});
