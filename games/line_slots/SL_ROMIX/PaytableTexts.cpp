@@ -54,27 +54,69 @@ double PaytableTexts::DoubleSevenPayout(double totalBet, const RomixFeatures& fe
     return doubleSevenLineBets * totalBet / (features.baseCoinValue > 0 ? features.baseCoinValue : 1);
 }
 
-void PaytableTexts::SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features) {
+std::string PaytableTexts::FormatPayout(double amount, bool sprites) {
+    if (!sprites) return fmt::format("{:.2f}", amount);
+    const std::string general = fmt::format("{:.15g}", amount);
+    if (std::strtod(general.c_str(), nullptr) == amount) return general;
+    return fmt::format("{:.2f}", amount);
+}
+
+void PaytableTexts::BuildMachineChart(Node& content) {
+    // At the left of the reels, clear of the line numbers, in the machine's own colours.
+    Node& chart = Panel(content, "MachinePays",
+                        {.at = {-830, 10},
+                         .size = {230, 600},
+                         .fill = Rgb(0x120a36, 0.82f),
+                         .radius = 30,
+                         .border = Rgb(0xff4fd8),
+                         .borderWidth = 3});
+    Text(chart, "Caption", {.at = {0, 262}, .size = {200, 40}, .text = "PAYS", .fontSize = 30});
+    AddMachineRow(chart, "MachineDouble7Pay", {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets});
+    AddMachineRow(chart, "MachineRed7Pay", {.pictures = {1, 1, 1}, .symbol = 1});
+    AddMachineRow(chart, "MachineBlue7Pay", {.pictures = {2, 2, 2}, .symbol = 2});
+    AddMachineRow(chart, "MachineYellow7Pay", {.pictures = {3, 3, 3}, .symbol = 3});
+    AddMachineRow(chart, "Machine5BarPay", {.pictures = {4, 4, 4}, .symbol = 4});
+    AddMachineRow(chart, "MachineBarPay", {.pictures = {5, 5, 5}, .symbol = 5});
+    AddMachineRow(chart, "MachineMixedBarsPay", {.pictures = {4, 5, 4}, .mixKeys = {"bars"}});
+    AddMachineRow(chart, "MachineMixedSevensBarsPay", {.pictures = {1, 5, 2}, .mixKeys = {"defaults", "default"}});
+}
+
+void PaytableTexts::AddMachineRow(Node& chart, std::string name, Row row) {
+    const int index = int(std::ranges::count_if(rows, [](const Row& each) { return each.machine; }));
+    Node& line = Group(chart, std::move(name), {Anchor::Center, {0, 200 - index * 64.0f}, {220, 60}});
+    for (int place = 0; place < int(row.pictures.size()); ++place)
+        Picture(line, fmt::format("Symbol{}", place),
+                {.at = {-86 + place * 38.0f, 0}, .size = {44, 44}, .sprite = SymbolSprite(row.pictures[place])});
+    row.digits = SpriteDigits(Title(line, "Amount", {.at = {58, 0}, .size = {100, 44}, .fontSize = 32}), "digits");
+    row.machine = true;
+    rows.push_back(std::move(row));
+}
+
+std::optional<double> PaytableTexts::Payout(const Row& row, double totalBet, const std::vector<PaySymbol>& symbols,
+                                            const RomixFeatures& features) {
     const double base = features.baseCoinValue > 0 ? features.baseCoinValue : 1;
+    if (row.lineBets > 0) return DoubleSevenPayout(totalBet, features);
+    if (row.symbol >= 0) {
+        // The last of a repeated id counts.
+        for (auto each = symbols.rbegin(); each != symbols.rend(); ++each)
+            if (each->id == row.symbol) return each->payout * totalBet;
+        return std::nullopt;
+    }
+    if (!features.anyPayouts.IsObject()) return std::nullopt;
+    for (const std::string& key : row.mixKeys) {
+        const Json& pay = features.anyPayouts[key];
+        if (pay.IsNumber()) return pay.AsDouble() * totalBet / base;
+    }
+    return std::nullopt;
+}
+
+void PaytableTexts::SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features) {
     pinballPayout->SetText(TwoDecimals(PinballPayout(totalBet)));
     for (Row& row : rows) {
-        if (row.lineBets > 0) {
-            row.amount->SetText(TwoDecimals(DoubleSevenPayout(totalBet, features)));
-        } else if (row.symbol >= 0) {
-            // The last of a repeated id counts.
-            for (auto each = symbols.rbegin(); each != symbols.rend(); ++each) {
-                if (each->id != row.symbol) continue;
-                row.amount->SetText(TwoDecimals(each->payout * totalBet));
-                break;
-            }
-        } else if (features.anyPayouts.IsObject()) {
-            for (const std::string& key : row.mixKeys) {
-                const Json& pay = features.anyPayouts[key];
-                if (!pay.IsNumber()) continue;
-                row.amount->SetText(TwoDecimals(pay.AsDouble() * totalBet / base));
-                break;
-            }
-        }
+        const std::optional<double> pay = Payout(row, totalBet, symbols, features);
+        if (!pay) continue;
+        if (row.machine) row.digits.SetText(FormatPayout(*pay, true));
+        else row.amount->SetText(TwoDecimals(*pay));
     }
 }
 
