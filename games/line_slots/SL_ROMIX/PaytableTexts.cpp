@@ -64,13 +64,13 @@ std::string PaytableTexts::FormatPayout(double amount, bool sprites) {
 void PaytableTexts::BuildMachineChart(Node& content) {
     // At the left of the reels, clear of the line numbers, in the machine's own colours.
     Node& chart = Panel(content, "MachinePays",
-                        {.at = {-830, 10},
-                         .size = {230, 600},
+                        {.at = {-828, 10},
+                         .size = {246, 600},
                          .fill = Rgb(0x120a36, 0.82f),
                          .radius = 30,
                          .border = Rgb(0xff4fd8),
                          .borderWidth = 3});
-    Text(chart, "Caption", {.at = {0, 262}, .size = {200, 40}, .text = "PAYS", .fontSize = 30});
+    Title(chart, "Caption", {.at = {0, 258}, .size = {200, 48}, .text = "PAYS", .fontSize = 38});
     AddMachineRow(chart, "MachineDouble7Pay", {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets});
     AddMachineRow(chart, "MachineRed7Pay", {.pictures = {1, 1, 1}, .symbol = 1});
     AddMachineRow(chart, "MachineBlue7Pay", {.pictures = {2, 2, 2}, .symbol = 2});
@@ -83,11 +83,11 @@ void PaytableTexts::BuildMachineChart(Node& content) {
 
 void PaytableTexts::AddMachineRow(Node& chart, std::string name, Row row) {
     const int index = int(std::ranges::count_if(rows, [](const Row& each) { return each.machine; }));
-    Node& line = Group(chart, std::move(name), {Anchor::Center, {0, 200 - index * 64.0f}, {220, 60}});
+    Node& line = Group(chart, std::move(name), {Anchor::Center, {0, 196 - index * 64.0f}, {236, 60}});
     for (int place = 0; place < int(row.pictures.size()); ++place)
         Picture(line, fmt::format("Symbol{}", place),
-                {.at = {-86 + place * 38.0f, 0}, .size = {44, 44}, .sprite = SymbolSprite(row.pictures[place])});
-    row.digits = SpriteDigits(Title(line, "Amount", {.at = {58, 0}, .size = {100, 44}, .fontSize = 32}), "digits");
+                {.at = {-92 + place * 33.0f, 0}, .size = {38, 38}, .sprite = SymbolSprite(row.pictures[place])});
+    row.digits = SpriteDigits(Title(line, "Amount", {.at = {54, 0}, .size = {124, 40}, .fontSize = 30}), "digits");
     row.machine = true;
     rows.push_back(std::move(row));
 }

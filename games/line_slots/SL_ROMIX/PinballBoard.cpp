@@ -257,8 +257,8 @@ void PinballBoard::LightMarble(Marble& marble, bool lit) {
 
 // Ringed planets and a comet at the sides of the table; a neon rim and sparks over its edge, which take no press.
 void PinballBoard::BuildDecorations(Node& back, Node& front) {
-    Picture(back, "Planet", {.at = {-850, 300}, .size = {260, 260}, .sprite = "deco-planet"});
-    Picture(back, "Comet", {.at = {860, -300}, .size = {220, 220}, .sprite = "deco-comet"});
+    Picture(back, "Planet", {.at = {-875, 320}, .size = {220, 220}, .sprite = "deco-planet"});
+    Picture(back, "Comet", {.at = {870, -320}, .size = {200, 200}, .sprite = "deco-comet"});
     Picture(front, "Rim", {.anchor = Anchor::Fill, .sprite = "board-rim", .fit = Fit::Stretch});
     bonusDecorations = back.Add<CanvasGroup>();
     bonusFrontDecorations = front.Add<CanvasGroup>();
