@@ -172,6 +172,17 @@ test("a minute of game time without the host's focus closes the link; focus back
   await game.untilLeft();
 });
 
+test("a suspension of the process does not count toward the minute out of focus", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await host(game, "0");
+  await game.step(30);
+  await game.suspend(120);
+  await game.step(29);
+  assert.equal(await game.visible("DisconnectPopup"), false, "only 59 s and a frame of running game time");
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("free spins won in auto spin are played inside it, and auto spin goes on with what was left", async (t) => {
   const game = await open(t, "SL_JOQE");
   game.server.force("free spins");

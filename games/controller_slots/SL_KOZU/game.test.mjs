@@ -142,6 +142,17 @@ test("a minute of running game time out of focus closes the link", async (t) => 
   assert.ok(await game.visible("DisconnectPopup"));
 });
 
+test("a suspension of the process does not count toward the minute out of focus", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.suspend(120);
+  await game.step(29);
+  assert.equal(await game.visible("DisconnectPopup"), false, "only 59 s and a frame of running game time");
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("the bet popup lists the totals, and a spin sends four keys", async (t) => {
   const game = await open(t, "SL_KOZU");
   await game.tap("Bet");

@@ -224,6 +224,17 @@ test("the host's word of lost focus closes the link after 60 s of running game t
   await game.untilLeft();
 });
 
+test("a suspension of the process does not count toward the minute out of focus", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.suspend(120);
+  await game.step(29);
+  assert.equal(await game.visible("DisconnectPopup"), false, "only 59 s and a frame of running game time");
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("ExitUser goes back to the lobby", async (t) => {
   const game = await open(t, "SL_QAZU");
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
