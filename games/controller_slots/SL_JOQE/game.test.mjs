@@ -1,4 +1,11 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  logged,
+  near,
+  open,
+  outOfFocusAcrossSuspension,
+  played,
+  spin,
+} from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -173,14 +180,7 @@ test("a minute of game time without the host's focus closes the link; focus back
 });
 
 test("a suspension of the process does not count toward the minute out of focus", async (t) => {
-  const game = await open(t, "SL_JOQE");
-  await host(game, "0");
-  await game.step(30);
-  await game.suspend(120);
-  await game.step(29);
-  assert.equal(await game.visible("DisconnectPopup"), false, "only 59 s and a frame of running game time");
-  await game.step(1.5);
-  assert.ok(await game.visible("DisconnectPopup"));
+  await outOfFocusAcrossSuspension(await open(t, "SL_JOQE"));
 });
 
 test("free spins won in auto spin are played inside it, and auto spin goes on with what was left", async (t) => {

@@ -4,6 +4,7 @@ import {
   near,
   nearEach,
   open,
+  outOfFocusAcrossSuspension,
   played,
   spin,
   timesOf,
@@ -225,14 +226,7 @@ test("the host's word of lost focus closes the link after 60 s of running game t
 });
 
 test("a suspension of the process does not count toward the minute out of focus", async (t) => {
-  const game = await open(t, "SL_QAZU");
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(30);
-  await game.suspend(120);
-  await game.step(29);
-  assert.equal(await game.visible("DisconnectPopup"), false, "only 59 s and a frame of running game time");
-  await game.step(1.5);
-  assert.ok(await game.visible("DisconnectPopup"));
+  await outOfFocusAcrossSuspension(await open(t, "SL_QAZU"));
 });
 
 test("ExitUser goes back to the lobby", async (t) => {
