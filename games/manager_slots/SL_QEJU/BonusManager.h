@@ -26,6 +26,8 @@ struct BonusBoard {
     std::vector<Ref<Image>> lights;
     Ref<Node> payoutPanel;
     Ref<Label> totalText;
+    /// Plays at each coin that the payout counts.
+    Ref<Image> countEffect;
     Vec2 initialPos;
 
     CoinCell* At(const std::vector<int>& position);
@@ -62,11 +64,13 @@ public:
 private:
     struct Door {
         Ref<Node> panel;
-        Ref<Node> door;
+        Ref<Image> door;
         Ref<Image> symbol;
         Ref<Button> startButton;
         Ref<Node> info;
         bool pressed = false;
+        /// In the names of its frames.
+        std::string colour;
     };
 
     BonusBoard BuildBoard(Node& parent, std::string name, int lightCount, Color tint);
@@ -79,6 +83,7 @@ private:
     void LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels);
     Routine LightsUp(BonusBoard& board);
     void LightOut(BonusBoard& board, int index);
+    void TurnLight(Image& light);
     Routine Relight(BonusBoard& board, int& count, int remaining);
     void ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool leavesAdded);
     void Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins);
@@ -94,7 +99,8 @@ private:
     Routine RedReelLoop(BonusBoard& board, bool isTop);
 
     Parts parts;
-    Ref<Node> bonusPanel, birdObject;
+    Ref<Node> bonusPanel;
+    Ref<Image> birdObject;
     std::array<Door, 3> doors;
     BonusBoard greenBoard, blueBoard, redTopBoard, redBottomBoard;
     std::vector<BonusBoard::CoinCell*> multiplierObjects;
