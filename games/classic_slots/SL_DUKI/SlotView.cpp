@@ -142,11 +142,21 @@ void SlotView::OnDestroy() { KillWinTweens(); }
 
 int SlotView::ActiveRowStart() const { return (Config().totalResponseRowCount - Config().rowCount) / 2; }
 
-bool SlotView::FitsStrips(const Matrix& matrix) const {
-    return int(matrix.size()) == strips->ReelCount() &&
-           std::ranges::all_of(matrix, [this](const std::vector<int>& column) {
-               return int(column.size()) == Config().totalResponseRowCount && int(column.size()) == strips->RowCount();
-           });
+bool SlotView::FitsStrips(const Matrix& matrix, bool logs) const {
+    if (int(matrix.size()) != strips->ReelCount()) {
+        if (logs)
+            Log::Error("SetReelSymbols: Invalid column index {}, max is {}", int(matrix.size()) - 1,
+                       strips->ReelCount() - 1);
+        return false;
+    }
+    for (const std::vector<int>& column : matrix)
+        if (int(column.size()) != Config().totalResponseRowCount || int(column.size()) != strips->RowCount()) {
+            if (logs)
+                Log::Error("SetReelSymbols: Invalid visibleSymbolIds count {}, expected {}", column.size(),
+                           Config().totalResponseRowCount);
+            return false;
+        }
+    return true;
 }
 
 Vec2 SlotView::CellCentre(int column, int row) const {
@@ -195,10 +205,8 @@ int SlotView::ComputeAnticipationReel(const Matrix& result) const {
 }
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
-    if (!FitsStrips(matrix)) {
-        Log::Error("Land: the result does not fit the reels; they land on what they showed");
-        matrix = strips->DisplayMatrix();
-    }
+    // A result that does not fit lands the reels on what they showed.
+    if (!FitsStrips(matrix, true)) matrix = strips->DisplayMatrix();
     currentDisplayMatrix = matrix;
     const bool quick = landing == Landing::Quick;
     if (!isSpinning) {

@@ -90,7 +90,8 @@ private:
     int BonusId() const { return Config().scatterSymbolId; }
     int BlankId() const { return Config().blankSymbolId; }
     int ActiveRowStart() const;
-    bool FitsStrips(const Matrix& matrix) const;
+    /// Whether the matrix has the strips' reels and rows; with `logs`, what does not fit is logged.
+    bool FitsStrips(const Matrix& matrix, bool logs = false) const;
     Vec2 CellCentre(int column, int row) const;
     void ApplySymbol(Image& image, int id) const;
     /// The one reel that bonus symbols on the first two hold back, if any.
