@@ -71,14 +71,15 @@ void PaytableTexts::BuildMachineChart(Node& content) {
                          .border = Rgb(0xff4fd8),
                          .borderWidth = 3});
     Title(chart, "Caption", {.at = {0, 258}, .size = {200, 48}, .text = "PAYS", .fontSize = 38});
-    AddMachineRow(chart, "MachineDouble7Pay", {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets});
-    AddMachineRow(chart, "MachineRed7Pay", {.pictures = {1, 1, 1}, .symbol = 1});
-    AddMachineRow(chart, "MachineBlue7Pay", {.pictures = {2, 2, 2}, .symbol = 2});
-    AddMachineRow(chart, "MachineYellow7Pay", {.pictures = {3, 3, 3}, .symbol = 3});
-    AddMachineRow(chart, "Machine5BarPay", {.pictures = {4, 4, 4}, .symbol = 4});
-    AddMachineRow(chart, "MachineBarPay", {.pictures = {5, 5, 5}, .symbol = 5});
-    AddMachineRow(chart, "MachineMixedBarsPay", {.pictures = {4, 5, 4}, .mixKeys = {"bars"}});
-    AddMachineRow(chart, "MachineMixedSevensBarsPay", {.pictures = {1, 5, 2}, .mixKeys = {"defaults", "default"}});
+    AddMachineRow(chart, "MachineDouble7PayoutText", {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets});
+    AddMachineRow(chart, "MachineRed7PayoutText", {.pictures = {1, 1, 1}, .symbol = 1});
+    AddMachineRow(chart, "MachineBlue7PayoutText", {.pictures = {2, 2, 2}, .symbol = 2});
+    AddMachineRow(chart, "MachineYellow7PayoutText", {.pictures = {3, 3, 3}, .symbol = 3});
+    AddMachineRow(chart, "Machine5BarPayoutText", {.pictures = {4, 4, 4}, .symbol = 4});
+    AddMachineRow(chart, "MachineBarPayoutText", {.pictures = {5, 5, 5}, .symbol = 5});
+    AddMachineRow(chart, "MachineMixedBarsPayoutText", {.pictures = {4, 5, 4}, .mixKeys = {"bars"}});
+    AddMachineRow(chart, "MachineMixedSevensBarsPayoutText",
+                  {.pictures = {1, 5, 2}, .mixKeys = {"defaults", "default"}});
 }
 
 void PaytableTexts::AddMachineRow(Node& chart, std::string name, Row row) {

@@ -523,7 +523,7 @@ test("the machine's chart at the left follows the bet in the digits' pictures, a
   const readChart = async () => {
     const shown = {};
     for (const name of ["Double7", "Red7", "Blue7", "Yellow7", "5Bar", "Bar", "MixedBars", "MixedSevensBars"]) {
-      const { markup } = await game.node(`MachinePays/Machine${name}Pay/Amount`);
+      const { markup } = await game.node(`MachinePays/Machine${name}PayoutText/Amount`);
       shown[name] = markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,+"[Number(index)]);
     }
     return shown;
@@ -541,7 +541,7 @@ test("the machine's chart at the left follows the bet in the digits' pictures, a
   });
   // Three of 0.5 make 1.5 exactly: the amounts as short as they are.
   await game.tapThrough("BetPlus", "BetPlus");
-  assert.equal((await game.node("MachinePays/MachineRed7Pay/Amount")).markup, "<sprite=3><sprite=0>");
+  assert.equal((await game.node("MachinePays/MachineRed7PayoutText/Amount")).markup, "<sprite=3><sprite=0>");
   assert.deepEqual(await readChart(), {
     Double7: "1000",
     Red7: "30",
