@@ -19,6 +19,27 @@ Vec2 CellCentre(int row, int column) {
     return bonusCell * Vec2(float(column) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
 }
 
+/// A column's strip rests 250 down, passes the board by the reels' distance, and lands from below with a spring; the
+/// fillers cover its window over the whole pass.
+Managed::StripWindowOptions ColumnStrip() {
+    return {.size = {bonusCell.x - 6, bonusCell.y * RowCount},
+            .results = RowCount,
+            .fillersAbove = 7,
+            .fillersBelow = 2,
+            .pitch = bonusCell.y,
+            .picture = {120, 120},
+            .sprite = "tile/0",
+            .rest = -250,
+            .loopFrom = 0,
+            .loopTo = -float(TweenHeight),
+            .loopDuration = 0.2f,
+            .loopEase = Ease::OutQuad,
+            .settleFrom = -329,
+            .settleDuration = 0.5f,
+            .settleEase = Ease::OutElastic,
+            .resultName = [](int row) { return fmt::format("Tile{}", row); }};
+}
+
 } // namespace
 
 BonusBoard::CoinCell* BonusBoard::At(const std::vector<int>& position) {
@@ -63,18 +84,15 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
            .border = Gradient(tint),
            .borderWidth = 6.0f,
            .glow = tint});
-    for (int column = 0; column < ReelCount; ++column) {
-        board.columns.emplace_back(root.AddChild(fmt::format("Column{}", column)));
-        board.motions.emplace_back();
-        board.passes.push_back(0);
-    }
+    for (int column = 0; column < ReelCount; ++column)
+        board.strips.emplace_back(Managed::StripWindow::Build(root, fmt::format("Column{}", column),
+                                                              {CellCentre(0, column).x, 0}, ColumnStrip()));
     board.cells.resize(std::size_t(ReelCount * RowCount));
     for (int row = 0; row < RowCount; ++row)
         for (int column = 0; column < ReelCount; ++column) {
             BonusBoard::CoinCell& cell = board.cells[std::size_t(row * ReelCount + column)];
             const Vec2 at = CellCentre(row, column);
-            cell.tile = Picture(*board.columns[std::size_t(column)], fmt::format("Tile{}", row),
-                                {.at = at, .size = {120, 120}, .sprite = "tile/0"});
+            cell.tile = board.strips[std::size_t(column)]->Result(row);
             Image& coin = Picture(root, fmt::format("Coin{}{}", row, column),
                                   {.at = at, .size = {150, 150}, .sprite = "coin-bright"});
             cell.coin = coin;
@@ -178,7 +196,10 @@ void BonusManager::Reset(BonusBoard& board) {
     board.root->SetPosition(board.initialPos);
     board.payoutPanel->SetActive(false);
     for (const Ref<Image>& light : board.lights) light->GetNode().SetActive(false);
-    for (const Ref<Node>& column : board.columns) column->SetActive(false);
+    for (const Ref<Managed::StripWindow>& strip : board.strips) {
+        strip->Rest();
+        strip->Strip().SetActive(false);
+    }
     for (BonusBoard::CoinCell& cell : board.cells) {
         cell.coin->GetNode().SetActive(false);
         cell.label->GetNode().SetActive(false);
@@ -191,8 +212,9 @@ void BonusManager::SlotAnimation(BonusBoard& board, float positionY) {
 }
 
 void BonusManager::InitializeBonusSlots(BonusBoard& board, const Payload& trigger, Colour colour) {
-    for (BonusBoard::CoinCell& cell : board.cells)
-        cell.tile->SetSprite(Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
+    for (const Ref<Managed::StripWindow>& strip : board.strips)
+        for (const Ref<Image>& filler : strip->Fillers())
+            filler->SetSprite(Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
     for (const BonusSymbolsInMatrix& coin : trigger.bonusSymbolsInMatrix) {
         if (ColourNamed(coin.name) != colour) continue;
         if (BonusBoard::CoinCell* cell = board.At(coin.position)) {
@@ -203,31 +225,23 @@ void BonusManager::InitializeBonusSlots(BonusBoard& board, const Payload& trigge
     }
 }
 
-// A column flickers through the tiles while it turns, and drops into place when it stops.
-void BonusManager::InitializeTweening(BonusBoard& board, int column) {
-    Node& node = *board.columns[std::size_t(column)];
-    Tween& motion = board.motions[std::size_t(column)];
-    motion.Kill();
-    node.SetActive(true);
-    node.SetY(0);
-    motion = Tweens::MoveY(node, -40, 0.1f).SetLoops(Tween::endless, Loop::Yoyo).OnLoop([this, &board, column] {
-        ++board.passes[std::size_t(column)];
-        for (int row = 0; row < RowCount; ++row)
-            board.cells[std::size_t(row * ReelCount + column)].tile->SetSprite(
-                Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
-    });
+void BonusManager::ShowStrips(BonusBoard& board) {
+    for (const Ref<Managed::StripWindow>& strip : board.strips) strip->Strip().SetActive(true);
 }
 
+void BonusManager::InitializeTweening(BonusBoard& board, int column) { board.strips[std::size_t(column)]->Turn(); }
+
+// A strip lands once it has ended its pass, unless the player asked for them all at once.
 Routine BonusManager::StopTweening(BonusBoard& board, int column, bool isStop) {
-    Tween& motion = board.motions[std::size_t(column)];
-    const int& passes = board.passes[std::size_t(column)];
-    if (!isStop) co_await WaitUntil([&passes, before = passes] { return passes != before; });
-    motion.Kill();
-    Node& node = *board.columns[std::size_t(column)];
-    node.SetY(-79);
-    motion = Tweens::MoveY(node, 0, 0.5f).SetEase(Ease::OutElastic);
+    Managed::StripWindow& strip = *board.strips[std::size_t(column)];
+    if (!isStop) co_await strip.EndPass();
+    strip.Land();
     if (!isStop) co_await Wait(0.2);
     else co_await NextFrame();
+}
+
+void BonusManager::KillAllTweens(BonusBoard& board) {
+    for (const Ref<Managed::StripWindow>& strip : board.strips) strip->Kill();
 }
 
 void BonusManager::LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels) {
@@ -436,7 +450,7 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     int count = trigger.bonusGame.reselectSpinsRemaining;
     while (result.bonusGame.reselectSpinsRemaining >= 1) {
         if (colour == Colour::Green) parts.client.audio->Play("SpinStarts");
-        for (const Ref<Node>& column : board.columns) column->SetActive(true);
+        ShowStrips(board);
         co_await Wait(0.4);
         for (int column = 0; column < ReelCount; ++column) InitializeTweening(board, column);
         if (count > 0) LightOut(board, --count);
@@ -448,8 +462,8 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
         co_await Relight(board, count, result.bonusGame.reselectSpinsRemaining);
         ShowHeldCoins(board, result.bonusGame.bonusSymbols, colour == Colour::Blue);
         if (colour == Colour::Blue) co_await BirdStep(board, result.bonusGame.bonusSymbols);
-        co_await board.motions.back();
-        for (Tween& motion : board.motions) motion.Kill();
+        co_await board.strips.back()->Motion();
+        KillAllTweens(board);
         Collect(board, result.bonusGame.bonusSymbols);
     }
     LightsOff(board);
@@ -522,7 +536,7 @@ Routine BonusManager::RedReelLoop(BonusBoard& board, bool isTop) {
     bool& done = isTop ? redTopRoundDone : redBottomRoundDone;
     int count = reel().reselectSpinsRemaining;
     while (true) {
-        for (const Ref<Node>& column : board.columns) column->SetActive(true);
+        ShowStrips(board);
         co_await Wait(0.4);
         if (count > 0) LightOut(board, --count);
         for (int column = 0; column < ReelCount; ++column) InitializeTweening(board, column);
@@ -531,8 +545,8 @@ Routine BonusManager::RedReelLoop(BonusBoard& board, bool isTop) {
         co_await WaitUntil([this, round] { return redRound > round; });
         done = false;
         for (int column = 0; column < ReelCount; ++column) co_await StopTweening(board, column, false);
-        co_await board.motions.back();
-        for (Tween& motion : board.motions) motion.Kill();
+        co_await board.strips.back()->Motion();
+        KillAllTweens(board);
         parts.client.audio->Play("SpinStops");
         co_await Relight(board, count, reel().reselectSpinsRemaining);
         ShowHeldCoins(board, reel().bonusSymbols, false);

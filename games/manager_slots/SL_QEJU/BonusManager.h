@@ -2,12 +2,15 @@
 
 #include "WinPopup.h"
 
+#include "kit/slot_manager/StripWindow.h"
+
 namespace Platform::Games::SL_QEJU {
 
-/// One board of coin cells: five columns that turn, a coin over each cell once one lands there, the spin lights and
-/// the payout panel.
+/// One board of coin cells: five columns whose strips turn behind their windows, a coin over each cell once one lands
+/// there, the spin lights and the payout panel.
 struct BonusBoard {
     struct CoinCell {
+        /// The landed picture, on its column's strip.
         Ref<Image> tile;
         Ref<Image> coin;
         Ref<Label> value;
@@ -18,10 +21,8 @@ struct BonusBoard {
     };
 
     Ref<Node> root;
-    std::vector<Ref<Node>> columns;
-    std::vector<Tween> motions;
-    /// Per column, the passes it has made while turning.
-    std::vector<int> passes;
+    /// One a column, stopped in this order.
+    std::vector<Ref<Managed::StripWindow>> strips;
     std::vector<CoinCell> cells;
     std::vector<Ref<Image>> lights;
     Ref<Node> payoutPanel;
@@ -78,8 +79,10 @@ private:
     void Reset(BonusBoard& board);
     void SlotAnimation(BonusBoard& board, float positionY);
     void InitializeBonusSlots(BonusBoard& board, const Payload& trigger, Colour colour);
+    void ShowStrips(BonusBoard& board);
     void InitializeTweening(BonusBoard& board, int column);
     Routine StopTweening(BonusBoard& board, int column, bool isStop);
+    void KillAllTweens(BonusBoard& board);
     void LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels);
     Routine LightsUp(BonusBoard& board);
     void LightOut(BonusBoard& board, int index);

@@ -62,7 +62,7 @@ void BuildScene(Node& root) {
                                       .artScale = 0.64f,
                                       .symbolScales = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.05f, 0.9f, 0.9f, 0.9f, 0.9f},
                                       .startSymbol = StartSymbol,
-                                      .motion = {.loopReach = 610,
+                                      .motion = {.loopReach = TweenHeight / 2.0f,
                                                  .loopDuration = 0.2f,
                                                  .settleFrom = 79,
                                                  .settleDuration = 0.5f,

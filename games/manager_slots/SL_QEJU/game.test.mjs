@@ -97,6 +97,60 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await game.checkBalance();
 });
 
+test("a bonus spin's strips scroll behind their columns' windows and land one after another on the answer", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "green bonus");
+  await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  const height = async (column) => (await game.node(`GreenSpinSlotPanel/Column${column}/Strip`)).position.y;
+  await game.until(async () => (await height(4)) !== -250, { within: 15, every: 0.02 });
+  // A pass runs the strip 1220 down in 0.2 s and starts over; the last column turns on while the others land.
+  const passing = [];
+  for (let sample = 0; sample < 30; sample++) {
+    passing.push(await height(4));
+    await game.step(0.02);
+  }
+  assert.ok(
+    passing.every((y) => y <= 0 && y >= -1220),
+    `${passing}`,
+  );
+  assert.ok(new Set(passing.map(Math.round)).size > 10, "it scrolls, not shakes");
+  assert.ok(Math.min(...passing) < -900, "by far more than its window");
+  assert.ok(
+    passing.some((y, index) => index > 0 && y > passing[index - 1] + 600),
+    "and starts over",
+  );
+  // Each column lands after the one before, springing up from below: a pass only flies through those heights.
+  const landed = [];
+  for (let column = 0; column < 5; column++) {
+    let near = 0;
+    await game.until(
+      async () => {
+        const y = await height(column);
+        near = y > -335 && y < -200 ? near + 1 : 0;
+        return near === 3;
+      },
+      { within: 3, every: 0.02 },
+    );
+    landed.push(game.time);
+  }
+  await game.until(async () => (await height(4)) === -250, { within: 2, every: 0.02 });
+  const { reels } = answers(game).at(-1).payload;
+  for (let column = 0; column < 5; column++) {
+    assert.equal(await height(column), -250, `column ${column} at rest`);
+    for (let row = 0; row < 3; row++)
+      assert.equal(
+        (await game.node(`GreenSpinSlotPanel/Column${column}/Tile${row}`)).sprite,
+        `tile/${reels[row][column]}`,
+        `row ${row}, column ${column}`,
+      );
+  }
+  await shoot(game, "green-landed");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the blue bonus: the bird adds to a coin, which shows what it gained", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "blue bonus");
@@ -132,7 +186,7 @@ test("two colours play one after another, and an active bonus without a colour o
   assert.equal(await game.visible("BlueSpinPanel"), false);
   await game.step(0.8);
   await game.tap("GreenSpinPanel/GreenSpinStartButton");
-  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 90 });
+  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 120 });
   assert.equal(await game.visible("GreenSpinPanel"), false);
   await game.step(0.8);
   await game.tap("BlueSpinPanel/BlueSpinStartButton");

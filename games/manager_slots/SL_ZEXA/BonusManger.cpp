@@ -1,6 +1,7 @@
 #include "BonusManger.h"
 
 #include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/slot_manager/StripWindow.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/ImageAnimation.h"
 
@@ -8,11 +9,25 @@ namespace Platform::Games::SL_ZEXA {
 namespace {
 
 const Vec2 bonusCell{230, 180};
-/// A cell's strip: where it rests and where it settles from, its pass, and the pictures on it, one pitch apart.
-constexpr float stripRest = 400;
-constexpr float stripSettleFrom = 700;
-constexpr float stripPitch = 200;
-constexpr int stripLength = 3;
+/// A cell's strip passes its window endlessly, from its rest down by two pictures, and starts over; it comes to rest
+/// from above, its result settling into the window.
+Managed::StripWindowOptions CellStrip(const std::string& suffix) {
+    return {.size = bonusCell - Vec2(12),
+            .fillersAbove = 2,
+            .pitch = 200,
+            .picture = {150, 150},
+            .sprite = "bonus-blank",
+            .rest = 400,
+            .loopFrom = 400,
+            .loopTo = 0,
+            .loopDuration = 0.8f,
+            .loopEase = Ease::Flash,
+            .settleFrom = 700,
+            .settleDuration = 0.5f,
+            .settleEase = Ease::OutSine,
+            .resultName = [suffix](int) { return "Result" + suffix; },
+            .fillerName = [](int index) { return fmt::format("Strip{}", index + 1); }};
+}
 constexpr float slideFlight = 0.6f;
 
 Vec2 CellCentre(int reel, int row) {
@@ -50,18 +65,9 @@ void BonusManger::BuildGrid(Node& panel) {
             Panel(panel, "Well" + suffix,
                   {.at = at, .size = bonusCell - Vec2(12), .fill = Gradient(Rgb(0x2a1f5e, 0.6f)), .radius = 18.0f});
             BonusCell cell;
-            // The strip turns behind the well's window; at rest its foot, the result, stands in the window.
-            Node& window = Group(panel, "Window" + suffix, {.at = at, .size = bonusCell - Vec2(12)});
-            window.Add<RectMask>();
-            cell.strip = window.AddChild("Strip", {.at = {0, stripRest}});
-            for (int index = 0; index < stripLength; ++index) {
-                const std::string name = index == 0 ? "Result" + suffix : fmt::format("Strip{}", index);
-                Image& image = Picture(
-                    *cell.strip, name,
-                    {.at = {0, -stripRest + float(index) * stripPitch}, .size = {150, 150}, .sprite = "bonus-blank"});
-                if (index == 0) cell.result = image;
-                else cell.stripImages.emplace_back(image);
-            }
+            // The strip turns behind the well's window; at rest its result stands in the window.
+            cell.strip = Managed::StripWindow::Build(panel, "Window" + suffix, at, CellStrip(suffix));
+            cell.result = cell.strip->Result(0);
             cell.value = Managed::AmountLabel(cell.result->GetNode(), "Value", {0, -46}, {190, 54});
             Image& overlay = Picture(panel, "Held" + suffix,
                                      {.at = at, .size = {160, 160}, .sprite = SymbolSprite(YellowMoonSymbolId)});
@@ -232,7 +238,7 @@ Task<BonusResult> BonusManger::StartBonus(BonusResult trigger) {
             currentSpinCount = spinsAfter;
             spinIndicatorGlowObject->SetActive(false);
         }
-        if (!cells.empty()) co_await cells.back().motion;
+        if (!cells.empty()) co_await cells.back().strip->Motion();
 
         co_await FortuneSlideAnimation(result);
         if (payload.state.fortuneSlideQueue) MergeQueue(*payload.state.fortuneSlideQueue);
@@ -328,27 +334,15 @@ void BonusManger::InitializeBonusUI(const BonusResult& trigger) {
 void BonusManger::BlankFill() {
     const Sprite blank = Assets::GetSprite("bonus-blank");
     for (BonusCell& cell : cells) {
-        for (const Ref<Image>& image : cell.stripImages) image->SetSprite(blank);
+        for (const Ref<Image>& image : cell.strip->Fillers()) image->SetSprite(blank);
         cell.result->SetSprite(blank);
         cell.value->SetText("");
     }
 }
 
-// A cell's strip passes its window endlessly, from its rest down by two pictures, and starts over.
-void BonusManger::InitializeTweening(BonusCell& cell) {
-    Node& strip = *cell.strip;
-    cell.motion.Kill();
-    strip.SetY(stripRest);
-    cell.motion = Tweens::MoveY(strip, 0, 0.8f).SetEase(Ease::Flash).SetLoops(Tween::endless, Loop::Restart);
-}
+void BonusManger::InitializeTweening(BonusCell& cell) { cell.strip->Turn(); }
 
-// It comes to rest from above, its result settling into the window.
-void BonusManger::StopTweening(BonusCell& cell) {
-    Node& strip = *cell.strip;
-    cell.motion.Kill();
-    strip.SetY(stripSettleFrom);
-    cell.motion = Tweens::MoveY(strip, stripRest, 0.5f).SetEase(Ease::OutSine);
-}
+void BonusManger::StopTweening(BonusCell& cell) { cell.strip->Land(); }
 
 // A lamp plays its frames as it goes out, and the same backwards as it is lit again.
 void BonusManger::LampOut(int index) {
@@ -455,8 +449,7 @@ void BonusManger::HandBack(double balance) {
         if (slide) slide->Destroy();
     currentSlideObjects.clear();
     for (BonusCell& cell : cells) {
-        cell.motion.Kill();
-        cell.strip->SetY(stripRest);
+        cell.strip->Rest();
         cell.overlay->GetNode().SetActive(false);
         cell.overlayValue->SetText("");
         cell.mask->SetActive(false);
@@ -555,7 +548,7 @@ Routine BonusManger::FortuneSlideAnimation(const BonusResult& result) {
             const std::string sprite = TierSprite("slide", entry, true);
             const std::string text = sprite.empty() ? entry : "";
             BonusCell& cell = CellAt(reel, row);
-            const Vec2 to = cell.strip->Parent()->WorldPosition();
+            const Vec2 to = cell.strip->GetNode().WorldPosition();
             const Vec2 span = to - from;
 
             co_await Wait(0.1);

@@ -3,6 +3,8 @@
 #include "AnimationManager.h"
 #include "WinPopupAnimation.h"
 
+#include "kit/slot_manager/StripWindow.h"
+
 namespace Platform::Games::SL_ZEXA {
 
 /// One answer of the hold and win.
@@ -48,8 +50,7 @@ public:
 private:
     struct BonusCell {
         /// The strip that turns behind the cell's window: the result at its foot, and blanks above.
-        Ref<Node> strip;
-        std::vector<Ref<Image>> stripImages;
+        Ref<Managed::StripWindow> strip;
         Ref<Image> result;
         /// Rides on the result.
         Ref<Label> value;
@@ -58,7 +59,6 @@ private:
         Ref<Label> overlayValue;
         Ref<Node> mask;
         Ref<Image> boostMark;
-        Tween motion;
     };
 
     void BuildGrid(Node& panel);
