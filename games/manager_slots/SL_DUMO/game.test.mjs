@@ -317,6 +317,23 @@ test("an answer without a payload ends the spin with the server's balance, and t
   game.takeFaults();
 });
 
+test("a link whose coin lies off the grid is no result: the spin ends with the server's balance", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.linkFeatureResult.initialCoins.at(-1).position = [-1, 4]),
+    times: 1,
+  });
+  await game.play("link from base");
+  await game.checkBalance();
+  assert.equal(await game.visible("BonusSlot"), false);
+  assert.ok(
+    game.log.some(({ text }) => text.includes("coins on the grid")),
+    "the round failed on its coins",
+  );
+  await game.play("lines");
+  await game.checkBalance();
+});
+
 test("turbo stops 0.2 s after the answer, and 60 s without the host's focus close the link", async (t) => {
   const game = await open(t);
   await game.tap("Turbo");
