@@ -22,6 +22,8 @@ const iconNames = `
 const filledNames = ["heart", "star", "play", "pause", "square", "circle", "zap", "bell"];
 
 export default {
+  // What a game draws from the built-in pictures, apart from what the lobby's screens show.
+  screenPages: { game: ["icon/", "fx/"] },
   tune: { key: "C", scale: "major", tempo: 112, timbre: "bell" },
   pictures: {
     icon: {
