@@ -25,6 +25,14 @@ Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::Au
     ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
     settings.Settings_Button = open;
     settings.Show();
+    // It follows its lock every frame, also while the popup is closed.
+    if (const Ref<Button> lock = options.lockedWith)
+        Every(
+            &settings, 0, 0,
+            [button = Ref<Button>(open), lock] {
+                if (button && lock) button->SetInteractable(lock->IsInteractable());
+            },
+            TimeBase::Real);
     return settings;
 }
 

@@ -12,6 +12,9 @@ struct SettingsOptions {
     /// Its face, stretched over the popup.
     std::string card = "card";
     Color closeColor = Rgb(0x3f3f46);
+    /// A control whose state the settings button takes, such as one of the bar's that a spin switches off; none leaves
+    /// it always on.
+    Ref<Button> lockedWith = {};
 };
 
 /// The settings popup: music and the other sounds, each switched on or off by a toggle whose picture ("toggle-on",

@@ -44,7 +44,7 @@ void Orientation::TweenTo(bool turned, float match) {
     const auto setMatch = [this](double value) { scaler->SetMatch(float(value)); };
     rotationTween = Tweens::Rotate(*UIWrapper, turned ? -90 : 0, seconds).SetEase(Ease::OutCubic);
     matchTween = Tweens::Number(this, scaler->Match(), match, seconds, setMatch).SetEase(Ease::InOutQuad);
-    if (!std::exchange(hasApplied, true)) {
+    if (!std::exchange(hasApplied, true) && !options.animatesFirstLayout) {
         rotationTween.Kill(true);
         matchTween.Kill(true);
     }

@@ -35,6 +35,9 @@ struct OrientationOptions {
     std::string_view appliedLog = "";
     /// Of `waitForRotation`.
     TimeBase waitClock = TimeBase::Real;
+    /// The first layout, at the start, turns and fits over `transitionDuration` as every later one does, instead of at
+    /// once.
+    bool animatesFirstLayout = false;
 };
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the
@@ -56,7 +59,8 @@ protected:
 
     virtual void ApplyMatch(int width, int height) = 0;
     virtual void WarnOfInvalidSize(const std::string& dimensions) const;
-    /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once.
+    /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once,
+    /// unless the options animate it.
     void TweenTo(bool turned, float match);
 
     void Start() override { ApplyMatch(Screen::Width(), Screen::Height()); }

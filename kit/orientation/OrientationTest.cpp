@@ -47,6 +47,22 @@ TEST_F(OrientationTest, AGameCanGiveAnyTallWindowItsPortraitLayoutOfItsOwnSize) 
     }
 }
 
+TEST_F(OrientationTest, TheFirstLayoutIsAppliedAtOnceUnlessTheGameAnimatesIt) {
+    Screen::SetSize(1080, 1920);
+    for (const bool animates : {false, true}) {
+        Node& holder = root.AddChild("Holder");
+        auto& orientation = BuildStage<OrientationChange>(holder, OrientationOptions{.animatesFirstLayout = animates});
+        Frames(2);
+        const float early = std::remainder(orientation.Stage().Rotation(), 360);
+        if (animates) EXPECT_GT(early, -80) << "the turn has only begun";
+        else EXPECT_NEAR(early, -90, 0.01);
+        Seconds(0.25);
+        EXPECT_NEAR(std::remainder(orientation.Stage().Rotation(), 360), -90, 0.01) << animates;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(OrientationTest, ATurnedDesignFitsWhole) {
     for (const auto& [window, match] : {std::pair{Vec2(2340, 1080), 1.0f},
                                         {{1080, 2340}, 0.4267f},

@@ -3,6 +3,10 @@
 #include "kit/Kit.h"
 #include "kit/session/Jackpots.h"
 
+namespace Kit {
+class GameAudio;
+}
+
 namespace Kit::Slot {
 
 /// The cue of each control; an empty name is silence.
@@ -98,6 +102,9 @@ struct InterfaceOptions {
     /// How far the sound panel swells as it closes; it rests at 1.4.
     float soundPanelPeak = 1.5f;
     InterfaceSounds sounds = {};
+    /// For a game that levels its own sources: each move of the music or the sound slider goes here in place of the
+    /// music and sound levels, and the sliders keep the values that the player gave them, from full.
+    std::function<void(GameAudio&, float)> musicLevel = {}, soundLevel = {};
 };
 
 } // namespace Kit::Slot

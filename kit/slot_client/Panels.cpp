@@ -111,8 +111,17 @@ void Panels::BuildSoundPanel(Node& layer) {
     sound.close->onClick.Add(this, &Panels::CloseSoundPanel);
     musicSlider = sound.music;
     sfxSlider = sound.effects;
-    musicSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetMusicVolume);
-    sfxSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetSfxVolume);
+    if (!options.musicLevel) {
+        musicSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetMusicVolume);
+        sfxSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetSfxVolume);
+        return;
+    }
+    for (const auto& [slider, level] : {std::pair{musicSlider, options.musicLevel}, {sfxSlider, options.soundLevel}}) {
+        slider->SetValueWithoutNotify(1);
+        slider->onValueChanged.Add(this, [this, level](float value) {
+            if (level) level(*audio, value);
+        });
+    }
 }
 
 void Panels::OpenAutoPlayPanel() {
@@ -199,6 +208,7 @@ void Panels::OpenSoundPanel() {
     sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
     PopIn(*soundPanelRect, soundPanelScale);
+    if (options.musicLevel) return;
     musicSlider->SetValueWithoutNotify(audio->MusicVolume());
     sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
 }

@@ -108,8 +108,12 @@ void GameManager::SelectBet(int index) {
 }
 
 void GameManager::ShowBet() {
-    hud.totalBet_text->SetText(FormatMoney(CurrentTotalBet()));
-    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatMoney(LineBet()));
+    hud.totalBet_text->SetText(FormatBet(CurrentTotalBet()));
+    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatBet(LineBet()));
+}
+
+std::string GameManager::FormatBet(double amount) const {
+    return options.betAsMoney ? FormatMoney(amount) : FormatNumber(amount);
 }
 
 std::string GameManager::FormatMoney(double amount) const {
@@ -154,6 +158,11 @@ void GameManager::DebitBalance() {
         for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
             if (label) label->SetText(FormatMoney(shown));
     });
+    if (options.debitEndsAsNumber)
+        debit.OnComplete([this, to] {
+            for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
+                if (label) label->SetText(FormatNumber(to));
+        });
 }
 
 void GameManager::WarnOfLowBalance() {

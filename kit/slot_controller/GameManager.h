@@ -33,6 +33,10 @@ struct SpinOptions {
     /// Empty for the usual sound of a button.
     std::string betMinusSound = {};
     std::string betPlusSound = {};
+    /// Otherwise the bet is written as money; false writes it in its shortest decimal form (5, 2.5).
+    bool betAsMoney = true;
+    /// The count-down ends on what is left in its shortest decimal form (98), not as money.
+    bool debitEndsAsNumber = false;
     /// Seconds over which the shown balance counts down to what is left after the stake; 0 sets it at once.
     float debitSeconds = 0;
     /// Fixed decimals of the balance, the bet and the win; otherwise two, or three when the third matters.
@@ -124,6 +128,8 @@ protected:
     void SelectBet(int index);
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
+    /// In the form of `SpinOptions::betAsMoney`.
+    std::string FormatBet(double amount) const;
     double CurrentTotalBet() const;
     /// The first of that name, or null.
     const Symbol* FindSymbol(std::string_view name) const;

@@ -9,6 +9,12 @@ export const played = (game, clip) => game.sounds.filter((sound) => sound.clip =
 
 export const logged = (game, words) => game.log.some(({ text }) => text.includes(words));
 
+/** The last result that the client heard, from its log. */
+export const loggedResult = (game) =>
+  JSON.parse(
+    game.log.findLast(({ text }) => text.includes('"ResultData"') && text.includes("{")).text.replace(/^[^{]*/, ""),
+  );
+
 /** With 100 in the purse; the first bet of every game is 1. */
 export const open = (t, code, options) => launch(t, code, { before: (server) => (server.balance = 100), ...options });
 

@@ -21,9 +21,10 @@ private:
 };
 
 AudioOptions AudioOf(const ClientOptions& options) {
-    std::vector<Cue> cues{{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}};
+    // A cue of the game's own comes first, so that it stands in for the template's of that name.
+    std::vector<Cue> cues = options.cues;
+    cues.insert(cues.end(), {{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}});
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
-    cues.insert(cues.end(), options.cues.begin(), options.cues.end());
     return {.cues = std::move(cues), .storesLevels = true};
 }
 
@@ -40,6 +41,8 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
     options.soundPanelPeak = 1.54f;
+    options.musicLevel = ui.musicLevel;
+    options.soundLevel = ui.soundLevel;
     Slot::InterfaceSounds& sounds = options.sounds;
     sounds.button = sounds.popup = sounds.soundPanelOpen = sounds.pageOpen = sounds.pageClose = "uiButton";
     sounds.autoPlayOpen = "autoplayOpen";
@@ -105,7 +108,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.rules = panels.rules.scroll->Content();
     Slot::ControlHelp(panels.guide.scroll->Content(), "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
     Slot::StandardGuide(panels.guide.scroll->Content());
-    client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown);
+    client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown, options.ui.hoverOnly);
     client.winPopups = Group(stage, "WinPopups");
 
     session.RaycastBlocker = InputBlocker(stage);

@@ -51,6 +51,15 @@ struct InterfaceOptions {
     std::string amountFormat = "F2";
     /// How long the balance counts down by a stake; with 0 it shows the new balance at once.
     float stakeCountSeconds = 0;
+    /// The bet and settings buttons grow under the pointer and a press leaves them so (`ButtonHoverScaler`); otherwise
+    /// a press takes them back to their size.
+    bool hoverOnly = false;
+    /// For a game that levels its own sources from the music and sound sliders (see `Slot::InterfaceOptions`).
+    std::function<void(GameAudio&, float)> musicLevel = {}, soundLevel = {};
+    /// How the total bet reads.
+    std::string betFormat = "0.###";
+    /// A count of the balance ends as it counted, not in `amountFormat`.
+    bool countEndsAsCounted = false;
 };
 
 struct LayoutOptions {

@@ -3,17 +3,26 @@
 #include "kit/popups/Dialog.h"
 #include "kit/slot_manager/SlotManager.h"
 #include "kit/widgets/ButtonAnimator.h"
+#include "kit/widgets/ButtonHoverScaler.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Managed {
 
-SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown)
+SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown,
+                           bool hoverOnly)
     : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(rapidStopCooldown) {
     BuildButtons(*hud.landscape, {-292, -58}, {0, 186}, 84);
     BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
+    std::vector<Ref<Button>> hovered;
     for (const Twin<Button>& buttons : {hud.betPlusButton, hud.betMinusButton, hud.settingsOpenButton})
-        for (const Ref<Button>& button : buttons)
-            button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1, .hovered = 1.1f});
+        for (const Ref<Button>& button : buttons) hovered.push_back(button);
+    if (hoverOnly) {
+        // On the stage, which is shown in either layout; its node is there once this is attached.
+        hoverScaled = std::move(hovered);
+        return;
+    }
+    for (const Ref<Button>& button : hovered)
+        button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1, .hovered = 1.1f});
 }
 
 void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, float size) {
@@ -34,6 +43,7 @@ void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, f
 
 void SpinControls::Attach(SlotManager& manager) {
     slotManager = manager;
+    if (!hoverScaled.empty()) GetNode().Add<ButtonHoverScaler>(std::exchange(hoverScaled, {}));
     for (const Ref<Button>& button : hud.spinButton) {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.onClick.Add(this, &SpinControls::OnSpinButtonPressed);
@@ -94,7 +104,8 @@ void SpinControls::AnimateAutoSpinArrow(bool animate) {
 
 void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
-    const bool showsStop = !start && !game.IsTurboOn() && game.AreReelsDue();
+    const bool showsStop =
+        !start && game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn());
     WheelStartButton.SetActive(start.has_value());
     WheelStartButton.SetInteractable(start.value_or(false));
     hud.stopButton.SetActive(showsStop);

@@ -10,11 +10,16 @@ class SlotManager;
 /// The buttons that start, stop and pace the rounds. They follow the state of the slot manager by themselves.
 class SpinControls : public Component {
 public:
-    /// Adds the auto-spin and start buttons to both layouts.
-    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown);
+    /// Adds the auto-spin and start buttons to both layouts. The bet and settings buttons grow under the pointer; with
+    /// `hoverOnly` by a `ButtonHoverScaler`, which a press leaves alone, and otherwise back to their size when pressed.
+    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown,
+                 bool hoverOnly = false);
 
     /// The speed button switches between normal and turbo only.
     bool turboToggles = false;
+    /// The stop button stands in every spin of the player's own, in turbo too, and in none of auto play, where the
+    /// auto-spin counter alone stops.
+    bool stopsOnlyManualSpins = false;
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.
@@ -42,6 +47,8 @@ private:
     Ref<GameAudio> audio;
     Ref<SlotManager> slotManager;
     Twin<Button> autoSpinButton, WheelStartButton;
+    /// Until they get their `ButtonHoverScaler`.
+    std::vector<Ref<Button>> hoverScaled;
     /// While the start button is shown, whether it can be pressed.
     std::optional<bool> start;
     float rapidStopCooldown;

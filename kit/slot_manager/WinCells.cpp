@@ -39,7 +39,8 @@ void WinCells::RestartFrame(Cell cell) const {
     if (frame.GetNode().IsActiveSelf()) frame.PlayAgain();
 }
 
-void WinCells::Play(Cell cell, const Sprite& sprite, float scale, std::string_view sequence, bool loop) const {
+void WinCells::Play(Cell cell, const Sprite& sprite, float scale, std::string_view sequence, bool loop,
+                    std::optional<float> animationSpeed) const {
     ImageAnimation& animation = Animation(cell);
     Image& image = Picture(cell);
     image.SetSprite(sprite);
@@ -47,6 +48,10 @@ void WinCells::Play(Cell cell, const Sprite& sprite, float scale, std::string_vi
     image.GetNode().SetScale(scale);
     animation.StopAnimation();
     animation.SetSequence(sequence);
+    if (animationSpeed) {
+        animation.useDynamicFramerate = false;
+        animation.AnimationSpeed = *animationSpeed;
+    }
     animation.doLoopAnimation = loop;
     PlayFrames(animation);
 }

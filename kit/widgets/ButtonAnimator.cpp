@@ -31,12 +31,13 @@ void ButtonAnimator::OnPointerExit(const PointerEvent&) {
 }
 
 void ButtonAnimator::OnPointerDown(const PointerEvent&) {
+    if (!scaling.followsPress) return;
     if (!originalScale || !GetNode().Require<Button>().AcceptsInput()) return;
     ScaleTo(scaling.pressed * (scaling.relative ? *originalScale : 1));
 }
 
 void ButtonAnimator::OnPointerUp(const PointerEvent& event) {
-    if (!originalScale) return;
+    if (!originalScale || !scaling.followsPress) return;
     Node& node = GetNode();
     const Vec2 point = node.ToLocal(event.position);
     const bool inMargin =

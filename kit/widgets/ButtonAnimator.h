@@ -14,6 +14,8 @@ struct PressScaling {
     /// A button that takes no input keeps its scale as the pointer comes and goes.
     bool hoversOnlyWhenInteractable = false;
     float duration = 0.2f;
+    /// Without it a press and its release leave the scale to the pointer's coming and going.
+    bool followsPress = true;
 };
 
 /// Shrinks the button on its node while it is pressed, in place of the button's own slight swell.

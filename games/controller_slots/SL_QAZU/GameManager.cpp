@@ -51,6 +51,8 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .betAsMoney = false,
+                               .debitEndsAsNumber = true,
                                .debitSeconds = 0.4f,
                                .moneyDecimals = 3,
                                .takesLaterInit = false}),
@@ -79,6 +81,7 @@ void Slot_Manager::InitGame(const Json& given) {
 void Slot_Manager::ShowBet() {
     Controller::GameManager::ShowBet();
     face->InitUI(init.uiData.paylines.symbols, features.freeSpin, LineBet());
+    face->SetLineCount(int(init.gameData.lines.size()));
     if (!state->isSpinning)
         face->SetSpinInfo(fmt::format("Total lines: {0} x Bet per line: {1} = Total bet: {2}",
                                       init.gameData.lines.size(), FormatNumber(LineBet()),

@@ -15,6 +15,7 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
     self.reeelBg = reelFrame;
     self.spinInfoText = Text(board, "SpinInfo", {.at = {0, -360}, .size = {1100, 44}, .fontSize = 30});
 
+    self.totalLineText = Readout(board, "Lines", {.at = {-700, 285}, .size = {200, 100}, .caption = "LINES"});
     Node& lamps = board.AddChild("Lamps", {.at = {700, -10}});
     self.freeSpinCounterObject = lamps;
     Text(lamps, "Caption", {.at = {0, 320}, .size = {200, 40}, .text = "Cascades", .fontSize = 26});

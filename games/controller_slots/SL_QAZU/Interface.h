@@ -14,6 +14,8 @@ public:
 
     void InitUI(const std::vector<Symbol>& symbols, const FreeSpinRule& rule, double lineBet);
     void SetSpinInfo(const std::string& text) const { spinInfoText->SetText(text); }
+    /// The count of pay lines beside the reels, beside the bet of the bar.
+    void SetLineCount(int lines) const { totalLineText->SetText(std::to_string(lines)); }
     /// A negative count puts every lamp out; during free spins nothing changes.
     void SetFreeSpinCount(int count, bool isFreeSpin) const;
     void SetFreeSpinUI() const;
@@ -31,7 +33,7 @@ public:
 
 private:
     Ref<Node> winPopUpObject, freeSpinObject, freeSpinCounterObject, paytable;
-    Ref<Label> winTitle, winAmountText, freeSpinText, wildText, jackPotText, freeSpinDetails;
+    Ref<Label> totalLineText, winTitle, winAmountText, freeSpinText, wildText, jackPotText, freeSpinDetails;
     std::vector<Ref<Label>> SymbolsText, freeSpinCounters;
     std::vector<Ref<Node>> freeSpincounts;
     Ref<Image> bg, reeelBg;

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
+#include "kit/ack_slot/Settings.h"
 
 namespace Platform::Games::SL_QAZU {
 
@@ -26,6 +27,9 @@ void BuildScene(Node& root) {
     Payline_controller& paylines = Payline_controller::Build(board, {});
     UFO_controller& saucers = UFO_controller::Build(*cabinet.board);
     Interface& face = Interface::Build(cabinet, reels.ReelFrame());
+    // The settings go with the bar's controls, off while the symbols fall.
+    Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,
+                         {.closeColor = Rgb(0x134e4a), .lockedWith = cabinet.hud.paytable_Button});
     root.Add<Slot_Manager>(cabinet, reels, saucers, paylines, face);
 }
 

@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { toggles } from "../../../kit/ack_slot/assets.mjs";
 import { keyed } from "../../../kit/slot_controller/assets.mjs";
 
 /** A round lamp of a cascade, lit or dark. */
@@ -50,6 +51,8 @@ export default {
     frame: art.frame({ style: "neon", size: [1160, 670], columns: 5 }),
     "frame-free": art.frame({ style: "neon", color: "#f0abfc", size: [1160, 670], columns: 5 }),
     "win-box": art.winBox({ color: "#a7f3d0" }),
+    card: art.frame({ style: "neon", color: "#5eead4" }),
+    ...toggles({ on: "#0d9488", off: "#312e81", knob: "#ccfbf1" }),
     ufo: art.emoji("flying-saucer"),
     planet: art.emoji("ringed-planet"),
     "lamp-on": lamp(true),

@@ -1,13 +1,18 @@
-import { logged, near, open, played, spin, timesOf, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  logged,
+  loggedResult,
+  near,
+  nearEach,
+  open,
+  played,
+  spin,
+  timesOf,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const info = (game) => game.text("SpinInfo");
-/** The last result, as the client logged it. */
-const lastAnswer = (game) =>
-  JSON.parse(
-    game.log.findLast(({ text }) => text.includes('"ResultData"') && text.includes("{")).text.replace(/^[^{]*/, ""),
-  );
 const lampsLit = async (game) => {
   const lit = [];
   for (let lamp = 0; lamp < 5; lamp++) if (await game.visible(`Lamp${lamp}/On`)) lit.push(lamp);
@@ -60,14 +65,14 @@ test("the link answers each true socket state with AUTH, takes the first init on
   assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.1 = Total bet: 2");
   await game.tap("BetPlus");
   assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.2 = Total bet: 4");
-  assert.equal(await game.text("TotalBet/Value"), "4.000");
+  assert.equal(await game.text("TotalBet/Value"), "4");
   game.server.push("game:init", {
     id: "initData",
     gameData: { bets: [7], lines: [[1, 1, 1, 1, 1]] },
     player: { balance: 5 },
   });
   await game.frames(3);
-  assert.equal(await game.text("TotalBet/Value"), "4.000", "a later init is ignored");
+  assert.equal(await game.text("TotalBet/Value"), "4", "a later init is ignored");
 
   await spin(game, "loss");
   await game.frames(2);
@@ -79,8 +84,8 @@ test("the link answers each true socket state with AUTH, takes the first init on
   assert.equal(game.entered.length, 1);
 
   for (const [taps, total] of [
-    [1, "2.000"],
-    [1, "40.000"],
+    [1, "2"],
+    [1, "40"],
   ]) {
     for (let tap = 0; tap < taps; tap++) await game.tap("BetMinus");
     assert.equal(await game.text("TotalBet/Value"), total, "the bet wraps from the first step to the last");
@@ -91,7 +96,7 @@ test("each cascade shows its lines, shoots, blasts, refills from the server's sy
   const game = await open(t, "SL_QAZU");
   await spin(game, "three cascades");
   await untilResult(game);
-  const answer = lastAnswer(game);
+  const answer = loggedResult(game);
   const { cascades, totalWin } = answer.payload;
   assert.equal(cascades.length, 3);
 
@@ -121,7 +126,7 @@ test("a cascade of wilds alone is blasted and refilled without lasers or beams",
   const game = await open(t, "SL_QAZU");
   await spin(game, "all-wild cascade");
   await untilResult(game);
-  const answer = lastAnswer(game);
+  const answer = loggedResult(game);
   const onlyWilds = answer.payload.cascades[0].winnings.every(({ symbolsToEmit }) =>
     symbolsToEmit.every((place) => {
       const [row, col] = place.split(",").map(Number);
@@ -161,7 +166,7 @@ test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 
 
   await spin(game, "jackpot");
   await untilResult(game);
-  const { jackpotWin } = lastAnswer(game).payload;
+  const { jackpotWin } = loggedResult(game).payload;
   await game.untilVisible("WinPopup");
   assert.equal(await game.text("WinPopup/Title"), "Jackpot");
   await game.step(2.2);
@@ -268,4 +273,165 @@ test("the paytable pays by the bet per line and tells the rules of the wild, the
   );
   assert.deepEqual(await game.texts("Lamps/Counter0"), ["4"]);
   await game.tap("PaytablePopup/Close");
+});
+
+test("the bets read as plain numbers, and the stake counts down in 0.4 s to what is left", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  assert.deepEqual(
+    await Promise.all(["TotalBet", "LineBet", "Lines", "Balance", "Win"].map((name) => game.text(`${name}/Value`))),
+    ["2", "0.1", "20", "100.000", "0.000"],
+  );
+  await spin(game, "loss");
+  await game.step(0.2);
+  const halfway = await game.text("Balance/Value");
+  assert.match(halfway, /^9\d\.\d{3}$/);
+  assert.ok(Number(halfway) > 98 && Number(halfway) < 100, halfway);
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "98");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "98.000");
+});
+
+test("outside auto spin a cascade's lines show together for 0.7 s, then each alone for 0.4 s; in auto spin only together", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  for (const auto of [false, true]) {
+    game.server.force("one cascade");
+    if (auto) await game.tap("Auto");
+    else await game.tap("Spin");
+    await untilResult(game);
+    const line = `Paylines/Line${loggedResult(game).payload.cascades[0].winnings[0].lineIndex}`;
+    await game.untilVisible(line, { within: 10 });
+    near(await game.timeUntil(async () => !(await game.visible(line))), 0.7, 0.04);
+    if (auto) {
+      const shots = played(game, "shoot").length;
+      await game.until(() => played(game, "shoot").length > shots, { every: 0 });
+      assert.equal(await game.visible(line), false, "no line on its own");
+      await game.tap("AutoStop");
+    } else {
+      near(await game.timeUntil(() => game.visible(line)), 0.1, 0.04);
+      near(await game.timeUntil(async () => !(await game.visible(line))), 0.4, 0.04);
+    }
+    await game.rest();
+  }
+});
+
+test("a cascade of a free play tells how many are left and what it won", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  game.server.force("one cascade");
+  for (let play = 0; play < 9; play++) game.server.force("loss");
+  const requests = game.server.requests.length;
+  await game.until(() => game.server.requests.length > requests, { every: 0 });
+  await game.frames(1);
+  const won = loggedResult(game).payload.cascades[0].currentCascadeWin;
+  const seen = new Set();
+  while (game.server.requests.length === requests + 1) {
+    seen.add(await info(game));
+    await game.step(0.05);
+  }
+  assert.ok(seen.has(`free spin left 9 You Won ${won} `), [...seen].join(" | "));
+  await game.rest();
+  assert.ok(
+    (await game.send("playing")).some(({ clip }) => clip === "fp"),
+    "the music of the free plays stays on",
+  );
+});
+
+test("the saucers bob in turn, and a beam reaches down to each winning wild", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const heights = async () =>
+    Promise.all([0, 1].map(async (saucer) => (await game.node(`Saucers/Saucer${saucer}`)).position.y));
+  const [even, odd] = await heights();
+  await game.step(0.5);
+  const [evenLater, oddLater] = await heights();
+  assert.ok(even > odd && evenLater < even && oddLater > odd, `${[even, odd, evenLater, oddLater]}`);
+
+  game.server.force({
+    grid: [
+      [12, 3, 3, 0, 1],
+      [5, 6, 7, 8, 9],
+      [12, 4, 4, 2, 6],
+    ],
+    cascades: 1,
+  });
+  await game.tap("Spin");
+  // The wild at the top stands on two winning lines, and gets a beam for each.
+  await game.until(async () => (await game.nodes("Saucers/Beam")).length > 0, { every: 0, within: 20 });
+  const scales = (await game.nodes("Saucers/Beam")).map(({ scale }) => scale.y).sort();
+  nearEach(scales, [1, 1, 2.5], 0.01);
+  await game.rest();
+});
+
+test("a balance that falls below the bet opens the low-balance popup", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  game.server.syncBalance(1);
+  await game.frames(3);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(await game.text("Balance/Value"), "1.000");
+});
+
+test("the settings switch the music and the other sounds apart", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const heard = async (clip) => (await game.send("playing")).some((sound) => sound.clip === clip && sound.volume > 0);
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Music");
+  assert.equal((await game.node("SettingsPopup/Music")).sprite, "toggle-off");
+  assert.equal(await heard("bg"), false);
+  await game.tap("SettingsPopup/Sound");
+  await game.tap("SettingsPopup/Music");
+  await game.tap("SettingsPopup/Close");
+  assert.ok(await heard("bg"));
+  await spin(game, "one cascade");
+  await game.step(0.3);
+  assert.equal(await game.tappable("Settings"), false, "the settings wait for the spin to end");
+  await game.rest();
+  assert.ok(await game.tappable("Settings"));
+  assert.equal(played(game, "shoot").length, 1, "the shot is heard, though muted");
+  assert.ok(
+    (await game.send("playing")).every(({ clip, volume }) => clip === "bg" || volume === 0),
+    "only the music",
+  );
+});
+
+test("free plays won during free plays replace the count that is left", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  const requests = game.server.requests.length;
+  game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(() => game.server.requests.length === requests + 2, { within: 60 });
+  await game.untilVisible("FreeSpinPopup");
+  assert.equal(await game.text("FreeSpinPopup/Text"), "You are awarded 10 free plays.");
+  await game.rest();
+  assert.equal(game.server.requests.length, requests + 2 + 10);
+  assert.equal((await game.node("Background")).sprite, "backdrop");
+  await game.checkBalance();
+});
+
+test("the host's word of lost focus mutes the game until focus is back", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const heard = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  assert.ok(await heard());
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(2);
+  assert.equal(await heard(), false);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.ok(await heard());
+});
+
+test("a winning line alone frames as many symbols as it won", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "one cascade");
+  await untilResult(game);
+  const [first] = loggedResult(game).payload.cascades[0].winnings;
+  const line = `Paylines/Line${first.lineIndex}`;
+  await game.untilVisible(line, { within: 10 });
+  await game.until(async () => !(await game.visible(line)), { every: 0 });
+  await game.until(() => game.visible(line), { every: 0 });
+  const framed = (await game.nodes("Reels/Border")).filter((border) => border.visible);
+  assert.equal(framed.length, first.symbolsToEmit.length);
+  await game.rest();
 });

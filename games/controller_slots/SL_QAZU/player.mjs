@@ -5,5 +5,8 @@ export default {
   decimals: 3,
   prompts: [],
   soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tap("Auto") },
-  panels: { paytable: { open: "Info", close: "PaytablePopup/Close" } },
+  panels: {
+    settings: { open: "Settings", close: "SettingsPopup/Close" },
+    paytable: { open: "Info", close: "PaytablePopup/Close" },
+  },
 };

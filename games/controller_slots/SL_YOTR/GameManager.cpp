@@ -12,6 +12,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
@@ -67,7 +68,7 @@ void GameManager::ShowBet() {
     paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
     // Each bet is listed as what a spin stakes on all the lines.
     std::vector<std::string> totals;
-    for (const double bet : init.gameData.bets) totals.push_back(FormatMoney(bet * double(init.gameData.lines.size())));
+    for (const double bet : init.gameData.bets) totals.push_back(FormatBet(bet * double(init.gameData.lines.size())));
     gamble.betPerLineDropDown->SetOptions(std::move(totals));
     gamble.betPerLineDropDown->SetValueWithoutNotify(BetIndex());
 }
@@ -107,12 +108,18 @@ void GameManager::ResetWinAnimation() {
     slotManager->StopIconAnimation();
     hud.playerCurrentWinning->SetText("0.000");
     OfferGamble(false);
-    SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {}", freeSpinCount) : "Press Spin to Play");
+    SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {0}", freeSpinCount) : "Press Spin to Play");
 }
 
 void GameManager::StopLineShow() {
     iterativeRoutine.Stop();
     iterativeRoutine = {};
+}
+
+Routine GameManager::BeforeLanding() {
+    // Once every reel runs the state says nothing more, except how many free spins are left.
+    if (!state->isFreeSpin) SetGameState("");
+    co_return;
 }
 
 Routine GameManager::OnSpinEnd() {
@@ -125,7 +132,6 @@ Routine GameManager::OnSpinEnd() {
     const Payload& payload = result.payload;
     const FreeSpin& freeSpin = result.features.freeSpin;
     const std::vector<std::string>& bats = result.features.bats.positions;
-    if (!state->isFreeSpin) SetGameState("");
 
     if (state->isFreeSpin) {
         co_await Wait(1);

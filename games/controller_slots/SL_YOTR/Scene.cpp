@@ -22,7 +22,8 @@ void BuildScene(Node& root) {
     WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
     AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
-    Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio);
+    // The settings go with the bar's controls, off while the reels turn.
+    Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio, {.lockedWith = cabinet.hud.paytable_Button});
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
                           std::move(autoSpin));

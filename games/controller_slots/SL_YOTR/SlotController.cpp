@@ -5,6 +5,9 @@ namespace Platform::Games::SL_YOTR {
 constexpr Vec2 cell{224, 212};
 constexpr int reelCount = 5;
 constexpr float restY = 0;
+/// How long a reel takes to fall into place, and in turbo.
+constexpr float landingSeconds = 0.25f;
+constexpr float turboLandingSeconds = 0.125f;
 
 static float ReelX(int reel) { return (float(reel) - 2) * cell.x; }
 static float RowY(int row) { return (1 - float(row)) * cell.y; }
@@ -100,7 +103,10 @@ Routine SlotController::StopSpin() {
             audio->Play("glow");
             co_await Wait(waits.beforeFifth);
         }
-        strips[reel]->StopTweening(restY);
+        // A stopped spin drops each reel in place; turbo lands it in half the time.
+        strips[reel]->StopTweening(restY, state->immediateStop ? 0.0f
+                                          : state->turboMode   ? turboLandingSeconds
+                                                               : landingSeconds);
         audio->Stop("glow");
         audio->Play(options.landingSound);
         if (!state->immediateStop) co_await Wait(state->turboMode ? options.turboStagger : options.stagger);

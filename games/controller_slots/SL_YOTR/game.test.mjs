@@ -1,9 +1,18 @@
-import { logged, near, nearEach, open, played, spin, untilResult } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  logged,
+  loggedResult,
+  near,
+  nearEach,
+  open,
+  played,
+  spin,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
+import { payLines } from "../../../server/rules/index.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
-const lastAnswer = (game) => game.server.session.lastAnswer;
 
 test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
   const game = await open(t, "SL_YOTR");
@@ -25,9 +34,10 @@ test("the link answers each true socket state with AUTH, and enters the game onc
     player: { balance: 50 },
   });
   await game.frames(3);
-  assert.equal(await game.text("TotalBet/Value"), "0.100");
+  assert.equal(await game.text("TotalBet/Value"), "0.1");
   assert.equal(await game.shownBalance(), 50);
   assert.ok(await game.tappable("Spin"));
+  assert.equal(game.entered.length, 1, "a second init does not enter the game again");
 });
 
 test("unanswered pings warn at the third and give the link up at the fifth; the exit waits half a second", async (t) => {
@@ -90,11 +100,11 @@ test("a minute out of focus closes the link, whether it is noticed then or on re
 test("a spin sends all six keys, counts the stake down, and lands the reels a quarter second apart", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.tap("MaxBet");
-  assert.equal(await game.text("TotalBet/Value"), "50.000");
+  assert.equal(await game.text("TotalBet/Value"), "50");
   await game.tap("BetPlus");
   await game.tap("BetPlus");
   await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "5.000", "the bet wraps to the first");
+  assert.equal(await game.text("TotalBet/Value"), "5", "the bet wraps to the first");
   await spin(game, "loss");
   assert.equal(await state(game), "Press Spin to Play");
   await game.step(0.4);
@@ -103,8 +113,11 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   assert.equal(game.server.requests.length, 0);
   const halfway = await game.shownBalance();
   assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
+  assert.match(await game.text("Balance/Value"), /^\d+\.\d{3}$/);
   near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
   near(played(game, "reelspin")[0], game.time, 0.05);
+  await game.frames(2);
+  assert.equal(await state(game), "", "the state clears once every reel runs");
   await game.rest();
   assert.ok(
     logged(
@@ -214,6 +227,8 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   const game = await open(t, "SL_YOTR");
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinPopup");
+  // The pair shakes for a second, bursts, and is marked a second before the count shows.
+  near(game.time - played(game, "shake")[0], 1 + 0.15 + 1, 0.08);
   assert.equal(await game.text("FreeSpinPopup/Count"), "8");
   assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
   assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");
@@ -229,6 +244,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   assert.equal(game.server.balance, balance, "free spins are not staked, and these win nothing");
   assert.ok(await game.visible("Markers/Red2"));
   assert.ok(await game.visible("Blood"), "the cell beside a pair splashes");
+  await game.untilVisible("Reels/Wild", { within: 2 });
   await game.rest();
   assert.equal(game.server.requests.length, paid + 13);
   assert.equal(await game.visible("Markers/Red2"), false);
@@ -276,19 +292,20 @@ test("auto spin stopped during free spins does not take up again after them", as
 test("the bet list beside the reels offers each bet as its total, and a choice is what the next spin stakes", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.tap("BetList");
-  assert.deepEqual(await game.texts("DropdownList"), ["1.000", "2.000", "5.000", "10.000", "20.000", "50.000"]);
+  assert.deepEqual(await game.texts("DropdownList"), ["1", "2", "5", "10", "20", "50"]);
   await game.tap("DropdownList/Option2");
-  assert.equal(await game.text("TotalBet/Value"), "5.000");
-  assert.equal(await game.text("LineBet/Value"), "0.250");
+  assert.equal(await game.text("TotalBet/Value"), "5");
+  assert.equal(await game.text("LineBet/Value"), "0.25");
   await game.tap("Auto");
   assert.equal(await game.text("AutoSpinPopup/Cost"), "75", "fifteen spins at the chosen bet");
   await game.tap("AutoSpinPopup/Close");
   await game.tap("MaxBet");
-  assert.equal(await game.text("BetList/Label"), "50.000", "the list follows the bet");
+  assert.equal(await game.text("BetList/Label"), "50", "the list follows the bet");
   await game.tap("BetList");
   await game.tap("DropdownList/Option2");
   await spin(game, "loss");
   assert.equal(await game.tappable("BetList"), false, "no change of bet while the reels turn");
+  assert.equal(await game.tappable("Settings"), false, "nor of the settings");
   await game.rest();
   assert.equal(game.server.requests.at(-1).payload.betIndex, 2);
   await game.checkBalance();
@@ -407,4 +424,208 @@ test("bats burst out of the reels even without a win, and no win popup opens", a
   assert.equal(popup, false);
   assert.equal(await state(game), "better luck next time");
   await game.checkBalance();
+});
+
+test("the paytable pays by the line bet: five, four and three of a symbol, the wild from three, the bats by count", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("BetPlus");
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x 1 \n4x 0.4 \n3x 0.1 \n");
+  await game.tap("Paytable/Right");
+  assert.equal(await game.text("Paytable/Wild/Value"), "3x - 2 \n4x - 8 \n5x - 25 \n");
+  assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX4\tX3\t\n6\t2\t0.5\t");
+});
+
+test("the bets read as plain numbers beside a balance and a win of three decimals", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  assert.deepEqual(
+    await Promise.all(["TotalBet", "LineBet", "Balance", "Win"].map((name) => game.text(`${name}/Value`))),
+    ["1", "0.05", "100.000", "0.000"],
+  );
+});
+
+test("a win of exactly ten total bets is big, just below it is not, and the state tells the win in three decimals", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const [win, big] of [
+    [9.99, false],
+    [10, true],
+    [12.5, true],
+  ]) {
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = win) });
+    await spin(game, "line win");
+    await game.untilVisible("WinPopup");
+    assert.equal(await game.visible("WinPopup/Big"), big, `${win}`);
+    await game.until(async () => (await game.text("WinPopup/Amount")) === win.toFixed(3));
+    await game.untilHidden("WinPopup");
+    assert.equal(await state(game), `you Won: ${win.toFixed(3)} `);
+    assert.equal((await game.node("WinPopup/Amount")).text, "0");
+    await game.rest();
+  }
+});
+
+test("each line shows for 1.5 s with its amount beside the row that it crosses on the third reel", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const lines = payLines(20);
+  await spin(game, "line win");
+  await untilResult(game);
+  const [first] = loggedResult(game).payload.lineWins;
+  const plate = `LineWin${lines[first.lineIndex][2]}`;
+  await game.untilVisible(plate, { within: 20 });
+  assert.equal(await game.text(`${plate}/Value`), first.lineWin.toFixed(3));
+  near(await game.timeUntil(async () => !(await game.visible(plate))), 1.5, 0.05);
+});
+
+test("free spins tell how many are left, show no stop button and tease with no border", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  await game.untilHidden("FreeSpinPopup");
+  const seen = new Set();
+  let border = false;
+  let stop = false;
+  while (game.server.requests.length < 1 + 8) {
+    seen.add(await state(game));
+    border ||= (await game.visible("RedBorder")) || (await game.visible("BlueBorder"));
+    stop ||= await game.visible("Stop");
+    await game.step(0.1);
+  }
+  await game.rest();
+  for (let left = 7; left >= 0; left--) assert.ok(seen.has(`Free Spins Remaining: ${left}`), `${left} left`);
+  assert.equal(border, false, "the vampire held on the second reel holds up no reel");
+  assert.equal(stop, false);
+});
+
+test("the stop button lands every reel at once", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "vampire tease");
+  await game.step(0.15);
+  await game.tap("Stop");
+  const before = played(game, "reelstop").length;
+  await game.rest();
+  const landings = played(game, "reelstop").slice(before);
+  assert.equal(landings.length, 5);
+  assert.ok(
+    landings.every((time) => time - landings[0] < 0.02),
+    `${landings}`,
+  );
+  assert.equal(played(game, "glow").length, 0, "nor does the vampire hold the third");
+});
+
+test("in turbo the coin rests half a second after the answer", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  await game.tap("TurboOff");
+  await game.tap("Double");
+  game.server.force("coin lands wrong");
+  await game.tap("Gamble/Card/Tail");
+  near(await game.timeUntil(async () => (await game.text("Gamble/Card/Bank/Value")) === "0.0000"), 1, 0.1);
+  await game.untilHidden("Gamble");
+});
+
+test("the count of auto spins goes round from 1 to 1000", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("Auto");
+  for (let tap = 0; tap < 14; tap++) await game.tap("AutoSpinPopup/Down");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "1");
+  await game.tap("AutoSpinPopup/Down");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "1000");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "1000");
+  await game.tap("AutoSpinPopup/Up");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "1");
+});
+
+test("a balance of exactly the bet spins, less opens the low-balance popup and sends nothing", async (t) => {
+  const game = await launch(t, "SL_YOTR", { before: (server) => (server.balance = 1) });
+  await game.play("loss");
+  assert.equal(game.server.requests.length, 1);
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(game.server.requests.length, 1);
+});
+
+test("a vampire, a bat and a human glow as they land", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "vampire tease");
+  await game.untilVisible("RedBorder");
+  assert.ok(await game.visible("Reels/Glow"));
+  await game.rest();
+});
+
+test("a vampire and a human in one row hold the third reel in red, and the fifth not at all", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const before = played(game, "reelstop").length;
+  game.server.force({
+    grid: [
+      [0, 5, 10, 1, 6],
+      [1, 12, 9, 14, 7],
+      [3, 4, 0, 8, 2],
+    ],
+  });
+  await game.tap("Spin");
+  await game.untilVisible("RedBorder");
+  let blue = false;
+  while (played(game, "reelstop").length < before + 5) {
+    blue ||= await game.visible("BlueBorder");
+    await game.step(0.05);
+  }
+  assert.equal(blue, false);
+  const stops = played(game, "reelstop").slice(before);
+  near(stops[4] - stops[3], 0.25, 0.05);
+  await game.rest();
+});
+
+test("a pong after the warning closes the reconnecting popup at the next ping", async (t) => {
+  const game = await launch(t, "SL_YOTR", {
+    before: (server) => server.fault("game:ping", { silence: true, times: 3 }),
+  });
+  await game.untilVisible("ReconnectPopup");
+  near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup"))), 2, 0.1);
+  await game.step(12);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+});
+
+test("a line shown under the pointer goes with the pointer, and the winning lines stay", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.tap("TurboOff");
+  await game.play("line win");
+  const won = loggedResult(game).payload.lineWins.map(({ lineIndex }) => lineIndex);
+  const drawn = async () => Promise.all(won.map((line) => game.visible(`Paylines/Line${line}`)));
+  assert.ok((await drawn()).every(Boolean), "every winning line stays drawn");
+  let button = 0;
+  while (won.includes(Number(await game.text(`Reels/Line${button}/Number`)) - 1)) button++;
+  const hovered = `Paylines/Line${Number(await game.text(`Reels/Line${button}/Number`)) - 1}`;
+  await game.hover(`Reels/Line${button}`);
+  await game.frames(2);
+  assert.ok(await game.visible(hovered));
+  await game.hover("Info");
+  await game.frames(2);
+  assert.equal(await game.visible(hovered), false);
+  assert.ok((await drawn()).every(Boolean), "and the winning lines stay");
+});
+
+test("a reel lands in a quarter second, in an eighth in turbo, and drops in place at the stop button", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const heightOf = async (reel) => (await game.node(`Reels/Strips/Reel${reel}/Strip`)).position.y;
+  for (const [turbo, landing] of [
+    [false, 0.25],
+    [true, 0.125],
+  ]) {
+    if (turbo) await game.tap("TurboOff");
+    const before = played(game, "reelstop").length;
+    await spin(game, "loss");
+    await game.until(() => played(game, "reelstop").length > before, { every: 0 });
+    assert.ok((await heightOf(0)) > 1, "it falls into place");
+    near(await game.timeUntil(async () => Math.abs(await heightOf(0)) < 0.5), landing, 0.04);
+    await game.rest();
+  }
+  await game.tap("TurboOn");
+  await spin(game, "loss");
+  await game.step(0.15);
+  await game.tap("Stop");
+  const before = played(game, "reelstop").length;
+  await game.until(() => played(game, "reelstop").length > before, { every: 0 });
+  await game.frames(2);
+  for (let reel = 0; reel < 5; reel++) assert.ok(Math.abs(await heightOf(reel)) < 0.5, `reel ${reel} rests`);
+  await game.rest();
 });

@@ -1,9 +1,17 @@
+import { pictureMoments } from "../../../kit/line_slot/player.mjs";
 import { controllerPlayer, pagedPaytable } from "../../../kit/slot_controller/player.mjs";
 
 export default {
   ...controllerPlayer,
   decimals: 3,
   prompts: [],
+  // Free spins are pictured as they are won, before the first free spin's win covers them, and a tease while its
+  // border holds the reel.
+  assist: pictureMoments({
+    "free spins": [(game) => game.visible("FreeSpinPopup"), 0.4],
+    "red tease": [(game) => game.visible("RedBorder"), 0.5],
+    "blue tease": [(game) => game.visible("BlueBorder"), 0.5],
+  }),
   soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Start") },
   panels: {
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },

@@ -48,12 +48,18 @@ void PaytableTexts::AddRow(Node& grid, Row row, std::string caption) {
     rows.push_back(std::move(row));
 }
 
+double PaytableTexts::PinballPayout(double totalBet) { return totalBet * pinballTotalBets; }
+
+double PaytableTexts::DoubleSevenPayout(double totalBet, const RomixFeatures& features) {
+    return doubleSevenLineBets * totalBet / (features.baseCoinValue > 0 ? features.baseCoinValue : 1);
+}
+
 void PaytableTexts::SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features) {
     const double base = features.baseCoinValue > 0 ? features.baseCoinValue : 1;
-    pinballPayout->SetText(TwoDecimals(totalBet * pinballTotalBets));
+    pinballPayout->SetText(TwoDecimals(PinballPayout(totalBet)));
     for (Row& row : rows) {
         if (row.lineBets > 0) {
-            row.amount->SetText(TwoDecimals(row.lineBets * totalBet / base));
+            row.amount->SetText(TwoDecimals(DoubleSevenPayout(totalBet, features)));
         } else if (row.symbol >= 0) {
             // The last of a repeated id counts.
             for (auto each = symbols.rbegin(); each != symbols.rend(); ++each) {

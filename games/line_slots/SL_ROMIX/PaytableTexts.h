@@ -13,6 +13,11 @@ public:
     /// Symbol pays are the payout times the total bet; the double sevens and the mixes are in line bets.
     void SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features);
 
+    /// The most that the pinball bonus pays: 500 total bets.
+    static double PinballPayout(double totalBet);
+    /// Three double sevens: 2000 line bets.
+    static double DoubleSevenPayout(double totalBet, const RomixFeatures& features);
+
 private:
     struct Row {
         std::vector<int> pictures;

@@ -31,7 +31,7 @@ const std::array<Vec2, 9> ufoPlaces{Vec2{-420, 170}, {-150, 230}, {120, 170},   
 constexpr int chuteCount = 5;
 
 Image& Lamp(Node& parent, std::string name, Vec2 at) {
-    return Picture(parent, std::move(name), {.at = at, .size = {44, 44}, .sprite = "lamp-dark"});
+    return Picture(parent, std::move(name), {.at = at, .size = {60, 60}, .sprite = "lamp-dark"});
 }
 
 /// Rounds halves to the even neighbour, as the trail's width does.
@@ -39,11 +39,13 @@ int RoundHalfEven(float value) { return int(std::nearbyint(value)); }
 
 } // namespace
 
-PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Session& session, GameAudio& audio,
-                                  UIManager& ui) {
+PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Node& baseGameUI, Session& session,
+                                  GameAudio& audio, UIManager& ui) {
     Node& holder = Group(features, "Pinball");
     PinballBoard& board = holder.Add<PinballBoard>(session, audio, ui);
     board.gameContent = gameContent;
+    board.baseGameUI = baseGameUI;
+    baseGameUI.GetOrAdd<CanvasGroup>();
     // The board comes down with a night sky of its own, which covers the base game's bar while it plays.
     Node& special = Group(holder, "PinballBoard", {Anchor::Center, {0, scrollDistance}, {1920, 1080}});
     Panel(special, "Sky", {.size = {4200, 1400}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
@@ -250,19 +252,29 @@ void PinballBoard::SetOuterLight(int index, bool lit) {
     else outerPath[index]->SetSprite(lit ? "lamp-lit" : "lamp-dark");
 }
 
+// The base game's controls fade and let go of the pointer, the reels and the board scroll together, and the board's
+// lights come up: 1.8 s.
 Routine PinballBoard::TransitionToBonus() {
     Node& board = *pinballSpecialUI;
     board.SetActive(true);
     board.SetLocalPosition({0, scrollDistance});
+    CanvasGroup& controls = baseGameUI->GetOrAdd<CanvasGroup>();
+    co_await Tweens::Fade(controls, 0, fadeDuration);
+    controls.interactable = controls.blocksRaycasts = false;
     Tweens::MoveY(*gameContent, -scrollDistance, scrollDuration).SetEase(Ease::InOutCubic);
     co_await Tweens::MoveY(board, 0, scrollDuration).SetEase(Ease::InOutCubic);
     co_await Wait(fadeDuration);
 }
 
+// The same way back, in reverse: 1.8 s.
 Routine PinballBoard::TransitionFromBonus() {
     Node& board = *pinballSpecialUI;
+    co_await Wait(fadeDuration);
     Tweens::MoveY(*gameContent, 0, scrollDuration).SetEase(Ease::InOutCubic);
     co_await Tweens::MoveY(board, scrollDistance, scrollDuration).SetEase(Ease::InOutCubic);
+    CanvasGroup& controls = baseGameUI->GetOrAdd<CanvasGroup>();
+    controls.interactable = controls.blocksRaycasts = true;
+    co_await Tweens::Fade(controls, 1, fadeDuration);
     board.SetActive(false);
 }
 

@@ -43,7 +43,10 @@ struct BonusStart {
 /// board only draws which UFO carries which prize, and the ball's route.
 class PinballBoard : public Component {
 public:
-    static PinballBoard& Build(Node& features, Node& gameContent, Session& session, GameAudio& audio, UIManager& ui);
+    /// `gameContent` scrolls away under the board; `baseGameUI`, the base game's controls, fades out before and back
+    /// after.
+    static PinballBoard& Build(Node& features, Node& gameContent, Node& baseGameUI, Session& session, GameAudio& audio,
+                               UIManager& ui);
     PinballBoard(Session& session, GameAudio& audio, UIManager& ui);
 
     /// Ends once the board has gone; `TotalBonusWin` then gives the bonus's total.
@@ -76,7 +79,7 @@ private:
     Ref<Session> session;
     Ref<GameAudio> audio;
     Ref<UIManager> ui;
-    Ref<Node> gameContent, pinballSpecialUI, bonusStartGroup, bonusTriggeredText, bonusWinTotal;
+    Ref<Node> gameContent, baseGameUI, pinballSpecialUI, bonusStartGroup, bonusTriggeredText, bonusWinTotal;
     Ref<Button> bonusStartButton, shootButton;
     Ref<Label> shotsAmount, bonusWinAmount, totalBetAmount;
     SpriteDigits bonusWinTotalAmount;

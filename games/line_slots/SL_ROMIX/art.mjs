@@ -6,17 +6,17 @@ const { pen } = art;
 /** The cells of the three reels: an edge row, the three rows that pay, an edge row. */
 export const cell = [280, 140];
 
-/** A lamp of the board's light paths, dark or lit. */
+/** A lamp of the board's light paths, dark or lit: the lit one is the ball, big enough to follow. */
 const lamp = (lit) =>
   art.svg(64, () => [
-    lit && pen.circle(32, 32, 30, { fill: pen.radial(["#fff7c2cc", "#ffb14a55", "#ff6a0000"]) }),
+    lit && pen.circle(32, 32, 32, { fill: pen.radial(["#fff7c2ff", "#ffb14a99", "#ff6a0000"]) }),
     lit
-      ? pen.circle(32, 32, 16, {
+      ? pen.circle(32, 32, 22, {
           fill: pen.radial(["#ffffff", "#ffe066", "#ff9a1f"], { cx: 0.4, cy: 0.35 }),
           stroke: "#fff3b0",
           strokeWidth: 3,
         })
-      : pen.circle(32, 32, 9, { fill: "#3a2a86", stroke: "#5a49b8", strokeWidth: 2, opacity: 0.8 }),
+      : pen.circle(32, 32, 7, { fill: "#3a2a86", stroke: "#5a49b8", strokeWidth: 2, opacity: 0.8 }),
   ]);
 
 /** The pinball board: a deep-space table with its rim, lanes and the chute at the right. */
@@ -80,6 +80,8 @@ export default {
   sounds: {
     ...lineSlotSounds(),
     ...art.sounds(
+      "bet",
+      "open",
       "stop",
       "scatter",
       "count",

@@ -12,6 +12,8 @@ inline const std::string CarouselSpinSymbol = "12";
 inline const std::string GoldSpinSymbol = "13";
 constexpr int ReelCount = 3;
 constexpr int RowCount = 3;
+/// Ids 1 to 13 each have a win animation of their own; 0 is the blank.
+constexpr int SymbolCount = 14;
 
 /// Cells are [reel, row] pairs.
 struct WinningLine {

@@ -13,6 +13,13 @@ std::vector<Cue> AudioController::Cues() {
             {"bonusMusic", {}, Cue::Kind::Music}};
 }
 
+const SourceGroups& AudioController::Groups() {
+    static const SourceGroups groups{{"bg", {"music"}}, {"button", {"button", "spin", "thirdCol"}}, {"wl", {"wl"}}};
+    return groups;
+}
+
+void AudioController::ToggleMute(float value, std::string_view type) { audio->LevelSources(Groups().Of(type), value); }
+
 void AudioController::playBgAudio(std::string_view type) {
     if (type == "bonus") audio->Play("bonusMusic");
     else audio->Play("music");
@@ -39,12 +46,15 @@ ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
     showsCombinedAmount = false;
     lineContainer = board.AddChild("LineContainer");
     const Vec2 cell = reels.Options().cell;
-    anticipation = Picture(board, "ThirdColAnticipation",
-                           {.at = reels.CentreOf({1, ReelCount - 1}),
-                            .size = {cell.x + 40, cell.y * RowCount + 40},
-                            .sprite = "anticipation"})
-                       .GetNode();
-    anticipation->SetActive(false);
+    Node& anticipation = Picture(board, "ThirdColAnticipation",
+                                 {.at = reels.CentreOf({1, ReelCount - 1}),
+                                  .size = {cell.x + 40, cell.y * RowCount + 40},
+                                  .sprite = "anticipation"})
+                             .GetNode();
+    // Twenty-four frames at a speed of 15: a pass of 1.6 s.
+    thirdColAnticipationAnim = anticipation.Add<ImageAnimation>(Assets::GetSequence("third-col"));
+    thirdColAnticipationAnim->AnimationSpeed = 15;
+    anticipation.SetActive(false);
 }
 
 void ReelWins::ResetOverlays() {
@@ -54,36 +64,32 @@ void ReelWins::ResetOverlays() {
 }
 
 void ReelWins::StartAnticipation() {
-    anticipationTween.Kill();
-    anticipation->SetActive(true);
-    anticipation->GetOrAdd<CanvasGroup>().alpha = 0.2f;
-    anticipationStarted = 0;
-    anticipationTween = Tweens::Custom(this, anticipationSeconds, [this] {
-        return [this](double progress) {
-            anticipationStarted = float(progress) * anticipationSeconds;
-            anticipation->GetOrAdd<CanvasGroup>().alpha = 0.55f + 0.45f * float(std::sin(progress * 18));
-        };
-    });
-    anticipationTween.OnComplete([this] { anticipationStarted = -1; }).SetEase(Ease::Linear);
+    ImageAnimation& frames = *thirdColAnticipationAnim;
+    frames.GetNode().SetActive(true);
+    frames.doLoopAnimation = false;
+    frames.StopAnimation();
+    frames.StartAnimation();
 }
 
 void ReelWins::StopAnticipation() {
-    anticipationTween.Kill();
-    anticipationStarted = -1;
-    anticipation->SetActive(false);
+    thirdColAnticipationAnim->StopAnimation();
+    thirdColAnticipationAnim->GetNode().SetActive(false);
 }
 
 float ReelWins::RemainingSeconds() const {
-    return anticipationStarted < 0 ? 0 : std::max(0.0f, anticipationSeconds - anticipationStarted);
+    const ImageAnimation& frames = *thirdColAnticipationAnim;
+    if (frames.State() != ImageState::PLAYING || frames.textureArray.empty()) return 0;
+    const float unshown = float(frames.textureArray.size()) * (1 - frames.Progress());
+    return std::max(0.0f, frames.CalculateFrameDelay() * unshown);
 }
 
 void ReelWins::PlayWinAnticipation(bool on) {
-    anticipationTween.Kill();
-    anticipationStarted = -1;
-    anticipation->SetActive(on);
+    ImageAnimation& frames = *thirdColAnticipationAnim;
+    frames.StopAnimation();
+    frames.GetNode().SetActive(on);
     if (!on) return;
-    anticipation->GetOrAdd<CanvasGroup>().alpha = 1;
-    anticipationTween = Tweens::Fade(*anticipation, 0.35f, 0.6f).SetLoops(Tween::endless, Loop::Yoyo);
+    frames.doLoopAnimation = true;
+    frames.StartAnimation();
 }
 
 void ReelWins::WinningsAnim(Label& total, bool on) {
@@ -95,17 +101,20 @@ void ReelWins::WinningsAnim(Label& total, bool on) {
 void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
     cells.SetFramed(cell, true);
     cells.RestartFrame(cell);
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    image.SetScale(reels->SymbolScale(symbolId));
-    Tweens::Scale(image, reels->SymbolScale(symbolId) * 1.1f, 0.45f).SetLoops(Tween::endless, Loop::Yoyo);
+    const std::string sequence = fmt::format("symbol-win/{}", symbolId);
+    const int frames = int(Assets::GetSequence(sequence).size());
+    // Ids beyond the sets, and the blank, play nothing.
+    if (symbolId < 1 || symbolId >= SymbolCount || frames == 0) return cells.Stop(cell);
+    // The more frames a set has, the faster it plays, each set over about the same time. It stands in for the
+    // cell's own picture, which would show behind a turn or a shake.
+    cells.Play(cell, Assets::GetSprite(fmt::format("symbol/{}", symbolId)), reels->SymbolScale(symbolId), sequence,
+               true, float(std::max(1, frames - 10)));
+    reels->SetResultImageVisible(cell, false);
 }
 
 void ReelWins::ResetCell(Managed::Cell cell) {
     cells.Reset(cell);
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    image.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
+    reels->SetResultImageVisible(cell, true);
 }
 
 void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/slot_manager/WinCells.h"
 #include "kit/slot_manager/WinLines.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_DAKU {
 
@@ -20,6 +21,10 @@ public:
     void PlayThirdColSpinAudio();
     void StopThirdColSpinAudio();
     void PlayButtonAudio(std::string_view type);
+    /// A slider's level for the sources of a type: "bg" the music, "button" the button, spin and third-reel sources,
+    /// "wl" the win sounds. Below 0.1 they are muted.
+    void ToggleMute(float value, std::string_view type);
+    static const SourceGroups& Groups();
 
 private:
     Ref<GameAudio> audio;
@@ -35,15 +40,14 @@ public:
     void PlayWinSound(const Managed::Outcome&) override {}
     void ResetOverlays() override;
 
-    /// Plays once over the last reel; `RemainingSeconds` is what is left of it.
+    /// The frames over the last reel, once; `RemainingSeconds` is what is left of them.
     void StartAnticipation();
     void StopAnticipation();
     float RemainingSeconds() const;
+    /// The same frames, looping, over a win.
     void PlayWinAnticipation(bool on);
     /// The total win's pulse.
     void WinningsAnim(Label& total, bool on);
-
-    static constexpr float anticipationSeconds = 1.6f;
 
 private:
     void PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) override;
@@ -52,9 +56,9 @@ private:
 
     std::vector<std::vector<int>> paylines;
     Managed::WinCells cells;
-    Ref<Node> lineContainer, anticipation;
-    Tween anticipationTween, winTween;
-    float anticipationStarted = -1;
+    Ref<Node> lineContainer;
+    Ref<ImageAnimation> thirdColAnticipationAnim;
+    Tween winTween;
 };
 
 /// "Big Win", "Huge Win" or "Mega Win" over the reels, counting the win for 3 s and closing after 5 s or a tap.

@@ -6,8 +6,6 @@
 namespace Platform::Games::SL_DAKU {
 namespace {
 
-constexpr int symbolCount = 14;
-
 /// The kit's session, found as "SocketIOManager": doubted at the third missed pong, given up at the fifteenth, in game
 /// time, heard about focus only from the host.
 SessionOptions GameSession() {
@@ -28,6 +26,7 @@ Managed::ClientOptions GameOptions() {
     std::vector<Cue> cues = AudioController::Cues();
     return {
         .session = GameSession(),
+        .orientation = {.animatesFirstLayout = true},
         .layout = {.landscapeBoard = {.at = {0, 10}, .scale = 0.95f}, .portraitBoard = {.at = {0, -40}, .scale = 0.9f}},
         .ui = {.rapidStopCooldown = 0,
                .showsJackpots = false,
@@ -35,13 +34,21 @@ Managed::ClientOptions GameOptions() {
                .countFormat = "F3",
                .betTimesLines = false,
                .amountFormat = "F3",
-               .stakeCountSeconds = 0.5f},
+               .stakeCountSeconds = 0.5f,
+               // The music slider levels the music; the sound slider the buttons and reels, then the wins.
+               .musicLevel = [](GameAudio& audio, float value) { AudioController(audio).ToggleMute(value, "bg"); },
+               .soundLevel =
+                   [](GameAudio& audio, float value) {
+                       AudioController sounds(audio);
+                       sounds.ToggleMute(value, "button");
+                       sounds.ToggleMute(value, "wl");
+                   }},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {360, 220}},
         .cues = std::move(cues)};
 }
 
-int StartSymbol(int) { return Random::Range(1, symbolCount); }
+int StartSymbol(int) { return Random::Range(1, SymbolCount); }
 
 /// Beside the reels in landscape, over them in portrait.
 Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape, Vec2 portrait, std::string caption,
@@ -60,6 +67,7 @@ Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape,
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     client.controls->turboToggles = true;
+    client.controls->stopsOnlyManualSpins = true;
     // A sign-in elsewhere is only noted; the server ends the link itself.
     client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
         Log::Info("Received Device Error with data: {}", text);

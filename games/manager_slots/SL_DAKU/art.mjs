@@ -27,6 +27,24 @@ const symbols = [
   art.coin({ color: gold, text: "GOLD" }),
 ];
 
+/** Each symbol's win, by id: its motion and how many frames it has (the blank has none to speak of). */
+const winMotions = [
+  ["still", 1],
+  ["flash", 24],
+  ["pulse", 20],
+  ["heartbeat", 20],
+  ["bounce", 18],
+  ["bounce", 16],
+  ["shake", 24],
+  ["pulse", 16],
+  ["heartbeat", 16],
+  ["jelly", 16],
+  ["jelly", 14],
+  ["shake", 24],
+  ["spin", 24],
+  ["flip", 24],
+];
+
 const plate = art.svg([400, 200], () => [
   pen.rect(4, 4, 392, 192, { rx: 36, fill: pen.linear(["#16427ecc", "#071a38ee"]) }),
   pen.rect(4, 4, 392, 192, { rx: 36, ...pen.stroke(ice, 5) }),
@@ -84,6 +102,13 @@ export default {
   },
   sequences: {
     ...template.sequences,
+    // The last reel's glow: a pulse that runs down it three times.
+    "third-col": art.sequence(
+      "anticipation",
+      (t) => ({ flash: 0.5 * Math.sin(Math.PI * t * 3) ** 2, scaleX: 1 + 0.015 * Math.sin(Math.PI * t * 6) }),
+      { frames: 24 },
+    ),
+    "symbol-win": winMotions.map(([motion, frames], id) => art.sequence(`symbol/${id}`, motion, { frames })),
     "win-frame": art.sequence("win-frame", (t) => ({
       scale: 1 + 0.04 * Math.sin(t * Math.PI),
       flash: Math.sin(t * Math.PI),

@@ -6,6 +6,7 @@ import {
   played,
   spin,
   stopGaps,
+  untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
@@ -43,16 +44,29 @@ test("the request leaves before the reels move, the balance counts down 0.5 s, a
   await game.checkBalance();
 });
 
-test("a third reel holding the gold coin is held; in turbo the reels stop faster", async (t) => {
+test("a third reel holding the gold coin is held; in turbo the reels stop faster, and the stop button still stands", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin coins");
   await game.untilVisible("ThirdColAnticipation", { within: 5 });
+  // Its 24 frames play once, each 24 / 24 / 15 s, and the reel lands as they end.
+  await game.step(0.7);
+  near((await game.node("ThirdColAnticipation")).frame, 10, 1);
   await shoot(game, "anticipation");
+  near(await untilPlayed(game, "reelStop"), 0.9, 0.1);
   await game.rest({ within: 40 });
   await game.tap("NormalSpeed");
   await spin(game, "loss");
   const [first, second] = await stopGaps(game, 3);
   assert.ok(first < 0.3 && second < 0.8, `${first}, ${second}`);
+  await game.rest();
+  await spin(game, "loss");
+  await game.untilTappable("Stop", { within: 2 });
+  await game.tap("Stop");
+  const gaps = await stopGaps(game, 3);
+  assert.ok(
+    gaps.every((gap) => gap < 0.2),
+    `${gaps}`,
+  );
   await game.rest();
   await game.checkBalance();
 });
@@ -156,6 +170,67 @@ test("the stop button lands every reel in 0.1 s with no hold; a later init chang
   assert.equal(await game.text("Bet/Value"), "0.5");
   await game.tap("BetPlus");
   assert.equal(await game.text("Bet/Value"), "1");
+});
+
+test("each winning symbol plays its own frames, the faster the more it has; the next spin stops them", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "small win");
+  await game.rest();
+  const won = [];
+  for (const cell of ["00", "01", "02", "10", "11", "12", "20", "21", "22"])
+    if (await game.visible(`Wins/Win${cell}`)) won.push(`Wins/Win${cell}`);
+  assert.equal(won.length, 3);
+  for (const selector of won) assert.equal((await game.node(selector)).sprite, "symbol/3");
+  // Twenty frames at a speed of ten: each shows for 20 / 24 / 10 s.
+  const frame = async () => (await game.node(won[0])).frame;
+  await game.until(async () => (await frame()) === 2, { within: 2 });
+  await game.step(0.5);
+  assert.equal(await frame(), 8);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible(won[0]), false);
+  await game.rest();
+});
+
+test("the music slider levels the music, the sound slider the buttons, the reels and the wins", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal((await game.node("SoundPanel/Music")).value, 1);
+  await game.drag("SoundPanel/Music", { x: -400 });
+  await game.step(0.1);
+  assert.equal(await heard("music"), 0);
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await spin(game, "small win");
+  await game.until(async () => (await heard("reelSpinning")) > 0, { within: 2 });
+  await game.rest();
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await spin(game, "small win");
+  await game.until(async () => (await heard("reelSpinning")) !== undefined, { within: 2 });
+  assert.equal(await heard("reelSpinning"), 0);
+  assert.ok((await heard("music")) > 0);
+  await game.until(async () => (await heard("smallWin")) !== undefined, { within: 10 });
+  assert.equal(await heard("smallWin"), 0);
+  await game.rest();
+});
+
+test("in auto play no stop button stands, and the reels keep their pace; the counter ends the run", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 1, { within: 3 });
+  await game.step(0.3);
+  assert.equal(await game.visible("Stop"), false);
+  const [first] = await stopGaps(game, 3);
+  near(first, 0.55, 0.08);
+  await game.tap("AutoStop");
+  await game.rest({ within: 20 });
+  assert.ok(game.server.requests.length <= 3);
 });
 
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });

@@ -30,6 +30,20 @@ std::string WheelAmount(double value) { return FormatNumber(value, "F2"); }
 
 void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
+/// The higher the speed, the shorter each frame: a frame lasts frames / 24 / speed seconds.
+void PlayFrames(ImageAnimation& animation, std::string_view sequence, float speed) {
+    animation.textureArray = Assets::GetSequence(sequence);
+    animation.AnimationSpeed = speed;
+    animation.doLoopAnimation = true;
+    animation.StartAnimation();
+}
+
+/// Stopped on the first frame of what it played.
+void Rest(ImageAnimation& animation) {
+    animation.StopAnimation();
+    animation.RevertToInitialState();
+}
+
 } // namespace
 
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
@@ -40,23 +54,28 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
                                           {.at = {0, 120}, .scale = 0.62f});
     mainWheelParent = holder.AddChild("MainWheelParent");
     Picture(*mainWheelParent, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.45f)});
-    Node& rim = Picture(*mainWheelParent, "OuterBorder", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();
-    for (int index = 0; index < sliceCount; ++index) {
-        Node& spoke = rim.AddChild(fmt::format("Light{}", index));
-        spoke.SetRotation(-float(index) * wheelSegment);
-        rimLights.emplace_back(Picture(spoke, "Bulb", {.at = {0, 425}, .size = {34, 34}, .sprite = "bulb"}));
-    }
+    Node& rim = Picture(*mainWheelParent, "Rim", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();
+    OuterBorder =
+        Picture(rim, "OuterBorder", {.size = {900, 900}, .sprite = "rim-lights"}).GetNode().Add<ImageAnimation>();
     single = BuildWheel(*mainWheelParent, "SingleBonusWheel", "wheel-single", 400, 318);
     paired = BuildWheel(*mainWheelParent, "DoubleBonusWheel", "wheel-double", 250, 196);
+    Node& innerRim = Picture(*paired.disc, "InnerRim", {.size = {560, 560}, .sprite = "inner-rim"}).GetNode();
+    innerRim.SetAsFirstSibling();
+    InnerBorder = Picture(innerRim, "InnerBorder", {.size = {560, 560}, .sprite = "inner-lights"})
+                      .GetNode()
+                      .Add<ImageAnimation>();
     innerWheelText = Picture(*paired.disc, "InnerWheeltext", {.size = {190, 190}, .sprite = "grand-hub"}).GetNode();
     arrowObject =
         Picture(*mainWheelParent, "ArrowObject", {.at = {0, 420}, .size = {110, 130}, .sprite = "pointer"}).GetNode();
+    Pointer = arrowObject->Add<ImageAnimation>();
     blackWheelOverlayObject = Panel(*bonusPanel, "BlackWheelOverlay",
                                     {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.45f))});
     BuildStartPanel(*bonusPanel);
     BuildEndPanel(*bonusPanel);
 
-    whirl = Picture(layer, "Whirl", {.size = {2600, 2600}, .sprite = "whirl", .blend = Blend::Additive}).GetNode();
+    Node& transition = Group(layer, "BonusWheelAnimation", {.size = {2600, 2600}});
+    bonusWheelAnimation = transition.Add<SkeletalAnimController>(transition.Add<RigGraphic>(), 1.0f);
+    bonusWheelAnimation->SetBoneData(Assets::GetRig("wheel-transition"), "wheel_right");
     blackBG = Group(layer, "BlackBG").Add<Image>(Color::Black);
     client.controls->onStart.Add(this, [this] { wheelButtonPressed = true; });
     ResetWheels();
@@ -130,10 +149,16 @@ void BonusManager::IntializeBonusWheelValue(const GameSetup& setup) {
         paired.segmentTexts[index]->SetText(index < doubleSlices.size() ? Stacked(doubleSlices[index]) : "");
 }
 
+void BonusManager::StopRims() {
+    for (const Ref<ImageAnimation>& lights : {OuterBorder, InnerBorder, Pointer}) Rest(*lights);
+    InnerBorder->textureArray = Assets::GetSequence("inner-blink");
+    if (InnerBorder->textureArray.size() > 1)
+        InnerBorder->GetNode().Require<Image>().SetSprite(InnerBorder->textureArray[1]);
+}
+
 void BonusManager::ResetWheels() {
-    rimChase.Kill();
     Tweens::KillInside(*mainWheelParent);
-    for (const Ref<Image>& light : rimLights) light->SetAlpha(0.35f);
+    StopRims();
     mainWheelParent->SetScale(1);
     mainWheelParent->SetY(0);
     SetGroupAlpha(*innerWheelText, 0);
@@ -146,7 +171,7 @@ void BonusManager::ResetWheels() {
     paired.disc->SetActive(false);
     arrowObject->SetRotation(0);
     bonusPanel->SetActive(false);
-    whirl->SetActive(false);
+    bonusWheelAnimation->Stop();
     blackBG->GetNode().SetActive(false);
 }
 
@@ -168,27 +193,23 @@ Routine BonusManager::StartBonusAnimation(FeatureOutcome outcome, double betValu
     ResetWheels();
 }
 
-// Black comes up over 0.7 s; under it the views swap, and the whirl sweeps across before the black clears.
+// Black comes up over 0.7 s; under it the views swap, and the cyclone sweeps across before the black clears.
 Routine BonusManager::Transition(bool intoBonus) {
     Image& black = *blackBG;
     black.SetAlpha(0);
     black.GetNode().SetActive(true);
     client.audio->Play("bonusHit");
+    bonusWheelAnimation->SetBoneData(Assets::GetRig("wheel-transition"), intoBonus ? "wheel_right" : "wheel_left");
     Tweens::Fade(black, 1, fadeSeconds).OnComplete([this, intoBonus] {
         bonusPanel->SetActive(intoBonus);
         client.board->SetActive(!intoBonus);
     });
     co_await Wait(0.3);
-    whirl->SetActive(true);
-    whirl->SetScale(0.2f);
-    whirl->SetRotation(0);
-    Tweens::Scale(*whirl, 1.4f, 1.5f).SetEase(Ease::OutCubic);
-    Tweens::RotateBy(*whirl, intoBonus ? -300 : 300, 1.5f);
+    bonusWheelAnimation->Play(false);
     co_await Wait(1);
     Tweens::Fade(black, 0, fadeSeconds).OnComplete([this] { blackBG->GetNode().SetActive(false); });
     co_await Wait(intoBonus ? 0.5 : 1);
-    Tweens::Kill(whirl);
-    whirl->SetActive(false);
+    bonusWheelAnimation->Stop();
 }
 
 Routine BonusManager::WaitForWheelButton(bool isDouble) {
@@ -211,8 +232,7 @@ Routine BonusManager::SingleWheel(int stopIndex) {
 
 Routine BonusManager::PairedDial(int stopIndex) {
     blackWheelOverlayObject->SetActive(false);
-    rimChase.Kill();
-    for (const Ref<Image>& light : rimLights) light->SetAlpha(0.35f);
+    StopRims();
     co_await WaitForWheelButton(true);
     Node& wheel = *paired.disc;
     wheel.SetActive(true);
@@ -227,13 +247,8 @@ Routine BonusManager::PairedDial(int stopIndex) {
 }
 
 Routine BonusManager::RotateWheel(int stopIndex, Node& wheel) {
-    rimChase.Kill();
-    int lit = 0;
-    rimChase = Tweens::Delay(this, 1 / 7.0f).SetLoops(Tween::endless).OnLoop([this, lit]() mutable {
-        for (std::size_t index = 0; index < rimLights.size(); ++index)
-            rimLights[index]->SetAlpha(int(index) % 4 == lit % 4 ? 1 : 0.35f);
-        ++lit;
-    });
+    PlayFrames(*OuterBorder, "outer-chase", 7);
+    PlayFrames(*InnerBorder, "inner-chase", 4);
     wheel.SetRotation(0);
 
     const float angle = float(stopIndex * wheelSegment);
@@ -262,11 +277,9 @@ Routine BonusManager::RotateWheel(int stopIndex, Node& wheel) {
                 .Append(Tweens::Rotate(wheel, angle + float(wheelSegment) / 2, 1).SetEase(Ease::InOutSine))
                 .Append(Tweens::Scale(*mainWheelParent, 1, 1).SetEase(Ease::Linear))
                 .Join(Tweens::MoveY(*mainWheelParent, 0, 1).SetEase(Ease::Linear));
-            rimChase.Kill();
-            rimChase = Tweens::Delay(this, 0.3f).SetLoops(Tween::endless).OnLoop([this, on = false]() mutable {
-                on = !on;
-                for (const Ref<Image>& light : rimLights) light->SetAlpha(on ? 1 : 0.35f);
-            });
+            PlayFrames(*Pointer, "pointer-blink", 0.3f);
+            PlayFrames(*OuterBorder, "outer-blink", 0.3f);
+            PlayFrames(*InnerBorder, "inner-blink", 0.3f);
         });
     co_await Wait(turnWait);
 }

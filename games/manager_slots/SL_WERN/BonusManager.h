@@ -2,6 +2,8 @@
 
 #include "Messages.h"
 #include "kit/slot_manager/Client.h"
+#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/SkeletalAnimController.h"
 
 namespace Platform::Games::SL_WERN {
 
@@ -38,19 +40,23 @@ private:
     Routine WaitForWheelButton(bool isDouble);
     Routine RotateWheel(int stopIndex, Node& wheel);
     void StartPointerTicking();
+    /// The rims at rest: no lights running, and the grand wheel's ring on its faint blink frame.
+    void StopRims();
     Routine CountAward(double award, bool doubles, double betValue);
     Tween Count(Label& label, double from, double to, float seconds);
 
     Managed::Client client;
     Ref<Node> bonusPanel, wheelStartPanel, singleWheelInfo, pairedDialInfo, wheelEndPanel, mainWheelParent, arrowObject,
-        blackWheelOverlayObject, multiplyTwoText, innerWheelText, whirl;
+        blackWheelOverlayObject, multiplyTwoText, innerWheelText;
+    /// The cyclone over the swap: "wheel_right" into the bonus, "wheel_left" back.
+    Ref<SkeletalAnimController> bonusWheelAnimation;
     Ref<Image> blackBG;
     Ref<Button> startPanelButton;
     Ref<Label> wheelWinText, lineMultiplierText, totalWinText;
     Wheel single, paired;
-    std::vector<Ref<Image>> rimLights;
+    /// The lights of the wheels' rims and of the pointer.
+    Ref<ImageAnimation> OuterBorder, InnerBorder, Pointer;
     std::vector<std::string> singleSlices, doubleSlices;
-    Tween rimChase;
     bool startPanelClosed = false;
     bool wheelButtonPressed = false;
 };

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "BackgroundShine.h"
 #include "Paytable.h"
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
@@ -14,7 +15,7 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(session);
         },
         .layout = {.landscapeBoard = {.at = {0, -10}}, .portraitBoard = {.at = {0, -60}, .scale = 0.92f}},
-        .ui = {.rapidStopCooldown = 0, .showsJackpots = false, .showsSpeedButton = false},
+        .ui = {.rapidStopCooldown = 0, .showsJackpots = false, .showsSpeedButton = false, .hoverOnly = true},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
         .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",
@@ -53,6 +54,8 @@ void BuildScene(Node& root) {
     WinPresentation& popups = client.winPopups->Add<WinPresentation>(*client.winPopups, client);
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins, bonus, popups);
     slotManager.redSlotBgs = std::move(redSlotBgs);
+    BackgroundShine& shine = client.scenery->Add<BackgroundShine>(*client.scenery, client);
+    slotManager.onSetup.Add(&shine, &BackgroundShine::StartBGAnimation);
     root.Add<Paytable>(*client.rules, client, slotManager);
 }
 

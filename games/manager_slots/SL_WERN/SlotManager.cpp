@@ -37,6 +37,11 @@ Managed::Wins SlotManager::ReadPayload(const Json& message) {
     return read;
 }
 
+Routine SlotManager::BeforeRequest() {
+    wins->ResetAllSymbol();
+    co_return;
+}
+
 void SlotManager::SetRedBackgrounds(float alpha) {
     for (const Ref<Node>& background : redSlotBgs) {
         Tweens::Kill(background);
@@ -79,10 +84,7 @@ Routine SlotManager::PlayFeatures() {
         features.coinWhirlBonus.triggered ? features.coinWhirlBonus : features.grandCoinWhirlBonus;
     for (const Managed::Cell cell : CellsOf(trigger.positions)) {
         const std::optional<int> symbolId = outcome.grid.At(cell);
-        if (reels->Has(cell) && symbolId && reels->HasSymbol(*symbolId)) {
-            Node& image = reels->ResultImage(cell);
-            Tweens::PunchScale(image, 0.25f, 1.2f, 4, 0.5f);
-        }
+        if (symbolId) wins->PlaySymbolFrames(cell, *symbolId, 30);
     }
     client.audio->Play("coinLand");
     co_await Wait(1.5);

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnInit(const Json& message) override;
+    Routine BeforeRequest() override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;
     void OnResultLaid() override;

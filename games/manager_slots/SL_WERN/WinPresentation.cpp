@@ -55,19 +55,41 @@ void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
             payLines[std::size_t(line.lineIndex)]->SetActive(true);
 }
 
-void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int) {
-    Node& frame = *frames.at(reels->IndexOf(cell));
-    frame.SetActive(true);
-    frame.SetScale(1);
-    Tweens::Kill(frame);
-    Tweens::Scale(frame, 1.06f, 0.35f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+void ReelWins::PlaySymbolFrames(Managed::Cell cell, int symbolId, float speed) const {
+    if (!reels->Has(cell)) return;
+    std::vector<Sprite> frames = Assets::GetSequence(fmt::format("symbol-win/{}", symbolId));
+    if (frames.empty()) return;
+    ImageAnimation& animation = reels->ResultImage(cell).GetOrAdd<ImageAnimation>();
+    animation.textureArray = std::move(frames);
+    animation.AnimationSpeed = speed;
+    animation.doLoopAnimation = false;
+    animation.StartAnimation();
 }
 
-void ReelWins::ResetCell(Managed::Cell cell) {
-    Node& frame = *frames.at(reels->IndexOf(cell));
-    Tweens::Kill(frame);
-    frame.SetActive(false);
+void ReelWins::ResetAllSymbol() const {
+    for (const Managed::Cell cell : reels->Cells())
+        if (ImageAnimation* animation = reels->ResultImage(cell).Get<ImageAnimation>()) {
+            animation->StopAnimation();
+            // A run that has ended is stopped already, and still shows its last frame.
+            animation->RevertToInitialState();
+        }
 }
+
+// The wild's frames play slower than the others'.
+void ReelWins::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
+    frames.at(reels->IndexOf(cell))->SetActive(true);
+    PlaySymbolFrames(cell, symbolId, symbolId == 1 ? 15.0f : 37.0f);
+}
+
+// A cell on the next line too starts its frames again.
+void ReelWins::CarryOver(Managed::Cell cell) { PlayWinSymbolAnimation(cell, reels->ShownSymbol(cell)); }
+
+std::optional<int> ReelWins::LineRow(int lineIndex) const {
+    static constexpr std::array boxes{1, 0, 2, 1, 1, 0, 2, 1, 1};
+    return lineIndex >= 0 && lineIndex < std::ssize(boxes) ? boxes[std::size_t(lineIndex)] : 2;
+}
+
+void ReelWins::ResetCell(Managed::Cell cell) { frames.at(reels->IndexOf(cell))->SetActive(false); }
 
 WinPresentation::WinPresentation(Node& layer, const Managed::Client& parts)
     : client(parts), win(BuildPopup(layer, "MainWinPopup", {900, 300}, false)),

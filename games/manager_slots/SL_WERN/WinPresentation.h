@@ -6,10 +6,17 @@
 
 namespace Platform::Games::SL_WERN {
 
-/// The reels' side of a win: the pay lines drawn over the reels, and a golden frame that pulses on a winning cell.
+/// The reels' side of a win: the pay lines drawn over the reels, a golden frame on a winning cell, and the symbol's
+/// own frames played once on it.
 class ReelWins : public Managed::WinLines {
 public:
     ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio);
+
+    /// The symbol's win frames, once, on the picture that the reels show in the cell; they stay on their last until
+    /// `ResetAllSymbol`. The higher the speed, the shorter each frame.
+    void PlaySymbolFrames(Managed::Cell cell, int symbolId, float speed) const;
+    /// Before a spin: every cell's frames stopped.
+    void ResetAllSymbol() const;
 
     /// Draws each pay line as its rows on the reels.
     void SetPayLines(const std::vector<std::vector<int>>& lines);
@@ -20,6 +27,9 @@ public:
 private:
     void PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) override;
     void ResetCell(Managed::Cell cell) override;
+    void CarryOver(Managed::Cell cell) override;
+    /// The box of a line's amount: by the line's index, and the lowest for any line past the ninth.
+    std::optional<int> LineRow(int lineIndex) const override;
     void ShowLines(std::span<const Managed::LineWin> lines) override;
 
     Ref<Node> lineLayer;

@@ -17,16 +17,48 @@ const symbols = [
   art.coin({ color: copper, text: "WHIRL" }),
 ];
 
+const winMotions = [
+  ["still", 1],
+  ["swing", 22],
+  ["flash", 34],
+  ["pulse", 34],
+  ["heartbeat", 34],
+  ["bounce", 34],
+  ["bounce", 34],
+  ["flip", 32],
+];
+
 const around = (size, draw) => art.svg(size, (theme) => pen.place({ x: size / 2, y: size / 2 }, draw(theme)));
 
-/** The ring of the wheels, with a socket for each of the twenty bulbs. */
+/** The ring of the wheels, with its twenty bulbs unlit. */
 const rim = around(900, () => [
   pen.circle(0, 0, 426, pen.stroke("#3a1d08", 44)),
   pen.circle(0, 0, 426, pen.stroke(pen.metal(copper), 34)),
   times(20, (index) => pen.place({ rotate: index * 18 }, pen.circle(0, -425, 21, { fill: "#3a1d08" }))),
+  times(20, (index) => pen.place({ rotate: index * 18 }, pen.circle(0, -425, 13, { fill: "#6b4a1c" }))),
 ]);
 
-const bulb = around(34, () => [pen.circle(0, 0, 15, { fill: pen.radial(["#fffbe0", "#ffd23d", "#c07a10"]) })]);
+/** Lit bulbs on a ring of `count` at `radius`: every fourth, or all of them. */
+const lights = (size, count, radius, every) =>
+  around(size, () =>
+    times(count, (index) =>
+      index % every === 0
+        ? pen.place({ rotate: (index * 360) / count }, [
+            pen.glow(0, -radius, 30, "#ffd23d", 0.6),
+            pen.circle(0, -radius, 15, { fill: pen.radial(["#fffbe0", "#ffd23d", "#c07a10"]) }),
+          ])
+        : [],
+    ),
+  );
+
+/** The grand wheel's own ring, with sixteen bulbs unlit. */
+const innerRim = around(560, () => [
+  pen.circle(0, 0, 264, pen.stroke(pen.metal(copper), 18)),
+  times(16, (index) => pen.place({ rotate: index * 22.5 }, pen.circle(0, -264, 11, { fill: "#6b4a1c" }))),
+]);
+
+/** On, then faint: a blink over two frames. */
+const blink = (sprite) => art.sequence(sprite, (t) => (t < 0.5 ? {} : { tint: "#ffffff30" }), { frames: 2 });
 
 const hub = around(190, () => [
   pen.circle(0, 0, 92, { ...pen.stroke("#ffe28a", 6), fill: pen.radial(["#7a3df0", "#2a0f6b"]) }),
@@ -41,6 +73,42 @@ const sweep = around(1024, () =>
     ),
   ),
 );
+
+/** The cyclone that sweeps over the swap of reels and wheel: clockwise into the bonus, back the other way out. */
+const sweepOf = (turn) => ({
+  duration: 1.5,
+  "sweep.rotation": [
+    [0, 0, "Linear"],
+    [1, turn],
+  ],
+  "sweep.scale": [
+    [0, 0.2, "OutCubic"],
+    [1, 1.4],
+  ],
+  "sweep.alpha": [
+    [0, 0],
+    [0.15, 1],
+    [0.8, 1],
+    [1, 0],
+  ],
+  "coin.rotation": [
+    [0, 0, "InQuad"],
+    [1, turn * 2],
+  ],
+  "coin.scale": [
+    [0, 0.3, "OutBack"],
+    [0.35, 1.2],
+    [1, 0],
+  ],
+});
+const wheelTransition = art.rig({
+  size: 2600,
+  slots: {
+    sweep: { sprite: "whirl", size: 2600, additive: true },
+    coin: { sprite: "symbol/7", size: 520 },
+  },
+  animations: { wheel_right: sweepOf(-300), wheel_left: sweepOf(300) },
+});
 
 export default {
   title: "Copper Cyclone",
@@ -65,14 +133,29 @@ export default {
     ),
     "wheel-double": art.wheel(20, { colors: ["#5b2bc4", "#1f5fd1"], size: 500 }),
     "wheel-rim": rim,
-    bulb,
+    "rim-lights": lights(900, 20, 425, 4),
+    "rim-lights-all": lights(900, 20, 425, 1),
+    "inner-rim": innerRim,
+    "inner-lights": lights(560, 16, 264, 4),
+    "inner-lights-all": lights(560, 16, 264, 1),
     pointer: art.pointer(),
     "grand-hub": hub,
     whirl: sweep,
     "seven-mix": art.letter("ANY\n7", { color: "red" }),
     "bar-mix": art.letter("ANY\nBAR", { color: "blue" }),
   },
-  sequences: { ...template.sequences },
+  sequences: {
+    ...template.sequences,
+    // The rims' lights run round one bulb a frame while a wheel turns, and blink once it has stopped.
+    "outer-chase": art.sequence("rim-lights", (t) => ({ rotation: -360 * t }), { frames: 20 }),
+    "inner-chase": art.sequence("inner-lights", (t) => ({ rotation: 360 * t }), { frames: 16 }),
+    "outer-blink": blink("rim-lights-all"),
+    "inner-blink": blink("inner-lights-all"),
+    "pointer-blink": art.sequence("pointer", (t) => (t < 0.5 ? {} : { flash: 0.7 }), { frames: 2 }),
+    // By id, from 1: the wild's play slower, so it has fewer frames; each lasts about a second and a half.
+    "symbol-win": winMotions.map(([motion, frames], id) => art.sequence(`symbol/${id}`, motion, { frames })),
+  },
+  rigs: { "wheel-transition": wheelTransition },
   sounds: {
     ...template.sounds,
     ...template.soundsNamed({

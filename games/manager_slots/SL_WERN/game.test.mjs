@@ -8,7 +8,7 @@ import {
   stopGaps,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
@@ -88,7 +88,12 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   const game = await open(t, "SL_WERN");
   await spin(game, "coin whirl with a line");
   await game.untilVisible("BlackBG", { within: 10 });
-  near(await game.timeUntil(() => game.visible("BonusPanel")), 0.7, 0.05);
+  const coin = (await game.node("Reel0/Symbol0")).frame;
+  assert.ok(coin > 0, `the coins play their frames before the whirl: ${coin}`);
+  near(await game.timeUntil(() => game.visible("BonusWheelAnimation")), 0.3, 0.05);
+  assert.equal((await game.node("BonusWheelAnimation")).animation, "wheel_right");
+  near(await game.timeUntil(() => game.visible("BonusPanel")), 0.4, 0.05);
+  near(await game.timeUntil(async () => !(await game.visible("BonusWheelAnimation"))), 1.1, 0.05);
   await game.untilVisible("WheelStartPanel", { within: 5 });
   await shoot(game, "start-panel");
   assert.equal(await game.visible("SingleWheelInfo"), true);
@@ -96,8 +101,20 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.tap("SpinControls/Start");
   await game.step(10);
   await shoot(game, "turning");
-  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5, 0.1);
+  // The rim's lights run one bulb a frame, each of the 20 frames 20 / 24 / 7 s.
+  const lit = (await game.node("OuterBorder")).frame;
+  await game.step((5.5 * 20) / 24 / 7);
+  near(((await game.node("OuterBorder")).frame - lit + 20) % 20, 5.5, 0.5);
+  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5 - (5.5 * 20) / 24 / 7, 0.1);
   near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
+  // Stopped, the rims and the pointer blink, each of their two frames 2 / 24 / 0.3 s.
+  await game.step(0.05);
+  const blink = await Promise.all(["OuterBorder", "ArrowObject"].map(async (part) => (await game.node(part)).frame));
+  await game.step(2 / 24 / 0.3);
+  assert.deepEqual(
+    await Promise.all(["OuterBorder", "ArrowObject"].map(async (part) => (await game.node(part)).frame)),
+    blink.map((frame) => 1 - frame),
+  );
   assert.ok(game.log.some(({ text }) => text.includes("'time' must be greater than 'looptime'")));
   await game.untilVisible("WheelEndPanel", { within: 5 });
   await game.step(4.5);
@@ -180,4 +197,84 @@ test("a result with holes or nonsense still ends its round on the server's balan
 });
 
 // The bet's wrap and the way out of every end of the link, as the template's games have them.
+test("each line's symbols play their frames once, the wild's slower, and keep the last until the next spin", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "six times the bet");
+  await game.untilVisible("WinLines/Line0", { within: 10 });
+  const frame = async (cell) => (await game.node(cell)).frame;
+  // Thirty-four frames at a speed of 37: each shows for 34 / 24 / 37 s, and the last stays.
+  await game.step(0.05);
+  const early = await frame("Reel0/Symbol1");
+  assert.ok(early >= 0 && early <= 2, `${early}`);
+  await game.step(0.5);
+  near(await frame("Reel0/Symbol1"), 14, 1);
+  await game.step(0.9);
+  assert.equal(await frame("Reel0/Symbol1"), 33);
+  await game.untilVisible("WinLines/Line1", { within: 1 });
+  await game.step(0.3);
+  assert.equal(await frame("Reel0/Symbol1"), 33);
+  assert.ok((await frame("Reel2/Symbol0")) > 3);
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 1 });
+  await game.frames(1);
+  assert.ok((await frame("Reel0/Symbol1")) <= 0, "the last frame is gone once the next spin asks");
+  await game.rest();
+});
+
+test("a line's amount stands in the box of its index, and every line past the ninth in the lowest", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, {
+    grid: [
+      [2, 5, 2],
+      [6, 0, 4],
+      [0, 2, 0],
+    ],
+  });
+  await game.untilVisible("WinLines/Line9", { within: 10 });
+  assert.deepEqual(await Promise.all([0, 1, 2].map((box) => game.visible(`LineAmount${box}`))), [false, false, true]);
+  assert.equal(await game.text("LineAmount2/Amount"), "25.00");
+  await game.rest();
+});
+
+test("glints come and go over the backdrop, one every 0.1 s for 2 s each, until the link is lost", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const shines = async () => (await game.nodes("Scenery/Shine")).length;
+  await game.step(3);
+  const lit = await shines();
+  assert.ok(lit >= 17 && lit <= 22, `${lit}`);
+  for (const { position } of await game.nodes("Scenery/Shine"))
+    assert.ok(Math.abs(position.x) <= 960 && Math.abs(position.y) <= 540, JSON.stringify(position));
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  await game.step(2.1);
+  assert.equal(await shines(), 0);
+});
+
+test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a press, and shrink as it leaves", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  await game.hover("BetPlus");
+  await game.step(0.1);
+  const growing = await scale();
+  assert.ok(growing > 1 && growing < 1.15, `${growing}`);
+  await game.hover("BetMinus");
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.001);
+  await game.tap("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.001);
+  assert.equal(await game.text("Bet/Value"), "10");
+  await game.hover("BetMinus");
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await scale(), 1.1, 0.001);
+});
+
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });

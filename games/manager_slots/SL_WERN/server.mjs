@@ -13,8 +13,8 @@ const names = ["Blank", "Wild", "Triple Seven", "Double Seven", "Seven", "Double
 const payouts = [0, 100, 50, 25, 15, 10, 5];
 const anyPayouts = { sevens: 3, bars: 2 };
 const bets = [0.5, 1, 2, 5, 10];
-/** The row of each reel; the middle reel's row is where a line's amount shows. */
-const lines = "111 000 222 020 202 101 121 012 210 010".split(" ").map((rows) => [...rows].map(Number));
+/** The row of each reel; the middle reel's row is where the client shows a line's amount. */
+const lines = "111 000 222 010 212 101 121 012 210 020".split(" ").map((rows) => [...rows].map(Number));
 const weights = [30, 2, 3, 5, 8, 10, 14, 3];
 const singleWeights = singleSlices.map((slice) => (slice === STAR ? 2 : 100 / slice));
 const doubleWeights = doubleSlices.map((slice) => 1000 / slice);

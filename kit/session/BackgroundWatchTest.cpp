@@ -1,0 +1,57 @@
+#include "kit/session/BackgroundWatch.h"
+
+#include "engine/scene/Frame.h"
+#include "engine/testing/SceneTest.h"
+
+namespace Kit {
+namespace {
+
+struct BackgroundWatchTest : SceneTest {
+    Component& owner = root.AddChild("Owner").Add<Component>();
+};
+
+TEST_F(BackgroundWatchTest, OnGameTimeOnlyTheRunningClockCountsTowardsTheMinute) {
+    BackgroundWatch watch({.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game});
+    int timeouts = 0;
+    watch.onTimeout.Add(&owner, [&] { ++timeouts; });
+    watch.SetFocus(false);
+    Seconds(30);
+    {
+        // The game is suspended: real time goes on, its clock stands still.
+        Component& suspender = root.AddChild("Suspender").Add<Component>();
+        Clock::SetTimeScale(suspender, 0);
+        Seconds(45);
+        EXPECT_EQ(timeouts, 0);
+        suspender.GetNode().Destroy();
+        Frames();
+    }
+    // A process stopped for a long while comes back with one long frame, of which the game clock takes a third of a
+    // second.
+    RunFrame(120);
+    EXPECT_EQ(timeouts, 0);
+    Seconds(29.5);
+    EXPECT_EQ(timeouts, 0);
+    Seconds(0.5);
+    EXPECT_EQ(timeouts, 1);
+
+    watch.SetFocus(true);
+    watch.SetFocus(false);
+    RunFrame(120);
+    watch.SetFocus(true);
+    EXPECT_EQ(timeouts, 1) << "focus back after a suspension that the game clock did not see keeps the link";
+}
+
+TEST_F(BackgroundWatchTest, OnRealTimeASuspensionCountsAndClosesTheLinkOnce) {
+    BackgroundWatch watch({.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real});
+    int timeouts = 0;
+    watch.onTimeout.Add(&owner, [&] { ++timeouts; });
+    watch.SetFocus(false);
+    Seconds(59);
+    EXPECT_EQ(timeouts, 0);
+    RunFrame(5);
+    watch.SetFocus(true);
+    EXPECT_EQ(timeouts, 1);
+}
+
+} // namespace
+} // namespace Kit
