@@ -22,7 +22,7 @@ const iconNames = `
 const filledNames = ["heart", "star", "play", "pause", "square", "circle", "zap", "bell"];
 
 export default {
-  // What a game draws from the built-in pictures, apart from what the lobby's screens show.
+  // What games and the lobby draw from the built-in pictures besides their own: a page that both hold.
   screenPages: { game: ["icon/", "fx/"] },
   tune: { key: "C", scale: "major", tempo: 112, timbre: "bell" },
   pictures: {

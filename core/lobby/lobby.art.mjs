@@ -166,22 +166,10 @@ const [tall, small] = [
   [400, 315],
 ];
 const shortcut = (name) => art.emoji(name, { size: 160 });
-// The icons of the lobby's bar, categories and tiles.
-const lobbyIcons = `
-  layout-grid cherry heart heart-filled grid-3x3 fish ticket dices cloud-download megaphone settings sparkles
-  star-filled x swords gamepad-2 history`;
-
 export default {
-  // What the lobby shows, on pages of its own: at rest it holds those alone, and none of the panels' or mini games'.
-  screenPages: {
-    lobby: [
-      ...["lobby/", "avatar/", "look/mascot/", "fx/rays", "fx/spark", "fx/glow"],
-      ...lobbyIcons
-        .trim()
-        .split(/\s+/)
-        .map((name) => `icon/${name}`),
-    ],
-  },
+  // What the lobby shows of its own, on pages of its own: at rest it holds those and the page of icons and effects
+  // that games share, and none of the panels' or mini games'.
+  screenPages: { lobby: ["lobby/", "avatar/", "look/mascot/"] },
   pictures: {
     avatar: Object.entries(avatars).map(([name, color]) => art.avatar(name, { color, size: 256 })),
     lobby: {
