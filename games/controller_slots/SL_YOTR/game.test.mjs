@@ -629,3 +629,18 @@ test("a reel lands in a quarter second, in an eighth in turbo, and drops in plac
   for (let reel = 0; reel < 5; reel++) assert.ok(Math.abs(await heightOf(reel)) < 0.5, `reel ${reel} rests`);
   await game.rest();
 });
+
+test("a gamble draw whose answer cannot be read closes the gamble and gives the spin back", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  await game.tap("Double");
+  await game.untilTappable("Gamble/Card/Head");
+  game.server.fault("GAMBLE", { malformed: true, times: 1 });
+  await game.tap("Gamble/Card/Head");
+  await game.untilHidden("Gamble", { within: 10 });
+  game.takeFaults();
+  assert.equal(await game.playing().then((clips) => clips.some(({ clip }) => clip === "gamblespin")), false);
+  assert.ok(await game.tappable("Spin"));
+  await game.play("loss");
+  await game.checkBalance();
+});
