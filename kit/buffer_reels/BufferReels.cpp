@@ -1,6 +1,7 @@
 #include "kit/buffer_reels/BufferReels.h"
 
 #include "kit/buffer_reels/WinPresenter.h"
+#include "kit/reels/StripMotion.h"
 
 namespace Kit {
 
@@ -270,11 +271,8 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
     OnReelStopping(column);
     if (options.anticipatesAsLandingBegins) AnticipateAfter(column);
     if (landing == Landing::Quick) {
-        reel.motion =
-            Tweens::Sequence(this)
-                .Append(Tweens::MoveY(*reel.strip, -options.quickStopOvershoot, options.quickStopDuration * 0.3f)
-                            .SetEase(Ease::OutQuad))
-                .Append(Tweens::MoveY(*reel.strip, 0, options.quickStopDuration * 0.7f).SetEase(Ease::InOutQuad));
+        reel.motion = DropStrip(*this, *reel.strip, 0, options.symbolHeight, options.quickStopOvershoot,
+                                options.quickStopDuration * 0.3f, options.quickStopDuration * 0.7f);
     } else {
         reel.motion =
             Tweens::MoveY(*reel.strip, 0, options.stopDuration).SetEase(options.stopEase, options.stopEaseOvershoot);

@@ -7,8 +7,10 @@ namespace Kit::BufferRow {
 std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, const PayLineFormat& format) {
     std::string text;
     int count = reelCount;
-    for (const double multiplier : symbol.multipliers) {
-        if (multiplier > 0) {
+    std::vector<double> pays = symbol.multipliers;
+    if (format.longestLast) std::ranges::reverse(pays);
+    for (const double multiplier : pays) {
+        if (multiplier > 0 || format.listsZeroPays) {
             if (!text.empty()) text += '\n';
             const double amount = format.followsBet ? bet * multiplier : multiplier;
             text += fmt::format(fmt::runtime(format.pattern), count, FormatNumber(amount, format.numberFormat));

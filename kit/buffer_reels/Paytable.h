@@ -11,9 +11,14 @@ struct PayLineFormat {
     std::string numberFormat = "0.###";
     /// The amounts are the payouts at the bet; otherwise the payouts as they are, whatever the bet.
     bool followsBet = true;
+    /// The longest match's payout is the symbol's last rather than its first.
+    bool longestLast = false;
+    /// A payout of 0 has its line too.
+    bool listsZeroPays = false;
 };
 
-/// The count of the first line is `reelCount`; a payout of 0 has no line but still takes its count.
+/// The count of the first line is `reelCount`; a payout of 0 has no line, unless the format lists them, but still takes
+/// its count.
 std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, const PayLineFormat& format = {});
 
 struct PaytableOptions {

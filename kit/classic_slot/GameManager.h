@@ -124,8 +124,14 @@ protected:
     virtual void OnAutoPlayEnded() {}
     /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.
     virtual Routine PresentResult();
-    /// Closes the round of the pending result.
+    /// Closes the round of the pending result: the balance (held during free games where `freeGamesHoldBalance` says),
+    /// the readouts, then a free spin's `OnFreeSpinClosed`, or after a paid spin `AwardFreeGames`, the free games that
+    /// its result awards, or the next round of autoplay.
     virtual void ProcessSpinResult();
+    /// A free spin has closed; the run of free games goes on from here.
+    virtual void OnFreeSpinClosed(const Outcome&) {}
+    /// After a paid spin's close: a game that starts free games from the server's state of them starts them here.
+    virtual void AwardFreeGames() {}
     /// When a bet change is done.
     virtual void OnBetChanged() {}
     virtual void OnDisconnected();

@@ -54,6 +54,7 @@ void LineReelView::OnSymbolClicked(int column, int row) {
 
 Routine LineReelView::ShowWins(std::vector<WinLine> lines, WinShow) {
     HideLinePresentation();
+    lastWinLines = lines;
     if (lines.empty()) co_return;
     StopWinPresentation();
     const Future<bool> phaseOne;
@@ -69,28 +70,52 @@ Routine LineReelView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bo
             if (std::ranges::find(all, position) == all.end()) all.push_back(position);
     Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {} winning icons at once for {} win lines", all.size(),
               lines.size());
+    OnPhaseOneStarted(lines);
     if (round.featureTriggered()) {
-        co_await AnimateWinPositions(all, timing.triggerLoops, -1, false);
+        co_await AnimateWinPositions(all, Loops(timing.triggerLoops), -1, false);
         Log::Info("[PlayTwoPhaseWinLines] Free-spin trigger animation complete. Continuing game flow.");
+        OnPhaseOneEnded();
         phaseOne.Set(true);
         co_return;
     }
-    co_await AnimateWinPositions(all, timing.phaseOneLoops, -1, false);
+    co_await AnimateWinPositions(all, Loops(timing.phaseOneLoops), -1, false);
     HideLinePresentation();
+    OnPhaseOneEnded();
     phaseOne.Set(true);
+    if (round.featureTriggered() || round.isUnattended()) co_return;
+    co_await PlayWinLineCycleRoutine(std::move(lines));
+}
+
+Routine LineReelView::PlayWinLineCycleRoutine(std::vector<WinLine> lines) {
+    std::vector<int> all;
     std::vector<WinLine> shown;
-    for (const WinLine& line : lines)
-        if (!line.positions.empty()) shown.push_back(line);
-    if (round.featureTriggered() || round.isUnattended() || shown.empty()) co_return;
-    for (int pass = 0; pass < timing.linePasses; ++pass)
+    for (const WinLine& line : lines) {
+        if (line.positions.empty()) continue;
+        shown.push_back(line);
+        for (const int position : line.positions)
+            if (std::ranges::find(all, position) == all.end()) all.push_back(position);
+    }
+    if (shown.empty()) co_return;
+    const int loops = Loops(timing.lineLoops);
+    for (int pass = 0; timing.linesCycleEndlessly || pass < timing.linePasses; ++pass)
         for (const WinLine& line : shown) {
             ShowLinePresentation(line);
-            co_await AnimateWinPositions(line.positions, timing.lineLoops, line.lineId, false);
+            co_await AnimateWinPositions(line.positions, loops, line.lineId, false);
         }
     HideLinePresentation();
-    if (timing.lastStageAllCells) co_await AnimateWinPositions(all, timing.lineLoops, -1, true);
+    if (timing.lastStageAllCells) co_await AnimateWinPositions(all, loops, -1, true);
     while (true)
-        for (const WinLine& line : shown) co_await AnimateWinPositions(line.positions, timing.lineLoops, -1, false);
+        for (const WinLine& line : shown) co_await AnimateWinPositions(line.positions, loops, -1, false);
+}
+
+void LineReelView::PlayWinLineCycle() {
+    if (lastWinLines.empty() || winRoutine.IsRunning()) return;
+    StopWinPresentation();
+    winRoutine = StartRoutine(PlayWinLineCycleRoutine(lastWinLines));
+}
+
+int LineReelView::Loops(int attended) const {
+    return timing.unattendedLoops > 0 && round.isUnattended() ? timing.unattendedLoops : attended;
 }
 
 Routine LineReelView::AnimateWinPositions(std::vector<int> positions, int loops, int lineId, bool endless) {
@@ -100,6 +125,7 @@ Routine LineReelView::AnimateWinPositions(std::vector<int> positions, int loops,
         if (position < 0 || position >= CellCount() || std::ranges::find(active, position) != active.end()) continue;
         if (BeginWinCell(position, lineId)) active.push_back(position);
     }
+    if (timing.runStartDelay > 0) co_await Wait(timing.runStartDelay);
     // A run whose cells are all missing lasts as long all the same, so that the round's timing keeps to the loops.
     const double phase = double(loop) * std::max(loops, 1);
     double elapsed = 0;
@@ -142,17 +168,37 @@ int LineReelView::WinAmountRow(const WinLine& line) const {
     return line.positions.empty() ? 0 : std::clamp(line.positions.front() / reels, 0, rows - 1);
 }
 
-std::vector<Ref<Node>> LineReelView::BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX,
-                                                      Vec2 size) const {
-    std::vector<Ref<Node>> frames;
+void LineReelView::BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size) {
     for (int column = 1; column < setup.reelCount; ++column) {
         Node& frame = Picture(area, fmt::format("Anticipation{}", column),
                               {.at = {reelX(column), 0}, .size = size, .sprite = "tease"})
                           .GetNode();
         frame.SetActive(false);
-        frames.emplace_back(frame);
+        teaseFrames.emplace_back(frame);
     }
-    return frames;
+}
+
+Routine LineReelView::Tease(GameAudio& audio, int column, float seconds, float fadeSeconds, std::function<bool()> holds,
+                            std::function<void(Node&)> onShown) {
+    if (column < 1 || column > int(teaseFrames.size()) || seconds <= 0 || !holds()) co_return;
+    teasing.insert(column);
+    Node& frame = TeaseFrame(column);
+    frame.SetActive(true);
+    if (onShown) onShown(frame);
+    co_await HoldTension(audio, seconds, fadeSeconds,
+                         [this, column, holds] { return teasing.contains(column) && holds(); });
+    frame.SetActive(false);
+    teasing.erase(column);
+}
+
+void LineReelView::EndTeases(GameAudio& audio) {
+    bool any = !teasing.empty();
+    teasing.clear();
+    for (const Ref<Node>& frame : teaseFrames) {
+        any = any || frame->IsActiveSelf();
+        frame->SetActive(false);
+    }
+    if (any) audio.Stop("tension");
 }
 
 Routine LineReelView::HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds) {

@@ -24,6 +24,12 @@ struct TwoPhaseTiming {
     /// After the passes that draw the lines, every winning cell together; otherwise each line's cells in turn, without
     /// their drawings.
     bool lastStageAllCells = true;
+    /// The lines follow one by one with their drawings until the next spin, rather than for `linePasses`.
+    bool linesCycleEndlessly = false;
+    /// Unattended, every run lasts so many loops; 0 keeps the counts above.
+    int unattendedLoops = 0;
+    /// From a run's cells being readied to their clock starting.
+    float runStartDelay = 0;
 };
 
 /// The reels of a five-reel line slot, with the steps of its two-phase win. Phase 1 plays every winning cell at once
@@ -37,7 +43,10 @@ public:
     /// Ends after phase 1, or after the trigger's loops; the rest goes on by itself.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) final;
     /// The scatter celebration: every scatter cell for so many loops, alone.
-    void AnimateAllScatters(int loopCount);
+    virtual void AnimateAllScatters(int loopCount);
+    /// The lines of the last win in turn again, as after its phase 1, unless a presentation runs; nothing after a
+    /// spin without wins.
+    void PlayWinLineCycle();
     /// A card that is open shows the pays at the new bet.
     void OnBetChanged() { card->RefreshCard(); }
     /// The init has come: what depends on its config is laid out, and a grid shows until the first spin.
@@ -63,7 +72,7 @@ protected:
     /// Shows a matrix on reels that stand; false, and nothing done, while they turn.
     bool ShowStanding(const Matrix& matrix);
     /// A tapped cell opens its symbol's card; while the reels turn, a tap closes it.
-    void OnSymbolClicked(int column, int row);
+    virtual void OnSymbolClicked(int column, int row);
 
     /// Readies a cell (row × reels + reel) for a run shown for `lineId`, -1 for all lines together; false when it has
     /// nothing to play, and then it shows as it stands.
@@ -75,6 +84,9 @@ protected:
     /// One line's drawing and its amount; the other lines' are hidden first.
     virtual void ShowLinePresentation(const WinLine& line) = 0;
     virtual void HideLinePresentation() = 0;
+    /// Phase 1 begins with these lines, and has ended, for what a view shows beside its cells.
+    virtual void OnPhaseOneStarted(const std::vector<WinLine>&) {}
+    virtual void OnPhaseOneEnded() {}
 
     /// Stops the presentation, ends every cell and hides the lines.
     void StopWinPresentation();
@@ -83,7 +95,17 @@ protected:
     int WinAmountRow(const WinLine& line) const;
     /// The tension frames "Anticipation1" on, of the picture "tease" and this size, over every reel but the first at
     /// `reelX` of it; hidden.
-    std::vector<Ref<Node>> BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size) const;
+    void BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size);
+    /// The tension frame of a reel from the second on.
+    Node& TeaseFrame(int column) const { return *teaseFrames.at(column - 1); }
+    /// Holds a reel from the second on under its tension frame, with the tension loop (`HoldTension`), for so many
+    /// seconds while `holds` says and no `EndTeases` comes; `onShown` dresses the frame as it shows. Nothing when
+    /// `holds` says no at once.
+    Routine Tease(GameAudio& audio, int column, float seconds, float fadeSeconds, std::function<bool()> holds,
+                  std::function<void(Node&)> onShown = {});
+    bool IsTeasing(int column) const { return teasing.contains(column); }
+    /// Ends every tease and hides the frames; the tension loop stops where one was on.
+    void EndTeases(GameAudio& audio);
     /// Plays the tension loop while a reel waits: so many seconds of real time, fading over the last `fadeSeconds`,
     /// for as long as `holds` says.
     Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);
@@ -93,12 +115,20 @@ protected:
 
 private:
     Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
+    /// What follows phase 1 while the player waits: the lines in turn, then the last stage.
+    Routine PlayWinLineCycleRoutine(std::vector<WinLine> lines);
+    /// The loops of a run, unattended or not.
+    int Loops(int attended) const;
     /// The cells for so many loops of one clock; endless keeps them going after, until the presentation stops.
     Routine AnimateWinPositions(std::vector<int> positions, int loops, int lineId, bool endless);
     int CellCount() const { return setup.reelCount * setup.rowCount; }
 
     RoutineHandle winRoutine;
     int pictureCount;
+    /// Those of the last win, for `PlayWinLineCycle`.
+    std::vector<WinLine> lastWinLines;
+    std::vector<Ref<Node>> teaseFrames;
+    std::set<int> teasing;
 };
 
 } // namespace Kit::Classic

@@ -61,25 +61,6 @@ Routine LineRound::CelebrateAward() {
     co_await Wait(2.0);
 }
 
-void LineRound::ProcessSpinResult() {
-    if (!lastResult) return;
-    const Outcome result = *lastResult;
-    if (!isInFreeSpins) balance = result.balance;
-    ui->OnSpinCompleted(&result);
-    if (isInFreeSpins) {
-        // The run of free games goes on from here.
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        lastResult.reset();
-        return;
-    }
-    AwardFreeGames();
-    lastResult.reset();
-    if (freeGamesUnderWay) return;
-    if (Triggers()) return StartFreeGames();
-    if (isAutoPlaying) return ContinueAutoPlay();
-    currentState = GameState::Idle;
-}
-
 Routine LineRound::AnnounceFreeSpins(double featureWin, bool resumes) {
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);

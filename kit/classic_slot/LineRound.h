@@ -33,11 +33,8 @@ protected:
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
     bool AwardsFreeGames() const override { return Triggers(); }
     Routine CelebrateAward() override;
-    /// Closes the round of the pending result. A free spin's goes on with the run of free games; after a paid spin's,
-    /// `AwardFreeGames` may start them, otherwise an award starts them once the result is let go.
-    void ProcessSpinResult() override;
-    /// After a paid spin's close, before its result is let go.
-    virtual void AwardFreeGames() {}
+    /// The server's count of the games left.
+    void OnFreeSpinClosed(const Outcome&) override { freeSpinsRemaining = current.serverSpinsRemaining; }
 
     /// The win that the readouts show during free games.
     virtual double RunningWin() const { return totalFreeSpinWin; }

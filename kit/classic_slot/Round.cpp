@@ -128,9 +128,18 @@ Routine GameManager::AutoPlayPause(std::optional<double> shownAt) {
 
 void GameManager::ProcessSpinResult() {
     if (!lastResult) return;
-    const Outcome result = *std::exchange(lastResult, std::nullopt);
-    balance = result.balance;
+    const Outcome result = *lastResult;
+    if (!options.freeGamesHoldBalance || !isInFreeSpins) balance = result.balance;
     ui->OnSpinCompleted(&result);
+    if (isInFreeSpins) {
+        lastResult.reset();
+        return OnFreeSpinClosed(result);
+    }
+    // Free games that this starts begin while the round's result is still pending.
+    AwardFreeGames();
+    lastResult.reset();
+    if (freeGamesUnderWay) return;
+    if (AwardsFreeGames()) return StartFreeGames();
     if (!isAutoPlaying) {
         currentState = GameState::Idle;
         return;

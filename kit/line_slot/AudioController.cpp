@@ -30,4 +30,12 @@ AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMu
     : GameAudio(
           WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches)) {}
 
+void AudioController::MuteSources(std::string_view type, bool muted) {
+    for (const std::string& source : sources.Of(type)) SetSourceMuted(source, muted);
+}
+
+void AudioController::LevelSources(std::string_view type, float level, float mutesBelow) {
+    GameAudio::LevelSources(sources.Of(type), level, mutesBelow);
+}
+
 } // namespace Kit::LineSlot

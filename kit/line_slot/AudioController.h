@@ -24,6 +24,16 @@ public:
     void SwitchBGSound(bool isbonus) { Play(isbonus ? "bonus/music" : "music"); }
     void PlayButtonAudio() { Play("button"); }
     void PlaySpinButtonAudio() { Play("spinButton"); }
+
+    /// Mutes or unmutes each source of that type of `sources`; a type that is not listed changes nothing.
+    void MuteSources(std::string_view type, bool muted);
+    /// A settings slider over the sources of that type of `sources`, as `GameAudio::LevelSources` has it.
+    void LevelSources(std::string_view type, float level, float mutesBelow = 0.1f);
+    using GameAudio::LevelSources;
+
+    /// The game's own sources by the types that its settings turn ("bg", "button", "wl"...), from
+    /// `CabinetOptions::sources`.
+    SourceGroups sources = {};
 };
 
 } // namespace Kit::LineSlot

@@ -22,6 +22,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioController& audio = options.audio
                                  ? options.audio(root)
                                  : root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
+    audio.sources = options.sources;
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;
     return cabinet;
@@ -56,6 +57,48 @@ LineSteppers AddLineSteppers(Cabinet& cabinet, Vec2 at, float gap) {
     cabinet.controls.lockedWithGroup.push_back(steppers.minus);
     cabinet.controls.lockedWithGroup.push_back(steppers.plus);
     return steppers;
+}
+
+ControlBar ControlBar::AlongBar(Color top, Color bottom, Color rim) {
+    return {.top = top,
+            .bottom = bottom,
+            .rim = rim,
+            .height = 154,
+            .layout = {.balance = OnBar(-680, {290, 104}),
+                       .lineBet = OnBar(-440, {170, 104}),
+                       .totalBet = OnBar(-170, {190, 104}),
+                       .win = OnBar(290, {330, 104}),
+                       .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
+                       .autoSpin = OnBar(660, {92, 92}),
+                       .maxBet = OnBar(64, {84, 84}),
+                       .turbo = OnBar(550, {92, 92})},
+            .menu = OnBar(-890, {92, 92}),
+            .menuStep = {0, 125},
+            .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}};
+}
+
+ControlBar ControlBar::BelowReels(Color top, Color bottom, Color rim) {
+    return {
+        .top = top,
+        .bottom = bottom,
+        .rim = rim,
+        .layout = {.totalBet = ControlLayout::Below(-470, {190, 108}), .turbo = ControlLayout::Below(190, {92, 92})},
+        .maxBet = false};
+}
+
+Menu& BuildControlBar(Cabinet& cabinet, const ControlBar& bar) {
+    Node& game = *cabinet.game;
+    Panel(game, "Bar",
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
+           .size = {8, bar.height},
+           .fill = Gradient::Vertical(bar.top, bar.bottom),
+           .border = bar.rim});
+    cabinet.controls = BuildControls(game, bar.layout);
+    if (!bar.maxBet) cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    Menu& menu = cabinet.ui->AddMenu(game, bar.menu, bar.menuStep);
+    cabinet.ui->AddExitButton(game, bar.exit);
+    return menu;
 }
 
 Image& AddTitle(Node& game, Vec2 at, Vec2 size) {

@@ -18,6 +18,9 @@ struct CabinetOptions {
     bool twoLayouts = false;
     float tabletScale = 1;
     std::vector<Cue> cues = {};
+    /// The game's own sound sources by the types that its settings turn, for `AudioController::MuteSources` and
+    /// `LevelSources`; the sources are those that `cues` name.
+    SourceGroups sources = {};
     /// A change of the sound switches ends the mute that a lost focus set.
     bool settingsLiftMute = false;
     InterfaceOptions interface = {};
@@ -73,6 +76,33 @@ struct LineSteppers {
     Ref<Button> minus, plus;
 };
 LineSteppers AddLineSteppers(Cabinet& cabinet, Vec2 at, float gap);
+
+/// A strip across the foot of the screen, from `top` down to `bottom` and rimmed in `rim`, with the controls of
+/// `layout` on or over it, the menu's opener at `menu` and the way out at `exit`.
+struct ControlBar {
+    /// A bar 154 high with the usual places along it: the balance, the bets and the win on it, the spin at its right
+    /// end, over its top edge, auto spin, turbo and max bet between them, the menu's opener at its left end, its items
+    /// rising from it, and the way out in the top right corner.
+    static ControlBar AlongBar(Color top, Color bottom, Color rim);
+    /// The bets, auto spin and turbo on the row below the reels, `ControlLayout::Below`, without max bet: the total bet
+    /// left of the middle and turbo right of it, the spin between; the line bet and auto spin are the game's to place.
+    static ControlBar BelowReels(Color top, Color bottom, Color rim);
+    /// A place on the bar, `x` from its centre, for a bar `AlongBar` stands on.
+    static Place OnBar(float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; }
+
+    Color top, bottom, rim;
+    float height = 150;
+    ControlLayout layout = {};
+    /// Without it the max bet button hides.
+    bool maxBet = true;
+    Place menu = UIManager::menuCorner;
+    /// From one menu item to the next.
+    Vec2 menuStep = {-125, 0};
+    Place exit = UIManager::exitCorner;
+};
+
+/// Builds the bar and its controls into `cabinet.controls`, and gives the menu.
+Menu& BuildControlBar(Cabinet& cabinet, const ControlBar& bar);
 
 /// The game's title picture, over the reels unless the game places it elsewhere.
 Image& AddTitle(Node& game, Vec2 at = {0, 464}, Vec2 size = {760, 140});

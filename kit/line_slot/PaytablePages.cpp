@@ -7,13 +7,12 @@ PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions&
     PageList.reserve(options.count);
 }
 
-PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const PaytablePagesOptions& options) {
-    Node& table = ui.paytable->GetNode();
-    PaytablePages& pages = table.Add<PaytablePages>(audio, options);
+PaytablePages& PaytablePages::Build(Node& popup, Node& holder, AudioController& audio,
+                                    const PaytablePagesOptions& options) {
+    PaytablePages& pages = holder.Add<PaytablePages>(audio, options);
     for (int index = 0; index < options.count; ++index)
-        pages.PageList.emplace_back(Group(table, fmt::format("Page{}", index), {.anchor = Anchor::Fill}));
+        pages.PageList.emplace_back(Group(holder, fmt::format("Page{}", index), {.anchor = Anchor::Fill}));
 
-    Node& popup = *ui.PaytablePopup_Object;
     const Vec2 size = popup.Size();
     const float y = -size.y / 2 + 64;
     pages.Previous_Button =
@@ -37,6 +36,13 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
     }
     if (Node* close = popup.Find("Close"); close && !options.keepsPage)
         close->Require<Button>().onClick.Add(&pages, [&pages] { pages.GoToPage(0); });
+    pages.GoToPage(0);
+    return pages;
+}
+
+PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const PaytablePagesOptions& options) {
+    Node& popup = *ui.PaytablePopup_Object;
+    PaytablePages& pages = Build(popup, ui.paytable->GetNode(), audio, options);
     if (options.backButton) {
         pages.Infoback_button =
             TextButton(popup, "Back", {.anchor = Anchor::TopLeft, .at = {26, -26}, .size = {190, 80}, .text = "BACK"});
@@ -46,7 +52,6 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
         ui.onOpened.Add(&pages, [&pages, shown = Ref<Node>(popup)](const Ref<Node>& opened) {
             if (opened == shown) pages.GoToPage(0);
         });
-    pages.GoToPage(0);
     return pages;
 }
 
@@ -54,8 +59,14 @@ void PaytablePages::GoToPage(int index) {
     if (index < 0 || index >= int(PageList.size())) return;
     current = index;
     const int last = int(PageList.size()) - 1;
-    Next_Button->SetInteractable(wraps || current < last);
-    Previous_Button->SetInteractable(wraps || current > 0);
+    if (wraps || (current > 0 && current < last)) NextPrevButton(2);
+    else if (current < last) NextPrevButton(0);
+    else if (current > 0) NextPrevButton(1);
+    else {
+        // A single page: neither arrow.
+        Next_Button->SetInteractable(false);
+        Previous_Button->SetInteractable(false);
+    }
     if (Pagination_Text)
         Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), current + 1, PageList.size()));
     for (int page = 0; page <= last; ++page) {
@@ -64,6 +75,12 @@ void PaytablePages::GoToPage(int index) {
         paginationButtonGrp[page]->SetInteractable(page != current);
         paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == current);
     }
+}
+
+void PaytablePages::NextPrevButton(int code) const {
+    if (code < 0 || code > 2) return;
+    Next_Button->SetInteractable(code != 1);
+    Previous_Button->SetInteractable(code != 0);
 }
 
 void PaytablePages::TurnPage(bool next) {

@@ -31,6 +31,9 @@ struct PaytablePagesOptions {
 class PaytablePages : public Component {
 public:
     static PaytablePages& Build(UIManager& ui, AudioController& audio, const PaytablePagesOptions& options);
+    /// The pages in `holder` and their buttons on `popup`, for a paytable popup of the game's own; `wraps` and
+    /// `backButton` take the template's paytable.
+    static PaytablePages& Build(Node& popup, Node& holder, AudioController& audio, const PaytablePagesOptions& options);
     PaytablePages(AudioController& audio, const PaytablePagesOptions& options);
 
     /// Where a page's content goes: a node of the paytable's size.
@@ -39,6 +42,8 @@ public:
     void GoToPage(int index);
     void TurnPage(bool next);
     int CurrentPage() const { return current; }
+    /// The arrows' state: 0 only next takes taps, 1 only previous, 2 both; any other code changes nothing.
+    void NextPrevButton(int code) const;
     int PageCount() const { return int(PageList.size()); }
 
 private:

@@ -24,11 +24,12 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
     Node& popup = *WinPopup_Object;
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
-    Node& skip = Backdrop(popup, options.skipName, {.color = options.hasBackdrop ? theme.backdrop : Color::Clear});
-    skip.Add<PointerEvents>().onClick.Add(this, &WinPopup::OnClickMegaWinHide);
+    Node& skip = Backdrop(popup, options.skipName,
+                          {.color = options.hasBackdrop ? options.backdrop.value_or(theme.backdrop) : Color::Clear});
+    if (options.skips) skip.Add<PointerEvents>().onClick.Add(this, &WinPopup::OnClickMegaWinHide);
 
-    if (options.hasBackdrop)
-        AddRays(popup, {0, 80}, 1300, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
+    if (options.hasBackdrop && options.raysSize > 0)
+        AddRays(popup, {0, 80}, options.raysSize, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
     popup.AddChild("Shower", {.at = options.showerAt})
         .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
                                                                    .burst = 24,
@@ -43,7 +44,8 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     const float pictureY = !options.showsAmount ? 0 : options.hasBackdrop ? 130 : 90;
-    Win_Image = Picture(*card, "Tier", {.at = {0, pictureY}, .size = {760, 380}});
+    const Place picture = options.picture.value_or(Place{Anchor::Center, {0, pictureY}, {760, 380}});
+    Win_Image = Picture(*card, "Tier", {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
     Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
     Node& plate = Panel(*card, "Plate",
                         {.at = {0, -175},
@@ -77,7 +79,14 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
     if (HederMiscWin && size_t(tier) <= options.headers.size()) HederMiscWin->SetText(options.headers[int(tier) - 1]);
     Win_Image->SetSprite(name);
     ImageAnimation& frames = Win_Image->GetNode().Require<ImageAnimation>();
-    frames.textureArray = Assets::FindSequence(name);
+    const auto own = std::ranges::find(options.frames, name, [](const auto& entry) { return entry.first; });
+    if (own != options.frames.end()) {
+        const Frames drawn = Frames::Named(own->second);
+        frames.textureArray = drawn.textureArray;
+        frames.AnimationSpeed = drawn.AnimationSpeed;
+    } else {
+        frames.textureArray = Assets::FindSequence(name);
+    }
     frames.StartAnimation();
 }
 
@@ -98,7 +107,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     WinPopup_Object->SetActive(true);
     SetPicture(tier, picture);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
-    PopIn(*card);
+    if (options.popsIn) PopIn(*card);
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     if (options.plainEnds) Win_Text->SetText("0");
     else show(0);

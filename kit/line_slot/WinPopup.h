@@ -18,6 +18,10 @@ struct WinPopupOptions {
     float countSeconds = 5;
     float closeSeconds = 6;
     bool hasBackdrop = true;
+    /// The backdrop's colour, the theme's unless set.
+    std::optional<Color> backdrop = {};
+    /// Of the rays behind the card, over the backdrop; 0 for none.
+    float raysSize = 1300;
     /// A skip always does.
     bool timedCloseClicks = true;
     /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
@@ -34,6 +38,15 @@ struct WinPopupOptions {
     std::string skipLog = "Skip win called";
     /// Without it the popup is the tier's picture alone, in the middle, with no amount or plate under it.
     bool showsAmount = true;
+    /// The tier's picture on the card, where it is not the usual place and size.
+    std::optional<Place> picture = {};
+    /// The sequence that plays over a picture, at the rate that it was drawn for, where it is not the picture's own:
+    /// {"tier/big", "popup/big"}.
+    std::vector<std::pair<std::string, std::string>> frames = {};
+    /// The card grows in as the popup opens.
+    bool popsIn = true;
+    /// Without it nothing but its time closes the popup: no tap, no skip.
+    bool skips = true;
     /// Of the amount as it counts.
     std::string amountFormat = "F3";
     /// The count starts at "0" and ends on the amount in its plain decimal text, whatever `amountFormat` is.
@@ -69,6 +82,8 @@ public:
     /// Whether the last popup was closed by a tap rather than by its time.
     bool WasSkipped() const { return skipped; }
     const WinPopupOptions& Options() const { return options; }
+    /// The popup's node, for a button of the game's own on it.
+    Node& Popup() const { return *WinPopup_Object; }
 
     Event<> onOpening, onClosed;
 
@@ -77,7 +92,6 @@ public:
 
 private:
     void SetPicture(WinTier tier, std::string_view picture);
-
     WinPopupOptions options;
     Ref<AudioController> audio;
     Ref<Node> WinPopup_Object, card;

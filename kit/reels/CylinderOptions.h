@@ -40,6 +40,9 @@ struct CylinderCurve {
     float ScaleAt(float distance, float strength) const;
     /// How far toward the middle a cell of an outer reel is pulled there.
     float ShiftAt(float distance, float strength) const;
+    /// Bends a strip's images by their distance from the pay line, which lies `lineOffset` below the strip's origin;
+    /// `side` is 1 for the left reel, -1 for the right one and 0 for a reel that is not pulled in.
+    void Bend(const std::vector<Ref<Image>>& images, float lineOffset, float strength, float side) const;
 };
 
 /// Where a reel's win boxes stand, each column having its own.

@@ -195,12 +195,8 @@ void CylinderReels::StartReelCycle(int column) {
     reel.curve = 1;
     const int all = options.imageCount - 3;
     const int pass = options.spinBufferCount > 0 ? std::min(options.spinBufferCount, all) : all;
-    const float distance = float(pass) * options.symbolHeight;
-    reel.strip->SetY(distance / 2);
-    reel.motion = Tweens::MoveY(*reel.strip, -distance / 2, distance / options.spinSpeed)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(Tween::endless)
-                      .OnLoop([this, column] { ++reels.at(column).cycles; });
+    reel.motion = TurnStrip(*reel.strip, float(pass) * options.symbolHeight, options.spinSpeed,
+                            [this, column] { ++reels.at(column).cycles; });
 }
 
 Routine CylinderReels::Land(Matrix matrix, Landing landing) {
@@ -285,15 +281,12 @@ Routine CylinderReels::StopSingleReel(int column, float delay, bool quickMotion,
                                      [this, column](double strength) { reels.at(column).curve = float(strength); });
     }
 
-    reel.strip->SetY(target + 2 * options.symbolHeight);
     audio->Play("reel-stop");
     if (std::ranges::count(ids, setup.wildSymbolId) > 0) audio->Play("reel-stop");
     const float overshoot = quickMotion ? options.quickStopOvershoot : options.stopOvershootDistance;
     const float down = quickMotion ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
     const float back = quickMotion ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
-    reel.motion = Tweens::Sequence(this)
-                      .Append(Tweens::MoveY(*reel.strip, target - overshoot, down).SetEase(Ease::OutQuad))
-                      .Append(Tweens::MoveY(*reel.strip, target, back).SetEase(Ease::InOutQuad));
+    reel.motion = DropStrip(*this, *reel.strip, target, 2 * options.symbolHeight, overshoot, down, back);
     co_await reel.motion;
 }
 
@@ -313,14 +306,18 @@ void CylinderReels::Bend(Reel& reel, bool force) {
     if (!force && reel.bentAt == height && reel.bentCurve == reel.curve) return;
     reel.bentAt = height;
     reel.bentCurve = reel.curve;
-    const float inside = std::max(curve.visibleHalfHeight, 1.0f);
-    for (const Ref<Image>& image : reel.images) {
+    curve.Bend(reel.images, height, reel.curve, reel.side);
+}
+
+void CylinderCurve::Bend(const std::vector<Ref<Image>>& images, float lineOffset, float strength, float side) const {
+    const float inside = std::max(visibleHalfHeight, 1.0f);
+    for (const Ref<Image>& image : images) {
         Node& node = image->GetNode();
         // How far the image is from the pay line.
-        const float distance = std::abs(height + node.Position().y);
-        const float boost = curve.middleRowBoost + Clamp01(distance / inside) * (1 - curve.middleRowBoost);
-        node.SetX(reel.side * curve.ShiftAt(distance, reel.curve));
-        node.SetScale(curve.ScaleAt(distance, reel.curve) * boost);
+        const float distance = std::abs(lineOffset + node.Position().y);
+        const float boost = middleRowBoost + Clamp01(distance / inside) * (1 - middleRowBoost);
+        node.SetX(side * ShiftAt(distance, strength));
+        node.SetScale(ScaleAt(distance, strength) * boost);
     }
 }
 

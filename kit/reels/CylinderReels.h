@@ -3,6 +3,7 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/reels/CylinderOptions.h"
 #include "kit/reels/ReelView.h"
+#include "kit/reels/StripMotion.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 

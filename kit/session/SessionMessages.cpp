@@ -39,12 +39,10 @@ void Session::HearStandardEvents() {
     if (!options.alertAnswer.empty())
         TextEvent("alert").Add(this, [this](const std::string&) { SendDataWithNamespace(options.alertAnswer); });
     if (!options.logsNotices) return;
-    TextEvent("socketState").Add(this, [](const std::string& text) { Log::Info("my state is {}", MaskSecrets(text)); });
-    TextEvent("internalError").Add(this, [](const std::string& text) {
-        Log::Info("Received error with data: {}", MaskSecrets(text));
-    });
-    TextEvent("alert").Add(
-        this, [](const std::string& text) { Log::Info("Received alert with data: {}", MaskSecrets(text)); });
+    for (const auto& [event, line] :
+         {std::pair{"socketState", &options.log.socketState}, std::pair{"internalError", &options.log.internalError},
+          std::pair{"alert", &options.log.alert}})
+        TextEvent(event).Add(this, [line](const std::string& text) { Write(Log::Level::Info, *line, text); });
 }
 
 Event<std::string>& Session::TextEvent(const std::string& event) {

@@ -96,6 +96,10 @@ struct SessionLog {
     std::string latency = "";
     /// An answer that no request and no handler takes.
     std::string unsupported = "";
+    /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
+    std::string socketState = "my state is {0}";
+    std::string internalError = "Received error with data: {0}";
+    std::string alert = "Received alert with data: {0}";
     /// A checked hand-off without an address or a token.
     std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
     /// With one, a checked hand-off whose address is refused writes this instead; "{0}" is the address.

@@ -56,6 +56,10 @@ struct InterfaceOptions {
     bool hoverOnly = false;
     /// For a game that levels its own sources from the music and sound sliders (see `Slot::InterfaceOptions`).
     std::function<void(GameAudio&, float)> musicLevel = {}, soundLevel = {};
+    /// How the total bet reads.
+    std::string betFormat = "0.###";
+    /// A count of the balance ends as it counted, not in `amountFormat`.
+    bool countEndsAsCounted = false;
 };
 
 struct LayoutOptions {

@@ -20,7 +20,7 @@ void JackpotDisplay::UpdateJackpotDisplay(const JackpotValues& values) {
          {std::pair{&hud.grandJackpotText, &values.grandJackpot},
           std::pair{&hud.majorJackpotText, &values.majorJackpot},
           std::pair{&hud.minorJackpotText, &values.minorJackpot}, std::pair{&hud.miniJackpotText, &values.miniJackpot}})
-        text->SetText(FormatJackpotValue(*value));
+        text->SetText(showsDollars ? FormatJackpotValue(*value) : *value);
 }
 
 void JackpotDisplay::UpdateJackpotPortraitLevitation(OrientationMode mode) {

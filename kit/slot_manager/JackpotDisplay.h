@@ -20,6 +20,9 @@ public:
 
     void UpdateJackpotDisplay(const JackpotValues& values);
 
+    /// The amounts stand behind a "$"; without it, as they are given.
+    bool showsDollars = true;
+
 private:
     struct Plate {
         Ref<Node> node;

@@ -20,6 +20,7 @@ Routine SlotManager::TweenRoutine() {
         ui.currentBalance -= ui.CurrentTotalBet();
         ui.ShowStake(before);
         ui.UpdateWin(0, false);
+        if (round.stakeWait > 0) co_await Wait(round.stakeWait);
     }
     co_await PlaySpin();
     TakeServerBalance();
@@ -30,8 +31,9 @@ Routine SlotManager::TweenRoutine() {
 Routine SlotManager::RefuseSpin() {
     StopAutoSpin();
     winLines->ResetOverlays();
+    if (round.refusalShowsAtOnce) client.popups->LowBalPopup();
     co_await Wait(round.refusalWait);
-    client.popups->LowBalPopup();
+    if (!round.refusalShowsAtOnce) client.popups->LowBalPopup();
     isSpinning = false;
 }
 

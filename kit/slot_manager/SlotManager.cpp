@@ -89,6 +89,7 @@ Routine SlotManager::AutoSpinSequence() {
 }
 
 float SlotManager::SpinDelay() const {
+    if (round.autoSpinDelay) return *round.autoSpinDelay;
     constexpr std::array bySpeed{0.3f, 0.2f, 0.05f};
     return bySpeed.at(std::size_t(currentSpinSpeed));
 }

@@ -13,6 +13,8 @@ struct RoundOptions {
     float reelStartGap = 0;
     /// Before the low-balance popup of a refused spin.
     float refusalWait = 0.2f;
+    /// The low-balance popup opens at once, and the refused round ends `refusalWait` later.
+    bool refusalShowsAtOnce = false;
     /// Each of the waits, one for each reel, that the reels turn on after the result unless a stop is asked.
     float resultWait = 0.2f;
     /// The ids of the messages that answer a spin.
@@ -26,6 +28,10 @@ struct RoundOptions {
     bool halvesGapsInTurbo = false;
     /// An init after the first takes the bets and the paytable anew; otherwise it is only kept by the session.
     bool laterInitsRefresh = true;
+    /// After a stake is shown, before the reels start.
+    float stakeWait = 0;
+    /// The pause between two auto spins; without one, by the spin speed.
+    std::optional<float> autoSpinDelay = {};
 };
 
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the

@@ -74,7 +74,7 @@ void UIManager::UpdateBetDisplay() {
     const GameData& game = initialData.gameData;
     const double lineCount = options.betTimesLines ? double(game.lines.size()) : 1;
     currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * lineCount * betFactor;
-    const std::string text = FormatNumber(currentTotalBet, "0.###");
+    const std::string text = FormatNumber(currentTotalBet, options.betFormat);
     hud.betAmountText->SetText(text);
     hud.betAmountTextPortrait->SetText(text);
 }
@@ -90,10 +90,10 @@ void UIManager::UpdateBalance(double amount, bool animate) {
     const auto count = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween.Kill();
     if (animate)
-        balanceTween =
-            Tweens::Number(this, currentBalance, amount, options.countSeconds, count).OnComplete([write, amount] {
-                write(amount);
-            });
+        balanceTween = Tweens::Number(this, currentBalance, amount, options.countSeconds, count)
+                           .OnComplete([write, count, amount, endsAsCounted = options.countEndsAsCounted] {
+                               endsAsCounted ? count(amount) : write(amount);
+                           });
     else write(amount);
 }
 

@@ -25,6 +25,8 @@ public:
     /// All three hidden.
     void Reset(Cell cell) const;
 
+    /// The frame over a cell, for a game that plays it at a pace or a size of its own.
+    ImageAnimation& Frame(Cell cell) const { return *frames.at(reels->IndexOf(cell)); }
     Image& Picture(Cell cell) const { return animations.at(reels->IndexOf(cell))->GetNode().Require<Image>(); }
     ImageAnimation& Animation(Cell cell) const { return *animations.at(reels->IndexOf(cell)); }
 

@@ -166,6 +166,7 @@ export function lowBalanceScenario(code, { short, wait = 1 }) {
     near(await game.timeUntil(() => game.visible("LowBalancePopup")), wait, 0.05);
     assert.equal(game.server.requests.length, 0);
     await game.tap("LowBalancePopup/Ok");
+    await game.untilTappable("Spin", { within: 2 });
     const ready = await Promise.all(["Spin", "AutoSpin", "BetPlus"].map((control) => game.tappable(control)));
     assert.deepEqual(ready, [true, true, true]);
   });
@@ -177,7 +178,7 @@ const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : 
  * Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. `misses` are
  * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
  * player then leaves by; without `hearsAnotherDevice` a sign-in elsewhere is only logged; without `betWrap` the game
- * tests its bet itself.
+ * tests its bet itself; `noBet` is the total bet shown by an init without bets.
  */
 export function linkScenarios(
   code,
@@ -188,6 +189,7 @@ export function linkScenarios(
     exitUserCloses = false,
     hearsAnotherDevice = true,
     betWrap = true,
+    noBet = "0",
   } = {},
 ) {
   if (jackpots) jackpotScenario(code);
@@ -262,7 +264,7 @@ export function linkScenarios(
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
     await initWith([]);
     await game.tap("BetPlus");
-    assert.equal(await game.text("Bet/Value"), "0");
+    assert.equal(await game.text("Bet/Value"), noBet);
   });
 }
 
@@ -315,5 +317,27 @@ export function fountainScenario(code) {
     assert.ok(await game.visible("CoinFountain/Coin"));
     await game.member("CoinFountainPool", "ClearAll");
     assert.equal(await game.visible("CoinFountain/Coin"), false);
+  });
+}
+
+/**
+ * The link's notices and a socket error are logged as `lines` say, one for "socketState" true, "internalError" "gone
+ * wrong", "alert" "look out" and the error "broken"; a minute in the background then closes the link with the line
+ * `away`, or without a word when there is none.
+ */
+export function noticeScenario(code, { lines, away }) {
+  test("the link's notices and errors, and a minute away, are logged in the game's own words", async (t) => {
+    const game = await open(t, code);
+    game.server.push("socketState", true);
+    game.server.push("internalError", "gone wrong");
+    game.server.push("alert", "look out");
+    game.server.socketError("broken");
+    await game.frames(3);
+    const texts = game.log.map(({ text }) => text);
+    for (const line of lines) assert.ok(texts.includes(line), line);
+    await game.focus(false);
+    await game.until(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 });
+    const written = game.log.filter(({ text }) => /background/i.test(text)).map(({ text }) => text);
+    assert.deepEqual(written, away ? [away] : []);
   });
 }

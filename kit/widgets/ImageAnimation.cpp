@@ -30,6 +30,24 @@ ImageAnimation::ImageAnimation(Image& image, Frames frames, bool loop, bool star
       doLoopAnimation(loop), AnimationSpeed(frames.AnimationSpeed), StartonShow(startsWhenShown),
       restPicture(image.GetSprite()) {}
 
+ImageAnimation& ImageAnimation::Of(Image& image, Restart restart) {
+    Node& node = image.GetNode();
+    if (ImageAnimation* frames = node.Get<ImageAnimation>()) return *frames;
+    ImageAnimation& frames = node.Add<ImageAnimation>(std::vector<Sprite>{}, restart);
+    frames.rendererDelegate = image;
+    return frames;
+}
+
+void ImageAnimation::Load(std::string_view sequence, std::optional<float> speed, bool loop) {
+    StopAnimation();
+    const Frames named = Frames::Named(sequence);
+    textureArray = named.textureArray;
+    useDynamicFramerate = false;
+    AnimationSpeed = speed.value_or(named.AnimationSpeed);
+    doLoopAnimation = loop;
+    StartAnimation();
+}
+
 void ImageAnimation::SetSequence(std::string_view name) {
     textureArray = Assets::GetSequence(name);
     useDynamicFramerate = true;

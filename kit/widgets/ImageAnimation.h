@@ -41,8 +41,14 @@ public:
     /// As `On` makes it.
     ImageAnimation(Image& image, Frames frames, bool loop, bool startsWhenShown);
 
+    /// The animation on an image's node, added with that restart rule when it has none.
+    static ImageAnimation& Of(Image& image, Restart restart = Restart::Always);
+
     /// Takes a sequence of the bundle, time-locked to the rate that it was drawn for.
     void SetSequence(std::string_view name);
+    /// Stops, takes a sequence of the bundle for its own and starts it from its first frame: each frame shows for
+    /// (frames / 24 / `speed`) seconds, or at the rate that it was drawn for without a speed.
+    void Load(std::string_view sequence, std::optional<float> speed, bool loop);
 
     /// Without frames it does nothing.
     void StartAnimation();

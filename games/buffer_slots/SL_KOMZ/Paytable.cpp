@@ -24,14 +24,8 @@ Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config,
     if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
     if (symbol->isWild)
         return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
-    std::string text;
-    const int reelCount = config.reelCount > 0 ? config.reelCount : 5;
-    for (std::size_t index = 0; index < symbol->multipliers.size(); ++index) {
-        if (!text.empty()) text += '\n';
-        text += fmt::format("<color=#FFC700>X{0}</color>   {1}", reelCount - int(index),
-                            FormatNumber(bet * symbol->multipliers[index], "0.###"));
-    }
-    return {.text = text};
+    return {.text = BufferRow::PayLines(*symbol, config.reelCount > 0 ? config.reelCount : 5, bet,
+                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true})};
 }
 
 } // namespace Platform::Games::SL_KOMZ

@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "kit/buffer_reels/Paytable.h"
+
 namespace Platform::Games::SL_MIXO {
 namespace {
 
@@ -53,15 +55,8 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
     if (symbol->isWild)
         return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
-    std::string text;
-    for (std::size_t index = 0; index < symbol->multipliers.size(); ++index) {
-        const double pay = symbol->multipliers[symbol->multipliers.size() - 1 - index];
-        if (pay <= 0) continue;
-        if (!text.empty()) text += '\n';
-        text += fmt::format("<color=#FFC700>X{0}</color>   {1}", gameConfig.reelCount - int(index),
-                            FormatNumber(BetAmount() * pay, "0.###"));
-    }
-    return {.text = text};
+    return {.text = BufferRow::PayLines(*symbol, gameConfig.reelCount, BetAmount(),
+                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}", .longestLast = true})};
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {

@@ -16,14 +16,14 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .fallbackLines = 27,
                                    .hasFreeGames = true}),
       view(slotView), bigWin(popup), freeGameView(freeGames) {
-    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
-                   .isTurbo = [this] { return currentSpinSpeed == SpinSpeed::Turbo; },
+    view->round = {.config = [this]() -> const Classic::GameConfig& { return gameConfig; },
+                   .speed = [this] { return currentSpinSpeed; },
                    .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
-                   .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; },
-                   .resultWin = [this]() -> std::optional<double> {
-                       if (!lastResult) return std::nullopt;
-                       return lastResult->winAmount;
-                   }};
+                   .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; }};
+    view->resultWin = [this]() -> std::optional<double> {
+        if (!lastResult) return std::nullopt;
+        return lastResult->winAmount;
+    };
     card.describe = [this](int id) { return DescribeSymbol(id); };
     parts.ui.onModePressed.Add(this, [this](SpinButtonMode mode) {
         if (mode == SpinButtonMode::FreeGamesStart) freeGamesStartPressed.Set(true);
@@ -112,20 +112,9 @@ Routine GameManager::CelebrateAward() {
     co_await Wait(3.5);
 }
 
-void GameManager::ProcessSpinResult() {
-    if (!lastResult) return;
-    const Outcome result = *std::exchange(lastResult, std::nullopt);
-    balance = result.balance;
-    ui->OnSpinCompleted(&result);
-    if (isInFreeSpins) {
-        // The run of free games goes on from here.
-        freeSpinsRemaining = current.serverSpinsRemaining;
-        freeGamesOver = result.isRoundOver;
-        return;
-    }
-    if (current.freeSpinData && current.freeSpinData->isTriggered) return StartFreeGames();
-    if (isAutoPlaying) return ContinueAutoPlay();
-    currentState = GameState::Idle;
+void GameManager::OnFreeSpinClosed(const Outcome& result) {
+    freeSpinsRemaining = current.serverSpinsRemaining;
+    freeGamesOver = result.isRoundOver;
 }
 
 // Free games

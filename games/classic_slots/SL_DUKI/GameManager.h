@@ -28,7 +28,8 @@ private:
     void OnAutoPlayEnded() override;
     void OnDisconnected() override;
     Routine PresentResult() override;
-    void ProcessSpinResult() override;
+    /// The server's count of the games left, and whether it has ended them.
+    void OnFreeSpinClosed(const Outcome& result) override;
 
     bool IsBigWin(const Outcome& outcome) const;
     bool TriggersFreeGames() const {

@@ -11,17 +11,16 @@ GameConfig ConvertToGameConfig(const InitData& init) {
     config.paylineCount = init.gameData.totalLines;
     config.activeLine = init.gameData.activeLine;
     config.availableBets = init.gameData.bets;
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
+    for (const Slot::ThreeReel::ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
         const SymbolInfo& info = config.symbols.emplace_back(SymbolInfo{.id = symbol.id,
                                                                         .name = symbol.name,
                                                                         .multipliers = {symbol.payout},
                                                                         .isWild = symbol.group == "wild",
                                                                         .isScatter = symbol.group == "bonus",
-                                                                        .isBlank = symbol.group == "blank",
                                                                         .minMatch = symbol.minMatch});
         if (info.isWild) config.wildSymbolId = info.id;
         if (info.isScatter) config.scatterSymbolId = info.id;
-        if (info.isBlank) config.blankSymbolId = info.id;
+        if (symbol.group == "blank") config.blankSymbolId = info.id;
     }
     return config;
 }

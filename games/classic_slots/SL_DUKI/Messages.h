@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/classic_slot/LineRecords.h"
+#include "kit/slot_client/ThreeReelRecords.h"
 
 namespace Platform::Games::SL_DUKI {
 
@@ -16,30 +17,11 @@ struct ServerGameData {
 };
 RECORD(ServerGameData, lines, bets, totalLines, activeLine)
 
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    double payout = 0;
-    int minMatch = 0;
-    /// "wild", "bonus", "blank" or a group of payouts.
-    std::string group;
-};
-RECORD(ServerSymbolInfo, id, name, payout, minMatch, group)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-/// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept.
+/// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept. The
+/// symbols are the three-reel family's, whose group is "wild", "bonus", "blank" or a group of payouts.
 struct InitData {
     ServerGameData gameData;
-    ServerUIData uiData;
+    Slot::ThreeReel::ServerUIData uiData;
     ServerPlayer player;
     JackpotData jackpotData;
 };
@@ -89,31 +71,20 @@ RECORD(ServerSpinResponse, player, payload)
 
 // What the rest of the game reads.
 
-struct SymbolInfo {
-    int id = 0;
-    std::string name;
-    std::vector<double> multipliers;
-    bool isWild = false, isScatter = false, isBlank = false;
-    int minMatch = 0;
-};
-
-struct GameConfig {
-    int reelCount = 3;
-    int rowCount = 3;
-    /// A buffer row above and below the visible ones.
-    int totalResponseRowCount = 5;
-    int paylineCount = 27;
-    int activeLine = 1;
-    std::vector<double> availableBets;
-    std::vector<SymbolInfo> symbols;
-    int wildSymbolId = 1;
-    int scatterSymbolId = 0;
-    int blankSymbolId = 7;
-
-    const SymbolInfo* FindSymbol(int id) const {
-        const auto found = std::ranges::find(symbols, id, &SymbolInfo::id);
-        return found == symbols.end() ? nullptr : &*found;
+/// The kit's config, on three reels of 27 ways whose answer has a buffer row above and below the three that show.
+struct GameConfig : Kit::Classic::GameConfig {
+    GameConfig() {
+        reelCount = 3;
+        rowCount = 3;
+        paylineCount = 27;
+        wildSymbolId = 1;
+        scatterSymbolId = 0;
     }
+
+    int totalResponseRowCount = 5;
+    int activeLine = 1;
+    /// Shows nothing: the reel's face shows through.
+    int blankSymbolId = 7;
 };
 
 struct FreeSpinData {

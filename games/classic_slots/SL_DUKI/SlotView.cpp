@@ -5,8 +5,6 @@ namespace {
 
 constexpr int symbolPictures = 8;
 
-Sprite SymbolSprite(int id) { return SymbolPicture(id, symbolPictures); }
-
 /// A symbol's frames, at the rate that they were drawn for; none for the blank.
 Frames WinFrames(int id) {
     return id >= 0 && id < symbolPictures - 1 ? Frames::Named(fmt::format("win/{}", id)) : Frames{};
@@ -24,14 +22,20 @@ SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& c
 }
 
 SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : options(chosen), audio(sounds), card(infoCard) {
+    : LineReelView({.loopSeconds = chosen.winFramesLoopDuration,
+                    .phaseOneLoops = chosen.winSymbolLoopCount,
+                    .triggerLoops = chosen.winSymbolLoopCount,
+                    .lineLoops = chosen.winSymbolLoopCount,
+                    .lastStageAllCells = false,
+                    .linesCycleEndlessly = true,
+                    .unattendedLoops = 1,
+                    .runStartDelay = chosen.winLineBoxToAnimationDelay},
+                   infoCard, symbolPictures),
+      options(chosen), audio(sounds) {
     for (int column = 0; column < 3; ++column) BuildReel(area, column);
-    for (int index = 0; index < 2; ++index)
-        anticipationEffects[index] = Picture(area, fmt::format("Anticipation{}", index + 1),
-                                             {.at = CellCentre(index + 1, 1),
-                                              .size = {options.reelWidth + 40, 3 * options.symbolHeight + 40},
-                                              .sprite = "tease"})
-                                         .GetNode();
+    // Hidden until a landing teases their reel.
+    BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
+                     {options.reelWidth + 40, 3 * options.symbolHeight + 40});
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
     winAnimationLayer = Group(area, "WinLayer");
@@ -103,17 +107,14 @@ void SlotView::BuildWays(Node& area) {
     }
 }
 
-void SlotView::Start() { KillWinTweens(true); }
+void SlotView::Start() { KillWinTweens(); }
 
 void SlotView::OnDestroy() {
     for (Reel& reel : reels) reel.motion.Kill();
-    KillWinTweens(true);
+    KillWinTweens();
 }
 
-int SlotView::ActiveRowStart() const {
-    const GameConfig& config = round.config();
-    return (config.totalResponseRowCount - config.rowCount) / 2;
-}
+int SlotView::ActiveRowStart() const { return (Config().totalResponseRowCount - Config().rowCount) / 2; }
 
 Vec2 SlotView::CellCentre(int column, int row) const {
     return {float(column - 1) * (options.reelWidth + options.reelGap), float(1 - row) * options.symbolHeight};
@@ -128,9 +129,9 @@ void SlotView::ApplySymbol(Image& image, int id) const {
 void SlotView::SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial) {
     if (column < 0 || column >= int(reels.size()))
         return Log::Error("SetReelSymbols: Invalid column index {}, max is {}", column, int(reels.size()) - 1);
-    if (int(ids.size()) != round.config().totalResponseRowCount)
+    if (int(ids.size()) != Config().totalResponseRowCount)
         return Log::Error("SetReelSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(),
-                          round.config().totalResponseRowCount);
+                          Config().totalResponseRowCount);
     Reel& reel = reels[column];
     for (std::size_t row = 0; row < reel.block.size() && row < ids.size(); ++row)
         ApplySymbol(*reel.block[row].image, ids[row]);
@@ -141,7 +142,7 @@ void SlotView::SetReelSymbols(int column, const std::vector<int>& ids, bool isIn
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
     if (int(matrix.size()) != int(reels.size())) return;
     if (std::ranges::any_of(matrix, [this](const std::vector<int>& column) {
-            return int(column.size()) != round.config().totalResponseRowCount;
+            return int(column.size()) != Config().totalResponseRowCount;
         }))
         return;
     currentDisplayMatrix = matrix;
@@ -155,8 +156,8 @@ void SlotView::StartSpin() {
     card->HideCard();
     isSpinning = true;
     for (Reel& reel : reels) reel.motion.Kill();
-    KillWinTweens(true);
-    for (const Ref<Node>& effect : anticipationEffects) effect->SetActive(false);
+    KillWinTweens();
+    for (int column = 1; column < setup.reelCount; ++column) TeaseFrame(column).SetActive(false);
     anticipationReelIndex = -1;
     for (int column = 0; column < int(reels.size()); ++column) {
         Reel& reel = reels[column];
@@ -188,7 +189,7 @@ int SlotView::ComputeAnticipationReel() const {
     const auto bonuses = [&](int column) {
         const std::vector<int>& ids = currentDisplayMatrix[column];
         int count = 0;
-        for (int row = 0; row < round.config().rowCount && start + row < int(ids.size()); ++row)
+        for (int row = 0; row < Config().rowCount && start + row < int(ids.size()); ++row)
             count += ids[start + row] == BonusId() ? 1 : 0;
         return BonusId() < 0 ? 0 : count;
     };
@@ -220,7 +221,8 @@ Routine SlotView::StopSpinSequence(bool quick) {
     const int count = std::min(int(currentDisplayMatrix.size()), int(reels.size()));
     const float stagger = quick ? options.quickStopStagger : options.reelStopStagger;
     anticipationReelIndex = quick ? -1 : ComputeAnticipationReel();
-    const float hold = round.isTurbo() ? options.anticipationExtraTimeTurbo : options.anticipationExtraTime;
+    const float hold =
+        round.speed() == SpinSpeed::Turbo ? options.anticipationExtraTimeTurbo : options.anticipationExtraTime;
     const bool teases = anticipationReelIndex >= 0;
     for (int column = 0; column < count; ++column) {
         const float delay = stagger * float(column) + (teases && column >= anticipationReelIndex ? hold : 0);
@@ -242,29 +244,26 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
     audio->Play("reel-stop");
     const int start = ActiveRowStart();
     const auto shows = [&](int id) {
-        for (int row = 0; row < round.config().rowCount && start + row < int(ids.size()); ++row)
+        for (int row = 0; row < Config().rowCount && start + row < int(ids.size()); ++row)
             if (ids[start + row] == id) return true;
         return false;
     };
     if (shows(WildId())) audio->Play("wild-land");
     if (shows(BonusId())) audio->Play("bonus-land");
     if (anticipationReelIndex >= 0 && anticipationReelIndex == column + 1)
-        anticipationEffects.at(anticipationReelIndex - 1)->SetActive(true);
+        TeaseFrame(anticipationReelIndex).SetActive(true);
 
     if (quick) {
-        reel.motion =
-            Tweens::Sequence(this)
-                .Append(Tweens::MoveY(*reel.strip, -options.quickStopOvershoot, options.quickStopDuration * 0.3f)
-                            .SetEase(Ease::OutQuad))
-                .Append(Tweens::MoveY(*reel.strip, 0, options.quickStopDuration * 0.7f).SetEase(Ease::InOutQuad))
-                .OnComplete([this, column] { PlayStopAnimationsForColumn(column); });
+        reel.motion = DropStrip(*this, *reel.strip, 0, options.symbolHeight, options.quickStopOvershoot,
+                                options.quickStopDuration * 0.3f, options.quickStopDuration * 0.7f)
+                          .OnComplete([this, column] { PlayStopAnimationsForColumn(column); });
         co_return;
     }
     reel.motion = Tweens::MoveY(*reel.strip, 0, options.stopDuration)
                       .SetEase(Ease::OutBack, options.stopEaseOvershoot)
                       .OnComplete([this, column] {
                           if (anticipationReelIndex == column) {
-                              anticipationEffects.at(column - 1)->SetActive(false);
+                              TeaseFrame(column).SetActive(false);
                               anticipationReelIndex = -1;
                           }
                           PlayStopAnimationsForColumn(column);
@@ -274,7 +273,7 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
 void SlotView::PlayStopAnimationsForColumn(int column) {
     if (column >= int(currentDisplayMatrix.size())) return;
     const int start = ActiveRowStart();
-    for (int row = 0; row < round.config().rowCount; ++row)
+    for (int row = 0; row < Config().rowCount; ++row)
         if (start + row < int(currentDisplayMatrix[column].size()) &&
             currentDisplayMatrix[column][start + row] == WildId())
             AnimateCell(column, row, 1);
@@ -300,11 +299,11 @@ void SlotView::AnimateCell(int column, int row, int loops) {
 }
 
 void SlotView::AnimateAllScatters(int loopCount) {
-    KillWinTweens(true);
+    KillWinTweens();
     if (BonusId() < 0) return;
     const int start = ActiveRowStart();
     for (int column = 0; column < int(currentDisplayMatrix.size()); ++column)
-        for (int row = 0; row < round.config().rowCount; ++row)
+        for (int row = 0; row < Config().rowCount; ++row)
             if (start + row < int(currentDisplayMatrix[column].size()) &&
                 currentDisplayMatrix[column][start + row] == BonusId())
                 AnimateCell(column, row, loopCount);
@@ -312,114 +311,11 @@ void SlotView::AnimateAllScatters(int loopCount) {
 
 // Wins
 
-Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow) {
-    if (lines.empty()) {
-        lastWinLines.clear();
-        co_return;
-    }
-    lastWinLines = lines;
-    KillWinTweens(true);
-    const Future<bool> phaseOne;
-    winAnimationRoutine = StartRoutine(PlayTwoPhaseWinLines(std::move(lines), phaseOne));
-    // The round goes on once every winning cell has played; the cycle of ways may follow on the same routine.
-    const RoutineHandle presentation = winAnimationRoutine;
-    co_await WaitUntil([phaseOne, presentation] { return phaseOne.IsSet() || !presentation.IsRunning(); });
-}
-
-Routine SlotView::PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne) {
-    std::vector<int> positions;
+void SlotView::OnPhaseOneStarted(const std::vector<WinLine>& lines) {
     double total = 0;
-    for (const WinLine& line : lines) {
-        total += line.winAmount;
-        for (const int position : line.positions)
-            if (std::ranges::find(positions, position) == positions.end()) positions.push_back(position);
-    }
-    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {} winning icons at once for {} win lines", positions.size(),
-              lines.size());
-    if (total <= 0) total = round.resultWin().value_or(total);
-    ShowPhase1TotalWin(total);
+    for (const WinLine& line : lines) total += line.winAmount;
+    ShowPhase1TotalWin(total > 0 ? total : resultWin().value_or(total));
     audio->Play("win-phase1");
-    co_await AnimateWinPositions(positions);
-
-    KillWinTweens(false);
-    phase1TotalWinText->GetNode().SetActive(false);
-    const bool feature = round.featureTriggered();
-    phaseOne.Set(true);
-    if (!feature && !round.isUnattended()) co_await PlayWinLineCycleRoutine(std::move(lines));
-    winAnimationRoutine = {};
-    // After a trigger the cells stay dimmed for the feature.
-    if (!feature) KillWinTweens(true);
-}
-
-Routine SlotView::PlayWinLineCycleRoutine(std::vector<WinLine> lines) {
-    while (true) {
-        bool shown = false;
-        for (const WinLine& line : lines) {
-            if (line.positions.empty()) continue;
-            shown = true;
-            KillWinTweens(false);
-            ShowWinLine(line.lineId, line.winAmount);
-            co_await AnimateWinPositions(line.positions);
-        }
-        // Lines without cells show nothing, and must not spin the cycle round in one frame.
-        if (!shown) co_await Wait(options.winSymbolLoopDuration);
-    }
-}
-
-Routine SlotView::AnimateWinPositions(std::vector<int> positions) {
-    const int target = round.isUnattended() ? 1 : options.winSymbolLoopCount;
-    const int start = ActiveRowStart();
-    const auto counts = std::make_shared<std::vector<int>>();
-    std::vector<std::pair<Ref<ImageAnimation>, Subscription>> started;
-    bool anyShown = false;
-    for (const int position : positions) {
-        const int column = position % 3;
-        const int row = position / 3;
-        if (position < 0 || row >= round.config().rowCount || column >= int(overlay.size())) continue;
-        if (column >= int(currentDisplayMatrix.size()) || start + row >= int(currentDisplayMatrix[column].size()))
-            continue;
-        const int id = currentDisplayMatrix[column][start + row];
-        if (id == BonusId()) continue;
-        Cell& cell = overlay[column][row];
-        Tweens::Kill(cell.image->GetNode());
-        ApplySymbol(*cell.image, id);
-        cell.image->GetNode().SetScale(1);
-        cell.image->SetAlpha(1);
-        cell.image->GetNode().SetActive(true);
-        anyShown = true;
-        Frames frames = WinFrames(id);
-        if (frames.IsEmpty()) continue;
-        cell.animation->textureArray = std::move(frames.textureArray);
-        cell.animation->AnimationSpeed = frames.AnimationSpeed;
-        cell.animation->doLoopAnimation = true;
-        const std::size_t slot = counts->size();
-        counts->push_back(0);
-        started.emplace_back(cell.animation, cell.animation->onLoopComplete.Add(
-                                                 this, [counts, slot](int loops) { (*counts)[slot] = loops; }));
-    }
-    if (anyShown) {
-        winDimOverlay->SetActive(true);
-        winAnimationLayer->SetActive(true);
-    }
-    if (options.winLineBoxToAnimationDelay > 0) co_await Wait(options.winLineBoxToAnimationDelay);
-    for (const auto& [animation, subscription] : started) animation->StartAnimation();
-    if (started.empty()) co_await Wait(options.winSymbolLoopDuration);
-    else
-        co_await WaitUntil(
-            [counts, target] { return std::ranges::all_of(*counts, [target](int loops) { return loops >= target; }); });
-    for (const auto& [animation, subscription] : started)
-        if (animation) {
-            animation->onLoopComplete.Remove(subscription);
-            animation->StopAnimation();
-        }
-}
-
-void SlotView::ShowWinLine(int index, double amount) {
-    if (index < 0 || index >= int(ways.size()))
-        return Log::Warning("[SlotView] Win line index {} is outside winLineVisuals ({} entries) — no line shown.",
-                            index, ways.size());
-    ways[index].line->SetActive(true);
-    ways[index].amount->SetText(FormatNumber(amount, "0.00"));
 }
 
 void SlotView::ShowPhase1TotalWin(double total) {
@@ -433,39 +329,75 @@ void SlotView::ShowPhase1TotalWin(double total) {
                             .Append(Tweens::Scale(text, 1, 0.1f).SetEase(Ease::InQuad)));
 }
 
-void SlotView::KillWinTweens(bool stopRoutine) {
-    for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
-    if (stopRoutine) {
-        winAnimationRoutine.Stop();
-        winAnimationRoutine = {};
-    }
+void SlotView::OnPhaseOneEnded() {
     Tweens::Kill(phase1TotalWinText->GetNode());
     phase1TotalWinText->GetNode().SetScale(1);
     phase1TotalWinText->GetNode().SetActive(false);
+}
+
+bool SlotView::BeginWinCell(int position, int) {
+    const int column = position % 3, row = position / 3;
+    const int start = ActiveRowStart();
+    if (row >= Config().rowCount || column >= int(overlay.size()) || column >= int(currentDisplayMatrix.size()) ||
+        start + row >= int(currentDisplayMatrix[column].size()))
+        return false;
+    const int id = currentDisplayMatrix[column][start + row];
+    if (id == BonusId()) return false;
+    Cell& cell = overlay[column][row];
+    Tweens::Kill(cell.image->GetNode());
+    ApplySymbol(*cell.image, id);
+    cell.image->GetNode().SetScale(1);
+    cell.image->SetAlpha(1);
+    cell.image->GetNode().SetActive(true);
+    cell.animation->textureArray = WinFrames(id).textureArray;
+    cell.animation->BeginSynchronizedPlayback();
+    winDimOverlay->SetActive(true);
+    winAnimationLayer->SetActive(true);
+    return true;
+}
+
+void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
+    overlay.at(position % 3).at(position / 3).animation->SetSynchronizedTime(elapsed, loopSeconds);
+}
+
+void SlotView::EndWinCell(int position) {
+    if (position < 0 || position >= 3 * int(overlay.size())) return;
+    Cell& cell = overlay[position % 3][position / 3];
+    Tweens::Kill(cell.image->GetNode());
+    cell.animation->EndSynchronizedPlayback();
+    cell.animation->StopAnimation();
+    cell.image->GetNode().SetActive(false);
+    // The reels stay dimmed while any cell shows over them.
+    if (std::ranges::none_of(overlay, [](const std::vector<Cell>& column) {
+            return std::ranges::any_of(column, [](const Cell& each) { return each.image->GetNode().IsActiveSelf(); });
+        }))
+        winDimOverlay->SetActive(false);
+}
+
+void SlotView::ShowLinePresentation(const WinLine& line) {
+    HideLinePresentation();
+    if (line.lineId < 0 || line.lineId >= int(ways.size()))
+        return Log::Warning("[SlotView] Win line index {} is outside winLineVisuals ({} entries) — no line shown.",
+                            line.lineId, ways.size());
+    ways[line.lineId].line->SetActive(true);
+    ways[line.lineId].amount->SetText(FormatNumber(line.winAmount, "0.00"));
+}
+
+void SlotView::HideLinePresentation() {
+    for (const WayDrawing& way : ways) way.line->SetActive(false);
+}
+
+void SlotView::KillWinTweens() {
+    for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
+    StopWinPresentation();
+    OnPhaseOneEnded();
     for (Reel& reel : reels)
         for (Cell& cell : reel.block) {
             cell.image->GetNode().SetScale(1);
             cell.animation->StopAnimation();
         }
-    for (std::vector<Cell>& column : overlay)
-        for (Cell& cell : column) {
-            Tweens::Kill(cell.image->GetNode());
-            cell.animation->StopAnimation();
-            cell.image->GetNode().SetActive(false);
-        }
-    for (const WayDrawing& way : ways) way.line->SetActive(false);
-    if (stopRoutine) {
-        winDimOverlay->SetActive(false);
-        winAnimationLayer->SetActive(false);
-    }
-}
-
-void SlotView::PlayWinLineCycle() {
-    if (lastWinLines.empty() || winAnimationRoutine.IsRunning()) return;
-    KillWinTweens(true);
-    winAnimationLayer->SetActive(true);
-    winDimOverlay->SetActive(true);
-    winAnimationRoutine = StartRoutine(PlayWinLineCycleRoutine(lastWinLines));
+    winDimOverlay->SetActive(false);
+    winAnimationLayer->SetActive(false);
 }
 
 void SlotView::OnSymbolClicked(int column, int row) {

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/reels/StripMotion.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -28,26 +29,21 @@ struct ViewOptions {
     float anticipationExtraTimeTurbo = 1;
     /// Symbols that one scroll pass travels.
     int bufferRowsAbove = 16;
+    /// A stop's or a celebration's loop of a cell on its reel.
     float winSymbolLoopDuration = 1.5f;
+    /// A winning cell plays its frames so many loops of their own, one unattended.
+    float winFramesLoopDuration = 1;
     int winSymbolLoopCount = 3;
     float winLineBoxToAnimationDelay = 0.05f;
     float reelWidth = 350;
     float reelGap = 26;
 };
 
-/// What the view asks of the round.
-struct RoundView {
-    std::function<const GameConfig&()> config;
-    std::function<bool()> isTurbo, isUnattended, featureTriggered;
-    /// The win of the result that has come, for lines that add up to nothing.
-    std::function<std::optional<double>()> resultWin;
-};
-
 /// Three reels that each land a block of five symbols: a buffer row above and below the three that show. A spin lifts
 /// each strip, scrolls it through random symbols and drops the block from one symbol above; bonus symbols on the first
 /// reels hold the later ones back. Wins show in two phases: every winning cell with the total, then, while the player
 /// is idle, one way after the other with its drawing and amount, until the next spin.
-class SlotView final : public ReelView {
+class SlotView final : public LineReelView {
 public:
     static constexpr int fillerCount = 16;
     static constexpr int wayCount = 27;
@@ -55,17 +51,14 @@ public:
     static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
     SlotView(Node& reels, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
 
-    RoundView round;
+    /// The win of the result that has come, for lines that add up to nothing.
+    std::function<std::optional<double>()> resultWin = [] { return std::nullopt; };
 
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
-    /// Phase 1; the idle cycle of phase 2 goes on by itself.
-    Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
-    void PlayWinLineCycle();
-    /// Every visible bonus symbol plays, for as many loops (0: until the next presentation).
-    void AnimateAllScatters(int loopCount);
-    void OnBetChanged() { card->RefreshCard(); }
+    /// Every visible bonus symbol plays on its reel, for as many loops (0: until the next presentation).
+    void AnimateAllScatters(int loopCount) override;
 
 private:
     struct Cell {
@@ -87,9 +80,10 @@ private:
     void OnDestroy() override;
     void BuildReel(Node& area, int column);
     void BuildWays(Node& area);
-    int WildId() const { return round.config().wildSymbolId; }
-    int BonusId() const { return round.config().scatterSymbolId; }
-    int BlankId() const { return round.config().blankSymbolId; }
+    const GameConfig& Config() const { return static_cast<const GameConfig&>(round.config()); }
+    int WildId() const { return Config().wildSymbolId; }
+    int BonusId() const { return Config().scatterSymbolId; }
+    int BlankId() const { return Config().blankSymbolId; }
     int ActiveRowStart() const;
     Vec2 CellCentre(int column, int row) const;
     void ApplySymbol(Image& image, int id) const;
@@ -100,27 +94,34 @@ private:
     Routine StopSingleReel(int column, float delay, bool quick);
     void PlayStopAnimationsForColumn(int column);
     void AnimateCell(int column, int row, int loops);
-    Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);
-    Routine PlayWinLineCycleRoutine(std::vector<WinLine> lines);
-    Routine AnimateWinPositions(std::vector<int> positions);
-    void ShowWinLine(int index, double amount);
+    Image& ResultCell(int column, int row) const override {
+        return *reels.at(column).block.at(ActiveRowStart() + row).image;
+    }
+    void RestReel(int column) override { reels.at(column).strip->SetY(0); }
+    /// Phase 1's total over the cells, and the cue.
+    void OnPhaseOneStarted(const std::vector<WinLine>& lines) override;
+    void OnPhaseOneEnded() override;
     void ShowPhase1TotalWin(double total);
-    void KillWinTweens(bool stopRoutine);
-    void OnSymbolClicked(int column, int row);
+    /// A win shows on the cell's copy over the dimmed reels; a bonus symbol does not.
+    bool BeginWinCell(int position, int lineId) override;
+    void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
+    void EndWinCell(int position) override;
+    /// The way's drawing and its amount.
+    void ShowLinePresentation(const WinLine& line) override;
+    void HideLinePresentation() override;
+    void KillWinTweens();
+    /// The card of a visible cell's symbol; the blank has none.
+    void OnSymbolClicked(int column, int row) override;
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    Ref<Slot::SymbolInfoCard> card;
     std::vector<Reel> reels;
     /// Over the visible cells, by reel and row, for the wins.
     std::vector<std::vector<Cell>> overlay;
     std::vector<WayDrawing> ways;
-    std::array<Ref<Node>, 2> anticipationEffects;
     Ref<Node> winDimOverlay, winAnimationLayer;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
-    RoutineHandle winAnimationRoutine;
-    std::vector<WinLine> lastWinLines;
     int anticipationReelIndex = -1;
 };
 

@@ -9,7 +9,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
       paytable(std::move(table)) {
     view->isTurbo = [this] { return currentSpinSpeed == SpinSpeed::Turbo; };
     view->isWild = [this](int id) {
-        const SymbolInfo* symbol = gameConfig.FindSymbol(id);
+        const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(id);
         return symbol && symbol->isWild;
     };
     card.describe = [this](int id) { return DescribeSymbol(id); };
@@ -21,14 +21,14 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
     const InitData init = ReadMessage<InitData>(message);
-    gameConfig = InitDataConverter::ConvertToGameConfig(init);
+    gameConfig = InitDataConverter::ConvertToGameConfig(init, message);
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
     Matrix placeholder(3, std::vector<int>(gameConfig.rowCount));
     for (std::vector<int>& column : placeholder)
         std::ranges::generate(column, [this] { return Random::Range(0, std::max(1, gameConfig.symbolCount)); });
     return {.bets = gameConfig.availableBets,
             .lines = gameConfig.paylineCount,
-            .balance = init.player ? init.player->balance.value_or(0) : 0,
+            .balance = init.player.balance.value_or(0),
             .initialMatrix = std::move(placeholder)};
 }
 
@@ -40,20 +40,15 @@ Outcome GameManager::ReadResult(const Json& message) {
 void GameManager::OnBetChanged() { view->OnBetChanged(); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (symbol && symbol->isWild) {
-        const std::string text = symbol->description.empty()
-                                     ? fmt::format("Wild multiplier x{}.", symbol->wildMultiplier)
-                                     : symbol->description;
+    if (const auto wild = gameConfig.wilds.find(symbolId); wild != gameConfig.wilds.end()) {
+        const std::string text = wild->second.description.empty()
+                                     ? fmt::format("Wild multiplier x{}.", wild->second.multiplier)
+                                     : wild->second.description;
         return {.text = text, .isProse = true};
     }
     double bet = BetAmount();
     if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
-    std::vector<std::string> lines;
-    if (symbol)
-        for (const double multiplier : symbol->multipliers)
-            lines.push_back("<color=#FFC700>X3</color>   " + PlainAmount(bet * multiplier));
-    return {.text = Join(lines, "\n")};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), bet)};
 }
 
 } // namespace Platform::Games::SL_NOXA

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "kit/classic_slot/Outcome.h"
-#include "kit/session/Jackpots.h"
+#include "kit/slot_client/ThreeReelRecords.h"
 
 namespace Platform::Games::SL_NOXA {
 
 using namespace Kit;
 using namespace Kit::Classic;
-
-struct ServerGameData {
-    std::vector<std::vector<int>> lines;
-    std::vector<double> bets;
-    double creditDivisor = 1;
-    int totalLines = 1;
-};
-RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
 
 /// A combination that pays a multiple of the bet.
 struct SymbolCombinationFeature {
@@ -49,116 +41,63 @@ struct MultiplierJackpotsFeature {
 RECORD(MultiplierJackpotsFeature, enabled, combinations)
 
 /// The server evaluates all of them; the client only names the payouts of the first three.
-struct ServerFeatures {
+struct ServerFeatures : Slot::ThreeReel::ServerFeatures {
     std::optional<SymbolCombinationFeature> anyBars, barWhite7, mixedSevens;
     ToggleFeature multiplierWild;
     MultiplierOnlyWinFeature multiplierOnlyWin;
     MultiplierJackpotsFeature multiplierJackpots;
 };
-RECORD(ServerFeatures, anyBars, barWhite7, mixedSevens, multiplierWild, multiplierOnlyWin, multiplierJackpots)
+DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, anyBars, barWhite7, mixedSevens, multiplierWild,
+               multiplierOnlyWin, multiplierJackpots)
 
-struct ServerSymbolInfo {
+using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
+
+/// What this server tells of a symbol beyond the family's record: a wild's multipliers, and its text.
+struct ServerSymbolExtras {
     int id = 0;
-    std::string name, group;
-    /// A wild's multipliers; empty for the others.
+    /// Empty for a symbol that is no wild.
     std::vector<double> multiplier;
-    double payout = 0;
     std::string description;
-    int minMatch = 0;
 };
-RECORD(ServerSymbolInfo, id, name, group, multiplier, payout, description, minMatch)
+RECORD(ServerSymbolExtras, id, multiplier, description)
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
+/// The init's symbol table once more, for what this server adds.
+struct InitExtras {
+    Slot::ServerUIData<ServerSymbolExtras> uiData;
 };
-RECORD(PaylineData, symbols)
+RECORD(InitExtras, uiData)
 
-struct ServerUIData {
-    std::optional<PaylineData> paylines;
-};
-RECORD(ServerUIData, paylines)
+/// The symbol is a number or a text that holds one.
+struct ServerWinLine : Slot::ThreeReel::ServerLine {
+    int Symbol() const { return (symbolId.IsNumber() ? symbolId.ToInt() : ParseInt(symbolId.AsString())).value_or(0); }
+    double Win() const { return payout > 0 ? payout : winAmount; }
 
-struct ServerPlayer {
-    std::optional<double> balance;
-};
-RECORD(ServerPlayer, balance)
-
-struct InitData {
-    std::optional<ServerGameData> gameData;
-    std::optional<ServerFeatures> features;
-    std::optional<ServerUIData> uiData;
-    std::optional<ServerPlayer> player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
-
-struct ServerPosition {
-    int row = 0;
-    int col = 0;
-};
-RECORD(ServerPosition, row, col)
-
-struct ServerWinLine {
-    int lineId = -1;
-    int lineIndex = -1;
     Json symbolId;
-    /// Pairs, one-number lists, flat indices or their texts.
-    Json positions;
-    std::vector<ServerPosition> matchedPositions;
-    double payout = 0, winAmount = 0;
 };
-RECORD(ServerWinLine, lineId, lineIndex, symbolId, positions, matchedPositions, payout, winAmount)
+DERIVED_RECORD(ServerWinLine, Slot::ThreeReel::ServerLine, symbolId)
 
-struct ServerWaysWin {
-    Json symbolId;
-    std::vector<ServerPosition> matchedPositions;
-    double winInCash = 0;
-};
-RECORD(ServerWaysWin, symbolId, matchedPositions, winInCash)
-
-struct ServerPayload {
-    /// Rows of symbol ids, as texts or numbers.
-    Json reels;
-    double totalWin = 0, winAmount = 0, grandTotalWin = 0;
+struct ServerPayload : Slot::ThreeReel::ServerPayload {
     std::vector<ServerWinLine> winningLines;
     bool isRoundOver = false;
-    std::vector<ServerWaysWin> waysWins;
 };
-RECORD(ServerPayload, reels, totalWin, winAmount, grandTotalWin, winningLines, isRoundOver, waysWins)
+DERIVED_RECORD(ServerPayload, Slot::ThreeReel::ServerPayload, winningLines, isRoundOver)
 
-struct ServerSpinResponse {
-    Json matrix;
-    std::optional<ServerPlayer> player;
-    std::optional<ServerPayload> payload;
-};
-RECORD(ServerSpinResponse, matrix, player, payload)
+using ServerSpinResponse = Slot::ThreeReel::ServerSpinResponse<ServerPayload>;
 
 // What the rest of the game reads.
 
-struct SymbolInfo {
-    int id = 0;
-    std::string name, description, group;
-    std::vector<double> multipliers;
-    bool isWild = false;
-    int wildMultiplier = 1;
-    int minMatch = 3;
+/// What makes a symbol wild on this server: a multiplier, and a text of its own.
+struct Wild {
+    int multiplier = 1;
+    std::string description;
 };
 
-struct GameConfig {
-    int reelCount = 3;
-    int rowCount = 3;
+struct GameConfig : Slot::GameConfig {
+    /// By id; a symbol that the server gives multipliers is wild.
+    std::map<int, Wild> wilds;
+    /// Without the init's symbol table, the pictures that the reels draw.
     int symbolCount = 12;
-    int paylineCount = 1;
-    std::vector<std::vector<int>> paylines;
-    std::vector<double> availableBets;
-    std::vector<SymbolInfo> symbols;
-    double creditDivisor = 1;
     std::optional<ServerFeatures> features;
-
-    const SymbolInfo* FindSymbol(int id) const {
-        const auto found = std::ranges::find(symbols, id, &SymbolInfo::id);
-        return found == symbols.end() ? nullptr : &*found;
-    }
 };
 
 } // namespace Platform::Games::SL_NOXA

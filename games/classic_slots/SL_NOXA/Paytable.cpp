@@ -104,9 +104,10 @@ Paytable Paytable::Build(Node& page) {
 void Paytable::Update(const GameConfig& config) const {
     totalLineCountText->SetText(std::to_string(config.paylineCount));
     for (const auto& [id, label] : symbolTexts) {
-        const SymbolInfo* symbol = config.FindSymbol(id);
+        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         if (!symbol || symbol->multipliers.empty()) continue;
-        const double times = symbol->isWild ? symbol->wildMultiplier : symbol->multipliers.front();
+        const auto wild = config.wilds.find(id);
+        const double times = wild != config.wilds.end() ? wild->second.multiplier : symbol->multipliers.front();
         label->SetText("BET x " + PlainAmount(times));
     }
     if (!config.features) return;

@@ -72,7 +72,7 @@ void SlotView::Start() {
     for (Reel& reel : reels)
         for (int cell = VisibleResultStartIndex; cell < VisibleResultStartIndex + rowCount; ++cell)
             SetImageSymbol(reel, cell, Random::Range(1, pictureCount));
-    for (Reel& reel : reels) reel.strip->SetY(middlePosition + options.case1StopY);
+    for (Reel& reel : reels) reel.strip->SetY(options.case1StopY);
 }
 
 void SlotView::SetImageSymbol(Reel& reel, int cell, int id) {
@@ -90,7 +90,7 @@ void SlotView::UpdateReelSpacing(Reel& reel, bool blank) {
 
 float SlotView::GetTargetYForResult(const std::vector<int>& ids) const {
     const bool blank = ids.empty() || ids.front() == 0;
-    return middlePosition + (blank ? options.case2StopY : options.case1StopY);
+    return blank ? options.case2StopY : options.case1StopY;
 }
 
 bool SlotView::CurrentResultContainsZero() const {
@@ -127,23 +127,17 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
         if (column < int(reels.size())) reels[column].curve = 1;
         SetReelSymbols(column, matrix[column], true);
     }
-    ApplyCylindricalScaling(false);
+    ApplyCylindricalScaling();
 }
 
-void SlotView::ApplyCylindricalScaling(bool force) {
+void SlotView::ApplyCylindricalScaling() {
     CylinderCurve curve = options.curve;
     if (options.windowHeight > 0) curve.visibleHalfHeight = options.windowHeight / 2;
-    for (Reel& reel : reels) {
-        const float reference = reel.images[payLineCell]->GetNode().Position().y;
-        const float y = reel.strip->Position().y;
-        for (const Ref<Image>& image : reel.images) {
-            Node& cell = image->GetNode();
-            const float distance = std::abs(y - options.case1StopY + (cell.Position().y - reference));
-            const float scale = curve.ScaleAt(distance, reel.curve);
-            if (force || std::abs(cell.Scale().x - scale) > 1e-6f * std::max(std::abs(scale), 1.0f))
-                cell.SetScale(scale);
-        }
-    }
+    // The line is where the line's cell rests when it shows a symbol.
+    for (Reel& reel : reels)
+        curve.Bend(reel.images,
+                   reel.strip->Position().y - options.case1StopY - reel.images[payLineCell]->GetNode().Position().y,
+                   reel.curve, 0);
 }
 
 void SlotView::KillAllTweens() {
@@ -180,13 +174,9 @@ void SlotView::StartSpin() {
 
 void SlotView::StartReelCycle(int column) {
     Reel& reel = reels.at(column);
-    const float travel = float(ReelImageCount - 3) * options.symbolHeight;
-    const float speed = isTurbo() ? options.fastSpinSpeed : options.spinSpeed;
-    reel.strip->SetY(middlePosition + travel / 2);
-    reel.motion = Tweens::MoveY(*reel.strip, middlePosition - travel / 2, travel / speed)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(-1, Loop::Restart)
-                      .OnLoop([this, column] { ++reels.at(column).cycles; });
+    reel.motion =
+        TurnStrip(*reel.strip, float(ReelImageCount - 3) * options.symbolHeight,
+                  isTurbo() ? options.fastSpinSpeed : options.spinSpeed, [this, column] { ++reels.at(column).cycles; });
 }
 
 // Landing
@@ -276,7 +266,7 @@ Routine SlotView::StopSpinSequence(Landing landing) {
     KillAllTweens();
     for (int column = 0; column < count; ++column)
         reels[column].strip->SetY(GetTargetYForResult(currentDisplayMatrix[column]));
-    ApplyCylindricalScaling(true);
+    ApplyCylindricalScaling();
     stopReelRoutines.clear();
 }
 
@@ -289,16 +279,13 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
     const float rest = GetTargetYForResult(ids);
     SetReelSymbols(column, ids, false);
     reel.curve = 1;
-    reel.strip->SetY(rest + 2 * options.symbolHeight);
     audio->Play("reel-stop");
     if (std::ranges::any_of(ids, isWild)) audio->Play("reel-stop");
 
     const float overshoot = quick ? options.quickStopOvershoot : options.stopOvershootDistance;
     const float down = quick ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
     const float settle = quick ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
-    reel.motion = Tweens::Sequence(this)
-                      .Append(Tweens::MoveY(*reel.strip, rest - overshoot, down).SetEase(Ease::OutQuad))
-                      .Append(Tweens::MoveY(*reel.strip, rest, settle).SetEase(Ease::InOutQuad));
+    reel.motion = DropStrip(*this, *reel.strip, rest, 2 * options.symbolHeight, overshoot, down, settle);
 }
 
 // Wins and taps

@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
-#include "kit/reels/CylinderOptions.h"
+#include "kit/reels/CylinderReels.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/StarRain.h"
 
@@ -89,7 +89,7 @@ private:
     void UpdateReelSpacing(Reel& reel, bool blank);
     float GetTargetYForResult(const std::vector<int>& ids) const;
     bool CurrentResultContainsZero() const;
-    void ApplyCylindricalScaling(bool force);
+    void ApplyCylindricalScaling();
     void StartReelCycle(int column);
     void KillAllTweens();
     void DisableAllOverlays();
@@ -110,7 +110,6 @@ private:
     RoutineHandle stopSpinRoutine;
     std::vector<RoutineHandle> stopReelRoutines;
     Timer reelStarts;
-    float middlePosition = 0;
 };
 
 } // namespace Platform::Games::SL_NOXA

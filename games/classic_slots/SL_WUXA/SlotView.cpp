@@ -37,8 +37,8 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
       audio(sounds), area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
-    anticipation = BuildTeaseFrames(reelArea, [this](int column) { return CellCentre(column, 0).x; },
-                                    {reelWidth + 30, rowCount * symbolHeight + 30});
+    BuildTeaseFrames(reelArea, [this](int column) { return CellCentre(column, 0).x; },
+                     {reelWidth + 30, rowCount * symbolHeight + 30});
     winLayer = Group(reelArea, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         const Vec2 at = CellCentre(position % reelCount, position / reelCount);
@@ -141,7 +141,7 @@ void SlotView::StartSpin() {
     if (isSpinning) return;
     card->HideCard();
     stopSequence.Stop();
-    EndAnticipations();
+    EndTeases(*audio);
     KillWinTweens();
     pendingResultMatrix.reset();
     manualStopRequested = false;
@@ -172,7 +172,7 @@ void SlotView::Update() {
         }
         reel.strip->SetY(y);
     }
-    if (!AnticipationAllowed()) EndAnticipations();
+    if (!AnticipationAllowed()) EndTeases(*audio);
 }
 
 void SlotView::ApplyPending(int column, bool force) {
@@ -199,7 +199,7 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
 void SlotView::Hurry() {
     if (!isSpinning) return;
     manualStopRequested = true;
-    EndAnticipations();
+    EndTeases(*audio);
 }
 
 Routine SlotView::StopSequence() {
@@ -252,27 +252,13 @@ Routine SlotView::StopSingleReel(int column) {
 }
 
 Routine SlotView::PlayScatterAnticipation(int column) {
-    const float duration = options.scatterAnticipationDuration;
-    if (duration <= 0 || column < 1 || column >= reelCount || !AnticipationAllowed()) co_return;
-    anticipating[column] = true;
-    Node& visual = *anticipation[column - 1];
-    visual.SetActive(true);
-    visual.SetScale(1);
-    winTweens.push_back(Tweens::Scale(visual, 1.04f, 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
-    co_await HoldTension(*audio, duration, options.scatterAnticipationSoundFadeDuration,
-                         [this, column] { return anticipating[column] && AnticipationAllowed(); });
-    visual.SetActive(false);
-    anticipating[column] = false;
-}
-
-void SlotView::EndAnticipations() {
-    bool any = false;
-    for (int column = 1; column < reelCount; ++column) {
-        any = any || anticipating[column] || anticipation[column - 1]->IsActiveSelf();
-        anticipating[column] = false;
-        anticipation[column - 1]->SetActive(false);
-    }
-    if (any) audio->Stop("tension");
+    co_await Tease(
+        *audio, column, options.scatterAnticipationDuration, options.scatterAnticipationSoundFadeDuration,
+        [this] { return AnticipationAllowed(); },
+        [this](Node& visual) {
+            visual.SetScale(1);
+            winTweens.push_back(Tweens::Scale(visual, 1.04f, 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo));
+        });
 }
 
 // Wins

@@ -82,7 +82,6 @@ private:
     Routine StopSequence();
     Routine StopSingleReel(int column);
     Routine PlayScatterAnticipation(int column);
-    void EndAnticipations();
     bool BeginWinCell(int position, int lineId) override;
     void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
     void EndWinCell(int position) override;
@@ -96,8 +95,6 @@ private:
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     PayLines payLines;
-    std::vector<Ref<Node>> anticipation;
-    std::array<bool, reelCount> anticipating{};
     Ref<Node> winLayer;
     std::vector<Tween> winTweens;
     RoutineHandle stopSequence;

@@ -52,8 +52,8 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                     this, [this, column, index] { OnSymbolClicked(column, index); });
         }
     }
-    anticipation = BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
-                                    {reelWidth + 30, rowCount * pitch + 30});
+    BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
+                     {reelWidth + 30, rowCount * pitch + 30});
     winLayer = Group(area, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         Image& image = Picture(*winLayer, fmt::format("Win{}", position),
@@ -117,7 +117,7 @@ void SlotView::StartSpin() {
     if (isSpinning) return;
     card->HideCard();
     stopSequence.Stop();
-    StopAllAnticipation();
+    EndTeases(*audio);
     StopWinPresentation();
     isSpinning = true;
     landedReels = 0;
@@ -140,9 +140,10 @@ void SlotView::StartSpin() {
 void SlotView::Update() {
     if (!isSpinning) return;
     const float loop = LoopSeconds();
-    for (Reel& reel : reels) {
+    for (int column = 0; column < reelCount; ++column) {
+        Reel& reel = reels[column];
         if (!reel.looping) continue;
-        const bool faster = reel.anticipating && round.speed() != SpinSpeed::QuickSpin;
+        const bool faster = IsTeasing(column) && round.speed() != SpinSpeed::QuickSpin;
         float y =
             reel.strip->Position().y - travel / loop * Clock::DeltaTime() *
                                            (faster ? std::max(1.0f, options.scatterAnticipationSpeedMultiplier) : 1);
@@ -199,7 +200,6 @@ Routine SlotView::StopSingleReel(int column, double delay, float hold, bool quic
     Reel& reel = reels[column];
     reel.start.Kill();
     reel.looping = false;
-    reel.anticipating = false;
     reel.strip->SetY(travel);
     const std::vector<int> ids = currentDisplayMatrix.at(column);
     SetResultSymbols(column, ids);
@@ -217,20 +217,8 @@ Routine SlotView::StopSingleReel(int column, double delay, float hold, bool quic
 }
 
 Routine SlotView::PlayScatterAnticipation(int column, float duration) {
-    if (column < 1 || column >= reelCount || duration <= 0 || round.speed() == SpinSpeed::QuickSpin) co_return;
-    Reel& reel = reels[column];
-    reel.anticipating = true;
-    anticipation[column - 1]->SetActive(true);
-    co_await HoldTension(*audio, duration, options.scatterAnticipationSoundFadeDuration,
-                         [this, &reel] { return reel.anticipating && round.speed() != SpinSpeed::QuickSpin; });
-    anticipation[column - 1]->SetActive(false);
-    reel.anticipating = false;
-}
-
-void SlotView::StopAllAnticipation() {
-    audio->Stop("tension");
-    for (Reel& reel : reels) reel.anticipating = false;
-    for (const Ref<Node>& visual : anticipation) visual->SetActive(false);
+    co_await Tease(*audio, column, duration, options.scatterAnticipationSoundFadeDuration,
+                   [this] { return round.speed() != SpinSpeed::QuickSpin; });
 }
 
 // Wins

@@ -58,7 +58,7 @@ private:
         std::vector<Ref<Image>> images;
         Tween start, drop;
         int cycles = 0;
-        bool looping = false, anticipating = false, landed = true;
+        bool looping = false, landed = true;
     };
     struct Cell {
         Ref<Image> image;
@@ -74,7 +74,6 @@ private:
     Routine StopSpinSequence(bool quick, bool together);
     Routine StopSingleReel(int column, double delay, float anticipation, bool quick);
     Routine PlayScatterAnticipation(int column, float duration);
-    void StopAllAnticipation();
     bool BeginWinCell(int position, int lineId) override;
     void SetWinCellTime(int position, double elapsed, float loopSeconds) override;
     void EndWinCell(int position) override;
@@ -86,7 +85,6 @@ private:
     std::vector<Reel> reels;
     std::vector<Cell> cells;
     PayLines payLines;
-    std::vector<Ref<Node>> anticipation;
     Ref<Node> winLayer;
     RoutineHandle stopSequence;
     int landedReels = 0;

@@ -61,21 +61,11 @@ constexpr float row = -452, side = 845;
 
 TempleParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, row}, size}; };
-    Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
-           .size = {8, 150},
-           .fill = Gradient::Vertical(Rgb(0x4a0d0d, 0.94f), Rgb(0x1c0505, 0.97f)),
-           .border = Rgb(0xffd25a)});
-    cabinet.controls = BuildControls(game, {.lineBet = below(-815, {170, 108}),
-                                            .totalBet = below(-470, {190, 108}),
-                                            .autoSpin = below(-170, {92, 92}),
-                                            .turbo = below(190, {92, 92}),
-                                            .spinStyle = ButtonStyle::Main(Rgb(0xc8281e))});
-    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
-    Menu& menu = cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
-    cabinet.ui->AddExitButton(game);
+    ControlBar bar = ControlBar::BelowReels(Rgb(0x4a0d0d, 0.94f), Rgb(0x1c0505, 0.97f), Rgb(0xffd25a));
+    bar.layout.lineBet = ControlLayout::Below(-815, {170, 108});
+    bar.layout.autoSpin = ControlLayout::Below(-170, {92, 92});
+    bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc8281e));
+    Menu& menu = BuildControlBar(cabinet, bar);
 
     TempleParts parts{.menu = menu};
     // The three prizes of the coin game, at the left of the reels.

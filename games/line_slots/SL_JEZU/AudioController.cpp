@@ -24,17 +24,6 @@ void AudioController::PlaySpinAudio(bool playing) {
     else Stop("spin");
 }
 
-const Kit::SourceGroups& AudioController::Groups() {
-    static const Kit::SourceGroups groups{
-        {"bg", {m_BG_Audio}},
-        {"button", {m_Click_Audio, m_Spin_Clicked_Audio}},
-        {"wl", {m_Spin_Audio, m_Win_Audio, m_Bonus_Audio}},
-        {"all", {m_BG_Audio, m_Click_Audio, m_Spin_Clicked_Audio, m_Spin_Audio, m_Win_Audio, m_Bonus_Audio}}};
-    return groups;
-}
-
-void AudioController::ToggleMute(bool muted, std::string_view type) {
-    for (const std::string& source : Groups().Of(type)) SetSourceMuted(source, muted);
-}
+void AudioController::ToggleMute(bool muted, std::string_view type) { MuteSources(type, muted); }
 
 } // namespace Platform::Games::SL_JEZU

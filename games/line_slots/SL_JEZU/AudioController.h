@@ -21,11 +21,8 @@ public:
     void PlayCardAudio() { Play("cardTurn"); }
 
     /// "bg" the music; "button" the click and spin-button sources; "wl" the reel, win and big-win sources; "all" all
-    /// six. Any other type changes nothing.
+    /// six (the cabinet's `sources`). Any other type changes nothing.
     void ToggleMute(bool muted, std::string_view type);
-
-    /// The sources of each type of `ToggleMute`.
-    static const Kit::SourceGroups& Groups();
 
     /// The six sources, by the names of the cues' `source`.
     inline static const std::string m_BG_Audio = "music", m_Click_Audio = "button", m_Win_Audio = "win",

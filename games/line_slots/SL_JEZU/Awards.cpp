@@ -9,30 +9,45 @@ Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio) {
     return layer.Add<Awards>(layer, ui, game, audio);
 }
 
-Node& Awards::BuildPopup(std::string name, std::string sequence, std::string heading) {
-    Node& popup = Group(*MainPopup_Object->Parent(), std::move(name));
-    popup.SetActive(false);
-    Image& picture = Picture(popup, "Heading", {.at = {0, 40}, .size = {900, 460}, .sprite = "tier/" + heading});
-    ImageAnimation::On(picture, Frames::Named(sequence));
-    popup.AddChild("Coins", {.at = {0, 560}})
-        .Add<Particles>(ParticleOptions{.rate = 30,
-                                        .life = 3,
-                                        .area = {1600, 0},
-                                        .direction = {260, 280},
-                                        .speed = {300, 500},
-                                        .size = {40, 70},
-                                        .sprites = {Assets::GetSprite("coin")}});
-    return popup;
+namespace {
+
+// A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it.
+WinPopupOptions Popup(std::string name) {
+    return {.name = std::move(name),
+            .closeSeconds = 3,
+            .backdrop = Rgb(0, 0.6f),
+            .raysSize = 0,
+            .timedCloseClicks = false,
+            .particles = ParticleOptions{.rate = 30,
+                                         .life = 3,
+                                         .area = {1600, 0},
+                                         .direction = {260, 280},
+                                         .speed = {300, 500},
+                                         .size = {40, 70},
+                                         .sprites = {Assets::GetSprite("coin")}},
+            .showerAt = {0, 560},
+            .showsAmount = false,
+            .picture = Place{Anchor::Center, {0, 40}, {900, 460}},
+            .frames = {{"tier/big", "popup/big"}, {"tier/five-of-a-kind", "popup/five"}},
+            .popsIn = false,
+            .clock = TimeBase::Real};
 }
 
-Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : audio(audio), ui(ui) {
+} // namespace
+
+Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : ui(ui) {
     MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
     MainPopup_Object->SetActive(false);
-    WinPopup_Object = BuildPopup("WinPopup", "popup/big", "big");
-    SkipWinAnimation = ButtonArea(*WinPopup_Object, "Skip");
+    WinPopup_Object = node.Add<WinPopup>(node, audio, Popup("WinPopup"));
+    // No skip shortens it.
+    WinPopupOptions five = Popup("FiveOfAKindPopup");
+    five.skips = false;
+    Five_Of_A_Kind_Object = node.Add<WinPopup>(node, audio, five);
+    for (const Ref<WinPopup>& popup : {WinPopup_Object, Five_Of_A_Kind_Object})
+        popup->onOpening.Add(this, [this] { this->ui->RaiseAwards(); });
     SkipWinAnimation2 =
-        TextButton(*WinPopup_Object, "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
-    Five_Of_A_Kind_Object = BuildPopup("FiveOfAKindPopup", "popup/five", "five-of-a-kind");
+        TextButton(WinPopup_Object->Popup(), "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
+    SkipWinAnimation2->onClick.Add(this, [this] { WinPopup_Object->OnClickMegaWinHide(); });
     FreeSpinPopup_Object = Group(node, "FreeSpinPopup", {Anchor::Center, {}, {900, 520}});
     FreeSpinPopup_Object->SetActive(false);
     Panel(*FreeSpinPopup_Object, "Card", {.size = {900, 520}, .radius = 30});
@@ -52,40 +67,9 @@ Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : 
     }
 }
 
-bool Awards::IsOpen() const {
-    return WinPopup_Object->IsActiveSelf() || Five_Of_A_Kind_Object->IsActiveSelf() ||
-           FreeSpinPopup_Object->IsActiveSelf();
-}
-
-void Awards::CloseAll() {
-    for (const Ref<Node>& popup : {WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object, MainPopup_Object})
-        popup->SetActive(false);
-}
-
-void Awards::SkipWin() {
-    Log::Info("Skip win called");
-    skipped = true;
-}
-
 Routine Awards::StartPopupAnim(bool fiveOfAKind) {
-    Node& popup = fiveOfAKind ? *Five_Of_A_Kind_Object : *WinPopup_Object;
-    skipped = false;
-    for (const Ref<Button>& skip : {SkipWinAnimation, SkipWinAnimation2}) {
-        skip->onClick.RemoveAll(this);
-        skip->onClick.Add(this, [this] {
-            audio->PlayButtonAudio();
-            SkipWin();
-        });
-    }
-    popup.SetActive(true);
-    MainPopup_Object->SetActive(true);
-    ui->RaiseAwards();
-    popup.Find("Heading")->Get<ImageAnimation>()->StartAnimation();
-    const double end = Clock::RealTime() + 3;
-    co_await WaitUntil([this, fiveOfAKind, end] { return (!fiveOfAKind && skipped) || Clock::RealTime() >= end; });
-    popup.Find("Heading")->Get<ImageAnimation>()->StopAnimation();
-    popup.SetActive(false);
-    MainPopup_Object->SetActive(IsOpen());
+    if (fiveOfAKind) co_await Five_Of_A_Kind_Object->PopulateWin(WinTier::Big, 0, "tier/five-of-a-kind");
+    else co_await WinPopup_Object->PopulateWin(WinTier::Big, 0);
 }
 
 Routine Awards::ShowFreeSpinHitPopup(int spins) {

@@ -2,6 +2,7 @@
 
 #include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
+#include "kit/line_slot/WinPopup.h"
 
 namespace Platform::Games::SL_JEZU {
 
@@ -24,25 +25,18 @@ public:
     void SwitchFreeSpinMode(bool on);
     /// Before each free spin; an icon whose multiplier changed jumps and pops in.
     void UpdateFreeSpinUI(const std::vector<int>& mults);
-    bool IsOpen() const;
-    /// Ends the win popup; the five-of-a-kind popup stays its 3 s.
-    void SkipWin();
-    void CloseAll();
 
 private:
-    Node& BuildPopup(std::string name, std::string sequence, std::string heading);
-
-    Ref<AudioController> audio;
     Ref<UIManager> ui;
-    Ref<Node> MainPopup_Object, WinPopup_Object, Five_Of_A_Kind_Object, FreeSpinPopup_Object;
+    Ref<WinPopup> WinPopup_Object, Five_Of_A_Kind_Object;
+    /// The button at the win popup's foot.
+    Ref<Button> SkipWinAnimation2;
+    Ref<Node> MainPopup_Object, FreeSpinPopup_Object;
     Ref<Label> Free_Text;
-    /// The whole popup, and the button at its foot.
-    Ref<Button> SkipWinAnimation, SkipWinAnimation2;
     Ref<Node> m_Title_Image, m_FreeSpinHolder;
     std::vector<Ref<Node>> m_FreeSpinIcons;
     std::vector<Ref<Label>> iconTexts;
     std::vector<int> m_TempValues = std::vector<int>(icons, 0);
-    bool skipped = false;
 };
 
 } // namespace Platform::Games::SL_JEZU

@@ -36,6 +36,7 @@ Theme Riviera() {
 }
 
 CabinetOptions Jetset() {
+    using Sound = AudioController;
     return {.theme = Riviera(),
             .session = {.messageEvents = {"game:init", "result", "gamble:result"},
                         .exitUser = ExitUser::CloseLink,
@@ -46,6 +47,12 @@ CabinetOptions Jetset() {
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .sources = {{"bg", {Sound::m_BG_Audio}},
+                        {"button", {Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio}},
+                        {"wl", {Sound::m_Spin_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio}},
+                        {"all",
+                         {Sound::m_BG_Audio, Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio, Sound::m_Spin_Audio,
+                          Sound::m_Win_Audio, Sound::m_Bonus_Audio}}},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "
                                    "multipliers; a manual win may ride on red or black."}};

@@ -36,12 +36,6 @@ AudioController::AudioController() : Kit::LineSlot::AudioController(ReefCues()) 
     SetSourceVolume(bg_adudio, musicLevel);
 }
 
-const Kit::SourceGroups& AudioController::Groups() {
-    static const Kit::SourceGroups groups{
-        {"bg", {bg_adudio}}, {"button", {audioPlayer_button, audioPlayer_Spin}}, {"wl", {audioPlayer_wl}}};
-    return groups;
-}
-
 void AudioController::playBgAudio(std::string_view type) {
     if (type == "normal") Play("music");
     else if (type == "bonus") Play("bonus/music");
@@ -56,7 +50,7 @@ void AudioController::PlayButtonAudio(std::string_view type) { Play(type == "spi
 
 void AudioController::ToggleMute(float level, std::string_view type) {
     SetMuteAll(false);
-    if (type != "all") return LevelSources(Groups().Of(type), level, mutesBelow);
+    if (type != "all") return LevelSources(type, level, mutesBelow);
     for (const std::string& source : {audioPlayer_wl, bg_adudio, audioPlayer_button}) SetSourceVolume(source, level);
 }
 

@@ -33,8 +33,6 @@ public:
     /// The four sources. The reels' is the one that the line-slot round silences when a round fails.
     inline static const std::string bg_adudio = "music", audioPlayer_wl = "results", audioPlayer_button = "button",
                                     audioPlayer_Spin = "wl";
-    /// The sources of each type of `ToggleMute`.
-    static const Kit::SourceGroups& Groups();
     static constexpr float mutesBelow = 0.1f;
     /// The music's level as the game starts.
     static constexpr float musicLevel = 0.5f;

@@ -48,6 +48,10 @@ CabinetOptions Reef() {
     auto sound = std::make_shared<Ref<AudioController>>();
     return {.theme = Lagoon(),
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU")},
+            // The types of `ToggleMute`.
+            .sources = {{"bg", {AudioController::bg_adudio}},
+                        {"button", {AudioController::audioPlayer_button, AudioController::audioPlayer_Spin}},
+                        {"wl", {AudioController::audioPlayer_wl}}},
             .interface = {.volumeSliders = true,
                           .musicLevel = AudioController::musicLevel,
                           .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },

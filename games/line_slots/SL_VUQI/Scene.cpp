@@ -77,22 +77,12 @@ constexpr float row = -452;
 // The bets at the left, the spin in the middle with auto spin and turbo beside it, the skip and the menu at the right.
 OracleParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, row}, size}; };
     // A strip of night under the controls, rimmed in orchid.
-    Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
-           .size = {8, 150},
-           .fill = Gradient::Vertical(Rgb(0x2a1048, 0.92f), Rgb(0x0e0518, 0.96f)),
-           .border = Rgb(0xe06bd0)});
-    cabinet.controls = BuildControls(game, {.lineBet = below(-790, {160, 108}),
-                                            .totalBet = below(-470, {190, 108}),
-                                            .autoSpin = below(-190, {92, 92}),
-                                            .turbo = below(190, {92, 92}),
-                                            .spinStyle = ButtonStyle::Main(Rgb(0xc23fa8))});
-    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
-    Menu& menu = cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
-    cabinet.ui->AddExitButton(game);
+    ControlBar bar = ControlBar::BelowReels(Rgb(0x2a1048, 0.92f), Rgb(0x0e0518, 0.96f), Rgb(0xe06bd0));
+    bar.layout.lineBet = ControlLayout::Below(-790, {160, 108});
+    bar.layout.autoSpin = ControlLayout::Below(-190, {92, 92});
+    bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc23fa8));
+    Menu& menu = BuildControlBar(cabinet, bar);
     const auto skip = [&](std::string name) -> Button& {
         return TextButton(game, std::move(name), {.at = {350, row}, .size = {180, 80}, .text = "SKIP", .fontSize = 34});
     };

@@ -40,14 +40,6 @@ AudioController::AudioController() : LineSlot::AudioController(ManorCues()) {
     SetSourceVolume(bg_adudio, musicLevel);
 }
 
-const SourceGroups& AudioController::Groups() {
-    static const SourceGroups groups{{"bg", {bg_adudio}},
-                                     {"wl", {audioPlayer_wl}},
-                                     {"button", {audioPlayer_button, audioPlayer_Spin}},
-                                     {"ghost", {ghostAudioPlayer, witchAudioPlayer}}};
-    return groups;
-}
-
 void AudioController::Start() { playBgAudio("normal"); }
 
 void AudioController::Replay(const std::string& source) {
@@ -104,7 +96,5 @@ void AudioController::StopApinBonusAudio() { StopSource(audioPlayer_Spin); }
 void AudioController::PlayButtonAudio(std::string_view type) {
     Play(type == "spin" ? clip::SpinButtonClip : clip::Button);
 }
-
-void AudioController::ToggleMute(float value, std::string_view type) { LevelSources(Groups().Of(type), value); }
 
 } // namespace Platform::Games::SL_WIXO

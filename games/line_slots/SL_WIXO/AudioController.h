@@ -30,12 +30,6 @@ public:
     void StopApinBonusAudio();
     /// "spin" for the spin button, anything else for the others.
     void PlayButtonAudio(std::string_view type);
-    /// "bg", "button", "wl" or "ghost": a level below 0.1 mutes that type's sources and keeps their volume; another
-    /// unmutes them at that level. Any other type changes nothing.
-    void ToggleMute(float value, std::string_view type);
-
-    /// The sources of each type of `ToggleMute`; `All` in the order of the fields above.
-    static const SourceGroups& Groups();
     /// The music's level as the game starts.
     static constexpr float musicLevel = 0.5f;
 

@@ -38,6 +38,7 @@ Theme Manor() {
 }
 
 CabinetOptions Witching() {
+    using Sound = AudioController;
     return {.theme = Manor(),
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
@@ -48,6 +49,11 @@ CabinetOptions Witching() {
                                 .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "
                                              "timeSinceLastPong: {2}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            // The types that the settings level.
+            .sources = {{"bg", {Sound::bg_adudio}},
+                        {"wl", {Sound::audioPlayer_wl}},
+                        {"button", {Sound::audioPlayer_button, Sound::audioPlayer_Spin}},
+                        {"ghost", {Sound::ghostAudioPlayer, Sound::witchAudioPlayer}}},
             .interface = {.conflicts = PopupConflicts::None, .gameOwnsPopups = true}};
 }
 

@@ -1,5 +1,6 @@
 #include "UIManager.h"
 
+#include "kit/line_slot/PaytablePages.h"
 #include "kit/popups/Dialog.h"
 
 namespace Platform::Games::SL_WIXO {
@@ -36,22 +37,8 @@ void UIManager::BuildMenu() {
 void UIManager::BuildPaytable() {
     PaytablePopup_Object = popups->AddPopup("PaytablePopup", "Paytable", {1700, 960});
     Node& popup = *PaytablePopup_Object;
-    PaytableExit_Button = popup["Close"].Get<Button>();
-    Node& pages = popup.AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}});
-    for (int index = 0; index < pageCount; ++index)
-        PageList.emplace_back(Group(pages, fmt::format("Page{}", index), {.anchor = Anchor::Fill}));
-    const Vec2 size = popup.Size();
-    const float y = -size.y / 2 + 64;
-    Previous_Button =
-        RoundButton(popup, "Previous", {.at = {-size.x / 2 + 90, y}, .size = {84, 84}, .icon = "chevron-left"});
-    Next_Button = RoundButton(popup, "Next", {.at = {size.x / 2 - 90, y}, .size = {84, 84}, .icon = "chevron-right"});
-    Next_Button->onClick.Add(this, [this] { TurnPage(true); });
-    Previous_Button->onClick.Add(this, [this] { TurnPage(false); });
-    PaytableExit_Button->onClick.Add(this, [this] {
-        paginationCounter = 0;
-        NextPrevButton(0);
-        GoToPage(0);
-    });
+    pages = PaytablePages::Build(popup, popup.AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}),
+                                 *audioController, {.count = pageCount});
 
     const Vec2 card{480, 230};
     Node& low = Grid(Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
@@ -61,33 +48,6 @@ void UIManager::BuildPaytable() {
     Node& specials = Column(Page(2), "Specials", {.spacing = 30});
     Wild_Text = PayCard(specials, "Wild", SymbolSprite(10), {1200, 230}, true);
     Bonus_Text = PayCard(specials, "Bonus", SymbolSprite(9), {1200, 230}, true);
-
-    paginationCounter = 0;
-    NextPrevButton(0);
-    GoToPage(0);
-}
-
-void UIManager::NextPrevButton(int code) const {
-    if (code < 0 || code > 2) return;
-    Next_Button->SetInteractable(code != 1);
-    Previous_Button->SetInteractable(code != 0);
-}
-
-void UIManager::TurnPage(bool next) {
-    audioController->PlayButtonAudio("default");
-    if (next) {
-        ++paginationCounter;
-        NextPrevButton(paginationCounter < pageCount - 1 ? 2 : 1);
-    } else {
-        --paginationCounter;
-        NextPrevButton(paginationCounter > 0 ? 2 : 0);
-    }
-    GoToPage(paginationCounter);
-}
-
-void UIManager::GoToPage(int page) const {
-    if (page >= pageCount) return;
-    for (int index = 0; index < pageCount; ++index) PageList[index]->SetActive(index == page);
 }
 
 void UIManager::PopulateSymbolsPayout(const std::vector<Symbol>& symbols) const {
@@ -116,10 +76,10 @@ void UIManager::BuildSettings() {
 
 void UIManager::ToggleSound() const {
     const float value = SoundSlider->Value();
-    for (const char* type : {"button", "wl", "ghost"}) audioController->ToggleMute(value, type);
+    for (const char* type : {"button", "wl", "ghost"}) audioController->LevelSources(type, value);
 }
 
-void UIManager::ToggleMusic() const { audioController->ToggleMute(MusicSlider->Value(), "bg"); }
+void UIManager::ToggleMusic() const { audioController->LevelSources("bg", MusicSlider->Value()); }
 
 // Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides it, with the
 // button's click, as the other popups close. The witch laughs while it shows.

@@ -2,6 +2,7 @@
 
 #include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_WIXO {
 
@@ -28,13 +29,7 @@ public:
     /// The pays of the symbols as multipliers, and the descriptions of the wild and the bonus.
     void PopulateSymbolsPayout(const std::vector<Symbol>& symbols) const;
 
-    /// 0: only next; 1: only previous; 2: both. Any other code changes nothing.
-    void NextPrevButton(int code) const;
-    void TurnPage(bool next);
-    /// Past the last page, nothing; below the first, no page shows.
-    void GoToPage(int page) const;
-    Node& Page(int index) const { return *PageList.at(index); }
-    int paginationCounter = 0;
+    Node& Page(int index) const { return pages->Page(index); }
 
 private:
     void BuildMenu();
@@ -50,8 +45,7 @@ private:
 
     Ref<Button> Info_Button, Setting_button, Quit_button;
     Ref<Node> PaytablePopup_Object;
-    Ref<Button> PaytableExit_Button, Next_Button, Previous_Button;
-    std::vector<Ref<Node>> PageList;
+    Ref<PaytablePages> pages;
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> Wild_Text, Bonus_Text;
 

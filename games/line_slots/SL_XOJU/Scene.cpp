@@ -67,27 +67,11 @@ CabinetOptions HotlineCabinet() {
 }
 
 void BuildBar(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
-           .size = {8, 154},
-           .fill = Gradient::Vertical(Rgb(0x2a1048, 0.94f), Rgb(0x0e0519, 0.96f)),
-           .border = Rgb(0x35e0d0)});
-    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = onBar(-680, {290, 104}),
-                                            .lineBet = onBar(-440, {170, 104}),
-                                            .totalBet = onBar(-170, {190, 104}),
-                                            .win = onBar(290, {330, 104}),
-                                            .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
-                                            .autoSpin = onBar(660, {92, 92}),
-                                            .maxBet = onBar(64, {84, 84}),
-                                            .turbo = onBar(550, {92, 92}),
-                                            .freeSpins = {Anchor::Center, {540, -292}, {330, 120}},
-                                            .spinStyle = ButtonStyle::Main(Rgb(0xe0207f)),
-                                            .freeSpinsCaption = "RESPINS"});
-    cabinet.ui->AddMenu(game, onBar(-890, {92, 92}), {0, 125});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+    ControlBar bar = ControlBar::AlongBar(Rgb(0x2a1048, 0.94f), Rgb(0x0e0519, 0.96f), Rgb(0x35e0d0));
+    bar.layout.freeSpins = {Anchor::Center, {540, -292}, {330, 120}};
+    bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xe0207f));
+    bar.layout.freeSpinsCaption = "RESPINS";
+    BuildControlBar(cabinet, bar);
 }
 
 // The pays on the first page, the special symbols and the respins on the second.

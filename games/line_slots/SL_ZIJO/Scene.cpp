@@ -33,26 +33,11 @@ Theme Lacquer() {
 }
 
 void BuildBar(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
-           .size = {8, 154},
-           .fill = Gradient::Vertical(Rgb(0x3a0708, 0.94f), Rgb(0x140203, 0.96f)),
-           .border = Rgb(0xe0a92c)});
-    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = onBar(-680, {290, 104}),
-                                            .lineBet = onBar(-440, {170, 104}),
-                                            .totalBet = onBar(-170, {190, 104}),
-                                            .win = onBar(290, {330, 104}),
-                                            .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
-                                            .autoSpin = onBar(660, {92, 92}),
-                                            .maxBet = onBar(64, {84, 84}),
-                                            .turbo = onBar(550, {92, 92}),
-                                            .freeSpins = {Anchor::Center, {845, 60}, {200, 170}},
-                                            .spinStyle = ButtonStyle::Main(Rgb(0x14a86a))});
-    cabinet.ui->AddMenu(game, onBar(-890, {92, 92}), {0, 150});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+    ControlBar bar = ControlBar::AlongBar(Rgb(0x3a0708, 0.94f), Rgb(0x140203, 0.96f), Rgb(0xe0a92c));
+    bar.layout.freeSpins = {Anchor::Center, {845, 60}, {200, 170}};
+    bar.layout.spinStyle = ButtonStyle::Main(Rgb(0x14a86a));
+    bar.menuStep = {0, 150};
+    BuildControlBar(cabinet, bar);
 }
 
 void BuildPaytable(Paytable& paytable) {

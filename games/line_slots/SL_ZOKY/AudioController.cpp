@@ -20,22 +20,9 @@ std::vector<Cue> LoungeCues() {
             {"bonus/lose", {"lose"}, Cut, Sound::audioPlayer_Bonus}};
 }
 
-const SourceGroups& Groups() {
-    static const SourceGroups groups{
-        {"bg", {Sound::bg_adudio}},
-        {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
-        {"wl", {Sound::audioPlayer_wl}},
-        {"all", {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}};
-    return groups;
-}
-
 } // namespace
 
 // The interface decides the forced mute, from the focus and the sound switch together.
 AudioController::AudioController() : LineSlot::AudioController(LoungeCues(), false, /*mutesWithoutFocus=*/false) {}
-
-void AudioController::ToggleMute(bool toggle, std::string_view type) {
-    for (const std::string& source : Groups().Of(type)) SetSourceMuted(source, toggle);
-}
 
 } // namespace Platform::Games::SL_ZOKY

@@ -15,9 +15,6 @@ public:
 
     inline static const std::string bg_adudio = "music", audioPlayer_wl = "wl", audioPlayer_button = "button",
                                     audioSpin_button = "spinButton", audioPlayer_Bonus = "bonus";
-
-    /// Mutes or unmutes the sources of "bg", "button", "wl" or "all"; any other type changes nothing.
-    void ToggleMute(bool toggle, std::string_view type);
 };
 
 } // namespace Platform::Games::SL_ZOKY

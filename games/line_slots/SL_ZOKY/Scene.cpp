@@ -43,14 +43,22 @@ Theme Runway() {
 }
 
 CabinetOptions Lounge() {
-    return {.theme = Runway(),
-            .session = {.exitUser = ExitUser::CloseLink},
-            .interface = {.combinesFocus = true,
-                          .logsCombinedFocus = true,
-                          .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
-                                   "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
-                          // A popup counts its win up in 3 s and closes itself 4 s after opening.
-                          .winPopup = {.exitName = "WinExitBtn", .countSeconds = 3, .closeSeconds = 4}}};
+    using Sound = AudioController;
+    return {
+        .theme = Runway(),
+        .session = {.exitUser = ExitUser::CloseLink},
+        // The types that the switches mute; the suitcases' source is in none.
+        .sources = {{"bg", {Sound::bg_adudio}},
+                    {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
+                    {"wl", {Sound::audioPlayer_wl}},
+                    {"all",
+                     {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}},
+        .interface = {.combinesFocus = true,
+                      .logsCombinedFocus = true,
+                      .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
+                               "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
+                      // A popup counts its win up in 3 s and closes itself 4 s after opening.
+                      .winPopup = {.exitName = "WinExitBtn", .countSeconds = 3, .closeSeconds = 4}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

@@ -29,14 +29,14 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(ca
     jackpot = awards.Add<WinPopup>(awards, audio, JackpotPopup(cabinet.ui->winPopup->Options()));
     jackpot->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
     // Every game starts with music and sound on, whatever the last one chose.
-    audio.ToggleMute(false, "all");
+    audio.MuteSources("all", false);
 }
 
-void UIManager::ToggleMusic(bool on) { audioController->ToggleMute(!on, "bg"); }
+void UIManager::ToggleMusic(bool on) { audioController->MuteSources("bg", !on); }
 
 void UIManager::ToggleSound(bool on) {
-    audioController->ToggleMute(!on, "button");
-    audioController->ToggleMute(!on, "wl");
+    audioController->MuteSources("button", !on);
+    audioController->MuteSources("wl", !on);
 }
 
 Routine UIManager::PopulateWin(int value, double amount) const {

@@ -1,5 +1,7 @@
 #include "BonusManager.h"
 
+#include "FrameAnimation.h"
+
 #include "kit/slot_manager/UIManager.h"
 
 namespace Platform::Games::SL_QEJU {
@@ -8,11 +10,34 @@ namespace {
 const Vec2 bonusCell{176, 150};
 constexpr int tileCount = 10;
 constexpr float hiddenY = -1700;
+constexpr float doorSymbolSpeed = 85;
+constexpr float doorLoopSpeed = 47;
 const std::array doorNames{"Green", "Blue", "Red"};
 const std::array doorTints{Rgb(0x2fae62), Rgb(0x2f7fe0), Rgb(0xd0302a)};
 
 Vec2 CellCentre(int row, int column) {
     return bonusCell * Vec2(float(column) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
+}
+
+/// A column's strip rests 250 down, passes the board by the reels' distance, and lands from below with a spring; the
+/// fillers cover its window over the whole pass.
+Managed::StripWindowOptions ColumnStrip() {
+    return {.size = {bonusCell.x - 6, bonusCell.y * RowCount},
+            .results = RowCount,
+            .fillersAbove = 7,
+            .fillersBelow = 2,
+            .pitch = bonusCell.y,
+            .picture = {120, 120},
+            .sprite = "tile/0",
+            .rest = -250,
+            .loopFrom = 0,
+            .loopTo = -float(TweenHeight),
+            .loopDuration = 0.2f,
+            .loopEase = Ease::OutQuad,
+            .settleFrom = -329,
+            .settleDuration = 0.5f,
+            .settleEase = Ease::OutElastic,
+            .resultName = [](int row) { return fmt::format("Tile{}", row); }};
 }
 
 } // namespace
@@ -42,9 +67,8 @@ BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen))
         parts.client.audio->Play("uiButton");
         parts.client.popups->OpenQuitPopup();
     });
-    birdObject =
-        Picture(panel, "BlueBirdAnimationObject", {.at = {-700, 300}, .size = {260, 260}, .sprite = "bird"}).GetNode();
-    birdObject->SetActive(false);
+    birdObject = Picture(panel, "BlueBirdAnimationObject", {.at = {0, 300}, .size = {260, 260}, .sprite = "bird"});
+    birdObject->GetNode().SetActive(false);
     panel.SetActive(false);
 }
 
@@ -60,18 +84,15 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
            .border = Gradient(tint),
            .borderWidth = 6.0f,
            .glow = tint});
-    for (int column = 0; column < ReelCount; ++column) {
-        board.columns.emplace_back(root.AddChild(fmt::format("Column{}", column)));
-        board.motions.emplace_back();
-        board.passes.push_back(0);
-    }
+    for (int column = 0; column < ReelCount; ++column)
+        board.strips.emplace_back(Managed::StripWindow::Build(root, fmt::format("Column{}", column),
+                                                              {CellCentre(0, column).x, 0}, ColumnStrip()));
     board.cells.resize(std::size_t(ReelCount * RowCount));
     for (int row = 0; row < RowCount; ++row)
         for (int column = 0; column < ReelCount; ++column) {
             BonusBoard::CoinCell& cell = board.cells[std::size_t(row * ReelCount + column)];
             const Vec2 at = CellCentre(row, column);
-            cell.tile = Picture(*board.columns[std::size_t(column)], fmt::format("Tile{}", row),
-                                {.at = at, .size = {120, 120}, .sprite = "tile/0"});
+            cell.tile = board.strips[std::size_t(column)]->Result(row);
             Image& coin = Picture(root, fmt::format("Coin{}{}", row, column),
                                   {.at = at, .size = {150, 150}, .sprite = "coin-bright"});
             cell.coin = coin;
@@ -96,6 +117,12 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
             lights, fmt::format("Light{}", index),
             {.at = {(float(index) - float(lightCount - 1) / 2) * 70, 0}, .size = {56, 56}, .sprite = "light-on"});
         light.GetNode().SetActive(false);
+        // Its frames go from out to lit; turned round, from lit to out.
+        ImageAnimation& frames = FramesOf(light);
+        const Frames lighting = Frames::Named("light-up");
+        frames.textureArray = lighting.textureArray;
+        frames.AnimationSpeed = lighting.AnimationSpeed;
+        frames.doLoopAnimation = false;
         board.lights.emplace_back(light);
     }
     board.payoutPanel = Panel(root, "PayoutPanel",
@@ -106,13 +133,18 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
                                .border = Gradient(Rgb(0xffd76a))});
     board.totalText =
         Title(*board.payoutPanel, "TotalText", {.size = {380, 80}, .fontSize = 64, .color = Rgb(0xffd76a)});
+    board.countEffect =
+        Picture(*board.payoutPanel, "CountEffect",
+                {.size = {520, 200}, .sprite = "fx/glow", .color = Rgb(0xffd76a), .blend = Blend::Additive});
+    Load(*board.countEffect, "payout-flash", {}, false).StopAnimation();
     board.payoutPanel->SetActive(false);
     return board;
 }
 
 BonusManager::Door BonusManager::BuildDoor(Node& parent, Colour colour) {
     const std::size_t index = std::size_t(colour);
-    Door door{.panel = Group(parent, fmt::format("{}SpinPanel", doorNames[index]))};
+    Door door{.panel = Group(parent, fmt::format("{}SpinPanel", doorNames[index])),
+              .colour = ToLower(doorNames[index])};
     Node& panel = *door.panel;
     door.symbol = Picture(panel, fmt::format("{}SymbolAnimationObject", doorNames[index]),
                           {.at = {0, 200},
@@ -122,8 +154,7 @@ BonusManager::Door BonusManager::BuildDoor(Node& parent, Colour colour) {
                                                                                            : RedCoinId))});
     door.door =
         Picture(panel, fmt::format("{}SpinDoor", doorNames[index]),
-                {.at = {0, 200}, .size = {520, 620}, .sprite = fmt::format("door-{}", ToLower(doorNames[index]))})
-            .GetNode();
+                {.at = {0, 200}, .size = {520, 620}, .sprite = fmt::format("door-{}", ToLower(doorNames[index]))});
     const std::array texts{"GREEN SPINS: five respins, each new coin sets them back.",
                            "BLUE SPINS: the bird adds to the coins on the board.",
                            "RED SPINS: two boards of coins, spun together."};
@@ -165,7 +196,10 @@ void BonusManager::Reset(BonusBoard& board) {
     board.root->SetPosition(board.initialPos);
     board.payoutPanel->SetActive(false);
     for (const Ref<Image>& light : board.lights) light->GetNode().SetActive(false);
-    for (const Ref<Node>& column : board.columns) column->SetActive(false);
+    for (const Ref<Managed::StripWindow>& strip : board.strips) {
+        strip->Rest();
+        strip->Strip().SetActive(false);
+    }
     for (BonusBoard::CoinCell& cell : board.cells) {
         cell.coin->GetNode().SetActive(false);
         cell.label->GetNode().SetActive(false);
@@ -178,8 +212,9 @@ void BonusManager::SlotAnimation(BonusBoard& board, float positionY) {
 }
 
 void BonusManager::InitializeBonusSlots(BonusBoard& board, const Payload& trigger, Colour colour) {
-    for (BonusBoard::CoinCell& cell : board.cells)
-        cell.tile->SetSprite(Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
+    for (const Ref<Managed::StripWindow>& strip : board.strips)
+        for (const Ref<Image>& filler : strip->Fillers())
+            filler->SetSprite(Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
     for (const BonusSymbolsInMatrix& coin : trigger.bonusSymbolsInMatrix) {
         if (ColourNamed(coin.name) != colour) continue;
         if (BonusBoard::CoinCell* cell = board.At(coin.position)) {
@@ -190,31 +225,23 @@ void BonusManager::InitializeBonusSlots(BonusBoard& board, const Payload& trigge
     }
 }
 
-// A column flickers through the tiles while it turns, and drops into place when it stops.
-void BonusManager::InitializeTweening(BonusBoard& board, int column) {
-    Node& node = *board.columns[std::size_t(column)];
-    Tween& motion = board.motions[std::size_t(column)];
-    motion.Kill();
-    node.SetActive(true);
-    node.SetY(0);
-    motion = Tweens::MoveY(node, -40, 0.1f).SetLoops(Tween::endless, Loop::Yoyo).OnLoop([this, &board, column] {
-        ++board.passes[std::size_t(column)];
-        for (int row = 0; row < RowCount; ++row)
-            board.cells[std::size_t(row * ReelCount + column)].tile->SetSprite(
-                Assets::GetSprite(tiles[std::size_t(Random::Range(0, tileCount))]));
-    });
+void BonusManager::ShowStrips(BonusBoard& board) {
+    for (const Ref<Managed::StripWindow>& strip : board.strips) strip->Strip().SetActive(true);
 }
 
+void BonusManager::InitializeTweening(BonusBoard& board, int column) { board.strips[std::size_t(column)]->Turn(); }
+
+// A strip lands once it has ended its pass, unless the player asked for them all at once.
 Routine BonusManager::StopTweening(BonusBoard& board, int column, bool isStop) {
-    Tween& motion = board.motions[std::size_t(column)];
-    const int& passes = board.passes[std::size_t(column)];
-    if (!isStop) co_await WaitUntil([&passes, before = passes] { return passes != before; });
-    motion.Kill();
-    Node& node = *board.columns[std::size_t(column)];
-    node.SetY(-79);
-    motion = Tweens::MoveY(node, 0, 0.5f).SetEase(Ease::OutElastic);
+    Managed::StripWindow& strip = *board.strips[std::size_t(column)];
+    if (!isStop) co_await strip.EndPass();
+    strip.Land();
     if (!isStop) co_await Wait(0.2);
     else co_await NextFrame();
+}
+
+void BonusManager::KillAllTweens(BonusBoard& board) {
+    for (const Ref<Managed::StripWindow>& strip : board.strips) strip->Kill();
 }
 
 void BonusManager::LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels) {
@@ -227,29 +254,28 @@ void BonusManager::LandCells(BonusBoard& board, const std::vector<std::vector<st
 
 Routine BonusManager::LightsUp(BonusBoard& board) {
     for (const Ref<Image>& light : board.lights) {
-        Node& node = light->GetNode();
-        node.SetActive(true);
-        light->SetSprite(Assets::GetSprite("light-on"));
-        node.SetScale(0.3f);
-        Tweens::Scale(node, 1, 0.3f).SetEase(Ease::OutBack);
+        light->GetNode().SetActive(true);
+        FramesOf(*light).StartAnimation();
         co_await Wait(0.5);
     }
 }
 
+// A light plays its frames the other way round, from the first: out when lit, lit when out.
+void BonusManager::TurnLight(Image& light) {
+    ImageAnimation& frames = FramesOf(light);
+    std::ranges::reverse(frames.textureArray);
+    Replay(frames);
+}
+
 void BonusManager::LightOut(BonusBoard& board, int index) {
-    if (index < 0 || index >= std::ssize(board.lights)) return;
-    Image& light = *board.lights[std::size_t(index)];
-    light.SetSprite(Assets::GetSprite("light-off"));
-    Tweens::PunchScale(light.GetNode(), -0.3f, 0.3f, 2, 0.5f);
+    if (index >= 0 && index < std::ssize(board.lights)) TurnLight(*board.lights[std::size_t(index)]);
 }
 
 Routine BonusManager::Relight(BonusBoard& board, int& count, int remaining) {
     if (remaining <= count) co_return;
     parts.client.audio->Play("RepeatSlotWin");
     for (int index = count; index <= remaining && index < std::ssize(board.lights); ++index) {
-        Image& light = *board.lights[std::size_t(index)];
-        light.SetSprite(Assets::GetSprite("light-on"));
-        Tweens::PunchScale(light.GetNode(), 0.4f, 0.4f, 3, 0.6f);
+        TurnLight(*board.lights[std::size_t(index)]);
         co_await Wait(0.5);
     }
     count = remaining;
@@ -291,18 +317,24 @@ void BonusManager::Collect(BonusBoard& board, const std::vector<BonusSymbol>& co
 }
 
 void BonusManager::LightsOff(BonusBoard& board) {
-    for (const Ref<Image>& light : board.lights) light->GetNode().SetActive(false);
+    for (const Ref<Image>& light : board.lights) {
+        light->GetNode().SetActive(false);
+        ImageAnimation& frames = FramesOf(*light);
+        std::ranges::reverse(frames.textureArray);
+        frames.RevertToInitialState();
+    }
 }
 
 // The bird flies over the board, and every coin it added to shows its new value and the amount that rose from it.
 Routine BonusManager::BirdStep(BonusBoard& board, const std::vector<BonusSymbol>& coins) {
     if (std::ranges::none_of(coins, &BonusSymbol::added)) co_return;
-    Node& bird = *birdObject;
-    bird.SetActive(true);
-    bird.SetPosition({-700, 300});
+    Image& bird = *birdObject;
     parts.client.audio->Play("bird");
-    co_await Tweens::MoveAlong(bird, {{-700, 300}, {0, 420}, {700, 300}}, 1).SetEase(Ease::InOutSine);
-    bird.SetActive(false);
+    bird.GetNode().SetActive(true);
+    Load(bird, "bird-fly", {}, false);
+    co_await Wait(1);
+    FramesOf(bird).StopAnimation();
+    bird.GetNode().SetActive(false);
     co_await Wait(0.3);
     for (const BonusSymbol& coin : coins) {
         if (!coin.added) continue;
@@ -311,7 +343,7 @@ Routine BonusManager::BirdStep(BonusBoard& board, const std::vector<BonusSymbol>
         cell->value->SetText(PlainAmount(coin.value));
         Label& added = *cell->addedText;
         Node& node = added.GetNode();
-        added.SetText("+" + PlainAmount(coin.numAdded));
+        added.SetText(PlainAmount(coin.numAdded));
         added.SetAlpha(1);
         const Vec2 rest = node.Position();
         node.SetActive(true);
@@ -331,6 +363,7 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
     board.totalText->SetText("0");
     const std::vector<BonusBoard::CoinCell*> coins = std::exchange(multiplierObjects, {});
     for (BonusBoard::CoinCell* cell : coins) {
+        Log::Info("Animating coin: {}", cell->coin->GetNode().Name());
         Node& light = cell->light->GetNode();
         light.SetPosition({0, 0});
         cell->coin->SetSprite(Assets::GetSprite("coin-dull"));
@@ -339,7 +372,13 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
         parts.client.audio->Play("LightSound");
         light.SetActive(false);
         light.SetPosition({0, 0});
-        std::optional<double> value = ParseDouble(cell->value->GetText());
+        Replay(FramesOf(*board.countEffect));
+        const std::string text = cell->value->GetText();
+        std::optional<double> value = ParseDouble(text);
+        if (!text.empty() && !value) {
+            Log::Warning("Failed to parse coin value: {}", text);
+            continue;
+        }
         if (!value && !cell->jackpot.empty()) value = parts.jackpotValue(cell->jackpot);
         if (!value) {
             Log::Warning("Coin {} has no valid text and no active jackpot image", cell->coin->GetNode().Name());
@@ -347,10 +386,10 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
         }
         const float before = total;
         total += float(*value);
-        Tweens::PunchScale(*board.payoutPanel, 0.1f, 0.3f);
         Tweens::Number(this, before, total, 0.5f,
                        [label = board.totalText](double shown) { label->SetText(FormatNumber(shown, "F3")); });
         co_await Wait(0.55);
+        FramesOf(*board.countEffect).RevertToInitialState();
     }
     Log::Info("Multiplier Animation Ended");
 }
@@ -363,17 +402,16 @@ Routine BonusManager::EndOfBonus(BonusBoard& board, const Payload& last, bool is
     co_await Wait(1);
 }
 
+// The door opens in its frames while its colour's symbol comes out in its own, and then goes on looping.
 Routine BonusManager::DoorAnimation(Door& door) {
-    Node& closed = *door.door;
-    closed.SetActive(true);
-    closed.SetScale(1);
-    Node& symbol = door.symbol->GetNode();
-    symbol.SetScale(0.2f);
+    const std::string& colour = door.colour;
+    Image& closed = *door.door;
+    closed.GetNode().SetActive(true);
+    FramesOf(closed).StopAnimation();
     parts.client.audio->Play("doorOpen");
-    Tweens::ScaleX(closed, 0, 0.6f).SetEase(Ease::InQuad);
-    co_await Tweens::Scale(symbol, 1, 0.7f).SetEase(Ease::OutBack);
-    closed.SetActive(false);
-    Tweens::Scale(symbol, 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    Load(closed, fmt::format("door-{}-open", colour), {}, false);
+    co_await UntilComplete(Load(*door.symbol, fmt::format("door-symbol-{}", colour), doorSymbolSpeed, false));
+    Load(*door.symbol, fmt::format("door-symbol-{}-loop", colour), doorLoopSpeed, true);
     co_await Wait(0.1);
 }
 
@@ -393,7 +431,6 @@ Routine BonusManager::OpenDoor(Door& door) {
     co_await Wait(1);
     door.startButton->GetNode().SetActive(false);
     door.info->SetActive(false);
-    Tweens::KillInside(*door.panel);
     door.symbol->GetNode().SetActive(false);
 }
 
@@ -413,7 +450,7 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     int count = trigger.bonusGame.reselectSpinsRemaining;
     while (result.bonusGame.reselectSpinsRemaining >= 1) {
         if (colour == Colour::Green) parts.client.audio->Play("SpinStarts");
-        for (const Ref<Node>& column : board.columns) column->SetActive(true);
+        ShowStrips(board);
         co_await Wait(0.4);
         for (int column = 0; column < ReelCount; ++column) InitializeTweening(board, column);
         if (count > 0) LightOut(board, --count);
@@ -425,8 +462,8 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
         co_await Relight(board, count, result.bonusGame.reselectSpinsRemaining);
         ShowHeldCoins(board, result.bonusGame.bonusSymbols, colour == Colour::Blue);
         if (colour == Colour::Blue) co_await BirdStep(board, result.bonusGame.bonusSymbols);
-        co_await board.motions.back();
-        for (Tween& motion : board.motions) motion.Kill();
+        co_await board.strips.back()->Motion();
+        KillAllTweens(board);
         Collect(board, result.bonusGame.bonusSymbols);
     }
     LightsOff(board);
@@ -499,7 +536,7 @@ Routine BonusManager::RedReelLoop(BonusBoard& board, bool isTop) {
     bool& done = isTop ? redTopRoundDone : redBottomRoundDone;
     int count = reel().reselectSpinsRemaining;
     while (true) {
-        for (const Ref<Node>& column : board.columns) column->SetActive(true);
+        ShowStrips(board);
         co_await Wait(0.4);
         if (count > 0) LightOut(board, --count);
         for (int column = 0; column < ReelCount; ++column) InitializeTweening(board, column);
@@ -508,8 +545,8 @@ Routine BonusManager::RedReelLoop(BonusBoard& board, bool isTop) {
         co_await WaitUntil([this, round] { return redRound > round; });
         done = false;
         for (int column = 0; column < ReelCount; ++column) co_await StopTweening(board, column, false);
-        co_await board.motions.back();
-        for (Tween& motion : board.motions) motion.Kill();
+        co_await board.strips.back()->Motion();
+        KillAllTweens(board);
         parts.client.audio->Play("SpinStops");
         co_await Relight(board, count, reel().reselectSpinsRemaining);
         ShowHeldCoins(board, reel().bonusSymbols, false);

@@ -2,12 +2,15 @@
 
 #include "WinPopup.h"
 
+#include "kit/slot_manager/StripWindow.h"
+
 namespace Platform::Games::SL_QEJU {
 
-/// One board of coin cells: five columns that turn, a coin over each cell once one lands there, the spin lights and
-/// the payout panel.
+/// One board of coin cells: five columns whose strips turn behind their windows, a coin over each cell once one lands
+/// there, the spin lights and the payout panel.
 struct BonusBoard {
     struct CoinCell {
+        /// The landed picture, on its column's strip.
         Ref<Image> tile;
         Ref<Image> coin;
         Ref<Label> value;
@@ -18,14 +21,14 @@ struct BonusBoard {
     };
 
     Ref<Node> root;
-    std::vector<Ref<Node>> columns;
-    std::vector<Tween> motions;
-    /// Per column, the passes it has made while turning.
-    std::vector<int> passes;
+    /// One a column, stopped in this order.
+    std::vector<Ref<Managed::StripWindow>> strips;
     std::vector<CoinCell> cells;
     std::vector<Ref<Image>> lights;
     Ref<Node> payoutPanel;
     Ref<Label> totalText;
+    /// Plays at each coin that the payout counts.
+    Ref<Image> countEffect;
     Vec2 initialPos;
 
     CoinCell* At(const std::vector<int>& position);
@@ -62,11 +65,13 @@ public:
 private:
     struct Door {
         Ref<Node> panel;
-        Ref<Node> door;
+        Ref<Image> door;
         Ref<Image> symbol;
         Ref<Button> startButton;
         Ref<Node> info;
         bool pressed = false;
+        /// In the names of its frames.
+        std::string colour;
     };
 
     BonusBoard BuildBoard(Node& parent, std::string name, int lightCount, Color tint);
@@ -74,11 +79,14 @@ private:
     void Reset(BonusBoard& board);
     void SlotAnimation(BonusBoard& board, float positionY);
     void InitializeBonusSlots(BonusBoard& board, const Payload& trigger, Colour colour);
+    void ShowStrips(BonusBoard& board);
     void InitializeTweening(BonusBoard& board, int column);
     Routine StopTweening(BonusBoard& board, int column, bool isStop);
+    void KillAllTweens(BonusBoard& board);
     void LandCells(BonusBoard& board, const std::vector<std::vector<std::string>>& reels);
     Routine LightsUp(BonusBoard& board);
     void LightOut(BonusBoard& board, int index);
+    void TurnLight(Image& light);
     Routine Relight(BonusBoard& board, int& count, int remaining);
     void ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool leavesAdded);
     void Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins);
@@ -94,7 +102,8 @@ private:
     Routine RedReelLoop(BonusBoard& board, bool isTop);
 
     Parts parts;
-    Ref<Node> bonusPanel, birdObject;
+    Ref<Node> bonusPanel;
+    Ref<Image> birdObject;
     std::array<Door, 3> doors;
     BonusBoard greenBoard, blueBoard, redTopBoard, redBottomBoard;
     std::vector<BonusBoard::CoinCell*> multiplierObjects;

@@ -9,6 +9,8 @@ using Managed::Cell;
 
 constexpr int ReelCount = 5;
 constexpr int RowCount = 3;
+/// How far a strip turns in one pass, the reels' and the bonus boards' alike.
+constexpr int TweenHeight = 100 * 15 - 280;
 
 enum SymbolId { BlueCoinId = 11, RedCoinId = 12, GreenCoinId = 13, CoinId = 14 };
 

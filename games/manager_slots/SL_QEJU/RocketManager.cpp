@@ -1,12 +1,23 @@
 #include "RocketManager.h"
 
+#include "FrameAnimation.h"
+
 namespace Platform::Games::SL_QEJU {
 namespace {
 
-constexpr float rocketTravelTime = 1.8f;
-constexpr float delayBetweenBlasts = 0.12f;
+/// A rocket shows 0.28 s after it leaves and hits 1.8 s later, which is when its path reaches the cracker.
+constexpr double rocketShown = 0.28;
+constexpr double rocketHits = 1.8;
+constexpr float flightSeconds = float(rocketShown + rocketHits);
+constexpr float delayBetweenBlasts = 0.15f;
 constexpr float delayBeforeFullBurst = 0.3f;
-constexpr float delayAfterShootUp = 0.4f;
+constexpr float delayAfterShootUp = 0.5f;
+constexpr float hitSpeed = 17;
+constexpr float blastSpeed = 70;
+constexpr float loopSpeed = 10;
+constexpr float fullBurstSpeed = 20;
+constexpr float shootUpSpeed = 10;
+constexpr float symbolLoopSpeed = 47;
 
 const std::array colourTints{Rgb(0x3ddc84), Rgb(0x4fa3ff), Rgb(0xff4f4f)};
 const std::array colourNames{"green", "blue", "red"};
@@ -32,10 +43,7 @@ RocketManager::RocketManager(Node& layer, const Managed::Client& parts, Managed:
                                                                          : index == 1 ? BlueCoinId
                                                                                       : RedCoinId))});
         cracker.body = Picture(root, "CrackerObject",
-                               {.at = {0, -70}, .size = {260, 90}, .sprite = fmt::format("cracker-{}", name)});
-        for (int pip = 0; pip < stageCount; ++pip)
-            cracker.pips.emplace_back(Picture(root, fmt::format("Stage{}", pip),
-                                              {.at = {float(pip) * 28 - 98, -70}, .size = {24, 24}, .sprite = "pip"}));
+                               {.at = {0, -70}, .size = {260, 90}, .sprite = fmt::format("cracker-{}/0", name)});
         cracker.hit = Picture(root, "RocketHitObject",
                               {.at = {0, -20},
                                .size = {300, 300},
@@ -43,20 +51,22 @@ RocketManager::RocketManager(Node& layer, const Managed::Client& parts, Managed:
                                .color = colourTints[index],
                                .blend = Blend::Additive});
         cracker.hit->GetNode().SetActive(false);
-        ShowStage(cracker);
+        PlayLoop(cracker, 0);
+        Load(*cracker.symbol, fmt::format("symbol-{}-loop", name), symbolLoopSpeed, true);
     }
     rocketParent = Group(layer, "RocketParent");
 }
 
-void RocketManager::ShowStage(Cracker& cracker) {
+// A cracker at rest flickers at its stage.
+void RocketManager::PlayLoop(Cracker& cracker, int stage) {
     const std::size_t index = std::size_t(&cracker - crackers.data());
-    for (int pip = 0; pip < stageCount; ++pip)
-        cracker.pips[std::size_t(pip)]->SetColor(pip < cracker.stage ? colourTints[index] : Rgb(0x3a1010, 0.8f));
+    Load(*cracker.body, fmt::format("cracker-{}-loop/{}", colourNames[index], stage), loopSpeed, true);
 }
 
 Routine RocketManager::RocketAnimation(const std::vector<BonusSymbolData>& coins) {
     std::vector<RoutineHandle> flights;
     for (const BonusSymbolData& coin : coins) flights.push_back(StartRoutine(RocketSequence(coin)));
+    client.audio->Play("rocket");
     co_await WaitUntil([&flights] {
         return std::ranges::any_of(flights, [](const RoutineHandle& flight) { return !flight.IsRunning(); });
     });
@@ -73,10 +83,10 @@ Routine RocketManager::RocketSequence(BonusSymbolData coin) {
     const Vec2 to = cracker.body->GetNode().WorldPosition();
     node.SetWorldPosition(from);
     rocket.SetAlpha(0);
-    client.audio->Play("rocket");
+    Load(rocket, fmt::format("rocket-{}", colourNames[index]), {}, true);
     const Vec2 side{from.x < to.x ? -260.0f : 260.0f, 0};
     Tweens::MoveAlongWorld(node, {from, from + Vec2(0, 200) + side, to + Vec2(0, -180) - side * 0.3f, to},
-                           rocketTravelTime)
+                           flightSeconds)
         .SetEase(Ease::InOutSine);
     Tweens::PunchScale(node, 0.25f, 2, 1, 1);
     // The nose turns, a little each frame, towards where the rocket is going; the art points up.
@@ -90,27 +100,27 @@ Routine RocketManager::RocketSequence(BonusSymbolData coin) {
             if (glm::dot(velocity, velocity) >= 0.001f) {
                 const float target = glm::degrees(std::atan2(velocity.y, velocity.x)) - 90;
                 const float turn = std::remainder(target - held->Rotation(), 360.0f);
-                held->SetRotation(held->Rotation() + turn * std::min(1.0f, float(Clock::DeltaTime()) * 10));
+                held->SetRotation(held->Rotation() + turn * std::min(1.0f, float(Clock::DeltaTime()) * 12));
             }
             co_await NextFrame();
         }
     }));
-    co_await Wait(0.28);
+    co_await Wait(rocketShown);
     rocket.SetAlpha(1);
-    co_await Wait(rocketTravelTime - 0.28);
+    co_await Wait(rocketHits);
     node.Destroy();
-    Node& hit = cracker.hit->GetNode();
-    if (!hit.IsActive()) {
+    // A burst of the colour that is still playing is not played again.
+    ImageAnimation& hit = FramesOf(*cracker.hit);
+    if (hit.State() != ImageState::PLAYING) {
         client.audio->Play("rocketBlast");
-        hit.SetActive(true);
-        hit.SetScale(0.4f);
-        Tweens::Scale(hit, 1.3f, 0.4f).SetEase(Ease::OutQuad);
-        Tweens::Fade(*cracker.hit, 0, 0.45f).OnComplete([held = Ref(&hit), image = cracker.hit] {
-            image->SetAlpha(1);
-            held->SetActive(false);
-        });
+        cracker.hit->GetNode().SetActive(true);
+        Load(*cracker.hit, "rocket-hit", hitSpeed, false);
     }
     co_await Wait(0.5);
+    for (Cracker& each : crackers) {
+        FramesOf(*each.hit).StopAnimation();
+        each.hit->GetNode().SetActive(false);
+    }
 }
 
 Routine RocketManager::CrackerAnimation(const std::vector<BonusSymbolData>& coins, const BonusFlags& triggered) {
@@ -128,43 +138,40 @@ Routine RocketManager::CrackerAnimation(const std::vector<BonusSymbolData>& coin
 
 Routine RocketManager::CrackerSequence(Colour colour, double addedValue, bool isTriggerActive) {
     Cracker& cracker = crackers[std::size_t(colour)];
+    const std::string name = colourNames[std::size_t(colour)];
     const int stage = cracker.stage;
     const int target = isTriggerActive ? stageCount : int(std::min(addedValue + stage, double(stageCount)));
-    Node& body = cracker.body->GetNode();
+    Image& body = *cracker.body;
+    const int symbolId = colour == Colour::Green ? GreenCoinId : colour == Colour::Blue ? BlueCoinId : RedCoinId;
     for (int next = stage + 1; next <= target; ++next) {
-        cracker.stage = next;
-        ShowStage(cracker);
-        client.audio->Play("crackerPop");
-        co_await Tweens::PunchScale(body, 0.2f, 0.25f, 4, 0.6f);
+        const std::string blast = fmt::format("cracker-{}-blast/{}", name, next - 1);
+        if (Frames::Named(blast).IsEmpty()) {
+            Log::Warning("[CrackerAnim] No blast sprites for symbolId={0} stage={1}", symbolId, next);
+        } else {
+            client.audio->Play("crackerPop");
+            co_await UntilComplete(Load(body, blast, blastSpeed, false));
+        }
         co_await Wait(delayBetweenBlasts);
     }
     cracker.stage = target;
     if (!isTriggerActive) {
+        PlayLoop(cracker, target);
         cracker.done = true;
         co_return;
     }
     co_await Wait(delayBeforeFullBurst);
     client.audio->Play("rocketBlast");
-    Node& hit = cracker.hit->GetNode();
-    hit.SetActive(true);
-    cracker.hit->SetAlpha(1);
-    hit.SetScale(0.5f);
-    Tweens::Scale(hit, 2.4f, 0.6f).SetEase(Ease::OutQuad);
-    co_await Tweens::Fade(*cracker.hit, 0, 0.6f);
-    hit.SetActive(false);
-    cracker.hit->SetAlpha(1);
-    Node& symbol = cracker.symbol->GetNode();
-    const Vec2 rest = symbol.Position();
-    Tweens::Fade(*cracker.symbol, 0, 0.6f);
-    co_await Tweens::Move(symbol, rest + Vec2(0, 320), 0.6f).SetEase(Ease::InQuad);
+    if (const std::string burst = fmt::format("cracker-{}-burst", name); Frames::Named(burst).IsEmpty())
+        Log::Warning("[CrackerAnim] No full-burst sprites for symbolId={0}", symbolId);
+    else co_await UntilComplete(Load(body, burst, fullBurstSpeed, false));
+    if (const std::string up = fmt::format("symbol-{}-up", name); Frames::Named(up).IsEmpty())
+        Log::Warning("[CrackerAnim] No shoot-up sprites for symbolId={0}", symbolId);
+    else co_await UntilComplete(Load(*cracker.symbol, up, shootUpSpeed, false));
     cracker.done = true;
     co_await Wait(delayAfterShootUp);
     cracker.stage = 0;
-    ShowStage(cracker);
-    symbol.SetPosition(rest);
-    symbol.SetScale(0.3f);
-    cracker.symbol->SetAlpha(1);
-    Tweens::Scale(symbol, 1, 0.4f).SetEase(Ease::OutBack);
+    PlayLoop(cracker, 0);
+    Load(*cracker.symbol, fmt::format("symbol-{}-loop", name), symbolLoopSpeed, true);
 }
 
 } // namespace Platform::Games::SL_QEJU

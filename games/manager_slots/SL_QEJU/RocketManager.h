@@ -26,14 +26,13 @@ private:
     struct Cracker {
         Ref<Node> root;
         Ref<Image> body, symbol, hit;
-        std::vector<Ref<Image>> pips;
         int stage = 0;
         bool done = true;
     };
 
     Routine RocketSequence(BonusSymbolData coin);
     Routine CrackerSequence(Colour colour, double addedValue, bool isTriggerActive);
-    void ShowStage(Cracker& cracker);
+    void PlayLoop(Cracker& cracker, int stage);
 
     Managed::Client client;
     Ref<Managed::Reels> reels;

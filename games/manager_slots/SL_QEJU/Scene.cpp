@@ -12,6 +12,12 @@ SessionOptions GameSession() {
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;
     session.hearsAnotherDevice = false;
+    session.log.error = "[ERROR] Socket error: {0}";
+    session.log.socketState = "Socket State: {0}";
+    session.log.internalError = "Socket Error!: {0}";
+    session.log.alert = "Socket Alert!: {0}";
+    // The background limit closes the link without a word.
+    session.log.backgroundTimeout = "";
     return session;
 }
 
@@ -25,7 +31,9 @@ Managed::ClientOptions GameOptions() {
                .countSeconds = 1,
                .countFormat = "F3",
                .betTimesLines = false,
-               .firstBet = 1},
+               .firstBet = 1,
+               .amountFormat = "0.##",
+               .countEndsAsCounted = true},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
         .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",
@@ -38,6 +46,7 @@ int StartSymbol(int) { return Random::Range(0, 10); }
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    client.jackpots->showsDollars = false;
     // Nothing is touched until the first init has been applied.
     client.session->SetRaycastBlocker(true);
     // A sign-in elsewhere is only noted; the server ends the link itself.
@@ -53,7 +62,7 @@ void BuildScene(Node& root) {
                                       .artScale = 0.64f,
                                       .symbolScales = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.05f, 0.9f, 0.9f, 0.9f, 0.9f},
                                       .startSymbol = StartSymbol,
-                                      .motion = {.loopReach = 610,
+                                      .motion = {.loopReach = TweenHeight / 2.0f,
                                                  .loopDuration = 0.2f,
                                                  .settleFrom = 79,
                                                  .settleDuration = 0.5f,

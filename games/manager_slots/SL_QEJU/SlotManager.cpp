@@ -1,5 +1,7 @@
 #include "SlotManager.h"
 
+#include "FrameAnimation.h"
+
 #include "kit/slot_manager/UIManager.h"
 
 namespace Platform::Games::SL_QEJU {
@@ -27,6 +29,11 @@ RECORD(Init, features)
 
 double First(const std::vector<double>& factors) { return factors.empty() ? 0 : double(float(factors.front())); }
 
+constexpr float coinSpeed = 5;
+constexpr float winSpeed = 10;
+
+std::string FramesOfSymbol(int symbolId) { return fmt::format("frames/{}", symbolId); }
+
 } // namespace
 
 void CoinWins::Animate(const std::vector<Cell>& cells) {
@@ -36,23 +43,28 @@ void CoinWins::Animate(const std::vector<Cell>& cells) {
 }
 
 void CoinWins::PlayWinSymbolAnimation(Cell cell, int symbolId) {
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    const float rest = reels->SymbolScale(symbolId);
-    image.SetScale(rest);
-    Tweens::Scale(image, rest * 1.12f, 0.3f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    Load(reels->ResultImage(cell).Require<Image>(), FramesOfSymbol(symbolId), winSpeed, true);
 }
 
-void CoinWins::ResetCell(Cell cell) {
-    Node& image = reels->ResultImage(cell);
-    Tweens::Kill(image);
-    image.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
+void CoinWins::ResetCell(Cell cell) { StopSymbol(cell); }
+
+void CoinWins::StopSymbol(Cell cell) {
+    if (ImageAnimation* frames = reels->ResultImage(cell).Get<ImageAnimation>();
+        frames && frames->State() != ImageState::NONE) {
+        frames->StopAnimation();
+        reels->Show(cell, reels->ShownSymbol(cell));
+    }
 }
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, CoinWins& coinWins,
                          RocketManager& rockets, BonusManager& bonus, WinPopup& winPopup)
     : Managed::SlotManager(client, reels, coinWins,
-                           {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f, .resultIds = {"ResultData"}}),
+                           {.reelStartGap = 0.1f,
+                            .refusalWait = 1,
+                            .refusalShowsAtOnce = true,
+                            .resultWait = 0.1f,
+                            .resultIds = {"ResultData"},
+                            .stakeWait = 0.2f}),
       wins(coinWins), rocketManager(rockets), bonusManager(bonus), popup(winPopup) {
     for (const Cell cell : reels.Cells())
         Title(reels.ResultImage(cell), "Value",
@@ -73,6 +85,8 @@ double SlotManager::JackpotValue(const std::string& tier) const {
 }
 
 void SlotManager::OnInit(const Json& message) {
+    Log::Info("Initial Data Received");
+    Log::Info("Size Reduced");
     jackpots = ReadMessage<Init>(message).features.jackpots.jackpotMultipliers;
     shownBet = -1;
 }
@@ -81,7 +95,7 @@ void SlotManager::OnInit(const Json& message) {
 void SlotManager::LateUpdate() {
     if (client.ui->BetCounter() == shownBet || !client.session->IsInitialized()) return;
     shownBet = client.ui->BetCounter();
-    const auto text = [this](const char* tier) { return FormatNumber(JackpotValue(tier), "F2"); };
+    const auto text = [this](const char* tier) { return PlainAmount(JackpotValue(tier)); };
     client.jackpots->UpdateJackpotDisplay({.miniJackpot = text("MINI"),
                                            .minorJackpot = text("MINOR"),
                                            .majorJackpot = text("MAJOR"),
@@ -94,6 +108,7 @@ Managed::SymbolGrid SlotManager::ReadGrid(const Json& message) {
 }
 
 Managed::Wins SlotManager::ReadPayload(const Json& message) {
+    Log::Info("Result Data Received");
     payload = ReadMessage<Payload>(message);
     Managed::Wins read{.winAmount = payload.win};
     for (const WinningCombination& combination : payload.winningCombinations) {
@@ -110,13 +125,19 @@ Task<Payload> SlotManager::Respin() {
     co_return payload;
 }
 
-// Each coin of the result shows its value, lands with a bounce, and goes to the rockets.
+// The symbols' frames of a spin stop as the next begins.
+void SlotManager::OnRoundStart() {
+    for (const Cell cell : reels->Cells()) wins->StopSymbol(cell);
+}
+
+// Each coin of the result shows its value, turns in its frames from the moment it lands, and goes to the rockets.
 void SlotManager::OnResultLaid() {
     coins.clear();
     for (const Cell cell : reels->Cells()) {
         Node& image = reels->ResultImage(cell);
         if (Node* value = image.Find("Value")) value->Get<Label>()->SetText("");
-        if (IsBonusCoin(reels->ShownSymbol(cell))) Tweens::PunchScale(image, 0.2f, 0.6f, 4, 0.6f);
+        if (const int symbol = reels->ShownSymbol(cell); IsBonusCoin(symbol))
+            Load(image.Require<Image>(), FramesOfSymbol(symbol), coinSpeed, true);
     }
     for (const BonusSymbolsInMatrix& coin : payload.bonusSymbolsInMatrix) {
         const std::optional<Cell> cell = CellOf(coin.position);

@@ -14,6 +14,8 @@ public:
 
     void Animate(const std::vector<Cell>& cells);
     void PlayWinSound(const Managed::Outcome&) override {}
+    /// Its frames stopped, back on the symbol's own picture.
+    void StopSymbol(Cell cell);
 
 private:
     void PlayWinSymbolAnimation(Cell cell, int symbolId) override;
@@ -35,6 +37,7 @@ private:
     void OnInit(const Json& message) override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;
+    void OnRoundStart() override;
     void OnResultLaid() override;
     Routine PresentWins() override;
     void LateUpdate() override;

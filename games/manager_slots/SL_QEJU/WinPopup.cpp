@@ -1,5 +1,7 @@
 #include "WinPopup.h"
 
+#include "FrameAnimation.h"
+
 namespace Platform::Games::SL_QEJU {
 namespace {
 
@@ -17,9 +19,8 @@ WinPopup::WinPopup(Node& layer, const Managed::Client& parts) : client(parts) {
     Node& body = *winPopupParent;
     glowObject =
         Picture(body, "GlowObject",
-                {.size = {1200, 1200}, .sprite = "fx/rays", .color = Rgb(0xffc83d, 0.5f), .blend = Blend::Additive})
-            .GetNode();
-    Picture(body, "CrackerObject", {.at = {0, -40}, .size = {900, 900}, .sprite = "firework-burst"});
+                {.size = {1200, 1200}, .sprite = "fx/rays", .color = Rgb(0xffc83d, 0.5f), .blend = Blend::Additive});
+    crackerObject = Picture(body, "CrackerObject", {.at = {0, -40}, .size = {900, 900}, .sprite = "firework-burst"});
     title = Picture(body, "Title", {.at = {0, 220}, .size = {760, 380}, .sprite = "big-win"});
     const Shape plate{.radius = Shape::round, .fill = Rgb(0x5a0b0b, 0.85f), .softness = 30};
     Node& amount = Panel(body, "WinAmount", {.at = {0, -140}, .size = {760, 180}, .style = plate});
@@ -34,13 +35,16 @@ Routine WinPopup::PopulateWin(Kind kind, double amount) {
     checkPopups = true;
     isSkipped = false;
     const std::array titles{"big-win", "epic-win", "total-win"};
-    title->SetSprite(Assets::GetSprite(titles.at(std::size_t(kind) - 1)));
-    client.audio->Play(kind == Kind::Total ? "RepeatSlotWin" : "BigWin");
+    const std::string shown = titles.at(std::size_t(kind) - 1);
+    title->SetSprite(Assets::GetSprite(shown));
+    client.audio->Play("BigWin");
     Node& body = *winPopupParent;
     body.SetScale(0);
     winPopupObject->SetActive(true);
     Tweens::KillInside(*winPopupObject);
-    Tweens::RotateBy(*glowObject, -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    Load(*title, shown + "-in", {}, false);
+    Load(*glowObject, "popup-glow", {}, true);
+    Load(*crackerObject, "popup-cracker", {}, true);
     Tweens::Scale(body, 1, 0.5f).SetEase(Ease::OutBack);
     winText->SetText(FormatNumber(0, "F3"));
     coinObject->StartFountain();

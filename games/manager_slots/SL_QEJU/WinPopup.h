@@ -25,8 +25,8 @@ private:
     Routine EndPopupAnim();
 
     Managed::Client client;
-    Ref<Node> winPopupObject, winPopupParent, glowObject;
-    Ref<Image> title;
+    Ref<Node> winPopupObject, winPopupParent;
+    Ref<Image> title, glowObject, crackerObject;
     Ref<Label> winText;
     Ref<Managed::CoinFountainPool> coinObject;
     Tween winPopupTextTween;

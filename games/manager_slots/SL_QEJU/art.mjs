@@ -25,13 +25,75 @@ const symbols = [
   art.coin({ color: gold, text: "" }),
 ];
 
-/** A string of firecrackers in a colour, lit a stage at a time. */
-const cracker = (color) =>
+const times = (count, make) => Array.from({ length: count }, (_, index) => make(index));
+
+/** A string of eight firecrackers in a colour, the first `stage` of them lit. */
+const cracker = (color, stage) =>
   art.svg([260, 90], () => [
-    pen.rect(10, 30, 240, 30, { rx: 15, fill: pen.linear([pen.lighten(color, 0.3), color, pen.darken(color, 0.4)]) }),
-    pen.rect(10, 30, 240, 30, { rx: 15, ...pen.stroke(gold, 4) }),
-    pen.path("M250 45 C262 30 256 16 246 8", pen.stroke(gold, 4)),
+    pen.path("M8 30 C80 18 180 18 252 30", pen.stroke(gold, 4)),
+    ...times(8, (index) => {
+      const x = 22 + index * 30;
+      const lit = index < stage;
+      return [
+        lit && pen.glow(x, 50, 22, color, 0.9),
+        pen.rect(x - 11, 30, 22, 44, {
+          rx: 6,
+          fill: lit ? pen.linear([pen.lighten(color, 0.5), color, pen.darken(color, 0.3)]) : "#3a1010",
+        }),
+        pen.rect(x - 11, 30, 22, 44, { rx: 6, ...pen.stroke(lit ? "#fff3c0" : pen.darken(color, 0.5), 3) }),
+        pen.rect(x - 11, 46, 22, 6, { fill: lit ? gold : "#5a3010" }),
+      ];
+    }),
   ]);
+
+const swell = (t) => Math.sin(Math.PI * t) ** 2;
+const once = { loop: false };
+const colourNames = ["green", "blue", "red"];
+const coinIds = { green: 13, blue: 11, red: 12 };
+
+/** Per colour: the loop of each stage, the blast into each next stage, the full burst, and its coin's shoot-up and loop. */
+const crackerSequences = Object.fromEntries(
+  colourNames.flatMap((name) => [
+    [
+      `cracker-${name}-loop`,
+      times(9, (stage) =>
+        art.sequence(`cracker-${name}/${stage}`, (t) => ({ scale: 1 + 0.04 * swell(t), flash: 0.1 * swell(t) }), {
+          frames: 12,
+        }),
+      ),
+    ],
+    [
+      `cracker-${name}-blast`,
+      times(8, (stage) =>
+        art.sequence(
+          [`cracker-${name}/${stage}`, `cracker-${name}/${stage + 1}`],
+          (t) => ({ scale: 1 + 0.25 * swell(t), flash: swell(t) }),
+          {
+            frames: 10,
+            ...once,
+          },
+        ),
+      ),
+    ],
+    [`cracker-${name}-burst`, art.sequence(`cracker-${name}/8`, "burst", { frames: 12 })],
+    [
+      `symbol-${name}-up`,
+      art.sequence(
+        `symbol/${coinIds[name]}`,
+        (t) => ({
+          y: 1.6 * t * t,
+          scale: 1 + 0.3 * t,
+          tint: `#ffffff${Math.round(255 * (1 - t * t))
+            .toString(16)
+            .padStart(2, "0")}`,
+        }),
+        { frames: 12, ...once },
+      ),
+    ],
+    [`symbol-${name}-loop`, art.sequence(`symbol/${coinIds[name]}`, "swing", { frames: 24 })],
+    [`rocket-${name}`, art.sequence(`rocket-${name}`, "shake", { frames: 8 })],
+  ]),
+);
 
 const rocket = (color) =>
   art.svg([90, 150], () => [
@@ -105,16 +167,15 @@ export default {
     frame: art.frame({ style: "jewelled", size: [1060, 640], columns: 5 }),
     symbol: symbols,
     tile: tileEmoji.map((name) => around(120, () => [pen.emoji(name, 0, 0, 96, { opacity: 0.55 })])),
-    "cracker-green": cracker(tints.green),
-    "cracker-blue": cracker(tints.blue),
-    "cracker-red": cracker(tints.red),
+    "cracker-green": times(9, (stage) => cracker(tints.green, stage)),
+    "cracker-blue": times(9, (stage) => cracker(tints.blue, stage)),
+    "cracker-red": times(9, (stage) => cracker(tints.red, stage)),
     "rocket-green": rocket(tints.green),
     "rocket-blue": rocket(tints.blue),
     "rocket-red": rocket(tints.red),
     "door-green": door(tints.green),
     "door-blue": door(tints.blue),
     "door-red": door(tints.red),
-    pip: around(24, () => [pen.circle(0, 0, 10, { fill: "#fff" })]),
     "coin-bright": coinFace(true),
     "coin-dull": coinFace(false),
     "light-on": light(true),
@@ -127,7 +188,55 @@ export default {
     "epic-win": banner("EPIC WIN", "pink"),
     "total-win": banner("TOTAL WIN", "gold"),
   },
-  sequences: { ...template.sequences },
+  sequences: {
+    ...template.sequences,
+    ...crackerSequences,
+    "rocket-hit": art.sequence("fx/glow", "burst", { frames: 12 }),
+    frames: symbols.map((_, id) =>
+      art.sequence(`symbol/${id}`, id >= 11 && id <= 13 ? "flip" : "pulse", { frames: 12 }),
+    ),
+    "light-up": art.sequence(["light-off", "light-on"], (t) => ({ scale: 1 + 0.35 * swell(t), flash: swell(t) }), {
+      frames: 10,
+      ...once,
+    }),
+    "payout-flash": art.sequence("fx/glow", "burst", { frames: 10 }),
+    "bird-fly": art.sequence(
+      "bird",
+      (t) => ({ x: -2.6 + 5.2 * t, y: 0.5 * Math.sin(Math.PI * t), rotation: 12 * Math.sin(4 * Math.PI * t) }),
+      {
+        frames: 24,
+        ...once,
+      },
+    ),
+    ...Object.fromEntries(
+      colourNames.flatMap((name) => [
+        [
+          `door-${name}-open`,
+          art.sequence(
+            `door-${name}`,
+            (t) => ({
+              scaleX: Math.max(0.02, 1 - t),
+              flash: 0.4 * t,
+              tint: `#ffffff${Math.round(255 * Math.min(1, 4 * (1 - t)))
+                .toString(16)
+                .padStart(2, "0")}`,
+            }),
+            {
+              frames: 12,
+              ...once,
+            },
+          ),
+        ],
+        [`door-symbol-${name}`, art.sequence(`symbol/${coinIds[name]}`, "appear", { frames: 24 })],
+        [`door-symbol-${name}-loop`, art.sequence(`symbol/${coinIds[name]}`, "float", { frames: 24 })],
+      ]),
+    ),
+    "big-win-in": art.sequence("big-win", "appear", { frames: 14 }),
+    "epic-win-in": art.sequence("epic-win", "appear", { frames: 14 }),
+    "total-win-in": art.sequence("total-win", "appear", { frames: 14 }),
+    "popup-glow": art.sequence("fx/rays", "spin", { frames: 48, fps: 4 }),
+    "popup-cracker": art.sequence("firework-burst", "flash", { frames: 24, fps: 12 }),
+  },
   sounds: {
     ...template.sounds,
     ...template.soundsNamed({

@@ -1,25 +1,31 @@
-import { linkScenarios, lowBalanceScenario, near, open, spin, spins } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  linkScenarios,
+  lowBalanceScenario,
+  noticeScenario,
+  near,
+  open,
+  spin,
+  spins,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.QEJU_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
 const answers = (game) =>
   game.log.filter(({ text }) => text.startsWith('{"id":"ResultData"')).map(({ text }) => JSON.parse(text));
-const stageOf = async (game, colour) => {
-  let stage = 0;
-  for (let pip = 0; pip < 8; pip++)
-    if ((await game.node(`${colour}Cracker/Stage${pip}`)).color !== "#3a1010cc") stage++;
-  return stage;
-};
+/** The stage that a cracker's frames show. */
+const stageOf = async (game, colour) =>
+  Number((await game.node(`${colour}Cracker/CrackerObject`)).sprite.split("/")[1]);
 
 test("the first spin stakes the second bet, and the balance counts to the server's in 1 s with three decimals", async (t) => {
   const game = await open(t, "SL_QEJU");
-  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "1"]);
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100", "1"], "plain figures at rest");
   assert.equal(await game.visible("Lines/Count"), false, "the bet is the whole stake");
   await spin(game, "big win");
   await game.frames(1);
-  assert.equal(await game.balanceText(), "99.00");
-  near(await game.timeUntil(() => game.server.requests.length > 0), 0.5, 0.05);
+  assert.equal(await game.balanceText(), "99");
+  // 0.2 s after the stake the reels start, 0.1 s apart, and the request follows the last.
+  near(await game.timeUntil(() => game.server.requests.length > 0), 0.7, 0.05);
   assert.ok(game.log.some(({ text }) => text.endsWith('JSON data sent: {"type":"SPIN","payload":{"betIndex":1}}')));
   await game.untilVisible("WinPopup_Object", { within: 10 });
   assert.equal((await game.node("WinPopup_Object/Title")).sprite, "big-win");
@@ -91,6 +97,60 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await game.checkBalance();
 });
 
+test("a bonus spin's strips scroll behind their columns' windows and land one after another on the answer", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "green bonus");
+  await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  const height = async (column) => (await game.node(`GreenSpinSlotPanel/Column${column}/Strip`)).position.y;
+  await game.until(async () => (await height(4)) !== -250, { within: 15, every: 0.02 });
+  // A pass runs the strip 1220 down in 0.2 s and starts over; the last column turns on while the others land.
+  const passing = [];
+  for (let sample = 0; sample < 30; sample++) {
+    passing.push(await height(4));
+    await game.step(0.02);
+  }
+  assert.ok(
+    passing.every((y) => y <= 0 && y >= -1220),
+    `${passing}`,
+  );
+  assert.ok(new Set(passing.map(Math.round)).size > 10, "it scrolls, not shakes");
+  assert.ok(Math.min(...passing) < -900, "by far more than its window");
+  assert.ok(
+    passing.some((y, index) => index > 0 && y > passing[index - 1] + 600),
+    "and starts over",
+  );
+  // Each column lands after the one before, springing up from below: a pass only flies through those heights.
+  const landed = [];
+  for (let column = 0; column < 5; column++) {
+    let near = 0;
+    await game.until(
+      async () => {
+        const y = await height(column);
+        near = y > -335 && y < -200 ? near + 1 : 0;
+        return near === 3;
+      },
+      { within: 3, every: 0.02 },
+    );
+    landed.push(game.time);
+  }
+  await game.until(async () => (await height(4)) === -250, { within: 2, every: 0.02 });
+  const { reels } = answers(game).at(-1).payload;
+  for (let column = 0; column < 5; column++) {
+    assert.equal(await height(column), -250, `column ${column} at rest`);
+    for (let row = 0; row < 3; row++)
+      assert.equal(
+        (await game.node(`GreenSpinSlotPanel/Column${column}/Tile${row}`)).sprite,
+        `tile/${reels[row][column]}`,
+        `row ${row}, column ${column}`,
+      );
+  }
+  await shoot(game, "green-landed");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the blue bonus: the bird adds to a coin, which shows what it gained", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "blue bonus");
@@ -100,7 +160,7 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   await game.untilVisible("BlueBirdAnimationObject", { within: 30 });
   await game.untilVisible("BlueSpinSlotPanel/Added", { within: 5 });
   await shoot(game, "blue-bird");
-  assert.match(await game.text("BlueSpinSlotPanel/Added"), /^\+\d/);
+  assert.match(await game.text("BlueSpinSlotPanel/Added"), /^\d+(\.\d+)?$/, "the amount added, as it is");
   await game.rest();
   await game.checkBalance();
 });
@@ -126,7 +186,7 @@ test("two colours play one after another, and an active bonus without a colour o
   assert.equal(await game.visible("BlueSpinPanel"), false);
   await game.step(0.8);
   await game.tap("GreenSpinPanel/GreenSpinStartButton");
-  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 90 });
+  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 120 });
   assert.equal(await game.visible("GreenSpinPanel"), false);
   await game.step(0.8);
   await game.tap("BlueSpinPanel/BlueSpinStartButton");
@@ -141,14 +201,54 @@ test("two colours play one after another, and an active bonus without a colour o
 
 test("the jackpots are their multipliers times the bet, and the bet wraps", async (t) => {
   const game = await open(t, "SL_QEJU");
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$1000.00", "$100.00", "$25.00", "$10.00"]);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["1000", "100", "25", "10"]);
   await game.tapThrough("BetMinus", "BetMinus");
   assert.equal(await game.text("Bet/Value"), "10");
   await game.frames(2);
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$10000.00", "$1000.00", "$250.00", "$100.00"]);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["10000", "1000", "250", "100"]);
 });
 
-lowBalanceScenario("SL_QEJU", { short: 0.4 });
+test("the rockets of a spin make one sound and hit 2.08 s after they leave", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "three coins");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "rocket"), { within: 10, every: 0.02 });
+  const left = game.time;
+  await game.until(() => game.sounds.some(({ clip }) => clip === "rocketBlast"), { within: 5, every: 0.02 });
+  near(game.time - left, 0.28 + 1.8, 0.05);
+  await game.rest();
+  assert.equal(game.sounds.filter(({ clip }) => clip === "rocket").length, 1);
+});
+
+test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its coin has shot up; the total popup plays the win sound", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "green bonus");
+  const cracker = () => game.node("GreenCracker/CrackerObject");
+  await game.until(async () => (await cracker()).sprite === "cracker-green/8", { within: 15, every: 0.02 });
+  // Each blast plays its ten frames, one a frame at this speed, and the next follows 0.15 s later.
+  const pops = game.sounds.filter(({ clip }) => clip === "crackerPop").map(({ time }) => time);
+  assert.equal(pops.length, 8);
+  for (let blast = 1; blast < pops.length; blast++) near(pops[blast] - pops[blast - 1], 10 / 60 + 0.15, 0.008);
+  await game.until(async () => (await cracker()).frame === 11, { within: 5, every: 0.02 });
+  const burst = game.time;
+  await game.until(async () => (await cracker()).sprite === "cracker-green/0", { within: 5, every: 0.02 });
+  near(game.time - burst, 0.6 + 0.5, 0.06);
+  await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  await game.until(
+    async () =>
+      (await game.visible("WinPopup_Object")) && (await game.node("WinPopup_Object/Title")).sprite === "total-win",
+    { within: 90 },
+  );
+  await game.frames(1);
+  assert.equal(game.sounds.findLast(({ clip }) => clip === "BigWin" || clip === "RepeatSlotWin").clip, "BigWin");
+  await game.rest();
+});
+
+noticeScenario("SL_QEJU", {
+  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
+});
+lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });
 linkScenarios("SL_QEJU", {
   jackpots: false,
   misses: [3, 5],

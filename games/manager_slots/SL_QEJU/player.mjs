@@ -1,4 +1,10 @@
-import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureFeatures, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+
+/** A bonus board that has slid in and plays, with no popup over it. */
+const playing = (board, height) => async (game) =>
+  (await game.visible("BonusPanel")) &&
+  Math.abs((await game.node(board)).position.y - height) < 1 &&
+  !(await game.visible("WinPopup_Object"));
 
 // A bonus waits behind its colour's door until its start button is pressed.
 export default {
@@ -8,4 +14,10 @@ export default {
     "BlueSpinPanel/BlueSpinStartButton",
     "RedSpinPanel/RedSpinStartButton",
   ],
+  /** Each board is pictured as it plays, not under the popup that ends it. */
+  assist: pictureFeatures({
+    green: [playing("GreenSpinSlotPanel", -400), 4],
+    blue: [playing("BlueSpinSlotPanel", -400), 4],
+    red: [playing("RedTopSpinSlotPanel", 200), 4],
+  }),
 };

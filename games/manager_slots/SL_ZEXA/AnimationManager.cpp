@@ -52,34 +52,44 @@ AnimationManager::AnimationManager(Node& layer, const Managed::Client& parts, Re
            .radius = 36.0f,
            .border = Gradient(Rgb(0xff9a2a)),
            .glow = Rgb(0xff7a1a)});
+    boostCounterFrames = Picture(counter, "Frames", {.size = {420, 280}, .sprite = "counter-glow"});
     Title(counter, "Caption",
           {.at = {0, 50}, .size = {300, 50}, .text = "BOOST", .fontSize = 44, .color = Rgb(0xffc46a)});
     boostMultiplierText = Managed::AmountLabel(counter, "BoostMultiplierText", {0, -26}, {290, 76});
+    boostAnimationObject = CounterBlast(counter, "BoostAnimationObject");
     boostMultiplierObject = counter;
     counter.SetActive(false);
 
-    wolfAnimationObject = Picture(layer, "WolfAnimationObject", {.size = {760, 760}, .sprite = "wolf"}).GetNode();
-    wolfAnimationObject->SetActive(false);
+    wolfAnimationObject = Picture(layer, "WolfAnimationObject", {.size = {760, 760}, .sprite = "wolf"});
+    wolfAnimationObject->GetNode().SetActive(false);
+}
+
+Image& AnimationManager::CounterBlast(Node& counter, std::string name) {
+    Image& blast = Picture(counter, std::move(name), {.size = {360, 360}, .sprite = "blast", .blend = Blend::Additive});
+    blast.GetNode().SetActive(false);
+    return blast;
+}
+
+void AnimationManager::PlayBlast(const Ref<Image>& blast) {
+    if (blast) PlayOn(*blast, "counter-blast", {}, false).deactivatesWhenDone = true;
 }
 
 Routine AnimationManager::BoostAnimation(const std::vector<BoostPosition>& positions) {
     for (const BoostPosition& position : positions) {
         const Cell cell = position.ToCell();
         if (!cells->GetReels().Has(cell)) continue;
-        Node& mark = cells->At(cell).boostMark->GetNode();
-        mark.SetActive(true);
-        mark.SetScale(0.2f);
+        Image& mark = *cells->At(cell).boostMark;
         client.audio->Play("BoostWin");
-        co_await Tweens::Scale(mark, 1, 0.45f).SetEase(Ease::OutBack);
+        co_await PlayOn(mark, "boost-mark", {}, false).UntilDone();
     }
     boostMultiplierObject->SetActive(true);
-    Tweens::PunchScale(*boostMultiplierObject, 0.15f, 0.4f);
+    PlayOn(*boostCounterFrames, "counter-glow", {}, true);
     Write(boostMultiplierText, 0);
 }
 
 Routine AnimationManager::BoostBlastAnimation(double amount) {
     Log::Info("Starting Multiplier Animation with amount: {}", amount);
-    Tweens::PunchScale(*boostMultiplierObject, 0.12f, 0.25f);
+    PlayBlast(boostAnimationObject);
     const double start = Read(boostMultiplierText);
     multiplierTextTween =
         Tweens::Number(this, start, start + amount, 0.2f, [this](double shown) { Write(boostMultiplierText, shown); });
@@ -93,6 +103,7 @@ void AnimationManager::ResetBoostAnimation() {
     multiplierTextTween.Kill();
     for (const Cell cell : cells->Cells()) {
         ResultCell& parts = cells->At(cell);
+        if (ImageAnimation* frames = parts.boostMark->GetNode().Get<ImageAnimation>()) frames->StopAnimation();
         parts.boostMark->GetNode().SetActive(false);
         cells->Wins().SetDimmed(cell, false);
     }
@@ -125,7 +136,7 @@ Routine AnimationManager::StartMultiplierAnimation(Node& from, double amount) {
 
 Routine AnimationManager::MultiplierAnimation(double amount) {
     Log::Info("Starting Multiplier Animation with boost amount: {}", amount);
-    Tweens::PunchScale(*multiplierPanel, 0.1f, 0.25f);
+    PlayBlast(bonusBoostAnimationObject);
     const double start = Read(multiplierText);
     if (std::abs(amount) < 0.0001) {
         Write(multiplierText, start + amount);
@@ -138,17 +149,10 @@ Routine AnimationManager::MultiplierAnimation(double amount) {
 }
 
 Routine AnimationManager::BonusWolfAnimation() {
-    Node& wolf = *wolfAnimationObject;
-    wolf.SetActive(true);
-    wolf.SetScale(0.3f);
-    wolf.GetOrAdd<CanvasGroup>().alpha = 0;
+    Image& wolf = *wolfAnimationObject;
     client.audio->Play("WolfAppear");
-    Tweens::Fade(wolf, 1, 0.4f);
-    co_await Tweens::Scale(wolf, 1, 0.6f).SetEase(Ease::OutBack);
-    Tweens::PunchScale(wolf, 0.08f, 0.8f, 3, 0.5f);
-    co_await Wait(1.2);
-    co_await Tweens::Fade(wolf, 0, 0.4f);
-    wolf.SetActive(false);
+    co_await PlayOn(wolf, "wolf-howl", {}, false).UntilDone();
+    wolf.GetNode().SetActive(false);
 }
 
 } // namespace Platform::Games::SL_ZEXA

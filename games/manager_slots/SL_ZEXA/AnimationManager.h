@@ -52,13 +52,22 @@ public:
 
     Ref<Node> boostMultiplierObject;
     Ref<Label> boostMultiplierText;
+    /// Played at every collect step, on the collect counter.
+    Ref<Image> bonusBoostAnimationObject;
+
+    /// A burst over a counter, hidden until it plays.
+    static Image& CounterBlast(Node& counter, std::string name);
 
 private:
+    void PlayBlast(const Ref<Image>& blast);
+
     Managed::Client client;
     Ref<ReelCells> cells;
     Ref<MoonPhases> moonPhases;
     Ref<TrailObject> trails;
-    Ref<Node> wolfAnimationObject;
+    Ref<Image> wolfAnimationObject;
+    Ref<Image> boostCounterFrames;
+    Ref<Image> boostAnimationObject;
     Tween multiplierTextTween;
 };
 

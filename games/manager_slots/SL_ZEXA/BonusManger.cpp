@@ -1,6 +1,7 @@
 #include "BonusManger.h"
 
 #include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/slot_manager/StripWindow.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/ImageAnimation.h"
 
@@ -8,7 +9,26 @@ namespace Platform::Games::SL_ZEXA {
 namespace {
 
 const Vec2 bonusCell{230, 180};
-constexpr float spinReach = 40;
+/// A cell's strip passes its window endlessly, from its rest down by two pictures, and starts over; it comes to rest
+/// from above, its result settling into the window.
+Managed::StripWindowOptions CellStrip(const std::string& suffix) {
+    return {.size = bonusCell - Vec2(12),
+            .fillersAbove = 2,
+            .pitch = 200,
+            .picture = {150, 150},
+            .sprite = "bonus-blank",
+            .rest = 400,
+            .loopFrom = 400,
+            .loopTo = 0,
+            .loopDuration = 0.8f,
+            .loopEase = Ease::Flash,
+            .settleFrom = 700,
+            .settleDuration = 0.5f,
+            .settleEase = Ease::OutSine,
+            .resultName = [suffix](int) { return "Result" + suffix; },
+            .fillerName = [](int index) { return fmt::format("Strip{}", index + 1); }};
+}
+constexpr float slideFlight = 0.6f;
 
 Vec2 CellCentre(int reel, int row) {
     return bonusCell * Vec2(float(reel) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
@@ -29,12 +49,15 @@ BonusManger::BonusManger(Node& board, Node& layer, Parts chosen) : parts(std::mo
 }
 
 void BonusManger::BuildGrid(Node& panel) {
-    Panel(panel, "BonusSlotBG",
+    Panel(panel, "BonusSlotPlate",
           {.size = bonusCell * Vec2(ReelCount, RowCount) + Vec2(30),
            .fill = Gradient::Vertical(Rgb(0x1a0f3d, 0.92f), Rgb(0x0b0a24, 0.95f)),
            .radius = 24.0f,
            .border = Gradient(Rgb(0x9b5cff)),
            .glow = Rgb(0x9b5cff)});
+    bonusSlotBG = Picture(
+        panel, "BonusSlotBG",
+        {.size = bonusCell * Vec2(ReelCount, RowCount) + Vec2(90), .sprite = "bonus-bg", .blend = Blend::Additive});
     for (int row = 0; row < RowCount; ++row)
         for (int reel = 0; reel < ReelCount; ++reel) {
             const Vec2 at = CellCentre(reel, row);
@@ -42,8 +65,10 @@ void BonusManger::BuildGrid(Node& panel) {
             Panel(panel, "Well" + suffix,
                   {.at = at, .size = bonusCell - Vec2(12), .fill = Gradient(Rgb(0x2a1f5e, 0.6f)), .radius = 18.0f});
             BonusCell cell;
-            cell.result = Picture(panel, "Result" + suffix,
-                                  {.at = at, .size = {150, 150}, .sprite = SymbolSprite(PurpleMoonSymbolId)});
+            // The strip turns behind the well's window; at rest its result stands in the window.
+            cell.strip = Managed::StripWindow::Build(panel, "Window" + suffix, at, CellStrip(suffix));
+            cell.result = cell.strip->Result(0);
+            cell.value = Managed::AmountLabel(cell.result->GetNode(), "Value", {0, -46}, {190, 54});
             Image& overlay = Picture(panel, "Held" + suffix,
                                      {.at = at, .size = {160, 160}, .sprite = SymbolSprite(YellowMoonSymbolId)});
             cell.overlay = overlay;
@@ -62,6 +87,9 @@ void BonusManger::BuildGrid(Node& panel) {
             cell.boostMark->GetNode().SetActive(false);
             cells.push_back(std::move(cell));
         }
+    slideAnimationObject =
+        Picture(panel, "SlideAnimationObject", {.size = {260, 260}, .sprite = "blast", .blend = Blend::Additive});
+    slideAnimationObject->GetNode().SetActive(false);
 }
 
 void BonusManger::BuildSide(Node& layer) {
@@ -81,13 +109,21 @@ void BonusManger::BuildSide(Node& layer) {
             .GetNode();
     spinIndicatorGlowObject->SetActive(false);
     for (int index = 0; index < lampCount; ++index) {
-        Node& lamp = Picture(*spinIndicatorObject, fmt::format("Lamp{}", index),
-                             {.at = {float(index - 1) * 100, 0}, .size = {90, 90}, .sprite = "lamp-off"})
-                         .GetNode();
+        Image& lampImage = Picture(*spinIndicatorObject, fmt::format("Lamp{}", index),
+                                   {.at = {float(index - 1) * 100, 0}, .size = {90, 90}, .sprite = "lamp-off"});
+        ImageAnimation& frames = ImageAnimation::Of(lampImage);
+        frames.textureArray = Assets::GetSequence("lamp-out");
+        frames.doLoopAnimation = false;
+        frames.holdAtLastFrame = true;
+        Node& lamp = lampImage.GetNode();
         Node& lit = Picture(lamp, "Lit", {.size = {90, 90}, .sprite = "lamp-on"}).GetNode();
         SetAlpha(lit, 1);
         spinIndicators.emplace_back(lamp);
     }
+    spinIndicatorAnimationObject =
+        Picture(*spinIndicatorObject, "SpinIndicatorAnimationObject",
+                {.size = {460, 260}, .sprite = "fx/rays", .color = Rgb(0xffdf6a), .blend = Blend::Additive});
+    spinIndicatorAnimationObject->GetNode().SetActive(false);
     spinIndicatorObject->SetActive(false);
 
     Node& counter = Group(right, "MultiplierPanel", {.at = {0, -60}, .size = {330, 190}});
@@ -97,15 +133,22 @@ void BonusManger::BuildSide(Node& layer) {
            .radius = 36.0f,
            .border = Gradient(Rgb(0xffd76a)),
            .glow = Rgb(0x9b5cff)});
+    Picture(counter, "Frames", {.size = {420, 280}, .sprite = "counter-glow"});
     Title(counter, "Caption",
           {.at = {0, 50}, .size = {300, 50}, .text = "COLLECT", .fontSize = 44, .color = Rgb(0xffd76a)});
     parts.animationManager->multiplierText = Managed::AmountLabel(counter, "MultiplierText", {0, -26}, {290, 76});
+    parts.animationManager->bonusBoostAnimationObject =
+        AnimationManager::CounterBlast(counter, "BonusBoostAnimationObject");
     parts.animationManager->multiplierPanel = counter;
     counter.SetActive(false);
 
     Node& left =
         client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-150, -430}, .scale = 0.55f});
     slideParentObject = Group(left, "SlideParentObject", {.size = {260, 640}});
+    firstSlideOverlayAnimation =
+        Picture(left, "FirstSlideOverlayAnimation",
+                {.size = {300, 190}, .sprite = "fx/glow", .color = Rgb(0xffd76a), .blend = Blend::Additive});
+    firstSlideOverlayAnimation->GetNode().SetActive(false);
     slideAnimationParent = Group(layer, "SlideAnimationParent");
 }
 
@@ -124,7 +167,11 @@ void BonusManger::BuildIntro(Node& layer) {
     bonusIntroPage = Panel(layer, "BonusIntroPage",
                            {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x0b0a24, 0.78f)), .blocksInput = true});
     Node& page = client.layout->Arrange(bonusIntroPage->AddChild("Content"), {}, {.scale = 0.8f});
+    transitionAnimationObject = Picture(
+        page, "TransitionAnimationObject",
+        {.at = {0, 230}, .size = {900, 900}, .sprite = "fx/rays", .color = Rgb(0x9b5cff), .blend = Blend::Additive});
     Picture(page, "Title", {.at = {0, 230}, .size = {760, 380}, .sprite = "hold-title"});
+    boostSymbol = Picture(page, "BoostSymbol", {.at = {-470, 230}, .size = {200, 200}, .sprite = "symbol/10"});
     Text(page, "Info",
          {.at = {0, 10},
           .size = {1000, 110},
@@ -165,13 +212,16 @@ Task<BonusResult> BonusManger::StartBonus(BonusResult trigger) {
                 const std::string& entry = result.matrix[row][reel];
                 BonusCell& cell = CellAt(reel, row);
                 if (entry == "Blank") {
-                    cell.result->GetNode().SetActive(false);
+                    cell.result->SetSprite(Assets::GetSprite("bonus-blank"));
                 } else if (const std::optional<int> id = ParseInt(entry); id && *id >= 0 && *id <= ScatterSymbolId) {
                     cell.result->SetSprite(Assets::GetSprite(SymbolSprite(*id)));
-                    cell.result->SetAlpha(1);
-                    cell.result->GetNode().SetActive(true);
+                    cell.value->SetText("");
                 }
             }
+        if (payload.bs_count > 0)
+            for (const B& label : payload.bs)
+                if (Has(label.reel, label.position))
+                    CellAt(label.reel, label.position).value->SetText(Managed::ToSpriteString(label.value, "F2"));
         for (BonusCell& cell : cells) {
             StopTweening(cell);
             co_await NextFrame();
@@ -188,7 +238,7 @@ Task<BonusResult> BonusManger::StartBonus(BonusResult trigger) {
             currentSpinCount = spinsAfter;
             spinIndicatorGlowObject->SetActive(false);
         }
-        if (!cells.empty()) co_await cells.back().motion;
+        if (!cells.empty()) co_await cells.back().strip->Motion();
 
         co_await FortuneSlideAnimation(result);
         if (payload.state.fortuneSlideQueue) MergeQueue(*payload.state.fortuneSlideQueue);
@@ -240,10 +290,12 @@ Routine BonusManger::BonusIntroAnimation() {
     bonusIntroPage->SetActive(true);
     SetAlpha(*bonusIntroPage, 0);
     Tweens::Fade(*bonusIntroPage, 1, 1).SetEase(Ease::InOutSine);
+    PlayOn(*boostSymbol, "boost-loop", {}, true);
+    PlayOn(*transitionAnimationObject, "intro-rays", {}, true);
     for (int count = 5; count >= 0 && !timerSkipped; --count) {
         timerText->SetText(std::to_string(count));
         parts.client.audio->Play("countdown");
-        co_await WaitUntil([this] { return timerSkipped; }, 1);
+        co_await Wait(1);
     }
     co_await Tweens::Fade(*bonusIntroPage, 0, 0.5f).SetEase(Ease::InOutSine);
     co_await Wait(0.1);
@@ -268,6 +320,7 @@ void BonusManger::InitializeBonusUI(const BonusResult& trigger) {
     spinIndicatorObject->SetActive(true);
     InitializeSlide(trigger.payload.state.fortuneSlideQueue.value_or(std::vector<std::string>{}));
     BlankFill();
+    PlayOn(*bonusSlotBG, "bonus-bg", {}, true);
     for (const Ref<Node>& lamp : spinIndicators) {
         lamp->SetActive(true);
         Node& lit = lamp->Child(0);
@@ -279,38 +332,24 @@ void BonusManger::InitializeBonusUI(const BonusResult& trigger) {
 }
 
 void BonusManger::BlankFill() {
+    const Sprite blank = Assets::GetSprite("bonus-blank");
     for (BonusCell& cell : cells) {
-        cell.result->GetNode().SetActive(false);
-        cell.result->GetNode().SetY(cell.result->GetNode().Position().y);
+        for (const Ref<Image>& image : cell.strip->Fillers()) image->SetSprite(blank);
+        cell.result->SetSprite(blank);
+        cell.value->SetText("");
     }
 }
 
-// A cell's light shakes up and down while it turns, and comes to rest from above when it stops.
-void BonusManger::InitializeTweening(BonusCell& cell) {
-    Node& image = cell.result->GetNode();
-    const int index = int(&cell - cells.data());
-    const Vec2 rest = CellCentre(index % ReelCount, index / ReelCount);
-    cell.motion.Kill();
-    image.SetActive(true);
-    image.SetPosition(rest + Vec2(0, spinReach));
-    cell.result->SetSprite(Assets::GetSprite(SymbolSprite(PurpleMoonSymbolId)));
-    cell.result->SetAlpha(0.25f);
-    cell.motion =
-        Tweens::MoveY(image, rest.y - spinReach, 0.8f / 4).SetEase(Ease::Flash).SetLoops(Tween::endless, Loop::Yoyo);
-}
+void BonusManger::InitializeTweening(BonusCell& cell) { cell.strip->Turn(); }
 
-void BonusManger::StopTweening(BonusCell& cell) {
-    Node& image = cell.result->GetNode();
-    const int index = int(&cell - cells.data());
-    const Vec2 rest = CellCentre(index % ReelCount, index / ReelCount);
-    cell.motion.Kill();
-    image.SetPosition(rest + Vec2(0, spinReach * 1.5f));
-    cell.motion = Tweens::MoveY(image, rest.y, 0.5f).SetEase(Ease::OutSine);
-}
+void BonusManger::StopTweening(BonusCell& cell) { cell.strip->Land(); }
 
+// A lamp plays its frames as it goes out, and the same backwards as it is lit again.
 void BonusManger::LampOut(int index) {
     if (index < 0 || index >= std::ssize(spinIndicators)) return;
-    Node& lit = spinIndicators[std::size_t(index)]->Child(0);
+    Node& lamp = *spinIndicators[std::size_t(index)];
+    lamp.Require<ImageAnimation>().StartAnimation();
+    Node& lit = lamp.Child(0);
     Tweens::Kill(lit);
     Tweens::Fade(lit, 0, 0.5f).SetDelay(0.2f).SetEase(Ease::InOutSine);
     parts.client.audio->Play("LightSound");
@@ -318,10 +357,12 @@ void BonusManger::LampOut(int index) {
 
 Routine BonusManger::LampOn(int index) {
     if (index < 0 || index >= std::ssize(spinIndicators)) co_return;
-    Node& lit = spinIndicators[std::size_t(index)]->Child(0);
+    Node& lamp = *spinIndicators[std::size_t(index)];
+    Node& lit = lamp.Child(0);
     Tweens::Kill(lit);
     lit.SetScale(2.5f);
     SetAlpha(lit, 0);
+    lamp.Require<ImageAnimation>().StartReverseAnimation();
     parts.client.audio->Play("LightSound");
     Tweens::Scale(lit, 1, 0.5f).SetEase(Ease::InOutSine);
     co_await Tweens::Fade(lit, 1, 0.2f).SetEase(Ease::InOutSine);
@@ -351,13 +392,13 @@ Routine BonusManger::BonusBoostSequence(const Payload& payload) {
     AnimationManager& animations = *parts.animationManager;
     for (const BoostPosition& position : payload.boost_positions) {
         if (!Has(position.reel, position.position)) continue;
-        Node& mark = CellAt(position.reel, position.position).boostMark->GetNode();
-        mark.SetActive(true);
-        mark.SetScale(0.3f);
-        Tweens::Scale(mark, 1, 0.3f).SetEase(Ease::OutBack);
+        Image& mark = *CellAt(position.reel, position.position).boostMark;
+        mark.SetSprite(Assets::GetSprite("boost-mark-lit"));
+        mark.GetNode().SetActive(true);
         co_await Wait(0.3);
     }
     animations.multiplierPanel->SetActive(true);
+    PlayOn(animations.multiplierPanel->Find("Frames")->Require<Image>(), "counter-glow", {}, true);
     animations.multiplierText->SetText(Managed::ToSpriteString(0.0, "F3"));
 
     for (const BoostPosition& position : payload.boost_positions) {
@@ -377,10 +418,12 @@ Routine BonusManger::BonusBoostSequence(const Payload& payload) {
     co_await parts.winPopupAnimation->ShowBoostWinPopup(Managed::FromSpriteString(animations.multiplierText->GetText()),
                                                         false);
 
+    Log::Info("Resetting Bonus Boost Animation");
     animations.multiplierPanel->SetActive(false);
     for (BonusCell& cell : cells) {
         cell.mask->SetActive(false);
         cell.boostMark->GetNode().SetActive(false);
+        cell.boostMark->SetSprite(Assets::GetSprite("boost-mark"));
     }
     parts.trails->ResetTrail();
 }
@@ -388,6 +431,7 @@ Routine BonusManger::BonusBoostSequence(const Payload& payload) {
 Routine BonusManger::MultiplierAnimation(const Payload& payload) {
     AnimationManager& animations = *parts.animationManager;
     animations.multiplierPanel->SetActive(true);
+    PlayOn(animations.multiplierPanel->Find("Frames")->Require<Image>(), "counter-glow", {}, true);
     animations.multiplierText->SetText(Managed::ToSpriteString(0.0, "F3"));
     for (const LockedSymbol& held : payload.state.lockedSymbols) {
         if (!Has(held.reel, held.position)) continue;
@@ -405,7 +449,7 @@ void BonusManger::HandBack(double balance) {
         if (slide) slide->Destroy();
     currentSlideObjects.clear();
     for (BonusCell& cell : cells) {
-        cell.motion.Kill();
+        cell.strip->Rest();
         cell.overlay->GetNode().SetActive(false);
         cell.overlayValue->SetText("");
         cell.mask->SetActive(false);
@@ -417,6 +461,7 @@ void BonusManger::HandBack(double balance) {
     parts.moonMeter->SetActive(true);
     parts.animationManager->multiplierPanel->SetActive(false);
     spinIndicatorObject->SetActive(false);
+    for (const Ref<Node>& lamp : spinIndicators) lamp->Require<ImageAnimation>().StopAnimation();
     parts.bonusBG->SetActive(false);
     parts.mainBG->SetActive(true);
     parts.client.ui->currentBalance = balance;
@@ -478,6 +523,8 @@ void BonusManger::MergeQueue(const std::vector<std::string>& queue) {
     RefreshSlideSprites();
 }
 
+// The front slide flies to every purple moon or boost that landed, reel by reel and top down; the cell turns as it
+// comes, and takes its prize when it lands.
 Routine BonusManger::FortuneSlideAnimation(const BonusResult& result) {
     bool isSpinIndicatorAnimationdone = false;
     for (int reel = 0; reel < ReelCount; ++reel)
@@ -486,37 +533,50 @@ Routine BonusManger::FortuneSlideAnimation(const BonusResult& result) {
             const std::optional<int> id = ParseInt(result.matrix[row][reel]);
             if (!id || (*id != PurpleMoonSymbolId && *id != BoostSymbolId)) continue;
             if (currentSlideObjects.empty() || !currentSlideObjects.front()) continue;
-            // The lamps greet the first landing of a respin.
             if (!std::exchange(isSpinIndicatorAnimationdone, true))
-                Tweens::PunchScale(*spinIndicatorObject, 0.15f, 0.5f, 4, 0.6f);
+                PlayOn(*spinIndicatorAnimationObject, "indicator-burst", {}, false).deactivatesWhenDone = true;
+            co_await Wait(0.4);
+
             Ref<Node> slide = currentSlideObjects.front();
             currentSlideObjects.erase(currentSlideObjects.begin());
+            isSlideFinished = false;
+            PlayOn(*firstSlideOverlayAnimation, "slide-leave", {}, false).deactivatesWhenDone = true;
             const Vec2 from = slide->WorldPosition();
             slide->SetParent(*slideAnimationParent);
-            const Vec2 to = CellAt(reel, row).result->GetNode().WorldPosition();
+            slide->SetAsLastSibling();
+            const std::string entry = EntryAt(slideQueueConsumedCount);
+            const std::string sprite = TierSprite("slide", entry, true);
+            const std::string text = sprite.empty() ? entry : "";
+            BonusCell& cell = CellAt(reel, row);
+            const Vec2 to = cell.strip->GetNode().WorldPosition();
             const Vec2 span = to - from;
+
+            co_await Wait(0.1);
+            Log::Info("Start Playing");
             parts.client.audio->Play("MoonIconPop");
-            co_await Tweens::MoveAlongWorld(*slide, {from, from + span * 0.5f + Vec2(0, 220), to}, 0.6f)
-                .SetEase(Ease::InOutSine);
-            co_await SlideMoveAnimation(slide, reel, row, result.payload);
+            Tweens::MoveAlongWorld(*slide, {from, from + span * 0.5f + Vec2(0, 220), to}, slideFlight)
+                .SetEase(Ease::InOutSine)
+                .OnComplete([this, slide] { StartRoutine(SlideMoveAnimation(slide)); });
+            Log::Info("Started Playing....");
+            co_await Wait(0.5);
+            if (sprite != "slide-boost") PlayOn(*cell.result, "purple-to-yellow", 25, false);
+            else PlayOn(*cell.result, "purple-to-boost", 25, false);
+            co_await WaitUntil([this] { return isSlideFinished; });
+
+            cell.result->SetSprite(
+                Assets::GetSprite(SymbolSprite(sprite == "slide-boost" ? BoostSymbolId : YellowMoonSymbolId)));
+            cell.value->SetText(Managed::ToSpriteString(std::string_view(text)));
+            UpdateWinSlotImageFromSlide(reel, row, result.payload);
         }
 }
 
-Routine BonusManger::SlideMoveAnimation(Ref<Node> slide, int reel, int row, const Payload& payload) {
-    const std::string entry = EntryAt(slideQueueConsumedCount);
-    const bool isBoost = TierSprite("slide", entry, true) == "slide-boost";
-    BonusCell& cell = CellAt(reel, row);
-    Image& result = *cell.result;
-    result.SetSprite(Assets::GetSprite(SymbolSprite(isBoost ? BoostSymbolId : YellowMoonSymbolId)));
-    Tweens::PunchScale(result.GetNode(), 0.3f, 0.4f, 4, 0.6f);
-    Image& burst =
-        Picture(*bonusSlotPanel, "SlideAnimationObject",
-                {.at = result.GetNode().Position(), .size = {260, 260}, .sprite = "blast", .blend = Blend::Additive});
-    Tweens::Scale(burst.GetNode(), 1.4f, 0.45f).SetEase(Ease::OutQuad);
-    Tweens::Fade(burst, 0, 0.45f).OnComplete([held = Ref(&burst)] {
-        if (held) held->GetNode().Destroy();
-    });
-
+// The stack moves up behind the landed slide, and a new one joins at the back.
+Routine BonusManger::SlideMoveAnimation(Ref<Node> slide) {
+    if (slide) {
+        Node& burst = slideAnimationObject->GetNode();
+        burst.SetWorldPosition(slide->WorldPosition());
+        PlayOn(*slideAnimationObject, "moon-blast", {}, false).deactivatesWhenDone = true;
+    }
     for (int place = 0; place < std::ssize(currentSlideObjects); ++place) {
         Node& waiting = *currentSlideObjects[std::size_t(place)];
         Tweens::Move(waiting, PlaceOf(place), 0.3f).SetEase(Ease::OutQuad);
@@ -530,9 +590,18 @@ Routine BonusManger::SlideMoveAnimation(Ref<Node> slide, int reel, int row, cons
         --slideQueueConsumedCount;
     }
     ++slideQueueConsumedCount;
+    co_await NextFrame();
+    if (slide) slide->Destroy();
+    co_await Wait(0.3);
+    isSlideFinished = true;
+}
 
-    // The overlay takes the prize just used: its tier, or the held value that the server gave this cell.
+// The overlay takes the prize just used: its tier, or the held value that the server gave this cell.
+void BonusManger::UpdateWinSlotImageFromSlide(int reel, int row, const Payload& payload) {
+    const std::string entry = EntryAt(slideQueueConsumedCount - 1);
+    const bool isBoost = TierSprite("slide", entry, true) == "slide-boost";
     const std::string tier = TierSprite("label", entry, false);
+    BonusCell& cell = CellAt(reel, row);
     Image& overlay = *cell.overlay;
     overlay.SetSprite(Assets::GetSprite(SymbolSprite(isBoost ? BoostSymbolId : YellowMoonSymbolId)));
     overlay.GetNode().SetActive(true);
@@ -540,16 +609,13 @@ Routine BonusManger::SlideMoveAnimation(Ref<Node> slide, int reel, int row, cons
     if (!tier.empty()) {
         cell.overlayLabel->SetSprite(Assets::GetSprite(tier));
         cell.overlayValue->SetText("");
-    } else {
-        const auto held = std::ranges::find_if(payload.state.lockedSymbols, [reel, row](const LockedSymbol& locked) {
-            return locked.reel == reel && locked.position == row;
-        });
-        if (held != payload.state.lockedSymbols.end())
-            cell.overlayValue->SetText(isBoost ? "" : Managed::ToSpriteString(held->value, "F2"));
+        return;
     }
-    co_await NextFrame();
-    if (slide) slide->Destroy();
-    co_await Wait(0.3);
+    const auto held = std::ranges::find_if(payload.state.lockedSymbols, [reel, row](const LockedSymbol& locked) {
+        return locked.reel == reel && locked.position == row;
+    });
+    if (held != payload.state.lockedSymbols.end())
+        cell.overlayValue->SetText(isBoost ? "" : Managed::ToSpriteString(held->value, "F2"));
 }
 
 } // namespace Platform::Games::SL_ZEXA

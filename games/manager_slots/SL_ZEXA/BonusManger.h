@@ -3,6 +3,8 @@
 #include "AnimationManager.h"
 #include "WinPopupAnimation.h"
 
+#include "kit/slot_manager/StripWindow.h"
+
 namespace Platform::Games::SL_ZEXA {
 
 /// One answer of the hold and win.
@@ -47,13 +49,16 @@ public:
 
 private:
     struct BonusCell {
+        /// The strip that turns behind the cell's window: the result at its foot, and blanks above.
+        Ref<Managed::StripWindow> strip;
         Ref<Image> result;
+        /// Rides on the result.
+        Ref<Label> value;
         Ref<Image> overlay;
         Ref<Image> overlayLabel;
         Ref<Label> overlayValue;
         Ref<Node> mask;
         Ref<Image> boostMark;
-        Tween motion;
     };
 
     void BuildGrid(Node& panel);
@@ -80,13 +85,16 @@ private:
     void ConfigureSlide(Node& slide, int place, int entry);
     std::string EntryAt(int entry) const;
     Routine FortuneSlideAnimation(const BonusResult& result);
-    Routine SlideMoveAnimation(Ref<Node> slide, int reel, int row, const Payload& payload);
+    Routine SlideMoveAnimation(Ref<Node> slide);
+    void UpdateWinSlotImageFromSlide(int reel, int row, const Payload& payload);
     void MergeQueue(const std::vector<std::string>& queue);
     void RefreshSlideSprites();
     Vec2 PlaceOf(int place) const;
 
     Parts parts;
     Ref<Node> bonusSlotPanel, spinIndicatorObject, spinIndicatorGlowObject, bonusIntroPage;
+    Ref<Image> bonusSlotBG, spinIndicatorAnimationObject, slideAnimationObject, firstSlideOverlayAnimation;
+    Ref<Image> boostSymbol, transitionAnimationObject;
     Ref<Node> wolfImage, moonImage, leftTree, rightTree;
     Ref<Label> timerText;
     Ref<Node> slideParentObject, slideAnimationParent;
@@ -97,6 +105,7 @@ private:
     int slideQueueConsumedCount = 0;
     int currentSpinCount = 0;
     bool timerSkipped = false;
+    bool isSlideFinished = false;
 };
 
 } // namespace Platform::Games::SL_ZEXA

@@ -1,11 +1,13 @@
 #include "MoonPhases.h"
 
-#include "kit/widgets/ImageAnimation.h"
+#include "ReelCells.h"
 
 namespace Platform::Games::SL_ZEXA {
 namespace {
 
 constexpr float fullMoonScale = 1.4f;
+/// The frame animator's own speed: the transitions set none of theirs.
+constexpr float transitionSpeed = 5;
 
 } // namespace
 
@@ -47,10 +49,12 @@ Routine MoonPhases::SetMoonPhase(LevelProgress progress) {
         const int nextPhase = currentPhase + 1;
         Node& moon = Moon();
         Tweens::Kill(moon);
-        moonAnimationImage->SetSprite(Assets::GetSprite(fmt::format("moon/{}", nextPhase - 1)));
-        Tweens::PunchScale(moon, 0.12f, 0.3f, 4, 0.6f);
+        ImageAnimation& frames =
+            PlayOn(*moonAnimationImage, fmt::format("moon-into/{}", nextPhase - 2), transitionSpeed, false);
         Tweens::Scale(moon, PhaseScale(nextPhase), 0.3f).SetEase(Ease::OutBack);
-        co_await Wait(0.3 + 0.35);
+        co_await frames.UntilDone();
+        moonAnimationImage->SetSprite(Assets::GetSprite(fmt::format("moon/{}", nextPhase - 1)));
+        co_await Wait(0.35);
         currentPhase = nextPhase;
         Log::Info("[MoonPhases] Phase advanced to {0}", currentPhase);
     }
@@ -58,6 +62,7 @@ Routine MoonPhases::SetMoonPhase(LevelProgress progress) {
 
 void MoonPhases::ResetMoon() {
     currentPhase = 1;
+    if (ImageAnimation* frames = Moon().Get<ImageAnimation>()) frames->StopAnimation();
     Tweens::Kill(Moon());
     ShowPhase(1);
 }

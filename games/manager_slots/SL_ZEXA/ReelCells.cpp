@@ -3,6 +3,23 @@
 #include "kit/slot_manager/SpriteAmounts.h"
 
 namespace Platform::Games::SL_ZEXA {
+namespace {
+
+constexpr float borderSpeed = 25;
+constexpr float winSpeed = 50;
+constexpr float wildWinSpeed = 31;
+constexpr float wildBorderScale = 1.2f;
+constexpr float wildWinScale = 2.1f / 1.4f;
+const Vec2 wildOffset{0, -10};
+
+} // namespace
+
+ImageAnimation& PlayOn(Image& image, std::string_view sequence, std::optional<float> speed, bool loop) {
+    ImageAnimation& frames = ImageAnimation::Of(image);
+    image.GetNode().SetActive(true);
+    frames.Load(sequence, speed, loop);
+    return frames;
+}
 
 ReelCells::ReelCells(Node& board, Managed::Reels& strips)
     : reels(strips), wins(board, strips, Color::Black.WithAlpha(0.55f)) {
@@ -67,23 +84,35 @@ void PayLineManager::DisplayWinningLines(const std::vector<LineWin>& lines, cons
         }
 }
 
-// A cell on several lines is set up again for each, and its animations start over.
-void PayLineManager::PlayWinSymbolAnimation(Managed::Cell cell, int) {
+// A cell on several lines is set up again for each, and its animations start over. The wild plays larger and a little
+// lower, in a larger frame: its frames at 2.1 against its 1.4 at rest, the frame at 1.2.
+void PayLineManager::PlayWinSymbolAnimation(Managed::Cell cell, int symbolId) {
     const Managed::WinCells& wins = cells->Wins();
+    const bool isWild = symbolId == WildSymbolId;
     wins.SetFramed(cell, true);
-    wins.RestartFrame(cell);
-    Node& symbol = reels->ResultImage(cell);
-    Tweens::Kill(symbol);
-    const float rest = reels->SymbolScale(reels->ShownSymbol(cell));
-    symbol.SetScale(rest);
-    Tweens::Scale(symbol, rest * 1.1f, 0.4f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    ImageAnimation& border = wins.Frame(cell);
+    border.useDynamicFramerate = false;
+    border.AnimationSpeed = borderSpeed;
+    border.doLoopAnimation = true;
+    border.PlayAgain();
+    border.GetNode().SetScale(isWild ? wildBorderScale : 1);
+
+    if (symbolId < 0 || symbolId > ScatterSymbolId) return;
+    Image& picture = wins.Picture(cell);
+    const Sprite sprite = Assets::GetSprite(fmt::format("symbol/{}", symbolId));
+    picture.SetSprite(sprite);
+    picture.GetNode().SetSize(sprite.Size() * reels->Options().artScale);
+    const float rest = reels->SymbolScale(symbolId);
+    picture.GetNode().SetScale(isWild ? rest * wildWinScale : rest);
+    picture.GetNode().SetPosition(reels->CentreOf(cell) + (isWild ? wildOffset : Vec2{}));
+    PlayOn(picture, fmt::format("win/{}", symbolId), isWild ? wildWinSpeed : winSpeed, true);
 }
 
 void PayLineManager::ResetCell(Managed::Cell cell) {
-    cells->Wins().Reset(cell);
-    Node& symbol = reels->ResultImage(cell);
-    Tweens::Kill(symbol);
-    symbol.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
+    const Managed::WinCells& wins = cells->Wins();
+    wins.Reset(cell);
+    wins.Frame(cell).GetNode().SetScale(1);
+    wins.Picture(cell).GetNode().SetPosition(reels->CentreOf(cell));
 }
 
 void PayLineManager::ResetOverlays() {

@@ -6,6 +6,11 @@
 
 namespace Platform::Games::SL_ZEXA {
 
+/// Plays a sequence of the bundle on an image at one of this game's speeds: each frame shows for (frames / 24 /
+/// `speed`) seconds; without a speed, at the rate it was drawn for. A run that does not loop ends on its last frame;
+/// `UntilDone` waits for it.
+ImageAnimation& PlayOn(Image& image, std::string_view sequence, std::optional<float> speed, bool loop);
+
 /// What each result cell of the reels carries beside its symbol: the moon's value or tier, riding on the symbol, and
 /// over the reels its boost mark. The dimming and the win frame are the template's `WinCells`.
 struct ResultCell {

@@ -14,6 +14,10 @@ SessionOptions GameSession() {
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;
+    session.log.socketState = "Socket State: {0}";
+    session.log.internalError = "Socket Error!: {0}";
+    session.log.alert = "Socket Alert!: {0}";
+    session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     return session;
 }
 
@@ -24,7 +28,7 @@ Managed::ClientOptions GameOptions() {
             },
             .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f},
                        .portraitBoard = {.at = {0, -10}, .scale = 0.74f}},
-            .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f},
+            .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f, .betFormat = "F2"},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
@@ -48,7 +52,10 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
     Node& page = Panel(layer, "FreeSpinIntroPage",
                        {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x06122a, 0.8f)), .blocksInput = true});
     Node& content = client.layout->Arrange(page.AddChild("Content"), {}, {.scale = 0.8f});
-    Picture(content, "FreeSpinTextAnimationObject", {.at = {0, 230}, .size = {760, 380}, .sprite = "free-title"});
+    panels.freeSpinMoonAnimationObject =
+        Picture(content, "FreeSpinMoonAnimationObject", {.at = {0, 270}, .size = {600, 600}, .sprite = "big-moon"});
+    panels.freeSpinTextAnimationObject =
+        Picture(content, "FreeSpinTextAnimationObject", {.at = {0, 230}, .size = {760, 380}, .sprite = "free-title"});
     Text(
         content, "Info",
         {.at = {0, 10}, .size = {1000, 90}, .text = "Eight free spins, where every scatter turns wild.", .wrap = true});
@@ -69,6 +76,8 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // The jackpots read in the game's digits alone.
+    client.jackpots->showsDollars = false;
     Node& bonusBG = Managed::BuildBackground(*client.scenery, "BonusBG", "bonus-backdrop");
     bonusBG.SetActive(false);
     Node& mainBG = Managed::BuildBackground(*client.scenery, "MainBG", "backdrop");
@@ -88,15 +97,15 @@ void BuildScene(Node& root) {
              .loopReach = 800, .loopDuration = 0.3f, .settleFrom = 400, .settleDuration = 0.7f, .stopPause = 0.15f}});
     ReelCells& cells = normalSlotPanel.Add<ReelCells>(normalSlotPanel, reels);
     std::vector<Ref<Node>> animationSlots;
-    for (int reel = 0; reel < ReelCount; ++reel)
-        animationSlots.emplace_back(Panel(normalSlotPanel, fmt::format("AnimationSlot{}", reel),
-                                          {.at = {reels.CentreOf({0, reel}).x, 0},
-                                           .size = {cellSize.x, cellSize.y * RowCount},
-                                           .fill = Gradient(Rgb(0xffd76a, 0.12f)),
-                                           .radius = 16.0f,
-                                           .border = Gradient(Rgb(0xffd76a)),
-                                           .borderWidth = 6.0f,
-                                           .glow = Rgb(0xffb347)}));
+    for (int reel = 0; reel < ReelCount; ++reel) {
+        Node& slot = Panel(normalSlotPanel, fmt::format("AnimationSlot{}", reel),
+                           {.at = {reels.CentreOf({0, reel}).x, 0},
+                            .size = {cellSize.x, cellSize.y * RowCount},
+                            .fill = Gradient(Rgb(0xffd76a, 0.12f)),
+                            .radius = 16.0f});
+        Picture(slot, "Frames", {.size = {cellSize.x + 40, cellSize.y * RowCount + 40}, .sprite = "anticipation"});
+        animationSlots.emplace_back(slot);
+    }
     PayLineManager& payLines = board.Add<PayLineManager>(board, reels, cells, *client.audio);
 
     Node& meter = client.layout->Arrange(client.features->AddChild("MoonPhases"), {.at = {-800, 60}},

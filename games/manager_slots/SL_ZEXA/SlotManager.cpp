@@ -24,7 +24,7 @@ std::string JackpotText(double amount) { return FormatNumber(amount, "F2"); }
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, Parts chosen)
     : Managed::SlotManager(client, reels, *chosen.payLines,
-                           {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f}),
+                           {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f, .autoSpinDelay = 0.2f}),
       parts(std::move(chosen)) {
     for (const Ref<Node>& slot : parts.animationSlots) slot->SetActive(false);
     Button& skip = *parts.freeSpins.timerSkipButton;
@@ -91,16 +91,10 @@ void SlotManager::ToggleFreeSpinUI(bool shown, int count) {
 // The first free spin is announced over the turning reels before it is asked for.
 Routine SlotManager::BeforeRequest() {
     if (!isFirstFreeSpin) co_return;
-    Node& title = *parts.freeSpins.freeSpinStartAnimationObject;
-    title.SetActive(true);
-    title.SetScale(0.3f);
-    title.GetOrAdd<CanvasGroup>().alpha = 0;
+    Image& title = parts.freeSpins.freeSpinStartAnimationObject->Require<Image>();
     client.audio->Play("LightSound");
-    Tweens::Fade(title, 1, 0.25f);
-    co_await Tweens::Scale(title, 1, 0.45f).SetEase(Ease::OutBack);
-    co_await Wait(0.5);
-    co_await Tweens::Fade(title, 0, 0.3f);
-    title.SetActive(false);
+    co_await PlayOn(title, "free-start", {}, false).UntilDone();
+    title.GetNode().SetActive(false);
 }
 
 void SlotManager::OnResultLaid() {
@@ -122,11 +116,9 @@ void SlotManager::OnResultLaid() {
 Routine SlotManager::BeforeReelStop(int reel) {
     if (moonCount < moonsForAnticipation || IsStopRequested()) co_return;
     if (reel < std::ssize(parts.animationSlots)) {
-        Node& frame = *parts.animationSlots[std::size_t(reel)];
-        frame.SetActive(true);
-        Tweens::Kill(frame);
-        frame.GetOrAdd<CanvasGroup>().alpha = 0.4f;
-        Tweens::Fade(frame, 1, 0.25f).SetLoops(Tween::endless, Loop::Yoyo);
+        Node& slot = *parts.animationSlots[std::size_t(reel)];
+        slot.SetActive(true);
+        PlayOn(slot.Find("Frames")->Require<Image>(), "anticipation", {}, true);
     }
     client.audio->Play("anticipation");
     co_await WaitUntil([this] { return IsStopRequested(); }, 1);
@@ -150,27 +142,56 @@ void SlotManager::OnReelStopped(int reel) {
         }
     }
     if (reel < std::ssize(parts.animationSlots)) {
-        Node& frame = *parts.animationSlots[std::size_t(reel)];
-        Tweens::Kill(frame);
-        frame.SetActive(false);
+        Node& slot = *parts.animationSlots[std::size_t(reel)];
+        if (ImageAnimation* frames = slot.Find("Frames")->Get<ImageAnimation>()) frames->StopAnimation();
+        slot.SetActive(false);
     }
 }
 
-// Each symbol of a feature lands with a bounce of its own; a boost goes on pulsing until the next spin.
+// Each symbol of a feature lands with frames of its own, drawn larger than the cell; a boost then pulses until the
+// next spin.
 Routine SlotManager::MoonSymbolAnimation(Cell cell) {
+    struct Landing {
+        int symbol;
+        const char* frames;
+        float scale;
+        float speed;
+    };
+    static constexpr std::array<Landing, 4> landings{{{YellowMoonSymbolId, "moon-land", 1.6f, 15},
+                                                      {PurpleMoonSymbolId, "mystery-land", 1.73f, 15},
+                                                      {BoostSymbolId, "boost-land", 3, 21},
+                                                      {ScatterSymbolId, "scatter-land", 1.15f, 33}}};
     client.audio->Play("MoonIconPop");
-    Node& image = reels->ResultImage(cell);
     const int symbol = reels->ShownSymbol(cell);
+    const auto landing = std::ranges::find(landings, symbol, &Landing::symbol);
+    if (landing == landings.end()) co_return;
+    Node& node = reels->ResultImage(cell);
+    Image& image = node.Require<Image>();
+    const Sprite noted = image.GetSprite();
     const float rest = reels->SymbolScale(symbol);
-    const float peak = symbol == YellowMoonSymbolId   ? 1.6f
-                       : symbol == PurpleMoonSymbolId ? 1.73f
-                       : symbol == BoostSymbolId      ? 1.5f
-                                                      : 1.15f;
-    Tweens::Kill(image);
-    co_await Tweens::Scale(image, rest * std::min(peak, 1.3f), 0.18f).SetEase(Ease::OutQuad);
-    co_await Tweens::Scale(image, rest * (symbol == BoostSymbolId ? 0.97f : 1), 0.3f).SetEase(Ease::OutBack);
-    if (symbol == BoostSymbolId)
-        Tweens::Scale(image, rest * 1.06f, 0.35f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo);
+    Tweens::Kill(node);
+    node.SetScale(rest * landing->scale);
+    ImageAnimation& frames = PlayOn(image, landing->frames, landing->speed, false);
+    co_await frames.UntilDone();
+    if (symbol == BoostSymbolId) {
+        node.SetScale(rest * 0.97f);
+        PlayOn(image, "boost-loop", 21, true);
+        co_return;
+    }
+    node.SetScale(rest);
+    image.SetSprite(noted);
+}
+
+void SlotManager::OnRoundStart() {
+    for (const Cell cell : reels->Cells()) {
+        Node& node = reels->ResultImage(cell);
+        if (ImageAnimation* frames = node.Get<ImageAnimation>(); frames && frames->State() != ImageState::NONE) {
+            frames->StopAnimation();
+            reels->Show(cell, reels->ShownSymbol(cell));
+        }
+        Tweens::Kill(node);
+        node.SetScale(reels->SymbolScale(reels->ShownSymbol(cell)));
+    }
 }
 
 Routine SlotManager::PlayFeatures() {
@@ -261,34 +282,40 @@ Routine SlotManager::MysteryRevealedAnimation() {
     for (const MysteryRevealed& mystery : payload.mysteryRevealed) {
         const Cell cell{mystery.position, mystery.reel};
         if (!reels->Has(cell)) continue;
-        Node& image = reels->ResultImage(cell);
+        Node& node = reels->ResultImage(cell);
         if (reels->ShownSymbol(cell) == PurpleMoonSymbolId) {
-            Tweens::Kill(image);
-            const Vec2 rest = image.Scale();
+            const float rest = reels->SymbolScale(PurpleMoonSymbolId);
+            Tweens::Kill(node);
+            node.SetScale(rest * 1.1f);
             client.audio->Play("MoonIconPop");
-            co_await Tweens::ScaleX(image, 0, 0.2f).SetEase(Ease::InQuad);
-            reels->Show(cell, YellowMoonSymbolId);
-            image.SetScale({0, rest.y * 1.1f});
-            co_await Tweens::Scale(image, rest * 1.1f, 0.2f).SetEase(Ease::OutBack);
-            co_await Tweens::Scale(image, rest, 0.1f);
-        } else {
-            reels->Show(cell, YellowMoonSymbolId);
+            co_await PlayOn(node.Require<Image>(), "mystery-reveal", 25, false).UntilDone();
+            node.SetScale(rest);
         }
+        reels->Show(cell, YellowMoonSymbolId);
         parts.cells->ShowValue(cell, mystery.value);
         co_await Wait(0.7);
     }
 }
 
-// The scatters spin, and the intro counts down from 5 unless it is started at once.
+// The scatters play their trigger, and the intro counts down from 5 unless it is started at once.
 Routine SlotManager::FreeSpinStartAnimation() {
+    std::vector<Ref<ImageAnimation>> triggers;
     for (const Cell cell : outcome.grid.FindSymbols(ScatterSymbolId)) {
         if (!reels->Has(cell)) continue;
-        Node& image = reels->ResultImage(cell);
-        Tweens::PunchScale(image, 0.5f, 1.2f, 5, 0.6f);
-        Tweens::RotateBy(image, 360, 1.2f).SetEase(Ease::InOutSine);
+        Node& node = reels->ResultImage(cell);
+        Tweens::Kill(node);
+        node.SetScale(reels->SymbolScale(ScatterSymbolId) * 2.1f);
+        triggers.emplace_back(PlayOn(node.Require<Image>(), "scatter-trigger", 35, false));
     }
     client.audio->Play("anotherWin");
-    co_await Wait(1.2 + 2);
+    for (const Ref<ImageAnimation>& trigger : triggers)
+        if (trigger) co_await trigger->UntilDone();
+    for (const Cell cell : outcome.grid.FindSymbols(ScatterSymbolId))
+        if (reels->Has(cell)) {
+            reels->ResultImage(cell).SetScale(reels->SymbolScale(ScatterSymbolId));
+            reels->Show(cell, ScatterSymbolId);
+        }
+    co_await Wait(2);
 
     FreeSpinPanels& panels = parts.freeSpins;
     timerSkipped = false;
@@ -296,6 +323,8 @@ Routine SlotManager::FreeSpinStartAnimation() {
     page.SetActive(true);
     page.GetOrAdd<CanvasGroup>().alpha = 0;
     Tweens::Fade(page, 1, 0.7f).SetEase(Ease::InOutSine);
+    PlayOn(*panels.freeSpinTextAnimationObject, "free-title-loop", {}, true);
+    PlayOn(*panels.freeSpinMoonAnimationObject, "free-moon-loop", {}, true);
     for (int count = 5; count >= 0 && !timerSkipped; --count) {
         panels.timerText->SetText(std::to_string(count));
         co_await Wait(1);

@@ -12,6 +12,9 @@ struct FreeSpinPanels {
     Ref<Node> freeSpinIntroPage;
     Ref<Label> timerText;
     Ref<Button> timerSkipButton;
+    /// The title and the moon of the intro, which play while it counts.
+    Ref<Image> freeSpinTextAnimationObject;
+    Ref<Image> freeSpinMoonAnimationObject;
     /// Shown over the reels before the first free spin's request.
     Ref<Node> freeSpinStartAnimationObject;
 };
@@ -58,6 +61,7 @@ private:
     Routine PresentWins() override { co_return; }
     Routine AfterRound() override;
     void LateUpdate() override;
+    void OnRoundStart() override;
 
     Routine MoonSymbolAnimation(Cell cell);
     Routine BoostSequence();

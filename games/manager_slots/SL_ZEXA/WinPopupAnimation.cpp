@@ -8,6 +8,8 @@ namespace {
 
 constexpr float countSeconds = 0.7f;
 constexpr double holdSeconds = 1.1;
+constexpr float coinStartSpeed = 33;
+constexpr float coinLoopSpeed = 21;
 
 } // namespace
 
@@ -21,12 +23,15 @@ WinPopupAnimation::WinPopupAnimation(Node& layer, const Managed::Client& parts, 
     Node& body = *winPopupParent;
     winPopupGlowObject =
         Picture(body, "WinPopupGlowObject",
-                {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.45f), .blend = Blend::Additive})
-            .GetNode();
+                {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.45f), .blend = Blend::Additive});
     winTextObject = Picture(body, "WinTextObject", {.at = {0, 190}, .size = {700, 350}, .sprite = "bonus-win"});
+    // The coins pile up behind the amount.
+    winPopupCoinObject = Picture(body, "WinPopupCoinObject", {.at = {0, -250}, .size = {520, 250}, .sprite = "coins"});
+    winPopupCoinObject->GetNode().SetActive(false);
     const Shape plate{.radius = Shape::round, .fill = Rgb(0x0d1838, 0.82f), .softness = 30};
     Node& amount = Panel(body, "WinAmount", {.at = {0, -110}, .size = {760, 200}, .style = plate});
     winText = Managed::AmountLabel(amount, "Win_Text", {}, {680, 130});
+
     coins = Managed::CoinFountainPool::Build(popup, "CoinFountain",
                                              {.spawnOrigin = {0, -420}, .aim = Managed::ThrowByRanges()});
     skipWinAnimation = ButtonArea(body, "SkipWinAnimation", {.at = {0, 40}, .size = {800, 560}});
@@ -43,7 +48,8 @@ void WinPopupAnimation::ResetPopupState() {
     skipWinAnimation->GetNode().SetActive(true);
     winPopupParent->SetScale(1);
     winPopupObject->GetOrAdd<CanvasGroup>().alpha = 1;
-    winPopupGlowObject->GetOrAdd<CanvasGroup>().alpha = 0;
+    winPopupGlowObject->GetNode().GetOrAdd<CanvasGroup>().alpha = 0;
+    HideCoins();
     WriteAmount(0);
 }
 
@@ -91,9 +97,8 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
     translucentBackground->SetActive(false);
     winTextObject->GetNode().SetActive(false);
     winPopupParent->SetScale(0);
-    Tweens::Scale(*winPopupParent, 0.8f, 0.3f).SetEase(Ease::OutBack);
-    Tweens::Fade(*winPopupGlowObject, 1, 0.3f);
-    Tweens::RotateBy(*winPopupGlowObject, -360, 14).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    Tweens::Scale(*winPopupParent, 1, 0.3f).SetEase(Ease::OutBack);
+    ShowGlow(0.3f);
     StartCount(amount, counts);
     co_await WaitUntil([this] { return !amountCountTween || isSkipped; });
     if (isSkipped) co_return co_await FinishSkip();
@@ -112,22 +117,39 @@ Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const
     Tweens::Fade(*translucentBackground, 1, 0.4f);
     winTextObject->GetNode().SetActive(true);
     winTextObject->SetSprite(Assets::GetSprite(title));
-    Tweens::PunchScale(winTextObject->GetNode(), 0.1f, 0.6f, 4, 0.5f);
+    PlayOn(*winTextObject, title + "-in", {}, false);
     winPopupParent->SetScale(3);
     Tween scaleIn = Tweens::Scale(*winPopupParent, 1, 0.5f).SetEase(Ease::OutBack);
     co_await WaitUntil([this, scaleIn] { return !scaleIn || isSkipped; });
     if (isSkipped) co_return co_await FinishSkip();
 
     StartCount(amount, counts);
-    Tweens::Fade(*winPopupGlowObject, 1, 0.5f);
-    Tweens::RotateBy(*winPopupGlowObject, -360, 14).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    ShowGlow(0.5f);
     coins->StartFountain();
+    const Ref<ImageAnimation> coinsIn = PlayOn(*winPopupCoinObject, "coins-start", coinStartSpeed, false);
+    co_await WaitUntil([this, coinsIn] { return !coinsIn || !coinsIn->IsPlaying() || isSkipped; });
+    if (isSkipped) co_return co_await FinishSkip();
+    PlayOn(*winPopupCoinObject, "coins-loop", coinLoopSpeed, true);
     co_await WaitUntil([this] { return !amountCountTween || isSkipped; });
     if (isSkipped) co_return co_await FinishSkip();
     WriteAmount(amount);
     co_await Hold();
     co_await CloseMainPopup();
     popupDone = true;
+}
+
+void WinPopupAnimation::ShowGlow(float fade) {
+    Node& glow = winPopupGlowObject->GetNode();
+    glow.SetActive(true);
+    glow.GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(glow, 1, fade).OnComplete([glow = winPopupGlowObject] {
+        if (glow) PlayOn(*glow, "popup-glow", {}, true);
+    });
+}
+
+void WinPopupAnimation::HideCoins() {
+    if (ImageAnimation* frames = winPopupCoinObject->GetNode().Get<ImageAnimation>()) frames->StopAnimation();
+    winPopupCoinObject->GetNode().SetActive(false);
 }
 
 Routine WinPopupAnimation::Hold() {
@@ -139,6 +161,7 @@ void WinPopupAnimation::SkipWin() {
     isSkipped = true;
     amountCountTween.Kill();
     coins->ClearAll();
+    HideCoins();
     WriteAmount(targetAmount);
     Managed::UIManager& ui = *client.ui;
     ui.UpdateWin(targetAmount, false);
@@ -147,6 +170,7 @@ void WinPopupAnimation::SkipWin() {
 
 Routine WinPopupAnimation::FinishSkip() {
     coins->ClearAll();
+    HideCoins();
     WriteAmount(targetAmount);
     client.ui->UpdateBalance(countsBalance ? targetBalance : serverBalance(), false);
     co_await Wait(0.5);

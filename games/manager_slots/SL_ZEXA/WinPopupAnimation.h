@@ -29,6 +29,9 @@ private:
     void Open(double amount, bool countsBalance);
     void StartCount(double amount, bool countsBalance);
     Routine Hold();
+    /// The glow fades in, then its frames loop.
+    void ShowGlow(float fade);
+    void HideCoins();
     Routine FinishSkip();
     Routine CloseMainPopup();
     void ResetPopupState();
@@ -36,8 +39,8 @@ private:
 
     Managed::Client client;
     std::function<double()> serverBalance;
-    Ref<Node> winPopupObject, winPopupParent, translucentBackground, winPopupGlowObject;
-    Ref<Image> winTextObject;
+    Ref<Node> winPopupObject, winPopupParent, translucentBackground;
+    Ref<Image> winPopupGlowObject, winPopupCoinObject, winTextObject;
     Ref<Label> winText;
     Ref<Button> skipWinAnimation;
     Ref<Managed::CoinFountainPool> coins;

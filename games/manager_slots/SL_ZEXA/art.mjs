@@ -85,6 +85,45 @@ const bigMoon = around(700, () => [
 
 const banner = (text, color) => art.title({ text, color, stacked: true, size: [760, 380] });
 
+const swell = (t) => Math.sin(Math.PI * t) ** 2;
+const wave = (t) => Math.sin(2 * Math.PI * t);
+/**
+ * Frames that the game plays on a picture grown `scale` times, as drawn larger than the cell: the symbol stays its own
+ * size and the motion reaches past it.
+ */
+const grown = (scale, pose) => (t) => {
+  const { grow = 1, ...rest } = pose(t);
+  return { ...rest, scale: grow / scale };
+};
+const landing = (scale) =>
+  grown(scale, (t) => ({
+    grow: 1 + 0.35 * Math.sin(Math.PI * t) * (1 - t),
+    y: -0.04 * wave(t) * (1 - t),
+    flash: 0.5 * swell(t),
+  }));
+const bursting = (scale) => grown(scale, (t) => ({ grow: 1 + 0.5 * swell(t), flash: Math.min(1, 2 * swell(t)) }));
+/** Turns from one picture into the next in a flash. */
+const turning = (t) => ({ scale: 1 + 0.25 * swell(t), flash: swell(t) });
+const once = { loop: false };
+
+/** A counter's light: a soft band round its plate. */
+const plateGlow = (color) =>
+  art.svg([420, 280], () => [
+    pen.rect(30, 30, 360, 220, { rx: 50, ...pen.stroke(pen.lighten(color, 0.4), 6) }),
+    pen.rect(20, 20, 380, 240, { rx: 60, ...pen.stroke(`${color}80`, 14) }),
+  ]);
+const coinPile = art.svg([620, 300], () =>
+  times(9, (index) => {
+    const x = 90 + (index % 5) * 110 + (index >= 5 ? 55 : 0);
+    const y = index >= 5 ? 120 : 200;
+    return [
+      pen.circle(x, y, 52, { fill: pen.radial(["#fff3b0", moonGold, "#a8741a"]) }),
+      pen.circle(x, y, 52, pen.stroke("#fff3b0", 5)),
+      pen.lettering("$", x, y + 18, 50, { color: "#8a5a10" }),
+    ];
+  }),
+);
+
 export default {
   title: "Lunar Howl",
   description:
@@ -114,6 +153,18 @@ export default {
     "label-minor": tierLabel("MINOR", "#2f6fd0"),
     "label-major": tierLabel("MAJOR", "#c0392b"),
     "boost-mark": mark,
+    "boost-mark-lit": around(220, () => [
+      pen.glow(0, 0, 110, "#ffd76a", 0.9),
+      pen.circle(0, 0, 96, pen.stroke("#fff3b0", 14)),
+    ]),
+    "bonus-blank": around(150, () => [
+      pen.circle(0, 0, 56, { fill: "#3b2f7a80" }),
+      pen.circle(0, 0, 56, pen.stroke("#6f5cc780", 4)),
+    ]),
+    "bonus-bg": art.svg([1240, 810], () => [pen.rect(10, 10, 1220, 790, { rx: 40, ...pen.stroke(mystic, 12) })]),
+    anticipation: art.svg([270, 760], () => [pen.rect(8, 8, 254, 744, { rx: 24, ...pen.stroke(moonGold, 12) })]),
+    "counter-glow": plateGlow("#ffb347"),
+    coins: coinPile,
     blast,
     tree,
     wolf,
@@ -127,15 +178,66 @@ export default {
   },
   sequences: {
     ...template.sequences,
-    "moon-land": art.sequence("symbol/9", "land", { frames: 12 }),
-    "mystery-land": art.sequence("symbol/11", "land", { frames: 12 }),
-    "boost-land": art.sequence("symbol/10", "burst", { frames: 12 }),
+    "moon-land": art.sequence("symbol/9", landing(1.6), { frames: 12, ...once }),
+    "mystery-land": art.sequence("symbol/11", landing(1.73), { frames: 12, ...once }),
+    "boost-land": art.sequence("symbol/10", bursting(3), { frames: 12, ...once }),
     "boost-loop": art.sequence("symbol/10", "pulse", { frames: 12 }),
-    "scatter-land": art.sequence("symbol/12", "land", { frames: 12 }),
-    "scatter-trigger": art.sequence("symbol/12", "spin", { frames: 16 }),
-    "mystery-reveal": art.sequence("symbol/11", "flip", { frames: 12 }),
+    "scatter-land": art.sequence("symbol/12", landing(1.15), { frames: 12, ...once }),
+    "scatter-trigger": art.sequence(
+      "symbol/12",
+      grown(2.1, (t) => ({ grow: 1 + 0.6 * swell(t), rotation: 360 * t, flash: 0.6 * swell(t) })),
+      { frames: 16, ...once },
+    ),
+    "mystery-reveal": art.sequence(
+      ["symbol/11", "symbol/9"],
+      grown(1.1, (t) => ({ scaleX: Math.abs(Math.cos(Math.PI * t)), flash: swell(t) })),
+      { frames: 12, ...once },
+    ),
+    "purple-to-yellow": art.sequence(["symbol/11", "symbol/9"], turning, { frames: 12, ...once }),
+    "purple-to-boost": art.sequence(["symbol/11", "symbol/10"], turning, { frames: 12, ...once }),
     "moon-blast": art.sequence("blast", "burst", { frames: 12 }),
     "boost-mark": art.sequence("boost-mark", "appear", { frames: 10 }),
+    win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 8 ? "swing" : "pulse", { frames: 16 })),
+    "moon-into": times(6, (index) =>
+      art.sequence([`moon/${index}`, `moon/${index + 1}`], turning, { frames: 8, ...once }),
+    ),
+    "wolf-howl": art.sequence(
+      "wolf",
+      (t) => ({
+        scale: 0.3 + 0.7 * Math.min(1, t * 3) + 0.06 * Math.sin(6 * Math.PI * t) * (t > 0.33 ? 1 : 0),
+        tint: `#ffffff${Math.round(255 * Math.min(1, t * 4, (1 - t) * 6))
+          .toString(16)
+          .padStart(2, "0")}`,
+      }),
+      { frames: 48, ...once },
+    ),
+    "free-start": art.sequence(
+      "free-title",
+      (t) => ({
+        scale: 0.3 + 0.7 * Math.min(1, t * 2.5),
+        tint: `#ffffff${Math.round(255 * Math.min(1, t * 4, (1 - t) * 5))
+          .toString(16)
+          .padStart(2, "0")}`,
+      }),
+      { frames: 30, ...once },
+    ),
+    "free-title-loop": art.sequence("free-title", "pulse", { frames: 24 }),
+    "free-moon-loop": art.sequence("big-moon", "float", { frames: 24 }),
+    anticipation: art.sequence("anticipation", "flash", { frames: 12 }),
+    "counter-glow": art.sequence("counter-glow", "pulse", { frames: 16 }),
+    "counter-blast": art.sequence("blast", "burst", { frames: 10 }),
+    "popup-glow": art.sequence("fx/rays", "spin", { frames: 48, fps: 4 }),
+    "coins-start": art.sequence("coins", "appear", { frames: 12 }),
+    "coins-loop": art.sequence("coins", "bounce", { frames: 12 }),
+    "boost-win-in": art.sequence("boost-win", "appear", { frames: 14 }),
+    "bonus-win-in": art.sequence("bonus-win", "appear", { frames: 14 }),
+    "total-win-in": art.sequence("total-win", "appear", { frames: 14 }),
+    "grand-win-in": art.sequence("grand-win", "appear", { frames: 14 }),
+    "lamp-out": art.sequence("lamp-off", (t) => ({ scale: 1 + 0.3 * (1 - t), flash: 1 - t }), { frames: 10, ...once }),
+    "indicator-burst": art.sequence("fx/rays", "burst", { frames: 12 }),
+    "slide-leave": art.sequence("fx/glow", "burst", { frames: 10 }),
+    "intro-rays": art.sequence("fx/rays", "spin", { frames: 48, fps: 6 }),
+    "bonus-bg": art.sequence("bonus-bg", "flash", { frames: 24, fps: 12 }),
     "win-frame": art.sequence("win-frame", "pulse", { frames: 16 }),
   },
   sounds: {

@@ -1,6 +1,7 @@
 import {
   linkScenarios,
   lowBalanceScenario,
+  noticeScenario,
   near,
   open,
   played,
@@ -8,9 +9,11 @@ import {
   spins,
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
+const rounded = ({ x, y }) => ({ x: Math.round(x * 100) / 100, y: Math.round(y * 100) / 100 });
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
 const balance = (game) => game.balanceText();
 /** The last message from the server that holds this text, as the session logged it. */
@@ -19,7 +22,7 @@ const lastAnswer = (game, holding) =>
 
 test("a line win: the request 0.5 s after the press, bordered cells, a popup counted 0.7 s and held 1.1 s", async (t) => {
   const game = await open(t, "SL_ZEXA");
-  assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1"]);
+  assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1.00"]);
   await spin(game, "line win");
   await game.frames(1);
   assert.equal(await balance(game), "99.00");
@@ -43,6 +46,36 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   await game.rest();
   assert.equal(await balance(game), "98.50");
   await game.checkBalance();
+});
+
+test("a wild on a line plays its own frames larger and lower, in a frame 1.2 times the others, until the next spin", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "wild line win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  const [wild, moose, wildFrame, mooseFrame] = await Promise.all(
+    ["Wins/Win00", "Wins/Win01", "WinFrames/Frame00", "WinFrames/Frame01"].map((name) => game.node(name)),
+  );
+  assert.deepEqual(
+    [wildFrame.scale, mooseFrame.scale],
+    [
+      { x: 1.2, y: 1.2 },
+      { x: 1, y: 1 },
+    ].map(rounded),
+  );
+  near(wild.position.y - moose.position.y, -10, 0.01);
+  near(wild.scale.x / moose.scale.x, (2.1 / 1.4) * (1.12 / 1), 0.01);
+  const frames = new Set();
+  for (let step = 0; step < 8; step += 1) {
+    frames.add((await game.node("Wins/Win00")).frame);
+    await game.step(0.05);
+  }
+  assert.ok(frames.size > 2, `the wild plays its win frames: ${[...frames]}`);
+  await game.rest();
+  await spin(game, "loss");
+  await game.frames(3);
+  const [after, afterFrame] = await Promise.all(["Wins/Win00", "WinFrames/Frame00"].map((name) => game.node(name)));
+  assert.deepEqual([afterFrame.scale, after.position.y], [{ x: 1, y: 1 }, moose.position.y]);
+  await game.rest();
 });
 
 test("moons land with their values or tiers, fly to the meter, and after four each later reel waits 1 s", async (t) => {
@@ -151,13 +184,22 @@ test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts o
   assert.deepEqual(await lit(), [1, 1, 1]);
   near(await game.timeUntil(() => game.visible("BonusIntroPage").then((shown) => !shown), { within: 10 }), 6.5, 0.3);
   const before = spins(game);
-  await game.until(() => spins(game) > before, { within: 5 });
-  await game.step(0.1);
+  const strip = async () => (await game.node("Window00/Strip")).position.y;
+  assert.deepEqual([await strip(), (await game.node("Window00/Result00")).sprite], [400, "bonus-blank"]);
+  // Every cell's strip passes behind its window while the respin turns, until its answer.
+  const passing = new Set();
+  while (spins(game) === before) {
+    passing.add(Math.round(await strip()));
+    await game.step(0.05);
+  }
+  passing.delete(400);
+  assert.ok(passing.size > 3 && [...passing].every((y) => y >= 0 && y < 400), `${[...passing]}`);
   assert.deepEqual((await lit()).map(Math.round), [1, 1, 0]);
   await shoot(game, "bonus-respin");
   // The respin lands one moon, which takes the front slide and sets the respins back to three.
   await game.until(async () => (await lit()).every((alpha) => alpha > 0.99), { within: 8 });
   await game.until(async () => await game.visible("Held11"), { within: 5 });
+  assert.equal(await strip(), 400, "at rest again");
   await shoot(game, "bonus-slide");
   await game.untilVisible("WolfAnimationObject", { within: 60 });
   await game.untilVisible("WinTextObject", { within: 30 });
@@ -193,14 +235,66 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
 
 test("the jackpots are their factors times the bet per line, and follow the bet", async (t) => {
   const game = await open(t, "SL_ZEXA");
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$50.00", "$7.50", "$2.50", "$1.00"]);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["50.00", "7.50", "2.50", "1.00"]);
   await game.tap("BetPlus");
   await game.frames(2);
-  assert.deepEqual(await game.texts("Jackpots/Value"), ["$100.00", "$15.00", "$5.00", "$2.00"]);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["100.00", "15.00", "5.00", "2.00"]);
 });
 
+test("the countdown's skip waits for its second; lamps relight 0.6 s apart when the respins go back to three", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win reset");
+  await game.until(
+    async () => (await game.visible("BonusIntroPage")) && (await game.text("BonusIntroPage/TimerText")) === "4",
+    { within: 20, every: 0.02 },
+  );
+  await game.step(0.3);
+  await game.tap("BonusIntroPage/TimerSkipButton");
+  // The page fades out from the next second's check.
+  near(await game.timeUntil(async () => !(await game.visible("BonusIntroPage")), { within: 5 }), 0.7 + 0.5, 0.12);
+  const lit = async () =>
+    (await Promise.all([0, 1, 2].map((lamp) => game.node(`Lamp${lamp}/Lit`)))).map(({ alpha }) => alpha);
+  await game.until(() => spins(game) === 4, { within: 20 });
+  await game.until(async () => (await lit()).every((alpha) => alpha < 0.01), { within: 5, every: 0.02 });
+  const started = [];
+  while (started.length < 3) {
+    const alphas = await lit();
+    for (let lamp = started.length; lamp < 3 && alphas[lamp] > 0.01; lamp++) started.push(game.time);
+    await game.step(0.02);
+  }
+  near(started[1] - started[0], 0.6, 0.05);
+  near(started[2] - started[1], 0.6, 0.05);
+  await game.rest();
+});
+
+test("auto spins follow each other 0.2 s apart", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => spins(game) === 1, { within: 5 });
+  game.server.force("loss");
+  await game.until(() => spins(game) === 2, { within: 15, every: 0.01 });
+  // The last reel lands 0.55 s after it sounds, and the next round's request leaves 0.5 s after its start.
+  near(game.time - game.sounds.findLast(({ clip }) => clip === "ReelHit").time, 0.55 + 0.2 + 0.5, 0.06);
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("a line-win popup grows to its full size", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  await game.step(0.5);
+  assert.equal((await game.node("WinPopup_Object/WinPopupParent")).scale.x, 1);
+  await game.rest();
+});
+
+noticeScenario("SL_ZEXA", {
+  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  away: "[Socket] Background timeout - closing connection",
+});
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
-linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20", misses: [3, 5], exitUserCloses: true });
+linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
 
 test("a tap on a win popup ends its count at once, pays the balance and closes it", async (t) => {
   const game = await open(t, "SL_ZEXA");

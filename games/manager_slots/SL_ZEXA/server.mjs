@@ -218,6 +218,7 @@ export default {
     loss: ({ win, holds, freeSpins, moonCount, boosts }) =>
       win === 0 && !holds && !freeSpins && moonCount === 0 && boosts.length === 0,
     "line win": gridOf("77730 12345 01234 23401"),
+    "wild line win": gridOf("87730 12345 01234 23401"),
     "four moons": gridOf("91234 09123 20913 12390", { tiers: ["none", "MINI", "none", "MAJOR"] }),
     "boost with mysteries": gridOf("9123A 012B4 20913 12340"),
     "free spins": gridOf("C1234 01C34 2013C 12340"),
@@ -229,6 +230,10 @@ export default {
     "hold and win boost": gridOf("91294 0B123 20913 1239B", {
       respins: [{ lands: 2 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
       queue: ["0.5", "BOOST", "MINI", "1", "2"],
+    }),
+    "hold and win reset": gridOf("91294 0B123 20913 1239B", {
+      respins: [{ lands: 0 }, { lands: 0 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
+      queue: ["2", "1", "3", "1.5", "3"],
     }),
     "hold and win grand": gridOf("91294 0B123 20913 1239B", {
       respins: [{ lands: 1, grand: true }],
