@@ -644,3 +644,22 @@ test("a gamble draw whose answer cannot be read closes the gamble and gives the 
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("a tap on the win popup once its amount stands cuts its 1.8 s hold; a tap before that does nothing", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const closing = async (skip) => {
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup");
+    if (skip) await game.tap("WinPopup/Skip");
+    const amount = loggedResult(game).payload.winAmount.toFixed(3);
+    await game.until(async () => (await game.text("WinPopup/Amount")) === amount, { within: 10, every: 0 });
+    if (skip) await game.tap("WinPopup/Skip");
+    const shown = await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 10 });
+    await game.rest();
+    return shown;
+  };
+  const held = await closing(false);
+  const skipped = await closing(true);
+  near(held - skipped, 1.8, 0.1);
+  await game.checkBalance();
+});
