@@ -85,7 +85,7 @@ void SlotBehaviour::SetBet(int index, bool refreshesPays) {
 }
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
-    audio->PlayButtonAudio();
+    audio->Play(options.betCue);
     stakesServerLines = false;
     SetBet(Wrap(BetCounter + (IncDec ? 1 : -1), int(initialData.gameData.bets.size())));
 }

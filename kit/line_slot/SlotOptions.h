@@ -61,6 +61,8 @@ struct SlotOptions {
     std::string debitFormat = {};
     /// Otherwise the win keeps the last round's until the new round shows its own.
     bool winClearsAtSpin = true;
+    /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
+    std::string betCue = "button";
     bool maxBetChecksBalance = false;
     /// The balance is checked against the bet only between rounds and outside free spins, so that a balance that the
     /// server sends meanwhile opens no low-balance popup.

@@ -50,16 +50,17 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
       combinesFocus(options.combinesFocus), logsCombinedFocus(options.logsCombinedFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), logsQuitButtons(options.logsQuitButtons),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider) {
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      paytableCue(options.paytableCue) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
     if (options.lossGuardsQuit) session.onLost.Add(this, [this] { quitBarred = true; });
     onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
         HideConflicts(*popup);
-        if (clicks) this->audio->PlayButtonAudio();
+        if (clicks) this->audio->Play(ClickOf(popup));
     });
-    onClosed.Add(&audio, &AudioController::PlayButtonAudio);
+    onClosed.Add(this, [this](const Ref<Node>& popup) { this->audio->Play(ClickOf(popup)); });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
     // Whatever opens or closes later, a shown award keeps its place.
@@ -210,6 +211,10 @@ void UIManager::RaiseAwards() {
     // Opening a popup that is up lifts it, and the backdrop under the latest, without announcing it again.
     for (const Ref<Node>& popup : raised) OpenPopup(*popup);
     raisingAwards = false;
+}
+
+std::string_view UIManager::ClickOf(const Ref<Node>& popup) const {
+    return popup && popup == PaytablePopup_Object ? std::string_view(paytableCue) : "button";
 }
 
 bool UIManager::IsAwardShown() const {

@@ -24,6 +24,8 @@ struct InterfaceOptions {
     bool switchesClick = false;
     /// Whether a popup clicks as it opens; it clicks as it closes in any case.
     bool opensClick = true;
+    /// The paytable's click as it opens and closes, in place of the other popups' "button".
+    std::string paytableCue = "button";
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
     /// and so does a level of nothing whatever it is: 0 leaves every other level heard.
     bool volumeSliders = false;
@@ -153,6 +155,8 @@ private:
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
     bool IsAwardShown() const;
+    /// The click of that popup's opening and closing.
+    std::string_view ClickOf(const Ref<Node>& popup) const;
 
     Ref<Session> session;
     Ref<AudioController> audio;
@@ -170,6 +174,7 @@ private:
     std::optional<bool> handedSoundOn;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
+    std::string paytableCue;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
     /// The link was lost, with `lossGuardsQuit`.

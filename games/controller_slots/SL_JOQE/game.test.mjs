@@ -1,4 +1,11 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  logged,
+  near,
+  open,
+  outOfFocusAcrossSuspension,
+  played,
+  spin,
+} from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -170,6 +177,10 @@ test("a minute of game time without the host's focus closes the link; focus back
   assert.ok(await game.visible("DisconnectPopup"), "focus back afterwards changes nothing");
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("a suspension of the process does not count toward the minute out of focus", async (t) => {
+  await outOfFocusAcrossSuspension(await open(t, "SL_JOQE"));
 });
 
 test("free spins won in auto spin are played inside it, and auto spin goes on with what was left", async (t) => {

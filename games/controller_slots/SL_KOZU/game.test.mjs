@@ -1,4 +1,11 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  logged,
+  near,
+  open,
+  outOfFocusAcrossSuspension,
+  played,
+  spin,
+} from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 /** The last result that the client heard, from its log. */
@@ -140,6 +147,10 @@ test("a minute of running game time out of focus closes the link", async (t) => 
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.step(1.5);
   assert.ok(await game.visible("DisconnectPopup"));
+});
+
+test("a suspension of the process does not count toward the minute out of focus", async (t) => {
+  await outOfFocusAcrossSuspension(await open(t, "SL_KOZU"));
 });
 
 test("the bet popup lists the totals, and a spin sends four keys", async (t) => {

@@ -230,6 +230,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   // The pair shakes for a second, bursts, and is marked a second before the count shows.
   near(game.time - played(game, "shake")[0], 1 + 0.15 + 1, 0.08);
   assert.equal(await game.text("FreeSpinPopup/Count"), "8");
+  assert.equal(await state(game), "", "a round that awards free spins wishes no better luck");
   assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
   assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");
   near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 1.5, 0.1);
@@ -241,6 +242,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   await game.until(() => game.server.requests.length === paid + 5);
   await game.untilVisible("FreeSpinPopup");
   assert.equal(await game.text("FreeSpinPopup/Count"), "5");
+  assert.match(await state(game), /^Free Spins Remaining: \d$/, "a retrigger keeps the count of the spins left");
   assert.equal(game.server.balance, balance, "free spins are not staked, and these win nothing");
   assert.ok(await game.visible("Markers/Red2"));
   assert.ok(await game.visible("Blood"), "the cell beside a pair splashes");

@@ -18,6 +18,22 @@ Node& BuildSpinWin(Node& awards, SpriteDigits& digits) {
     return panel;
 }
 
+/// A plate over the spin button: three of a symbol over what they pay at the bet.
+Label& BuildTopPay(Node& content, std::string name, Vec2 at, int symbol, std::string caption) {
+    Node& plate = Panel(content, std::move(name),
+                        {.at = at,
+                         .size = {300, 170},
+                         .fill = Rgb(0x120a36, 0.82f),
+                         .radius = 30,
+                         .border = Rgb(0xff4fd8),
+                         .borderWidth = 3});
+    for (int index = 0; index < 3; ++index)
+        Picture(plate, fmt::format("Symbol{}", index),
+                {.at = {-80 + index * 80.0f, 40}, .size = {76, 76}, .sprite = SymbolSprite(symbol)});
+    Text(plate, "Caption", {.at = {0, -18}, .size = {280, 28}, .text = std::move(caption), .fontSize = 22});
+    return Title(plate, "Amount", {.at = {0, -56}, .size = {270, 50}, .fontSize = 42});
+}
+
 /// How the board plays, beside a UFO and a marble of the chute.
 void BuildBonusRules(Node& slide) {
     Node& card =
@@ -51,10 +67,13 @@ RomixInterface& RomixInterface::Build(Cabinet& cabinet, Node& content) {
     RomixInterface& interface = content.Add<RomixInterface>(ui, *cabinet.audio);
     // Over the reels, under the title.
     interface.ticker = Ticker::Build(content, {.at = {0, 388}, .size = {560, 34}}, {.fill = Rgb(0x120a36, 0.8f)});
+    interface.SevenSevenSevenPayoutText = BuildTopPay(content, "SevenSevenSevenPay", {720, 290}, 6, "THREE DOUBLE 7");
+    interface.PinballPayoutText = BuildTopPay(content, "PinballPay", {720, 100}, 11, "PINBALL BONUS UP TO");
 
     PaytablePages& slides =
         PaytablePages::Build(ui, *cabinet.audio, {.count = slideCount, .wraps = true, .turnsClick = false});
     interface.paytable = PaytableTexts::Build(slides.Page(0), slides.Page(1));
+    interface.paytable->BuildMachineChart(content);
     BuildBonusRules(slides.Page(2));
 
     SpriteDigits spinWinDigits;
@@ -84,7 +103,7 @@ void RomixInterface::BuildBonusWin(Node& awards) {
                                                               .size = {36, 60}});
     // Batches of coins thrown up from under the total, flipping as they fall away.
     coinFountain = TossFountain::Build(
-        panel, "CoinFountain", {.spawnOrigin = {0, -230}, .aim = ThrowByRanges(), .sprite = "coin", .coinSize = 60});
+        panel, "CoinFountain", {.spawnOrigin = {0, -300}, .aim = ThrowByRanges(), .sprite = "coin", .coinSize = 60});
     BonusWinSequencePanel = panel;
     panel.SetActive(false);
 }
@@ -94,7 +113,11 @@ void RomixInterface::InitialiseUI(std::vector<PaySymbol> paySymbols, RomixFeatur
     features = std::move(initFeatures);
 }
 
-void RomixInterface::SetBet(double totalBet) { paytable->SetBet(totalBet, symbols, features); }
+void RomixInterface::SetBet(double totalBet) {
+    PinballPayoutText->SetText(TwoDecimals(PaytableTexts::PinballPayout(totalBet)));
+    SevenSevenSevenPayoutText->SetText(TwoDecimals(PaytableTexts::DoubleSevenPayout(totalBet, features)));
+    paytable->SetBet(totalBet, symbols, features);
+}
 
 void RomixInterface::PlaySpinWin(double winAmount) {
     if (bonusWinActive) return;

@@ -49,6 +49,8 @@ private:
     std::vector<PaySymbol> symbols;
     RomixFeatures features;
 
+    /// Beside the reels: the most that the pinball bonus and three double sevens pay at the bet.
+    Ref<Label> PinballPayoutText, SevenSevenSevenPayoutText;
     Ref<Node> BonusWinSequencePanel;
     SpriteDigits BonusWinAmountText;
     Ref<TossFountain> coinFountain;

@@ -111,9 +111,10 @@ void RomixSlot::PlaceResult() {
     TiltEdgeRows(*reels, result.matrix, {.degrees = edgeTilt, .blankDegrees = blankEdgeTilt, .blank = blank});
 }
 
-// Each spin runs the ticker's next message over the reels.
+// Each spin runs the ticker's next message over the reels. The reels' loop sounds until the last has landed.
 Routine RomixSlot::StartReels() {
     parts.interface->ShowTicker();
+    audio->PlayWLAudio("spin");
     co_await SlotBehaviour::StartReels();
 }
 

@@ -11,6 +11,7 @@ constexpr int stripCells = 24;
 
 SlotOptions Rules() {
     return {.Lines = 1,
+            .betCue = "bet",
             .payload = Kit::LineSlot::SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0.1f,
@@ -56,7 +57,12 @@ SessionOptions Link() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    return {{"reelStop", {"stop"}, Effect, "overlap"},
+    return {// The spin button clicks as the other buttons do; the bet buttons and the info slides have clicks of their
+            // own.
+            {"spinButton", {"click"}, Cut, "button"},
+            {"bet", {"bet"}, Cut, "button"},
+            {"info", {"open"}, Cut, "button"},
+            {"reelStop", {"stop"}, Effect, "overlap"},
             {"pinballIcon", {"scatter"}, Effect, "overlap"},
             {"countLoop", {"count"}, Loop, "count"},
             {"countStop", {"coin"}},
@@ -76,6 +82,7 @@ CabinetOptions RomixCabinet() {
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly},
             .interface = {.conflicts = PopupConflicts::Standard,
+                          .paytableCue = "info",
                           .quitGuardedAfterExit = true,
                           // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
@@ -108,11 +115,13 @@ void BuildScene(Node& root) {
     AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
     ButtonStyle spin = ButtonStyle::Main(Rgb(0xff4fd8));
     spin.shape.border = ThemeOf(game).panel.border;
-    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {720, -150}, {220, 220}},
-                                            .autoSpin = ControlLayout::Below(250, {210, 92}),
-                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
-                                            .turbo = ControlLayout::Below(520, {92, 92}),
-                                            .spinStyle = spin});
+    // The controls fade away while the pinball board plays.
+    Node& baseGameUI = Group(game, "BaseGameUI", {Anchor::Fill});
+    cabinet.controls = BuildControls(baseGameUI, {.spin = {Anchor::Center, {720, -150}, {220, 220}},
+                                                  .autoSpin = ControlLayout::Below(250, {210, 92}),
+                                                  .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                                  .turbo = ControlLayout::Below(520, {92, 92}),
+                                                  .spinStyle = spin});
     // The menu's items slide out as one strip, 250 up over 0.1 s.
     cabinet.ui->AddMenu(game).strip = {0, 250};
     cabinet.ui->AddExitButton(game);
@@ -123,16 +132,18 @@ void BuildScene(Node& root) {
         .lines = LineImages::Build(*cabinet.reels, {.count = 5,
                                                     .look = {.colors = {Rgb(0xffe066), Rgb(0xff4fd8), Rgb(0x6ef0ff),
                                                                         Rgb(0x9dff6b), Rgb(0xff8a3d)}}}),
-        .pinball = PinballBoard::Build(*cabinet.features, content, *cabinet.session, *cabinet.audio, *cabinet.ui),
+        .pinball =
+            PinballBoard::Build(*cabinet.features, content, baseGameUI, *cabinet.session, *cabinet.audio, *cabinet.ui),
         .interface = RomixInterface::Build(cabinet, content)};
+    // Between the machine's pay chart and the line numbers.
     Node& lineWin = Panel(cabinet.reels->GetNode(), "LineWin",
-                          {.at = {-650, 0},
-                           .size = {230, 84},
+                          {.at = {-615, 0},
+                           .size = {190, 80},
                            .fill = Rgb(0x120a36, 0.86f),
                            .radius = 42,
                            .border = Rgb(0xffe066),
                            .borderWidth = 3});
-    parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {200, 64}, .fontSize = 56}), "digits");
+    parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {170, 60}, .fontSize = 48}), "digits");
     parts.LineWinPanel = lineWin;
     root.Add<RomixSlot>(cabinet, Rules(), std::move(parts));
     // The buttons grow by a tenth under the pointer, in 0.2 s.

@@ -164,9 +164,9 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   await game.untilVisible("BonusStart/Total", { within: 10 });
   assert.equal(await game.text("BonusStart/Total/Amount"), "2.20");
   assert.equal(await game.visible("BonusStart/Start"), false);
-  // The total fades in and stays 2 s; the board scrolls away in 1 s; the bonus win shows 1 s later, for 3.5 s.
+  // The total fades in and stays 2 s; the board goes in 1.8 s; the bonus win shows 1 s later, for 3.5 s.
   near(await timeToHide(game, "BonusStart"), 2.4, 0.1);
-  near(await timeToShow(game, "BonusWinSequence"), 2, 0.1);
+  near(await timeToShow(game, "BonusWinSequence"), 2.8, 0.1);
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3), "the last answer's balance");
   // Coins fly up from under the total in batches of 12, every 0.35 s, while it counts.
   await game.step(0.8);
@@ -300,4 +300,305 @@ test("the board that waits for the start has a way out that asks first", async (
   await game.tap("QuitPopup/Yes");
   assert.ok(game.log.some(({ text }) => text === "quit event: pressed YES Button "));
   await game.untilLeft();
+});
+
+test("the spin button clicks as the others do, the bet buttons and the info slides have their own; the reels' loop runs until the last lands", async (t) => {
+  const game = await start(t);
+  const heard = (play) =>
+    clipsOf(game, async () => {
+      await play();
+      await game.frames(2);
+    });
+  assert.deepEqual(await heard(() => game.tap("BetPlus")), ["bet"]);
+  assert.deepEqual(await heard(() => game.tap("BetMinus")), ["bet"]);
+  assert.deepEqual(await heard(() => game.tap("MaxBet")), ["click"]);
+  await game.tap("BetPlus");
+
+  const turning = await heard(async () => {
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.ok((await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop));
+    await game.until(async () => !(await isTurning(game, 2)), { within: 5 });
+    assert.ok(
+      (await game.playing()).some(({ clip }) => clip === "spin-loop"),
+      "the last reel is still landing",
+    );
+    await game.rest();
+  });
+  assert.deepEqual(turning.slice(0, 2), ["click", "spin-loop"]);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "spin-loop"));
+
+  await game.tap("MenuOpen");
+  await game.untilTappable("Menu/Paytable", { within: 1 });
+  assert.deepEqual(await heard(() => game.tap("Menu/Paytable")), ["open"]);
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.deepEqual(await heard(() => game.tapThrough("PaytablePopup/Next", "PaytablePopup/Previous")), []);
+  assert.deepEqual(await heard(() => game.tap("PaytablePopup/Close")), ["open"]);
+  assert.deepEqual(await heard(() => game.tapThrough("Menu/Settings", "SettingsPopup/Close")), ["click", "click"]);
+});
+
+test("a reel that lands with a pinball in any of its five rows plays the pinball's sound", async (t) => {
+  const game = await start(t);
+  const grid = [
+    [11, 3, 9],
+    [8, 11, 9],
+    [3, 7, 9],
+  ];
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss", { grid });
+    await game.rest();
+  });
+  let reelsWithPinball = 0;
+  for (let reel = 0; reel < 3; reel++) {
+    const rows = [];
+    for (let row = 0; row < 5; row++) rows.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    if (rows.some((sprite) => sprite.endsWith("/11"))) reelsWithPinball++;
+  }
+  assert.ok(reelsWithPinball >= 2);
+  assert.equal(clips.filter((clip) => clip === "scatter").length, reelsWithPinball);
+});
+
+test("a trigger with a win shows its lines together for 1.5 s only, and the pinballs flash once the win has counted", async (t) => {
+  const game = await start(t);
+  // Three yellow sevens on the top row, the pinballs on the middle one.
+  await spin(game, "pinball bonus", {
+    grid: [
+      [3, 3, 3],
+      [0, 0, 0],
+      [8, 7, 9],
+    ],
+  });
+  await game.until(() => lineShown(game, 1), { within: 5 });
+  near(await game.timeUntil(async () => !(await lineShown(game, 1))), 1.5, 0.1);
+  // The count-up takes 2 s and goes half a second after; the line is not shown again meanwhile.
+  const flash = await game.timeUntil(async () => {
+    assert.equal(await lineShown(game, 1), false, "no line alone after a trigger");
+    return lineShown(game, 0);
+  });
+  near(flash, 1, 0.1);
+  assert.equal(await game.visible("SpinWin"), false);
+});
+
+test("the way to the board fades the controls, scrolls in 1 s and takes 1.8 s; the start button pulses to 1.1 in 0.7 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.until(() => lineShown(game, 0), { within: 10 });
+  await game.until(async () => !(await lineShown(game, 0)), { within: 4 });
+  await game.step(0.1);
+  const { alpha } = await game.node("BaseGameUI");
+  assert.ok(alpha > 0.1 && alpha < 0.9, `${alpha}: the controls fading`);
+  near(await game.timeUntil(async () => (await game.node("BaseGameUI")).alpha === 0), 0.3, 0.05);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.step(0.5);
+  const { y } = (await game.node("PinballBoard")).position;
+  assert.ok(y > 100 && y < 1000, `${y}: the board halfway down`);
+  await game.step(0.5 + 0.4 + 0.4);
+  assert.equal(await game.visible("BonusStart"), true);
+  near((await game.node("BonusStart")).alpha, 1, 0.05);
+  await game.step(0.7);
+  near((await game.node("BonusStart/Start")).scale.x, 1.1, 0.02);
+  await game.step(0.7);
+  near((await game.node("BonusStart/Start")).scale.x, 1, 0.02);
+  await game.tap("BonusStart/Start");
+  await game.rest();
+  near((await game.node("BaseGameUI")).alpha, 1, 0.01);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("a special UFO brings its shot back; a target that no UFO carries is logged and its shot still counts", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus on special and unwired targets");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  // Two special prizes, so two badges; the labels are line bets, the total bet has two decimals.
+  assert.equal((await game.nodes("PinballBoard/PlusShot")).length, 2);
+  assert.deepEqual(await game.texts("PinballBoard/Bar"), [
+    "SHOTS",
+    "2",
+    "TOTAL BET",
+    "0.30",
+    "BONUS WIN",
+    "0.00",
+    "SHOOT",
+  ]);
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  await game.tap("Pinball/Shoot");
+  await game.untilTappable("Pinball/Shoot", { within: 10 });
+  assert.equal(await game.text("Shots/Value"), "2");
+  assert.equal(await game.text("BonusWin/Value"), "5.00");
+  await game.tap("Pinball/Shoot");
+  await game.untilTappable("Pinball/Shoot", { within: 10 });
+  assert.ok(game.log.some(({ text }) => text === "[PinballBonus] No UFO wired for isSpecial=False, selectedIndex=40."));
+  assert.equal(await game.text("Shots/Value"), "1");
+  assert.equal(await game.text("BonusWin/Value"), "5.00");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a chute shot to the bottom runs down the marbles above, 0.1 s each; the marbles stay lit, the total is in glyphs, the music is the bonus's", async (t) => {
+  const game = await start(t);
+  // The marble's lamp on the rail lights with it.
+  const marbleLit = async (index) => {
+    const lit = (await game.node(`PinballBoard/Marble${index}/Ball`)).sprite === "marble-lit";
+    assert.equal((await game.node(`PinballBoard/Chute/Rail${index}`)).sprite, lit ? "rail-lit" : "rail-dark");
+    return lit;
+  };
+  await spin(game, "pinball bonus to the chute");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  assert.ok((await game.playing()).some(({ clip }) => clip === "bonus-music"));
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  await game.tap("Pinball/Shoot");
+  const order = [];
+  const litAt = [];
+  while (!(await marbleLit(0))) {
+    for (const index of [4, 3, 2, 1])
+      if ((await marbleLit(index)) && order.at(-1) !== index) order.push(index) && litAt.push(game.time);
+    await game.frames(1);
+  }
+  assert.deepEqual(order, [4, 3, 2, 1]);
+  for (let step = 1; step < litAt.length; step++) near(litAt[step] - litAt[step - 1], 0.1, 0.02);
+  await game.untilTappable("Pinball/Shoot", { within: 10 });
+  await game.tap("Pinball/Shoot");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  assert.ok((await marbleLit(0)) && (await marbleLit(4)), "the collected marbles stay lit");
+  assert.equal((await game.node("BonusStart/Total/Amount")).markup, "<sprite=1><sprite=10><sprite=1><sprite=0>");
+  // Off the screen, the board's controls fade back in 0.4 s, and then its music ends.
+  await game.untilHidden("PinballBoard", { within: 5 });
+  await game.step(0.5);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "bonus-music"));
+  await game.rest();
+});
+
+test("the paytable follows the total bet: 500 of them for the pinball bonus, 2000 line bets for the double sevens", async (t) => {
+  const game = await start(t);
+  const amounts = async () => {
+    const pays = {
+      double: await game.text("Pays/Row0/Amount"),
+      red: await game.text("Pays/Row1/Amount"),
+      bar: await game.text("Pays/Row5/Amount"),
+    };
+    await game.tap("PaytablePopup/Next");
+    return {
+      ...pays,
+      sevens: await game.text("Mixes/Row10/Amount"),
+      bars: await game.text("Mixes/Row11/Amount"),
+      mixed: await game.text("Mixes/Row12/Amount"),
+      pinball: await game.text("PinballBonus/Amount"),
+    };
+  };
+  // Beside the reels too.
+  assert.equal(await game.text("PinballPay/Amount"), "150.00");
+  assert.equal(await game.text("SevenSevenSevenPay/Amount"), "200.00");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  // A total bet of 0.3 is three line bets of 0.1.
+  assert.deepEqual(await amounts(), {
+    double: "200.00",
+    red: "6.00",
+    bar: "0.90",
+    sevens: "2.50",
+    bars: "0.60",
+    mixed: "0.30",
+    pinball: "150.00",
+  });
+  await game.tapThrough("PaytablePopup/Close", "BetPlus", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.deepEqual(await amounts(), {
+    double: "400.00",
+    red: "12.00",
+    bar: "1.80",
+    sevens: "5.00",
+    bars: "1.20",
+    mixed: "0.60",
+    pinball: "300.00",
+  });
+  assert.equal(await game.text("PinballPay/Amount"), "300.00");
+  assert.equal(await game.text("SevenSevenSevenPay/Amount"), "400.00");
+});
+
+test("the machine's chart at the left follows the bet in the digits' pictures, as short as the amount reads back", async (t) => {
+  const game = await start(t);
+  // The digits' sheet holds 0-9, then the point.
+  const readChart = async () => {
+    const shown = {};
+    for (const name of ["Double7", "Red7", "Blue7", "Yellow7", "5Bar", "Bar", "MixedBars", "MixedSevensBars"]) {
+      const { markup } = await game.node(`MachinePays/Machine${name}PayoutText/Amount`);
+      shown[name] = markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,+"[Number(index)]);
+    }
+    return shown;
+  };
+  // Three line bets of 0.1 make a total a hair above 0.3, whose multiples no short text reads back as: two decimals.
+  assert.deepEqual(await readChart(), {
+    Double7: "200.00",
+    Red7: "6.00",
+    Blue7: "4.50",
+    Yellow7: "3.00",
+    "5Bar": "1.80",
+    Bar: "0.90",
+    MixedBars: "0.60",
+    MixedSevensBars: "0.30",
+  });
+  // Three of 0.5 make 1.5 exactly: the amounts as short as they are.
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal((await game.node("MachinePays/MachineRed7PayoutText/Amount")).markup, "<sprite=3><sprite=0>");
+  assert.deepEqual(await readChart(), {
+    Double7: "1000",
+    Red7: "30",
+    Blue7: "22.5",
+    Yellow7: "15",
+    "5Bar": "9",
+    Bar: "4.5",
+    MixedBars: "3",
+    MixedSevensBars: "1.5",
+  });
+});
+
+test("the planets behind the board and its rim fade in over 0.4 s once it is in, and out before it leaves", async (t) => {
+  const game = await start(t);
+  const alphas = async () =>
+    Promise.all(["BonusDecorations", "BonusFrontDecorations"].map(async (name) => (await game.node(name)).alpha));
+  await spin(game, "pinball bonus of no shots");
+  await game.until(
+    async () => (await game.node("PinballBoard")).active !== false && (await game.visible("PinballBoard")),
+    {
+      within: 15,
+    },
+  );
+  assert.deepEqual(await alphas(), [0, 0], "dark while the board scrolls in");
+  // The scroll ends 1.4 s after the controls begin to fade; the decorations take 0.4 s more.
+  await game.until(async () => (await game.node("PinballBoard")).position.y === 0, { within: 3 });
+  await game.step(0.2);
+  for (const alpha of await alphas()) assert.ok(alpha > 0.2 && alpha < 0.8, `${alpha}: fading in`);
+  await game.step(0.25);
+  assert.deepEqual(await alphas(), [1, 1]);
+  await game.untilTappable("BonusStart/Start", { within: 5 });
+  await game.tap("BonusStart/Start");
+  // No shot: the total shows, and before the board moves away the decorations go.
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  await game.until(async () => (await alphas())[0] < 1, { within: 5 });
+  assert.equal((await game.node("PinballBoard")).position.y, 0, "the board waits for the fade");
+  near(await game.timeUntil(async () => (await alphas())[0] === 0), 0.4, 0.07);
+  await game.rest();
+});
+
+test("a stop pressed before the answer lands the reels a frame apart, and a trigger still holds the last 1.5 s", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 1000, times: 2 });
+  await spin(game, "loss");
+  await game.step(0.4);
+  await game.tap("Stop");
+  // The answer comes 1 s after the request, which leaves once the reels have all started.
+  near(await timeToStop(game, 0), 0.2 + 1 - 0.4 + 1 / 60 + 0.17, 0.1);
+  near(await timeToStop(game, 2), 2 / 60, 0.01);
+  await game.rest();
+
+  await spin(game, "pinball bonus");
+  await game.step(0.4);
+  await game.tap("Stop");
+  await timeToStop(game, 1);
+  near(await timeToStop(game, 2), 1.5, 0.05);
+  await game.untilVisible("BonusStart", { within: 10 });
+  await game.tap("BonusStart/Start");
+  await game.rest();
 });
