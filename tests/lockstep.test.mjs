@@ -152,3 +152,24 @@ for (const clientCount of [1, 2]) {
     for (const stride of [1, 7]) assert.deepEqual(await eventfulGame(t, clientCount, stride), first);
   });
 }
+
+test("a suspension is one long frame: the server lives through it, real time counts all of it, game time a step", async (t) => {
+  const server = await startServer(t);
+  const client = await startProbe(t, server);
+  const fired = [];
+  server.clock.after(60_000, () => fired.push(server.clock.now()));
+  const { gameTime } = await client.send("net.run", { frames: 0 });
+  const [time, serverTime] = [client.time, server.clock.now()];
+  server.fault("* /count", { delay: 500, times: 1 });
+  await client.request("held", "/count");
+  await client.suspend(120);
+  assert.deepEqual(client.seen(), ["7200 held 200 1"], "what the server answered meanwhile arrives on waking");
+  assert.ok(Math.abs(client.time - time - 120) < 1e-6, `real time moved by ${client.time - time} s`);
+  assert.equal(server.clock.now() - serverTime, 120_000);
+  assert.deepEqual(fired, [serverTime + 60_000]);
+  const { gameTime: woken } = await client.send("net.run", { frames: 0 });
+  assert.ok(Math.abs(woken - gameTime - 1 / 3) < 1e-6, `game time moved by ${woken - gameTime} s`);
+  await client.request("after", "/count");
+  await client.frames(1);
+  assert.deepEqual(client.seen(), ["1 after 200 2"], "the lockstep goes on as before");
+});

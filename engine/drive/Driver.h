@@ -31,6 +31,10 @@ public:
     /// Returns when the input ends or the program quits.
     void Serve();
 
+    /// How long each frame of a stepping request lasts in real time: its `seconds`, a sixtieth by default. A longer one
+    /// is a process that was stopped and woke up; the game clock counts it only up to `Clock::LongestStep()`.
+    static double FrameSeconds(const Json& request);
+
     /// One frame on the stepped clock, measured when the statistics are on.
     static void StepFrame(double seconds);
 

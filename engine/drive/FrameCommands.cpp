@@ -1,5 +1,6 @@
 // The commands that move the clock and measure the frames.
 
+#include "engine/base/Clock.h"
 #include "engine/base/Workers.h"
 #include "engine/drive/DriveCommand.h"
 #include "engine/drive/Driver.h"
@@ -41,9 +42,10 @@ double ResidentMegabytes() {
 
 const DriveCommand step("step", [](const Json& request) {
     const int wanted = request["frames"].AsInt(1);
+    const double seconds = Driver::FrameSeconds(request);
     int frames = 0;
-    for (; frames < wanted && !Application::IsQuitting(); ++frames) Driver::StepFrame(1.0 / 60);
-    return Json{{"frames", frames}, {"quit", Application::IsQuitting()}};
+    for (; frames < wanted && !Application::IsQuitting(); ++frames) Driver::StepFrame(seconds);
+    return Json{{"frames", frames}, {"quit", Application::IsQuitting()}, {"gameTime", Clock::Time()}};
 });
 
 /// Starts a measurement afresh, which also builds each frame's batches, or ends it.
@@ -108,6 +110,12 @@ const DriveCommand brightness("brightness", [](const Json&) {
 });
 
 } // namespace
+
+double Driver::FrameSeconds(const Json& request) {
+    const double seconds = request["seconds"].AsDouble(1.0 / 60);
+    if (!(seconds > 0)) throw std::invalid_argument("a frame lasts some time");
+    return seconds;
+}
 
 void Driver::StepFrame(double seconds) {
     Workers::WaitUntilIdle();

@@ -1,5 +1,6 @@
 // The client's half of the lockstep with a server; tests/support/lockstep.mjs gives these commands.
 
+#include "engine/base/Clock.h"
 #include "engine/drive/DriveCommand.h"
 #include "engine/drive/Driver.h"
 #include "engine/net/Lockstep.h"
@@ -11,10 +12,14 @@ namespace {
 /// Like "step", but it stops as soon as there is something to send, which may be before the first frame.
 Json Run(const Json& request) {
     const int wanted = request["frames"].AsInt(1);
+    const double seconds = Driver::FrameSeconds(request);
     int frames = 0;
     for (; frames < wanted && Lockstep::Queued() == 0 && !Application::IsQuitting(); ++frames)
-        Driver::StepFrame(1.0 / 60);
-    return {{"frames", frames}, {"queued", Lockstep::Queued()}, {"quit", Application::IsQuitting()}};
+        Driver::StepFrame(seconds);
+    return {{"frames", frames},
+            {"queued", Lockstep::Queued()},
+            {"quit", Application::IsQuitting()},
+            {"gameTime", Clock::Time()}};
 }
 
 Json Poll(const Json& request) {

@@ -77,6 +77,8 @@ struct WinPresenterOptions {
 struct BufferReelOptions {
     int reelCount = 5;
     int rowCount = 3;
+    /// Rows that the window shows, the middle ones of `rowCount`; only they take taps. 0 shows them all.
+    int shownRows = 0;
     /// From one row of a strip to the next.
     float symbolHeight = 245;
     float columnWidth = 262;
@@ -105,12 +107,21 @@ struct BufferReelOptions {
     /// Otherwise a stop ends a fixed time after the last reel began to land, however the reels fare.
     bool countsLandings = true;
 
+    /// The picture of a held reel's glow; empty builds none.
+    std::string glowSprite = "fx/glow";
+    /// The cue of turning reels, stopped once they stand; without `startsSpinCue` another part starts it.
+    std::string spinCue = "spin-loop";
+    bool startsSpinCue = true;
+
     BufferSymbolTable symbols = {};
     /// The sequence "NAME/ID" plays on a winning cell where the bundle has one.
     std::string winSequences = "win";
     WinPresenterOptions wins = {};
+    /// Otherwise the game shows the wins with a view of its own, and no `WinPresenter` is built.
+    bool presentsWins = true;
 
-    Vec2 WindowSize() const { return {columnWidth * float(reelCount), symbolHeight * float(rowCount)}; }
+    int ShownRows() const { return shownRows > 0 ? shownRows : rowCount; }
+    Vec2 WindowSize() const { return {columnWidth * float(reelCount), symbolHeight * float(ShownRows())}; }
 };
 
 } // namespace Kit

@@ -17,7 +17,7 @@ BufferReels::BufferReels(Node& area, GameAudio& audio, const BufferReelOptions& 
     setup.rowCount = options.rowCount;
     currentDisplayMatrix.assign(options.reelCount, std::vector<int>(options.rowCount));
     for (int column = 0; column < options.reelCount; ++column) BuildReel(column);
-    wins = area.Add<WinPresenter>(area, *this, audio, options.wins);
+    if (options.presentsWins) wins = area.Add<WinPresenter>(area, *this, audio, options.wins);
 }
 
 void BufferReels::Awake() {
@@ -35,13 +35,16 @@ void BufferReels::BuildReel(int column) {
     Reel reel;
     Node& slot = window->AddChild(fmt::format("Reel{}", column), {.at = {PositionOf(column, 0).x, 0}});
     // Shown from the landing of the reel before an anticipated one to its own.
-    reel.glow = Picture(slot, "Anticipation",
-                        {.size = {options.columnWidth * 1.5f, options.symbolHeight * float(options.rowCount) * 1.1f},
-                         .sprite = "fx/glow",
-                         .color = Assets::GetColor("accent").WithAlpha(0.8f),
-                         .fit = Fit::Stretch})
-                    .GetNode();
-    reel.glow->SetActive(false);
+    if (!options.glowSprite.empty()) {
+        reel.glow =
+            Picture(slot, "Anticipation",
+                    {.size = {options.columnWidth * 1.5f, options.symbolHeight * float(options.rowCount) * 1.1f},
+                     .sprite = options.glowSprite,
+                     .color = Assets::GetColor("accent").WithAlpha(0.8f),
+                     .fit = Fit::Stretch})
+                .GetNode();
+        reel.glow->SetActive(false);
+    }
     reel.strip = slot.AddChild("Strip");
     for (int row = 0; row < options.rowCount; ++row)
         reel.display.emplace_back(Picture(*reel.strip, fmt::format("Row{}", row), {.at = {0, PositionOf(0, row).y}}));
@@ -49,7 +52,8 @@ void BufferReels::BuildReel(int column) {
         const float y = PositionOf(0, -1 - index).y;
         reel.buffer.emplace_back(Picture(*reel.strip, fmt::format("Buffer{}", index), {.at = {0, y}}));
     }
-    for (int row = 0; row < options.rowCount; ++row) {
+    const int firstShown = (options.rowCount - options.ShownRows()) / 2;
+    for (int row = firstShown; row < firstShown + options.ShownRows(); ++row) {
         Node& target = reel.display[row]->GetNode();
         target.Add<PointerEvents>().onClick.Add(this, [this, column, row, cell = Ref(target)] {
             if (symbolTapsBlocked) return;
@@ -134,8 +138,10 @@ void BufferReels::SetInitialMatrix(const Matrix& matrix) {
 }
 
 void BufferReels::RestoreBoard(const Matrix& matrix) {
-    wins->ForgetHiddenCells();
-    wins->ClearWinPresentation();
+    if (wins) {
+        wins->ForgetHiddenCells();
+        wins->ClearWinPresentation();
+    }
     SetInitialMatrix(matrix);
 }
 
@@ -147,11 +153,11 @@ void BufferReels::KillAllTweens() {
 void BufferReels::StartSpin(bool together) {
     if (isSpinning) return;
     isSpinning = true;
-    wins->ForgetHiddenCells();
+    if (wins) wins->ForgetHiddenCells();
     KillAllTweens();
-    for (Reel& reel : reels) reel.glow->SetActive(false);
+    SetGlows(false);
     OnSpinStart();
-    audio->Play("spin-loop");
+    if (options.startsSpinCue) audio->Play(options.spinCue);
     for (int column = 0; column < options.reelCount; ++column) {
         const std::vector<int>& ids = FillerIds(column);
         for (const Ref<Image>& image : reels[column].buffer)
@@ -164,9 +170,9 @@ Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds,
     if (isSpinning || column < 0 || column >= options.reelCount || int(ids.size()) != options.rowCount) co_return;
     isSpinning = true;
     respinStopRequested = false;
-    wins->ClearWinPresentation();
+    if (wins) wins->ClearWinPresentation();
     anticipatedReels.clear();
-    audio->Play("spin-loop");
+    if (options.startsSpinCue) audio->Play(options.spinCue);
     const std::vector<int>& fillers = FillerIds(column);
     for (const Ref<Image>& image : reels[column].buffer)
         ApplySymbol(*image, fillers.empty() ? 0 : fillers[Random::Range(0, int(fillers.size()))]);
@@ -176,7 +182,7 @@ Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds,
     currentDisplayMatrix[column] = std::move(ids);
     co_await StopSingleReel(column, 0, respinStopRequested ? Landing::Quick : landing);
     isSpinning = false;
-    audio->Stop("spin-loop");
+    audio->Stop(options.spinCue);
 }
 
 void BufferReels::StartCycle(int column, float delay) {
@@ -258,7 +264,7 @@ Routine BufferReels::StopSpinSequence(Landing landing) {
                          options.reelCount);
     }
     isSpinning = false;
-    audio->Stop("spin-loop");
+    audio->Stop(options.spinCue);
     audio->Stop("anticipation");
 }
 
@@ -278,7 +284,7 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
             Tweens::MoveY(*reel.strip, 0, options.stopDuration).SetEase(options.stopEase, options.stopEaseOvershoot);
     }
     co_await reel.motion;
-    if (anticipatedReels.erase(column)) reels[column].glow->SetActive(false);
+    if (anticipatedReels.erase(column) && reels[column].glow) reels[column].glow->SetActive(false);
     if (!options.anticipatesAsLandingBegins) AnticipateAfter(column);
     if (anticipatedReels.empty()) audio->Stop("anticipation");
     OnReelLanded(column);
@@ -287,7 +293,7 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
 
 void BufferReels::AnticipateAfter(int column) {
     if (!anticipatedReels.contains(column + 1)) return;
-    reels[column + 1].glow->SetActive(true);
+    if (reels[column + 1].glow) reels[column + 1].glow->SetActive(true);
     PlayAnticipation();
 }
 
@@ -298,6 +304,11 @@ void BufferReels::PlayAnticipation() {
 void BufferReels::OnReelStopping(int column) {
     audio->Play("reel-stop");
     if (IsTriggerOn(column)) audio->Play("trigger-land");
+}
+
+void BufferReels::SetGlows(bool on) {
+    for (Reel& reel : reels)
+        if (reel.glow) reel.glow->SetActive(on);
 }
 
 Routine BufferReels::ShowWins(std::vector<WinLine> lines, WinShow show) {

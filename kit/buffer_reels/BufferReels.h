@@ -16,7 +16,11 @@ class WinPresenter;
 ///     BufferReels& reels = BufferReels::Build(*client.board, *client.audio, options);
 ///     MyReels& reels = BufferReels::Build<MyReels>(*client.board, *client.audio, options);
 ///
-/// It takes "symbol/ID" and "fx/glow", and plays "spin-loop", "reel-stop", "anticipation" and "trigger-land".
+/// It takes "symbol/ID" and "fx/glow", and plays "spin-loop", "reel-stop", "anticipation" and "trigger-land". A game
+/// that shows its wins itself keeps the reels on a component of its own view (`presentsWins` off):
+///
+///     Node& area = board.AddChild("Reels", {.size = options.WindowSize()});
+///     BufferReels& reels = area.Add<BufferReels>(area, audio, options);
 class BufferReels : public ReelView {
 public:
     template <class Reels = BufferReels>
@@ -33,6 +37,7 @@ public:
     /// Every reel of the next spins starts at once.
     bool startsTogether = false;
     Routine Land(Matrix matrix, Landing landing) override;
+    /// Only with `presentsWins`.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// Clears the presentation and every hidden cell, and shows the matrix at rest.
     void RestoreBoard(const Matrix& matrix);
@@ -51,15 +56,18 @@ public:
     /// Selects the free games' fillers.
     bool useFreeGamesFiller = false;
 
+    /// Only with `presentsWins`.
     WinPresenter& Wins() const { return *wins; }
     int ReelCount() const { return options.reelCount; }
     int RowCount() const { return options.rowCount; }
     /// From the centre of the window to that of a cell.
     Vec2 PositionOf(int column, int row) const;
     Image& DisplayImage(int column, int row) const { return *reels.at(column).display.at(row); }
+    /// What a reel slides; at rest at 0.
+    Node& StripOf(int column) const { return *reels.at(column).strip; }
     Sprite GetSymbolSprite(int id) const;
-    /// Puts the symbol's picture at its size on the image.
-    void ApplySymbol(Image& image, int id) const;
+    /// Puts the symbol's picture at its size on the image, on the strips and the wins alike.
+    virtual void ApplySymbol(Image& image, int id) const;
     /// A winning cell's copy as the wins draw it, and the frames that it plays: by default the symbol and its
     /// "win/ID" sequence.
     virtual void WriteWinCell(int /*column*/, int /*row*/, Image& image, int id) const { ApplySymbol(image, id); }
@@ -108,6 +116,7 @@ private:
     /// Turns the next reel's glow and the cue on when that reel is held.
     void AnticipateAfter(int column);
     void KillAllTweens();
+    void SetGlows(bool on);
     bool IsWhole(const Matrix& matrix) const;
     bool IsTriggerOn(int column) const;
 

@@ -5,7 +5,7 @@
 namespace Kit {
 
 void BackgroundWatch::SetFocus(bool focus) {
-    if (focus == hasFocus || options.source == FocusSource::None) return;
+    if (focus == hasFocus) return;
     hasFocus = focus;
     const bool missedByCheck = check && IsOverdue();
     Stop();

@@ -31,7 +31,6 @@ enum class FocusSource {
     Application,
     /// Only calls of `HandleFocusChange`.
     HostMessage,
-    None,
     /// The window's reports go to `Session::onApplicationFocus`, and the game hands them back through
     /// `HandleFocusChange` once it has acted on them.
     ApplicationViaGame,

@@ -38,6 +38,12 @@ struct Hud {
     /// Only with a start text: the mark of the chosen rounds, by their number, and the button that starts them.
     std::map<int, Twin<Node>> autoPlaySelectedIndicators;
     Twin<Button> autoPlayStartButton;
+
+    /// A press on the open autoplay panel, or on the bet and speed buttons beside it, leaves the panel open.
+    bool SparesAutoPlayPanel(const Node* hit) const {
+        return autoPlayPanel.Contains(hit) || betPlusButton.Contains(hit) || betMinusButton.Contains(hit) ||
+               normalSpeedButton.Contains(hit) || turboSpeedButton.Contains(hit) || quickSpeedButton.Contains(hit);
+    }
 };
 
 Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options);

@@ -6,23 +6,9 @@ namespace Kit::Slot {
 namespace {
 
 constexpr float autoPlayHiddenY = -600;
-
-bool IsWithin(const Node* hit, const Node& area) {
-    for (; hit; hit = hit->Parent())
-        if (hit == &area) return true;
-    return false;
-}
-
-template <class T> bool IsWithin(const Node* hit, const Twin<T>& twin) {
-    for (const Ref<T>& copy : twin) {
-        const Node* node = nullptr;
-        if constexpr (std::same_as<T, Node>) node = copy.Get();
-        else node = copy ? &copy->GetNode() : nullptr;
-        if (node && IsWithin(hit, *node)) return true;
-    }
-    return false;
-}
 constexpr float soundPanelScale = 1.4f;
+
+bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(area); }
 
 } // namespace
 
@@ -64,15 +50,12 @@ void Panels::OnPressElsewhere(const Node* hit) {
     const auto isOpen = [](const Twin<Node>& panels) {
         return std::ranges::any_of(panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
     };
-    const bool spares = IsWithin(hit, hud.autoPlayPanel) || IsWithin(hit, hud.betPlusButton) ||
-                        IsWithin(hit, hud.betMinusButton) || IsWithin(hit, hud.normalSpeedButton) ||
-                        IsWithin(hit, hud.turboSpeedButton) || IsWithin(hit, hud.quickSpeedButton);
-    if (isOpen(hud.autoPlayPanel) && !spares) CloseAutoPlayPanel();
+    if (isOpen(hud.autoPlayPanel) && !hud.SparesAutoPlayPanel(hit)) CloseAutoPlayPanel();
     // The menu's own background closes it by itself, and what opens from it leaves it open.
     const bool opensFromMenu =
         (soundPanel && IsWithin(hit, *soundPanel)) || IsWithin(hit, *rules.panel) || IsWithin(hit, *guide.panel);
-    const bool sparesMenu = IsWithin(hit, hud.settingsPanel) || IsWithin(hit, hud.settingsOpenButton) ||
-                            IsWithin(hit, hud.settingsCloseButton) || IsWithin(hit, hud.settingsBgCloseButton) ||
+    const bool sparesMenu = hud.settingsPanel.Contains(hit) || hud.settingsOpenButton.Contains(hit) ||
+                            hud.settingsCloseButton.Contains(hit) || hud.settingsBgCloseButton.Contains(hit) ||
                             opensFromMenu;
     const bool menuOpen = std::ranges::any_of(
         hud.settingsCloseButton, [](const Ref<Button>& button) { return button && button->GetNode().IsActive(); });

@@ -18,6 +18,20 @@ export const loggedResult = (game) =>
 /** With 100 in the purse; the first bet of every game is 1. */
 export const open = (t, code, options) => launch(t, code, { before: (server) => (server.balance = 100), ...options });
 
+/**
+ * For a session whose minute out of focus runs on the game clock: the host's word of lost focus, 30 s of running game
+ * time, a suspension of 120 s and 29 s more leave the link open; 1.5 s later the disconnection popup shows.
+ */
+export async function outOfFocusAcrossSuspension(game) {
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(30);
+  await game.suspend(120);
+  await game.step(29);
+  assert.equal(await game.visible("DisconnectPopup"), false, "only 59 s and a frame of running game time");
+  await game.step(1.5);
+  assert.ok(await game.visible("DisconnectPopup"));
+}
+
 export async function spin(game, outcome, rig) {
   game.server.force(outcome, rig);
   await game.tap("Spin");

@@ -29,6 +29,14 @@ public:
     void OnClick(const Owner& owner, const std::function<void()>& listener) const {
         for (const Ref<T>& copy : copies) copy->onClick.Add(owner, listener);
     }
+    /// Whether the node is one of the copies or lies inside one; never for none.
+    bool Contains(const Node* node) const {
+        if (!node) return false;
+        return std::ranges::any_of(copies, [node](const Ref<T>& copy) {
+            if constexpr (std::same_as<T, Node>) return copy && node->IsInside(*copy);
+            else return copy && node->IsInside(copy->GetNode());
+        });
+    }
 
 private:
     std::vector<Ref<T>> copies;

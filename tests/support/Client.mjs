@@ -106,6 +106,17 @@ export class Client {
   /** Runs frames. With a server, the lockstep takes this over. */
   runFrames = (frames) => this.send("step", { frames });
 
+  /** Runs one frame that lasts that many seconds. With a server, the lockstep takes this over. */
+  runSuspension = (seconds) => this.send("step", { frames: 1, seconds });
+
+  /**
+   * The process is stopped for that long and wakes up to one frame as long, as after the machine slept: real time
+   * moves by all of it, game time only by the engine's longest step. The server lives through it.
+   */
+  async suspend(seconds) {
+    if (!this.hasQuit) await this.runSuspension(seconds);
+  }
+
   async frames(count = 1) {
     if (!this.hasQuit) await this.runFrames(count);
   }

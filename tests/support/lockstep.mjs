@@ -47,6 +47,7 @@ export class Lockstep {
   /** From now on the client's frames are everybody's frames. It takes part until it quits or is closed. */
   join(client) {
     client.runFrames = (frames) => (client.isRunning ? this.step(frames) : client.send("step"));
+    client.runSuspension = (seconds) => (client.isRunning ? this.suspend(seconds) : client.send("step"));
     client.settle = () => this.settle();
     this.#reports.set(client, { queued: 0, exchanges: [] });
   }
@@ -63,6 +64,29 @@ export class Lockstep {
       // A lone client says so itself when a command has left it something to send.
       if (this.#clients.length !== 1 || (await this.#inFlight())) await this.#settle();
       while (this.frame < end) await this.#stride(end - this.frame);
+    });
+  }
+
+  /**
+   * The machine sleeps for that long: the servers live through it, timer by timer, while the clients hear nothing, and
+   * then every client wakes to one frame that long.
+   */
+  suspend(seconds) {
+    return this.#inTurn(async () => {
+      await this.#settle();
+      const ms = Math.round(seconds * 1000);
+      for (const { clock } of this.#servers) {
+        const end = clock.now() + ms;
+        // Each timer that falls due meanwhile has had its full effect before the next.
+        while (clock.nextDue() <= end) {
+          clock.advance(Math.max(0, clock.nextDue() - clock.now()));
+          await this.#settle();
+        }
+        clock.advance(end - clock.now());
+      }
+      const runs = await Promise.all(this.#clients.map((client) => client.send("net.run", { frames: 1, seconds })));
+      this.frame += 1;
+      if (runs.some(({ queued, quit }) => queued > 0 || quit)) await this.#settle();
     });
   }
 

@@ -15,9 +15,48 @@ std::array<int, 3> WayRows(int index) { return {index / 9 % 3, index / 3 % 3, in
 
 } // namespace
 
+BufferReelOptions StripOptions() {
+    return {.reelCount = 3,
+            .rowCount = 5,
+            .shownRows = 3,
+            .symbolHeight = 275,
+            .columnWidth = 376,
+            .anticipatesAsLandingBegins = true,
+            // A stop ends when the last reel should have settled.
+            .countsLandings = false,
+            .glowSprite = "",
+            // The spin button starts it.
+            .spinCue = "spin-start",
+            .startsSpinCue = false,
+            .symbols = {.symbolCount = symbolPictures, .normalSymbolSize = {335, 275}},
+            .presentsWins = false};
+}
+
+void SlotStrips::ApplySymbol(Image& image, int id) const { view.ApplySymbol(image, id); }
+
+const std::vector<int>& SlotStrips::FillerIds(int) {
+    // Every picture but the blank.
+    static const std::vector<int> ids = [] {
+        std::vector<int> all(symbolPictures - 1);
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }();
+    return ids;
+}
+
+std::set<int> SlotStrips::ComputeAnticipatedReels(const Matrix& result) const {
+    const int reel = view.ComputeAnticipationReel(result);
+    return reel < 0 ? std::set<int>{} : std::set<int>{reel};
+}
+
+void SlotStrips::OnReelStopping(int column) { view.OnReelStopping(column); }
+
+void SlotStrips::OnReelLanded(int column) { view.OnReelLanded(column); }
+
 SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
-    const float width = 3 * (options.reelWidth + options.reelGap) - options.reelGap;
-    Node& area = board.AddChild("Reels", {.size = {width, 3 * options.symbolHeight}});
+    const float gap = options.strips.columnWidth - options.reelWidth;
+    const float width = 3 * options.strips.columnWidth - gap;
+    Node& area = board.AddChild("Reels", {.size = {width, 3 * options.strips.symbolHeight}});
     return area.Add<SlotView>(area, audio, card, options);
 }
 
@@ -32,10 +71,23 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                     .runStartDelay = chosen.winLineBoxToAnimationDelay},
                    infoCard, symbolPictures),
       options(chosen), audio(sounds) {
-    for (int column = 0; column < 3; ++column) BuildReel(area, column);
+    const float reelHeight = 3 * options.strips.symbolHeight;
+    for (int column = 0; column < 3; ++column)
+        Panel(area, fmt::format("Face{}", column),
+              {.at = {CellCentre(column, 1).x, 0},
+               .size = {options.reelWidth, reelHeight},
+               .fill = Gradient::Vertical(Rgb(0x2a0f3d), Rgb(0x14081f))});
+    strips = area.Add<SlotStrips>(area, sounds, options.strips, *this);
+    for (int column = 0; column < 3; ++column) {
+        std::vector<Ref<ImageAnimation>>& frames = stripFrames.emplace_back();
+        for (int row = 0; row < options.strips.rowCount; ++row)
+            frames.emplace_back(strips->DisplayImage(column, row).GetNode().Add<ImageAnimation>());
+    }
+    strips->onSymbolTapped.Add(
+        this, [this](const SymbolTap& tap) { OnSymbolClicked(tap.column, tap.row - ActiveRowStart()); });
     // Hidden until a landing teases their reel.
     BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
-                     {options.reelWidth + 40, 3 * options.symbolHeight + 40});
+                     {options.reelWidth + 40, reelHeight + 40});
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
     winAnimationLayer = Group(area, "WinLayer");
@@ -43,7 +95,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
         std::vector<Cell>& cells = overlay.emplace_back();
         for (int row = 0; row < 3; ++row) {
             Image& image = Picture(*winAnimationLayer, fmt::format("Win{}_{}", column, row),
-                                   {.at = CellCentre(column, row), .size = options.normalSymbolSize});
+                                   {.at = CellCentre(column, row), .size = options.strips.symbols.normalSymbolSize});
             cells.push_back({image, image.GetNode().Add<ImageAnimation>()});
         }
     }
@@ -51,29 +103,6 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
     phase1TotalWinText = Text(area, "Phase1Total", {.size = {900, 170}, .text = "", .fontSize = 140});
     SpriteDigits(*phase1TotalWinText, "digits");
     currentDisplayMatrix = Matrix(3, std::vector<int>(5, 0));
-}
-
-void SlotView::BuildReel(Node& area, int column) {
-    Node& window = Panel(area, fmt::format("Reel{}", column),
-                         {.at = {CellCentre(column, 1).x, 0},
-                          .size = {options.reelWidth, 3 * options.symbolHeight},
-                          .fill = Gradient::Vertical(Rgb(0x2a0f3d), Rgb(0x14081f)),
-                          .clips = true});
-    Reel& reel = reels.emplace_back();
-    reel.strip = window.AddChild("Strip");
-    for (int index = 0; index < fillerCount; ++index)
-        reel.fillers.emplace_back(
-            Picture(*reel.strip, fmt::format("Filler{}", index),
-                    {.at = {0, float(3 + index) * options.symbolHeight}, .size = options.normalSymbolSize}));
-    for (int row = 0; row < 5; ++row) {
-        Image& image = Picture(*reel.strip, fmt::format("Cell{}", row),
-                               {.at = {0, float(2 - row) * options.symbolHeight}, .size = options.normalSymbolSize});
-        reel.block.push_back({image, image.GetNode().Add<ImageAnimation>()});
-        const int visible = row - 1;
-        if (visible >= 0 && visible < 3)
-            image.GetNode().Add<PointerEvents>().onClick.Add(
-                this, [this, column, visible] { OnSymbolClicked(column, visible); });
-    }
 }
 
 void SlotView::BuildWays(Node& area) {
@@ -95,7 +124,7 @@ void SlotView::BuildWays(Node& area) {
         }
         // On a plate of its own, as it may lie over the drawing.
         Node& plate = Panel(line, "Plate",
-                            {.at = CellCentre(1, rows[1]) + Vec2(0, -options.symbolHeight * 0.36f),
+                            {.at = CellCentre(1, rows[1]) + Vec2(0, -options.strips.symbolHeight * 0.36f),
                              .size = {220, 70},
                              .fill = Color::Black.WithAlpha(0.75f),
                              .radius = 35,
@@ -109,44 +138,41 @@ void SlotView::BuildWays(Node& area) {
 
 void SlotView::Start() { KillWinTweens(); }
 
-void SlotView::OnDestroy() {
-    for (Reel& reel : reels) reel.motion.Kill();
-    KillWinTweens();
-}
+void SlotView::OnDestroy() { KillWinTweens(); }
 
 int SlotView::ActiveRowStart() const { return (Config().totalResponseRowCount - Config().rowCount) / 2; }
 
+bool SlotView::FitsStrips(const Matrix& matrix, bool logs) const {
+    if (int(matrix.size()) != strips->ReelCount()) {
+        if (logs)
+            Log::Error("SetReelSymbols: Invalid column index {}, max is {}", int(matrix.size()) - 1,
+                       strips->ReelCount() - 1);
+        return false;
+    }
+    for (const std::vector<int>& column : matrix)
+        if (int(column.size()) != Config().totalResponseRowCount || int(column.size()) != strips->RowCount()) {
+            if (logs)
+                Log::Error("SetReelSymbols: Invalid visibleSymbolIds count {}, expected {}", column.size(),
+                           Config().totalResponseRowCount);
+            return false;
+        }
+    return true;
+}
+
 Vec2 SlotView::CellCentre(int column, int row) const {
-    return {float(column - 1) * (options.reelWidth + options.reelGap), float(1 - row) * options.symbolHeight};
+    return {float(column - 1) * options.strips.columnWidth, float(1 - row) * options.strips.symbolHeight};
 }
 
 void SlotView::ApplySymbol(Image& image, int id) const {
     image.SetSprite(SymbolSprite(id));
-    image.GetNode().SetSize(id == BonusId() ? options.bonusSymbolSize : options.normalSymbolSize);
+    image.GetNode().SetSize(id == BonusId() ? options.bonusSymbolSize : options.strips.symbols.normalSymbolSize);
     image.SetAlpha(id == BlankId() ? 0 : 1);
 }
 
-void SlotView::SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial) {
-    if (column < 0 || column >= int(reels.size()))
-        return Log::Error("SetReelSymbols: Invalid column index {}, max is {}", column, int(reels.size()) - 1);
-    if (int(ids.size()) != Config().totalResponseRowCount)
-        return Log::Error("SetReelSymbols: Invalid visibleSymbolIds count {}, expected {}", ids.size(),
-                          Config().totalResponseRowCount);
-    Reel& reel = reels[column];
-    for (std::size_t row = 0; row < reel.block.size() && row < ids.size(); ++row)
-        ApplySymbol(*reel.block[row].image, ids[row]);
-    for (const Ref<Image>& filler : reel.fillers) ApplySymbol(*filler, Random::Range(0, 7));
-    if (isInitial) reel.strip->SetY(0);
-}
-
 void SlotView::SetInitialMatrix(const Matrix& matrix) {
-    if (int(matrix.size()) != int(reels.size())) return;
-    if (std::ranges::any_of(matrix, [this](const std::vector<int>& column) {
-            return int(column.size()) != Config().totalResponseRowCount;
-        }))
-        return;
+    if (!FitsStrips(matrix)) return;
     currentDisplayMatrix = matrix;
-    for (int column = 0; column < int(matrix.size()); ++column) SetReelSymbols(column, matrix[column], true);
+    strips->SetInitialMatrix(matrix);
 }
 
 // Turning
@@ -155,46 +181,23 @@ void SlotView::StartSpin() {
     if (isSpinning) return;
     card->HideCard();
     isSpinning = true;
-    for (Reel& reel : reels) reel.motion.Kill();
     KillWinTweens();
     for (int column = 1; column < setup.reelCount; ++column) TeaseFrame(column).SetActive(false);
-    anticipationReelIndex = -1;
-    for (int column = 0; column < int(reels.size()); ++column) {
-        Reel& reel = reels[column];
-        for (const Ref<Image>& filler : reel.fillers) ApplySymbol(*filler, Random::Range(0, 7));
-        const float lift = options.anticipationUpDuration;
-        Tween windUp = Tweens::Sequence(this);
-        if (column > 0) windUp = windUp.AppendInterval(float(column) * options.reelStartStagger);
-        reel.motion =
-            windUp.Append(Tweens::MoveY(*reel.strip, options.anticipationUpDistance, lift).SetEase(Ease::OutQuad))
-                .Append(Tweens::MoveY(*reel.strip, 0, lift / 2).SetEase(Ease::InQuad))
-                .OnComplete([this, column] {
-                    if (isSpinning) StartContinuousLoop(column);
-                });
-    }
+    strips->StartSpin();
 }
 
-void SlotView::StartContinuousLoop(int column) {
-    Reel& reel = reels.at(column);
-    const float travel = options.symbolHeight * float(options.bufferRowsAbove);
-    reel.strip->SetY(0);
-    reel.motion = Tweens::MoveY(*reel.strip, -travel, travel / options.spinSpeed)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(-1, Loop::Restart);
-}
-
-int SlotView::ComputeAnticipationReel() const {
-    if (currentDisplayMatrix.size() < 2) return -1;
+int SlotView::ComputeAnticipationReel(const Matrix& result) const {
+    if (result.size() < 2) return -1;
     const int start = ActiveRowStart();
     const auto bonuses = [&](int column) {
-        const std::vector<int>& ids = currentDisplayMatrix[column];
+        const std::vector<int>& ids = result[column];
         int count = 0;
         for (int row = 0; row < Config().rowCount && start + row < int(ids.size()); ++row)
             count += ids[start + row] == BonusId() ? 1 : 0;
         return BonusId() < 0 ? 0 : count;
     };
     const int first = bonuses(0), second = bonuses(1);
-    const int count = int(currentDisplayMatrix.size());
+    const int count = int(result.size());
     if (first >= 2 && second >= 1) return 1;
     if (first >= 2) return count >= 3 ? 2 : -1;
     if (first + second >= 2 && count >= 3) return 2;
@@ -202,45 +205,22 @@ int SlotView::ComputeAnticipationReel() const {
 }
 
 Routine SlotView::Land(Matrix matrix, Landing landing) {
-    currentDisplayMatrix = std::move(matrix);
+    // A result that does not fit lands the reels on what they showed.
+    if (!FitsStrips(matrix, true)) matrix = strips->DisplayMatrix();
+    currentDisplayMatrix = matrix;
     const bool quick = landing == Landing::Quick;
     if (!isSpinning) {
-        for (int column = 0; column < std::min(int(currentDisplayMatrix.size()), int(reels.size())); ++column) {
-            SetReelSymbols(column, currentDisplayMatrix[column], false);
-            if (quick) {
-                reels[column].strip->SetY(0);
-                PlayStopAnimationsForColumn(column);
-            }
-        }
+        co_await strips->Land(std::move(matrix), landing);
+        if (quick)
+            for (int column = 0; column < strips->ReelCount(); ++column) PlayStopAnimationsForColumn(column);
         co_return;
     }
-    co_await StopSpinSequence(quick);
-}
-
-Routine SlotView::StopSpinSequence(bool quick) {
-    const int count = std::min(int(currentDisplayMatrix.size()), int(reels.size()));
-    const float stagger = quick ? options.quickStopStagger : options.reelStopStagger;
-    anticipationReelIndex = quick ? -1 : ComputeAnticipationReel();
-    const float hold =
-        round.speed() == SpinSpeed::Turbo ? options.anticipationExtraTimeTurbo : options.anticipationExtraTime;
-    const bool teases = anticipationReelIndex >= 0;
-    for (int column = 0; column < count; ++column) {
-        const float delay = stagger * float(column) + (teases && column >= anticipationReelIndex ? hold : 0);
-        StartRoutine(StopSingleReel(column, delay, quick));
-    }
-    const float fall = quick ? options.quickStopDuration : options.stopDuration;
-    co_await Wait((teases ? hold : 0) + fall + stagger * float(count - 1));
+    co_await strips->Land(std::move(matrix), landing);
     isSpinning = false;
-    audio->Stop("spin-start");
 }
 
-Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
-    if (delay > 0) co_await Wait(delay);
-    Reel& reel = reels.at(column);
-    reel.motion.Kill();
+void SlotView::OnReelStopping(int column) {
     const std::vector<int>& ids = currentDisplayMatrix.at(column);
-    SetReelSymbols(column, ids, false);
-    reel.strip->SetY(options.symbolHeight);
     audio->Play("reel-stop");
     const int start = ActiveRowStart();
     const auto shows = [&](int id) {
@@ -250,24 +230,12 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
     };
     if (shows(WildId())) audio->Play("wild-land");
     if (shows(BonusId())) audio->Play("bonus-land");
-    if (anticipationReelIndex >= 0 && anticipationReelIndex == column + 1)
-        TeaseFrame(anticipationReelIndex).SetActive(true);
+    if (strips->AnticipatedReels().contains(column + 1)) TeaseFrame(column + 1).SetActive(true);
+}
 
-    if (quick) {
-        reel.motion = DropStrip(*this, *reel.strip, 0, options.symbolHeight, options.quickStopOvershoot,
-                                options.quickStopDuration * 0.3f, options.quickStopDuration * 0.7f)
-                          .OnComplete([this, column] { PlayStopAnimationsForColumn(column); });
-        co_return;
-    }
-    reel.motion = Tweens::MoveY(*reel.strip, 0, options.stopDuration)
-                      .SetEase(Ease::OutBack, options.stopEaseOvershoot)
-                      .OnComplete([this, column] {
-                          if (anticipationReelIndex == column) {
-                              TeaseFrame(column).SetActive(false);
-                              anticipationReelIndex = -1;
-                          }
-                          PlayStopAnimationsForColumn(column);
-                      });
+void SlotView::OnReelLanded(int column) {
+    if (column > 0) TeaseFrame(column).SetActive(false);
+    PlayStopAnimationsForColumn(column);
 }
 
 void SlotView::PlayStopAnimationsForColumn(int column) {
@@ -281,11 +249,11 @@ void SlotView::PlayStopAnimationsForColumn(int column) {
 
 void SlotView::AnimateCell(int column, int row, int loops) {
     const int index = ActiveRowStart() + row;
-    if (column >= int(reels.size()) || index >= int(reels[column].block.size())) return;
+    if (column >= strips->ReelCount() || index >= strips->RowCount()) return;
     const int id = currentDisplayMatrix.at(column).at(index);
     const Frames frames = WinFrames(id);
     if (frames.IsEmpty()) return;
-    Cell& cell = reels[column].block[index];
+    const Cell cell{strips->DisplayImage(column, index), stripFrames[column][index]};
     Tweens::Kill(cell.image->GetNode());
     cell.image->SetAlpha(1);
     cell.animation->textureArray = frames.textureArray;
@@ -391,10 +359,10 @@ void SlotView::KillWinTweens() {
     for (const Tween& tween : std::exchange(winTweens, {})) tween.Kill();
     StopWinPresentation();
     OnPhaseOneEnded();
-    for (Reel& reel : reels)
-        for (Cell& cell : reel.block) {
-            cell.image->GetNode().SetScale(1);
-            cell.animation->StopAnimation();
+    for (int column = 0; column < strips->ReelCount(); ++column)
+        for (int row = 0; row < strips->RowCount(); ++row) {
+            strips->DisplayImage(column, row).GetNode().SetScale(1);
+            stripFrames[column][row]->StopAnimation();
         }
     winDimOverlay->SetActive(false);
     winAnimationLayer->SetActive(false);
@@ -407,7 +375,8 @@ void SlotView::OnSymbolClicked(int column, int row) {
     if (index < 0 || index >= int(currentDisplayMatrix[column].size())) return;
     const int id = currentDisplayMatrix[column][index];
     if (id == BlankId()) return card->HideCard();
-    card->ShowCard({.column = column, .row = row, .symbolId = id, .cell = reels[column].block[index].image->GetNode()});
+    card->ShowCard(
+        {.column = column, .row = row, .symbolId = id, .cell = strips->DisplayImage(column, index).GetNode()});
 }
 
 } // namespace Platform::Games::SL_DUKI

@@ -2,41 +2,52 @@
 
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
+#include "kit/buffer_reels/BufferReels.h"
 #include "kit/classic_slot/LineReelView.h"
-#include "kit/reels/StripMotion.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_DUKI {
 
-/// The tuning of the reels: sizes and heights in pixels, times in seconds.
+/// The strips: three reels of the answer's five rows, the middle three shown, with a tension frame in place of the
+/// glow and the cue. Sizes and heights in pixels, times in seconds.
+BufferReelOptions StripOptions();
+
+/// The tuning of the reels and their wins.
 struct ViewOptions {
-    Vec2 normalSymbolSize{335, 275};
+    BufferReelOptions strips = StripOptions();
     Vec2 bonusSymbolSize{350, 350};
-    float symbolHeight = 275;
-    float spinSpeed = 6000;
-    float reelStartStagger = 0.08f;
-    float reelStopStagger = 0.12f;
-    float anticipationUpDistance = 20;
-    float anticipationUpDuration = 0.12f;
-    float stopEaseOvershoot = 0.9f;
-    float stopDuration = 0.5f;
-    float quickStopStagger = 0.06f;
-    float quickStopOvershoot = 20;
-    float quickStopDuration = 0.2f;
-    float anticipationExtraTime = 2;
-    float anticipationExtraTimeTurbo = 1;
-    /// Symbols that one scroll pass travels.
-    int bufferRowsAbove = 16;
+    float reelWidth = 350;
     /// A stop's or a celebration's loop of a cell on its reel.
     float winSymbolLoopDuration = 1.5f;
     /// A winning cell plays its frames so many loops of their own, one unattended.
     float winFramesLoopDuration = 1;
     int winSymbolLoopCount = 3;
     float winLineBoxToAnimationDelay = 0.05f;
-    float reelWidth = 350;
-    float reelGap = 26;
+};
+
+class SlotView;
+
+/// The strips of `SlotView`, which tells how they land.
+class SlotStrips final : public BufferReels {
+public:
+    SlotStrips(Node& area, GameAudio& audio, const BufferReelOptions& options, SlotView& view)
+        : BufferReels(area, audio, options), view(view) {}
+
+    void ApplySymbol(Image& image, int id) const override;
+
+private:
+    /// The init writes the first matrix.
+    void Awake() override {}
+    const std::vector<int>& FillerIds(int column) override;
+    std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
+    void OnReelStopping(int column) override;
+    /// The tension frame is the whole tease.
+    void PlayAnticipation() override {}
+    void OnReelLanded(int column) override;
+
+    SlotView& view;
 };
 
 /// Three reels that each land a block of five symbols: a buffer row above and below the three that show. A spin lifts
@@ -45,7 +56,6 @@ struct ViewOptions {
 /// is idle, one way after the other with its drawing and amount, until the next spin.
 class SlotView final : public LineReelView {
 public:
-    static constexpr int fillerCount = 16;
     static constexpr int wayCount = 27;
 
     static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
@@ -61,15 +71,11 @@ public:
     void AnimateAllScatters(int loopCount) override;
 
 private:
+    friend class SlotStrips;
+
     struct Cell {
         Ref<Image> image;
         Ref<ImageAnimation> animation;
-    };
-    struct Reel {
-        Ref<Node> strip;
-        std::vector<Ref<Image>> fillers;
-        std::vector<Cell> block;
-        Tween motion;
     };
     struct WayDrawing {
         Ref<Node> line;
@@ -78,26 +84,27 @@ private:
 
     void Start() override;
     void OnDestroy() override;
-    void BuildReel(Node& area, int column);
     void BuildWays(Node& area);
     const GameConfig& Config() const { return static_cast<const GameConfig&>(round.config()); }
     int WildId() const { return Config().wildSymbolId; }
     int BonusId() const { return Config().scatterSymbolId; }
     int BlankId() const { return Config().blankSymbolId; }
     int ActiveRowStart() const;
+    /// Whether the matrix has the strips' reels and rows; with `logs`, what does not fit is logged.
+    bool FitsStrips(const Matrix& matrix, bool logs = false) const;
     Vec2 CellCentre(int column, int row) const;
     void ApplySymbol(Image& image, int id) const;
-    void SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial);
-    void StartContinuousLoop(int column);
-    int ComputeAnticipationReel() const;
-    Routine StopSpinSequence(bool quick);
-    Routine StopSingleReel(int column, float delay, bool quick);
+    /// The one reel that bonus symbols on the first two hold back, if any.
+    int ComputeAnticipationReel(const Matrix& result) const;
+    /// A reel's sounds as it lands, and the tension frame of the reel after it when that one is held.
+    void OnReelStopping(int column);
+    void OnReelLanded(int column);
     void PlayStopAnimationsForColumn(int column);
     void AnimateCell(int column, int row, int loops);
     Image& ResultCell(int column, int row) const override {
-        return *reels.at(column).block.at(ActiveRowStart() + row).image;
+        return strips->DisplayImage(column, ActiveRowStart() + row);
     }
-    void RestReel(int column) override { reels.at(column).strip->SetY(0); }
+    void RestReel(int column) override { strips->StripOf(column).SetY(0); }
     /// Phase 1's total over the cells, and the cue.
     void OnPhaseOneStarted(const std::vector<WinLine>& lines) override;
     void OnPhaseOneEnded() override;
@@ -115,14 +122,15 @@ private:
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    std::vector<Reel> reels;
+    Ref<SlotStrips> strips;
+    /// The frames of the strips' cells, by reel and row of the answer.
+    std::vector<std::vector<Ref<ImageAnimation>>> stripFrames;
     /// Over the visible cells, by reel and row, for the wins.
     std::vector<std::vector<Cell>> overlay;
     std::vector<WayDrawing> ways;
     Ref<Node> winDimOverlay, winAnimationLayer;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
-    int anticipationReelIndex = -1;
 };
 
 } // namespace Platform::Games::SL_DUKI

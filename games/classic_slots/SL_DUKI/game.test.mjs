@@ -313,3 +313,31 @@ test("moving a sound level while the game is muted makes it heard again", async 
   await game.tap("Speed");
   assert.ok(game.sounds.at(-1).volume > 0);
 });
+
+test("a tapped symbol on a standing reel opens its card; the buffer rows above and below the window take no tap", async (t) => {
+  const game = await open(t);
+  game.server.force("tease on reel 2");
+  await game.tap("Spin");
+  await game.rest();
+  const cards = {
+    "symbol/0": "3 or more Bonus symbols trigger Free Games.",
+    "symbol/1": "Substitutes for other symbols to complete winning combinations.",
+  };
+  let bonuses = 0;
+  for (let reel = 0; reel < 3; reel++) {
+    for (const row of [0, 4]) assert.equal(await game.tappable(`Reels/Reel${reel}/Strip/Row${row}`), false);
+    for (const row of [1, 2, 3]) {
+      const cell = `Reels/Reel${reel}/Strip/Row${row}`;
+      const { sprite } = await game.node(cell);
+      await game.tap(cell);
+      // The blank between symbols has no card.
+      const blank = sprite === "symbol/7";
+      assert.equal(await game.visible("SymbolInfoCard"), !blank, `${cell} (${sprite})`);
+      if (blank) continue;
+      if (cards[sprite]) assert.equal(await game.text("SymbolInfoCard"), cards[sprite]);
+      bonuses += sprite === "symbol/0" ? 1 : 0;
+      await game.untilHidden("SymbolInfoCard");
+    }
+  }
+  assert.ok(bonuses >= 2, "the teasing answer shows its bonus symbols in the window");
+});

@@ -4,6 +4,7 @@ import {
   near,
   nearEach,
   open,
+  outOfFocusAcrossSuspension,
   played,
   spin,
   timesOf,
@@ -222,6 +223,10 @@ test("the host's word of lost focus closes the link after 60 s of running game t
   assert.equal(await game.visible("DisconnectPopup"), true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("a suspension of the process does not count toward the minute out of focus", async (t) => {
+  await outOfFocusAcrossSuspension(await open(t, "SL_QAZU"));
 });
 
 test("ExitUser goes back to the lobby", async (t) => {

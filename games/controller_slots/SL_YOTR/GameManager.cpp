@@ -165,7 +165,8 @@ Routine GameManager::OnSpinEnd() {
     }
 
     if (payload.winAmount <= 0) {
-        SetGameState("better luck next time");
+        // A round that awards free spins is no loss, even when it pays nothing.
+        if (!freeSpin.isTriggered) SetGameState("better luck next time");
         ShowAllWinLinesAtOnce();
         UpdatePlayerInfo(payload.winAmount);
         audio->Stop("win");

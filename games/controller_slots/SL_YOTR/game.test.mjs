@@ -230,6 +230,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   // The pair shakes for a second, bursts, and is marked a second before the count shows.
   near(game.time - played(game, "shake")[0], 1 + 0.15 + 1, 0.08);
   assert.equal(await game.text("FreeSpinPopup/Count"), "8");
+  assert.equal(await state(game), "", "a round that awards free spins wishes no better luck");
   assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
   assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");
   near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 1.5, 0.1);
@@ -241,6 +242,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   await game.until(() => game.server.requests.length === paid + 5);
   await game.untilVisible("FreeSpinPopup");
   assert.equal(await game.text("FreeSpinPopup/Count"), "5");
+  assert.match(await state(game), /^Free Spins Remaining: \d$/, "a retrigger keeps the count of the spins left");
   assert.equal(game.server.balance, balance, "free spins are not staked, and these win nothing");
   assert.ok(await game.visible("Markers/Red2"));
   assert.ok(await game.visible("Blood"), "the cell beside a pair splashes");
@@ -628,4 +630,38 @@ test("a reel lands in a quarter second, in an eighth in turbo, and drops in plac
   await game.frames(2);
   for (let reel = 0; reel < 5; reel++) assert.ok(Math.abs(await heightOf(reel)) < 0.5, `reel ${reel} rests`);
   await game.rest();
+});
+
+test("a gamble draw whose answer cannot be read closes the gamble and gives the spin back", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  await game.tap("Double");
+  await game.untilTappable("Gamble/Card/Head");
+  game.server.fault("GAMBLE", { malformed: true, times: 1 });
+  await game.tap("Gamble/Card/Head");
+  await game.untilHidden("Gamble", { within: 10 });
+  game.takeFaults();
+  assert.equal(await game.playing().then((clips) => clips.some(({ clip }) => clip === "gamblespin")), false);
+  assert.ok(await game.tappable("Spin"));
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a tap on the win popup once its amount stands cuts its 1.8 s hold; a tap before that does nothing", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const closing = async (skip) => {
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup");
+    if (skip) await game.tap("WinPopup/Skip");
+    const amount = loggedResult(game).payload.winAmount.toFixed(3);
+    await game.until(async () => (await game.text("WinPopup/Amount")) === amount, { within: 10, every: 0 });
+    if (skip) await game.tap("WinPopup/Skip");
+    const shown = await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 10 });
+    await game.rest();
+    return shown;
+  };
+  const held = await closing(false);
+  const skipped = await closing(true);
+  near(held - skipped, 1.8, 0.1);
+  await game.checkBalance();
 });

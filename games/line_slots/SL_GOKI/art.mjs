@@ -89,8 +89,8 @@ export default {
   description:
     "Five reels in a lacquered temple: golden reels hold the stop for the MINOR, MAJOR and GRAND, six dragons colour the free spins, and twelve coins hide the prizes.",
   category: "Slot",
-  hero: "dragon-face",
-  cast: ["red-paper-lantern", "coin"],
+  hero: "carp-streamer",
+  cast: ["dragon-face", "coin"],
   palette: { primary: "#8e1414", secondary: "#c8281e", accent: "#ffd25a", trim: "#ffe9a0" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {

@@ -54,27 +54,70 @@ double PaytableTexts::DoubleSevenPayout(double totalBet, const RomixFeatures& fe
     return doubleSevenLineBets * totalBet / (features.baseCoinValue > 0 ? features.baseCoinValue : 1);
 }
 
-void PaytableTexts::SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features) {
+std::string PaytableTexts::FormatPayout(double amount, bool sprites) {
+    if (!sprites) return fmt::format("{:.2f}", amount);
+    const std::string general = fmt::format("{:.15g}", amount);
+    if (std::strtod(general.c_str(), nullptr) == amount) return general;
+    return fmt::format("{:.2f}", amount);
+}
+
+void PaytableTexts::BuildMachineChart(Node& content) {
+    // At the left of the reels, clear of the line numbers, in the machine's own colours.
+    Node& chart = Panel(content, "MachinePays",
+                        {.at = {-828, 10},
+                         .size = {246, 600},
+                         .fill = Rgb(0x120a36, 0.82f),
+                         .radius = 30,
+                         .border = Rgb(0xff4fd8),
+                         .borderWidth = 3});
+    Title(chart, "Caption", {.at = {0, 258}, .size = {200, 48}, .text = "PAYS", .fontSize = 38});
+    AddMachineRow(chart, "MachineDouble7PayoutText", {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets});
+    AddMachineRow(chart, "MachineRed7PayoutText", {.pictures = {1, 1, 1}, .symbol = 1});
+    AddMachineRow(chart, "MachineBlue7PayoutText", {.pictures = {2, 2, 2}, .symbol = 2});
+    AddMachineRow(chart, "MachineYellow7PayoutText", {.pictures = {3, 3, 3}, .symbol = 3});
+    AddMachineRow(chart, "Machine5BarPayoutText", {.pictures = {4, 4, 4}, .symbol = 4});
+    AddMachineRow(chart, "MachineBarPayoutText", {.pictures = {5, 5, 5}, .symbol = 5});
+    AddMachineRow(chart, "MachineMixedBarsPayoutText", {.pictures = {4, 5, 4}, .mixKeys = {"bars"}});
+    AddMachineRow(chart, "MachineMixedSevensBarsPayoutText",
+                  {.pictures = {1, 5, 2}, .mixKeys = {"defaults", "default"}});
+}
+
+void PaytableTexts::AddMachineRow(Node& chart, std::string name, Row row) {
+    const int index = int(std::ranges::count_if(rows, [](const Row& each) { return each.machine; }));
+    Node& line = Group(chart, std::move(name), {Anchor::Center, {0, 196 - index * 64.0f}, {236, 60}});
+    for (int place = 0; place < int(row.pictures.size()); ++place)
+        Picture(line, fmt::format("Symbol{}", place),
+                {.at = {-92 + place * 33.0f, 0}, .size = {38, 38}, .sprite = SymbolSprite(row.pictures[place])});
+    row.digits = SpriteDigits(Title(line, "Amount", {.at = {54, 0}, .size = {124, 40}, .fontSize = 30}), "digits");
+    row.machine = true;
+    rows.push_back(std::move(row));
+}
+
+std::optional<double> PaytableTexts::Payout(const Row& row, double totalBet, const std::vector<PaySymbol>& symbols,
+                                            const RomixFeatures& features) {
     const double base = features.baseCoinValue > 0 ? features.baseCoinValue : 1;
+    if (row.lineBets > 0) return DoubleSevenPayout(totalBet, features);
+    if (row.symbol >= 0) {
+        // The last of a repeated id counts.
+        for (auto each = symbols.rbegin(); each != symbols.rend(); ++each)
+            if (each->id == row.symbol) return each->payout * totalBet;
+        return std::nullopt;
+    }
+    if (!features.anyPayouts.IsObject()) return std::nullopt;
+    for (const std::string& key : row.mixKeys) {
+        const Json& pay = features.anyPayouts[key];
+        if (pay.IsNumber()) return pay.AsDouble() * totalBet / base;
+    }
+    return std::nullopt;
+}
+
+void PaytableTexts::SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features) {
     pinballPayout->SetText(TwoDecimals(PinballPayout(totalBet)));
     for (Row& row : rows) {
-        if (row.lineBets > 0) {
-            row.amount->SetText(TwoDecimals(DoubleSevenPayout(totalBet, features)));
-        } else if (row.symbol >= 0) {
-            // The last of a repeated id counts.
-            for (auto each = symbols.rbegin(); each != symbols.rend(); ++each) {
-                if (each->id != row.symbol) continue;
-                row.amount->SetText(TwoDecimals(each->payout * totalBet));
-                break;
-            }
-        } else if (features.anyPayouts.IsObject()) {
-            for (const std::string& key : row.mixKeys) {
-                const Json& pay = features.anyPayouts[key];
-                if (!pay.IsNumber()) continue;
-                row.amount->SetText(TwoDecimals(pay.AsDouble() * totalBet / base));
-                break;
-            }
-        }
+        const std::optional<double> pay = Payout(row, totalBet, symbols, features);
+        if (!pay) continue;
+        if (row.machine) row.digits.SetText(FormatPayout(*pay, true));
+        else row.amount->SetText(TwoDecimals(*pay));
     }
 }
 

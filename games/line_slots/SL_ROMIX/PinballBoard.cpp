@@ -49,9 +49,11 @@ PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Node& baseG
     // The board comes down with a night sky of its own, which covers the base game's bar while it plays.
     Node& special = Group(holder, "PinballBoard", {Anchor::Center, {0, scrollDistance}, {1920, 1080}});
     Panel(special, "Sky", {.size = {4200, 1400}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
+    Node& back = Group(special, "BonusDecorations", {Anchor::Fill});
     Node& table = Group(special, "Table", {Anchor::Center, {0, 0}, boardSize});
     board.pinballSpecialUI = special;
     board.BuildBoard(table);
+    board.BuildDecorations(back, Group(table, "BonusFrontDecorations", {Anchor::Fill}));
     board.BuildOverlay(table);
     // Over the start and the total too: the player can always leave, once the quit popup has asked.
     ui.AddBonusExit(table);
@@ -110,6 +112,8 @@ void PinballBoard::BuildBoard(Node& board) {
         Node& node =
             Group(chute, fmt::format("Marble{}", index), {Anchor::Center, {0, -240 + index * 120.0f}, {140, 110}});
         Marble marble{.image = Picture(node, "Ball", {.at = {-28, 0}, .size = {76, 76}, .sprite = "marble-dark"})};
+        marble.boardImage = Picture(chute, fmt::format("Rail{}", index),
+                                    {.at = {-66, -240 + index * 120.0f}, .size = {16, 96}, .sprite = "rail-dark"});
         marble.group = node.Add<CanvasGroup>();
         marble.prizeAmount = Title(node, "Prize", {.at = {40, 0}, .size = {90, 40}, .fontSize = 28});
         marbles.push_back(marble);
@@ -238,12 +242,31 @@ void PinballBoard::ClearAllLights() {
     }
     for (Marble& marble : marbles) {
         marble.group->alpha = 1;
-        marble.image->SetSprite("marble-dark");
+        LightMarble(marble, false);
     }
 }
 
 void PinballBoard::SetAllUfos(bool lit) {
     for (Ufo& ufo : ufos) ufo.image->SetSprite(lit ? "ufo-lit" : "ufo-dim");
+}
+
+void PinballBoard::LightMarble(Marble& marble, bool lit) {
+    marble.image->SetSprite(lit ? "marble-lit" : "marble-dark");
+    marble.boardImage->SetSprite(lit ? marble.boardLitSprite : marble.boardUnlitSprite);
+}
+
+// Ringed planets and a comet at the sides of the table; a neon rim and sparks over its edge, which take no press.
+void PinballBoard::BuildDecorations(Node& back, Node& front) {
+    Picture(back, "Planet", {.at = {-875, 320}, .size = {220, 220}, .sprite = "deco-planet"});
+    Picture(back, "Comet", {.at = {870, -320}, .size = {200, 200}, .sprite = "deco-comet"});
+    Picture(front, "Rim", {.anchor = Anchor::Fill, .sprite = "board-rim", .fit = Fit::Stretch});
+    bonusDecorations = back.Add<CanvasGroup>();
+    bonusFrontDecorations = front.Add<CanvasGroup>();
+}
+
+Tween PinballBoard::FadeDecorations(float to) {
+    Tweens::Fade(*bonusFrontDecorations, to, fadeDuration);
+    return Tweens::Fade(*bonusDecorations, to, fadeDuration);
 }
 
 void PinballBoard::SetOuterLight(int index, bool lit) {
@@ -258,18 +281,23 @@ Routine PinballBoard::TransitionToBonus() {
     Node& board = *pinballSpecialUI;
     board.SetActive(true);
     board.SetLocalPosition({0, scrollDistance});
+    bonusDecorations->alpha = bonusFrontDecorations->alpha = 0;
     CanvasGroup& controls = baseGameUI->GetOrAdd<CanvasGroup>();
     co_await Tweens::Fade(controls, 0, fadeDuration);
     controls.interactable = controls.blocksRaycasts = false;
     Tweens::MoveY(*gameContent, -scrollDistance, scrollDuration).SetEase(Ease::InOutCubic);
     co_await Tweens::MoveY(board, 0, scrollDuration).SetEase(Ease::InOutCubic);
-    co_await Wait(fadeDuration);
+    for (CanvasGroup* group : {bonusDecorations.Get(), bonusFrontDecorations.Get()})
+        group->interactable = group->blocksRaycasts = true;
+    co_await FadeDecorations(1);
 }
 
 // The same way back, in reverse: 1.8 s.
 Routine PinballBoard::TransitionFromBonus() {
     Node& board = *pinballSpecialUI;
-    co_await Wait(fadeDuration);
+    co_await FadeDecorations(0);
+    for (CanvasGroup* group : {bonusDecorations.Get(), bonusFrontDecorations.Get()})
+        group->interactable = group->blocksRaycasts = false;
     Tweens::MoveY(*gameContent, 0, scrollDuration).SetEase(Ease::InOutCubic);
     co_await Tweens::MoveY(board, scrollDistance, scrollDuration).SetEase(Ease::InOutCubic);
     CanvasGroup& controls = baseGameUI->GetOrAdd<CanvasGroup>();
@@ -364,9 +392,9 @@ Routine PinballBoard::AnimateShot(const ShotPayload& shot) {
         co_await LightSequence(marbleApproachRoutes.empty() ? nullptr : &Random::Pick(marbleApproachRoutes));
         ClearLight();
         for (int index = int(marbles.size()) - 1; index > shot.selectedIndex; --index) {
-            marbles[index].image->SetSprite("marble-lit");
+            LightMarble(marbles[index], true);
             co_await Wait(perCircleLightDurationInner);
-            marbles[index].image->SetSprite("marble-dark");
+            LightMarble(marbles[index], false);
         }
         if (shot.selectedIndex < 0 || shot.selectedIndex >= int(marbles.size())) {
             Log::Warning("[PinballBonus] Chute shot for marble index {0}, but no such marble is wired.",
@@ -374,7 +402,7 @@ Routine PinballBoard::AnimateShot(const ShotPayload& shot) {
             co_return;
         }
         Marble& marble = marbles[shot.selectedIndex];
-        marble.image->SetSprite("marble-lit");
+        LightMarble(marble, true);
         co_await FlashPrize(marble.group.Get());
         co_await Wait(marbleLandHold);
         co_return;

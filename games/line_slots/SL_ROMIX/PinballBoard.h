@@ -29,6 +29,9 @@ struct Marble {
     Ref<Image> image;
     Ref<CanvasGroup> group;
     Ref<Label> prizeAmount;
+    /// The lamp on the chute's rail beside the marble, which lights with it.
+    Ref<Image> boardImage;
+    std::string boardLitSprite = "rail-lit", boardUnlitSprite = "rail-dark";
 };
 
 struct BonusStart {
@@ -75,11 +78,17 @@ private:
     Routine FlashPrize(CanvasGroup* group);
     Routine EndBonus();
     void SetOuterLight(int index, bool lit);
+    void LightMarble(Marble& marble, bool lit);
+    void BuildDecorations(Node& back, Node& front);
+    /// Both groups at once; ends with the first's fade.
+    Tween FadeDecorations(float to);
 
     Ref<Session> session;
     Ref<GameAudio> audio;
     Ref<UIManager> ui;
     Ref<Node> gameContent, baseGameUI, pinballSpecialUI, bonusStartGroup, bonusTriggeredText, bonusWinTotal;
+    /// The planets behind the table and the neon rim over it, which come up once the board is in.
+    Ref<CanvasGroup> bonusDecorations, bonusFrontDecorations;
     Ref<Button> bonusStartButton, shootButton;
     Ref<Label> shotsAmount, bonusWinAmount, totalBetAmount;
     SpriteDigits bonusWinTotalAmount;

@@ -73,6 +73,7 @@ RomixInterface& RomixInterface::Build(Cabinet& cabinet, Node& content) {
     PaytablePages& slides =
         PaytablePages::Build(ui, *cabinet.audio, {.count = slideCount, .wraps = true, .turnsClick = false});
     interface.paytable = PaytableTexts::Build(slides.Page(0), slides.Page(1));
+    interface.paytable->BuildMachineChart(content);
     BuildBonusRules(slides.Page(2));
 
     SpriteDigits spinWinDigits;

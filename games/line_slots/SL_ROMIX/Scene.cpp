@@ -135,14 +135,15 @@ void BuildScene(Node& root) {
         .pinball =
             PinballBoard::Build(*cabinet.features, content, baseGameUI, *cabinet.session, *cabinet.audio, *cabinet.ui),
         .interface = RomixInterface::Build(cabinet, content)};
+    // Between the machine's pay chart and the line numbers.
     Node& lineWin = Panel(cabinet.reels->GetNode(), "LineWin",
-                          {.at = {-650, 0},
-                           .size = {230, 84},
+                          {.at = {-615, 0},
+                           .size = {190, 80},
                            .fill = Rgb(0x120a36, 0.86f),
                            .radius = 42,
                            .border = Rgb(0xffe066),
                            .borderWidth = 3});
-    parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {200, 64}, .fontSize = 56}), "digits");
+    parts.LineWinText = SpriteDigits(Title(lineWin, "Amount", {.size = {170, 60}, .fontSize = 48}), "digits");
     parts.LineWinPanel = lineWin;
     root.Add<RomixSlot>(cabinet, Rules(), std::move(parts));
     // The buttons grow by a tenth under the pointer, in 0.2 s.

@@ -19,6 +19,28 @@ const lamp = (lit) =>
       : pen.circle(32, 32, 7, { fill: "#3a2a86", stroke: "#5a49b8", strokeWidth: 2, opacity: 0.8 }),
   ]);
 
+/** The lamp on the chute's rail beside each marble. */
+const rail = (lit) =>
+  art.svg([16, 96], () => [
+    pen.rect(2, 2, 12, 92, {
+      rx: 6,
+      fill: lit ? pen.linear(["#fff7c2", "#ffe066", "#ff9a1f"]) : "#2a1d6a",
+      stroke: lit ? "#fff3b0" : "#5a49b8",
+      strokeWidth: 2,
+    }),
+  ]);
+
+/** The neon rim that comes up over the board's edge once it is in, with sparks at its corners. */
+const boardRim = art.svg([1500, 860], () => [
+  pen.rect(6, 6, 1488, 848, { rx: 62, fill: "none", stroke: "#ff4fd8", strokeWidth: 8, opacity: 0.9 }),
+  [
+    [40, 40],
+    [1460, 40],
+    [40, 820],
+    [1460, 820],
+  ].map(([x, y]) => pen.sparkle(x, y, 22)),
+]);
+
 /** The pinball board: a deep-space table with its rim, lanes and the chute at the right. */
 const board = art.svg([1500, 860], () => [
   pen.rect(0, 0, 1500, 860, { rx: 60, fill: pen.linear(["#1a0f4a", "#2b1470", "#120a36"]) }),
@@ -68,6 +90,11 @@ export default {
     "lamp-dark": lamp(false),
     "marble-lit": art.ball("gold", { size: 96 }),
     "marble-dark": art.ball("purple", { size: 96 }),
+    "rail-lit": rail(true),
+    "rail-dark": rail(false),
+    "board-rim": boardRim,
+    "deco-planet": art.emoji("ringed-planet", { size: 240 }),
+    "deco-comet": art.emoji("comet", { size: 200 }),
     "bonus-title": art.title({ text: "PINBALL BONUS", stacked: true }),
     "total-title": art.title({ text: "BONUS WIN", stacked: true }),
     coin: art.emoji("coin", { size: 72 }),

@@ -437,7 +437,12 @@ test("a special UFO brings its shot back; a target that no UFO carries is logged
 
 test("a chute shot to the bottom runs down the marbles above, 0.1 s each; the marbles stay lit, the total is in glyphs, the music is the bonus's", async (t) => {
   const game = await start(t);
-  const marbleLit = async (index) => (await game.node(`PinballBoard/Marble${index}/Ball`)).sprite === "marble-lit";
+  // The marble's lamp on the rail lights with it.
+  const marbleLit = async (index) => {
+    const lit = (await game.node(`PinballBoard/Marble${index}/Ball`)).sprite === "marble-lit";
+    assert.equal((await game.node(`PinballBoard/Chute/Rail${index}`)).sprite, lit ? "rail-lit" : "rail-dark");
+    return lit;
+  };
   await spin(game, "pinball bonus to the chute");
   await game.untilTappable("BonusStart/Start", { within: 15 });
   assert.ok((await game.playing()).some(({ clip }) => clip === "bonus-music"));
@@ -510,6 +515,71 @@ test("the paytable follows the total bet: 500 of them for the pinball bonus, 200
   });
   assert.equal(await game.text("PinballPay/Amount"), "300.00");
   assert.equal(await game.text("SevenSevenSevenPay/Amount"), "400.00");
+});
+
+test("the machine's chart at the left follows the bet in the digits' pictures, as short as the amount reads back", async (t) => {
+  const game = await start(t);
+  // The digits' sheet holds 0-9, then the point.
+  const readChart = async () => {
+    const shown = {};
+    for (const name of ["Double7", "Red7", "Blue7", "Yellow7", "5Bar", "Bar", "MixedBars", "MixedSevensBars"]) {
+      const { markup } = await game.node(`MachinePays/Machine${name}PayoutText/Amount`);
+      shown[name] = markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,+"[Number(index)]);
+    }
+    return shown;
+  };
+  // Three line bets of 0.1 make a total a hair above 0.3, whose multiples no short text reads back as: two decimals.
+  assert.deepEqual(await readChart(), {
+    Double7: "200.00",
+    Red7: "6.00",
+    Blue7: "4.50",
+    Yellow7: "3.00",
+    "5Bar": "1.80",
+    Bar: "0.90",
+    MixedBars: "0.60",
+    MixedSevensBars: "0.30",
+  });
+  // Three of 0.5 make 1.5 exactly: the amounts as short as they are.
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.equal((await game.node("MachinePays/MachineRed7PayoutText/Amount")).markup, "<sprite=3><sprite=0>");
+  assert.deepEqual(await readChart(), {
+    Double7: "1000",
+    Red7: "30",
+    Blue7: "22.5",
+    Yellow7: "15",
+    "5Bar": "9",
+    Bar: "4.5",
+    MixedBars: "3",
+    MixedSevensBars: "1.5",
+  });
+});
+
+test("the planets behind the board and its rim fade in over 0.4 s once it is in, and out before it leaves", async (t) => {
+  const game = await start(t);
+  const alphas = async () =>
+    Promise.all(["BonusDecorations", "BonusFrontDecorations"].map(async (name) => (await game.node(name)).alpha));
+  await spin(game, "pinball bonus of no shots");
+  await game.until(
+    async () => (await game.node("PinballBoard")).active !== false && (await game.visible("PinballBoard")),
+    {
+      within: 15,
+    },
+  );
+  assert.deepEqual(await alphas(), [0, 0], "dark while the board scrolls in");
+  // The scroll ends 1.4 s after the controls begin to fade; the decorations take 0.4 s more.
+  await game.until(async () => (await game.node("PinballBoard")).position.y === 0, { within: 3 });
+  await game.step(0.2);
+  for (const alpha of await alphas()) assert.ok(alpha > 0.2 && alpha < 0.8, `${alpha}: fading in`);
+  await game.step(0.25);
+  assert.deepEqual(await alphas(), [1, 1]);
+  await game.untilTappable("BonusStart/Start", { within: 5 });
+  await game.tap("BonusStart/Start");
+  // No shot: the total shows, and before the board moves away the decorations go.
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  await game.until(async () => (await alphas())[0] < 1, { within: 5 });
+  assert.equal((await game.node("PinballBoard")).position.y, 0, "the board waits for the fade");
+  near(await game.timeUntil(async () => (await alphas())[0] === 0), 0.4, 0.07);
+  await game.rest();
 });
 
 test("a stop pressed before the answer lands the reels a frame apart, and a trigger still holds the last 1.5 s", async (t) => {

@@ -44,8 +44,8 @@ export default {
   description:
     "Six reels of ways across the red canyon: pumas, eagles, bears and wolves stand tall, the canyon multiplies wins in free spins, and golden buffalo set the herd running.",
   category: "Slot",
-  hero: "bison",
-  cast: ["eagle", "sunrise-over-mountains"],
+  hero: "horse",
+  cast: ["bison", "sunrise-over-mountains"],
   palette: { primary: "#9a4a14", secondary: "#e0601a", accent: "#ffe3a8", trim: "#2fc8c0" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "steel", groove: "tribal" },
   pictures: {

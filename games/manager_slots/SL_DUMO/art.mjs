@@ -115,8 +115,8 @@ export default {
   category: "Slot",
   type: "HOT",
   tag: "new",
-  hero: "cowboy-hat-face",
-  cast: ["cactus", "money-bag"],
+  hero: "guitar",
+  cast: ["cowboy-hat-face", "money-bag"],
   palette: { primary: "#3b1c5a", secondary: "#14606b", accent: "#f3c53c", trim: "#d9a441", dark: "#1a0b29" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "pluck", groove: "latin" },
   pictures: {

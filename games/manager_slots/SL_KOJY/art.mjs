@@ -84,8 +84,8 @@ export default {
     "Five reels of a night festival, where RIVE'VA ZE heats the reels up and the MEGA DIAL turns three rings.",
   category: "Slot",
   type: "HOT",
-  hero: "dragon-face",
-  cast: ["red-paper-lantern", "fireworks"],
+  hero: "fire",
+  cast: ["red-paper-lantern", "dragon-face"],
   palette: { primary: "#8a1c1c", secondary: "#d9480f", accent: GOLD, trim: "#e8b04a" },
   tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
   pictures: {

@@ -34,8 +34,8 @@ export default {
     "Five reels on twenty lines under the winter stars, with free games that pay three times and a gift pick.",
   category: "Slot",
   type: "NEW",
-  hero: "wrapped-gift",
-  cast: ["snowman", "snowflake"],
+  hero: "bell",
+  cast: ["wrapped-gift", "snowflake"],
   palette: { primary: "#0f2a5c", secondary: "#1d6fa5", accent: "#ffd36b" },
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {

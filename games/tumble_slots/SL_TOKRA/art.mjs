@@ -183,8 +183,8 @@ export default {
   category: "Slot",
   type: "HOT",
   tag: "new",
-  hero: "lollipop",
-  cast: ["candy", "grapes"],
+  hero: "cupcake",
+  cast: ["lollipop", "grapes"],
   palette: { primary: pink, secondary: violet, accent: candy, dark: "#3b0a4f", panel: "#24062f", button: "#22c55e" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
   pictures: {

@@ -18,12 +18,6 @@ const auto uiInfo = Reflect<UIManager>("Platform.Games.SL_VUNO", "UIManager")
 
 constexpr float infiniteAutoPlayFontSize = 85;
 
-bool IsInside(const Node* node, const Node& root) {
-    for (; node; node = node->Parent())
-        if (node == &root) return true;
-    return false;
-}
-
 } // namespace
 
 UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rules, Slot::InfoPage guide,
@@ -153,7 +147,7 @@ void UIManager::BuildUltraButtons() {
 void UIManager::BuildMoreGamesButtons() {
     for (const Ref<Button>& expand : hud.expandButton) {
         Node& mode = *expand->GetNode().Parent();
-        const bool isPortrait = IsInside(&mode, *hud.portrait);
+        const bool isPortrait = mode.IsInside(*hud.portrait);
         Button& button = RoundButton(mode, "MoreGames",
                                      {.at = {isPortrait ? -180.0f : -210.0f, 0},
                                       .size = {56, 56},
@@ -471,17 +465,6 @@ void UIManager::SetAutoPlayPanelClosedImmediately(Node& panel) {
     panel.SetActive(false);
 }
 
-bool UIManager::IsUnderAutoPlayRoots(const Node* node) const {
-    const auto under = [node](const auto& twin) {
-        return std::ranges::any_of(twin, [node](const auto& copy) {
-            if constexpr (std::same_as<std::decay_t<decltype(*copy)>, Node>) return IsInside(node, *copy);
-            else return IsInside(node, copy->GetNode());
-        });
-    };
-    return under(hud.autoPlayPanel) || under(hud.betPlusButton) || under(hud.betMinusButton) ||
-           under(hud.normalSpeedButton) || under(hud.turboSpeedButton) || under(hud.quickSpeedButton);
-}
-
 void UIManager::Update() {
     if (!isAutoPlayPanelOpen) return;
     if (waitForAutoPlayDismissPointerRelease) {
@@ -489,7 +472,7 @@ void UIManager::Update() {
         return;
     }
     // A press outside the panel and the controls beside it closes it; the spin button closes it and spins.
-    if (Input::WasPointerPressed() && !IsUnderAutoPlayRoots(Input::NodeAt(Input::PointerPosition())))
+    if (Input::WasPointerPressed() && !hud.SparesAutoPlayPanel(Input::NodeAt(Input::PointerPosition())))
         CloseAutoPlayPanel();
 }
 

@@ -93,7 +93,6 @@ private:
     void SetHamburgerMenuImmediately(Node& panel, bool open);
     void SetExpandShrinkButtons(bool expanded);
     void OnOrientationChanged();
-    bool IsUnderAutoPlayRoots(const Node* node) const;
     /// The copy of the current layout: portrait or landscape.
     Node& Current(const Twin<Node>& twin) const;
 
