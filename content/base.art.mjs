@@ -22,6 +22,8 @@ const iconNames = `
 const filledNames = ["heart", "star", "play", "pause", "square", "circle", "zap", "bell"];
 
 export default {
+  // What games and the lobby draw from the built-in pictures besides their own: a page that both hold.
+  screenPages: { game: ["icon/", "fx/"] },
   tune: { key: "C", scale: "major", tempo: 112, timbre: "bell" },
   pictures: {
     icon: {

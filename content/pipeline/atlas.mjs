@@ -76,13 +76,27 @@ async function paint(page) {
 }
 
 /**
- * Pages `{format, data, width, height}` and the manifest's sprite table for pictures by name. The pictures that `first`
- * names go on pages of their own, ahead of the rest: what the first screen shows, so that its first frame waits for few
- * pages to be decoded and uploaded.
+ * The index of the group that the picture goes with: the first that names it, else the first with a prefix of its
+ * name; the group count when none has it.
  */
-export async function makeAtlas(pictures, format, first = []) {
-  const unknown = first.filter((name) => !(name in pictures) || pictures[name].views);
-  if (unknown.length > 0) throw new Error(`"${unknown.join('", "')}" cannot go on the first pages: no such picture`);
+function groupOf(names, groups) {
+  const find = (matches) =>
+    groups.findIndex((group) => group.some((entry) => names.some((name) => matches(entry, name))));
+  const named = find((entry, name) => entry === name);
+  const prefixed = find((entry, name) => entry.endsWith("/") && name.startsWith(entry));
+  return named >= 0 ? named : prefixed >= 0 ? prefixed : groups.length;
+}
+
+/**
+ * Pages `{format, data, width, height}` and the manifest's sprite table for pictures by name. Each of `groups` is the
+ * pictures that one screen shows, by name or by a prefix that ends in "/"; each group goes on pages of its own, in
+ * order and ahead of the rest, so that a screen decodes and uploads its own pages alone. A picture that two screens
+ * show goes with the first that names it; a prefix gathers what no group names.
+ */
+export async function makeAtlas(pictures, format, groups = []) {
+  const names = Object.keys(pictures).filter((name) => !pictures[name].views);
+  const unknown = groups.flat().filter((entry) => groupOf(names, [[entry]]) > 0);
+  if (unknown.length > 0) throw new Error(`"${unknown.join('", "')}" cannot go on a screen's pages: no such picture`);
   const entries = Object.entries(pictures);
   const items = new Map();
   for (const [name, picture] of entries.filter(([, { views }]) => !views)) {
@@ -92,12 +106,12 @@ export async function makeAtlas(pictures, format, first = []) {
     items.get(key).names.push(name);
   }
 
-  const leading = new Set(first);
-  const isFirst = ({ names }) => names.some((name) => leading.has(name));
   const packed = [...items.values()];
+  const grouped = Array.from({ length: groups.length + 1 }, () => []);
+  for (const item of packed) grouped[groupOf(item.names, groups)].push(item);
   const pages = [];
   const sprites = {};
-  for (const page of [...pack(packed.filter(isFirst)), ...pack(packed.filter((item) => !isFirst(item)))]) {
+  for (const page of grouped.flatMap((group) => pack(group))) {
     for (const { names, x, y, width, height } of page.items) {
       for (const name of names) {
         const { size, border } = pictures[name];

@@ -36,11 +36,23 @@ test("a page has straight alpha, repeated edges and colour under clear pixels", 
   assert.deepEqual(at(4, 3), [255, 128, 0, 0]);
 });
 
-test("the pictures named first have pages of their own, ahead of the rest", async () => {
+test("each screen's pictures have pages of their own, in order and ahead of the rest", async () => {
   const square = (fill) => ({ svg: `<rect width="8" height="8" fill="${fill}"/>`, size: [8, 8] });
-  const pictures = { red: square("#f00"), green: square("#0f0"), blue: square("#00f") };
-  const { pages, sprites } = await makeAtlas(pictures, "png", ["blue"]);
-  assert.equal(pages.length, 2);
-  assert.deepEqual([sprites.blue.page, sprites.red.page, sprites.green.page], [0, 1, 1]);
-  await assert.rejects(makeAtlas(pictures, "png", ["purple"]), /"purple" cannot go on the first pages/);
+  const pictures = {
+    red: square("#f00"),
+    green: square("#0f0"),
+    blue: square("#00f"),
+    "lobby/gold": square("#fc0"),
+    "lobby/grey": square("#888"),
+  };
+  const groups = [
+    ["blue", "lobby/"],
+    ["lobby/grey", "blue"],
+  ];
+  const { pages, sprites } = await makeAtlas(pictures, "png", groups);
+  assert.equal(pages.length, 3);
+  const pageOf = (...names) => names.map((name) => sprites[name].page);
+  assert.deepEqual(pageOf("blue", "lobby/gold", "lobby/grey", "red", "green"), [0, 0, 1, 2, 2]);
+  await assert.rejects(makeAtlas(pictures, "png", [["purple"]]), /"purple" cannot go on a screen's pages/);
+  await assert.rejects(makeAtlas(pictures, "png", [["shop/"]]), /"shop\/" cannot go on a screen's pages/);
 });

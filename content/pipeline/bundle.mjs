@@ -27,7 +27,7 @@ async function assemble(collection, pageFormat) {
     return file;
   };
 
-  const atlas = await makeAtlas(collection.picture, pageFormat, collection.firstPages);
+  const atlas = await makeAtlas(collection.picture, pageFormat, collection.screenPages);
   const pages = atlas.pages.map(({ format, data, width, height }, index) => ({
     file: store(`pages/${index}.${format}`, data),
     width,

@@ -15,8 +15,8 @@ export class Collection {
   rig = {};
   sound = {};
   film = {};
-  /** Names of pictures that go on the first pages. */
-  firstPages = [];
+  /** For each screen, in the order they came, the names and prefixes of the pictures that it shows. */
+  screenPages = [];
 
   addPalette(palette) {
     for (const [name, color] of Object.entries(palette)) this.#put("palette", name, withAlphaDigits(color));
@@ -24,7 +24,7 @@ export class Collection {
 
   add(art, theme) {
     for (const [key, value] of Object.entries(art)) {
-      if (key === "firstPages") this.firstPages.push(...value);
+      if (key === "screenPages") this.screenPages.push(...Object.values(value));
       else if (sections.includes(key)) this.#addTree(value, "", theme);
       else if (!themeKeys.includes(key)) throw new Error(`unknown key "${key}"; assets go in ${sections.join(", ")}`);
     }

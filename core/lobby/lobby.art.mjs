@@ -166,8 +166,10 @@ const [tall, small] = [
   [400, 315],
 ];
 const shortcut = (name) => art.emoji(name, { size: 160 });
-
 export default {
+  // What the lobby shows of its own, on pages of its own: at rest it holds those and the page of icons and effects
+  // that games share, and none of the panels' or mini games'.
+  screenPages: { lobby: ["lobby/", "avatar/", "look/mascot/"] },
   pictures: {
     avatar: Object.entries(avatars).map(([name, color]) => art.avatar(name, { color, size: 256 })),
     lobby: {

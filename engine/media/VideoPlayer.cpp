@@ -73,12 +73,15 @@ void VideoPlayer::Play() {
     wanted = true;
     started = false;
     if (!prepared) Prepare();
+    // Made again for each start: a window's picture decodes its first frame at once, and a stopped film holds no
+    // decoder.
+    else if (!picture) picture = std::make_unique<FilmPicture>(film);
 }
 
 void VideoPlayer::Stop() {
     wanted = false;
     time = 0;
-    if (std::exchange(showing, false)) picture = std::make_unique<FilmPicture>(film);
+    if (std::exchange(showing, false)) picture.reset();
 }
 
 void VideoPlayer::SetTime(double seconds) { time = std::max(0.0, film ? std::min(seconds, Length()) : seconds); }

@@ -68,6 +68,29 @@ TEST_F(VideoPlayerTest, AScreenshotShowsTheFrameOfItsMoment) {
     EXPECT_EQ(Shown(), "nothing");
 }
 
+TEST_F(VideoPlayerTest, InAWindowAStoppedFilmHoldsNoDecoderUntilItPlaysAgain) {
+    Renderer::AttachWindow();
+    int reads = 0;
+    player.SetFilm(Film({"flag", 2, 50, 36, [&] {
+                             ++reads;
+                             return Result<std::string>(FilmFile());
+                         }}));
+    player.Play();
+    ASSERT_TRUE(Until([&] { return player.IsPlaying() && player.Picture(); }));
+    EXPECT_EQ(reads, 1);
+
+    player.Stop();
+    Frames(3);
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(player.Picture(), nullptr);
+    EXPECT_EQ(reads, 1) << "a stopped film opened its file again";
+
+    player.Play();
+    ASSERT_TRUE(Until([&] { return player.Picture() != nullptr; }));
+    EXPECT_EQ(reads, 2);
+    Renderer::Shutdown();
+}
+
 TEST_F(VideoPlayerTest, ForAWindowWorkersDecodeTheFrames) {
     FilmPicture picture(*Film::FromMemory("flag", FilmFile()), true);
     Image& image = node.Add<Image>();

@@ -27,7 +27,7 @@ public:
     static SymbolInfoCard& Build(Node& parent, const CardOptions& options);
     SymbolInfoCard(Node& card, const CardOptions& options);
 
-    /// A second tap on the same cell closes it.
+    /// A second tap on the same cell closes it; a symbol of which `describe` gives no text opens none.
     void ShowCard(const SymbolTap& tap);
     void HideCard();
     /// After a change of bet; an open card also gets its full time again.

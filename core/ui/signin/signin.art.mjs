@@ -140,11 +140,15 @@ function flight(t) {
 }
 
 export default {
-  // What the login screen shows in its first frame, which then waits for one page rather than for four.
-  firstPages: [
-    ...["brand/logo", "signin/dice", "signin/gem", "signin/cherries", "signin/crown"],
-    ...["icon/user", "icon/lock", "icon/eye-off", "icon/log-in", "icon/user-plus"],
-  ],
+  // What the login screen shows: its first frame waits for one page rather than for four, and it holds that one alone.
+  screenPages: {
+    login: [
+      ...["brand/logo", "signin/dice", "signin/gem", "signin/cherries", "signin/crown"],
+      ...["icon/user", "icon/lock", "icon/eye-off", "icon/log-in", "icon/user-plus"],
+    ],
+    // The loading screen's own; the rest of what it shows is the login's and the lobby's.
+    loading: ["brand/star", "signin/burst"],
+  },
   pictures: {
     brand: { logo, star: art.svg(210, pen.place({ x: 105, y: 105 }, star)) },
     signin: {

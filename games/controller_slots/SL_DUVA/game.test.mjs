@@ -454,3 +454,18 @@ test("details: a red chain's win is shown on the plain reels after it, and one r
   await game.rest();
   assert.equal(played(game, "dot").length + played(game, "win").length - before, 1);
 });
+
+test("a red respin whose answer cannot be read puts the red set away and ends the round on the server's balance", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await spin(game, "red chain of three");
+  await game.until(() => spins(game).length === 1 && game.log.some(({ text }) => text.includes("ResultData")), {
+    every: 0,
+  });
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await game.untilVisible("RedSet", { within: 15, every: 0 });
+  await game.until(() => spins(game).length === 2, { within: 15, every: 0 });
+  await game.untilTappable("Spin", { within: 15 });
+  game.takeFaults();
+  assert.equal(await game.visible("RedSet"), false);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});

@@ -198,3 +198,53 @@ test("free spins won in auto spin are played inside it, and auto spin goes on wi
   await game.rest();
   await game.checkBalance();
 });
+
+test("the auto spin count steps by one and wraps at 1 and 1000, showing its cost; START plays that many", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("Auto");
+  await game.tap("AutoSpinPopup/Up");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "1");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "0.500");
+  await game.tap("AutoSpinPopup/Down");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "1000", "below 1 it wraps to the most");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "500.000");
+  await game.tap("AutoSpinPopup/Up");
+  assert.equal(await game.text("AutoSpinPopup/Count"), "1", "above the most it wraps to 1");
+  await game.tap("AutoSpinPopup/Up");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "1.000");
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpinPopup/Start");
+  await game.until(() => game.server.requests.length === 2, { within: 20, every: 0.25 });
+  await game.rest();
+  await game.step(5);
+  assert.equal(game.server.requests.length, 2, "auto spin stops after the count");
+  await game.checkBalance();
+});
+
+test("the settings switch the music and the other sounds off and on", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("Settings");
+  assert.deepEqual([await game.text("SettingsPopup/Music"), await game.text("SettingsPopup/Sound")], ["ON", "ON"]);
+  await game.tap("SettingsPopup/Sound");
+  await game.tap("SettingsPopup/Music");
+  assert.deepEqual([await game.text("SettingsPopup/Music"), await game.text("SettingsPopup/Sound")], ["OFF", "OFF"]);
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.step(0.5);
+  const heard = (await game.playing()).filter(({ volume }) => volume > 0);
+  assert.deepEqual(heard, [], "nothing is heard with both off");
+  await game.rest();
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Sound");
+  await game.tap("SettingsPopup/Music");
+  assert.deepEqual([await game.text("SettingsPopup/Music"), await game.text("SettingsPopup/Sound")], ["ON", "ON"]);
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.step(0.5);
+  assert.ok(
+    (await game.playing()).some(({ volume }) => volume > 0),
+    "the spin is heard again",
+  );
+  await game.rest();
+});

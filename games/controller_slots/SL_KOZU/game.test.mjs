@@ -332,3 +332,32 @@ test("two mode flags start no free spins, and auto spin goes on after a mode wit
   await game.rest();
   await game.checkBalance();
 });
+
+test("thunder spins won inside Fennick's free spins hide his layer, play out, and hand the rest of the free spins back", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "fennick spins");
+  await game.untilVisible("FennickLayer", { within: 30 });
+  const started = game.server.requests.length;
+  game.server.force("thunder spins", thunderRig);
+  for (let spin = 0; spin < 3; spin++) game.server.force("no coin");
+  await game.untilVisible("ThunderLayer", { within: 60 });
+  assert.equal(await game.visible("FennickLayer"), false, "the thunder spins take the reels");
+  const left = lastAnswer(game).features.freeSpin.freeSpinCount;
+  await game.untilHidden("ThunderLayer", { within: 120 });
+  assert.equal(game.server.requests.length, started + 1 + 3, "three thunder spins without a new coin");
+  assert.ok(await game.visible("FennickLayer"), "the free spins go on in Fennick's layer");
+  await game.rest();
+  assert.equal(game.server.requests.length, started + 1 + 3 + left, "every free spin that was left is played");
+  await game.checkBalance();
+});
+
+test("the auto spin count steps by one from 1 and wraps at 1 and 1000", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.tap("Auto");
+  const counts = [];
+  for (const button of ["Up", "Down", "Down", "Up"]) {
+    await game.tap(`AutoSpinPopup/${button}`);
+    counts.push(await game.text("AutoSpinPopup/Count"));
+  }
+  assert.deepEqual(counts, ["2", "1", "1000", "1"]);
+});

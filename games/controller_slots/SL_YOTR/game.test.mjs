@@ -631,3 +631,37 @@ test("a reel lands in a quarter second, in an eighth in turbo, and drops in plac
   for (let reel = 0; reel < 5; reel++) assert.ok(Math.abs(await heightOf(reel)) < 0.5, `reel ${reel} rests`);
   await game.rest();
 });
+
+test("a gamble draw whose answer cannot be read closes the gamble and gives the spin back", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  await game.tap("Double");
+  await game.untilTappable("Gamble/Card/Head");
+  game.server.fault("GAMBLE", { malformed: true, times: 1 });
+  await game.tap("Gamble/Card/Head");
+  await game.untilHidden("Gamble", { within: 10 });
+  game.takeFaults();
+  assert.equal(await game.playing().then((clips) => clips.some(({ clip }) => clip === "gamblespin")), false);
+  assert.ok(await game.tappable("Spin"));
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("a tap on the win popup once its amount stands cuts its 1.8 s hold; a tap before that does nothing", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const closing = async (skip) => {
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup");
+    if (skip) await game.tap("WinPopup/Skip");
+    const amount = loggedResult(game).payload.winAmount.toFixed(3);
+    await game.until(async () => (await game.text("WinPopup/Amount")) === amount, { within: 10, every: 0 });
+    if (skip) await game.tap("WinPopup/Skip");
+    const shown = await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 10 });
+    await game.rest();
+    return shown;
+  };
+  const held = await closing(false);
+  const skipped = await closing(true);
+  near(held - skipped, 1.8, 0.1);
+  await game.checkBalance();
+});

@@ -314,3 +314,50 @@ test("a held symbol other than the lotus shows its prize without a badge, and on
   assert.equal(await game.visible(cell(2, 2)), false);
   await game.rest();
 });
+
+test("below the first button the bet row slides back, and the sound button mutes every sound and brings them back", async (t) => {
+  const game = await start(t);
+  const row = () => Promise.all([0, 1, 2, 3].map((button) => game.text(`BetRow/Bet${button}/Value`)));
+  await game.tap("MaxBet");
+  for (let press = 0; press < 4; press++) await game.tap("BetMinus");
+  assert.deepEqual(await row(), ["0.5", "1", "2", "5"]);
+  assert.equal(await game.visible("BetRow/Bet0/Selected"), true);
+  assert.equal(await game.text("TotalBet/Value"), "0.5");
+
+  const sound = () => Promise.all(["SoundOn", "SoundOff"].map((button) => game.visible(`SettingsPopup/${button}`)));
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/SoundOn");
+  assert.deepEqual(await sound(), [false, true]);
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+    "nothing is heard",
+  );
+  await game.rest();
+  // The menu stays open.
+  await game.tapThrough("Menu/Settings", "SettingsPopup/SoundOff");
+  assert.deepEqual(await sound(), [true, false]);
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.ok((await game.playing()).some(({ volume }) => volume > 0));
+  await game.rest();
+});
+
+test("a spin whose answer cannot be read shows the board as it was and the last balance that the server told", async (t) => {
+  const game = await start(t);
+  await game.play("loss");
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 2, { within: 10 });
+  await game.untilTappable("Spin", { within: 20 });
+  game.takeFaults();
+  for (const row of [0, 1, 2, 3])
+    for (const reel of [0, 1, 2, 3]) assert.ok(await game.visible(cell(row, reel)), `cell ${row}_${reel} shows`);
+  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.shownBalance(), 99.9, "the last balance that the server told");
+  await game.play("loss");
+  await game.checkBalance();
+});

@@ -399,3 +399,33 @@ test("a reel drops onto its rest in 0.3 s without passing it; a chain's trigger 
   const sounded = () => game.sounds.slice(heard).some(({ clip }) => clip === "fanfare");
   near(await game.timeUntil(sounded, { within: 5 }), 1, 0.1);
 });
+
+test("a chain respin whose answer cannot be read puts the chain away and leaves the player the server's balance", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.until(() => sent(game, "SPIN").length === 2, { within: 20 });
+  await game.untilTappable("Spin", { within: 30 });
+  game.takeFaults();
+  assert.deepEqual(
+    await Promise.all(["BonusSlot", "MovableSun", "EmberChainFeatureStartupPage"].map((name) => game.visible(name))),
+    [false, false, false],
+  );
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("free spins won in auto spin take the mystery by themselves", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await game.until(() => sent(game, "FREESPIN").length === 1, { within: 20 });
+  await game.step(1);
+  assert.equal(sent(game, "FREESPIN").length, 1, "the choice goes out once");
+  const { option } = JSON.parse(sent(game, "FREESPIN")[0]).payload;
+  assert.ok(option >= 0 && option < 5, `the mystery draws one of the five: ${option}`);
+  assert.equal(await game.visible("FreeSpinOption5/SelectEffectImg"), true, "the mystery glows as chosen");
+  await game.untilVisible("FreeSpinStartupPanel", { within: 5 });
+});

@@ -242,3 +242,16 @@ linkScenarios("SL_DAKU", {
   hearsAnotherDevice: false,
   betWrap: false,
 });
+
+test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const bet = await game.text("Bet/Value");
+  await game.tap("CoinBtn");
+  await game.tap("CoinPanel/Plate/GridParent/Bet3");
+  await game.tap("CoinPanel/Plate/ExitCoinbtn");
+  await game.frames(2);
+  assert.equal(await game.visible("CoinPanel"), false);
+  assert.equal(await game.text("Bet/Value"), bet);
+  await game.play("loss");
+  await game.checkBalance();
+});

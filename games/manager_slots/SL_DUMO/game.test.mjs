@@ -656,3 +656,25 @@ test("autoplay until a feature stops at a link; a counted one plays its rest aft
   assert.equal(baseSpins.length, 3);
   assert.equal(await game.visible("AutoStop"), false);
 });
+
+test("a stop during a bonus respin lands it sooner, and holds both buttons back until the grid rests", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "respin reset");
+  const respin = async (stops) => {
+    await game.untilTappable("FeatureSpin", { within: 15 });
+    const start = game.time;
+    await game.tap("FeatureSpin");
+    if (stops) {
+      await game.untilTappable("Stop", { within: 2 });
+      await game.tap("Stop");
+      assert.deepEqual([await game.tappable("FeatureSpin"), await game.tappable("Stop")], [false, false]);
+    }
+    await game.untilTappable("FeatureSpin", { within: 15, every: 0 });
+    return game.time - start;
+  };
+  const plain = await respin(false);
+  const stopped = await respin(true);
+  assert.ok(stopped < plain - 1, `a stopped respin took ${stopped} s, a plain one ${plain} s`);
+  await playOut(game, 300);
+  assert.equal(await game.visible("BonusSlot"), false);
+});

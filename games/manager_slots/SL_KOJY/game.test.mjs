@@ -343,3 +343,23 @@ test("the free spins' complete popup counts the client's sum in its own decimals
   await game.tap("Take");
   await game.rest();
 });
+
+test("a heat-up in free spins adds its pay to the run's total win, which the complete popup counts", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const before = game.server.balance;
+  game.server.force("heat-up 3");
+  await game.tap("SpinControls/Start");
+  await untilPlayed(game, "heatEmUp");
+  const { heatEmUpWin, winAmount } = lastPayload(game);
+  assert.ok(heatEmUpWin > 0);
+  await game.step(2);
+  near(Number(await game.text("FreeSpinCounter/TotalWin/Value")), heatEmUpWin + winAmount, 0.001);
+  await game.untilTappable("Take", { within: 120, every: 0.25 });
+  await game.step(2);
+  near(Number(await game.text("UniversalPopup/Amount")), game.server.balance - before, 0.001);
+  await game.tap("Take");
+  await game.rest();
+  await game.checkBalance();
+});

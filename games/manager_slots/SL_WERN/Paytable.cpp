@@ -42,8 +42,10 @@ Paytable::Paytable(Node& page, const Managed::Client& parts, SlotManager& manage
                       "The star sends you on to the <b>grand whirl</b>, whose slice is doubled.");
     Slot::Paragraph(page, "A wild stands in for every symbol on a line. Each line pays its best win.");
     client.card->describe = [this](int symbolId) {
+        if (symbolId == CoinSymbolId) return Slot::CardContent{.text = "Three coins anywhere start the coin whirl."};
         const auto row = std::ranges::find(rowSymbols, symbolId);
-        if (row == rowSymbols.end()) return Slot::CardContent{.text = "Three coins anywhere start the coin whirl."};
+        // The blank between symbols has nothing to tell.
+        if (row == rowSymbols.end()) return Slot::CardContent{};
         return Slot::CardContent{
             .text = fmt::format("3  {}", PayAmount(PayoutOfRow(std::size_t(row - rowSymbols.begin()))))};
     };

@@ -1,4 +1,5 @@
 import {
+  lastPayload,
   linkScenarios,
   near,
   open,
@@ -278,3 +279,47 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
 });
 
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
+
+test("a tap on the whirl's award popup shows the whole award at once and closes it 2 s later", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl");
+  await game.untilVisible("WheelStartPanel", { within: 15 });
+  await game.tap("WheelStartPanel/Ok");
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("MainBonusWinPopup", { within: 40 });
+  await game.step(0.5);
+  await game.tap("MainBonusWinPopup/WinBigText/SkipButton");
+  await game.frames(2);
+  assert.equal(await game.text("MainBonusWinPopup/WinBigText/Amount"), "25.00");
+  near(await game.timeUntil(async () => !(await game.visible("MainBonusWinPopup"))), 2, 0.1);
+  await game.rest();
+  assert.equal(await game.balanceText(), "120.00");
+  await game.checkBalance();
+});
+
+test("a coin's card tells what three of them start; a line symbol's, what three pay", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await game.play("two coins");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "Three coins anywhere start the coin whirl.");
+  await game.tap("Reel2/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "3  7.5", "fifteen times the bet per line");
+  await game.tap("Reel1/Cell0");
+  assert.equal(await game.visible("SymbolInfoCard"), false, "the blank between symbols has no card");
+});
+
+test("in auto spin a win's lines are shown one by one, 1.5 s each, before the next spin", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.force("six times the bet");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.untilHidden("MainWinPopup", { within: 10 });
+  const lines = lastPayload(game).winningLines.length;
+  assert.ok(lines >= 1);
+  const waited = await game.timeUntil(() => spins(game) >= 2, { within: 20 });
+  assert.ok(waited >= 1.5 * lines - 0.1, `the next spin came ${waited} s after the popup, for ${lines} lines`);
+  await game.tap("AutoSpin");
+  await game.rest();
+  await game.checkBalance();
+});

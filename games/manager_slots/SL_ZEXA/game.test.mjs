@@ -295,3 +295,37 @@ noticeScenario("SL_ZEXA", {
 });
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
 linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
+
+test("a tap on a win popup ends its count at once, pays the balance and closes it", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  await game.tap("SkipWinAnimation");
+  await game.frames(1);
+  assert.equal(await balance(game), "99.50", "the count jumps to its end");
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 1, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a hold and win landed on the second free spin hands the reels back to the free spins that were left", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+  game.server.force("loss");
+  game.server.force("hold and win");
+  await game.tap("FreeSpinIntroPage/TimerSkipButton");
+  await game.untilVisible("BonusSlotPanel", { within: 40 });
+  assert.equal(lastAnswer(game, '"ResultData"').payload.state.freeSpinsLeft, 6);
+  await game.untilVisible("NormalSlotPanel", { within: 90 });
+  await game.untilVisible("FreeSpinCountPanel", { within: 10 });
+  assert.equal(await game.text("FreeSpinCountPanel/FreeSpinText"), "5", "the next of the six left is under way");
+  await game.until(
+    async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win",
+    { within: 200 },
+  );
+  assert.equal(spins(game), 1 + 8 + 4, "the trigger, eight free spins and the hold's four respins");
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinCountPanel"), false);
+  await game.checkBalance();
+});

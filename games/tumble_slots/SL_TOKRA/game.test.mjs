@@ -632,3 +632,27 @@ test("three scatters by the second column hold column 2 back 0.45 s; the rest fa
   near(held[1], 0.497 + 0.46 * 0.74, 0.02);
   held.slice(2, 6).forEach((time, index) => near(time, 0.607 + 0.45 + 0.66 * index + 0.621 * 0.74, 0.02));
 });
+
+test("a step past the largest bet sounds the maximum and changes nothing; Space in autoplay stops it", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await game.tap("BetPlus");
+  await game.tap("BetPanel/Max");
+  const heard = game.sounds.filter(({ clip }) => clip === "max-bet").length;
+  await game.tap("BetPanel/Total/Plus");
+  assert.equal(game.sounds.filter(({ clip }) => clip === "max-bet").length, heard + 1);
+  assert.equal(await game.text("BetPanel/Total/Well/Value"), "300.00");
+  assert.equal(await game.text("Bar/Bet/Value"), "300.00");
+  await game.tap("BetPanel/Total/Minus");
+  assert.equal(await game.text("Bar/Bet/Value"), "250.00", "a step down goes to the next bet of the server's list");
+  await game.tap("BetPanel/Close");
+
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Auto");
+  await game.tap("AutoplayPanel/Start");
+  await game.until(() => spins(game).length === 2, { within: 20 });
+  await game.press("Space");
+  await game.rest();
+  await game.step(5);
+  assert.ok(spins(game).length <= 3, `autoplay stopped after ${spins(game).length} rounds`);
+  assert.doesNotMatch(await status(game), /AUTO SPINS LEFT/);
+});

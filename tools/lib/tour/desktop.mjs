@@ -2,8 +2,11 @@
 // it holds at each step, what a screen at rest costs, and how long the player waits for a game to show and to go.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import path from "node:path";
 import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { revealTile } from "../../../tests/support/lobby.mjs";
+import { root } from "../repository.mjs";
+import { memoryMap } from "./memoryMap.mjs";
 import { deepPockets } from "./sound.mjs";
 
 const SCREEN = [1600, 900];
@@ -42,7 +45,16 @@ async function atRest(client) {
   const { cpuMs, mainThreadMs, seconds, frames, shown } = await client.send("rest", { seconds: REST_SECONDS });
   await client.frames(6);
   const { rssMb, texturesMb } = await client.statistics();
-  return { rssMb, texturesMb, cores: cpuMs / 1000 / seconds, mainCores: mainThreadMs / 1000 / seconds, frames, shown };
+  const where = memoryMap(client.pid, path.join(root, "build"));
+  return {
+    rssMb,
+    texturesMb,
+    where,
+    cores: cpuMs / 1000 / seconds,
+    mainCores: mainThreadMs / 1000 / seconds,
+    frames,
+    shown,
+  };
 }
 
 /** The first tap on a game that is not on disk downloads it. */
