@@ -273,6 +273,7 @@ Routine GameManager::AfterSpin() {
     }
     freeSpins->UpdateFreeSpinInfo(
         SpinCount(freeSpinsWon ? features.freeSpin.freeSpinCount : features.bonus.thunderSpinCount), -1);
+    freeSpins->CountsThunderAward(thunderWon);
     co_await Wait(state->turboMode ? 0.5 : 1);
     slotManager->ShowWinLayer(false);
     audio->Play("bonus");

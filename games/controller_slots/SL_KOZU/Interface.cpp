@@ -187,6 +187,7 @@ FreeSpinUi& FreeSpinUi::Build(Node& layer, UIManager& ui, AudioController& audio
     Node& panel = Panel(*hud.centre, "FreeSpinPanel", {.at = {-140, 0}, .size = {380, 110}, .style = PlateShape(26)});
     free.freeSpinInfo =
         Readout(panel, "Left", {.at = {-95, 0}, .size = {170, 100}, .caption = "FREE SPINS", .text = "0"});
+    free.freeSpinInfoCaption = panel["Left"]["Caption"].Require<Label>();
     free.freeSpinWinnings =
         Readout(panel, "Won", {.at = {95, 0}, .size = {190, 100}, .caption = "WON", .text = "0.000"});
     panel.SetActive(false);
@@ -221,6 +222,10 @@ void FreeSpinUi::CloseFreeSpinPopupOverlay() {
 void FreeSpinUi::UpdateFreeSpinInfo(int count, double winnings) const {
     if (count >= 0) freeSpinInfo->SetText(std::to_string(count));
     if (winnings >= 0) freeSpinWinnings->SetText(FormatFixed(winnings, 3));
+}
+
+void FreeSpinUi::CountsThunderAward(bool award) const {
+    freeSpinInfoCaption->SetText(award ? "AWARDED" : "FREE SPINS");
 }
 
 void FreeSpinUi::ToggleFreeSpinPanel(bool shown) {

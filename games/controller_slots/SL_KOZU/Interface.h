@@ -78,6 +78,9 @@ public:
     bool freeSpinOverLayOpen() const { return overlayOpen; }
     /// A negative count or amount leaves its text as it is.
     void UpdateFreeSpinInfo(int count, double winnings) const;
+    /// The panel's count is the free spins left; for thunder spins won in the base game it is the spins awarded, which
+    /// stays while the grid counts them down, and is named so.
+    void CountsThunderAward(bool award) const;
     void ToggleFreeSpinPanel(bool shown);
 
     /// What the free-spin panel stands in for.
@@ -87,7 +90,7 @@ private:
     Ref<UIManager> ui;
     Ref<AudioController> audio;
     Ref<Node> FreeSPinPopUpObject, FreeSpinPopupOverlayObject, freeSpinPanel;
-    Ref<Label> FreeSpinCount, freeSpinInfo, freeSpinWinnings;
+    Ref<Label> FreeSpinCount, freeSpinInfo, freeSpinInfoCaption, freeSpinWinnings;
     Ref<Button> OverLaySkipButton;
     Timer overlayClose;
     bool overlayOpen = false;

@@ -277,6 +277,10 @@ test("thunder spins hold the coins, start again on a new coin, and collect them 
   const matrix = trigger().matrix;
   assert.equal(await game.text("FreeSpinPopup/Count"), "3");
   await game.untilVisible("ThunderLayer");
+  // The bar keeps the spins awarded, named as such, while the grid counts down the spins left.
+  await game.until(async () => (await game.text("ThunderInfo/Left")) === "2", { within: 30 });
+  assert.equal(await game.text("FreeSpinPanel/Left/Value"), "3");
+  assert.equal(await game.text("FreeSpinPanel/Left/Caption"), "AWARDED");
   await game.untilVisible("FreeSpinPopup", { within: 30 });
   assert.equal(await game.text("FreeSpinPopup/Count"), "2", "one was left, and three are now");
   game.server.force("grand prize");
@@ -302,6 +306,10 @@ test("thunder spins hold the coins, start again on a new coin, and collect them 
     for (const [reel, id] of texts.entries())
       assert.equal((await game.node(`Reel${reel}Row${row}/Icon`)).sprite, `symbol/${id}`, "the trigger's grid is back");
   await game.checkBalance();
+  // Free spins later count free spins again.
+  await spin(game, "corvin spins");
+  await game.untilVisible("CorvinReel", { within: 30 });
+  assert.equal(await game.text("FreeSpinPanel/Left/Caption"), "FREE SPINS");
 });
 
 test("two mode flags start no free spins, and auto spin goes on after a mode with what it had left", async (t) => {

@@ -51,8 +51,8 @@ export default {
   description: "Crack open the rocks for diamonds, and cash out before you strike a mine.",
   category: "Keno",
   type: "Mines",
-  hero: "gem-stone",
-  cast: ["bomb", "pick"],
+  hero: "hammer-and-pick",
+  cast: ["bomb", "gem-stone"],
   palette: { primary: "#0f766e", secondary: "#14b8a6" },
   tune: { key: "G", scale: "minor", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {

@@ -42,7 +42,7 @@ export default {
   description:
     "Gems, sevens and bars under a bursting star: ten curved lines, combos, and the flare, where wild reels hold.",
   category: "Slot",
-  hero: "gem-stone",
+  hero: "rainbow",
   cast: ["glowing-star", "sparkles"],
   palette: { primary: "#3a1c8a", secondary: "#c23cff", accent: "#7cf3ff", trim: "#d9c7ff" },
   tune: { key: "E", scale: "lydian", tempo: 118, timbre: "synth", groove: "dance" },

@@ -21,7 +21,8 @@ constexpr int prizeFlashCount = 4;
 constexpr float prizeFlashHalfCycle = 0.15f;
 constexpr float endHoldDuration = 1.5f;
 
-const Vec2 boardSize{1500, 860};
+/// Tall enough that the bar along the bottom stands clear of the rim.
+const Vec2 boardSize{1500, 940};
 /// Where the ball leaves the outer lane for the inner routes: the top right of the board.
 const Vec2 laneEnd{470, 330};
 

@@ -31,23 +31,23 @@ const rail = (lit) =>
   ]);
 
 /** The neon rim that comes up over the board's edge once it is in, with sparks at its corners. */
-const boardRim = art.svg([1500, 860], () => [
-  pen.rect(6, 6, 1488, 848, { rx: 62, fill: "none", stroke: "#ff4fd8", strokeWidth: 8, opacity: 0.9 }),
+const boardRim = art.svg([1500, 940], () => [
+  pen.rect(6, 6, 1488, 928, { rx: 62, fill: "none", stroke: "#ff4fd8", strokeWidth: 8, opacity: 0.9 }),
   [
     [40, 40],
     [1460, 40],
-    [40, 820],
-    [1460, 820],
+    [40, 900],
+    [1460, 900],
   ].map(([x, y]) => pen.sparkle(x, y, 22)),
 ]);
 
 /** The pinball board: a deep-space table with its rim, lanes and the chute at the right. */
-const board = art.svg([1500, 860], () => [
-  pen.rect(0, 0, 1500, 860, { rx: 60, fill: pen.linear(["#1a0f4a", "#2b1470", "#120a36"]) }),
-  pen.rect(14, 14, 1472, 832, { rx: 50, fill: "none", stroke: "#8f7cff", strokeWidth: 6 }),
-  pen.rect(1270, 120, 150, 640, { rx: 70, fill: "#0d0828", stroke: "#5a49b8", strokeWidth: 4 }),
-  [120, 300, 520, 760, 980, 1180].map((x, index) => pen.sparkle(x, 90 + (index % 2) * 660, 10)),
-  pen.circle(640, 440, 300, { fill: pen.radial(["#4a2bb055", "#1a0f4a00"]) }),
+const board = art.svg([1500, 940], () => [
+  pen.rect(0, 0, 1500, 940, { rx: 60, fill: pen.linear(["#1a0f4a", "#2b1470", "#120a36"]) }),
+  pen.rect(14, 14, 1472, 912, { rx: 50, fill: "none", stroke: "#8f7cff", strokeWidth: 6 }),
+  pen.rect(1270, 160, 150, 640, { rx: 70, fill: "#0d0828", stroke: "#5a49b8", strokeWidth: 4 }),
+  [120, 300, 520, 760, 980, 1180].map((x, index) => pen.sparkle(x, 130 + (index % 2) * 660, 10)),
+  pen.circle(640, 480, 300, { fill: pen.radial(["#4a2bb055", "#1a0f4a00"]) }),
 ]);
 
 /** The pinball itself, as the symbol that starts the bonus. */

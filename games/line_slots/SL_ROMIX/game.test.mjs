@@ -287,6 +287,31 @@ test("the music and sound switches are kept for the next launch, as 1 and 0", as
   assert.equal((await again.node("SettingsPopup/Sound")).on, true);
 });
 
+test("the board's bar of shots, bet, bonus win and shoot stands clear of its rim, in landscape and in portrait", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  for (const [layout, size] of [
+    ["landscape", [1920, 1080]],
+    ["portrait", [1080, 1920]],
+  ]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    const board = (await game.node("PinballBoard/Table")).box;
+    const bar = (await game.node("PinballBoard/Bar")).box;
+    const [boardSide, barSide] = board.height > board.width ? ["x", "width"] : ["y", "height"];
+    const across = Math.min(board.width, board.height);
+    const gaps = [
+      bar[boardSide] - board[boardSide],
+      board[boardSide] + board[barSide] - (bar[boardSide] + bar[barSide]),
+    ];
+    assert.ok(
+      Math.min(...gaps) >= across * 0.03,
+      `${layout}: the bar keeps ${gaps.map((gap) => gap.toFixed(1)).join(" and ")} px from the board's edges of ${across.toFixed(0)} px`,
+    );
+  }
+});
+
 test("the board that waits for the start has a way out that asks first", async (t) => {
   const game = await start(t);
   await spin(game, "pinball bonus");

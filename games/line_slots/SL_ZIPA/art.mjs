@@ -71,7 +71,7 @@ export default {
   title: "Pearl Lagoon",
   description: "Thirty lines on a sunlit reef, with showers of gold and a captain's wheel.",
   category: "Slot",
-  hero: "tropical-fish",
+  hero: "oyster",
   cast: ["spiral-shell", "octopus"],
   palette: { primary: "#0784c3", secondary: "#19d3c5" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "steel", groove: "latin" },

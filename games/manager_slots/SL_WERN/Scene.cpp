@@ -51,6 +51,9 @@ void BuildScene(Node& root) {
                                                           .startSymbol = StartSymbol});
     ReelWins& wins = board.Add<ReelWins>(board, reels, *client.audio);
     BonusManager& bonus = client.features->Add<BonusManager>(*client.features, client);
+    // The wheels slow down for 4.5 s after the main phase and settle on the slice in 1 s more: at rest when a turn
+    // has had its 19.5 s.
+    bonus.time = 18.5f;
     WinPresentation& popups = client.winPopups->Add<WinPresentation>(*client.winPopups, client);
     SlotManager& slotManager = root.Add<SlotManager>(client, reels, wins, bonus, popups);
     slotManager.redSlotBgs = std::move(redSlotBgs);

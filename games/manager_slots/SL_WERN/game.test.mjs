@@ -106,7 +106,12 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   const lit = (await game.node("OuterBorder")).frame;
   await game.step((5.5 * 20) / 24 / 7);
   near(((await game.node("OuterBorder")).frame - lit + 20) % 20, 5.5, 0.5);
-  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 9.5 - (5.5 * 20) / 24 / 7, 0.1);
+  // Past the 14 s of the main phase, the wheel still slows down towards its slice.
+  await game.step(15.5 - 10 - (5.5 * 20) / 24 / 7);
+  const slowing = await rotation(game, "SingleBonusWheel");
+  await game.step(0.5);
+  assert.ok(Math.abs((await rotation(game, "SingleBonusWheel")) - slowing) > 1, "the wheel turns on after 15.5 s");
+  near(await game.timeUntil(() => game.visible("BlackWheelOverlay"), { within: 15 }), 19.5 - 16, 0.1);
   near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
   // Stopped, the rims and the pointer blink, each of their two frames 2 / 24 / 0.3 s.
   await game.step(0.05);
@@ -116,7 +121,7 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
     await Promise.all(["OuterBorder", "ArrowObject"].map(async (part) => (await game.node(part)).frame)),
     blink.map((frame) => 1 - frame),
   );
-  assert.ok(game.log.some(({ text }) => text.includes("'time' must be greater than 'looptime'")));
+  assert.ok(!game.log.some(({ text }) => text.includes("'time' must be greater than 'looptime'")));
   await game.untilVisible("WheelEndPanel", { within: 5 });
   await game.step(4.5);
   await shoot(game, "award-panel");

@@ -209,7 +209,7 @@ Routine SlotManager::PlayFeatures() {
         const Payload& after = last.payload;
         if (after.levelProgress.total_progress == 0) parts.moon->ResetMoon();
         client.audio->Play("music");
-        if (after.state.freeSpinsLeft < 1 || isFirstFreeSpin) {
+        if (after.state.freeSpinsLeft < 1) {
             isFreeSpin = isFirstFreeSpin = false;
             ToggleFreeSpinUI(false, 0);
             parts.moon->StartRoutine(parts.moon->SetMoonPhase(after.levelProgress));

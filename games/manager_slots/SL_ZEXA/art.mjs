@@ -130,8 +130,8 @@ export default {
     "Five reels under the night forest: moons carry prizes, boosts gather them, and six moons start the hold and win, where the wolf collects.",
   category: "Slot",
   type: "NEW",
-  hero: "wolf",
-  cast: ["full-moon", "moose"],
+  hero: "crescent-moon",
+  cast: ["wolf", "moose"],
   palette: { primary: "#1c2f6e", secondary: "#3a2a7a", accent: moonGold, trim: "#b8c6ff", dark: night },
   tune: { key: "D", scale: "dorian", tempo: 96, timbre: "flute", groove: "calm" },
   pictures: {

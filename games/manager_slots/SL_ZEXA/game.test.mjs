@@ -308,24 +308,35 @@ test("a tap on a win popup ends its count at once, pays the balance and closes i
   await game.checkBalance();
 });
 
-test("a hold and win landed on the second free spin hands the reels back to the free spins that were left", async (t) => {
-  const game = await open(t, "SL_ZEXA");
-  await spin(game, "free spins");
-  await game.untilVisible("FreeSpinIntroPage", { within: 15 });
-  game.server.force("loss");
-  game.server.force("hold and win");
-  await game.tap("FreeSpinIntroPage/TimerSkipButton");
-  await game.untilVisible("BonusSlotPanel", { within: 40 });
-  assert.equal(lastAnswer(game, '"ResultData"').payload.state.freeSpinsLeft, 6);
-  await game.untilVisible("NormalSlotPanel", { within: 90 });
-  await game.untilVisible("FreeSpinCountPanel", { within: 10 });
-  assert.equal(await game.text("FreeSpinCountPanel/FreeSpinText"), "5", "the next of the six left is under way");
-  await game.until(
-    async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win",
-    { within: 200 },
-  );
-  assert.equal(spins(game), 1 + 8 + 4, "the trigger, eight free spins and the hold's four respins");
-  await game.rest();
-  assert.equal(await game.visible("FreeSpinCountPanel"), false);
-  await game.checkBalance();
-});
+for (const [which, before] of [
+  ["first", []],
+  ["second", ["loss"]],
+]) {
+  test(`a hold and win landed on the ${which} free spin hands the reels back to the free spins that were left`, async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+    for (const outcome of [...before, "hold and win"]) game.server.force(outcome);
+    await game.tap("FreeSpinIntroPage/TimerSkipButton");
+    await game.untilVisible("BonusSlotPanel", { within: 40 });
+    const left = 7 - before.length;
+    assert.equal(lastAnswer(game, '"ResultData"').payload.state.freeSpinsLeft, left);
+    await game.untilVisible("NormalSlotPanel", { within: 90 });
+    const handedBack = await balance(game);
+    await game.untilVisible("FreeSpinCountPanel", { within: 10 });
+    assert.equal(
+      await game.text("FreeSpinCountPanel/FreeSpinText"),
+      String(left - 1),
+      `the next of the ${left} left is under way`,
+    );
+    assert.equal(await balance(game), handedBack, "the next free spin shows no stake");
+    await game.until(
+      async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win",
+      { within: 200 },
+    );
+    assert.equal(spins(game), 1 + 8 + 4, "the trigger, eight free spins and the hold's four respins");
+    await game.rest();
+    assert.equal(await game.visible("FreeSpinCountPanel"), false);
+    await game.checkBalance();
+  });
+}

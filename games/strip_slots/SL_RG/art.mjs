@@ -22,7 +22,7 @@ export default {
   description: "Five reels of gems on twenty lines, with Bonus Diamond free spins and the Inferno jackpot tiers.",
   category: "Slot",
   type: "HOT",
-  hero: "gem-stone",
+  hero: "volcano",
   cast: ["fire", "glowing-star"],
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },

@@ -9,8 +9,8 @@ export default {
   category: "Table",
   type: "VIP",
   tag: "new",
-  hero: "gem-stone",
-  cast: ["crown", "coin"],
+  hero: "crown",
+  cast: ["gem-stone", "coin"],
   palette: { primary: "#1750a8", secondary: "#2f7fe0" },
   tune: { key: "F", scale: "dorian", tempo: 96, timbre: "piano", groove: "swing" },
   pictures: {

@@ -329,8 +329,23 @@ test("the bet panel makes level times coin times 20, and autoplay counts its rou
     ["1", "0.10", "2.00"],
   );
   assert.equal(await game.text("Bar/Bet/Value"), "2.00");
+  // The total steps walk the server's list, and the level and coin follow the bet they set.
+  const panel = async () => [
+    await game.text("BetPanel/Level/Well/Value"),
+    await game.text("BetPanel/Coin/Well/Value"),
+    await game.text("BetPanel/Total/Well/Value"),
+    await game.text("Bar/Bet/Value"),
+  ];
+  await game.tap("BetPanel/Total/Minus");
+  assert.deepEqual(await panel(), ["1", "0.09", "1.80", "1.80"]);
+  await game.tap("BetPanel/Level/Plus");
+  assert.deepEqual(await panel(), ["2", "0.09", "3.60", "3.60"], "a level step keeps its own level and coin");
+  await game.tap("BetPanel/Total/Minus");
+  assert.deepEqual(await panel(), ["1", "0.15", "3.00", "3.00"]);
   await game.tap("BetPanel/Max");
   assert.equal(await game.text("BetPanel/Total/Well/Value"), "300.00");
+  await game.tap("BetPanel/Total/Minus");
+  assert.deepEqual(await panel(), ["10", "1.25", "250.00", "250.00"]);
   await game.tap("BetPanel/Close");
 
   await game.tap("BetMinus");

@@ -255,6 +255,7 @@ void UIManager::UpdateHUD(double balance, double bet, bool anteOn, bool spinning
             buyFeatureCostMultiplier * bet, parts.buyFeatureButtonCostText.Get(), false, false));
     UpdateAnteBetSliderVisuals(anteOn, true);
     UpdateSettingsBetText(bet);
+    if (parts.betAdjustmentPanel && parts.betAdjustmentPanel->IsActiveSelf()) FollowBetInPanel(bet);
     mainView->SetBalance(balance);
     const double ante = anteBetMultiplier * bet;
     mainView->SetBet(anteOn ? ante : bet, ante);
@@ -390,10 +391,21 @@ void UIManager::StepIndex(int& index, int highest, int step) {
     ApplyBetAdjustment();
 }
 
-void UIManager::ApplyBetAdjustment() {
+double UIManager::PanelBet() const {
     const double raw =
         double(betLevels[std::size_t(currentBetLevelIndex)]) * coinValues[std::size_t(currentCoinValueIndex)] * 20;
-    const double total = std::nearbyint(raw * 100) / 100;
+    return std::nearbyint(raw * 100) / 100;
+}
+
+// A bet set from outside the level and coin ladders (the total steps) moves them to it; the level and coin that
+// already make the bet are kept, so that a level step never shows as a different pair of the same product.
+void UIManager::FollowBetInPanel(double baseBet) {
+    if (std::abs(PanelBet() - baseBet) >= 0.005) SyncIndicesFromBet(baseBet);
+    RefreshBetAdjustmentTexts(baseBet);
+}
+
+void UIManager::ApplyBetAdjustment() {
+    const double total = PanelBet();
     RefreshBetAdjustmentTexts(total);
     OnBetAmountSelected.Raise(total);
 }

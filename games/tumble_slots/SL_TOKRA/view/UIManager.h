@@ -129,6 +129,8 @@ private:
     void UpdateBetAdjustmentDisplay(double baseBet, bool anteOn);
     void SyncIndicesFromBet(double baseBet);
     void RefreshBetAdjustmentTexts(double baseBet);
+    void FollowBetInPanel(double baseBet);
+    double PanelBet() const;
     void StepIndex(int& index, int highest, int step);
     void ApplyBetAdjustment();
     void HandleBottomBarBet(bool up);
