@@ -209,7 +209,10 @@ void UIManager::OnMenuClick() {
         isMenuOpen = false;
         return;
     }
-    cabinet.MenuButton_Object->SetActive(true);
+    // The column rises from its button, wherever the window's shape has put the bar.
+    Node& column = *cabinet.MenuButton_Object;
+    column.SetX(column.Parent()->ToLocal(cabinet.Menu_Button->GetNode().WorldPosition()).x);
+    column.SetActive(true);
     if (isBetOpen) OnBetClick();
     if (isAtOpen) OnATClick();
     cabinet.RayCast_Object->SetActive(true);

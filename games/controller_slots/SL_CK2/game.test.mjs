@@ -8,7 +8,7 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 
 const requestTexts = (game) =>
   game.server
@@ -213,6 +213,21 @@ test("a tall window turns the layout a quarter, a fifth of a second after the ca
   await game.step(0.6);
   near((await game.node("OC/Stage")).rotation, -90);
   assert.ok(await game.tappable("Spin"));
+});
+
+test("the menu column rises from its button in a wide, a squarer and a very wide window", async (t) => {
+  const game = await launch(t, "SL_CK2");
+  const middle = ({ x, width }) => x + width / 2;
+  for (const size of [LANDSCAPE, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]]) {
+    await game.resize(...size);
+    await game.step(1);
+    await game.tap("Menu");
+    await game.step(1);
+    near(middle((await game.node("MenuColumn")).box), middle((await game.node("Menu")).box), 1);
+    assert.ok(await game.tappable("Settings"));
+    await game.tap("ClickBlocker");
+    await game.step(1);
+  }
 });
 
 test("a refused first connect and a minute in the background end in a disconnection popup that can be used", async (t) => {

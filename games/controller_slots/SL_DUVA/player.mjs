@@ -13,6 +13,7 @@ export default {
     stop: ["Stop"],
     speed: ["TurboOn", "TurboOff"],
     bet: ["Menu", "BetSettings", "LEVELMinus", "LEVELPlus", "COINMinus", "COINPlus", "ClickBlocker"],
+    close: ["ClickBlocker"],
   },
   panels: {
     rules: { open: ["Menu", "Rules"], close: "RulesPopup/Close" },

@@ -1,9 +1,24 @@
+import { assert } from "../../../tests/support/game.mjs";
 import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
 // A player takes a gamble's win at once and lets the popups run out.
 export default {
   ...lineSlotPlayer,
   prompts: [...lineSlotPlayer.prompts, "GamblePanel/Table/Take"],
+  soak: {
+    ...lineSlotPlayer.soak,
+    // After a win the gamble button stands in the auto-spin button's place until the next round: a player who wants
+    // autoplay spins once more first.
+    async startAutoPlay(game) {
+      for (let spins = 0; !(await game.tappable("AutoSpin")); spins++) {
+        assert.ok(spins < 20, "the auto-spin button did not come back");
+        if (await game.tappable("Spin")) await game.tap("Spin");
+        await game.step(0.5);
+        await game.rest();
+      }
+      await game.tap("AutoSpin");
+    },
+  },
   panels: {
     paytable: { open: ["Paytable"], close: ["PaytablePopup/Close"] },
     settings: { open: ["Settings"], close: ["SettingsClose"] },

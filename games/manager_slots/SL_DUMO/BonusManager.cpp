@@ -277,6 +277,7 @@ Routine BonusManager::BonusTweenRoutine() {
     const ServerSpinResponse result = co_await answer;
     Expect(result.payload.has_value(), "a payload");
     Expect(result.matrix.size() == std::size_t(RowCount()), "a row for each row of the grid");
+    Expect(CoinsOnGrid(*result.payload), "coins on the grid");
     slotManager->UpdateFromSpinResult(result, true);
     const ServerPayload& payload = *slotManager->Payload();
     if (payload.linkFeatureResult) uiManager->SetFeatureWinText(payload.linkFeatureResult->totalValue);

@@ -150,8 +150,9 @@ Routine DialoguePopupManager::PlayVideoScenario(VideoScenario scenario) {
         co_return;
     }
     if (uiManager) uiManager->SetVideoPlaybackState(true, scenario);
+    // The film stands over the reels and the feature popups but under the platform's popups, which it was built
+    // before: an exit question or a lost link stays in front of it.
     videoDisplayPanel->SetActive(true);
-    videoDisplayPanel->SetAsLastSibling();
     player.GetNode().SetActive(true);
     videoEnded = false;
     player.Play();

@@ -33,4 +33,20 @@ std::vector<std::pair<int, int>> ReadPositions(const Json& positions) {
     return read;
 }
 
+bool CoinsOnGrid(const ServerPayload& payload) {
+    const auto onGrid = [](const std::vector<int>& position) {
+        return position.size() != 2 ||
+               (position[0] >= 0 && position[0] < Rows && position[1] >= 0 && position[1] < Columns);
+    };
+    const auto all = [&onGrid](const auto& coins) {
+        return std::ranges::all_of(coins, [&onGrid](const auto& coin) { return onGrid(coin.position); });
+    };
+    const LinkFeatureResult* link = payload.linkFeatureResult ? &*payload.linkFeatureResult : nullptr;
+    return all(payload.coinPositions.value_or(std::vector<CoinPosition>{})) &&
+           all(payload.lockedCashCollects.value_or(std::vector<LockedCashCollect>{})) &&
+           (!payload.cashCollectResult || all(payload.cashCollectResult->collectedCoins)) &&
+           (!payload.freeSpinResult || all(payload.freeSpinResult->triggerCoins)) &&
+           (!link || all(link->initialCoins.value_or(std::vector<CoinPosition>{})));
+}
+
 } // namespace Platform::Games::SL_DUMO

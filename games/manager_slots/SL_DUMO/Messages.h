@@ -208,5 +208,7 @@ const CoinPosition* FindCoin(const std::optional<std::vector<CoinPosition>>& coi
 const LockedCashCollect* FindLocked(const std::optional<std::vector<LockedCashCollect>>& locked, int row, int col);
 /// The [row, column] pairs of a JSON list; what is not a pair of numbers is skipped.
 std::vector<std::pair<int, int>> ReadPositions(const Json& positions);
+/// Whether every [row, column] pair of the payload's coins lies on the grid of three rows of five.
+bool CoinsOnGrid(const ServerPayload& payload);
 
 } // namespace Platform::Games::SL_DUMO

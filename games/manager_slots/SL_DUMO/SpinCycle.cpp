@@ -108,6 +108,7 @@ Routine SlotManager::TweenRoutine() {
                                               });
                                    }),
            "a matrix of 3 rows of 5 symbols");
+    Expect(CoinsOnGrid(*result.payload), "coins on the grid");
     UpdateFromSpinResult(result, true);
     if (IsFreeSpin && stickySymbolManager)
         stickySymbolManager->UpdateLockedCashCollectsStart(Payload()->lockedCashCollects);

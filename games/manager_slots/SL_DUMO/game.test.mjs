@@ -317,6 +317,23 @@ test("an answer without a payload ends the spin with the server's balance, and t
   game.takeFaults();
 });
 
+test("a link whose coin lies off the grid is no result: the spin ends with the server's balance", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.linkFeatureResult.initialCoins.at(-1).position = [-1, 4]),
+    times: 1,
+  });
+  await game.play("link from base");
+  await game.checkBalance();
+  assert.equal(await game.visible("BonusSlot"), false);
+  assert.ok(
+    game.log.some(({ text }) => text.includes("coins on the grid")),
+    "the round failed on its coins",
+  );
+  await game.play("lines");
+  await game.checkBalance();
+});
+
 test("turbo stops 0.2 s after the answer, and 60 s without the host's focus close the link", async (t) => {
   const game = await open(t);
   await game.tap("Turbo");
@@ -421,6 +438,17 @@ test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit as
   await game.tap("Exit");
   await game.tapThrough("QuitPopup/Yes");
   await game.untilVisible("LoadingPopup", { within: 2 });
+  await game.untilLeft();
+});
+
+test("the exit question stays over a film that starts beneath it, and leaves from there", async (t) => {
+  const game = await open(t);
+  game.server.force("two wild columns");
+  await game.tap("Spin");
+  await game.back();
+  await game.untilVisible("FeatureVideo", { within: 10 });
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });
 

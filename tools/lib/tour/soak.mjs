@@ -106,8 +106,10 @@ class Soak {
     const first = spins.length;
     const liftDelay = game.server.fault("SPIN", { delay: random.pick(ANSWER_DELAYS_MS) });
     const isSingle = random.chance(0.25);
+    const { startAutoPlay, stopAutoPlay, autoPlayRounds = Infinity, close = [] } = this.controls;
+    // A player shuts a panel that their last poke left open over the controls before they play.
+    if (await this.#tapAny(close)) await game.step(1);
     this.#note(isSingle ? "spin" : "autoplay");
-    const { startAutoPlay, stopAutoPlay, autoPlayRounds = Infinity } = this.controls;
     await (isSingle ? game.player.playRound(game) : startAutoPlay(game));
     await game.frames(2);
     if (!isSingle) await game.untilVisible(stopAutoPlay, { within: 1 });
