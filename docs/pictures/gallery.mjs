@@ -21,6 +21,7 @@ const FAMILIES = [
   [["presenter_slots", "feature_slots", "wheel_slots", "hybrid_slots"], "Presenter, feature, wheel and hybrid slots"],
   [["manager_slots"], "Jackpot slots"],
   [["controller_slots"], "Feature slots"],
+  [["tumble_slots"], "Tumbling grids"],
   [["table"], "Tables"],
   [["live"], "Live rooms"],
   [["keno"], "Keno and mines"],
@@ -62,6 +63,8 @@ async function shoot(codes, folder) {
     try {
       await new Scenario(`gallery ${code}`).run(async (t) => {
         const game = await launch(t, code, { size: WINDOW });
+        // A game that opens with an intro is pictured once it has played out.
+        await game.rest({ within: 15 });
         await game.screenshot(file);
       });
       console.error(`${code}: at rest`);
