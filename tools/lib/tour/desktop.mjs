@@ -6,6 +6,7 @@ import path from "node:path";
 import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { revealTile } from "../../../tests/support/lobby.mjs";
 import { playableGames, root } from "../repository.mjs";
+import { visitEach } from "./circuit.mjs";
 import { memoryMap } from "./memoryMap.mjs";
 import { deepPockets } from "./sound.mjs";
 
@@ -121,19 +122,9 @@ async function desktopCircuit(report, t, options) {
   const game = await prepare(t, codes[0], { ...options, road: "lobby" });
   report.lobby = await atRest(game);
   report.lobbyAfter = [];
-  for (const code of codes) {
-    await chooseGame(game, code);
-    deepPockets(game.server);
-    try {
-      await game.enter();
-      await game.play();
-      await game.leave();
-      assert.deepEqual(game.takeFaults(), []);
-    } catch (error) {
-      throw new Error(`${code}: ${error.message}`, { cause: error });
-    }
-    report.lobbyAfter.push({ code, rssMb: (await game.statistics()).rssMb });
-  }
+  await visitEach(game, codes, {
+    after: async (code) => report.lobbyAfter.push({ code, rssMb: (await game.statistics()).rssMb }),
+  });
   report.visits = codes.length;
   report.afterCircuit = await atRest(game);
   report.lobbyGrowth = report.afterCircuit.rssMb / report.lobby.rssMb;
