@@ -122,8 +122,15 @@ async function desktopCircuit(report, t, options) {
   const game = await prepare(t, codes[0], { ...options, road: "lobby" });
   report.lobby = await atRest(game);
   report.lobbyAfter = [];
+  // A long run: each visit is told as it ends, too.
   await visitEach(game, codes, {
-    after: async (code) => report.lobbyAfter.push({ code, rssMb: (await game.statistics()).rssMb }),
+    after: async (code) => {
+      const { rssMb } = await game.statistics();
+      report.lobbyAfter.push({ code, rssMb });
+      console.error(
+        `desktop circuit: ${report.lobbyAfter.length}/${codes.length} ${code}, the lobby then ${rssMb.toFixed(1)} MB`,
+      );
+    },
   });
   report.visits = codes.length;
   report.afterCircuit = await atRest(game);
