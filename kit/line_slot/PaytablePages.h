@@ -20,6 +20,13 @@ struct PaytablePagesOptions {
     bool backButton = false;
     /// The arrows click as they turn.
     bool turnsClick = true;
+    /// A light for each page, "Light0" onwards in a row under the pages, whose "On" shows the page that is open.
+    bool lights = false;
+    /// The arrows stand at the pages' left and right edges, halfway up, in place of the popup's bottom corners.
+    bool arrowsAtSides = false;
+    std::string previousName = "Previous", nextName = "Next";
+    /// The arrows take presses at either end as well, where a press clicks and changes nothing.
+    bool arrowsAlwaysOn = false;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
@@ -50,7 +57,9 @@ private:
     Ref<AudioController> audio;
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
+    std::vector<Ref<Node>> LightList;
     bool wraps = false;
+    bool arrowsAlwaysOn = false;
     bool turnsClick = true;
     std::string counterFormat;
     Ref<Button> Next_Button, Previous_Button, Infoback_button;
