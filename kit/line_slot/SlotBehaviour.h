@@ -109,6 +109,9 @@ protected:
     Routine CheckWinPopups();
     /// Starts the run that the result awards, in place of one that is running.
     virtual void AwardFreeSpins();
+    /// Tells the player of the award as its run starts, before the round that won it has ended: the free-spin popup,
+    /// unless the game tells it its own way. `spins` are those left from now on.
+    virtual Routine AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered);
     /// For a run of a game's own: locks the controls from the award to the end of the run, stops auto spin and keeps
     /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
     bool BeginFreeSpinRun();
@@ -177,6 +180,8 @@ private:
     bool isAutoSpin = false;
     bool isFreeSpin = false;
     bool WasAutoSpinOn = false;
+    /// How many results the rounds have read, so that a run knows whether its spin brought one.
+    int resultsRead = 0;
     int freeSpinsLeft = 0;
     int freeSpinsTotal = 0;
     float SpinDelay = 0;

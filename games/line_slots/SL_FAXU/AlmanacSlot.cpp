@@ -74,16 +74,14 @@ SpinResult AlmanacSlot::ReadResult(const Json& message) {
             read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
     for (const Win& win : read.wins)
         Expect(win.line >= 0 && win.line < int(initialData.gameData.lines.size()), "a known line");
-    const struct FreeSpin fresh = Required<struct FreeSpin>(message["features"], "freeSpin");
+    const FreeSpin fresh = Required<FreeSpin>(message["features"], "freeSpin");
     // The book's symbol matters from the award to the end of the run.
     if (fresh.isTriggered || IsFreeSpin()) {
         const std::optional<int> symbol = ParseInt(fresh.expandingSymbolId);
         Expect(symbol && *symbol >= 0 && *symbol < reels->Shape().symbols, "the expanding symbol");
         expandingSymbol = *symbol;
     }
-    feature = fresh;
     read.freeSpin = {.count = fresh.freeSpinCount, .isFreeSpin = fresh.isTriggered};
-    ++results;
     return read;
 }
 
