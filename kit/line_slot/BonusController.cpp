@@ -110,14 +110,20 @@ Routine BonusController::TurnTo(int slice) {
     co_await WaitRealtime(options.leastTurn);
 
     isCollision = false;
-    point_colliders[slice]->SetEnabled(true);
+    TurnCollider(slice);
     co_await WaitUntil([this] { return isCollision; });
-    point_colliders[slice]->SetEnabled(false);
+    ResetColliders();
     turning.Kill();
 
     // After a long frame the wheel is past the place of the contact.
     const float exact = 360.0f * float(slice) / float(options.slices);
     Tweens::Rotate(wheel, exact + Random::Range(-elasticIntensity, elasticIntensity), 1).SetEase(Ease::OutElastic);
+}
+
+void BonusController::TurnCollider(int slice) { point_colliders.at(slice)->SetEnabled(true); }
+
+void BonusController::ResetColliders() {
+    for (const Ref<Collider>& collider : point_colliders) collider->SetEnabled(false);
 }
 
 void BonusController::ShowOutcome(bool isWin, double amount) {

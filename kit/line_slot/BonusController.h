@@ -52,6 +52,9 @@ public:
 private:
     void BuildColliders(float reach);
     Routine TurnTo(int slice);
+    /// Only the slice that the wheel is to stop on meets the pointer.
+    void TurnCollider(int slice);
+    void ResetColliders();
     void ShowOutcome(bool isWin, double amount);
 
     BonusWheelOptions options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/card_gamble/CallGamble.h"
 #include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/SlotOptions.h"
@@ -77,6 +78,9 @@ protected:
     /// "betIndex" and "index" 0; the win at stake as the round's; and the texts settled without the low-balance check,
     /// since the stake is on the table.
     CardGamble::GambleHost CardGambleHost();
+    /// What the call of a hidden card asks of the slot: its auto spin, and each settled draw's win shown as the
+    /// round's, beside the balance that the session last heard.
+    CardGamble::CallHost CallGambleHost();
     /// The double-up that the server decides alone, with no screen and nothing awaited: `HearGambleResults` (once, from
     /// `Awake`) takes every "gamble:result" whenever it comes and hands a successful one to `UpdateGambleResult`;
     /// `SendGambleOffer` offers a win.

@@ -26,21 +26,7 @@ void AlmanacSlot::Awake() {
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
-    // The session keeps the balance of every answer that carries one.
-    const auto showBalance = [this] {
-        UpdateBalanceDisplay(session->ServerBalance());
-        ShowWin(result.winAmount);
-    };
-    gamble = GambleController::Build(*features, *offerButton, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Settle =
-                                          [this, showBalance](double win, double) {
-                                              result.winAmount = win;
-                                              showBalance();
-                                          },
-                                      .Failed = showBalance},
+    gamble = GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
                                      [this](const SentDeta& payload) { return Payload(payload); });
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
 }
