@@ -76,24 +76,24 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
 
 void PaytablePages::GoToPage(int index) {
     if (index < 0 || index >= int(PageList.size())) return;
-    current = index;
+    paginationCounter = index;
     const int last = int(PageList.size()) - 1;
-    if (wraps || arrowsAlwaysOn || (current > 0 && current < last)) NextPrevButton(2);
-    else if (current < last) NextPrevButton(0);
-    else if (current > 0) NextPrevButton(1);
+    if (wraps || arrowsAlwaysOn || (paginationCounter > 0 && paginationCounter < last)) NextPrevButton(2);
+    else if (paginationCounter < last) NextPrevButton(0);
+    else if (paginationCounter > 0) NextPrevButton(1);
     else {
         // A single page: neither arrow.
         Next_Button->SetInteractable(false);
         Previous_Button->SetInteractable(false);
     }
     if (Pagination_Text)
-        Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), current + 1, PageList.size()));
+        Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), paginationCounter + 1, PageList.size()));
     for (int page = 0; page <= last; ++page) {
-        PageList[page]->SetActive(page == current);
-        if (page < int(LightList.size())) LightList[page]->SetActive(page == current);
+        PageList[page]->SetActive(page == paginationCounter);
+        if (page < int(LightList.size())) LightList[page]->SetActive(page == paginationCounter);
         if (page >= int(paginationButtonGrp.size())) continue;
-        paginationButtonGrp[page]->SetInteractable(page != current);
-        paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == current);
+        paginationButtonGrp[page]->SetInteractable(page != paginationCounter);
+        paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == paginationCounter);
     }
 }
 
@@ -106,7 +106,7 @@ void PaytablePages::NextPrevButton(int code) const {
 void PaytablePages::TurnPage(bool next) {
     if (turnsClick) audio->PlayButtonAudio();
     const int count = int(PageList.size());
-    const int page = current + (next ? 1 : -1);
+    const int page = paginationCounter + (next ? 1 : -1);
     GoToPage(wraps ? Wrap(page, count) : page);
 }
 

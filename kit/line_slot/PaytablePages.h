@@ -48,7 +48,7 @@ public:
     /// From 0; outside the pages, nothing changes.
     void GoToPage(int index);
     void TurnPage(bool next);
-    int CurrentPage() const { return current; }
+    int CurrentPage() const { return paginationCounter; }
     /// The arrows' state: 0 only next takes taps, 1 only previous, 2 both; any other code changes nothing.
     void NextPrevButton(int code) const;
     int PageCount() const { return int(PageList.size()); }
@@ -64,7 +64,7 @@ private:
     std::string counterFormat;
     Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;
-    int current = 0;
+    int paginationCounter = 0;
 };
 
 } // namespace Kit::LineSlot
