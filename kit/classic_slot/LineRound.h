@@ -18,6 +18,8 @@ public:
     bool IsPresenting() const override { return panels->IsBusy() || GameManager::IsPresenting(); }
     double ShownWin(const Outcome& outcome) const override { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
     const GameConfig& Config() const { return gameConfig; }
+    /// The state of its free games that the server sent with the last result, where it keeps one.
+    const std::optional<ServerFreeGamesState>& CurrentFreeGamesState() const { return current.freeGames; }
 
 protected:
     /// Reads the init over `defaults`, shows its jackpots and lines, and lets the view lay itself out for them.

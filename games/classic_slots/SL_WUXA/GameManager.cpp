@@ -51,7 +51,7 @@ bool GameManager::MaySpin() const {
 }
 
 void GameManager::CountFreeSpin() {
-    const std::optional<ServerFreeGamesState>& state = current.freeGames;
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
     if (!state) return LineRound::CountFreeSpin();
     const int before = totalFreeSpinsAwarded;
     totalFreeSpinsAwarded = std::max(0, state->totalSpins);
@@ -96,7 +96,7 @@ void GameManager::AwardFreeGames() {
 
 void GameManager::AwardFreeSpins(int spins) {
     CountNewFreeGames(spins);
-    if (const std::optional<ServerFreeGamesState>& state = current.freeGames) {
+    if (const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState()) {
         freeSpinsRemaining = std::max(0, state->spinsRemaining);
         totalFreeSpinsAwarded = std::max(0, state->totalSpins);
         freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
@@ -106,7 +106,7 @@ void GameManager::AwardFreeSpins(int spins) {
 }
 
 Routine GameManager::StartFreeSpins() {
-    const std::optional<ServerFreeGamesState>& state = current.freeGames;
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
     const bool resumeExisting = state && state->active && !state->isCompleted;
     const double gameWin = state && state->gameWin ? *state->gameWin : current.outcome.winAmount;
     freeGamesTriggerWin = std::max(0.0, gameWin);
@@ -121,7 +121,7 @@ Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
 }
 
 double GameManager::FreeGamesGameWin() const {
-    const std::optional<ServerFreeGamesState>& state = current.freeGames;
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
     return state && state->gameWin ? std::max(0.0, *state->gameWin) : freeGamesTriggerWin;
 }
 
