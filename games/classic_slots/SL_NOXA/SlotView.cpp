@@ -156,7 +156,6 @@ void SlotView::StartSpin() {
     card->HideCard();
     isSpinning = true;
     KillAllTweens();
-    reelStarts.Cancel();
     DisableAllOverlays();
     for (Reel& reel : reels) reel.cycles = 0;
     StartReelCycle(0);
