@@ -69,9 +69,8 @@ private:
     Ref<SkeletalAnimController> Lever_Anim;
     Ref<Node> leverHint;
 
+    /// The last pull's answer, once it has come.
     std::optional<LeverResult> BonusData;
-    bool isResultdone = true;
-    bool failed = false;
     bool isOver = true;
     RoutineHandle pull, procedure;
 };
