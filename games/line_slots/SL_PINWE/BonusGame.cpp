@@ -149,7 +149,7 @@ Routine BonusGame::GameProcedure() {
         StepForward();
         co_await WaitRealtime(fastStep);
     }
-    while (pull) {
+    while (!isResultdone()) {
         StepForward();
         co_await WaitRealtime(fastStep);
     }

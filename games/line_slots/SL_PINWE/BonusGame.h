@@ -49,6 +49,8 @@ private:
     Routine GameProcedure();
     /// Sends the pull and keeps its answer; ends when it has come.
     Routine Pull();
+    /// The pull's answer has come, or could not be used: its routine has ended.
+    bool isResultdone() const { return !pull; }
     void SetLeverReady(bool ready);
     void StepForward();
     void EndBonus();
