@@ -247,8 +247,7 @@ Routine WaysSlot::StartFreeSpinFeature() {
     const bool running = BeginFreeSpinRun();
     FreeSpinRoutine.Stop();
     co_await Wait(0.1f);
-    const double until = Clock::Time() + 1.5;
-    co_await WaitUntil([this, until] { return firstLoopDone || Clock::Time() >= until; });
+    co_await WaitUntil([this] { return firstLoopDone; }, 1.5);
     PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)
         co_await uiManager->ShowFreeSpinHitPopup(running ? freeSpin.extraSpinsTriggered : freeSpin.count);

@@ -293,10 +293,8 @@ Routine UIManager::FeatureEndSeq(std::string amount) {
     FeatureEnd_Anim->Stop();
     FeatureEnd_Anim->Play(true);
     isEndGame = true;
-    const Timer close = After(this, featureEndSeconds, [this] {
-        if (isEndGame) FeatureEndTakeSeq();
-    });
-    co_await WaitWhile([this] { return isEndGame; });
+    // Taken by its button, or else closed after its time.
+    if (!co_await WaitUntil([this] { return !isEndGame; }, featureEndSeconds)) FeatureEndTakeSeq();
 }
 
 void UIManager::FeatureEndTakeSeq() {
