@@ -21,10 +21,13 @@ public:
 
     /// Nothing happens while it plays.
     void Play(bool loop) {
-        if (skeletalGraphic->State() == ImageState::NONE) skeletalGraphic->doLoopAnimation = loop;
+        if (isPlaying()) return;
+        skeletalGraphic->doLoopAnimation = loop;
         skeletalGraphic->StartAnimation();
     }
     void Stop() { skeletalGraphic->StopAnimation(); }
+    /// From a play to the next stop, also once a single run has ended.
+    bool isPlaying() const { return skeletalGraphic->State() != ImageState::NONE; }
 
     std::string animName;
 
