@@ -21,6 +21,8 @@ public:
     /// names it.
     Label& AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size,
                       std::string cardName = {});
+    /// A text of the game's own layout that takes that description as a special's card does.
+    void AddSpecial(const std::string& name, Label& text) { specials[name] = text; }
 
     void PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const;
 
