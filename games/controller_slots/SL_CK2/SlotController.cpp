@@ -72,7 +72,8 @@ Routine SlotController::BonusEnd() {
     // The jackpots count no balance of their own: the label shows the server's.
     ui->UpdateBalance(session->ServerBalance());
     isBonusdone = true;
-    ui->Scene().hud.playerCurrentWinning->SetText(fmt::format("{}", payload.winAmount + bonus.winAmount));
+    // A plain number, to fifteen digits: the sum of two amounts of cents carries no binary noise into the text.
+    ui->Scene().hud.playerCurrentWinning->SetText(fmt::format("{:.15g}", payload.winAmount + bonus.winAmount));
     ui->MoveToSlot();
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }
