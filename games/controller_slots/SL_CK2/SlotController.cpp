@@ -72,8 +72,7 @@ Routine SlotController::BonusEnd() {
     // The jackpots count no balance of their own: the label shows the server's.
     ui->UpdateBalance(session->ServerBalance());
     isBonusdone = true;
-    // A plain number, to fifteen digits: the sum of two amounts of cents carries no binary noise into the text.
-    ui->Scene().hud.playerCurrentWinning->SetText(fmt::format("{:.15g}", payload.winAmount + bonus.winAmount));
+    ui->Scene().hud.playerCurrentWinning->SetText(Kit::Row::Plain(payload.winAmount + bonus.winAmount));
     ui->MoveToSlot();
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }
