@@ -19,6 +19,8 @@ public:
     Label& AddSymbol(Node& parent, int id, Vec2 size);
     /// The same for the description of the symbol with that name.
     Label& AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size);
+    /// A text of the game's own layout that takes that description as a special's card does.
+    void AddSpecial(const std::string& name, Label& text) { specials[name] = text; }
 
     void PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const;
 
