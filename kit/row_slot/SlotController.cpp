@@ -149,7 +149,7 @@ void SlotController::MaxBet() {
 
 void SlotController::UpdateBalanceDisplay(double newBalance) {
     ui->UpdateBalance(newBalance);
-    if (options.checksBalanceOnSync && !ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
+    if (!ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
 }
 
 void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }

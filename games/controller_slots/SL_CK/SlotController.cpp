@@ -8,7 +8,7 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
                            .pitch = 327,
                            .stopTarget = 1308,
                            .columns = {-290, 0, 290}},
-                          {.popupWait = 1, .checksBalanceOnSync = false}) {
+                          {.popupWait = 1}) {
     // One pay line, without its glow.
     Redline2->GetNode().SetActive(false);
     Redline2 = nullptr;
