@@ -5,9 +5,13 @@ const picks = [
   ...Array.from({ length: 12 }, (_, index) => `GemBoard/Gem[${index}]`),
 ];
 
-/** Picks the first bell or gem that is offered, and answers a start or a take on the spin button. */
+/**
+ * Picks the first bell or gem that is offered, and answers a start or a take on the spin button. The round waits for
+ * that press with the bets locked; with them open, the spin button would start a new round over the last one's wins.
+ */
 async function assist(game) {
-  for (const target of [...picks, "Spin"]) if (await game.tappable(target)) return game.tap(target);
+  for (const target of picks) if (await game.tappable(target)) return game.tap(target);
+  if ((await game.tappable("Spin")) && !(await game.tappable("BetPlus"))) return game.tap("Spin");
 }
 
 export default { ...slotClientPlayer, assist };
