@@ -41,5 +41,6 @@ export default {
     }
     game.celebration = undefined;
   },
-  soak: { ...lineSlotPlayer.soak, speed: [] },
+  // The wheel and the jackpot pick are rounds of their own, without a stake.
+  soak: { ...lineSlotPlayer.soak, speed: [], rounds: ["SPIN", "WHEELBONUS", "PICKJACKPOT"] },
 };

@@ -96,7 +96,8 @@ class Soak {
     assert.ok(paid >= 1 && paid <= paidAtMost, `${paid} paid requests for at most ${paidAtMost} rounds`);
     const gaps = run.slice(1).map(({ at }, index) => at - run[index].at);
     assert.ok(Math.min(...gaps) >= SHORTEST_ROUND_MS, `two requests within ${Math.min(...gaps)} ms`);
-    const sent = this.game.server.requests.filter(({ type }) => type === "SPIN").length;
+    const { rounds = ["SPIN"] } = this.controls;
+    const sent = this.game.server.requests.filter(({ type }) => rounds.includes(type)).length;
     assert.equal(sent, this.spins.length, "a request was not played");
   }
 
