@@ -25,6 +25,8 @@ async function pictureFeature(game) {
 export default {
   ...lineSlotPlayer,
   prompts: ["PickJackpot/Pinata2", "LowBalancePopup/Ok"],
+  // Auto spin that a feature put aside goes on a frame after the feature's round has given the controls back.
+  restsFor: 0.2,
   async assist(game) {
     await pictureFeature(game);
     for (const name of celebrations) {

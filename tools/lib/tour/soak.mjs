@@ -61,11 +61,20 @@ class Soak {
     }
   }
 
+  /** At rest, and still after the player's `restsFor`, as between two rounds of autoplay it may not be. */
+  async #isAtRest() {
+    const { game } = this;
+    if (!(await game.player.isAtRest(game))) return false;
+    if (!game.player.restsFor) return true;
+    await game.step(game.player.restsFor);
+    return game.player.isAtRest(game);
+  }
+
   /** Steps with random input until the game rests, and stops autoplay once the server has played `lastSpin`. */
   async #fidget(lastSpin) {
     const { game, random, controls, spins } = this;
     let progress = { count: spins.length, time: game.time };
-    while (!(await game.player.isAtRest(game))) {
+    while (!(await this.#isAtRest())) {
       if (spins.length > progress.count) progress = { count: spins.length, time: game.time };
       assert.ok(game.time - progress.time < LONGEST_ROUND, "the game neither plays on nor comes to rest");
       if (spins.length >= lastSpin) await this.#tapAny([controls.stopAutoPlay]);
