@@ -76,7 +76,8 @@ class Soak {
     let progress = { count: spins.length, time: game.time };
     while (!(await this.#isAtRest())) {
       if (spins.length > progress.count) progress = { count: spins.length, time: game.time };
-      assert.ok(game.time - progress.time < LONGEST_ROUND, "the game neither plays on nor comes to rest");
+      const longest = controls.longestRound ?? LONGEST_ROUND;
+      assert.ok(game.time - progress.time < longest, "the game neither plays on nor comes to rest");
       if (spins.length >= lastSpin) await this.#tapAny([controls.stopAutoPlay]);
       if (random.chance(0.4)) await this.#poke();
       else if (!(await this.#tapAny(["QuitPopup/No"]))) await game.assist();
