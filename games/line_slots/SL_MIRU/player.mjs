@@ -25,8 +25,6 @@ async function pictureFeature(game) {
 export default {
   ...lineSlotPlayer,
   prompts: ["PickJackpot/Pinata2", "LowBalancePopup/Ok"],
-  // Auto spin that a feature put aside goes on a frame after the feature's round has given the controls back.
-  restsFor: 0.2,
   async assist(game) {
     await pictureFeature(game);
     for (const name of celebrations) {
@@ -43,6 +41,12 @@ export default {
     }
     game.celebration = undefined;
   },
-  // The wheel and the jackpot pick are rounds of their own, without a stake.
-  soak: { ...lineSlotPlayer.soak, speed: [], rounds: ["SPIN", "WHEELBONUS", "PICKJACKPOT"] },
+  soak: {
+    ...lineSlotPlayer.soak,
+    speed: [],
+    // The wheel and the jackpot pick are rounds of their own, without a stake.
+    rounds: ["SPIN", "WHEELBONUS", "PICKJACKPOT"],
+    // Auto spin that a feature put aside goes on a frame after the feature's round has given the controls back.
+    restsFor: 0.2,
+  },
 };

@@ -61,12 +61,13 @@ class Soak {
     }
   }
 
-  /** At rest, and still after the player's `restsFor`, as between two rounds of autoplay it may not be. */
+  /** At rest, and still after the soak's `restsFor`, as between two rounds of autoplay a game may not be. */
   async #isAtRest() {
-    const { game } = this;
+    const { game, controls } = this;
+    const hold = controls.restsFor ?? game.player.restsFor;
     if (!(await game.player.isAtRest(game))) return false;
-    if (!game.player.restsFor) return true;
-    await game.step(game.player.restsFor);
+    if (!hold) return true;
+    await game.step(hold);
     return game.player.isAtRest(game);
   }
 
