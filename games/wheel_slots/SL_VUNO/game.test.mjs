@@ -320,6 +320,23 @@ test("an init while the scatter wheels turn leaves their round to finish, and th
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
 });
 
+test("a link lost while the scatter wheels turn stops them where they stand, and OK leaves", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  const cells = sent.wheelSpins.map(({ col, row }) => `ScatterWheel${col}_${row}`);
+  await game.untilVisible(`${cells[0]}/CanRotate`);
+  await game.step(0.5);
+  game.server.socketError("Session expired");
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  const ticks = game.sounds.filter(({ clip }) => clip === "tick").length;
+  await game.step(6);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "tick").length, ticks, "no wheel ticks on");
+  assert.match(await game.text("ErrorPopup"), /DISCONNECTED/);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a reel holds back after exactly two scatter wheels, or two ultra symbols, on the reels before it", async (t) => {
   const game = await open(t, 1000);
   for (const [columns, id, holds] of [
