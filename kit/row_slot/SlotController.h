@@ -59,6 +59,10 @@ struct Reel {
     Tween tween;
 };
 
+/// An amount as a plain number, to fifteen significant digits: no fixed decimals, and no binary noise of a sum of
+/// amounts ("0.3", not "0.30000000000000004").
+std::string Plain(double value);
+
 /// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
 /// `RoundFailure`.
 template <class Payload> std::optional<Payload> PayloadOf(const Json& message) {

@@ -81,6 +81,28 @@ export async function startAutoPlay(game, rounds) {
   if (await game.visible("AutoPlayStart")) await game.tap("AutoPlayStart");
 }
 
+/**
+ * A player's `assist` that pictures a feature for the contact sheet each time it plays: `moments` maps a name to
+ * `[isShowing(game), seconds]`, pictured once it has shown for so long, and again only after it has gone.
+ */
+export function pictureFeatures(moments) {
+  const since = new Map();
+  const pictured = new Set();
+  return async (game) => {
+    for (const [moment, [isShowing, after]] of Object.entries(moments)) {
+      if (!(await isShowing(game))) {
+        since.delete(moment);
+        pictured.delete(moment);
+        continue;
+      }
+      if (!since.has(moment)) since.set(moment, game.time);
+      if (pictured.has(moment) || game.time - since.get(moment) < after) continue;
+      pictured.add(moment);
+      await game.atHeight();
+    }
+  };
+}
+
 export const slotClientPlayer = {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),

@@ -82,7 +82,7 @@ Routine SlotController::BonusEnd() {
     const Payload bonus = BonusPayloadOf<Payload>(BonusData);
     co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     isBonusdone = true;
-    ui->Scene().hud.playerCurrentWinning->SetText(fmt::format("{}", payload.winAmount + bonus.winAmount));
+    ui->Scene().hud.playerCurrentWinning->SetText(Kit::Row::Plain(payload.winAmount + bonus.winAmount));
     ui->MoveToSlot();
     // The offer's count ends with the offers.
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));

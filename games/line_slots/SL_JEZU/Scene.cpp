@@ -13,6 +13,8 @@ constexpr Vec2 cell{236, 200};
 SlotOptions Rules() {
     return {.Lines = 1,
             .hasPayLines = false,
+            // The last win stays in view while the reels turn.
+            .winClearsAtSpin = false,
             .payload = SpinPayload::BetIndex,
             .debitSeconds = 0,
             .hold = {.hurried = 0.1f},

@@ -6,20 +6,6 @@ namespace {
 constexpr float lapSeconds = 1.6f;
 constexpr float spark = 72;
 
-/// The point at that share of the way round the rectangle, clockwise from its top left corner.
-Vec2 AlongBorder(Vec2 size, double share) {
-    const double perimeter = 2.0 * (size.x + size.y);
-    double way = std::fmod(share, 1.0) * perimeter;
-    const Vec2 half = size / 2.0f;
-    if (way < size.x) return {float(way) - half.x, half.y};
-    way -= size.x;
-    if (way < size.y) return {half.x, half.y - float(way)};
-    way -= size.y;
-    if (way < size.x) return {half.x - float(way), -half.y};
-    way -= size.x;
-    return {-half.x, float(way) - half.y};
-}
-
 } // namespace
 
 SlotScript& SlotScript::Build(Node& cell) {
@@ -51,17 +37,20 @@ void SlotScript::Show(Color colour) {
     animbox_Image->SetColor(colour);
     animbox_Object->SetActive(true);
     animrun_Object->SetActive(true);
-    const Vec2 size = animrun_Object->Size();
+    // Round the rectangle clockwise from its top left corner, at an even speed; the second spark starts half way
+    // round, at the opposite corner.
+    const Vec2 half = animrun_Object->Size() / 2.0f;
+    const std::array<Vec2, 4> corners{Vec2{-half.x, half.y}, half, Vec2{half.x, -half.y}, -half};
     for (size_t index = 0; index < animrun_Image.size(); ++index) {
         Image& spark = *animrun_Image[index];
         spark.SetColor(Color::White * 0.75f + colour.WithAlpha(1) * 0.25f);
-        const double offset = double(index) / double(animrun_Image.size());
+        const size_t first = index * corners.size() / animrun_Image.size();
+        std::vector<Vec2> lap;
+        for (size_t corner = 1; corner <= corners.size(); ++corner)
+            lap.push_back(corners[(first + corner) % corners.size()]);
         Tweens::Kill(spark.GetNode());
-        Tweens::Custom(&spark.GetNode(), lapSeconds, [&spark, size, offset] {
-            return [&spark, size, offset](double progress) {
-                spark.GetNode().SetPosition(AlongBorder(size, progress + offset));
-            };
-        }).SetLoops(Tween::endless);
+        spark.GetNode().SetPosition(corners[first]);
+        Tweens::MoveAlong(spark.GetNode(), std::move(lap), lapSeconds, Tweens::Path::Straight).SetLoops(Tween::endless);
     }
 }
 

@@ -129,21 +129,12 @@ void WaysSlot::ClearWins() {
     SlotBehaviour::ClearWins();
 }
 
-Routine WaysSlot::Round() {
+Routine WaysSlot::StartReels() {
     m_GambleController->ResetToDefault();
     FlickerText(IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
     SetMainSlotMask(true);
-    // The last win stays in view while the reels turn.
-    co_await StartReels();
+    co_await SlotBehaviour::StartReels();
     ResetRectTransform();
-    if (!IsFreeSpin()) Debit();
-    co_await RequestResult("SPIN", SpinRequest());
-    PlaceResult();
-    co_await HoldReels();
-    co_await StopReels();
-    // At rest, what has grown may reach over the frame.
-    SetMainSlotMask(false);
-    co_await Tail();
 }
 
 void WaysSlot::SetMainSlotMask(bool on) {
@@ -227,6 +218,8 @@ void WaysSlot::PlayStopAnimation(bool start) {
 }
 
 Routine WaysSlot::Tail() {
+    // At rest, what has grown may reach over the frame.
+    SetMainSlotMask(false);
     Settle();
     const std::string count = std::to_string(winningCombinations.size());
     jetset.m_L_Bar->SetText(count);
@@ -254,8 +247,7 @@ Routine WaysSlot::StartFreeSpinFeature() {
     const bool running = BeginFreeSpinRun();
     FreeSpinRoutine.Stop();
     co_await Wait(0.1f);
-    const double until = Clock::Time() + 1.5;
-    co_await WaitUntil([this, until] { return firstLoopDone || Clock::Time() >= until; });
+    co_await WaitUntil([this] { return firstLoopDone; }, 1.5);
     PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)
         co_await uiManager->ShowFreeSpinHitPopup(running ? freeSpin.extraSpinsTriggered : freeSpin.count);

@@ -58,7 +58,7 @@ private:
     void ShowFirstTexts() override;
     void RefreshPays() override;
     void ClearWins() override;
-    Routine Round() override;
+    Routine StartReels() override;
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

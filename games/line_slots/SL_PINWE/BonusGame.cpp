@@ -113,9 +113,9 @@ void BonusGame::LeverHit() {
     SetLeverReady(false);
     Lever_Anim->Stop();
     Lever_Anim->Play(false);
-    isResultdone = false;
-    failed = false;
-    pull = StartRoutine(GuardRound(Pull(), [this](const RoundFailure&) { failed = true; }));
+    // The pull's routine runs until its answer has come; an answer that cannot be used leaves none.
+    BonusData.reset();
+    pull = StartRoutine(GuardRound(Pull(), [](const RoundFailure&) {}));
     procedure = StartRoutine(GameProcedure());
     times_text->SetText(std::to_string(--spinCount));
 }
@@ -128,7 +128,6 @@ Routine BonusGame::Pull() {
     LeverResult read = ReadMessage<LeverResult>(payload);
     Expect(payload["hitDetails"]["symbol"].IsNumber(), "hitDetails.symbol");
     BonusData = std::move(read);
-    isResultdone = true;
 }
 
 // The hint shows only while a tap would pull.
@@ -150,12 +149,12 @@ Routine BonusGame::GameProcedure() {
         StepForward();
         co_await WaitRealtime(fastStep);
     }
-    while (!isResultdone && !failed) {
+    while (!isResultdone()) {
         StepForward();
         co_await WaitRealtime(fastStep);
     }
     // An answer that cannot be used ends the bonus on the server's last balance.
-    if (failed) co_return EndBonus();
+    if (!BonusData) co_return EndBonus();
     // A prize that no item carries: after one whole turn the light stays where it is.
     for (int step = 0; step < items; ++step) {
         StepForward();

@@ -49,6 +49,8 @@ private:
     Routine GameProcedure();
     /// Sends the pull and keeps its answer; ends when it has come.
     Routine Pull();
+    /// The pull's answer has come, or could not be used: its routine has ended.
+    bool isResultdone() const { return !pull; }
     void SetLeverReady(bool ready);
     void StepForward();
     void EndBonus();
@@ -69,9 +71,8 @@ private:
     Ref<SkeletalAnimController> Lever_Anim;
     Ref<Node> leverHint;
 
+    /// The last pull's answer, once it has come.
     std::optional<LeverResult> BonusData;
-    bool isResultdone = true;
-    bool failed = false;
     bool isOver = true;
     RoutineHandle pull, procedure;
 };

@@ -103,8 +103,7 @@ double CarnivalSlot::Stake() const { return LineBet() * shownLines; }
 void CarnivalSlot::ClearWins() {
     WinningsAnim(false);
     lineCycle.Stop();
-    if (hasResult)
-        for (const LineWin& win : lineWins) ToggleBoxes(win.positions, false);
+    for (const LineWin& win : lineWins) ToggleBoxes(win.positions, false);
     StopGameAnimation();
 }
 
@@ -122,7 +121,6 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     for (const LineWin& win : wins) read.wins.push_back({.line = win.line});
     lineWins = std::move(wins);
     state = fresh;
-    hasResult = true;
     return read;
 }
 
@@ -210,17 +208,17 @@ Routine CarnivalSlot::slotLineAnim() {
     StopGameAnimation();
 }
 
+// Big, great and mega are the template's three tiers, at 5, 10 and 15 bets of the server's lines.
 Routine CarnivalSlot::CheckWinPopups() {
     const double amount = result.winAmount;
-    const double bet = TotalBet();
     if (amount <= 0) co_return;
-    if (amount < 5 * bet) {
+    const std::optional<WinTier> tier = WinTierOfResult();
+    if (!tier) {
         audioController->PlayWLAudio("smallwin");
         co_return uiManager->NormalWin(amount);
     }
-    const int type = amount < 10 * bet ? 1 : amount < 15 * bet ? 2 : 3;
-    audioController->PlayWLAudio(type == 3 ? "greatwin" : "bigwin");
-    co_await uiManager->PopulateWin(type, amount);
+    audioController->PlayWLAudio(*tier == WinTier::Mega ? "greatwin" : "bigwin");
+    co_await uiManager->PopulateWin(int(*tier), amount);
 }
 
 // The triggering spin's own win gets no popup. Auto spin waits for the bonus to end.

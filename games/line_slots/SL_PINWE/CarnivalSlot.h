@@ -66,10 +66,9 @@ private:
     Features initFeatures;
     /// The server's lines, by their number from 1.
     std::map<int, PayLine> lines;
-    /// Of the last result.
+    /// Of the last result; none before the first.
     std::vector<LineWin> lineWins;
     State state;
-    bool hasResult = false;
 };
 
 } // namespace Platform::Games::SL_PINWE

@@ -6,6 +6,13 @@ namespace {
 const Color lineColor = Rgb(0xfde68a);
 constexpr float thickness = 10;
 
+/// The hover of a line button: its line shows while the pointer is over it.
+void ManageLineButtons(Node& button, std::function<void(bool shown)> _ConnectedLine) {
+    PointerEvents& pointer = button.Add<PointerEvents>();
+    pointer.onEnter.Add(&pointer, [_ConnectedLine] { _ConnectedLine(true); });
+    pointer.onExit.Add(&pointer, [_ConnectedLine] { _ConnectedLine(false); });
+}
+
 } // namespace
 
 PayLineView& PayLineView::Build(Reels& reels) {
@@ -62,7 +69,7 @@ void BuildLineButtons(Node& parent, Reels& reels, int count, std::function<const
                               .blocksInput = true});
         Text(button, "Number",
              {.anchor = Anchor::Fill, .text = std::to_string(number), .fontSize = 22, .font = Font::Bold});
-        button.Add<ManageLineButtons>([&view, lineOf, number](bool shown) {
+        ManageLineButtons(button, [&view, lineOf, number](bool shown) {
             const PayLine* line = lineOf(number);
             if (shown && line) view.Show(*line);
             else view.Hide();

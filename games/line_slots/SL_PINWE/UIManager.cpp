@@ -118,11 +118,15 @@ void UIManager::BuildPaytable() {
         Picture(page, "Symbol", {.at = {330, 150}, .size = {210, 210}, .sprite = SymbolSprite(id)});
         return Text(page, std::move(name), {.at = {330, -120}, .size = {860, 280}, .fontSize = 42, .wrap = true});
     };
-    Bonus_Text = special(*PageList[3], "Bonus_Text", 10, "ring-preview");
-    Jackpot_Text = special(*PageList[4], "Jackpot_Text", 11, "jackpot-preview");
+    // Each special text takes the description of the server's symbol of its name, in any case.
+    Kit::LineSlot::Paytable& texts = *core->paytable;
+    texts.AddSpecial("BONUS", special(*PageList[3], "Bonus_Text", 10, "ring-preview"));
+    texts.AddSpecial("JACKPOT", special(*PageList[4], "Jackpot_Text", 11, "jackpot-preview"));
     Node& wild = Group(*PageList[2], "Specials", {.at = {0, -330}, .size = {1600, 100}});
-    Wild_Text = Text(wild, "Wild_Text", {.at = {-400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true});
-    Scatter_Text = Text(wild, "Scatter_Text", {.at = {400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true});
+    texts.AddSpecial("WILD",
+                     Text(wild, "Wild_Text", {.at = {-400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true}));
+    texts.AddSpecial("SCATTER",
+                     Text(wild, "Scatter_Text", {.at = {400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true}));
     OpenPage(0);
 }
 
@@ -136,13 +140,6 @@ void UIManager::OpenPage(int page) {
 
 void UIManager::PopulateSymbolsPayout(const InitData& init, int BetCounter) const {
     core->paytable->PopulateSymbolsPayout(init.symbols, init.gameData.bets.at(BetCounter));
-    for (const Symbol& symbol : init.symbols) {
-        const std::string name = ToUpper(symbol.name);
-        if (name == "SCATTER") Scatter_Text->SetText(symbol.description);
-        else if (name == "JACKPOT") Jackpot_Text->SetText(symbol.description);
-        else if (name == "BONUS") Bonus_Text->SetText(symbol.description);
-        else if (name == "WILD") Wild_Text->SetText(symbol.description);
-    }
 }
 
 // Over the game, its bonus and the paytable, under the system popups.
@@ -293,10 +290,8 @@ Routine UIManager::FeatureEndSeq(std::string amount) {
     FeatureEnd_Anim->Stop();
     FeatureEnd_Anim->Play(true);
     isEndGame = true;
-    const Timer close = After(this, featureEndSeconds, [this] {
-        if (isEndGame) FeatureEndTakeSeq();
-    });
-    co_await WaitWhile([this] { return isEndGame; });
+    // Taken by its button, or else closed after its time.
+    if (!co_await WaitUntil([this] { return !isEndGame; }, featureEndSeconds)) FeatureEndTakeSeq();
 }
 
 void UIManager::FeatureEndTakeSeq() {

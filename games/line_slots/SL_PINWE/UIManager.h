@@ -76,7 +76,6 @@ private:
 
     std::vector<Ref<Node>> PageList, HeaderSelection_Objects;
     std::vector<Ref<Label>> Header_texts;
-    Ref<Label> Jackpot_Text, Bonus_Text, Wild_Text, Scatter_Text;
     Ref<Button> SoundOn_Button, SoundOff_Button;
 };
 
