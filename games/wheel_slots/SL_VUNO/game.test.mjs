@@ -328,7 +328,7 @@ test("an init while the scatter wheels turn leaves their round to finish, and th
 
 test("a link lost while the scatter wheels turn stops them where they stand, and OK leaves", async (t) => {
   const game = await open(t);
-  const { cells } = await untilWheelsTurn(game);
+  await untilWheelsTurn(game);
   game.server.socketError("Session expired");
   await game.untilVisible("ErrorPopup", { within: 5 });
   const ticks = game.sounds.filter(({ clip }) => clip === "tick").length;
