@@ -154,7 +154,7 @@ Routine DrawGamble::FlipMainCard(int index) {
     FlipMyObject(index, lowcard_Sprite);
 }
 
-// Values outside 1 to 13 give a random face; the four come from one deck.
+// Values outside 1 to 13 give a random face; all of them come from one deck.
 void DrawGamble::ComputeCards(int dealer, int player) {
     OneDeck deck;
     const auto draw = [&deck](int value) {
@@ -163,8 +163,8 @@ void DrawGamble::ComputeCards(int dealer, int player) {
     };
     highcard_Sprite = draw(CardSet::FromServer(dealer));
     lowcard_Sprite = draw(CardSet::FromServer(player));
-    spare1card_Sprite = draw(-1);
-    spare2card_Sprite = draw(-1);
+    spareSprites.clear();
+    for (size_t spare = 1; spare < allcards.size(); ++spare) spareSprites.push_back(draw(-1));
 }
 
 void DrawGamble::FlipMyObject(int index, Sprite face) {
@@ -178,11 +178,10 @@ void DrawGamble::FlipMyObject(int index, Sprite face) {
 
 void DrawGamble::FlipAllCard() {
     if (std::exchange(revealed, true) || !gambleStart) return;
-    bool first = true;
+    size_t spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (allcards[index].once) continue;
-        FlipMyObject(index, first ? spare1card_Sprite : spare2card_Sprite);
-        first = false;
+        FlipMyObject(index, spareSprites.at(spare++));
     }
     if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
     if (playerWon) {

@@ -129,7 +129,9 @@ private:
     bool dealerTurned = false;
     bool revealed = false;
 
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite;
+    Sprite highcard_Sprite, lowcard_Sprite;
+    /// A face for each of the player's cards that was not picked, in their order.
+    std::vector<Sprite> spareSprites;
     bool gambleStart = false;
     bool WasAutoSpinON = false;
     bool playerWon = false;

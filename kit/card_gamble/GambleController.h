@@ -65,7 +65,7 @@ struct CardGambleOptions {
 };
 
 /// The double-or-nothing draw against the dealer's card. The server decides the outcome, the amount and both values;
-/// the suits and the two spare faces are drawn here. Build it over the slot screen, with the slot's offer button.
+/// the suits and the spare faces are drawn here. Build it over the slot screen, with the slot's offer button.
 ///
 ///     gamble = &GambleController::Build(*cabinet.features, offerButton, *session, *audio, host);
 ///     gamble->Offer();                // after a manual win
@@ -130,13 +130,15 @@ private:
     Ref<CardScript> DealerCard_Script;
     bool dealerTurned = false;
 
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite;
+    Sprite highcard_Sprite, lowcard_Sprite;
+    /// A face for each of the player's cards that was not picked, in their order.
+    std::vector<Sprite> spareSprites;
     bool gambleStart = false;
     bool isAutoSpinOn = false;
     bool playerWon = false;
     double gambleWin = 0;
     std::array<std::string_view, 4> cardSuits = CardSet::suits;
-    cardStruct dealerCard, playerCard, spare1Card, spare2Card;
+    cardStruct dealerCard, playerCard;
     int dealerValue = 0, playerValue = 0;
     RoutineHandle round, loading, closing, drawing;
     Tween shakeTween;
