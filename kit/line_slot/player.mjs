@@ -335,3 +335,51 @@ export function pictureMoments(moments) {
     }
   };
 }
+
+/**
+ * Whether a run of free spins is in play: the free-spin `board` shows, and neither the award, a win popup nor any of
+ * `covers` stands over the reels. A moment for a player's `assist`.
+ */
+export function freeSpinsInPlay({ board = "FreeSpinBoard", covers = [] } = {}) {
+  const over = ["FreeSpinPopup", "WinPopup", ...covers];
+  return async (game) => {
+    if (!(await game.visible(board))) return false;
+    for (const cover of over) if (await game.visible(cover)) return false;
+    return true;
+  };
+}
+
+/**
+ * A player's `playRound` that takes the win of a gamble's outcome to the gamble: it opens the `table` at the `offer`,
+ * makes the `pick`, marks the height once the outcome shows, and collects a won stake, until the table has closed and
+ * the balance shows what it paid. Other rounds are plain spins.
+ */
+export function gamblingRound({
+  outcomes = ["gamble won", "gamble lost"],
+  offer = "Gamble",
+  table = "GambleGame/Table",
+  pick = "Cards/Player/Card1/Pick",
+  collect = "GambleEnd/Collect",
+} = {}) {
+  return async (game, outcome) => {
+    await lineSlotPlayer.playRound(game);
+    if (!outcomes.includes(outcome)) return;
+    await game.rest();
+    if (!(await game.tappable(offer))) return;
+    await game.tap(offer);
+    await game.tapThrough(`${table}/${pick}`);
+    await game.until(
+      async () => (await game.visible(`${table}/Outcome`)) && (await game.text(`${table}/Outcome`)) !== "",
+      {
+        within: 10,
+      },
+    );
+    await game.step(1);
+    await game.atHeight();
+    const collecting = `${table}/${collect}`;
+    await game.until(async () => !(await game.visible(table)) || (await game.tappable(collecting)), { within: 10 });
+    if (await game.tappable(collecting)) await game.tap(collecting);
+    await game.untilHidden(table, { within: 10 });
+    await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 10 });
+  };
+}

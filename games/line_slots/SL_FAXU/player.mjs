@@ -1,3 +1,10 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, gamblingRound, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
 
-export default lineSlotPlayer;
+// Free spins are pictured in play, once a spin of the run has landed, with the book of the award closed.
+export default {
+  ...lineSlotPlayer,
+  // A gamble's outcome is played on red at the colour table, and pictured as the card shows.
+  playRound: gamblingRound({ table: "ColourGamble/GambleGame/Table", pick: "Colours/RedBtn", collect: "Collect" }),
+  assist: pictureFeatures({ "free spins": [freeSpinsInPlay({ covers: ["FreeSpinBook"] }), 2.5] }),
+};
