@@ -1,5 +1,5 @@
 import { assert } from "../../../tests/support/game.mjs";
-import { freeSpinsInPlay, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, gamblingRound, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
 
 // A player takes a gamble's win at once and lets the popups run out. Free spins are pictured in play, once a spin of the
@@ -7,6 +7,16 @@ import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
 export default {
   ...lineSlotPlayer,
   prompts: [...lineSlotPlayer.prompts, "GamblePanel/Table/Take"],
+  // A gamble's outcome is played on red, pictured as the card has turned; its take leaves the balance as it stood
+  // until the next spin.
+  playRound: gamblingRound({
+    outcomes: ["won", "lost", "chain", "diamonds", "hearts", "spades", "clubs"].map((name) => `gamble ${name}`),
+    table: "GamblePanel/Table",
+    pick: "Red",
+    revealed: "ResultCard",
+    collect: "Take",
+    settles: false,
+  }),
   assist: pictureFeatures({
     "free spins": [freeSpinsInPlay({ board: "FreeSpinBar", covers: ["Awards/Backdrop"] }), 2.5],
   }),
