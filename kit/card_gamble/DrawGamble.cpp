@@ -163,8 +163,13 @@ void DrawGamble::ComputeCards(int dealer, int player) {
     };
     highcard_Sprite = draw(CardSet::FromServer(dealer));
     lowcard_Sprite = draw(CardSet::FromServer(player));
-    spareSprites.clear();
-    for (size_t spare = 1; spare < allcards.size(); ++spare) spareSprites.push_back(draw(-1));
+    spare1card_Sprite = draw(-1);
+    spare2card_Sprite = draw(-1);
+    spare3card_Sprite = draw(-1);
+}
+
+Sprite DrawGamble::SpareFace(int spare) const {
+    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
 }
 
 void DrawGamble::FlipMyObject(int index, Sprite face) {
@@ -178,10 +183,10 @@ void DrawGamble::FlipMyObject(int index, Sprite face) {
 
 void DrawGamble::FlipAllCard() {
     if (std::exchange(revealed, true) || !gambleStart) return;
-    size_t spare = 0;
+    int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (allcards[index].once) continue;
-        FlipMyObject(index, spareSprites.at(spare++));
+        FlipMyObject(index, SpareFace(spare++));
     }
     if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
     if (playerWon) {

@@ -170,13 +170,18 @@ void GambleController::ComputeCards() {
     OneDeck deck(cardSuits);
     dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
     playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
+    spare1Card = ChoseARandomeCard(deck, -1);
+    spare2Card = ChoseARandomeCard(deck, -1);
+    spare3Card = ChoseARandomeCard(deck, -1);
     highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
     lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
-    spareSprites.clear();
-    for (size_t spare = 1; spare < allcards.size(); ++spare) {
-        const cardStruct card = ChoseARandomeCard(deck, -1);
-        spareSprites.push_back(CardSet::Face(card.suit, card.value));
-    }
+    spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
+    spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
+    spare3card_Sprite = CardSet::Face(spare3Card.suit, spare3Card.value);
+}
+
+Sprite GambleController::SpareFace(int spare) const {
+    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
 }
 
 void GambleController::FlipMyObject(int index, Sprite face) {
@@ -188,10 +193,10 @@ void GambleController::FlipMyObject(int index, Sprite face) {
 }
 
 void GambleController::FlipAllCard() {
-    size_t spare = 0;
+    int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (once[index]) continue;
-        FlipMyObject(index, spareSprites.at(spare++));
+        FlipMyObject(index, SpareFace(spare++));
     }
     if (!dealerTurned && gambleStart) {
         dealerTurned = true;
@@ -349,10 +354,10 @@ Routine GambleController::OnUserSelectCard(int index) {
 }
 
 void GambleController::FlipAllCards() {
-    size_t spare = 0;
+    int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (index == selectedCard) continue;
-        allcards[index]->OnFlipMethod(spareSprites.at(spare++), options.flip);
+        allcards[index]->OnFlipMethod(SpareFace(spare++), options.flip);
     }
     DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
     if (!playerWon) {

@@ -92,6 +92,8 @@ private:
     Routine FlipMainCard(int index);
     void ComputeCards();
     void FlipMyObject(int index, Sprite face);
+    /// The face of the card not picked that turns `spare`th, from 0.
+    Sprite SpareFace(int spare) const;
     void FlipAllCard();
     Routine Collectroutine();
     void OnReset();
@@ -130,15 +132,14 @@ private:
     Ref<CardScript> DealerCard_Script;
     bool dealerTurned = false;
 
-    Sprite highcard_Sprite, lowcard_Sprite;
-    /// A face for each of the player's cards that was not picked, in their order.
-    std::vector<Sprite> spareSprites;
+    /// The dealer's face, the picked card's, and one of its own for each card not picked, in their order.
+    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite, spare3card_Sprite;
     bool gambleStart = false;
     bool isAutoSpinOn = false;
     bool playerWon = false;
     double gambleWin = 0;
     std::array<std::string_view, 4> cardSuits = CardSet::suits;
-    cardStruct dealerCard, playerCard;
+    cardStruct dealerCard, playerCard, spare1Card, spare2Card, spare3Card;
     int dealerValue = 0, playerValue = 0;
     RoutineHandle round, loading, closing, drawing;
     Tween shakeTween;
