@@ -1,6 +1,8 @@
 // How a player plays any line slot, and what its scenarios look at.
 import assert from "node:assert/strict";
 
+export { pictureFeatures } from "../slot_client/player.mjs";
+
 export const fromMenu = (item, popup) => ({
   open: ["MenuOpen", `Menu/${item}`],
   close: [`${popup}/Close`, "MenuClose"],

@@ -1,5 +1,4 @@
-import { freeSpinsInPlay, gamblingRound, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
+import { freeSpinsInPlay, gamblingRound, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 export default {
   ...lineSlotPlayer,

@@ -1,6 +1,5 @@
 import { assert } from "../../../tests/support/game.mjs";
-import { freeSpinsInPlay, gamblingRound, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
+import { freeSpinsInPlay, gamblingRound, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 // A player takes a gamble's win at once and lets the popups run out. Free spins are pictured in play, once a spin of the
 // run has landed.

@@ -1,5 +1,4 @@
-import { freeSpinsInPlay, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 async function paytable(game, shot) {
   await game.tapThrough("MenuOpen", "Menu/Paytable");

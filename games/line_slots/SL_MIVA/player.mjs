@@ -1,5 +1,4 @@
-import { freeSpinsInPlay, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 // Free spins are pictured in play, once a spin of the run has landed.
 export default { ...lineSlotPlayer, assist: pictureFeatures({ "free spins": [freeSpinsInPlay(), 2.5] }) };

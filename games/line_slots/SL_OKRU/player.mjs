@@ -1,5 +1,4 @@
-import { freeSpinsInPlay, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
-import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 // Auto spin is the hold of SPIN alone; the free-spin award starts at its button or by itself. A run of free or orvel
 // spins is pictured in play, once a spin of it has landed.

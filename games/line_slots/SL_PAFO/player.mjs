@@ -1,5 +1,4 @@
-import { freeSpinsInPlay, lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
-import { pictureFeatures } from "../../../kit/slot_client/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
 /**
  * A run is pictured once some pearls have frozen, in every round that plays one, so that a mystery or a jackpot shows
