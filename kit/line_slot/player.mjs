@@ -338,25 +338,27 @@ export function pictureMoments(moments) {
 
 /**
  * A player's `assist` that picks the items of a pick bonus in turn (`places`, each with its `Pick`) and pictures the
- * bonus in play, for the contact sheet: after each pick it waits until the answer has shown for `seconds` and, while
- * the bonus's closing `panel` is not up, marks the bonus at its height. The last mark, with every answer of the round
- * on show, is the one kept. Items that stay closed keep their tap areas, so the picks are no `prompts`.
+ * bonus in play, for the contact sheet: after each pick it marks the bonus at its height as the answer opens, and
+ * again once it has shown for `seconds`, before the next pick, while the bonus's closing `panel` is not up. The last
+ * mark, with every answer of the round on show, is the one kept. Items that stay closed keep their tap areas, so the
+ * picks are no `prompts`.
  */
 export function picturePicks(places, panel, seconds = 1) {
+  const marks = [0.3, seconds];
   let shown = 0;
   let since = 0;
-  let pictured = true;
+  let marked = marks.length;
   return async (game) => {
     let opened = 0;
     for (const place of places) {
       if ((await game.visible(`${place}/Opened`)) || (await game.visible(`${place}/Text`))) opened++;
     }
-    if (opened !== shown) [shown, since, pictured] = [opened, game.time, opened === 0];
-    if (!pictured) {
-      if (game.time - since < seconds) return;
-      pictured = true;
+    if (opened !== shown) [shown, since, marked] = [opened, game.time, opened === 0 ? marks.length : 0];
+    while (marked < marks.length && game.time - since >= marks[marked]) {
+      marked++;
       if (!(await game.visible(panel))) await game.atHeight();
     }
+    if (marked < marks.length) return;
     for (const place of places) if (await game.tappable(`${place}/Pick`)) return game.tap(`${place}/Pick`);
   };
 }
