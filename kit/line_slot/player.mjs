@@ -338,9 +338,9 @@ export function pictureMoments(moments) {
 
 /**
  * A player's `assist` that picks the items of a pick bonus in turn (`places`, each with its `Pick`) and pictures the
- * bonus in play, for the contact sheet: after each pick it marks the bonus at its height as the answer opens, and
+ * bonus in play, for the contact sheet: after each pick it marks the bonus at its height as the answer shows, and
  * again once it has shown for `seconds`, before the next pick, while the bonus's closing `panel` is not up. The last
- * mark, with every answer of the round on show, is the one kept. Items that stay closed keep their tap areas, so the
+ * mark, the nearest to the end of the bonus, is the one kept. Items that stay closed keep their tap areas, so the
  * picks are no `prompts`.
  */
 export function picturePicks(places, panel, seconds = 1) {
@@ -349,11 +349,11 @@ export function picturePicks(places, panel, seconds = 1) {
   let since = 0;
   let marked = marks.length;
   return async (game) => {
-    let opened = 0;
-    for (const place of places) {
-      if ((await game.visible(`${place}/Opened`)) || (await game.visible(`${place}/Text`))) opened++;
-    }
-    if (opened !== shown) [shown, since, marked] = [opened, game.time, opened === 0 ? marks.length : 0];
+    let answers = 0;
+    for (const place of places) if (await game.visible(`${place}/Text`)) answers++;
+    // An answer that has been put away only lowers the count.
+    if (answers > shown) [since, marked] = [game.time, 0];
+    shown = answers;
     while (marked < marks.length && game.time - since >= marks[marked]) {
       marked++;
       if (!(await game.visible(panel))) await game.atHeight();
