@@ -1,4 +1,4 @@
-import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 // Opening a panel closes the side menu.
 const fromMenu = (item, popup) => ({ open: ["MenuOpen", `Menu/${item}`], close: [`${popup}/Close`] });
@@ -7,10 +7,7 @@ export default {
   ...lineSlotPlayer,
   panels: { paytable: fromMenu("Paytable", "PaytablePopup"), settings: fromMenu("Settings", "SettingsPopup") },
   // Free spins are pictured a few spins in, their count over the title, between the sequences that open and close them.
-  assist: pictureMoments({
-    freeSpins: [
-      async (game) => (await game.visible("BonusGame/FreeSpins")) && !(await game.visible("BonusSequences")),
-      2.5,
-    ],
+  assist: pictureFeatures({
+    "free spins": [freeSpinsInPlay({ board: "BonusGame/FreeSpins", covers: ["BonusSequences"] }), 2.5],
   }),
 };

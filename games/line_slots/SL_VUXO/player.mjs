@@ -1,7 +1,7 @@
-import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 /** The storm deck in play, a few flips in, between the popups that start and end it. */
-const stormDeck = pictureMoments({
+const stormDeck = pictureFeatures({
   run: [
     async (game) =>
       (await game.visible("MainFlip")) &&

@@ -63,6 +63,16 @@ test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of
   await game.checkBalance();
 });
 
+test("a heat-up beside line wins or a dial leaves the shown balance on the server's", async (t) => {
+  const game = await open(t, CODE);
+  for (const outcome of ["heat-up + lines", "heat-up + dial"]) {
+    await game.play(outcome);
+    const { heatEmUpWin, winAmount, megaDialBonus } = lastPayload(game);
+    assert.ok(heatEmUpWin > 0 && (winAmount > 0 || megaDialBonus.totalAwardValue > 0), outcome);
+    await game.checkBalance();
+  }
+});
+
 test("the MEGA DIAL: a trigger popup, then one press turns the rings out to the stop that pays", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "dial chain");
@@ -109,7 +119,7 @@ test("a dial in auto play holds the auto-play stop for its highlight alone", asy
   await game.rest();
 });
 
-test("in portrait the dial's popup shows its multiplier without the sign", async (t) => {
+test("in portrait the dial's popup shows its multiplier without the sign, and its diamonds inside the screen", async (t) => {
   const game = await open(t, CODE);
   await game.member("OrientationChange", "DeviceCheck", "MB");
   await game.resize(1080, 1920);
@@ -121,6 +131,10 @@ test("in portrait the dial's popup shows its multiplier without the sign", async
   await game.tap("SpinControls/Start");
   await game.untilTappable("Take", { within: 30 });
   assert.equal(await game.text("UniversalPopup/Multiplier"), "10");
+  for (const diamond of ["Diamond[0]", "Diamond[1]"]) {
+    const { x, width } = (await game.node(`UniversalPopup/SideDiamonds/${diamond}`)).box;
+    assert.ok(x >= 0 && x + width <= 1080, `a side diamond at ${x} to ${x + width} is cut off`);
+  }
   await game.tap("Take");
   await game.rest();
 });
