@@ -103,6 +103,23 @@ export function pictureFeatures(moments) {
   };
 }
 
+/**
+ * Pictures free games in play, not at the total that ends them: at each win that reels showing their wins in two
+ * phases show while `inFreeGames(game)` holds, once its cells are lit. The last such win of a round is the one kept.
+ */
+export function pictureFreeGameWins(inFreeGames) {
+  const winsSeen = new WeakMap();
+  const wins = (game) => game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines] Phase 1")).length;
+  return async (game) => {
+    const shown = wins(game);
+    if (shown <= (winsSeen.get(game) ?? 0)) return;
+    winsSeen.set(game, shown);
+    if (!(await inFreeGames(game))) return;
+    await game.step(0.6);
+    await game.atHeight();
+  };
+}
+
 export const slotClientPlayer = {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),
