@@ -104,16 +104,17 @@ export function pictureFeatures(moments) {
 }
 
 /**
- * Pictures free games in play, not at the total that ends them: at each win that reels showing their wins in two
- * phases show while `inFreeGames(game)` holds, once its cells are lit. The last such win of a round is the one kept.
+ * Pictures free games in play, not at the total that ends them: at each win that the reels start to show while
+ * `inFreeGames(game)` holds, a moment after the log line `shown` tells of it (that of reels showing their wins in two
+ * phases by default). The last such win of a round is the one kept.
  */
-export function pictureFreeGameWins(inFreeGames) {
+export function pictureFreeGameWins(inFreeGames, shown = "[PlayTwoPhaseWinLines] Phase 1") {
   const winsSeen = new WeakMap();
-  const wins = (game) => game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines] Phase 1")).length;
+  const wins = (game) => game.log.filter(({ text }) => text.startsWith(shown)).length;
   return async (game) => {
-    const shown = wins(game);
-    if (shown <= (winsSeen.get(game) ?? 0)) return;
-    winsSeen.set(game, shown);
+    const count = wins(game);
+    if (count <= (winsSeen.get(game) ?? 0)) return;
+    winsSeen.set(game, count);
     if (!(await inFreeGames(game))) return;
     await game.step(0.6);
     await game.atHeight();

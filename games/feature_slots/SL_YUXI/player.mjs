@@ -1,6 +1,12 @@
 import { pictureFeatures, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-const landed = async (game) => !(await game.visible("Stop")) && !(await game.visible("UniversalWinPopup"));
+/** Every cell of the first five reels stands on a row, and no popup covers them. */
+async function landed(game) {
+  if (await game.visible("UniversalWinPopup")) return false;
+  for (let index = 0; index < 15; index++)
+    if (![172, 0, -172].includes((await game.node(`Reels/Cell${index}`)).position.y)) return false;
+  return true;
+}
 
 export default {
   ...slotClientPlayer,
