@@ -1,11 +1,14 @@
 import { pictureFeatures, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-/** Every cell of the first five reels stands on a row, and no popup covers them. */
-async function landed(game) {
-  if (await game.visible("UniversalWinPopup")) return false;
-  for (let index = 0; index < 15; index++)
-    if (![172, 0, -172].includes((await game.node(`Reels/Cell${index}`)).position.y)) return false;
-  return true;
+/** When the start panel of each game's free games last showed. */
+const started = new WeakMap();
+
+/** A free game has stopped all five reels since its start panel went, and no popup covers them. */
+async function freeGameLanded(game) {
+  if (await game.visible("FreeGamesStart")) started.set(game, game.time);
+  if (!(await game.visible("FreeGameCounter")) || (await game.visible("UniversalWinPopup"))) return false;
+  const stops = game.sounds.filter(({ clip, time }) => clip === "stop" && time > (started.get(game) ?? 0));
+  return stops.length > 0 && stops.length % 5 === 0 && game.time - stops.at(-1).time >= 0.4;
 }
 
 export default {
@@ -19,11 +22,7 @@ export default {
   ],
   // Free games and respins are pictured in play, their counters over the title, not at the panels that end them.
   assist: pictureFeatures({
-    freeGames: [
-      async (game) =>
-        (await game.visible("FreeGameCounter")) && !(await game.visible("FreeGamesStart")) && landed(game),
-      0.5,
-    ],
-    respins: [async (game) => (await game.visible("RespinCounter")) && landed(game), 0.5],
+    freeGames: [freeGameLanded, 0],
+    respins: [async (game) => (await game.visible("RespinCounter")) && !(await game.visible("UniversalWinPopup")), 0.5],
   }),
 };
