@@ -154,7 +154,8 @@ void GameManager::RequestStop() {
     if (currentState != GameState::Spinning && !landing) return;
     // A stop during autoplay ends the autoplay; the spin keeps its pace.
     if (isAutoPlaying) return StopAutoPlay();
-    if (!MayStop()) return;
+    // A free spin plays out.
+    if (isInFreeSpins) return;
     stopRequested = true;
     if (landing) reels->Hurry();
     ui->DisableSpinButtonDuringStop();

@@ -116,18 +116,10 @@ protected:
     virtual Json SpinPayload() const;
     /// Whether a spin may start now, besides the state, the link and the funds.
     virtual bool MaySpin() const { return true; }
-    /// Whether this spin costs the stake: a free spin does not.
-    virtual bool IsPaidSpin() const { return !isInFreeSpins; }
-    /// Whether a stop press may hurry this spin: a free spin plays out.
-    virtual bool MayStop() const { return !isInFreeSpins; }
     /// After autoplay has ended, for whatever a game shows again then.
     virtual void OnAutoPlayEnded() {}
     /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.
     virtual Routine PresentResult();
-    /// Closes the round of the pending result: the balance (held during free games where `freeGamesHoldBalance` says),
-    /// the readouts, then a free spin's `OnFreeSpinClosed`, or after a paid spin `AwardFreeGames`, the free games that
-    /// its result awards, or the next round of autoplay.
-    virtual void ProcessSpinResult();
     /// A free spin has closed; the run of free games goes on from here.
     virtual void OnFreeSpinClosed(const Outcome&) {}
     /// After a paid spin's close: a game that starts free games from the server's state of them starts them here.
@@ -148,8 +140,6 @@ protected:
 
     /// Announces the games and ends once the player has asked for them to play.
     virtual Routine StartFreeSpins() { co_return; }
-    /// After a free spin has closed: the games that it won again, to be announced; 0 for none.
-    virtual int FreeGamesWonAgain() const { return 0; }
     /// Announces the games won again and ends once the player goes on.
     virtual Routine ContinueFreeSpinsAfterRetrigger(int) { co_return; }
     virtual int FreeSpinsLeft() const { return 0; }
@@ -211,6 +201,9 @@ protected:
     bool freeGamesUnderWay = false, isInFreeSpins = false;
     /// A free-games step waits for the player: their start, or going on after games won again.
     bool waitingForFreeSpinStart = false;
+    /// The games that the free spin under way has won again, set as its result is read and announced once it has
+    /// closed (`ContinueFreeSpinsAfterRetrigger`).
+    int freeGamesWonAgain = 0;
     /// A big win's celebration is due or shown.
     bool waitingForSpecialWin = false;
     /// The balance that the readouts show.
@@ -223,6 +216,10 @@ private:
     void StepBet(int step);
     void StartSpin();
     Routine SpinRoutine(Answer<Json> answer);
+    /// Closes the round of the pending result: the balance (held during free games where `freeGamesHoldBalance` says),
+    /// the readouts, then a free spin's `OnFreeSpinClosed`, or after a paid spin `AwardFreeGames`, the free games that
+    /// its result awards, or the next round of autoplay.
+    void ProcessSpinResult();
     void EndFailedRound(const RoundFailure& failure);
     float GetSpinDuration() const;
     Routine PlayFreeGames();

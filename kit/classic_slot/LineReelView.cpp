@@ -10,6 +10,20 @@ Sprite SymbolPicture(int id, int pictureCount) {
     return Assets::GetSprite(fmt::format("symbol/{}", id));
 }
 
+Slot::CardContent SymbolCard(const SymbolInfo* symbol, double bet, int reelCount, const SymbolCardTexts& texts) {
+    if (symbol && symbol->isScatter) return {.text = texts.scatter, .isProse = true};
+    if (symbol && symbol->isWild) return {.text = texts.wild, .isProse = true};
+    std::vector<std::string> lines;
+    const int count = symbol ? int(symbol->multipliers.size()) : 0;
+    for (int step = 0; step < count; ++step) {
+        const int index = texts.paysLongestFirst ? step : count - 1 - step;
+        const int run = texts.paysLongestFirst ? reelCount - index : symbol->minMatch + index;
+        lines.push_back(
+            fmt::format("<color=#FFC700>X{}</color>   {}", run, PlainAmount(bet * symbol->multipliers[index])));
+    }
+    return {.text = Join(lines, "\n")};
+}
+
 Sprite LineReelView::SymbolSprite(int id) const { return SymbolPicture(id, pictureCount); }
 
 void LineReelView::SetResultSymbols(int column, const std::vector<int>& ids) {

@@ -10,6 +10,17 @@ namespace Kit::Classic {
 /// The picture "symbol/N" of an id among so many; an unknown one shows as the first, with a warning.
 Sprite SymbolPicture(int id, int pictureCount);
 
+/// What the card of a tapped symbol says of the scatter and the wild; the others show their pays.
+struct SymbolCardTexts {
+    std::string scatter, wild;
+    /// The pays run from the longest run, one of every reel, down; otherwise from the shortest, at `minMatch`, up.
+    bool paysLongestFirst = false;
+};
+
+/// The card of a symbol: its text where it is the scatter or the wild, otherwise a line for each of its pays at `bet`,
+/// the longest run first ("X5   2.5").
+Slot::CardContent SymbolCard(const SymbolInfo* symbol, double bet, int reelCount, const SymbolCardTexts& texts);
+
 /// What a line slot's reels ask of the round.
 struct LineViewRound {
     std::function<const GameConfig&()> config;

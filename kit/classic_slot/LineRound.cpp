@@ -50,10 +50,17 @@ void LineRound::CountFreeSpin() {
     ShowFreeSpinCount();
 }
 
+void LineRound::CountNewFreeGames(int spins) {
+    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(spins, 0);
+    freeSpinsUsed = 0;
+    totalFreeSpinWin = 0;
+}
+
 void LineRound::ShowFreeSpinCount() {
     freeSpinsRemaining = current.serverSpinsRemaining;
     freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
-    if (FreeGamesWonAgain() < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    freeGamesWonAgain = Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0;
+    if (freeGamesWonAgain < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
 Routine LineRound::CelebrateAward() {

@@ -18,6 +18,8 @@ public:
     bool IsPresenting() const override { return panels->IsBusy() || GameManager::IsPresenting(); }
     double ShownWin(const Outcome& outcome) const override { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
     const GameConfig& Config() const { return gameConfig; }
+    /// The state of its free games that the server sent with the last result, where it keeps one.
+    const std::optional<ServerFreeGamesState>& CurrentFreeGamesState() const { return current.freeGames; }
 
 protected:
     /// Reads the init over `defaults`, shows its jackpots and lines, and lets the view lay itself out for them.
@@ -27,7 +29,10 @@ protected:
     void ReadLineResult(const Json& message, int rows, const char* expected);
     /// A free spin's result: the games won again, the running win, and `ShowFreeSpinCount`.
     virtual void CountFreeSpin();
-    /// The games left and used; the panel shows the count, unless games were won again, which their announcement shows.
+    /// A new run of so many free games: none used yet, and no win.
+    void CountNewFreeGames(int spins);
+    /// The games left, used and won again; the panel shows the count, unless games were won again, which their
+    /// announcement shows.
     void ShowFreeSpinCount();
     void OnBetChanged() override { view->OnBetChanged(); }
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
@@ -40,7 +45,6 @@ protected:
     virtual double RunningWin() const { return totalFreeSpinWin; }
     /// The free-games music, the free-games button locked, and the start panel until START.
     Routine AnnounceFreeSpins(double featureWin, bool resumes);
-    int FreeGamesWonAgain() const override { return Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0; }
     int FreeSpinsLeft() const override { return freeSpinsRemaining; }
     /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
     virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }

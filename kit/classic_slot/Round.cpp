@@ -7,8 +7,8 @@ namespace Kit::Classic {
 
 void GameManager::RequestSpin() {
     if (currentState != GameState::Idle || !session->IsConnected() || !MaySpin()) return;
-    // A balance equal to the stake is enough.
-    if (IsPaidSpin() && balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    // A free spin costs nothing, and a balance equal to the stake is enough.
+    if (!isInFreeSpins && balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
     StartSpin();
 }
 
@@ -26,7 +26,7 @@ void GameManager::StartSpin() {
     stopRequested = false;
     lastSpinFailed = false;
     currentState = GameState::Spinning;
-    if (IsPaidSpin()) SetBalance(std::max(balance - GetTotalPay(), 0.0));
+    if (!isInFreeSpins) SetBalance(std::max(balance - GetTotalPay(), 0.0));
     ui->OnSpinStarted();
     reels->StartSpin();
     Answer<Json> answer = session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
@@ -196,7 +196,7 @@ Routine GameManager::PlayFreeGames() {
         co_await spinRoutine;
         if (lastSpinFailed) co_return;
         pause = options.freeSpinPause;
-        if (const int more = FreeGamesWonAgain(); more > 0) {
+        if (const int more = std::exchange(freeGamesWonAgain, 0); more > 0) {
             waitingForFreeSpinStart = true;
             currentState = GameState::Idle;
             co_await ContinueFreeSpinsAfterRetrigger(more);

@@ -67,16 +67,22 @@ void SlotBehaviour::EndFreeSpinRun() {
 
 void SlotBehaviour::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left)); }
 
+Routine SlotBehaviour::AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered) {
+    co_await ui->freeSpinPopup->Announce(extra, retriggered);
+}
+
 Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
     if (retriggered && options.retriggerPause > 0) co_await Wait(options.retriggerPause);
-    co_await ui->freeSpinPopup->Announce(extra, retriggered);
+    co_await AnnounceFreeSpins(freeSpinsLeft, extra, retriggered);
     co_await roundRoutine;
     ShowFreeSpinsLeft(freeSpinsLeft, freeSpinsTotal);
     controls.FSBoard_Object->SetActive(true);
     if (options.freeSpinLead > 0) co_await WaitRealtime(options.freeSpinLead);
     while (freeSpinsLeft > 0) {
         ShowFreeSpinsLeft(--freeSpinsLeft, freeSpinsTotal);
+        const int read = resultsRead;
         co_await SpinAndPause();
+        if (options.freeSpinsLeftFromResult && resultsRead != read) freeSpinsLeft = std::max(result.freeSpin.count, 0);
     }
     controls.FSBoard_Object->SetActive(false);
     EndFreeSpinRun();

@@ -10,26 +10,51 @@ constexpr std::string_view noPrize = "NO \nBONUS";
 constexpr float elasticIntensity = 5;
 constexpr Vec2 centre{0, -70};
 
-} // namespace
-
-BonusController::BonusController(Node& parent, AudioController& audio, const BonusWheelOptions& options)
-    : options(options), audio(audio), Bonus_Object(Group(parent, "BonusPanel")) {
-    Node& panel = *Bonus_Object;
-    panel.SetActive(false);
+/// The template's own look: a wheel under rays, with the spin button at its middle and a card for each outcome.
+WheelScreen BuildScreen(Node& parent, const BonusWheelOptions& options) {
+    WheelScreen parts;
+    Node& panel = Group(parent, "BonusPanel");
+    parts.screen = panel;
     Backdrop(panel, "Backdrop", {.color = ThemeOf(parent).backdrop.WithAlpha(0.9f)});
     AddRays(panel, centre, 1700, Assets::GetColor("secondary").WithAlpha(0.6f));
     Title(panel, "Title", {.at = {0, 466}, .size = {1000, 110}, .text = "BONUS WHEEL", .fontSize = 92});
-    face = BuildWheelFace(panel, centre, Kit::WheelOptions{.sliceCount = options.slices});
-    Spin_Button =
+    parts.face = BuildWheelFace(panel, centre, Kit::WheelOptions{.sliceCount = options.slices});
+    parts.reach = FaceOptions().diameter / 2 - 50;
+    parts.spin =
         RoundButton(panel, "WheelSpin",
                     {.at = centre, .size = {210, 210}, .text = "SPIN", .style = ButtonStyle::Main(), .fontSize = 60});
-    Spin_Button->onClick.Add(this, [this] { tapped = true; });
-    BuildColliders();
-    BuildOutcomes(panel);
+
+    parts.outcome = Group(panel, "Outcome");
+    Backdrop(*parts.outcome, "Shade", {.color = Rgb(0, 0.25f)});
+    const auto build = [&parts](std::string name, std::string text, float height) -> Node& {
+        Node& card = Panel(*parts.outcome, std::move(name), {.at = {0, -190}, .size = {820, height}});
+        Title(card, "Title",
+              {.anchor = Anchor::Top, .at = {0, -40}, .size = {740, 120}, .text = std::move(text), .fontSize = 96});
+        return card;
+    };
+    parts.win = build("WheelWin", "YOU WIN!", options.showsAmount ? 320 : 200);
+    parts.lose = build("WheelLose", "NO BONUS", 200);
+    parts.amount =
+        Text(*parts.win, "Amount",
+             {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {740, 110}, .fontSize = 92, .font = Font::Display});
+    return parts;
 }
 
-void BonusController::BuildColliders() {
-    const float reach = FaceOptions().diameter / 2 - 50;
+} // namespace
+
+BonusController::BonusController(Node& parent, AudioController& audio, const BonusWheelOptions& options)
+    : BonusController(audio, BuildScreen(parent, options), options) {}
+
+BonusController::BonusController(AudioController& audio, WheelScreen screen, const BonusWheelOptions& options)
+    : options(options), audio(audio), Bonus_Object(screen.screen), PopupPanel(screen.outcome),
+      Win_Transform(screen.win), Loose_Transform(screen.lose), amountText(screen.amount), Spin_Button(screen.spin),
+      face(std::move(screen.face)) {
+    Bonus_Object->SetActive(false);
+    Spin_Button->onClick.Add(this, [this] { tapped = true; });
+    BuildColliders(screen.reach);
+}
+
+void BonusController::BuildColliders(float reach) {
     for (const Ref<Node>& spoke : face.spokes) {
         Node& point = spoke->AddChild("Point", {.at = {0, reach}, .size = {12, 80}});
         Collider& collider = point.Add<Collider>(ColliderOptions{.isTrigger = true});
@@ -37,24 +62,9 @@ void BonusController::BuildColliders() {
         point_colliders.emplace_back(collider);
     }
     // It stands a little early, since the wheel runs on for a step before the contact is heard.
-    Node& stopper = Bonus_Object->AddChild("Stopper", {.at = centre + Rotated({0, reach}, 5), .size = {12, 80}});
+    Node& stopper =
+        Bonus_Object->AddChild("Stopper", {.at = face.wheel->Position() + Rotated({0, reach}, 5), .size = {12, 80}});
     stopper.Add<Collider>(ColliderOptions{.isTrigger = true}).onTriggerEnter.Add(this, [this] { isCollision = true; });
-}
-
-void BonusController::BuildOutcomes(Node& parent) {
-    PopupPanel = Group(parent, "Outcome");
-    Backdrop(*PopupPanel, "Shade", {.color = Rgb(0, 0.25f)});
-    const auto build = [this](std::string name, std::string text, float height) -> Node& {
-        Node& card = Panel(*PopupPanel, std::move(name), {.at = {0, -190}, .size = {820, height}});
-        Title(card, "Title",
-              {.anchor = Anchor::Top, .at = {0, -40}, .size = {740, 120}, .text = std::move(text), .fontSize = 96});
-        return card;
-    };
-    Win_Transform = build("WheelWin", "YOU WIN!", options.showsAmount ? 320 : 200);
-    Loose_Transform = build("WheelLose", "NO BONUS", 200);
-    amountText =
-        Text(*Win_Transform, "Amount",
-             {.anchor = Anchor::Bottom, .at = {0, 40}, .size = {740, 110}, .fontSize = 92, .font = Font::Display});
 }
 
 void BonusController::PopulateWheel(const std::vector<int>& values, double lineBet) {
@@ -72,14 +82,16 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     }
     const bool asks = options.waitsForTap && !isUnattended;
     tapped = false;
-    Spin_Button->GetNode().SetActive(asks);
+    Spin_Button->GetNode().SetActive(asks || !options.hidesSpinButton);
+    Spin_Button->SetInteractable(asks);
     PopupPanel->SetActive(false);
     Bonus_Object->SetActive(true);
     audio->SwitchBGSound(true);
     if (asks) co_await WaitUntil([this] { return tapped; });
     else co_await WaitRealtime(1);
 
-    Spin_Button->GetNode().SetActive(false);
+    if (options.hidesSpinButton) Spin_Button->GetNode().SetActive(false);
+    Spin_Button->SetInteractable(false);
     co_await TurnTo(stop);
     ShowOutcome(face.labels[stop]->GetText() != noPrize, amount);
     co_await WaitRealtime(options.closeSeconds);
@@ -98,9 +110,9 @@ Routine BonusController::TurnTo(int slice) {
     co_await WaitRealtime(options.leastTurn);
 
     isCollision = false;
-    point_colliders[slice]->SetEnabled(true);
+    TurnCollider(slice);
     co_await WaitUntil([this] { return isCollision; });
-    point_colliders[slice]->SetEnabled(false);
+    ResetColliders();
     turning.Kill();
 
     // After a long frame the wheel is past the place of the contact.
@@ -108,8 +120,14 @@ Routine BonusController::TurnTo(int slice) {
     Tweens::Rotate(wheel, exact + Random::Range(-elasticIntensity, elasticIntensity), 1).SetEase(Ease::OutElastic);
 }
 
+void BonusController::TurnCollider(int slice) { point_colliders.at(slice)->SetEnabled(true); }
+
+void BonusController::ResetColliders() {
+    for (const Ref<Collider>& collider : point_colliders) collider->SetEnabled(false);
+}
+
 void BonusController::ShowOutcome(bool isWin, double amount) {
-    if (options.showsAmount) amountText->SetText(FormatNumber(amount, "F3"));
+    if (options.showsAmount && amountText) amountText->SetText(FormatNumber(amount, "F3"));
     Win_Transform->SetActive(isWin);
     Loose_Transform->SetActive(!isWin);
     PopupPanel->SetActive(true);

@@ -19,12 +19,30 @@ struct BonusWheelOptions {
     /// From the stop to the close, and from there to the round's next step.
     float closeSeconds = 3;
     float afterSeconds = 0;
+    /// The spin button hides from the tap on; otherwise it stays, taking no taps, until the next start.
+    bool hidesSpinButton = true;
+};
+
+/// A wheel screen of the game's own look, which the wheel shows and turns: its face (a spoke and a label for each
+/// slice, slice 0 under the pointer at the unturned wheel's top and the others clockwise), the spin button, and the
+/// outcome panel with its win and lose signs.
+struct WheelScreen {
+    Ref<Node> screen;
+    WheelFace face;
+    /// From the wheel's middle to where a slice meets the pointer.
+    float reach = 0;
+    Ref<Button> spin;
+    Ref<Node> outcome, win, lose;
+    /// On the win sign, with `showsAmount`.
+    Ref<Label> amount = {};
 };
 
 /// The prize wheel that is stopped by contact: it turns evenly until the server's slice touches the pointer.
 class BonusController : public Component {
 public:
     BonusController(Node& parent, AudioController& audio, const BonusWheelOptions& options);
+    /// On a screen of the game's own look.
+    BonusController(AudioController& audio, WheelScreen screen, const BonusWheelOptions& options);
 
     /// The values are multiples of the line bet.
     void PopulateWheel(const std::vector<int>& values, double lineBet);
@@ -32,9 +50,11 @@ public:
     Routine StartBonus(int stop, double amount, bool isUnattended);
 
 private:
-    void BuildColliders();
-    void BuildOutcomes(Node& parent);
+    void BuildColliders(float reach);
     Routine TurnTo(int slice);
+    /// Only the slice that the wheel is to stop on meets the pointer.
+    void TurnCollider(int slice);
+    void ResetColliders();
     void ShowOutcome(bool isWin, double amount);
 
     BonusWheelOptions options;

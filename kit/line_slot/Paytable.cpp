@@ -45,8 +45,10 @@ Label& Paytable::AddSymbol(Node& parent, int id, Vec2 size) {
     return *SymbolsText.emplace_back(PayCard(parent, fmt::format("Pays{}", id), SymbolSprite(id), size));
 }
 
-Label& Paytable::AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size) {
-    return *(specials[name] = PayCard(parent, "About" + name, picture, size, true));
+Label& Paytable::AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size,
+                            std::string cardName) {
+    if (cardName.empty()) cardName = "About" + name;
+    return *(specials[name] = PayCard(parent, std::move(cardName), picture, size, true));
 }
 
 void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const {

@@ -17,8 +17,10 @@ class Paytable : public Component {
 public:
     /// A card with the symbol beside the text that is returned. Cards are filled in the order of the server's symbols.
     Label& AddSymbol(Node& parent, int id, Vec2 size);
-    /// The same for the description of the symbol with that name.
-    Label& AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size);
+    /// The same for the description of the symbol with that name, on a card named "About" and the name unless the game
+    /// names it.
+    Label& AddSpecial(Node& parent, const std::string& name, const Sprite& picture, Vec2 size,
+                      std::string cardName = {});
     /// A text of the game's own layout that takes that description as a special's card does.
     void AddSpecial(const std::string& name, Label& text) { specials[name] = text; }
 

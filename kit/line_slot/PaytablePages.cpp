@@ -3,7 +3,8 @@
 namespace Kit::LineSlot {
 
 PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options)
-    : audio(audio), wraps(options.wraps), turnsClick(options.turnsClick), counterFormat(options.counterFormat) {
+    : audio(audio), wraps(options.wraps), arrowsAlwaysOn(options.arrowsAlwaysOn), turnsClick(options.turnsClick),
+      counterFormat(options.counterFormat) {
     PageList.reserve(options.count);
 }
 
@@ -15,10 +16,28 @@ PaytablePages& PaytablePages::Build(Node& popup, Node& holder, AudioController& 
 
     const Vec2 size = popup.Size();
     const float y = -size.y / 2 + 64;
-    pages.Previous_Button =
-        RoundButton(popup, "Previous", {.at = {-size.x / 2 + 90, y}, .size = {84, 84}, .icon = "chevron-left"});
-    pages.Next_Button =
-        RoundButton(popup, "Next", {.at = {size.x / 2 - 90, y}, .size = {84, 84}, .icon = "chevron-right"});
+    if (options.lights) {
+        Node& row = Row(holder, "Lights", {.anchor = Anchor::Bottom, .at = {0, -10}, .spacing = 26});
+        for (int index = 0; index < options.count; ++index) {
+            Node& light = Group(row, fmt::format("Light{}", index), {Anchor::Center, {}, {30, 30}});
+            Panel(light, "Off", {.anchor = Anchor::Fill, .fill = Rgb(0xffffff, 0.25f), .radius = Shape::round});
+            pages.LightList.emplace_back(Panel(
+                light, "On", {.anchor = Anchor::Fill, .fill = Assets::GetColor("accent"), .radius = Shape::round}));
+        }
+    }
+    if (options.arrowsAtSides) {
+        pages.Previous_Button =
+            RoundButton(holder, options.previousName,
+                        {.anchor = Anchor::Left, .at = {-40, 0}, .size = {84, 84}, .icon = "chevron-left"});
+        pages.Next_Button =
+            RoundButton(holder, options.nextName,
+                        {.anchor = Anchor::Right, .at = {40, 0}, .size = {84, 84}, .icon = "chevron-right"});
+    } else {
+        pages.Previous_Button = RoundButton(popup, options.previousName,
+                                            {.at = {-size.x / 2 + 90, y}, .size = {84, 84}, .icon = "chevron-left"});
+        pages.Next_Button = RoundButton(popup, options.nextName,
+                                        {.at = {size.x / 2 - 90, y}, .size = {84, 84}, .icon = "chevron-right"});
+    }
     pages.Previous_Button->onClick.Add(&pages, [&pages] { pages.TurnPage(false); });
     pages.Next_Button->onClick.Add(&pages, [&pages] { pages.TurnPage(true); });
     if (options.counter)
@@ -57,23 +76,24 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
 
 void PaytablePages::GoToPage(int index) {
     if (index < 0 || index >= int(PageList.size())) return;
-    current = index;
+    paginationCounter = index;
     const int last = int(PageList.size()) - 1;
-    if (wraps || (current > 0 && current < last)) NextPrevButton(2);
-    else if (current < last) NextPrevButton(0);
-    else if (current > 0) NextPrevButton(1);
+    if (wraps || arrowsAlwaysOn || (paginationCounter > 0 && paginationCounter < last)) NextPrevButton(2);
+    else if (paginationCounter < last) NextPrevButton(0);
+    else if (paginationCounter > 0) NextPrevButton(1);
     else {
         // A single page: neither arrow.
         Next_Button->SetInteractable(false);
         Previous_Button->SetInteractable(false);
     }
     if (Pagination_Text)
-        Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), current + 1, PageList.size()));
+        Pagination_Text->SetText(fmt::format(fmt::runtime(counterFormat), paginationCounter + 1, PageList.size()));
     for (int page = 0; page <= last; ++page) {
-        PageList[page]->SetActive(page == current);
+        PageList[page]->SetActive(page == paginationCounter);
+        if (page < int(LightList.size())) LightList[page]->SetActive(page == paginationCounter);
         if (page >= int(paginationButtonGrp.size())) continue;
-        paginationButtonGrp[page]->SetInteractable(page != current);
-        paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == current);
+        paginationButtonGrp[page]->SetInteractable(page != paginationCounter);
+        paginationButtonGrp[page]->GetNode().Find("Marker")->SetActive(page == paginationCounter);
     }
 }
 
@@ -86,7 +106,7 @@ void PaytablePages::NextPrevButton(int code) const {
 void PaytablePages::TurnPage(bool next) {
     if (turnsClick) audio->PlayButtonAudio();
     const int count = int(PageList.size());
-    const int page = current + (next ? 1 : -1);
+    const int page = paginationCounter + (next ? 1 : -1);
     GoToPage(wraps ? Wrap(page, count) : page);
 }
 

@@ -20,6 +20,13 @@ struct PaytablePagesOptions {
     bool backButton = false;
     /// The arrows click as they turn.
     bool turnsClick = true;
+    /// A light for each page, "Light0" onwards in a row under the pages, whose "On" shows the page that is open.
+    bool lights = false;
+    /// The arrows stand at the pages' left and right edges, halfway up, in place of the popup's bottom corners.
+    bool arrowsAtSides = false;
+    std::string previousName = "Previous", nextName = "Next";
+    /// The arrows take presses at either end as well, where a press clicks and changes nothing.
+    bool arrowsAlwaysOn = false;
 };
 
 /// The paytable as pages, turned with a previous and a next button that are off at either end. The popup's close
@@ -41,7 +48,7 @@ public:
     /// From 0; outside the pages, nothing changes.
     void GoToPage(int index);
     void TurnPage(bool next);
-    int CurrentPage() const { return current; }
+    int CurrentPage() const { return paginationCounter; }
     /// The arrows' state: 0 only next takes taps, 1 only previous, 2 both; any other code changes nothing.
     void NextPrevButton(int code) const;
     int PageCount() const { return int(PageList.size()); }
@@ -50,12 +57,14 @@ private:
     Ref<AudioController> audio;
     std::vector<Ref<Node>> PageList;
     std::vector<Ref<Button>> paginationButtonGrp;
+    std::vector<Ref<Node>> LightList;
     bool wraps = false;
+    bool arrowsAlwaysOn = false;
     bool turnsClick = true;
     std::string counterFormat;
     Ref<Button> Next_Button, Previous_Button, Infoback_button;
     Ref<Label> Pagination_Text;
-    int current = 0;
+    int paginationCounter = 0;
 };
 
 } // namespace Kit::LineSlot

@@ -86,6 +86,7 @@ Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOpti
     // "success" is not read: a refusal fails for what it lacks.
     how.acceptsRefusal = true;
     result = ReadResult(co_await session->Request<Json>(type, payload, std::move(how)));
+    ++resultsRead;
 }
 
 SpinResult SlotBehaviour::ReadResult(const Json& message) {

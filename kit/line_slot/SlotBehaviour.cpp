@@ -156,4 +156,20 @@ CardGamble::GambleHost SlotBehaviour::CardGambleHost() {
             .updateBalance = [this] { Settle(); }};
 }
 
+CardGamble::CallHost SlotBehaviour::CallGambleHost() {
+    const auto showBalance = [this] {
+        UpdateBalanceDisplay(session->ServerBalance());
+        ShowWin(result.winAmount);
+    };
+    return {.IsAutoSpin = [this] { return IsAutoSpin(); },
+            .StopAutoSpin = [this] { StopAutoSpin(); },
+            .AutoSpin = [this] { AutoSpin(); },
+            .Settle =
+                [this, showBalance](double win, double) {
+                    result.winAmount = win;
+                    showBalance();
+                },
+            .Failed = showBalance};
+}
+
 } // namespace Kit::LineSlot

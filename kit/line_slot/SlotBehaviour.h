@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/card_gamble/CallGamble.h"
 #include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/SlotOptions.h"
@@ -77,6 +78,9 @@ protected:
     /// "betIndex" and "index" 0; the win at stake as the round's; and the texts settled without the low-balance check,
     /// since the stake is on the table.
     CardGamble::GambleHost CardGambleHost();
+    /// What the call of a hidden card asks of the slot: its auto spin, and each settled draw's win shown as the
+    /// round's, beside the balance that the session last heard.
+    CardGamble::CallHost CallGambleHost();
     /// The double-up that the server decides alone, with no screen and nothing awaited: `HearGambleResults` (once, from
     /// `Awake`) takes every "gamble:result" whenever it comes and hands a successful one to `UpdateGambleResult`;
     /// `SendGambleOffer` offers a win.
@@ -109,6 +113,9 @@ protected:
     Routine CheckWinPopups();
     /// Starts the run that the result awards, in place of one that is running.
     virtual void AwardFreeSpins();
+    /// Tells the player of the award as its run starts, before the round that won it has ended: the free-spin popup,
+    /// unless the game tells it its own way. `spins` are those left from now on.
+    virtual Routine AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered);
     /// For a run of a game's own: locks the controls from the award to the end of the run, stops auto spin and keeps
     /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
     bool BeginFreeSpinRun();
@@ -177,6 +184,8 @@ private:
     bool isAutoSpin = false;
     bool isFreeSpin = false;
     bool WasAutoSpinOn = false;
+    /// How many results the rounds have read, so that a run knows whether its spin brought one.
+    int resultsRead = 0;
     int freeSpinsLeft = 0;
     int freeSpinsTotal = 0;
     float SpinDelay = 0;

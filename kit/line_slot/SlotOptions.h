@@ -136,6 +136,9 @@ struct SlotOptions {
     bool logsFreeSpinRun = false;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
+    /// The result of each free spin names the spins left (its `freeSpin.count`), and the run goes on from there; a spin
+    /// whose answer never came counts one.
+    bool freeSpinsLeftFromResult = false;
     /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
     bool autoStopWaitsOutFreeSpins = false;
 };

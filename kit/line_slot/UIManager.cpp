@@ -41,7 +41,7 @@ UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audi
     ui.paytable = ui.PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
     ui.AddCloseButton(*ui.QuitPopup_Object);
     ui.LogQuitButtons();
-    ui.BuildSettings(options);
+    if (options.settings) ui.BuildSettings(options);
     return ui;
 }
 
@@ -224,7 +224,7 @@ bool UIManager::IsAwardShown() const {
 }
 
 void UIManager::HideForFreeSpins() {
-    if (conflicts != PopupConflicts::None) ClosePopup(*SettingsPopup_Object);
+    if (conflicts != PopupConflicts::None && SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (conflicts == PopupConflicts::Strict) ClosePopup(*PaytablePopup_Object);
 }
 

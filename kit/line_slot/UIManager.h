@@ -40,6 +40,9 @@ struct InterfaceOptions {
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
     /// Whether the settings hold the template's music and sound switches; without them a game places its own there.
     bool settingsSwitches = true;
+    /// Whether the template builds the settings popup; without it the game adds one of its own with `AddPopup` and
+    /// sets it as `SettingsPopup_Object`, which the menu then opens.
+    bool settings = true;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// With `quitGuardedAfterExit`, the back key no longer closes the quit popup either.

@@ -243,7 +243,6 @@ public:
     const ResultFeatures& Features() const { return features; }
     /// The multiplier that free games won now would play at.
     int FreeGameMultiplier() const { return multiplier; }
-    bool IsInBonus() const override { return isInBonus; }
     /// The symbols that start a feature play for as long as a trigger lasts at this speed: 2 s, 1.5 s faster.
     Routine PlayTrigger(int symbolId);
     Slot::ControlState Controls() const override;
@@ -294,7 +293,6 @@ private:
     int spinsPerRetrigger = 0;
     int multiplier = 3;
     bool retriggers = false;
-    bool isInBonus = false;
     /// Won beside a bonus, for the next result.
     int deferredFreeGames = 0;
 };

@@ -21,13 +21,7 @@ CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions
     area.Add<RectMask>();
     for (int column = 0; column < options.reelCount; ++column) BuildReel(area, column);
 
-    // The drums turn away from the light toward the top and the bottom.
-    const Color shade = Rgb(0x0c0614, 0.78f);
-    const Vec2 band{0, options.reelSize.y * 0.3f};
-    Panel(area, "Shade",
-          {.anchor = Anchor::TopEdge, .size = band, .fill = Gradient::Vertical(shade, shade.WithAlpha(0))});
-    Panel(area, "Shade",
-          {.anchor = Anchor::BottomEdge, .size = band, .fill = Gradient::Vertical(shade.WithAlpha(0), shade)});
+    ShadeDrums(area, Rgb(0x0c0614, 0.78f), options.reelSize.y * 0.3f);
     Panel(area, "Payline", {.anchor = Anchor::Across, .size = {0, 6}, .fill = Rgb(0xffc83d, 0.7f)});
 
     const Vec2 last{(float(options.reelCount - 1) / 2) * (options.reelSize.x + options.reelGap), 0};

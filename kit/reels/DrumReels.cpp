@@ -1,5 +1,6 @@
 #include "kit/reels/DrumReels.h"
 
+#include "kit/reels/StripMotion.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Kit {
@@ -24,13 +25,7 @@ DrumReels::DrumReels(Node& area, GameAudio& audio, const DrumOptions& options) :
     for (int position = 0; position < options.reelCount * rowCount; ++position)
         winBoxes.emplace_back(DrumWinBox::Build(boxes, options.symbolSize));
 
-    // The drums turn away from the light toward the top and the bottom.
-    const Color shade = Rgb(0x140804, 0.82f);
-    const Vec2 band{0, options.reelSize.y * 0.27f};
-    Panel(area, "Shade",
-          {.anchor = Anchor::TopEdge, .size = band, .fill = Gradient::Vertical(shade, shade.WithAlpha(0))});
-    Panel(area, "Shade",
-          {.anchor = Anchor::BottomEdge, .size = band, .fill = Gradient::Vertical(shade.WithAlpha(0), shade)});
+    ShadeDrums(area, Rgb(0x140804, 0.82f), options.reelSize.y * 0.27f);
 
     Matrix start(options.reelCount, std::vector<int>(rowCount));
     for (std::vector<int>& column : start)

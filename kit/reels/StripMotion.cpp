@@ -17,4 +17,11 @@ Tween DropStrip(Component& owner, Node& strip, float rest, float drop, float ove
         .Append(Tweens::MoveY(strip, rest, back).SetEase(Ease::InOutQuad));
 }
 
+void ShadeDrums(Node& area, Color shade, float height) {
+    Panel(area, "Shade",
+          {.anchor = Anchor::TopEdge, .size = {0, height}, .fill = Gradient::Vertical(shade, shade.WithAlpha(0))});
+    Panel(area, "Shade",
+          {.anchor = Anchor::BottomEdge, .size = {0, height}, .fill = Gradient::Vertical(shade.WithAlpha(0), shade)});
+}
+
 } // namespace Kit

@@ -50,7 +50,7 @@ public:
     bool IsAutoPlaying() const { return autoPlay.has_value(); }
     bool IsInFreeSpins() const { return freeSpins.isActive; }
     /// A bonus of the game's own is open.
-    virtual bool IsInBonus() const { return false; }
+    bool IsInBonus() const { return isInBonus; }
     /// The free spins are over and their end is presented.
     bool IsConcludingFreeSpins() const { return isConcluding; }
     /// No round, feature or popup is under way.
@@ -175,6 +175,8 @@ protected:
     GameConfig gameConfig;
     std::optional<SpinResult> lastResult;
     FreeSpins freeSpins;
+    /// A bonus of the game's own is open: the readouts hold the balance where `BalanceWait::Features` says.
+    bool isInBonus = false;
 
 private:
     void OnInitDataReceived(const GameInit& init);

@@ -158,17 +158,12 @@ void GameManager::CompleteFreeSpinPresentation() {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (symbol && symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
-    if (symbol && symbol->isWild)
-        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
     double bet = BetAmount();
     if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
-    std::vector<std::string> lines;
-    if (symbol)
-        for (std::size_t index = 0; index < symbol->multipliers.size(); ++index)
-            lines.push_back(fmt::format("<color=#FFC700>X{}</color>   {}", gameConfig.reelCount - int(index),
-                                        PlainAmount(bet * symbol->multipliers[index])));
-    return {.text = Join(lines, "\n")};
+    return SymbolCard(symbol, bet, gameConfig.reelCount,
+                      {.scatter = "3 or more Bonus symbols trigger Free Games.",
+                       .wild = "Substitutes for other symbols to complete winning combinations.",
+                       .paysLongestFirst = true});
 }
 
 } // namespace Platform::Games::SL_DUKI

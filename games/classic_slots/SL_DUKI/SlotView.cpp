@@ -215,6 +215,12 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
             for (int column = 0; column < strips->ReelCount(); ++column) PlayStopAnimationsForColumn(column);
         co_return;
     }
+    // The landing is the view's own, so that the spin ends with it also when the round stops waiting for it.
+    RestartRoutine(landingRun, LandSpin(std::move(matrix), landing));
+    co_await landingRun;
+}
+
+Routine SlotView::LandSpin(Matrix matrix, Landing landing) {
     co_await strips->Land(std::move(matrix), landing);
     isSpinning = false;
 }

@@ -94,6 +94,7 @@ private:
     bool FitsStrips(const Matrix& matrix, bool logs = false) const;
     Vec2 CellCentre(int column, int row) const;
     void ApplySymbol(Image& image, int id) const;
+    Routine LandSpin(Matrix matrix, Landing landing);
     /// The one reel that bonus symbols on the first two hold back, if any.
     int ComputeAnticipationReel(const Matrix& result) const;
     /// A reel's sounds as it lands, and the tension frame of the reel after it when that one is held.
@@ -131,6 +132,7 @@ private:
     Ref<Node> winDimOverlay, winAnimationLayer;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
+    RoutineHandle landingRun;
 };
 
 } // namespace Platform::Games::SL_DUKI

@@ -24,13 +24,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
     area.Add<RectMask>();
     for (int column = 0; column < rowCount; ++column) BuildReel(area, column);
 
-    // The drums turn away from the light toward the top and the bottom.
-    const Color shade = Rgb(0x12060a, 0.85f);
-    const Vec2 band{0, options.windowHeight * 0.24f};
-    Panel(area, "Shade",
-          {.anchor = Anchor::TopEdge, .size = band, .fill = Gradient::Vertical(shade, shade.WithAlpha(0))});
-    Panel(area, "Shade",
-          {.anchor = Anchor::BottomEdge, .size = band, .fill = Gradient::Vertical(shade.WithAlpha(0), shade)});
+    ShadeDrums(area, Rgb(0x12060a, 0.85f), options.windowHeight * 0.24f);
     Node& line = Panel(area, "PayLine", {.anchor = Anchor::Across, .size = {0, 6}, .fill = Rgb(0xffd34d, 0.55f)});
     line.Add<CanvasGroup>(0.8f);
 
@@ -162,7 +156,6 @@ void SlotView::StartSpin() {
     card->HideCard();
     isSpinning = true;
     KillAllTweens();
-    reelStarts.Cancel();
     DisableAllOverlays();
     for (Reel& reel : reels) reel.cycles = 0;
     StartReelCycle(0);

@@ -109,7 +109,6 @@ private:
     std::vector<Reel> reels;
     RoutineHandle stopSpinRoutine;
     std::vector<RoutineHandle> stopReelRoutines;
-    Timer reelStarts;
 };
 
 } // namespace Platform::Games::SL_NOXA

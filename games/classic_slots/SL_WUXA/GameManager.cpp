@@ -4,6 +4,12 @@
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_WUXA {
+namespace {
+
+const SymbolCardTexts symbolTexts{.scatter = "3 or more Scatter Symbols Activate Free Games",
+                                  .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER"};
+
+} // namespace
 
 GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::SymbolInfoCard& card,
                          FreeGamesPanels& freeGames)
@@ -36,7 +42,6 @@ GameManager::Setup GameManager::ReadInit(const Json& message) {
 Outcome GameManager::ReadResult(const Json& message) {
     // The reels read five columns of the configured rows; any other grid cannot be shown.
     ReadLineResult(message, gameConfig.rowCount, "a matrix of five reels of the configured rows");
-    currentFreeGamesState = current.freeGames;
     return current.outcome;
 }
 
@@ -46,7 +51,7 @@ bool GameManager::MaySpin() const {
 }
 
 void GameManager::CountFreeSpin() {
-    const std::optional<ServerFreeGamesState>& state = current.freeGames;
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
     if (!state) return LineRound::CountFreeSpin();
     const int before = totalFreeSpinsAwarded;
     totalFreeSpinsAwarded = std::max(0, state->totalSpins);
@@ -90,24 +95,20 @@ void GameManager::AwardFreeGames() {
 // Free games
 
 void GameManager::AwardFreeSpins(int spins) {
-    if (const std::optional<ServerFreeGamesState>& state = currentFreeGamesState) {
+    CountNewFreeGames(spins);
+    if (const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState()) {
         freeSpinsRemaining = std::max(0, state->spinsRemaining);
         totalFreeSpinsAwarded = std::max(0, state->totalSpins);
         freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
         totalFreeSpinWin = std::max(0.0, state->featureWin ? *state->featureWin : state->totalWinCash.value_or(0));
-    } else {
-        freeSpinsRemaining = totalFreeSpinsAwarded = std::max(0, spins);
-        freeSpinsUsed = 0;
-        totalFreeSpinWin = 0;
     }
     StartFreeGames();
 }
 
 Routine GameManager::StartFreeSpins() {
-    const bool resumeExisting =
-        currentFreeGamesState && currentFreeGamesState->active && !currentFreeGamesState->isCompleted;
-    double gameWin = current.outcome.winAmount;
-    if (currentFreeGamesState && currentFreeGamesState->gameWin) gameWin = *currentFreeGamesState->gameWin;
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
+    const bool resumeExisting = state && state->active && !state->isCompleted;
+    const double gameWin = state && state->gameWin ? *state->gameWin : current.outcome.winAmount;
     freeGamesTriggerWin = std::max(0.0, gameWin);
     co_await AnnounceFreeSpins(totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
@@ -120,13 +121,8 @@ Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
 }
 
 double GameManager::FreeGamesGameWin() const {
-    return currentFreeGamesState && currentFreeGamesState->gameWin ? std::max(0.0, *currentFreeGamesState->gameWin)
-                                                                   : freeGamesTriggerWin;
-}
-
-void GameManager::CompleteFreeSpinPresentation() {
-    currentFreeGamesState.reset();
-    LineRound::CompleteFreeSpinPresentation();
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
+    return state && state->gameWin ? std::max(0.0, *state->gameWin) : freeGamesTriggerWin;
 }
 
 void GameManager::WriteRules() const {
@@ -138,8 +134,8 @@ void GameManager::WriteRules() const {
         Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
         Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});
         std::string text;
-        if (symbol.isScatter) text = "3 or more Scatter Symbols Activate Free Games";
-        else if (symbol.isWild) text = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER";
+        if (symbol.isScatter) text = symbolTexts.scatter;
+        else if (symbol.isWild) text = symbolTexts.wild;
         else
             for (int index = int(symbol.multipliers.size()) - 1; index >= 0; --index)
                 text += fmt::format("{}{} - x{}", text.empty() ? "" : "\n", symbol.minMatch + index,
@@ -159,16 +155,7 @@ void GameManager::WriteRules() const {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (symbol && symbol->isScatter) return {.text = "3 or more Scatter Symbols Activate Free Games", .isProse = true};
-    if (symbol && symbol->isWild) return {.text = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER", .isProse = true};
-    // The pays at the bet, the longest run first; the pays are kept from the shortest run.
-    std::vector<std::string> lines;
-    if (symbol)
-        for (int index = int(symbol->multipliers.size()) - 1; index >= 0; --index)
-            lines.push_back(fmt::format("<color=#FFC700>X{}</color>   {}", symbol->minMatch + index,
-                                        PlainAmount(BetAmount() * symbol->multipliers[index])));
-    return {.text = Join(lines, "\n")};
+    return SymbolCard(gameConfig.FindSymbol(symbolId), BetAmount(), gameConfig.reelCount, symbolTexts);
 }
 
 } // namespace Platform::Games::SL_WUXA

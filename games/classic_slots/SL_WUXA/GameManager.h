@@ -29,7 +29,6 @@ private:
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     /// Without the server's amount, the game win is that of the spin that awarded the games.
     double FreeGamesGameWin() const override;
-    void CompleteFreeSpinPresentation() override;
 
     /// Free spins follow the server's state of them where it sends one.
     void CountFreeSpin() override;
@@ -37,8 +36,6 @@ private:
     void AwardFreeSpins(int spins);
     Slot::CardContent DescribeSymbol(int symbolId) const;
     void WriteRules() const;
-
-    std::optional<ServerFreeGamesState> currentFreeGamesState;
 };
 
 } // namespace Platform::Games::SL_WUXA

@@ -100,9 +100,7 @@ Routine GameManager::PresentResult() {
 }
 
 Routine GameManager::StartFreeSpins() {
-    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(current.freeSpinData->spinsAwarded, 0);
-    freeSpinsUsed = 0;
-    totalFreeSpinWin = 0;
+    CountNewFreeGames(current.freeSpinData->spinsAwarded);
     freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
     co_await AnnounceFreeSpins(RunningWin(), false);
     ui->UpdateWinDisplay(RunningWin());
@@ -153,15 +151,10 @@ void GameManager::WriteRules() const {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (symbol && symbol->isScatter) return {.text = "3 or more Scatter Symbols Activate Free Games", .isProse = true};
-    if (symbol && symbol->isWild) return {.text = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER", .isProse = true};
-    std::vector<std::string> lines;
-    if (symbol)
-        for (std::size_t index = 0; index < symbol->multipliers.size(); ++index)
-            lines.push_back(fmt::format("<color=#FFC700>X{}</color>   {}", gameConfig.reelCount - int(index),
-                                        PlainAmount(BetAmount() * symbol->multipliers[index])));
-    return {.text = Join(lines, "\n")};
+    return SymbolCard(gameConfig.FindSymbol(symbolId), BetAmount(), gameConfig.reelCount,
+                      {.scatter = "3 or more Scatter Symbols Activate Free Games",
+                       .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
+                       .paysLongestFirst = true});
 }
 
 } // namespace Platform::Games::SL_YEBU

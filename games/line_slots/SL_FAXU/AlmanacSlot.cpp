@@ -26,21 +26,7 @@ void AlmanacSlot::Awake() {
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
-    // The session keeps the balance of every answer that carries one.
-    const auto showBalance = [this] {
-        UpdateBalanceDisplay(session->ServerBalance());
-        ShowWin(result.winAmount);
-    };
-    gamble = GambleController::Build(*features, *offerButton, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Settle =
-                                          [this, showBalance](double win, double) {
-                                              result.winAmount = win;
-                                              showBalance();
-                                          },
-                                      .Failed = showBalance},
+    gamble = GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
                                      [this](const SentDeta& payload) { return Payload(payload); });
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
 }
@@ -74,16 +60,14 @@ SpinResult AlmanacSlot::ReadResult(const Json& message) {
             read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
     for (const Win& win : read.wins)
         Expect(win.line >= 0 && win.line < int(initialData.gameData.lines.size()), "a known line");
-    const struct FreeSpin fresh = Required<struct FreeSpin>(message["features"], "freeSpin");
+    const FreeSpin fresh = Required<FreeSpin>(message["features"], "freeSpin");
     // The book's symbol matters from the award to the end of the run.
     if (fresh.isTriggered || IsFreeSpin()) {
         const std::optional<int> symbol = ParseInt(fresh.expandingSymbolId);
         Expect(symbol && *symbol >= 0 && *symbol < reels->Shape().symbols, "the expanding symbol");
         expandingSymbol = *symbol;
     }
-    feature = fresh;
     read.freeSpin = {.count = fresh.freeSpinCount, .isFreeSpin = fresh.isTriggered};
-    ++results;
     return read;
 }
 

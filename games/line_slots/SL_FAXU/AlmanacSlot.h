@@ -29,8 +29,6 @@ public:
 
     AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, Label& betText);
 
-    /// For a run that the book has not announced: none comes from this game's own rounds.
-    void FreeSpin(int spins);
     /// Opens the pick bonus on the last spin's win. Nothing in this game's rounds does.
     void StartBonus();
 
@@ -42,11 +40,10 @@ private:
     void PlaceResult() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    void AwardFreeSpins() override;
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
 
     void BuildAnticipation();
     void BuildFreeSpinScene();
-    Routine FreeSpinRun(int spins, int symbol);
     Routine PreFreeSpinSequence(int spins, int symbol);
     Routine SymbolSwapAnim();
     Routine FreeSpinFillAnim();
@@ -62,12 +59,9 @@ private:
     std::vector<Ref<ImageAnimation>> threeBythree;
     FreeSpinScene scene;
 
-    struct FreeSpin feature;
     int expandingSymbol = 0;
     /// The first reel that waits before it stops, or -1.
     int anticipationReel = -1;
-    /// Counts the results read, so that a run knows whether its spin brought one.
-    int results = 0;
 };
 
 } // namespace Platform::Games::SL_FAXU

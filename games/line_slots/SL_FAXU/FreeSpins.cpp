@@ -1,5 +1,5 @@
-// The almanac's free spins: the book that announces a run and draws its symbol, the run itself by the server's count,
-// and the reels that the symbol fills after each free spin.
+// The almanac's free spins: the book that announces a run and draws its symbol, and the reels that the symbol fills
+// after each free spin. The run goes by the server's count.
 
 #include "AlmanacSlot.h"
 
@@ -61,32 +61,10 @@ void AlmanacSlot::ShowFreeSpinsLeft(int left, int /*total*/) {
     controls.FSnum_text->SetText(fmt::format("{} Free Spins Remaining", left));
 }
 
-void AlmanacSlot::FreeSpin(int spins) {
-    if (IsFreeSpin()) return;
-    BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(spins, expandingSymbol));
-}
-
-// Also for spins won again during a run, which replay the whole book.
-void AlmanacSlot::AwardFreeSpins() {
-    if (!feature.isTriggered) return;
-    BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(feature.freeSpinCount, expandingSymbol));
-}
-
-Routine AlmanacSlot::FreeSpinRun(int spins, int symbol) {
+// Also for spins won again during a run, which replay the whole book once the round that won them has ended.
+Routine AlmanacSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
     co_await RoundEnd();
-    co_await PreFreeSpinSequence(spins, symbol);
-    // The server's count of each result says how many are left, and ends the run at 0.
-    int count = spins;
-    while (count > 0) {
-        ShowFreeSpinsLeft(count - 1, spins);
-        const int before = results;
-        co_await SpinAndPause();
-        count = results == before ? count - 1 : feature.freeSpinCount;
-    }
-    controls.FSBoard_Object->SetActive(false);
-    EndFreeSpinRun();
+    co_await PreFreeSpinSequence(spins, expandingSymbol);
 }
 
 Routine AlmanacSlot::PreFreeSpinSequence(int spins, int symbol) {
@@ -107,7 +85,6 @@ Routine AlmanacSlot::PreFreeSpinSequence(int spins, int symbol) {
     co_await Wait(2);
     scene.InsideBook->SetActive(false);
     scene.FSBook_Object->SetActive(false);
-    ShowFreeSpinsLeft(spins, spins);
 }
 
 Routine AlmanacSlot::SymbolSwapAnim() {

@@ -16,18 +16,27 @@ PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
     paytable.fillsById = true;
     Node& holder = paytable.GetNode();
     PagedRules& rules = holder.Add<PagedRules>();
+    PaytablePages& pager = PaytablePages::Build(ui, audio,
+                                                {.count = pages,
+                                                 .keepsPage = true,
+                                                 .lights = true,
+                                                 .arrowsAtSides = true,
+                                                 .previousName = "Previous_Button",
+                                                 .nextName = "Next_Button",
+                                                 .arrowsAlwaysOn = true});
+    rules.pager = pager;
 
-    Node& pays = Group(holder, "Page0");
+    Node& pays = pager.Page(0);
     const Vec2 card{286, 196};
     Node& grid = Grid(pays, "Pays", {.anchor = Anchor::Center, .cell = card, .columns = 5});
     for (const int id : paying) paytable.AddSymbol(grid, id, card);
 
-    Node& specials = Group(holder, "Page1");
+    Node& specials = pager.Page(1);
     Node& column = Column(specials, "Specials", {.anchor = Anchor::Center});
     const std::array<std::pair<const char*, int>, 3> named{{{"FREESPIN", 9}, {"WILD", 10}, {"SCATTER", 11}}};
     for (const auto& [name, id] : named) paytable.AddSpecial(column, name, SymbolSprite(id), {1100, 190});
 
-    Node& book = Group(holder, "Page2");
+    Node& book = pager.Page(2);
     Text(book, "Rules",
          {.at = {0, 40},
           .size = {1300, 560},
@@ -53,38 +62,7 @@ PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
         Title(bet, "Bet_text",
               {.anchor = Anchor::Right, .at = {-24, 0}, .size = {150, 50}, .fontSize = 40, .align = Align::Right});
 
-    Node& lights = Row(holder, "Lights", {.anchor = Anchor::Bottom, .at = {0, -10}, .spacing = 26});
-    for (int page = 0; page < pages; ++page) {
-        rules.PageList.emplace_back(holder[fmt::format("Page{}", page)]);
-        Node& light = Group(lights, fmt::format("Light{}", page), {Anchor::Center, {}, {30, 30}});
-        Panel(light, "Off", {.anchor = Anchor::Fill, .fill = Rgb(0xffffff, 0.25f), .radius = Shape::round});
-        Node& on =
-            Panel(light, "On", {.anchor = Anchor::Fill, .fill = Assets::GetColor("accent"), .radius = Shape::round});
-        rules.LightList.emplace_back(on);
-    }
-    rules.Previous_Button = RoundButton(
-        holder, "Previous_Button", {.anchor = Anchor::Left, .at = {-40, 0}, .size = {84, 84}, .icon = "chevron-left"});
-    rules.Next_Button = RoundButton(
-        holder, "Next_Button", {.anchor = Anchor::Right, .at = {40, 0}, .size = {84, 84}, .icon = "chevron-right"});
-    rules.Previous_Button->onClick.Add(&rules, [&rules] { rules.TurnPage(false); });
-    rules.Next_Button->onClick.Add(&rules, [&rules] { rules.TurnPage(true); });
-    rules.audio = audio;
-    rules.Show();
     return rules;
-}
-
-void PagedRules::TurnPage(bool next) {
-    if (audio) audio->PlayButtonAudio();
-    if (next && paginationCounter <= 1) ++paginationCounter;
-    else if (!next && paginationCounter >= 1) --paginationCounter;
-    Show();
-}
-
-void PagedRules::Show() {
-    for (int page = 0; page < pages; ++page) {
-        PageList[page]->SetActive(page == paginationCounter);
-        LightList[page]->SetActive(page == paginationCounter);
-    }
 }
 
 } // namespace Platform::Games::SL_FAXU

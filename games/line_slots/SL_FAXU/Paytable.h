@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/line_slot/UIManager.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_FAXU {
 
@@ -15,18 +15,12 @@ public:
 
     /// Lays out the paytable of `ui`, with the current total bet at its top.
     static PagedRules& Build(UIManager& ui, AudioController& audio);
-    void TurnPage(bool next);
-    int Page() const { return paginationCounter; }
+    int Page() const { return pager->CurrentPage(); }
 
     Ref<Label> Bet_text;
 
 private:
-    void Show();
-
-    Ref<AudioController> audio;
-    std::vector<Ref<Node>> PageList, LightList;
-    Ref<Button> Next_Button, Previous_Button;
-    int paginationCounter = 0;
+    Ref<PaytablePages> pager;
 };
 
 } // namespace Platform::Games::SL_FAXU

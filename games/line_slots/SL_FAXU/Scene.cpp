@@ -18,7 +18,8 @@ SlotOptions Rules() {
             .featureSymbols = {.freeSpin = AlmanacSlot::almanac},
             .tiers = {5, 10, 15},
             .pauseAfterWin = 2,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            .freeSpinsLeftFromResult = true};
 }
 
 Theme Study() {

@@ -2,6 +2,7 @@
 
 #include "BonusLevelCalculation.h"
 #include "WitchSlot.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_WIXO {
 namespace {
@@ -54,7 +55,28 @@ CabinetOptions Witching() {
                         {"wl", {Sound::audioPlayer_wl}},
                         {"button", {Sound::audioPlayer_button, Sound::audioPlayer_Spin}},
                         {"ghost", {Sound::ghostAudioPlayer, Sound::witchAudioPlayer}}},
-            .interface = {.conflicts = PopupConflicts::None, .gameOwnsPopups = true}};
+            // Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides
+            // the big win, with the button's click, as the other popups close. The witch laughs while it shows.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .settings = false,
+                          .winPopup = {.countSeconds = 5,
+                                       .closeSeconds = 6,
+                                       .particles = ParticleOptions{.sprites = {Assets::GetSprite("bat")},
+                                                                    .burst = 10,
+                                                                    .rate = 7,
+                                                                    .life = {2.4f, 3.2f},
+                                                                    .area = {1800, 0},
+                                                                    .direction = {250, 290},
+                                                                    .speed = {380, 620},
+                                                                    .size = {70, 110},
+                                                                    .spin = {-40, 40}},
+                                       .showerAt = {0, 620},
+                                       .rays = Rgb(0xa3e635, 0.45f),
+                                       .plateFill = Rgb(0x1c1230, 0.85f),
+                                       .plateBorder = Rgb(0xa3e635),
+                                       .skipName = "MegaWinHideBtn",
+                                       .amountFormat = "F2",
+                                       .clock = TimeBase::Game}}};
 }
 
 void Lines(Node& game, ManorControls& manor) {
@@ -93,6 +115,8 @@ ManorControls BuildHud(Cabinet& cabinet) {
     manor.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});
     manor.Gamble_Button =
         TextButton(game, "Gamble", {.at = {820, -90}, .size = {210, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+    // The lines and bet-one buttons are locked with the template's group.
+    cabinet.controls.lockedWithGroup = {manor.Lines_Button, manor.BetOne_button};
     Ghost(game, manor);
     return manor;
 }
@@ -103,14 +127,43 @@ void Prose(Node& page, std::string heading, std::string text, std::string pictur
     Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
 }
 
-// The pays, the wild and the coffin, and these two.
-void BuildPaytable(UIManager& ui) {
-    BonusLevelCalculation::Build(ui.Page(3));
-    Prose(ui.Page(4), "BEAT THE DEALER",
+// Five pages from the first, turned by two buttons that are off at either end. The paytable opens on the page it was
+// left on; its close button turns it back to the first. The pays of the symbols are multipliers; then come the wild
+// and the coffin, the board of bonus levels and the gamble.
+void BuildPaytable(UIManager& ui, AudioController& sounds) {
+    PaytablePages& pages = PaytablePages::Build(ui, sounds, {.count = 5});
+    Paytable& paytable = *ui.paytable;
+    paytable.showsAmounts = false;
+    const Vec2 card{480, 230};
+    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
+    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
+    for (int id = 0; id < 9; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
+    Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
+    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230}, "Wild");
+    paytable.AddSpecial(specials, "BONUS", SymbolSprite(coffin), {1200, 230}, "Bonus");
+    BonusLevelCalculation::Build(pages.Page(3));
+    Prose(pages.Page(4), "BEAT THE DEALER",
           "After a win of a manual spin, GAMBLE stakes it on a card. Pick one of four: a card higher than the "
           "dealer's doubles the win, to double again or collect; a lower one loses it. Twenty lines pay from the "
           "leftmost reel; the LINES panel only shows them. A malfunction voids all pays and plays.",
           "card/AS");
+}
+
+// The music's and the sound's levels, each over its types of source, silent below a tenth.
+void BuildSettings(UIManager& ui, AudioController& sounds) {
+    Node& popup = ui.AddPopup("SoundSettings", "Settings", {820, 440});
+    ui.SettingsPopup_Object = popup;
+    const auto level = [&](const std::string& name, std::string icon, float y, float value) -> Slider& {
+        Icon(popup, name + "Icon", {.anchor = Anchor::Top, .at = {-300, y}, .size = {54, 54}, .icon = std::move(icon)});
+        Text(popup, name + "Caption", {.anchor = Anchor::Top, .at = {-170, y}, .size = {170, 50}, .text = name});
+        return SliderBar(popup, name, {.anchor = Anchor::Top, .at = {130, y}, .size = {380, 44}, .value = value});
+    };
+    Slider& music = level("Music", "music", -170, AudioController::musicLevel);
+    Slider& sound = level("Sound", "volume-2", -290, 1);
+    music.onValueChanged.Add(&sounds, [&sounds](float value) { sounds.LevelSources("bg", value); });
+    sound.onValueChanged.Add(&sounds, [&sounds](float value) {
+        for (const char* type : {"button", "wl", "ghost"}) sounds.LevelSources(type, value);
+    });
 }
 
 } // namespace
@@ -138,9 +191,15 @@ void BuildScene(Node& root) {
                                  {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});
     AddTitle(*cabinet.game);
     ManorControls manor = BuildHud(cabinet);
-    UIManager& ui = UIManager::Build(cabinet, *sounds);
-    BuildPaytable(ui);
-    root.Add<WitchSlot>(cabinet, Rules(), std::move(manor), ui, *sounds);
+    UIManager& ui = *cabinet.ui;
+    BuildPaytable(ui, *sounds);
+    BuildSettings(ui, *sounds);
+    ui.AddMenu(*cabinet.game);
+    // Also once the player has chosen to leave.
+    ui.AddExitButton(*cabinet.game, UIManager::exitCorner, "Quit_button");
+    ui.winPopup->onOpening.Add(sounds.Get(), [sounds] { sounds->PlaywitchAudio(); });
+    ui.winPopup->onClosed.Add(sounds.Get(), [sounds] { sounds->StopWitchAudio(); });
+    root.Add<WitchSlot>(cabinet, Rules(), std::move(manor), *sounds);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

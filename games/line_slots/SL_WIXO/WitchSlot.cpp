@@ -2,9 +2,8 @@
 
 namespace Platform::Games::SL_WIXO {
 
-WitchSlot::WitchSlot(const Cabinet& cabinet, SlotOptions options, ManorControls manor, UIManager& ui,
-                     AudioController& sounds)
-    : SlotBehaviour(cabinet, std::move(options)), manor(std::move(manor)), uiManager(ui), audioController(sounds) {}
+WitchSlot::WitchSlot(const Cabinet& cabinet, SlotOptions options, ManorControls manor, AudioController& sounds)
+    : SlotBehaviour(cabinet, std::move(options)), manor(std::move(manor)), audioController(sounds) {}
 
 void WitchSlot::Awake() {
     SlotBehaviour::Awake();
@@ -24,20 +23,11 @@ void WitchSlot::Awake() {
     GhostRoutine();
 }
 
-// The lines and bet-one buttons are locked with the template's group.
-void WitchSlot::Update() {
-    const bool free = controls.TBetPlus_Button->IsInteractable();
-    manor.Lines_Button->SetInteractable(free);
-    manor.BetOne_button->SetInteractable(free);
-}
-
 void WitchSlot::ShowFirstTexts() {
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
     LineCounter = int(initialData.gameData.lines.size()) - 1;
     ShowLine();
 }
-
-void WitchSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(initialData.symbols); }
 
 // The player opens coffins one at a time, each paying one adds to the bonus total, and the one that pays nothing ends
 // the bonus with its amount as the spin's win; a bonus in which every coffin pays keeps the spin's own win.
@@ -180,7 +170,7 @@ Routine WitchSlot::Tail() {
     if (IsBonusTriggered()) {
         co_await coffins->StartBonus(BetCounter);
     } else if (const std::optional<WinTier> tier = TierOf(win, TotalBetFromText(), options.tiers)) {
-        co_await uiManager->PopulateWin(int(*tier), win);
+        co_await ui->winPopup->PopulateWin(*tier, win);
     } else if (win > 0) {
         GhostLaugh();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIManager.h"
+#include "AudioController.h"
 #include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
@@ -27,13 +27,11 @@ class WitchSlot : public SlotBehaviour {
 public:
     static constexpr int bonusSymbol = 9;
 
-    WitchSlot(const Cabinet& cabinet, SlotOptions options, ManorControls manor, UIManager& ui, AudioController& sounds);
+    WitchSlot(const Cabinet& cabinet, SlotOptions options, ManorControls manor, AudioController& sounds);
 
 private:
     void Awake() override;
-    void Update() override;
     void ShowFirstTexts() override;
-    void RefreshPays() override;
     void ClearWins() override;
     Routine Round() override;
     void Debit() override {}
@@ -50,7 +48,6 @@ private:
     void GhostLaugh();
 
     ManorControls manor;
-    Ref<UIManager> uiManager;
     Ref<AudioController> audioController;
     Ref<GambleController> gamble;
     Ref<PickBonus> coffins;
