@@ -4,7 +4,7 @@ import { pictureEach, pictureFreeGameWins, slotManagerPlayer } from "../../../ki
 const dialShots = new WeakMap();
 
 const heard = (clip) => (game) => game.sounds.filter((sound) => sound.clip === clip).length;
-const noPopup = async (game) => !(await game.visible("Take"));
+const noPopup = async (game) => !(await game.visible("Take")) && !(await game.visible("UniversalPopup"));
 
 /**
  * The dial is pictured as each ring stops on its prize, and free spins at their wins with their count above the reels,
