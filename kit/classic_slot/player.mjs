@@ -8,8 +8,8 @@ export { openAutoPlay, pictureFreeGameWins, startAutoPlay } from "../slot_client
 export const classicPlayer = { ...slotClientPlayer, isAtRest: (game) => game.member("GameManager", "IsAtRest") };
 
 /**
- * For a game with the free games panels: the free games wait for START on their panel, and their end for TAKE; they
- * are pictured at their wins, with the running panel beside the reels.
+ * For a game with the free games panels: the free games wait for START on their panel, and their end for TAKE, unless a
+ * popup lies over them; they are pictured at their wins, with the running panel beside the reels.
  */
 export function freeGamesPanelsAssist() {
   const picture = pictureFreeGameWins(
@@ -18,6 +18,6 @@ export function freeGamesPanelsAssist() {
   return async (game) => {
     await picture(game);
     for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton"])
-      if (await game.visible(button)) await game.tap(button);
+      if (await game.tappable(button)) await game.tap(button);
   };
 }
