@@ -113,6 +113,27 @@ void GameManager::ReleaseBalance() {
     SetBalance(Balance());
 }
 
+void GameManager::OnStakeRefused() {
+    Log::Warning("[GameManager] Spin blocked because the balance is below the selected total bet.");
+}
+
+void GameManager::OnAutoPlayRefused(Slot::StartRefusal refusal) {
+    using enum Slot::StartRefusal;
+    const char* reason = [&] {
+        switch (refusal) {
+        case AutoPlayActive: return "autoplay is already active.";
+        case NotInitialized: return "the game has not finished initializing.";
+        case NotConnected: return "the game is not connected to the server.";
+        case LowBalance: return "the balance is below the selected total bet.";
+        case SpinUnderWay: return "another spin is already in progress.";
+        case Presenting: return "the previous spin presentation has not finished.";
+        case FreeSpins: return "Free Games are active or awaiting confirmation.";
+        }
+        return "";
+    }();
+    Log::Warning("[GameManager] Autoplay could not start: {}", reason);
+}
+
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     return SetupCardContent(symbolId, javuConfig, BetAmount());
 }

@@ -38,6 +38,8 @@ private:
     void EndFailedRound(const RoundFailure& failure) override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
+    void OnStakeRefused() override;
+    void OnAutoPlayRefused(Slot::StartRefusal refusal) override;
 
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     Routine LandReels(Matrix matrix) override;

@@ -471,9 +471,18 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   await game.untilVisible("ErrorPopup", { within: 20 });
   assert.equal(await game.text("ErrorPopup"), "INFORMATION Insufficient balance. Please add funds to continue. OKAY");
   assert.equal(game.server.requests.length, 1);
+  const blocked = "[GameManager] Spin blocked because the balance is below the selected total bet.";
+  const warned = (text) => game.log.filter((line) => line.text.includes(text)).length;
+  assert.equal(warned(blocked), 1);
   await game.tap("ErrorPopup/Ok");
   await game.untilHidden("ErrorPopup");
   assert.equal(await game.visible("Spin"), true);
+
+  await startAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup");
+  assert.equal(warned(blocked), 2);
+  assert.equal(warned("[GameManager] Autoplay could not start: the balance is below the selected total bet."), 1);
+  assert.equal(game.server.requests.length, 1, "a refused run sends nothing");
 });
 
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
