@@ -499,6 +499,33 @@ test("a first init that cannot be played opens the disconnection popup, from whi
   await game.untilLeft();
 });
 
+test("an init whose symbols clash or name no picture is refused, each fault told first", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    ready: false,
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ uiData: { paylines } }) =>
+          paylines.symbols.push(
+            { ...paylines.symbols[4], name: "bell!", id: 20 },
+            { ...paylines.symbols[5], name: "Star", id: 21 },
+            { ...paylines.symbols[6], id: 3 },
+          ),
+        times: 1,
+      }),
+  });
+  await game.untilVisible("DisconnectPopup");
+  const errors = game.log.map(({ text }) => text).filter((text) => text.startsWith("[SlotBehaviour]"));
+  assert.deepEqual(errors.slice(-5), [
+    "[SlotBehaviour] Init contains duplicate symbol name 'bell!' for ids 4 and 20.",
+    "[SlotBehaviour] No assigned sprite matches init symbol id 21 named 'Star'.",
+    "[SlotBehaviour] Init contains duplicate symbol id 3 (Milk Cookie).",
+    "[SlotBehaviour] Mapped 14 of 16 init symbols. Check the symbol names and sprite assignments above.",
+    "[SlotBehaviour] Initialization failed: The init symbol list could not be mapped to the assigned symbol sprites.",
+  ]);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) => {
   const game = await open(t);
   const spinTime = async (outcome) => {
