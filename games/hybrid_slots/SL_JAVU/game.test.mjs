@@ -401,6 +401,8 @@ test("a refused spin, and one that times out, show why and give the balance back
   await game.rest();
 });
 
+const differed = (game) => game.log.filter(({ text }) => text.includes("Free-spin balance check differed"));
+
 test("free games end autoplay, and hold the balance until they are taken", async (t) => {
   const game = await open(t);
   game.server.force("free games");
@@ -418,6 +420,23 @@ test("free games end autoplay, and hold the balance until they are taken", async
   const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
   assert.deepEqual(flags, [false, true, true, true, true, true, true, true, true]);
   assert.equal(await game.visible("Spin"), true);
+  assert.deepEqual(differed(game), [], "the held balance and the wins make the server's");
+});
+
+test("a server balance after free games that is not the held one and their wins is logged, and shown", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  let answered = 0;
+  game.server.fault("SPIN", { edit: (answer) => ++answered === 9 && (answer.player.balance += 5) });
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => differed(game).length === 1, { within: 20 });
+  await game.until(async () => (await game.shownBalance()) === game.server.balance + 5, { within: 20 });
+  assert.match(differed(game)[0].text, /expected [\d.]+, server returned [\d.]+\. Using the server balance\.$/);
 });
 
 test("only an http, https, ws or wss address connects, to the namespace trimmed of blanks and slashes", async (t) => {
