@@ -859,7 +859,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
             const Json message = co_await answer;
             if (message["success"].AsBool(true)) response = ReadMessage<BoardResponse>(message);
         } catch (const RoundFailure& failure) {
-            Log::Error("[BonusManager] Roll failed: {}", failure.what());
+            if (failure.kind == RoundFailure::Kind::TimedOut)
+                Log::Error("[BonusManager] Timed out waiting for bonusResult from server.");
+            else Log::Error("[BonusManager] Roll failed: {}", failure.what());
         }
         if (!response || !response->payload) {
             // No usable answer: the bonus ends with what it has won.

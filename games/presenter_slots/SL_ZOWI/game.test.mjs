@@ -711,6 +711,10 @@ test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t
   await game.tap("BoardBonus/Table/Roll");
   // The board closes behind its black screen.
   near(await game.timeUntil(() => game.visible("HuntLoadingScreen"), { every: 0.1 }), 18, 0.3);
+  const timedOut = game.log.filter(
+    ({ text }) => text === "[BonusManager] Timed out waiting for bonusResult from server.",
+  );
+  assert.equal(timedOut.length, 1);
 });
 
 test("an init resumes free spins 0.3 s later without their popup, and the board bonus from its first tile", async (t) => {
@@ -724,9 +728,15 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   await reenter(other, (init) => {
     init.features.treasureHuntActive = true;
     delete init.features.treasureHunt.initialChances;
+    Object.assign(init.features.treasureHunt, { goldenCoinPrizes: [5, 10, 20], purpleCoinPrizes: [50, 100] });
   });
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Rolls/Chances"), "3");
+  const configs = other.log.map(({ text }) => text).filter((text) => text.startsWith("[BonusManager] InitFromConfig"));
+  assert.deepEqual(configs, [
+    "[BonusManager] InitFromConfig: initialChances=3, mapTiles=16, goldenCoinPrizes=, purpleCoinPrizes=",
+    "[BonusManager] InitFromConfig: initialChances=0, mapTiles=16, goldenCoinPrizes=3, purpleCoinPrizes=2",
+  ]);
 
   // The open feature may come as one name, not a list, or as the board's settings that say so.
   for (const change of [
