@@ -88,12 +88,10 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
     congratsSkeletal = Mascot(end, 320);
     collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
-    collectButton->onClick.Add(this, [this] { pressed = true; });
+    collectButton->onClick.Add(this, [this] { OnCollectPressed(); });
     // A tap on the amount collects it too, while Collect would.
     totalText.GetLabel().raycastTarget = true;
-    totalText.GetLabel().GetNode().Add<PointerEvents>().onClick.Add(this, [this] {
-        if (collectButton->IsInteractable()) pressed = true;
-    });
+    totalText.GetLabel().GetNode().Add<PointerEvents>().onClick.Add(this, [this] { OnCollectPressed(); });
     congratulations->SetActive(false);
 
     // Each black screen takes every press while it shows.
@@ -110,6 +108,12 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     catCarTransitionBlackScreen->SetActive(false);
 
     counter = Presenter::BuildGameCounter(client, "FreeSpinsCounter", "FREE SPINS");
+}
+
+void FreeSpinPresenter::OnCollectPressed() {
+    if (pressed || !collectButton->IsInteractable()) return;
+    Log::Info("[FreeSpins] OnCollectPressed called!");
+    pressed = true;
 }
 
 void FreeSpinPresenter::CancelImmediate() {
@@ -188,6 +192,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger", true);
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
+    Log::Info("[FreeSpins] ShowTriggeredPopup activated! popup.activeInHierarchy={0}", popup->IsActive());
     PlayFromStart(*triggeredSkeletal, "Pop_Up");
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);

@@ -279,7 +279,11 @@ test("four golden cats without a server count give 9 free spins that count down,
   const third = await amount();
   assert.equal(await game.tappable("Congratulations/Card/Collect"), true);
   await game.tap("Congratulations/Card/Collect");
+  await game.tap("Congratulations/Card/Amount");
   await game.frames(1);
+  const logged = (text) => game.log.filter((line) => line.text === text).length;
+  assert.equal(logged("[FreeSpins] OnCollectPressed called!"), 1, "a second press is not a collect");
+  assert.equal(logged("[FreeSpins] ShowTriggeredPopup activated! popup.activeInHierarchy=true"), 1);
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
