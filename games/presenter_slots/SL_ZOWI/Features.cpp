@@ -857,15 +857,20 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         HideTileEffects();
         infoText->SetText("");
         // While the board is open, whatever result comes is the roll's.
+        Log::Info("[SocketIO] Bonus request: betIndex={0}", game->BetIndex());
         Answer<Json> answer =
             client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}}, {.timeLimit = rollLimit});
         std::optional<BoardResponse> response;
         try {
             const Json message = co_await answer;
+            Log::Info("[SocketIO] Bonus result received: {}", MaskSecrets(answer.Text()));
             if (message["success"].AsBool(true)) response = ReadMessage<BoardResponse>(message);
+            if (!response || !response->payload) Log::Error("[SocketIO] Bonus result failed or was null");
         } catch (const RoundFailure& failure) {
             if (failure.kind == RoundFailure::Kind::TimedOut)
                 Log::Error("[BonusManager] Timed out waiting for bonusResult from server.");
+            else if (failure.kind == RoundFailure::Kind::Unusable)
+                Log::Error("[SocketIO] Bonus result parse failed: {}", failure.what());
             else Log::Error("[BonusManager] Roll failed: {}", failure.what());
         }
         if (!response || !response->payload) {

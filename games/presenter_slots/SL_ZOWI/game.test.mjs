@@ -721,6 +721,19 @@ test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t
   assert.equal(timedOut.length, 1);
 });
 
+test("each roll is logged with its bet, and an answer without a roll ends the board bonus", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  game.server.fault("BONUS", { edit: (answer) => delete answer.payload, times: 1 });
+  await game.tap("BoardBonus/Table/Roll");
+  await game.untilVisible("HuntLoadingScreen", { within: 10 });
+  const lines = game.log.map(({ text }) => text);
+  assert.ok(lines.includes("[SocketIO] Bonus request: betIndex=0"));
+  assert.ok(lines.some((text) => text.startsWith('[SocketIO] Bonus result received: {"id":"bonusResult"')));
+  assert.ok(lines.includes("[SocketIO] Bonus result failed or was null"));
+});
+
 test("an init resumes free spins 0.3 s later without their popup, and the board bonus from its first tile", async (t) => {
   const game = await open(t);
   await reenter(game, (init) => (init.features.freeSpinsRemaining = 5));
