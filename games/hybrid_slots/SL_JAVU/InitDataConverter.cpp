@@ -234,13 +234,14 @@ JavuConfig ConvertToGameConfig(const InitData& init) {
                                   .multipliers = pays.multipliers,
                                   .minMatch = pays.minMatch > 0 ? pays.minMatch : symbol.minMatch});
     }
-    if (javu.sprites.empty())
-        Log::Error("[SlotBehaviour] None of the init symbols could be mapped to assigned sprites.");
-    else if (isFaulty)
-        Log::Error("[SlotBehaviour] Mapped {0} of {1} init symbols. Check the symbol names and sprite assignments "
-                   "above.",
-                   javu.sprites.size(), symbols.size());
-    if (javu.sprites.empty() || isFaulty) {
+    // No list at all is the board's legacy order, which the board tells of itself.
+    if (!symbols.empty() && (javu.sprites.empty() || isFaulty)) {
+        if (javu.sprites.empty())
+            Log::Error("[SlotBehaviour] None of the init symbols could be mapped to assigned sprites.");
+        else
+            Log::Error("[SlotBehaviour] Mapped {0} of {1} init symbols. Check the symbol names and sprite assignments "
+                       "above.",
+                       javu.sprites.size(), symbols.size());
         const char* reason = "The init symbol list could not be mapped to the assigned symbol sprites.";
         Log::Error("[SlotBehaviour] Initialization failed: {}", reason);
         throw RoundFailure(RoundFailure::Kind::Unusable, reason);
