@@ -99,6 +99,7 @@ ParadeRules& BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ParadeCabinet());
+    cabinet.audio->indexedEffects = {"spin", "win", "lose", "spinStop", "megaWin", "freeSpin"};
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 5,

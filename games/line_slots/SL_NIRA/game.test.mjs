@@ -49,6 +49,9 @@ test("the bar opens with three decimals and nine lines, and a spin sends its bet
   await game.rest();
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2}}']);
   assert.ok(logged().some((text) => text.startsWith("JSON OBJECT ") && text.includes('"ResultData"')));
+  // The effects are logged by their places in the game's list: a stop for each reel.
+  const effects = logged().filter((text) => text.startsWith("STOP SPIN INDEX :"));
+  assert.equal(effects.filter((text) => text === "STOP SPIN INDEX :3").length, 5);
   assert.equal(await game.text("Balance/Value"), "995.500");
   await game.checkBalance();
 });

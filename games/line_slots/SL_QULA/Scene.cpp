@@ -44,7 +44,10 @@ CabinetOptions NovaCabinet() {
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-                        .log = {.authReceived = "[SocketIO] Auth received",
+                        .exitClock = TimeBase::Real,
+                        .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
+                                .closing = "",
+                                .authReceived = "[SocketIO] Auth received",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

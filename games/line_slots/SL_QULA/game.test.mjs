@@ -74,6 +74,19 @@ test("a spin sends the four keys; the line and total bet buttons step alike, wra
   await game.rest();
 });
 
+test("a minute away on the real clock closes the link with the game's own warning", async (t) => {
+  const game = await start(t);
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  assert.ok(!game.log.some(({ text }) => text === "Closing Socket"), "the way out writes no closing line");
+});
+
 test("the speed switch shows one button; fast spins land every reel at once, normal ones a loop apart", async (t) => {
   const game = await start(t);
   assert.equal(await game.visible("SpeedNormal"), true);
