@@ -336,8 +336,7 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus");
   assert.equal(game.entered.length, 1);
-  const handOff = { cookie: await game.server.launchToken("SL_FIRO"), socketURL: game.server.url };
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  const handOff = await game.handOffAgain();
   await game.until(() => game.entered.length === 2, { within: 3 });
   assert.equal(game.server.received("connect /playground").length, 2);
   assert.equal(await game.text("TotalBet/Value"), "2");

@@ -40,7 +40,9 @@ CabinetOptions ParadeCabinet() {
             // The window's own focus counts towards the background limit, on the frame clock.
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application},
-                        .log = {.init = "JSON OBJECT {0}", .result = "JSON OBJECT {0}"}},
+                        .log = {.init = "JSON OBJECT {0}",
+                                .result = "JSON OBJECT {0}",
+                                .socketNamespace = "nameSpace: {0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,

@@ -39,6 +39,7 @@ test("the bar opens with three decimals and nine lines, and a spin sends its bet
   const logged = () => game.log.map(({ text }) => text);
   const { bets } = rules.init({ player: {} }).gameData;
   assert.ok(logged().includes(`bet count :${bets.length}`) && logged().includes("LineIDS : count 9"));
+  assert.ok(logged().includes("nameSpace: playground"));
   assert.ok(logged().some((text) => text.startsWith("JSON OBJECT ") && text.includes('"initData"')));
   await game.tapThrough("BetPlus", "BetPlus");
   assert.deepEqual(await texts("LineBet", "TotalBet"), ["0.5", "4.5"]);

@@ -47,9 +47,8 @@ test("a spin sends the four keys; the bar wishes luck, then tells the win; marke
   await game.checkBalance();
 
   // A hand-off in its JSON form is logged as it comes, without its token, and sets the link up anew.
-  const handOff = { cookie: await game.server.launchToken("SL_QOJE"), socketURL: game.server.url };
   const links = game.server.received("connect /playground").length;
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  const handOff = await game.handOffAgain();
   await game.until(() => game.server.received("connect /playground").length === links + 1, { within: 3 });
   assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");

@@ -64,8 +64,7 @@ test("a spin sends the four keys; the line and total bet buttons step alike, wra
     ["Hover entered line button 4", "Hover exited line button 4"],
   );
   // A hand-off in its JSON form is logged as it comes, and the link is set up anew in the namespace that it names.
-  const handOff = { cookie: await game.server.launchToken("SL_QULA"), socketURL: game.server.url };
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  const handOff = await game.handOffAgain();
   await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
   const setUp = logged().lastIndexOf("Setup socket manager");
   assert.ok(logged().includes("[SocketIO] Auth received") && setUp >= 0);

@@ -308,8 +308,7 @@ test("ExitUser and another device change nothing", async (t) => {
   await game.rest();
 
   // A hand-off in its JSON form is logged as it comes, without its token, and sets the link up anew.
-  const handOff = { cookie: await game.server.launchToken("SL_VUXO"), socketURL: game.server.url };
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  const handOff = await game.handOffAgain();
   await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
   assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");

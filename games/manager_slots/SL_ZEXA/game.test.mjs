@@ -49,9 +49,8 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   await game.checkBalance();
 
   // A hand-off in its JSON form is logged as it comes, without its token, and sets the link up anew.
-  const handOff = { cookie: await game.server.launchToken("SL_ZEXA"), socketURL: game.server.url };
   const links = game.server.received("connect /playground").length;
-  await game.member("SocketManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  const handOff = await game.handOffAgain({ to: "SocketManager" });
   await game.until(() => game.server.received("connect /playground").length === links + 1, { within: 3 });
   assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
