@@ -32,6 +32,8 @@ const COLUMNS = 6;
 const WINDOW = [1920, 1080];
 const TILE = { width: 304, height: 171, band: 26, gap: 6 };
 const BACKGROUND = "#15121c";
+/** The time that a game's opening may take, shown or not. */
+const OPENING_SECONDS = 8;
 const OUTPUT = path.join(root, "docs/pictures/games.jpg");
 
 const { values: options } = parseArgs({ options: { keep: { type: "string" }, from: { type: "string" } } });
@@ -63,7 +65,10 @@ async function shoot(codes, folder) {
     try {
       await new Scenario(`gallery ${code}`).run(async (t) => {
         const game = await launch(t, code, { size: WINDOW });
-        // A game that opens with an intro is pictured once it has played out.
+        // A game that opens with an intro is pictured once it has played out, though some take the spin button
+        // during it: the longest lasts 7 s.
+        await game.rest({ within: 15 });
+        await game.step(OPENING_SECONDS);
         await game.rest({ within: 15 });
         await game.screenshot(file);
       });

@@ -5,6 +5,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/error.h>
+
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -22,6 +25,22 @@ constexpr ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
 
 Mixer* current = nullptr;
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/**
+ * Opens the machine's sound device. While the sound library looks for one it reports every backend that finds nothing
+ * on the console, which on a machine without sound reads as a page of faults; the one line that matters, that there is
+ * no device, is ours to write. So its own log stays off unless ALSOFT_LOGLEVEL asks for it, and the ALSA messages of
+ * the search are dropped; once a device is open, ALSA reports as it always does.
+ */
+ALCdevice* OpenMachineDevice() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsa);
+    ALCdevice* handle = alcOpenDevice(nullptr);
+    snd_lib_error_set_handler(nullptr);
+    return handle;
+}
+
 } // namespace
 
 struct Mixer::Device {
@@ -38,7 +57,7 @@ struct Mixer::Device {
 Result<std::unique_ptr<Mixer>> Mixer::Open(bool loopback) {
     if (current) return Failure{"A sound device is open already."};
     auto device = std::make_unique<Device>();
-    device->handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device->handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenMachineDevice();
     if (!device->handle) return Failure{"There is no sound device."};
     device->context = alcCreateContext(device->handle, loopback ? loopbackAttributes : deviceAttributes);
     if (!device->context || !alcMakeContextCurrent(device->context)) return Failure{"The sound device does not start."};

@@ -110,4 +110,10 @@ void PaytablePages::TurnPage(bool next) {
     GoToPage(wraps ? Wrap(page, count) : page);
 }
 
+void Prose(Node& page, std::string heading, std::string text, std::string picture) {
+    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
+    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
+    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
+}
+
 } // namespace Kit::LineSlot

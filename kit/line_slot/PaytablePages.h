@@ -67,4 +67,7 @@ private:
     int paginationCounter = 0;
 };
 
+/// A page of prose: its heading at the top, the text under it and a picture below.
+void Prose(Node& page, std::string heading, std::string text, std::string picture);
+
 } // namespace Kit::LineSlot

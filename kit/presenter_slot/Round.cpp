@@ -20,7 +20,6 @@ SessionOptions StandardSession() {
 
 Slot::RoundOptions StandardRules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
-            .refundsOnFailure = true,
             .failedRound = Slot::FailedRound::EndsGame,
             .readsSpeedOnce = true,
             .hurriesOnSpeedChange = false,

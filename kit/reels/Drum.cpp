@@ -42,13 +42,6 @@ void Drum::LayColumn(const std::vector<int>& column) {
     const std::array ids = showsGap ? std::array{blank, column.at(0), column.at(2), blank, blank}
                                     : std::array{blank, column.at(0), column.at(1), column.at(2), blank};
     for (int index = 0; index < int(ids.size()); ++index) SetSymbol(topCell - 1 + index, ids[index]);
-    if (showsGap || !options.fillsBesidePayline) return;
-    for (const int row : {0, 2}) {
-        if (IsSymbol(column.at(row))) continue;
-        int filler = RandomFiller();
-        for (int tries = 0; tries < 8 && filler == column.at(1); ++tries) filler = RandomFiller();
-        SetSymbol(topCell + row, filler);
-    }
 }
 
 std::vector<int> Drum::FillerPool() const {

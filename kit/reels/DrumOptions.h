@@ -38,9 +38,6 @@ struct DrumOptions {
     /// What passes by while a reel turns, drawn at random; empty for every symbol alike. An id may stand more than
     /// once, to come up more often.
     std::vector<int> fillers = {};
-    /// A blank above or below a symbol in the middle row shows a filler rather than nothing, for a game whose only
-    /// line is the middle row.
-    bool fillsBesidePayline = false;
 
     float spinSpeed = 2600;
     float reelStartStagger = 0.08f;

@@ -10,9 +10,9 @@ const auto info = Reflect<SlotController>("Kit.Row", "SlotController")
                       .Field("CurrentBet", &SlotController::CurrentBet)
                       .Field("count", &SlotController::count);
 
-std::string Plain(double value) { return fmt::format("{}", value); }
-
 } // namespace
+
+std::string Plain(double value) { return fmt::format("{:.15g}", value); }
 
 SlotController::SlotController(Cabinet& cabinet, UIManager& ui, ReelOptions reels, SpinOptions options)
     : session(cabinet.session), ui(ui), audio(cabinet.audio), reelOptions(std::move(reels)), options(options) {
@@ -149,7 +149,7 @@ void SlotController::MaxBet() {
 
 void SlotController::UpdateBalanceDisplay(double newBalance) {
     ui->UpdateBalance(newBalance);
-    if (options.checksBalanceOnSync && !ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
+    if (!ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
 }
 
 void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }

@@ -29,8 +29,6 @@ struct ReelOptions {
 struct SpinOptions {
     /// Between the simple win popup (or the jackpot popup) and the count.
     double popupWait = 2;
-    /// A "balance:sync" below the bet opens the low-balance popup.
-    bool checksBalanceOnSync = true;
     /// Between a result's win presentation and the first offer of its bonus.
     double bonusStartWait = 2;
     /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
@@ -58,6 +56,10 @@ struct Reel {
     Ref<ImageAnimation> stopAnim, border;
     Tween tween;
 };
+
+/// An amount as a plain number, to fifteen significant digits: no fixed decimals, and no binary noise of a sum of
+/// amounts ("0.3", not "0.30000000000000004").
+std::string Plain(double value);
 
 /// A game's payload of a result: one that a message lacks reads as none; one that does not read throws a
 /// `RoundFailure`.
@@ -96,7 +98,8 @@ public:
     void MaxBet();
     /// Of every init that shows (see `SpinOptions::updatesOnEveryInit`): the balance, and the first bet.
     virtual void UpdateUI(double balance);
-    void UpdateBalanceDisplay(double newBalance);
+    /// Of a "balance:sync": the balance, and by default the low-balance popup when it is below the bet.
+    virtual void UpdateBalanceDisplay(double newBalance);
     void CallCloseSocket() { session->CloseSocket(); }
     /// Sends the bonus decision, "ACCEPT" or "REJECT".
     void AccumulateBonus(const std::string& type);

@@ -581,17 +581,10 @@ void UIManager::ResetWinText() {
 
 void UIManager::AddWinColor(int reel) {
     if (reel < 0 || reel >= 3 || !Slots_image[reel]) return;
-    if (options.tintsReels) Slots_image[reel]->SetColor(Win_Color);
-    else Slots_image[reel]->GetNode().SetActive(false);
+    Slots_image[reel]->GetNode().SetActive(false);
 }
 
 void UIManager::resetWinColor() {
-    if (options.tintsReels) {
-        // Only the reels in play: the others keep the colour of their absence.
-        for (int reel = 0; reel <= slotManager->SlotNumber && reel < 3; reel++)
-            if (Slots_image[reel]) Slots_image[reel]->SetColor(Color::White);
-        return;
-    }
     for (const Ref<Image>& veil : Slots_image)
         if (veil) veil->GetNode().SetActive(true);
 }
@@ -648,22 +641,19 @@ void UIManager::BonusButtonToggle(bool toggle) {
 }
 
 void UIManager::OnTakeoutClicked() {
-    if (options.guardsDecisions && std::exchange(decisionTaken, true)) return;
-    if (!options.decisionsPlayTryAgain) Click();
-    slotManager->AccumulateBonus("ACCEPT");
-    ScaleEffect();
-    if (options.decisionsPlayTryAgain) {
-        BonusButtonToggle(false);
-        audio->PlayWLAudio("tryagain");
-    }
+    if (!std::exchange(decisionTaken, true)) Decide(true);
 }
 
 void UIManager::OnTryagainClicked() {
-    if (options.guardsDecisions && std::exchange(decisionTaken, true)) return;
-    if (options.decisionsPlayTryAgain) audio->PlayWLAudio("tryagain");
-    else Click();
-    slotManager->AccumulateBonus("REJECT");
-    if (options.decisionsPlayTryAgain) BonusButtonToggle(false);
+    if (!std::exchange(decisionTaken, true)) Decide(false);
+}
+
+void UIManager::Decide(bool accept) {
+    if (!accept) audio->PlayWLAudio("tryagain");
+    slotManager->AccumulateBonus(accept ? "ACCEPT" : "REJECT");
+    if (accept) ScaleEffect();
+    BonusButtonToggle(false);
+    if (accept) audio->PlayWLAudio("tryagain");
 }
 
 // Frame effects, information panels, lock and headings

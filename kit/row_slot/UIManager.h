@@ -21,16 +21,9 @@ struct InterfaceOptions {
     bool recordsMuteFlags = true;
     /// The frame's scale in the bonus view.
     float bonusScale = 1;
-    /// A decision tap is taken once for each offer, until `AllowDecision`.
-    bool guardsDecisions = true;
-    /// What the two decision taps play, and whether they disable both buttons.
-    bool decisionsPlayTryAgain = true;
     std::string winSound = "bigwin";
     /// The steps of real time in which a win popup waits for its skip, twenty of them.
     float winPopupStep = 0.3f;
-    /// A win tints the reels' pictures (`Slots_image`) in `Win_Color` and the rest in white; otherwise it lifts the
-    /// veils of the winning reels.
-    bool tintsReels = false;
 };
 
 /// The one interface component of a game on this template. The slot controller calls it directly; the session and the
@@ -102,8 +95,10 @@ public:
     void AnimateWinText(Node& target, float startWait, float scaleUpDuration, float showDuration,
                         float scaleDownDuration);
     void ResetWinText();
-    void AddWinColor(int reel);
-    void resetWinColor();
+    /// A winning reel: by default its veil (`Slots_image`) lifts.
+    virtual void AddWinColor(int reel);
+    /// Before a spin and after a win: by default every veil is back.
+    virtual void resetWinColor();
     void ReconnectionPopup() { TogglePopup(*ReconnectPopup_Object, true); }
     void DisconnectionPopup();
     void CheckAndClosePopups();
@@ -120,8 +115,12 @@ public:
     void BonusButtonToggle(bool toggle);
     /// Opens the decision buttons to one tap, for the offer now on show.
     void AllowDecision() { decisionTaken = false; }
+    /// A decision tap is taken once for each offer, until `AllowDecision`; then `Decide` sends it.
     void OnTakeoutClicked();
     void OnTryagainClicked();
+    /// Sends a decision with its sound. By default both play "tryagain" and disable the buttons until the next offer;
+    /// taking the offer also scales the frame.
+    virtual void Decide(bool accept);
 
     // Frame effects, panels, lock and headings
     void ScaleEffect();

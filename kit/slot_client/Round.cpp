@@ -219,7 +219,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     savedAutoPlay.reset();
     currentState = GameState::Idle;
     if (lastResult) SetBalance(std::exchange(lastResult, std::nullopt)->balance);
-    else if (options.refundsOnFailure) SetBalance(balance + std::exchange(stakeTaken, 0));
+    else SetBalance(balance + std::exchange(stakeTaken, 0));
     if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (hasFailed) client.popups->ShowServerError("Spin failed");
 }

@@ -19,8 +19,6 @@ struct RoundOptions {
     /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
     int fallbackLineCount = 0;
     bool debitsAtStart = true;
-    /// Whether a refused or unreadable result puts the stake back.
-    bool refundsOnFailure = true;
     FailedRound failedRound = FailedRound::EndsGame;
     std::vector<std::string> resultIds = {"ResultData"};
     /// The start matrix, which is only for show, draws its symbols from the ids below this.

@@ -41,16 +41,26 @@ Routine SlotManager::PlaySpin() {
     haveReelsSettled = false;
     co_await NextFrame();
     winLines->ResetOverlays();
-    if (round.requestFirst) {
-        co_await BeforeRequest();
-        co_await RequestOutcome("SPIN", SpinPayload());
-    }
+    co_await StartSpin();
+    reels->Show(outcome.grid);
+    OnResultLaid();
+    co_await StopReels();
+    co_await PlayFeatures();
+    co_await PresentWins();
+}
+
+Routine SlotManager::StartSpin() {
+    co_await StartReels();
+    co_await SendSpin();
+}
+
+Routine SlotManager::StartReels() {
     isTweening = true;
     const bool isTurbo = IsTurboOn();
     if (round.reelStartGap > 0) {
         float gap = round.reelStartGap;
         for (int reel = 0; reel < reels->Options().reelCount; ++reel) {
-            if (isTurbo && round.halvesGapsInTurbo) gap /= 2;
+            gap = NextStartGap(gap, isTurbo);
             reels->InitializeTweening(reel, isTurbo);
             co_await Wait(gap);
         }
@@ -58,16 +68,11 @@ Routine SlotManager::PlaySpin() {
         reels->InitializeTweening();
     }
     client.audio->Play("reelSpinning");
-    if (!round.requestFirst) {
-        co_await BeforeRequest();
-        co_await RequestOutcome("SPIN", SpinPayload());
-    }
+}
 
-    reels->Show(outcome.grid);
-    OnResultLaid();
-    co_await StopReels();
-    co_await PlayFeatures();
-    co_await PresentWins();
+Routine SlotManager::SendSpin() {
+    co_await BeforeRequest();
+    co_await RequestOutcome("SPIN", SpinPayload());
 }
 
 void SlotManager::RequestInstantStop() {

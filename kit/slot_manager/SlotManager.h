@@ -19,13 +19,9 @@ struct RoundOptions {
     float resultWait = 0.2f;
     /// The ids of the messages that answer a spin.
     std::vector<std::string> resultIds = {"ResultData", "BonusResultData"};
-    /// The request leaves as the round begins, and the reels turn only once its answer is in.
-    bool requestFirst = false;
     /// How many `resultWait`s the reels turn on after the result, and in turbo; -1 is one for each reel.
     int resultWaits = -1;
     int turboResultWaits = 0;
-    /// In turbo each reel starts after half the gap of the one before, the first after half of `reelStartGap`.
-    bool halvesGapsInTurbo = false;
     /// An init after the first takes the bets and the paytable anew; otherwise it is only kept by the session.
     bool laterInitsRefresh = true;
     /// After a stake is shown, before the reels start.
@@ -76,7 +72,12 @@ protected:
     /// Keeps what the game needs of a result's "payload", and gives the rest. It may throw a `RoundFailure`, and is
     /// then called again with an empty object.
     virtual Wins ReadPayload(const Json& payload) = 0;
-    /// The reels turn, and the request is about to leave.
+    /// The reels' start and the spin's request, in their order: by default the reels start (`StartReels`) and the
+    /// request leaves after the last (`SendSpin`).
+    virtual Routine StartSpin();
+    /// The wait after a reel's start, from the one after the reel before (`reelStartGap` for the first reel).
+    virtual float NextStartGap(float gap, bool /*isTurbo*/) const { return gap; }
+    /// The request is about to leave; by default the reels turn already.
     virtual Routine BeforeRequest() { co_return; }
     /// The payload of a spin's request.
     virtual Json SpinPayload() const;
@@ -94,6 +95,10 @@ protected:
 
     /// From the reels' start to the end of the wins, without a stake: all of a free spin.
     Routine PlaySpin();
+    /// The reels start, one after another by `NextStartGap` when there is a `reelStartGap`, with their sound.
+    Routine StartReels();
+    /// `BeforeRequest`, then the request of the spin, until its result is in.
+    Routine SendSpin();
     /// Sends a request and waits, without a limit, for the result that becomes `outcome`.
     Routine RequestOutcome(std::string type, Json payload);
     /// Counts the win display up to `winDisplay` and highlights the wins, with every `alsoAnimated` symbol.

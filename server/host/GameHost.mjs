@@ -42,18 +42,30 @@ export class GameHost {
     return this.#world.tokens.sign("launch", { sub: account.id, code }, LAUNCH_TOKEN_LIFETIME);
   }
 
-  force(outcome, rig) {
+  /** Queues a round. One forced for a game (`code`, as a person at the client does) is dropped if another plays first. */
+  force(outcome, rig, code) {
     const forced = typeof outcome === "string" ? { name: outcome, rig } : { rig: outcome };
+    if (code !== undefined) forced.code = code;
     const [playing] = this.sessions;
     // A misspelt name should fail the line of the test that wrote it.
-    if (playing) outcomeOf(playing.game, forced);
+    if (playing && code === undefined) outcomeOf(playing.game, forced);
     this.forced.push(forced);
+  }
+
+  /** The forced rounds that the game will deal, in order. */
+  forcedFor({ code }) {
+    return this.forced.filter((forced) => forced.code === undefined || forced.code === code);
   }
 
   /** The next forced outcome as `{name, rig, when, edit}`, or nothing when the round is left to chance. */
   takeForced(game) {
+    this.#dropForcedOfOthers(game);
     const forced = this.forced.shift();
     return forced && outcomeOf(game, forced);
+  }
+
+  #dropForcedOfOthers({ code }) {
+    while (this.forced[0]?.code !== undefined && this.forced[0].code !== code) this.forced.shift();
   }
 
   turnHostile(seed, options) {
@@ -89,7 +101,10 @@ export class GameHost {
       const game = { code, rules, random };
       game.draw = (deal) => draw(this.takeForced(game), deal);
       // The rigging of the next forced outcome, left in the queue.
-      const peek = () => this.forced[0] && outcomeOf(game, this.forced[0]).rig;
+      const peek = () => {
+        this.#dropForcedOfOthers(game);
+        return this.forced[0] && outcomeOf(game, this.forced[0]).rig;
+      };
       game.shared = rules.open?.({ clock, random, draw: game.draw, peek });
       this.#games.set(code, game);
     }

@@ -4,8 +4,8 @@ import { Refusal } from "../base/Refusal.mjs";
 /**
  * Lets a person at the client choose the next round of the game being played, as the tests' `force` does:
  * `GET /stand-in/outcomes` names the game and its outcomes, and `POST /stand-in/force` with `{"outcome": NAME}`
- * queues one. The server listens on the loopback address alone, and only a JSON body is read, which a web page
- * cannot send to another address without asking first.
+ * queues one for that game; another game opened before it is dealt drops it. The server listens on the loopback
+ * address alone, and only a JSON body is read, which a web page cannot send to another address without asking first.
  */
 export function serveHandForcing(world) {
   const { rest, host } = world;
@@ -41,7 +41,8 @@ export function serveHandForcing(world) {
     if (typeof outcome !== "string" || ![...outcomes, ...quirks].includes(outcome)) {
       throw new Refusal(`${game.code} has no outcome ${JSON.stringify(outcome)}; it has ${outcomes.join(", ")}`, 404);
     }
-    host.force(outcome);
-    rest.send(response, { success: true, data: { game: game.code, forced: host.forced.map(({ name }) => name) } });
+    host.force(outcome, undefined, game.code);
+    const forced = host.forcedFor(game).map(({ name }) => name);
+    rest.send(response, { success: true, data: { game: game.code, forced } });
   }
 }

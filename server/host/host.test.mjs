@@ -199,6 +199,36 @@ test("a person at the client picks the next round with server/force.mjs", async 
   assert.deepEqual(server.forced, []);
 });
 
+test("a round forced by hand for one game is dropped when another game deals first", async (t) => {
+  const { server, player, game } = await inGame(t, { handForcing: true });
+  await game.next("game:init");
+  const force = (outcome) =>
+    fetch(`${server.url}/stand-in/force`, {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: JSON.stringify({ outcome }),
+    }).then((response) => response.json());
+  assert.deepEqual((await force("free spins")).data.forced, ["free spins"]);
+  game.socket.close();
+  server.arrange("catalogue", ["SL_OTHER"]);
+  server.world.host.library.add("SL_OTHER", {
+    outcomes: { loss: (round) => round.win === 0 },
+    init: () => ({}),
+    requests: {
+      SPIN(session) {
+        session.stake(1);
+        return session.draw(() => ({ win: 0 }));
+      },
+    },
+  });
+  const other = await player.launch("SL_OTHER");
+  await other.next("game:init");
+  assert.deepEqual((await force("loss")).data, { game: "SL_OTHER", forced: ["loss"] });
+  assert.deepEqual(await other.request("SPIN", {}), { win: 0 });
+  assert.deepEqual(await other.request("SPIN", {}), { win: 0 });
+  assert.deepEqual(server.forced, []);
+});
+
 test("a server started for tests takes no forcing over HTTP", async (t) => {
   const { server } = await inGame(t);
   assert.equal((await fetch(`${server.url}/stand-in/outcomes`)).status, 404);

@@ -17,6 +17,7 @@ public:
 
 private:
     Routine PlayintroAnimation() override;
+    void Decide(bool accept) override;
 };
 
 /// The reels, the lantern lock and the bonus whose offers light their cards at once.
@@ -28,6 +29,8 @@ public:
     std::vector<Sprite> Symbol1, Symbol2, Symbol3, Symbol4, Symbol5;
 
 private:
+    /// A sync below the bet only shows.
+    void UpdateBalanceDisplay(double balance) override { ui->UpdateBalance(balance); }
     SpinOutcome ReadResult(const Json& message) override;
     void ShowJackpotValues() override;
     void ResetForSpin() override;

@@ -8,7 +8,7 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
                            .pitch = 327,
                            .stopTarget = 1308,
                            .columns = {-290, 0, 290}},
-                          {.popupWait = 1, .checksBalanceOnSync = false}) {
+                          {.popupWait = 1}) {
     // One pay line, without its glow.
     Redline2->GetNode().SetActive(false);
     Redline2 = nullptr;
@@ -82,7 +82,7 @@ Routine SlotController::BonusEnd() {
     const Payload bonus = BonusPayloadOf<Payload>(BonusData);
     co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     isBonusdone = true;
-    ui->Scene().hud.playerCurrentWinning->SetText(fmt::format("{}", payload.winAmount + bonus.winAmount));
+    ui->Scene().hud.playerCurrentWinning->SetText(Kit::Row::Plain(payload.winAmount + bonus.winAmount));
     ui->MoveToSlot();
     // The offer's count ends with the offers.
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));

@@ -8,9 +8,14 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
                       .bonusTierAlwaysShows = false,
                       .closingScalesFrame = false,
                       .recordsMuteFlags = false,
-                      .bonusScale = bonusScale,
-                      .guardsDecisions = true,
-                      .decisionsPlayTryAgain = false}) {}
+                      .bonusScale = bonusScale}) {}
+
+// A decision only clicks, and the buttons stay as they are.
+void UIManager::Decide(bool accept) {
+    Click();
+    slotManager->AccumulateBonus(accept ? "ACCEPT" : "REJECT");
+    if (accept) ScaleEffect();
+}
 
 Routine UIManager::PlayintroAnimation() {
     audio->PlayWLAudio("start");

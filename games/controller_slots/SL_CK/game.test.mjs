@@ -45,6 +45,17 @@ test("offers: every card shows its prize for the bet, an offer lights at once, a
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
+test("the win after a bonus is the sum of the two wins as a plain number, without float noise", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.1), times: 1 });
+  game.server.fault("BONUS_DECISION", { edit: (answer) => (answer.payload.winAmount = 0.2), times: 1 });
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.until(async () => (await game.text("Heading")) === "CRIMSON MARKET", { within: 30 });
+  assert.equal(await game.text("Win/Value"), "0.3");
+});
+
 test("five offers: try again walks them, the fifth is taken by itself, and every jackpot mark can light", async (t) => {
   const game = await open(t, "SL_CK");
   await spin(game, "bonus of five offers");

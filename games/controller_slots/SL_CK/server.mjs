@@ -1,4 +1,5 @@
-import { asTexts, money, Refusal } from "../../../server/rules/index.mjs";
+import { lockedRespinSpin } from "../../../kit/row_slot/rules.mjs";
+import { money, Refusal } from "../../../server/rules/index.mjs";
 
 const [BLANK, LANTERN, OFFER, LOCK, COIN] = [0, 1, 6, 7, 8];
 const names = [
@@ -162,28 +163,19 @@ export default {
     player,
   }),
   requests: {
-    SPIN(session, { betIndex }) {
-      if (session.state.bonus) throw new Refusal("The offers are open");
-      const locked = Boolean(session.state.locked);
-      const bet = locked ? session.state.locked.bet : session.choose(bets, betIndex);
-      session.stake(locked ? 0 : bet);
-      const round = session.draw((rig) => deal(session.random, bet, rig, { locked }));
-      session.pay(round.win);
-      session.state.locked = round.isMultiplierLocked ? { bet } : null;
-      let data = { offers: [] };
-      if (round.plan) {
-        const rewards = makeOffer(session.random, round.plan[0]);
-        session.state.bonus = { bet, plan: round.plan, offer: 1, rewards };
-        data = bonusData(session, rewards, true);
-      }
-      const payload = {
-        winAmount: round.win,
-        isJackpot: round.isJackpot,
-        isMultiplierLocked: round.isMultiplierLocked,
-        isBonusFeatureActive: Boolean(round.plan),
-        bonusData: data,
-      };
-      return { id: "ResultData", success: true, matrix: asTexts([round.line]), payload, player: session.player };
+    SPIN(session, request) {
+      return lockedRespinSpin(session, request, bets, {
+        deal,
+        locks: (round) => round.isMultiplierLocked,
+        firstOffer: makeOffer,
+        payload: (round, rewards) => ({
+          winAmount: round.win,
+          isJackpot: round.isJackpot,
+          isMultiplierLocked: round.isMultiplierLocked,
+          isBonusFeatureActive: Boolean(round.plan),
+          bonusData: rewards ? bonusData(session, rewards, true) : { offers: [] },
+        }),
+      });
     },
     BONUS_DECISION(session, { decision }) {
       const bonus = session.state.bonus;

@@ -72,7 +72,7 @@ Routine SlotController::BonusEnd() {
     // The jackpots count no balance of their own: the label shows the server's.
     ui->UpdateBalance(session->ServerBalance());
     isBonusdone = true;
-    ui->Scene().hud.playerCurrentWinning->SetText(fmt::format("{}", payload.winAmount + bonus.winAmount));
+    ui->Scene().hud.playerCurrentWinning->SetText(Kit::Row::Plain(payload.winAmount + bonus.winAmount));
     ui->MoveToSlot();
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }

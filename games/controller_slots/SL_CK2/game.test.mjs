@@ -181,6 +181,17 @@ test("offers: cards revealed a fifth apart, one decision a tap, and the end on t
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
+test("after a bonus the win shows the sum of the spin's and the bonus's wins as a plain number, without float noise", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.1), times: 1 });
+  game.server.fault("BONUS_DECISION", { edit: (answer) => (answer.payload.winAmount = 0.2), times: 1 });
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.until(async () => (await game.text("Heading")) === "COPPER KITE II", { within: 30 });
+  assert.equal(await game.text("Win/Value"), "0.3");
+});
+
 test("the fifth offer is taken by itself, and jackpots play one after another", async (t) => {
   const game = await open(t, "SL_CK2");
   await spin(game, "bonus of five offers");

@@ -1,4 +1,5 @@
-import { asTexts, money, Refusal } from "../../../server/rules/index.mjs";
+import { lockedRespinSpin } from "../../../kit/row_slot/rules.mjs";
+import { money, Refusal } from "../../../server/rules/index.mjs";
 
 const [BLANK, KITE, OFFER_KITE, LOCK, GEM] = [0, 1, 6, 7, 8];
 const names = ["Blank", "Kite", "Gear", "Bell", "Balloon", "Anchor", "Offer", "Lock", "Gem", "Key", "Compass", "Crown"];
@@ -120,29 +121,22 @@ export default {
     player,
   }),
   requests: {
-    SPIN(session, { betIndex }) {
-      if (session.state.bonus) throw new Refusal("The offers are open");
-      const locked = Boolean(session.state.locked);
-      const bet = locked ? session.state.locked.bet : session.choose(bets, betIndex);
-      session.stake(locked ? 0 : bet);
-      const round = session.draw((rig) => deal(session.random, bet, rig, { locked }));
-      session.pay(round.win);
-      session.state.locked = round.lockActive ? { bet } : null;
-      let bonusData = { rewards: [] };
-      if (round.plan) {
-        const rewards = makeOffer(session.random, null, round.plan[0]);
-        session.state.bonus = { bet, plan: round.plan, offer: 1, rewards };
-        bonusData = { isActive: true, currentOfferIndex: 1, totalOffers: maxOffers, rewards };
-      }
-      const payload = {
-        winAmount: round.win,
-        appliedMultiplier: round.win > 0 ? round.applied : 1,
-        isJackpot: round.isJackpot,
-        lockActive: round.lockActive,
-        isBonusFeatureActive: Boolean(round.plan),
-        bonusData,
-      };
-      return { id: "ResultData", success: true, matrix: asTexts([round.line]), payload, player: session.player };
+    SPIN(session, request) {
+      return lockedRespinSpin(session, request, bets, {
+        deal,
+        locks: (round) => round.lockActive,
+        firstOffer: (random, plan) => makeOffer(random, null, plan),
+        payload: (round, rewards) => ({
+          winAmount: round.win,
+          appliedMultiplier: round.win > 0 ? round.applied : 1,
+          isJackpot: round.isJackpot,
+          lockActive: round.lockActive,
+          isBonusFeatureActive: Boolean(round.plan),
+          bonusData: rewards
+            ? { isActive: true, currentOfferIndex: 1, totalOffers: maxOffers, rewards }
+            : { rewards: [] },
+        }),
+      });
     },
     BONUS_DECISION(session, { decision }) {
       const bonus = session.state.bonus;

@@ -26,6 +26,10 @@ public:
     void StopAutoSpin() override;
     void ToggleWinPopup(bool isActive, double amount, int which) override;
     void EnableDisconect() { DisconnectionPopup(); }
+    /// A win tints the reel's picture in `Win_Color`.
+    void AddWinColor(int reel) override;
+    /// The reels in play back to white: the others keep the colour of their absence.
+    void resetWinColor() override;
 
 private:
     void Initialisation() override;

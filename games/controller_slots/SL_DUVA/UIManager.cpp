@@ -7,8 +7,7 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
                      {.bonusTierAlwaysShows = false,
                       .closingScalesFrame = false,
                       .recordsMuteFlags = false,
-                      .winPopupStep = 0.1f,
-                      .tintsReels = true}) {
+                      .winPopupStep = 0.1f}) {
     // The one big-win popup, over the template's tiers.
     Node& popup = cabinet.NiceWinPopup->AddChild("CometWin", {.at = {0, 40}, .size = {900, 600}});
     Picture(popup, "Rays", {.size = {900, 900}, .sprite = "fx/rays"});
@@ -74,6 +73,16 @@ void UIManager::StartAutoSpin() {
 void UIManager::StopAutoSpin() {
     cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(false);
     ShowAutoFace(false);
+}
+
+void UIManager::AddWinColor(int reel) {
+    if (reel < 0 || reel >= 3 || !Slots_image[reel]) return;
+    Slots_image[reel]->SetColor(Win_Color);
+}
+
+void UIManager::resetWinColor() {
+    for (int reel = 0; reel <= slotManager->SlotNumber && reel < 3; reel++)
+        if (Slots_image[reel]) Slots_image[reel]->SetColor(Color::White);
 }
 
 void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {

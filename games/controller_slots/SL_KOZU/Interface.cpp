@@ -168,7 +168,8 @@ FreeSpinUi& FreeSpinUi::Build(Node& layer, UIManager& ui, AudioController& audio
     for (const auto& [name, sprite] : {std::pair{"Corvin", "bg-corvin"}, std::pair{"Fennick", "bg-fennick"},
                                        std::pair{"Maeve", "bg-maeve"}, std::pair{"Thunder", "bg-thunder"}})
         Picture(popup, name, {.size = {740, 440}, .sprite = sprite, .fit = Fit::Stretch}).GetNode().SetActive(false);
-    Title(popup, "Heading", {.at = {0, 140}, .size = {700, 110}, .text = "FREE SPINS", .fontSize = 92});
+    free.freeSpinHeading =
+        Title(popup, "Heading", {.at = {0, 140}, .size = {700, 110}, .text = "FREE SPINS", .fontSize = 92});
     free.FreeSpinCount = Title(popup, "Count", {.at = {0, -70}, .size = {500, 220}, .text = "0", .fontSize = 200});
     popup.SetActive(false);
     free.FreeSPinPopUpObject = popup;
@@ -177,7 +178,7 @@ FreeSpinUi& FreeSpinUi::Build(Node& layer, UIManager& ui, AudioController& audio
     Panel(overlay, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x020617, 0.72f)});
     Picture(overlay, "Rays",
             {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0x22d3ee, 0.45f), .blend = Blend::Additive});
-    Picture(overlay, "Words", {.at = {0, 40}, .size = {900, 450}, .sprite = "overlay-art"});
+    free.overlayWords = Picture(overlay, "Words", {.at = {0, 40}, .size = {900, 450}, .sprite = "overlay-art"});
     free.OverLaySkipButton =
         TextButton(overlay, "Skip", {.at = {0, -330}, .size = {220, 80}, .text = "SKIP", .color = Rgb(0x0f766e)});
     free.OverLaySkipButton->onClick.Add(&free, [&free] { free.CloseFreeSpinPopupOverlay(); });
@@ -226,6 +227,11 @@ void FreeSpinUi::UpdateFreeSpinInfo(int count, double winnings) const {
 
 void FreeSpinUi::CountsThunderAward(bool award) const {
     freeSpinInfoCaption->SetText(award ? "AWARDED" : "FREE SPINS");
+}
+
+void FreeSpinUi::NamesThunderSpins(bool thunder) const {
+    freeSpinHeading->SetText(thunder ? "THUNDER SPINS" : "FREE SPINS");
+    overlayWords->SetSprite(thunder ? "overlay-thunder" : "overlay-art");
 }
 
 void FreeSpinUi::ToggleFreeSpinPanel(bool shown) {

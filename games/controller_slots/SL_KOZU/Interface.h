@@ -81,6 +81,8 @@ public:
     /// The panel's count is the free spins left; for thunder spins won in the base game it is the spins awarded, which
     /// stays while the grid counts them down, and is named so.
     void CountsThunderAward(bool award) const;
+    /// The overlay and the popup name the spins they tell of: free spins, or the thunder spins while those run.
+    void NamesThunderSpins(bool thunder) const;
     void ToggleFreeSpinPanel(bool shown);
 
     /// What the free-spin panel stands in for.
@@ -90,7 +92,8 @@ private:
     Ref<UIManager> ui;
     Ref<AudioController> audio;
     Ref<Node> FreeSPinPopUpObject, FreeSpinPopupOverlayObject, freeSpinPanel;
-    Ref<Label> FreeSpinCount, freeSpinInfo, freeSpinInfoCaption, freeSpinWinnings;
+    Ref<Label> FreeSpinCount, freeSpinHeading, freeSpinInfo, freeSpinInfoCaption, freeSpinWinnings;
+    Ref<Image> overlayWords;
     Ref<Button> OverLaySkipButton;
     Timer overlayClose;
     bool overlayOpen = false;

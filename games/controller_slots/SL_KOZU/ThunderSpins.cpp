@@ -64,6 +64,7 @@ Routine ThunderFreeSpins::StartFP(std::vector<FrozenIndex> froxenIndeces, int co
     KozuFlags& flags = game.Flags();
     FreeSpinUi& ui = game.FreeUi();
     flags.thunderFreeSpins = true;
+    ui.NamesThunderSpins(true);
     ui.OpenFreeSpinPopupOverlay();
     thundeSpinInfo_object->SetActive(true);
     co_await WaitUntil([&ui] { return !ui.freeSpinOverLayOpen(); });
@@ -135,6 +136,7 @@ Routine ThunderFreeSpins::StartFP(std::vector<FrozenIndex> froxenIndeces, int co
     currentTotalWinning = 0;
     totalWinning_value->SetText(FormatFixed(currentTotalWinning, 3));
     flags.thunderFreeSpins = false;
+    ui.NamesThunderSpins(false);
     co_await NextFrame();
 }
 

@@ -69,6 +69,7 @@ export default {
     "bg-maeve": modeBackdrop("#86198f", "woman-fairy"),
     "bg-thunder": modeBackdrop("#1e40af", "high-voltage"),
     "overlay-art": heading("FREE SPINS", "gold"),
+    "overlay-thunder": heading("THUNDER SPINS", "cyan"),
     symbol: [
       art.symbol("mushroom"),
       art.symbol("fallen-leaf"),

@@ -273,9 +273,12 @@ test("thunder spins hold the coins, start again on a new coin, and collect them 
   game.server.force("no coin");
   game.server.force("new coin");
   await game.tap("Spin");
+  await game.untilVisible("FreeSpinOverlay");
+  assert.equal((await game.node("FreeSpinOverlay/Words")).sprite, "overlay-thunder");
   await game.untilVisible("FreeSpinPopup");
   const matrix = trigger().matrix;
   assert.equal(await game.text("FreeSpinPopup/Count"), "3");
+  assert.equal(await game.text("FreeSpinPopup/Heading"), "THUNDER SPINS");
   await game.untilVisible("ThunderLayer");
   // The bar keeps the spins awarded, named as such, while the grid counts down the spins left.
   await game.until(async () => (await game.text("ThunderInfo/Left")) === "2", { within: 30 });
@@ -283,6 +286,7 @@ test("thunder spins hold the coins, start again on a new coin, and collect them 
   assert.equal(await game.text("FreeSpinPanel/Left/Caption"), "AWARDED");
   await game.untilVisible("FreeSpinPopup", { within: 30 });
   assert.equal(await game.text("FreeSpinPopup/Count"), "2", "one was left, and three are now");
+  assert.equal(await game.text("FreeSpinPopup/Heading"), "THUNDER SPINS");
   game.server.force("grand prize");
   const spins = game.server.requests.length;
   const total = () => game.text("ThunderInfo/Total/Value");
@@ -308,6 +312,9 @@ test("thunder spins hold the coins, start again on a new coin, and collect them 
   await game.checkBalance();
   // Free spins later count free spins again.
   await spin(game, "corvin spins");
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  assert.equal(await game.text("FreeSpinPopup/Heading"), "FREE SPINS");
+  assert.equal((await game.node("FreeSpinOverlay/Words")).sprite, "overlay-art");
   await game.untilVisible("CorvinReel", { within: 30 });
   assert.equal(await game.text("FreeSpinPanel/Left/Caption"), "FREE SPINS");
 });

@@ -121,12 +121,6 @@ ManorControls BuildHud(Cabinet& cabinet) {
     return manor;
 }
 
-void Prose(Node& page, std::string heading, std::string text, std::string picture) {
-    Title(page, "Heading", {.at = {0, 300}, .size = {1200, 80}, .text = std::move(heading), .fontSize = 56});
-    Text(page, "Text", {.at = {0, 110}, .size = {1300, 300}, .text = std::move(text), .fontSize = 36, .wrap = true});
-    Picture(page, "Picture", {.at = {0, -140}, .size = {600, 220}, .sprite = std::move(picture), .fit = Fit::Contain});
-}
-
 // Five pages from the first, turned by two buttons that are off at either end. The paytable opens on the page it was
 // left on; its close button turns it back to the first. The pays of the symbols are multipliers; then come the wild
 // and the coffin, the board of bonus levels and the gamble.

@@ -12,7 +12,9 @@ constexpr Vec2 window{0, -20};
 constexpr int stripCells = 24;
 
 SlotOptions Rules() {
+    // ClearWins empties the win at a spin outside free spins; in them it keeps the run's total.
     return {.Lines = 0,
+            .winClearsAtSpin = false,
             // Until the first spin: bells and a seven over blanks around a row of scatters, bars below.
             .initialMatrix = {{bell, bell, redSeven},
                               {blank, blank, blank},

@@ -138,6 +138,25 @@ test("free spins in auto spin: auto pauses, the wild reel takes the middle colum
   await game.checkBalance();
 });
 
+test("in free spins the win keeps the run's total from one spin to the next", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("SpecialReel", { within: 15 });
+  let [shown, sent, kept] = [await game.text("Win/Value"), spins(game).length, 0];
+  for (let step = 0; step < 600 && (await game.visible("SpecialReel")); step++) {
+    await game.step(0.1);
+    const now = await game.text("Win/Value");
+    if (spins(game).length > sent && Number(shown) > 0) {
+      assert.equal(now, shown, "a free spin starts on the total so far");
+      kept++;
+    }
+    [shown, sent] = [now, spins(game).length];
+  }
+  assert.ok(kept > 0, "no free spin started after a win");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a run that ends at 2.9 times the bet shows its total as a spin win", async (t) => {
   const game = await start(t);
   await spin(game, "free spins ending at 2.9 times the bet");

@@ -21,10 +21,8 @@ GameManager::GameManager(const Managed::Client& client, Managed::Reels& reels, P
                             .refusalWait = 0,
                             .resultWait = 0.1f,
                             .resultIds = {"ResultData"},
-                            .requestFirst = true,
                             .resultWaits = 10,
                             .turboResultWaits = 5,
-                            .halvesGapsInTurbo = true,
                             .laterInitsRefresh = false}),
       parts(std::move(taken)), audio(*client.audio) {
     BonusManager& carousel = *parts.bonusManager;
@@ -57,6 +55,15 @@ void GameManager::OnInit(const Json& message) {
     ShowBetTexts();
     onSetup.Raise();
 }
+
+// The request leaves as the round begins, and the reels turn only once its answer is in.
+Routine GameManager::StartSpin() {
+    co_await SendSpin();
+    co_await StartReels();
+}
+
+// In turbo each reel starts after half the gap of the one before, the first after half of the start gap.
+float GameManager::NextStartGap(float gap, bool isTurbo) const { return isTurbo ? gap / 2 : gap; }
 
 double GameManager::BetValue() const {
     const std::vector<double>& bets = client.ui->InitialData().gameData.bets;

@@ -35,6 +35,8 @@ private:
     void OnInit(const Json& message) override;
     void OnRoundStart() override;
     Json SpinPayload() const override;
+    Routine StartSpin() override;
+    float NextStartGap(float gap, bool isTurbo) const override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;
     void OnResultLaid() override;

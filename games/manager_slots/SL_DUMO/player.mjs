@@ -16,19 +16,33 @@ async function firstFreeSpinLanded(game) {
   return (await game.visible("Stop")) && !(await game.tappable("Stop"));
 }
 
+/** A win's tier popup once its count has come to rest: the amount as last seen, for each client. */
+const tierCounts = new WeakMap();
+
+async function tierCounted(game) {
+  if (!(await game.visible("WinTypePopup/Tier"))) {
+    tierCounts.delete(game);
+    return false;
+  }
+  const amount = await game.text("WinTypePopup/Amount/Value");
+  const still = tierCounts.get(game) === amount;
+  tierCounts.set(game, amount);
+  return still;
+}
+
 export default {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),
   isAtRest: (game) => game.member("SlotManager", "IsAtRest"),
   // The feature popups and the bonus's respins wait for the player. A bonus is pictured at each respin's prompt, free
-  // spins once their first spin has landed, on their own backdrop and counter.
+  // spins once their first spin has landed, on their own backdrop and counter, and a big win at its tier once counted.
   async assist(game) {
     for (const prompt of ["FeatureStart", "FeatureSpin"]) {
       if (!(await game.tappable(prompt))) continue;
       if (prompt === "FeatureSpin") await game.atHeight();
       return game.tap(prompt);
     }
-    if (pictured.get(game) !== game.atHeight && (await firstFreeSpinLanded(game))) {
+    if (pictured.get(game) !== game.atHeight && ((await firstFreeSpinLanded(game)) || (await tierCounted(game)))) {
       pictured.set(game, game.atHeight);
       await game.atHeight();
     }

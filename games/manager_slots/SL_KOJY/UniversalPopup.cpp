@@ -25,7 +25,8 @@ UniversalPopup::UniversalPopup(Node& layer, OCController& layout, GameAudio& aud
     Panel(*universalWinPopup, "Shade",
           {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f), .blocksInput = true});
     universalWinPopupRect = universalWinPopup->AddChild("Card", {.size = {1100, 760}});
-    layout.Arrange(*universalWinPopupRect, {.at = {0, 60}, .scale = 0.9f}, {.scale = 0.9f});
+    // In portrait the card is drawn smaller, so that its side diamonds stay inside the narrow screen.
+    layout.Arrange(*universalWinPopupRect, {.at = {0, 60}, .scale = 0.9f}, {.scale = 0.82f});
     Node& card = *universalWinPopupRect;
     Image& background = Picture(card, "Background", {.size = {1100, 760}, .sprite = "popup-bg"});
     uwpBg = background.GetNode().Add<ImageAnimation>();

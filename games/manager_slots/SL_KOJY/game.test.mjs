@@ -109,7 +109,7 @@ test("a dial in auto play holds the auto-play stop for its highlight alone", asy
   await game.rest();
 });
 
-test("in portrait the dial's popup shows its multiplier without the sign", async (t) => {
+test("in portrait the dial's popup shows its multiplier without the sign, and its diamonds inside the screen", async (t) => {
   const game = await open(t, CODE);
   await game.member("OrientationChange", "DeviceCheck", "MB");
   await game.resize(1080, 1920);
@@ -121,6 +121,10 @@ test("in portrait the dial's popup shows its multiplier without the sign", async
   await game.tap("SpinControls/Start");
   await game.untilTappable("Take", { within: 30 });
   assert.equal(await game.text("UniversalPopup/Multiplier"), "10");
+  for (const diamond of ["Diamond[0]", "Diamond[1]"]) {
+    const { x, width } = (await game.node(`UniversalPopup/SideDiamonds/${diamond}`)).box;
+    assert.ok(x >= 0 && x + width <= 1080, `a side diamond at ${x} to ${x + width} is cut off`);
+  }
   await game.tap("Take");
   await game.rest();
 });

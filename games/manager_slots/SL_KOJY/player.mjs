@@ -1,7 +1,10 @@
-import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureFeatures, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** For each client, when its first ring began to turn, and then whether that has been pictured. */
 const dialShots = new WeakMap();
+/** The free spins as they play, rather than the popup that ends them. */
+const freeSpins = async (game) => (await game.visible("FreeSpinCounter")) && !(await game.visible("UniversalPopup"));
+const pictureFreeSpins = pictureFeatures({ free: [freeSpins, 2.5] });
 
 export default {
   ...slotManagerPlayer,
@@ -19,11 +22,12 @@ export default {
         await game.shot("mega dial turning");
       }
     }
+    await pictureFreeSpins(game);
     // A popup's take is ready once its pieces have faded in, and its count ends half a second later: the picture of
-    // the round.
+    // the round, unless it ends free spins, which were pictured as they played.
     if (await game.tappable("Take")) {
       await game.step(0.6);
-      await game.atHeight();
+      if (!(await game.visible("FreeSpinCounter"))) await game.atHeight();
       await game.tap("Take");
     }
   },

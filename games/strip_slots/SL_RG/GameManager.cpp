@@ -7,7 +7,6 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
-            .refundsOnFailure = true,
             .failedRound = Slot::FailedRound::EndsRound,
             .readsSpeedOnce = true,
             .hurriesOnSpeedChange = false,
