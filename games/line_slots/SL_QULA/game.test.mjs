@@ -1,4 +1,5 @@
 import {
+  checkLongAbsence,
   checkSilentServer,
   clipsOf,
   near,
@@ -75,14 +76,7 @@ test("a spin sends the four keys; the line and total bet buttons step alike, wra
 
 test("a minute away on the real clock closes the link with the game's own warning", async (t) => {
   const game = await start(t);
-  await game.minimize(true);
-  await game.step(61);
-  await game.minimize(false);
-  await game.step(0.2);
-  assert.equal(await game.visible("DisconnectPopup"), true);
-  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkLongAbsence(game, "[SocketIO] Background timeout - closing connection");
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"), "the way out writes no closing line");
 });
 
