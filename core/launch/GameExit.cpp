@@ -78,6 +78,8 @@ Routine GameLauncherManager::ReturnRoutine() {
     // The picture opens on the loading screen as soon as the game is gone, so that the player never looks at a black
     // window while the lobby comes back behind it.
     co_await LobbyHandOver::SwitchOn();
+    // The game's scene was freed at the end of the frame that unloaded it.
+    GameScene::UnloadGameAssemblies();
     co_await LobbyHandOver::AnimateProgress(30, 60, "Connecting back to lobby...", 0.25f);
     OnGameUnloaded.Raise();
     if (const Ref<UserSession> session = UserSession::Instance(); session && session->IsAuthenticated()) {
@@ -110,6 +112,7 @@ Routine GameLauncherManager::CancelRoutine() {
     UnloadStrayScenes();
     // What was unloaded is freed when this frame ends.
     co_await NextFrame();
+    GameScene::UnloadGameAssemblies();
 
     LobbyHandOver::ActivateLobbyScene();
     LockToLandscape();

@@ -3,6 +3,7 @@
 #include "core/launch/LaunchRequest.h"
 #include "core/launch/LobbyHandOver.h"
 #include "core/services/PlatformLogger.h"
+#include "engine/content/Unloading.h"
 
 namespace Platform::Core {
 
@@ -22,6 +23,11 @@ void GameScene::EnsureGameAssemblyLoaded(std::string_view gameSlug, std::string_
         if (loaded) PlatformLogger::Log(LauncherTag, fmt::format("Module '{}' is loaded.", name));
         else PlatformLogger::LogWarning(LauncherTag, fmt::format("Could not load '{}': {}", name, loaded.Error()));
     }
+}
+
+void GameScene::UnloadGameAssemblies() {
+    Modules::UnloadAll();
+    PlatformLogger::Log(LauncherTag, "Unloading game modules...");
 }
 
 Task<bool> GameScene::Load(std::string scenePath, std::shared_ptr<Bundle> bundle) {

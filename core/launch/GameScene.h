@@ -13,6 +13,9 @@ public:
     static std::vector<std::string> ModuleNames(std::string_view gameSlug, std::string_view scenePath);
     /// A module that is missing is only a warning: the scene may be known without it.
     static void EnsureGameAssemblyLoaded(std::string_view gameSlug, std::string_view scenePath);
+    /// Once the game's scene is gone: its code leaves the process too, so that a circuit of games does not grow, and
+    /// its next launch starts it anew.
+    static void UnloadGameAssemblies();
 
     /// Makes it the active scene, and moves the overlay's progress from 35 to 65. False when it cannot be built.
     Task<bool> Load(std::string scenePath, std::shared_ptr<Bundle> bundle);

@@ -1,4 +1,4 @@
-import { readdirSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { VERSION_FILE, bundleOf, bundleRoute, enterLobby, publish } from "../../tests/games/SL_ABC/fixture.mjs";
 import { assert, test } from "../../tests/support/scenario.mjs";
@@ -33,6 +33,23 @@ test("a game is downloaded, told its session and screen, and left by the back ke
   assert.equal(server.world.host.sessions.size, 0);
   assert.ok(server.received("GET /users/me").length > refreshes);
   assert.ok(!(await client.scenes()).includes("SL_ABC"));
+});
+
+test("a game's code, and the kit's, leave the process with the game, and come back whole for its next launch", async (t) => {
+  const client = await enterLobby(t);
+  const mapped = () => {
+    const maps = readFileSync(`/proc/${client.pid}/maps`, "utf8");
+    return ["Platform.Games.SL_ABC.so", "/libkit.so"].filter((file) => maps.includes(file));
+  };
+  assert.deepEqual(mapped(), []);
+  for (const visit of [1, 2]) {
+    await client.launch();
+    await client.untilPlaying();
+    assert.deepEqual(mapped(), ["Platform.Games.SL_ABC.so", "/libkit.so"]);
+    await client.leave();
+    assert.deepEqual(mapped(), []);
+    assert.equal(client.told().filter((line) => line.startsWith("session")).length, visit);
+  }
 });
 
 test("the cached bundle runs without its version file, and gives way to an update or when damaged", async (t) => {

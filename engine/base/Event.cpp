@@ -1,8 +1,33 @@
 #include "engine/base/Event.h"
+#include "engine/base/EventSweep.h"
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace Engine::Detail {
+namespace {
+
+/// Every event's listeners, for `SweepAll`; those of events that are gone are dropped as the list doubles.
+struct AllListeners {
+    struct Block {
+        std::weak_ptr<void> listeners;
+        void (*sweep)(void* listeners);
+    };
+    std::mutex mutex;
+    std::vector<Block> blocks;
+    std::size_t pruneAt = 64;
+};
+
+/// Never destroyed, since static events are destroyed during exit.
+AllListeners& Everyone() {
+    static auto* const all = new AllListeners;
+    return *all;
+}
+
+} // namespace
 
 struct EventBase::Listeners {
     struct Entry {
@@ -28,8 +53,29 @@ struct EventBase::Listeners {
 
 EventBase::~EventBase() { Clear(); }
 
+void SweepEvents() {
+    std::vector<AllListeners::Block> blocks;
+    {
+        const std::lock_guard lock(Everyone().mutex);
+        blocks = Everyone().blocks;
+    }
+    // A listener that goes may take other events with it, which would wait for the lock.
+    for (const AllListeners::Block& block : blocks)
+        if (const std::shared_ptr<void> held = block.listeners.lock()) block.sweep(held.get());
+}
+
 Subscription EventBase::AddListener(Owner owner, std::function<void(void*)> listener) {
-    if (!listeners) listeners = std::make_shared<Listeners>();
+    if (!listeners) {
+        // Apart from its count, so that a dead event's listeners are not kept by the list of them all.
+        listeners = std::shared_ptr<Listeners>(new Listeners);
+        const std::lock_guard lock(Everyone().mutex);
+        auto& all = Everyone();
+        if (all.blocks.size() >= all.pruneAt) {
+            std::erase_if(all.blocks, [](const auto& block) { return block.listeners.expired(); });
+            all.pruneAt = std::max<std::size_t>(64, all.blocks.size() * 2);
+        }
+        all.blocks.push_back({listeners, [](void* block) { static_cast<Listeners*>(block)->Sweep(); }});
+    }
     auto& entries = listeners->entries;
     if (entries.size() == entries.capacity()) listeners->Sweep();
     const auto id = Subscription(++listeners->lastId);

@@ -15,8 +15,13 @@
 namespace Engine {
 namespace {
 
-std::map<std::string, std::function<Json(const Json&)>>& Commands() {
-    static std::map<std::string, std::function<Json(const Json&)>> commands;
+struct Command {
+    const DriveCommand* owner;
+    std::function<Json(const Json&)> run;
+};
+
+std::map<std::string, Command, std::less<>>& Commands() {
+    static std::map<std::string, Command, std::less<>> commands;
     return commands;
 }
 
@@ -32,7 +37,11 @@ std::FILE* TakeStandardOutput() {
 } // namespace
 
 DriveCommand::DriveCommand(std::string name, std::function<Json(const Json&)> run) {
-    Commands()[name] = std::move(run);
+    Commands()[name] = {this, std::move(run)};
+}
+
+DriveCommand::~DriveCommand() {
+    std::erase_if(Commands(), [this](const auto& command) { return command.second.owner == this; });
 }
 
 void DriveRecord(std::string_view list, Json entry) {
@@ -80,7 +89,7 @@ Json Driver::Answer(const std::string& line) {
         const Json request = *Json::Parse(line);
         const auto command = Commands().find(request["command"].AsString());
         if (command == Commands().end()) throw std::invalid_argument("unknown command " + request["command"].Dump());
-        answer.Set("result", command->second(request));
+        answer.Set("result", command->second.run(request));
     } catch (const std::exception& exception) {
         answer.Set("error", exception.what());
     }

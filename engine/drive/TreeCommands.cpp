@@ -18,15 +18,21 @@
 namespace Engine {
 namespace {
 
-std::vector<std::function<void(const Node&, Json&)>>& Details() {
-    static std::vector<std::function<void(const Node&, Json&)>> details;
+using Describer = std::function<void(const Node&, Json&)>;
+
+std::vector<std::pair<const DriveDetail*, Describer>>& Details() {
+    static std::vector<std::pair<const DriveDetail*, Describer>> details;
     return details;
 }
 
 } // namespace
 
 DriveDetail::DriveDetail(std::function<void(const Node& node, Json& about)> describe) {
-    Details().push_back(std::move(describe));
+    Details().emplace_back(this, std::move(describe));
+}
+
+DriveDetail::~DriveDetail() {
+    std::erase_if(Details(), [this](const auto& detail) { return detail.first == this; });
 }
 
 namespace {
@@ -78,7 +84,7 @@ Json Describe(const Node& node) {
     }
     if (const auto* slider = node.Get<Slider>()) about.Set("value", slider->Value());
     if (const auto* canvas = node.Get<Canvas>()) about.Set("sortingOrder", canvas->SortingOrder());
-    for (const auto& describe : Details()) describe(node, about);
+    for (const auto& [owner, describe] : Details()) describe(node, about);
     return about;
 }
 

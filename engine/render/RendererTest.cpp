@@ -305,5 +305,44 @@ TEST_F(Batching, AWindowLetsGoOfPicturesThatNoFrameDrawsAndDecodesThemAgainWhenO
     EXPECT_THAT(Renderer::Screenshot()->At(640 + 200, 360), Is(green)) << "as written";
 }
 
+TEST_F(Batching, APictureDrawnOnlyAtItsSizeOrLargerLetsGoOfItsSmallerLevelsAndGetsThemBackWhenDrawnSmaller) {
+    Render::GlBackend::forcedSubmission = Render::GlBackend::Submission::Runs;
+    int decodes = 0;
+    // Halves of two colours, which its smaller levels mix.
+    const auto page = Texture::CreateReloadable(64, 64, [&]() -> Result<Bitmap> {
+        ++decodes;
+        Bitmap halves(64, 64, red);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 32; x < 64; ++x) halves.Set(x, y, blue);
+        return halves;
+    });
+    Image& picture = AddImage(root, {0, 0}, {128, 128}, Sprite(page));
+    ASSERT_TRUE(Renderer::Screenshot()) << "makes the context current";
+    const auto draw = [] {
+        Renderer::BuildBatches();
+        Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+        return *Renderer::Screenshot();
+    };
+    const Bitmap large = draw();
+    const std::size_t levels = page->GetStorage().uploadedBytes;
+    Seconds(Render::GlBackend::unseenSeconds * 1.5);
+    draw();
+    EXPECT_EQ(page->GetStorage().uploadedBytes, 64u * 64 * 4);
+    EXPECT_LT(page->GetStorage().uploadedBytes, levels);
+    EXPECT_EQ(draw().pixels, large.pixels) << "the same pixels without the levels";
+    EXPECT_EQ(decodes, 1);
+
+    picture.GetNode().SetSize({12, 12});
+    const Bitmap small = draw();
+    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(page->GetStorage().uploadedBytes, levels);
+    Seconds(Render::GlBackend::unseenSeconds * 1.5);
+    EXPECT_EQ(draw().pixels, small.pixels);
+    EXPECT_EQ(page->GetStorage().uploadedBytes, levels)
+        << "drawn smaller all along, though the frame was not drawn again";
+    EXPECT_EQ(decodes, 2);
+    Render::GlBackend::forcedSubmission.reset();
+}
+
 } // namespace
 } // namespace Engine

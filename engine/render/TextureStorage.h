@@ -60,6 +60,12 @@ struct Texture::Storage {
     std::vector<Patch> patches;
     /// 0 until the back end has it.
     unsigned handle = 0;
+    /// Of the back end's copy, the full size included.
+    int levels = 0;
+    /// For the back end, on its own clock: when a frame last drew it smaller than its size, or when its levels were
+    /// made. A reloadable picture that is drawn only at its size or larger for a while lets go of its smaller levels,
+    /// and is decoded anew, with them, when a frame draws it smaller.
+    double levelsNeededAt = 0;
     /// Changes whenever the back end's pixels change: a frame that shows the same textures at the same versions, with
     /// the same quads, looks the same.
     std::uint64_t version = 0;

@@ -1,3 +1,5 @@
+#include "engine/base/EventSweep.h"
+#include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Frame.h"
 #include "engine/testing/SceneTest.h"
 
@@ -162,6 +164,21 @@ TEST_F(NodeTest, AnEventCopesWithListenersThatChangeOrDestroyIt) {
     EXPECT_EQ(TakeFaults().size(), 1u);
 }
 
+TEST_F(NodeTest, ASweepDropsTheListenersOfOwnersThatHaveGoneFromEveryEvent) {
+    // The listeners of a gone owner hold what their code made until the event is raised again, or swept.
+    Event<> quiet, other;
+    const auto held = std::make_shared<int>();
+    Node& listener = root.AddChild("Listener");
+    quiet.Add(listener, [held] {});
+    other.Add(root, [held] {});
+    listener.Destroy();
+    Frames(1);
+    EXPECT_EQ(held.use_count(), 3);
+    Detail::SweepEvents();
+    EXPECT_EQ(held.use_count(), 2);
+    EXPECT_TRUE(other.HasListeners());
+}
+
 struct Door : Component {
     void Knock(const std::string& who) { visitor = who; }
     bool isOpen = false;
@@ -187,6 +204,23 @@ TEST_F(NodeTest, MembersAreReachedByNameThroughTheBases) {
     SendMessage(root, "Ring");
     EXPECT_EQ(entrance.visitor, "postman");
     EXPECT_EQ(ClassInfo::Of(root.Add<Component>()), nullptr);
+}
+
+struct Shed : Component {};
+struct Barn : Component {};
+
+TEST_F(NodeTest, ForgottenClassesAreNoLongerFoundAndTheOthersStay) {
+    const auto shed = Reflect<Shed>("Farm", "Shed");
+    const auto barn = Reflect<Barn>("Farm", "Barn");
+    Shed& first = root.Add<Shed>();
+    const ClassInfo* barnInfo = ClassInfo::Of(root.Add<Barn>());
+    ASSERT_NE(ClassInfo::Of(first), nullptr);
+    const ClassInfo* leaving = ClassInfo::Of(first);
+    Detail::ForgetClasses(
+        [leaving](const void* code) { return code == reinterpret_cast<const void*>(leaving->matches); });
+    EXPECT_EQ(ClassInfo::Of(first), nullptr);
+    EXPECT_EQ(ClassInfo::Of(root.Add<Barn>()), barnInfo);
+    EXPECT_EQ(barnInfo->name, "Barn");
 }
 
 } // namespace

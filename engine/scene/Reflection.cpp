@@ -1,14 +1,17 @@
 #include "engine/scene/Reflection.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/ClassRegistry.h"
 
+#include <list>
 #include <typeindex>
 
 namespace Engine {
 namespace {
 
 struct Registry {
-    std::deque<ClassInfo> classes;
+    /// Stable: a class's info is handed out by address, and others go while it stays.
+    std::list<ClassInfo> classes;
     std::unordered_map<std::type_index, const ClassInfo*> byComponentType;
 };
 
@@ -32,6 +35,13 @@ const Member* FindMember(const ClassInfo* info, std::vector<Member> ClassInfo::*
 ClassInfo& Detail::RegisterClass(ClassInfo info) {
     TheRegistry().byComponentType.clear();
     return TheRegistry().classes.emplace_back(std::move(info));
+}
+
+void Detail::ForgetClasses(const std::function<bool(const void* code)>& leaving) {
+    // The cache's keys are the classes' types, whose names would leave too.
+    TheRegistry().byComponentType.clear();
+    TheRegistry().classes.remove_if(
+        [&](const ClassInfo& info) { return leaving(reinterpret_cast<const void*>(info.matches)); });
 }
 
 const ClassInfo* ClassInfo::Of(Component& component) {

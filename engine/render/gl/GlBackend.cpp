@@ -84,6 +84,8 @@ void Allocate(const Texture& texture, Texture::Storage& storage) {
         bytes += std::size_t(std::max(1, texture.Width() >> level)) *
                  std::size_t(std::max(1, texture.Height() >> level)) * std::size_t(storage.BytesPerPixel());
     storage.CountUploaded(bytes);
+    storage.levels = levels;
+    storage.levelsNeededAt = Clock::RealTime();
     if (alphaOnly) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -119,6 +121,30 @@ void Upload(Texture& texture) {
     }
     storage.patches.clear();
     if (storage.mipmapped && !levelsGiven) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Moves the texture's full size into a texture of its own, without the smaller levels.
+void DropLevels(Texture& texture, GLuint readFrom, GLuint drawTo) {
+    Texture::Storage& storage = texture.GetStorage();
+    GLuint single = 0;
+    glGenTextures(1, &single);
+    glBindTexture(GL_TEXTURE_2D, single);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Width(), texture.Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFrom);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.handle, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawTo);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, single, 0);
+    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFrom);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteTextures(1, &storage.handle);
+    storage.handle = single;
+    storage.levels = 1;
+    storage.CountUploaded(std::size_t(texture.Width()) * std::size_t(texture.Height()) * 4);
+    storage.version = NextVersion();
 }
 
 void DeleteReleasedTextures() {
@@ -167,6 +193,7 @@ GlBackend::~GlBackend() {
     DeleteReleasedTextures();
     glDeleteRenderbuffers(1, &stencilBuffer);
     glDeleteFramebuffers(1, &framebuffer);
+    if (levelsFramebuffer) glDeleteFramebuffers(1, &levelsFramebuffer);
     glDeleteSamplers(1, &plainSampler);
     glDeleteSamplers(1, &mipmapSampler);
     glDeleteBuffers(1, &indexBuffer);
@@ -174,8 +201,34 @@ GlBackend::~GlBackend() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
+void GlBackend::LetGoOfUnusedLevels(const DrawList& list) {
+    // Each run samples the smaller levels only when it draws a picture smaller; whole batches always may.
+    if (forcedSubmission.value_or(submission) != Submission::Runs) return;
+    const double now = Clock::RealTime();
+    // From the list, since a frame that is not drawn again binds nothing.
+    for (const Batch& batch : list.Batches()) {
+        for (const Run& run : list.RunsOf(batch)) {
+            if (!(run.features & Textured) || !(run.features & Minified)) continue;
+            Texture::Storage& storage = batch.textures[run.unit]->GetStorage();
+            if (!storage.mipmapped) continue;
+            // Its levels were let go of: the decoder makes them again, before the frame draws it.
+            if (storage.handle && storage.levels == 1) storage.Unload();
+            storage.levelsNeededAt = now;
+        }
+    }
+    Texture::Storage::ForEachReloadable([&](Texture& texture) {
+        Texture::Storage& storage = texture.GetStorage();
+        if (storage.handle && storage.levels > 1 && storage.format == PixelFormat::Rgba && storage.patches.empty() &&
+            now - storage.levelsNeededAt > unseenSeconds && now - storage.seen < unseenSeconds) {
+            if (!levelsFramebuffer) glGenFramebuffers(1, &levelsFramebuffer);
+            DropLevels(texture, framebuffer, levelsFramebuffer);
+        }
+    });
+}
+
 bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor) {
     LetGoOfUnseen(list);
+    LetGoOfUnusedLevels(list);
     // A window is read back only now and then, by whoever measures what it shows.
     if (offscreen && Clock::RealTime() - offscreenUsedAt > unseenSeconds) {
         offscreen.reset();

@@ -69,6 +69,9 @@ private:
     void Draw(const DrawList& list, const Surface& screen);
     /// Marks the list's textures as drawn now, and unloads the reloadable ones that have not been for a while.
     static void LetGoOfUnseen(const DrawList& list);
+    /// Of the reloadable pictures that are drawn, the smaller levels of those that no run has drawn smaller for a
+    /// while: they are never sampled.
+    void LetGoOfUnusedLevels(const DrawList& list);
     Bitmap Read(const Texture& texture);
     void UploadQuads(std::span<const Quad> quads);
     void Begin(const Surface& surface, Vec2 units, bool withStencil);
@@ -89,6 +92,8 @@ private:
     unsigned plainSampler = 0;
     unsigned mipmapSampler = 0;
     unsigned framebuffer = 0;
+    /// The second framebuffer of a copy, made at the first.
+    unsigned levelsFramebuffer = 0;
     unsigned stencilBuffer = 0;
     glm::ivec2 stencilSize{0, 0};
     double stencilNeededAt = 0;

@@ -152,6 +152,8 @@ Routine GameManager::PresentResult() {
 }
 
 Routine GameManager::PresentFeatures() {
+    // Outside free spins the picks and their take press are the player's: autoplay waits, and goes on afterwards.
+    const std::optional<Slot::AutoPlay> suspended = IsInFreeSpins() ? std::nullopt : SuspendAutoPlay();
     if (pending.bell) co_await PlaySandbellPick(*pending.bell);
     if (pending.bell && pending.ball) {
         views.bells->HideImmediate();
@@ -163,6 +165,7 @@ Routine GameManager::PresentFeatures() {
         views.bells->HideImmediate();
         co_await PlayRetrigger(pending.freeSpins->totalSpins - FreeSpinCounts().total);
     }
+    ResumeAutoPlay(suspended);
 }
 
 void GameManager::BlockSymbolTaps(bool blocked) {

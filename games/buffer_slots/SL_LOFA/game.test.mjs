@@ -1,3 +1,4 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
@@ -257,6 +258,30 @@ test("gems open onto the running total until the server's last, and the collect 
   near((await game.node("Logo")).alpha, 1, 0.01);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a gem bonus under autoplay puts the autoplay aside for its picks and take, then plays the rounds left", async (t) => {
+  const game = await open(t);
+  game.server.force("ball");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  const asked = game.server.requests.length;
+  await game.until(
+    async () => {
+      for (let index = 0; index < 12; index++)
+        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
+      return game.visible("TotalWin");
+    },
+    { within: 40, every: 0.5 },
+  );
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(await game.visible("AutoStop"), false, "the spin button takes the prize");
+  await game.step(3);
+  assert.equal(game.server.requests.length, asked, "the take waits for the press");
+  await game.tap("Spin");
+  await game.untilVisible("AutoStop", { within: 10 });
+  await game.until(() => game.server.requests.length > asked, { within: 10 });
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
 });
 
 test("free spins start on a press behind the film, hold the balance, end on the server's total and crossfade out", async (t) => {

@@ -41,5 +41,12 @@ export default {
     }
     game.celebration = undefined;
   },
-  soak: { ...lineSlotPlayer.soak, speed: [] },
+  soak: {
+    ...lineSlotPlayer.soak,
+    speed: [],
+    // The wheel and the jackpot pick are rounds of their own, without a stake.
+    rounds: ["SPIN", "WHEELBONUS", "PICKJACKPOT"],
+    // Auto spin that a feature put aside goes on a frame after the feature's round has given the controls back.
+    restsFor: 0.2,
+  },
 };

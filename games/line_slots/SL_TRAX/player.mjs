@@ -25,7 +25,8 @@ const pictured = new Set();
 
 export default {
   ...lineSlotPlayer,
-  soak: { ...lineSlotPlayer.soak, bet: ["BetPlus", "BetMinus"] },
+  // A purple run plays up to ten spins and their wheels from the trigger's lists, for minutes, with no request.
+  soak: { ...lineSlotPlayer.soak, bet: ["BetPlus", "BetMinus"], longestRound: 400 },
   /** The features are pictured at their moments; the popup only in a round that has no feature of its own. */
   async assist(game) {
     const round = sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;

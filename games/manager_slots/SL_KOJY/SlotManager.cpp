@@ -90,6 +90,8 @@ Routine SlotManager::PlayFeatures() {
     if (HeatUpCount >= 2) {
         client.audio->Play("heatEmUp");
         ui.UpdateBalance(ui.currentBalance + payload.heatEmUpWin, true);
+        // Held in the balance that the line wins and the dial count on from, so that the round ends on the server's.
+        ui.currentBalance += payload.heatEmUpWin;
         if (isInFreeSpins) {
             _freeSpinsRoundWinTotal += payload.heatEmUpWin;
             freeSpins->UpdateFreeSpinTotalWin(_freeSpinsRoundWinTotal);

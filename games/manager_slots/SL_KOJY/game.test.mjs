@@ -63,6 +63,16 @@ test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of
   await game.checkBalance();
 });
 
+test("a heat-up beside line wins or a dial leaves the shown balance on the server's", async (t) => {
+  const game = await open(t, CODE);
+  for (const outcome of ["heat-up + lines", "heat-up + dial"]) {
+    await game.play(outcome);
+    const { heatEmUpWin, winAmount, megaDialBonus } = lastPayload(game);
+    assert.ok(heatEmUpWin > 0 && (winAmount > 0 || megaDialBonus.totalAwardValue > 0), outcome);
+    await game.checkBalance();
+  }
+});
+
 test("the MEGA DIAL: a trigger popup, then one press turns the rings out to the stop that pays", async (t) => {
   const game = await open(t, CODE);
   await spin(game, "dial chain");

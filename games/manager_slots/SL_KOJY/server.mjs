@@ -94,6 +94,11 @@ const twoLines = [
   [7, 7, 7, 3, 5],
   [2, 6, 5, 0, 3],
 ];
+const heatAndLines = [
+  [4, 4, 4, 1, 2],
+  [7, 7, 7, 3, 5],
+  [HEAT, HEAT, 5, 0, 3],
+];
 const heatUp = (count) => rigged({ heat: count, dial: false }, (round) => round.heat === count && !round.freeSpins);
 
 export default {
@@ -112,6 +117,8 @@ export default {
     "heat-up 7": heatUp(7),
     dial: rigged({ dial: true, stops: [0] }, (round) => !round.freeSpins && round.heat < 2),
     "dial chain": rigged({ dial: true, stops: [2, 2, 5] }, (round) => !round.freeSpins && round.heat < 2),
+    "heat-up + lines": rigged({ rows: heatAndLines }, (round) => round.heat === 2 && round.wins.length > 0),
+    "heat-up + dial": rigged({ heat: 2, dial: true, stops: [0] }, (round) => round.heat === 2 && !round.freeSpins),
     "free spins": rigged({ scatters: true, dial: false }, (round) => round.heat < 2),
   },
   quirks: {

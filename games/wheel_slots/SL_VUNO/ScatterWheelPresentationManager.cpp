@@ -242,9 +242,9 @@ Routine ScatterWheelPresentationManager::ContinuedWheelSpin(ActiveScatterWheel& 
         return accelerationDistance + 360.0f * ConstantSpeedCompleteRotations +
                decelerationDistance * std::sin(u * float(M_PI) / 2);
     };
-    // The angle falls, so the wheel turns clockwise; it ticks as each segment passes the top.
-    int segment = 0;
-    co_await Tweens::Number(wheel, 0, total, total, [this, &wheel, travelled, start, &segment](double t) {
+    // The angle falls, so the wheel turns clockwise; it ticks as each segment passes the top. The tween keeps its own
+    // count, since it is killed with the wheel's reset, after this routine has gone.
+    co_await Tweens::Number(wheel, 0, total, total, [this, &wheel, travelled, start, segment = 0](double t) mutable {
         const float distance = travelled(float(t));
         wheel.SetRotation(start - distance);
         if (const int passed = int(distance / 45); passed != segment) {
@@ -311,6 +311,8 @@ void ScatterWheelPresentationManager::ResetWheel(ActiveScatterWheel& active) {
     active.spin.Stop();
     active.blink.Stop();
     Position& position = *At(active.column, active.row);
+    // The turn that the stopped spin awaited would go on turning the wheel.
+    Tweens::Kill(*position.wheel);
     symbolAnimationManager->StopScatterWheelHandoff(*position.wheel);
     position.wheel->SetRotation(active.restingAngle);
     position.wheel->SetScale(active.restingWheelScale);

@@ -19,6 +19,16 @@ async function spinOnce(game, outcome, edit) {
   await game.tap("Spin");
 }
 
+/** Three scatter wheels, half a second into their turn. */
+async function untilWheelsTurn(game) {
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
+  const cells = sent.wheelSpins.map(({ col, row }) => `ScatterWheel${col}_${row}`);
+  await game.untilVisible(`${cells[0]}/CanRotate`);
+  await game.step(0.5);
+  return { sent, cells };
+}
+
 test("an init that breaks the game's fixed shape fails the start, and OK leaves", async (t) => {
   const breaks = [
     (init) => delete init.matrix,
@@ -299,11 +309,7 @@ test("an init during a spin ends the spin, gives the stake back, and the game pl
 
 test("an init while the scatter wheels turn leaves their round to finish, and the game plays on", async (t) => {
   const game = await open(t);
-  let sent;
-  await spinOnce(game, "three scatters", ({ payload }) => void (sent = payload.scatterBonus));
-  const cells = sent.wheelSpins.map(({ col, row }) => `ScatterWheel${col}_${row}`);
-  await game.untilVisible(`${cells[0]}/CanRotate`);
-  await game.step(0.5);
+  const { sent, cells } = await untilWheelsTurn(game);
   const init = rules.init({ player: { balance: 500 }, jackpotData: {}, saved: {} });
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
@@ -318,6 +324,19 @@ test("an init while the scatter wheels turn leaves their round to finish, and th
   await game.tap("Spin");
   await game.rest();
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
+});
+
+test("a link lost while the scatter wheels turn stops them where they stand, and OK leaves", async (t) => {
+  const game = await open(t);
+  await untilWheelsTurn(game);
+  game.server.socketError("Session expired");
+  await game.untilVisible("ErrorPopup", { within: 5 });
+  const ticks = game.sounds.filter(({ clip }) => clip === "tick").length;
+  await game.step(6);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "tick").length, ticks, "no wheel ticks on");
+  assert.match(await game.text("ErrorPopup"), /DISCONNECTED/);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
 });
 
 test("a reel holds back after exactly two scatter wheels, or two ultra symbols, on the reels before it", async (t) => {

@@ -5,7 +5,8 @@ import { once } from "node:events";
 import path from "node:path";
 import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { revealTile } from "../../../tests/support/lobby.mjs";
-import { root } from "../repository.mjs";
+import { playableGames, root } from "../repository.mjs";
+import { visitEach } from "./circuit.mjs";
 import { memoryMap } from "./memoryMap.mjs";
 import { deepPockets } from "./sound.mjs";
 
@@ -112,6 +113,30 @@ async function exitGame(game) {
   return { seconds: game.time - start, blackFrames, blackSeconds: blackFrames * FRAME };
 }
 
+/**
+ * One client in the window visits every game in turn, as the driverless `tools/tour circuit` does: the lobby's memory
+ * before and after, with where it lies, and after each game without a rest.
+ */
+async function desktopCircuit(report, t, options) {
+  const codes = playableGames();
+  const game = await prepare(t, codes[0], { ...options, road: "lobby" });
+  report.lobby = await atRest(game);
+  report.lobbyAfter = [];
+  // A long run: each visit is told as it ends, too.
+  await visitEach(game, codes, {
+    after: async (code) => {
+      const { rssMb } = await game.statistics();
+      report.lobbyAfter.push({ code, rssMb });
+      console.error(
+        `desktop circuit: ${report.lobbyAfter.length}/${codes.length} ${code}, the lobby then ${rssMb.toFixed(1)} MB`,
+      );
+    },
+  });
+  report.visits = codes.length;
+  report.afterCircuit = await atRest(game);
+  report.lobbyGrowth = report.afterCircuit.rssMb / report.lobby.rssMb;
+}
+
 export async function desktopTour(report, { build, seed, names }) {
   const codes = names.length ? names : DESKTOP_GAMES;
   const { screen, display } = await startScreen();
@@ -127,6 +152,7 @@ export async function desktopTour(report, { build, seed, names }) {
           return client;
         },
       });
+      if (names[0] === "circuit") return desktopCircuit(report, scenario, options);
       const game = await prepare(scenario, codes[0], { ...options, road: "lobby" });
       report.lobby = await atRest(game);
       report.games = [];

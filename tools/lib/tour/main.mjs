@@ -13,10 +13,11 @@ if (unknown.length) {
   process.exit(2);
 }
 
-// "desktop" is one tour, of the games named after it.
+// "desktop" is one tour, of the games named after it, or of all of them in "desktop circuit".
 const isDesktop = names[0] === "desktop";
 const tours = isDesktop ? ["desktop"] : names.length ? names : games;
 const visited = isDesktop ? (names.length > 1 ? names.slice(1) : DESKTOP_GAMES) : tours;
+if (isDesktop && names[1] === "circuit") visited.push(...games);
 const codes = games.filter((code) => visited.includes(code) || tours.includes("circuit"));
 build(["casino", ...codes], { release: options.build === "release" });
 buildContent(tours.includes("lobby") || !names.length ? [] : ["builtin", "cdn", ...codes]);

@@ -61,13 +61,24 @@ class Soak {
     }
   }
 
+  /** At rest, and still after the soak's `restsFor`, as between two rounds of autoplay a game may not be. */
+  async #isAtRest() {
+    const { game, controls } = this;
+    const hold = controls.restsFor ?? game.player.restsFor;
+    if (!(await game.player.isAtRest(game))) return false;
+    if (!hold) return true;
+    await game.step(hold);
+    return game.player.isAtRest(game);
+  }
+
   /** Steps with random input until the game rests, and stops autoplay once the server has played `lastSpin`. */
   async #fidget(lastSpin) {
     const { game, random, controls, spins } = this;
     let progress = { count: spins.length, time: game.time };
-    while (!(await game.player.isAtRest(game))) {
+    while (!(await this.#isAtRest())) {
       if (spins.length > progress.count) progress = { count: spins.length, time: game.time };
-      assert.ok(game.time - progress.time < LONGEST_ROUND, "the game neither plays on nor comes to rest");
+      const longest = controls.longestRound ?? LONGEST_ROUND;
+      assert.ok(game.time - progress.time < longest, "the game neither plays on nor comes to rest");
       if (spins.length >= lastSpin) await this.#tapAny([controls.stopAutoPlay]);
       if (random.chance(0.4)) await this.#poke();
       else if (!(await this.#tapAny(["QuitPopup/No"]))) await game.assist();
@@ -96,7 +107,8 @@ class Soak {
     assert.ok(paid >= 1 && paid <= paidAtMost, `${paid} paid requests for at most ${paidAtMost} rounds`);
     const gaps = run.slice(1).map(({ at }, index) => at - run[index].at);
     assert.ok(Math.min(...gaps) >= SHORTEST_ROUND_MS, `two requests within ${Math.min(...gaps)} ms`);
-    const sent = this.game.server.requests.filter(({ type }) => type === "SPIN").length;
+    const { rounds = ["SPIN"] } = this.controls;
+    const sent = this.game.server.requests.filter(({ type }) => rounds.includes(type)).length;
     assert.equal(sent, this.spins.length, "a request was not played");
   }
 

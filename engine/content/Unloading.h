@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+/// Taking the loaded code modules away again, once a game has gone.
+namespace Engine::Modules {
+
+/// Lets go of every loaded module, with what it registered (its scene and its classes) and its static state, so that a
+/// later `Load` starts it anew: in the next frame, once what this one destroyed is freed. Nothing that a module made
+/// may still exist then: while one of their components is still in a scene, the modules stay loaded, and that is
+/// logged as a fault, as is a library that the process cannot let go of.
+void UnloadAll();
+/// Whether the module's file is mapped into the process, loaded by anyone.
+bool IsMapped(std::string_view name);
+
+} // namespace Engine::Modules
