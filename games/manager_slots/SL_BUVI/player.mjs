@@ -2,31 +2,6 @@ import { pictureFreeGameWins, slotManagerPlayer } from "../../../kit/slot_manage
 
 /** The clients whose magic dice have been pictured under fire, for the tour's contact sheet. */
 const diceShot = new WeakSet();
-/** For each client in a run of free spins: whether its start was pressed, since when a spin plays, and if pictured. */
-const freeSpinRuns = new WeakMap();
-
-/**
- * Pictures a run of free spins once, as it plays: three seconds into its first spin, when the dice roll over the
- * landed reels, rather than at the ticket that opens the run or the popup and the ticket that close it.
- */
-async function pictureFreeSpins(game) {
-  if (!(await game.visible("FreeSpinCounter"))) {
-    freeSpinRuns.delete(game);
-    return;
-  }
-  if (!freeSpinRuns.has(game)) freeSpinRuns.set(game, { started: false, since: undefined, pictured: false });
-  const run = freeSpinRuns.get(game);
-  if (run.pictured) return;
-  if (await game.visible("SpinControls/Start")) {
-    Object.assign(run, { started: true, since: undefined });
-    return;
-  }
-  if (!run.started || (await game.visible("UniversalWinPopup"))) return;
-  run.since ??= game.time;
-  if (game.time - run.since < 3) return;
-  run.pictured = true;
-  await game.atHeight();
-}
 
 /** Free spins are pictured in play at their wins, their count above the reels, not at the big win that ends them. */
 const freeSpins = pictureFreeGameWins(
@@ -46,6 +21,5 @@ export default {
       diceShot.add(game);
       await game.shot("magic dice and lasers");
     }
-    await pictureFreeSpins(game);
   },
 };
