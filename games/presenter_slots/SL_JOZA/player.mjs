@@ -1,4 +1,7 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pictureEach, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+const reelStops = (game) => game.sounds.filter(({ clip }) => clip === "reel-stop").length;
+const inFreeGames = async (game) => (await game.visible("FreeGamesCounter")) && !(await game.visible("FreeGamesEnd"));
 
 export default {
   ...slotClientPlayer,
@@ -12,4 +15,6 @@ export default {
     "Gift3",
     "TotalWin/Take",
   ],
+  // Free games are pictured as their reels land under their count, not at the card that starts them.
+  assist: pictureEach(reelStops, inFreeGames, 0.6),
 };
