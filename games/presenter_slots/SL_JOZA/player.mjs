@@ -1,6 +1,5 @@
-import { pictureEach, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pictureReelStops, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-const reelStops = (game) => game.sounds.filter(({ clip }) => clip === "reel-stop").length;
 const inFreeGames = async (game) => (await game.visible("FreeGamesCounter")) && !(await game.visible("FreeGamesEnd"));
 
 export default {
@@ -16,5 +15,5 @@ export default {
     "TotalWin/Take",
   ],
   // Free games are pictured as their reels land under their count, not at the card that starts them.
-  assist: pictureEach(reelStops, inFreeGames, 0.6),
+  assist: pictureReelStops(inFreeGames),
 };
