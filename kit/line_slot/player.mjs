@@ -156,6 +156,21 @@ export async function checkSilentServer(game) {
   await game.untilLeft();
 }
 
+/** 61 s minimized close the link with the game's `warning`, and the disconnection popup's button leaves. */
+export async function checkLongAbsence(game, warning) {
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(
+    game.log.some(({ text }) => text === warning),
+    `no "${warning}"`,
+  );
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 
