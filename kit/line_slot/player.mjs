@@ -1,6 +1,8 @@
 // How a player plays any line slot, and what its scenarios look at.
 import assert from "node:assert/strict";
 
+export { pictureFeatures } from "../slot_client/player.mjs";
+
 export const fromMenu = (item, popup) => ({
   open: ["MenuOpen", `Menu/${item}`],
   close: [`${popup}/Close`, "MenuClose"],
@@ -333,5 +335,54 @@ export function pictureMoments(moments) {
       pictured.add(moment);
       await game.atHeight();
     }
+  };
+}
+
+/**
+ * Whether a run of free spins is in play: the free-spin `board` shows, and neither the award, a win popup nor any of
+ * `covers` stands over the reels. A moment for a player's `assist`.
+ */
+export function freeSpinsInPlay({ board = "FreeSpinBoard", covers = [] } = {}) {
+  const over = ["FreeSpinPopup", "WinPopup", ...covers];
+  return async (game) => {
+    if (!(await game.visible(board))) return false;
+    for (const cover of over) if (await game.visible(cover)) return false;
+    return true;
+  };
+}
+
+/**
+ * A player's `playRound` that takes the win of a gamble's outcome to the gamble: it opens the `table` at the `offer`,
+ * makes the `pick`, marks the height once the `revealed` node shows (a label once it has a text), and collects a won
+ * stake, until the table has closed. Where the collect leaves the balance as it stood (`settles` off), the player spins
+ * once more to see it. Other rounds are plain spins.
+ */
+export function gamblingRound({
+  outcomes = ["gamble won", "gamble lost"],
+  offer = "Gamble",
+  table = "GambleGame/Table",
+  pick = "Cards/Player/Card1/Pick",
+  revealed = "Outcome",
+  collect = "GambleEnd/Collect",
+  settles = true,
+} = {}) {
+  const isRevealed = async (game) =>
+    (await game.visible(`${table}/${revealed}`)) && (await game.node(`${table}/${revealed}`)).text !== "";
+  return async (game, outcome) => {
+    await lineSlotPlayer.playRound(game);
+    if (!outcomes.includes(outcome)) return;
+    await game.rest();
+    await game.untilTappable(offer, { within: 15 });
+    await game.tap(offer);
+    await game.tapThrough(`${table}/${pick}`);
+    await game.until(() => isRevealed(game), { within: 10 });
+    await game.step(1);
+    await game.atHeight();
+    const collecting = `${table}/${collect}`;
+    await game.until(async () => !(await game.visible(table)) || (await game.tappable(collecting)), { within: 10 });
+    if (await game.tappable(collecting)) await game.tap(collecting);
+    await game.untilHidden(table, { within: 10 });
+    if (settles) await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 10 });
+    else await game.play();
   };
 }
