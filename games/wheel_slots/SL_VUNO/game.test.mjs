@@ -61,6 +61,12 @@ test("a nested init is played like a flat one, and its amounts are cut to three 
     },
   });
   assert.equal(await game.text("Balance"), "BALANCE:  0.123");
+  const lines = game.log.map(({ text }) => text);
+  assert.ok(lines.some((line) => line.startsWith("[SocketIO] Platform auth received for URL '")));
+  assert.ok(
+    lines.some((line) => line.startsWith('[SocketIO] Clover Hoard config received: {"')),
+    "the config is logged",
+  );
 });
 
 test("a spin takes the stake at once and shows the server's balance when the reels land", async (t) => {
