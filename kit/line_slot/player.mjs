@@ -156,6 +156,21 @@ export async function checkSilentServer(game) {
   await game.untilLeft();
 }
 
+/** 61 s minimized close the link with the game's `warning`, and the disconnection popup's button leaves. */
+export async function checkLongAbsence(game, warning) {
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(
+    game.log.some(({ text }) => text === warning),
+    `no "${warning}"`,
+  );
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 
@@ -384,5 +399,32 @@ export function gamblingRound({
     await game.untilHidden(table, { within: 10 });
     if (settles) await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 10 });
     else await game.play();
+  };
+}
+
+/**
+ * A player's `assist` that picks the items of a pick bonus in turn (`places`, each with its `Pick`) and pictures the
+ * bonus in play, for the contact sheet: after each pick it marks the bonus at its height as the answer shows, and
+ * again once it has shown for `seconds`, before the next pick, while the bonus's closing `panel` is not up. The last
+ * mark, the nearest to the end of the bonus, is the one kept. Items that stay closed keep their tap areas, so the
+ * picks are no `prompts`.
+ */
+export function picturePicks(places, panel, seconds = 1) {
+  const marks = [0.3, seconds];
+  let shown = 0;
+  let since = 0;
+  let marked = marks.length;
+  return async (game) => {
+    let answers = 0;
+    for (const place of places) if (await game.visible(`${place}/Text`)) answers++;
+    // An answer that has been put away only lowers the count.
+    if (answers > shown) [since, marked] = [game.time, 0];
+    shown = answers;
+    while (marked < marks.length && game.time - since >= marks[marked]) {
+      marked++;
+      if (!(await game.visible(panel))) await game.atHeight();
+    }
+    if (marked < marks.length) return;
+    for (const place of places) if (await game.tappable(`${place}/Pick`)) return game.tap(`${place}/Pick`);
   };
 }

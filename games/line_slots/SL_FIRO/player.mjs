@@ -1,11 +1,12 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
-// A player opens the strongboxes from the left until the vault closes.
-const chests = Array.from({ length: 5 }, (_, index) => `ChestBonus/BonusGame/Yard/Chest${index}/Pick`);
+// A player opens the strongboxes from the left until the vault closes; a prize rises and is gone within a second,
+// so it is pictured as it rises.
+const chests = Array.from({ length: 5 }, (_, index) => `ChestBonus/BonusGame/Yard/Chest${index}`);
 
 export default {
   ...lineSlotPlayer,
-  prompts: [...lineSlotPlayer.prompts, ...chests],
+  assist: picturePicks(chests, "ChestBonus/BonusGame/TotalWin", 0.7),
   soak: {
     ...lineSlotPlayer.soak,
     // Auto spin plays a count that the player sets first.

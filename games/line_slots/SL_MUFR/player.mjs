@@ -1,11 +1,11 @@
-import { gamblingRound, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { gamblingRound, lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
 // A player digs the graves in order until the bonus ends, and sets a count before auto spin.
-const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yard/Grave${index}/Pick`);
+const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yard/Grave${index}`);
 
 export default {
   ...lineSlotPlayer,
-  prompts: [...lineSlotPlayer.prompts, ...graves],
+  assist: picturePicks(graves, "GraveBonus/BonusGame/TotalWin"),
   // A gamble's outcome is played at the card table, and pictured as its cards show.
   playRound: gamblingRound(),
   soak: {

@@ -1,4 +1,4 @@
-import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
 /** The moments worth a picture, each once, and how long after they first show. */
 const moments = {
@@ -7,12 +7,23 @@ const moments = {
   stampede: [(game) => game.visible("Stampede"), 1],
 };
 
+/** The win banner stays up with its count shrunk to nothing between wins. */
+const bannerDown = async (game) => (await game.node("WinBanner/Win_Text")).scale.x === 0;
+const boardInPlay = freeSpinsInPlay();
+// Free spins are pictured in play as a spin of the run stands, in the pause after its win banner has gone.
+const freeSpins = pictureFeatures({
+  "free spins": [async (game) => (await boardInPlay(game)) && (await bannerDown(game)), 0.1],
+});
+const pictured = pictureMoments(moments);
+
 export default {
   ...lineSlotPlayer,
   prompts: [...lineSlotPlayer.prompts, "FreeSpin_Button"],
   /** The controls come back while a win banner still counts; a round is over once the banner has gone. */
-  isAtRest: async (game) =>
-    (await lineSlotPlayer.isAtRest(game)) && (await game.node("WinBanner/Win_Text")).scale.x === 0,
+  isAtRest: async (game) => (await lineSlotPlayer.isAtRest(game)) && (await bannerDown(game)),
   soak: { ...lineSlotPlayer.soak, bet: ["BetButton", "BetPanel/Bet1", "BetPanel/Close"] },
-  assist: pictureMoments(moments),
+  async assist(game) {
+    await pictured(game);
+    await freeSpins(game);
+  },
 };
