@@ -33,6 +33,10 @@ Paytable::Paytable(Node& page, PaytableOptions options) : options(std::move(opti
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
     for (int id = 0; id < int(texts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
+        if (!options.unknownLine.empty() && (!symbol || symbol->multipliers.empty())) {
+            Log::Warning(fmt::runtime(options.unknownLine), texts[id]->GetNode().Parent()->Name(), id);
+            continue;
+        }
         texts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, options.lines) : "");
         if (options.hidesUnknown) texts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
     }

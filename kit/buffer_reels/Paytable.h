@@ -21,11 +21,19 @@ struct PayLineFormat {
 /// its count.
 std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, const PayLineFormat& format = {});
 
+/// The `PaytableOptions::unknownLine` of the games that tell of a symbol without payouts.
+inline constexpr std::string_view unknownSymbolLine = "[UIManager] Paytable text '{0}' names symbol {1}, which has no "
+                                                      "paytable in the init — its scene text is left as it "
+                                                      "is.";
+
 struct PaytableOptions {
     /// The symbols 0 to `paidSymbols` - 1 have pay cards ("symbol/ID").
     int paidSymbols = 0;
     /// The card of a symbol that the init does not list is hidden, not left empty.
     bool hidesUnknown = false;
+    /// With one, the text of a symbol that the init lists without payouts, or not at all, is left as it is, and this
+    /// warning is logged: "{0}" is the card's name, "{1}" the symbol's id.
+    std::string unknownLine = "";
     PayLineFormat lines;
 };
 

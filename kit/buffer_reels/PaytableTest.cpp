@@ -20,5 +20,27 @@ TEST(PayLines, EachPayoutHasItsCountFromTheLongestMatchDown) {
     for (const auto& [format, text] : cases) EXPECT_EQ(BufferRow::PayLines(symbol, 5, 2, format), text) << text;
 }
 
+using PaytableTest = SceneTest;
+
+TEST_F(PaytableTest, ASymbolWithoutPayoutsKeepsItsTextAndIsLoggedWhereTheGameSaysSo) {
+    const BufferRow::Paytable paytable(root, {.paidSymbols = 3, .unknownLine = "'{0}' has no pays for {1}."});
+    TakeFaults(); // The cards' pictures, which this bare scene lacks.
+    Slot::GameConfig config;
+    config.reelCount = 5;
+    config.symbols = {{.id = 0, .multipliers = {4}}, {.id = 1, .multipliers = {2}}, {.id = 2, .multipliers = {1}}};
+    paytable.UpdateGameRulesDynamicTexts(config, 1);
+    config.symbols = {{.id = 0, .multipliers = {4}}, {.id = 1}};
+    paytable.UpdateGameRulesDynamicTexts(config, 2);
+    const auto text = [this](int id) {
+        return root.Find(fmt::format("RuleSymbol{}/Pays", id))->Get<Label>()->GetText();
+    };
+    EXPECT_EQ(text(0), "5   8");
+    EXPECT_EQ(text(1), "5   2");
+    EXPECT_EQ(text(2), "5   1");
+    const std::vector<std::string> warned(logLines.end() - 2, logLines.end());
+    EXPECT_TRUE(Contains(warned[0], "'RuleSymbol1' has no pays for 1.")) << warned[0];
+    EXPECT_TRUE(Contains(warned[1], "'RuleSymbol2' has no pays for 2.")) << warned[1];
+}
+
 } // namespace
 } // namespace Kit

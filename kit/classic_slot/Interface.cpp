@@ -263,8 +263,12 @@ void Interface::Start() {
     Bind();
     SetExpandShrinkButtons(Screen::IsFullscreen());
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, [this](bool expanded) {
-        isExpanded = expanded;
+        if (options.logsFullscreen)
+            Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
+        if (options.logsFullscreen && expanded == isExpanded) return;
         SetExpandShrinkButtons(expanded);
+        if (options.logsFullscreen)
+            Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
     });
 
     soundPanel->SetActive(false);

@@ -36,6 +36,8 @@ struct InterfaceOptions {
     float winCountSeconds = 0;
     /// The cues of the rules and guide pages opening and closing; empty plays none.
     std::string pageOpenCue = "button", pageCloseCue = "button";
+    /// Logs each full-screen report of the host, and the indicators that it changes.
+    bool logsFullscreen = false;
 };
 
 /// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.

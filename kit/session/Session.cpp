@@ -115,6 +115,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
         return;
     }
 
+    Write(Log::Level::Info, options.log.newHandOff);
     socketURL = std::move(url);
     authToken = std::move(token);
     nameSpace = std::move(socketNamespace);
@@ -280,6 +281,12 @@ void Session::OnDestroy() {
 /// What the server sent is masked: a message may carry a secret in any field, of any shape.
 void Session::Write(Log::Level level, const std::string& line, std::string_view first, int second) {
     if (!line.empty()) Log::Write(level, MaskSecrets(fmt::format(fmt::runtime(line), first, second)));
+}
+
+void Session::WriteAnswer(const std::string& text, const Json& message) const {
+    const std::string& line = options.log.result;
+    if (!line.empty())
+        Log::Write(Log::Level::Info, MaskSecrets(fmt::format(fmt::runtime(line), text, message["id"].AsString())));
 }
 
 Node& InputBlocker(Node& parent) { return Backdrop(parent, "RaycastBlocker", {.color = Color::Clear}); }

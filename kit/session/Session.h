@@ -158,6 +158,7 @@ private:
     static void LogUnreadable(std::string_view event, std::string_view why);
     static Json Envelope(std::string_view type, const Json& payload);
     static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
+    void WriteAnswer(const std::string& text, const Json& message) const;
 
     bool IsLeaving() const { return isExiting || isBeingDestroyed; }
     /// Whether the server's events are to be ignored.

@@ -102,7 +102,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
 
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
-    if (message && (answers || !options.rawIdFilter)) Write(Log::Level::Info, options.log.result, text);
+    if (message && (answers || !options.rawIdFilter)) WriteAnswer(text, *message);
     // A round that took it fails with its own line.
     if (!message && !answers) LogUnreadable(event, message.Error());
     if (!message) return;
@@ -190,7 +190,7 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
             if (IsDeaf()) return;
             const Result<Json> message = Json::Parse(answer);
             // The round fails with a line of its own when it cannot read the answer.
-            if (message) Write(Log::Level::Info, options.log.result, answer);
+            if (message) WriteAnswer(answer, *message);
             OpenRequests::Settle(*request, message);
             if (message) NoteBalance(*message);
         });

@@ -73,6 +73,7 @@ struct SessionLog {
     std::string anotherDevice = "Received Device Error with data: {0}";
     std::string sent = "JSON data sent: {0}";
     std::string init = "{0}";
+    /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
     std::string closing = "Closing Socket";
     /// As the game heads for the lobby, once the link is closed.
@@ -87,6 +88,8 @@ struct SessionLog {
     std::string authReceived = "";
     /// A hand-off in its JSON form that does not read; "{0}" is why.
     std::string invalidAuth = "[SocketIO] Auth parse failed: {0}";
+    /// A hand-off that sets the link up anew, before the old one is closed.
+    std::string newHandOff = "";
     /// As the link is set up, and then its namespace ("{0}").
     std::string setup = "";
     std::string socketNamespace = "";
@@ -113,6 +116,10 @@ struct SessionLog {
     /// The level of `missingAuth`, `invalidAddress` and `invalidAuth`: a hand-off that is refused or does not read.
     Log::Level refusedHandOff = Log::Level::Error;
 };
+
+/// The `SessionLog::newHandOff` of the games that tell of a link set up anew.
+inline const std::string renewedLinkLine =
+    "[SocketIO] New or updated auth token received. Cleaning up old socket and re-initializing.";
 
 /// The defaults are those of most games; each game names where it differs.
 struct SessionOptions {

@@ -9,7 +9,8 @@ struct SessionTest : SceneTest {
     /// Whether the second of two hand-offs, to the same address with the same token, sets the link up anew. The
     /// blocker shows while a link is set up; a hand-off that is ignored says so.
     bool Reopens(RepeatedHandOff repeat, const std::string& secondNameSpace) {
-        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.repeatedHandOff = repeat});
+        Session& session = root.AddChild("Link").Add<Session>(
+            SessionOptions{.repeatedHandOff = repeat, .log = {.newHandOff = "[SocketIO] Set up anew."}});
         session.RaycastBlocker = root.AddChild("Blocker");
         session.ReceiveAuthToken(address, "token", "room");
         session.SetRaycastBlocker(false);
@@ -19,6 +20,9 @@ struct SessionTest : SceneTest {
             return Contains(line, "[SocketIO] Matching auth token received, bypassing re-initialization.");
         });
         EXPECT_NE(reopened, warned);
+        const auto setUps = std::ranges::count_if(
+            logLines, [](const std::string& line) { return Contains(line, "[SocketIO] Set up anew."); });
+        EXPECT_EQ(setUps, reopened ? 2 : 1) << "each hand-off that sets the link up says so";
         root.DestroyChildren();
         Frames();
         logLines.clear();

@@ -130,6 +130,14 @@ export function pictureFreeGameWins(inFreeGames, shown = "[PlayTwoPhaseWinLines]
   return pictureEach(wins, inFreeGames);
 }
 
+/**
+ * Pictures a feature as its reels land, not at the card that starts it or the total that ends it: `after` seconds past
+ * each sound of a reel's stop while `inFeature(game)` holds, so that the last reel of its last round is the one kept.
+ */
+export function pictureReelStops(inFeature, after = 0.6, stop = "reel-stop") {
+  return pictureEach((game) => game.sounds.filter(({ clip }) => clip === stop).length, inFeature, after);
+}
+
 export const slotClientPlayer = {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),

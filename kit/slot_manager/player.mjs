@@ -6,6 +6,7 @@ export {
   pictureEach,
   pictureFeatures,
   pictureFreeGameWins,
+  pictureReelStops,
   startAutoPlay,
 } from "../slot_client/player.mjs";
 

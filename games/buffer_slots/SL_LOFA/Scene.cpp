@@ -33,6 +33,7 @@ Slot::ClientOptions Options() {
     session.heartbeat.startsWithInit = true;
     session.heartbeat.warnAtMiss = 1;
     session.log.sent = "";
+    session.log.newHandOff = renewedLinkLine;
     session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     return options;
 }

@@ -8,6 +8,12 @@
 namespace Platform::Games::SL_DUKI {
 namespace {
 
+SessionLog LinkLog() {
+    SessionLog log = Classic::StandardLog();
+    log.newHandOff = renewedLinkLine;
+    return log;
+}
+
 SessionOptions Link() {
     return {
         // The same hand-off again keeps the link.
@@ -26,7 +32,7 @@ SessionOptions Link() {
                       .steadyAtPong = true},
         .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game},
         .exitWait = 0,
-        .log = Classic::StandardLog(),
+        .log = LinkLog(),
     };
 }
 
@@ -93,7 +99,8 @@ void BuildScene(Node& root) {
                                             .lineCountCaption = "WAYS",
                                             // The rules and the guide open silently and close with the popups' sound.
                                             .pageOpenCue = "",
-                                            .pageCloseCue = "popup"},
+                                            .pageCloseCue = "popup",
+                                            .logsFullscreen = true},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},

@@ -279,6 +279,22 @@ test("ways whose cells the answer leaves out show their total, and the idle cycl
   await game.checkBalance();
 });
 
+test("the host's full-screen reports turn the indicator and are logged, a repeated one only noted", async (t) => {
+  const game = await open(t);
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
+  for (const state of ["1", "1", "0"]) await game.member("GameLauncherManager", "OnFullscreenChanged", state);
+  await game.frames(1);
+  assert.deepEqual(lines(), [
+    "[UI] Fullscreen state changed: newState=True",
+    "[UI] Button states synced to fullscreen: EXPANDED",
+    "[UI] Fullscreen state changed: newState=True",
+    "[UI] Fullscreen state changed: newState=False",
+    "[UI] Button states synced to fullscreen: SHRINK",
+  ]);
+  assert.equal(await game.visible("Expand"), true);
+  assert.equal(await game.visible("Shrink"), false);
+});
+
 test("the rules and the guide open without a sound and close with the popups' sound", async (t) => {
   const game = await open(t);
   for (const [page, item] of [

@@ -170,6 +170,14 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.tap("FreeGamesStart");
   await game.untilVisible("FeatureVideo/Video0", { within: 2 });
   await game.untilHidden("FeatureVideo", { within: 5 });
+  const lines = game.log.map(({ text }) => text);
+  const ready = lines.indexOf("[VideoManager] Preloaded and ready: DrumOn");
+  const started = lines.indexOf("Video started playing");
+  assert.ok(ready >= 0 && lines.includes("[VideoManager] Preloaded and ready: VelvetRogue"), "every film is prepared");
+  assert.ok(
+    started > ready && lines.indexOf("Video finished playing") > started,
+    "the film's start and end are logged",
+  );
   near(await game.timeUntil(() => game.server.requests.length > requests), 0.5, 0.1);
   assert.equal(game.server.balance, balance);
   await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 5 });

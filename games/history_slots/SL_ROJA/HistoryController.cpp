@@ -155,6 +155,7 @@ void HistoryController::RequestPage(int page) {
 
 /// An answer that cannot be read counts as a refused one, so that the history can still be asked for again.
 void HistoryController::OnHistoryDataReceived(const Json& message) {
+    Log::Info("[SocketIO] BetHistory received: {0}", message.Dump());
     isLoading = false;
     const Result<BetHistoryResponse> answer = message.As<BetHistoryResponse>();
     if (!answer || !answer->success || !answer->payload) {

@@ -156,6 +156,9 @@ test("the history asks for its first page and shows each bet, the totals and the
     sent(game, "BET_HISTORY").at(-1)?.text,
     '[SocketIO] Request: {"type":"BET_HISTORY","userId":"","payload":{"page":1,"limit":10}}',
   );
+  const received = game.log.filter(({ text }) => text.startsWith("[SocketIO] BetHistory received: {"));
+  assert.equal(received.length, 1, "the page that came is logged");
+  assert.ok(received[0].text.includes('"id":"BetHistory"'), received[0].text);
   assert.deepEqual(await row(game, 0), [
     "1",
     "000007",

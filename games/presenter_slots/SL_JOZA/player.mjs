@@ -1,4 +1,6 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pictureReelStops, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+const inFreeGames = async (game) => (await game.visible("FreeGamesCounter")) && !(await game.visible("FreeGamesEnd"));
 
 export default {
   ...slotClientPlayer,
@@ -12,4 +14,6 @@ export default {
     "Gift3",
     "TotalWin/Take",
   ],
+  // Free games are pictured as their reels land under their count, not at the card that starts them.
+  assist: pictureReelStops(inFreeGames),
 };

@@ -1,17 +1,20 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pictureReelStops, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+
+/** Free spins on the reels, between the paws' sweep in and the total that ends them. */
+const inFreeSpins = async (game) =>
+  (await game.visible("FreeSpinsCounter")) &&
+  !(await game.visible("CatTransitionBlackScreen")) &&
+  !(await game.visible("Congratulations"));
+const freeSpinsLanding = pictureReelStops(inFreeSpins);
 
 export default {
   ...slotClientPlayer,
-  prompts: ["FreeSpinsPopup/Card/Start", "Wheel/Card/Spin", "BoardWin/Take"],
-  // The board is pictured as the marker waits for its last roll, and free spins at their total once it has counted.
+  prompts: ["FreeSpinsPopup/Card/Start", "Wheel/Card/Spin", "BoardWin/Take", "Congratulations/Card/Collect"],
+  // The board is pictured as the marker waits for its last roll, and free spins as their reels land.
   async assist(game) {
     if (await game.tappable("BoardBonus/Table/Roll")) {
       await game.atHeight();
       await game.tap("BoardBonus/Table/Roll");
-    } else if (await game.tappable("Congratulations/Card/Collect")) {
-      await game.step(3.1);
-      await game.atHeight();
-      if (await game.tappable("Congratulations/Card/Collect")) await game.tap("Congratulations/Card/Collect");
-    }
+    } else await freeSpinsLanding(game);
   },
 };

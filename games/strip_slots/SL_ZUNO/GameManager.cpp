@@ -52,6 +52,10 @@ GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeControll
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
+    if (const Json& state = message["state"]; message.Has("state")) {
+        Log::Info("[ZUNO initData.state] {0}", state.DumpIndented());
+        Log::Info("[ZUNO initData.state.pending] {0}", state.Has("pending") ? state["pending"].Dump() : "null");
+    }
     Slot::GameConfig config = InitDataConverter::ConvertToGameConfig(init);
     resumed = init.state;
     return {std::move(config), init.player.balance.value_or(0), init.jackpotData.values};

@@ -45,6 +45,10 @@ test("a spin stakes bet times the credit divisor, asks with the free-spin flag a
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
   await game.step(3.5);
   near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0.02 }), 0.98, 0.15);
+  assert.ok(
+    game.log.some(({ text }) => text.startsWith('[SocketIO] Result received (ResultData): {"id":"ResultData"')),
+    "the answer is logged with its id",
+  );
   await game.rest();
   await game.checkBalance();
 });
@@ -364,6 +368,13 @@ test("a restarted game puts a pending nudge back on the reels and offers it", as
   };
   game.server.push("game:init", initWith({}, { awaitingNudge: true, pending }));
   await game.untilVisible("Nudge1Lower");
+  const lines = game.log.map(({ text }) => text);
+  assert.ok(
+    lines.some((line) => line.startsWith("[ZUNO initData.state] {")),
+    "the restored state is logged",
+  );
+  const pendingLine = lines.findLast((line) => line.startsWith("[ZUNO initData.state.pending] "));
+  assert.deepEqual(JSON.parse(pendingLine.slice("[ZUNO initData.state.pending] ".length)), pending);
   await game.step(0.3);
   assert.deepEqual(await pulsing(game), ["Nudge1Lower"]);
   assert.equal(await game.tappable("Spin"), false);

@@ -14,6 +14,15 @@ const char* StateName(GameState state) {
     return "";
 }
 
+const char* SpeedName(SpinSpeed speed) {
+    switch (speed) {
+    case SpinSpeed::Normal: return "Normal";
+    case SpinSpeed::FastSpin: return "FastSpin";
+    case SpinSpeed::SkipSpin: return "SkipSpin";
+    }
+    return "";
+}
+
 std::string Money(double amount) { return FormatNumber(amount, "0.00"); }
 
 } // namespace
@@ -293,6 +302,7 @@ bool GameManager::RequestStop() {
 bool GameManager::SetSpinSpeed(SpinSpeed speed) {
     currentSpinSpeed = speed;
     SpinSpeedChanged.Raise(speed);
+    Log::Info("[GameManager] Spin mode selected: {0}.", SpeedName(speed));
     return true;
 }
 
@@ -534,6 +544,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     co_await WaitUntil([this] { return ultraPhase != UltraPhase::WaitingFirstStart; });
     co_await parts.ultraWheels->SpinSlot(bonus, ultraSlotSpinDuration);
     SetUltraPhase(UltraPhase::ResultHold);
+    Log::Info("[GameManager] Ultra slot stopped on the server-provided reel states. Waiting for the result animation "
+              "before showing the Ultra wheels.");
     const Future<bool> celebrated;
     if (parts.symbolAnimationManager->PlayUltraWinningSymbolAnimations(parts.ultraWheels->WinningTargets(),
                                                                        [celebrated] { celebrated.Set(true); }))
@@ -541,12 +553,18 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     else co_await WaitRealtime(ultraResultAnimationHoldDuration);
     SetUltraPhase(UltraPhase::WheelsEntering);
     parts.audio->Play("music");
+    for (const UltraActiveWheel& wheel : bonus.activeWheels)
+        Log::Info(
+            "[GameManager] SERVER ULTRA RESULT | Wheel: {0} | Stop Index: {1} | Base Award: {2} | Final Award: {3}",
+            wheel.wheelIndex, wheel.stopIndex, FormatNumber(wheel.baseAward, "0.##"),
+            FormatNumber(wheel.finalAward, "0.##"));
     co_await parts.ultraWheels->ShowWheels(bonus);
     SetUltraPhase(UltraPhase::WaitingSecondStart);
 
     co_await WaitUntil([this] { return ultraPhase != UltraPhase::WaitingSecondStart; });
     parts.audio->Play("bonus-reel-spinning");
     co_await parts.ultraWheels->SpinWheels(bonus);
+    Log::Info("[GameManager] All {0} active Ultra wheel(s) finished.", bonus.activeWheels.size());
     parts.audio->StopSource("bonus");
     SetUltraPhase(UltraPhase::Reward);
     const auto baseAward = [&bonus](int wheel) -> std::optional<double> {

@@ -61,6 +61,12 @@ test("a nested init is played like a flat one, and its amounts are cut to three 
     },
   });
   assert.equal(await game.text("Balance"), "BALANCE:  0.123");
+  const lines = game.log.map(({ text }) => text);
+  assert.ok(lines.some((line) => line.startsWith("[SocketIO] Platform auth received for URL '")));
+  assert.ok(
+    lines.some((line) => line.startsWith('[SocketIO] Clover Hoard config received: {"')),
+    "the config is logged",
+  );
 });
 
 test("a spin takes the stake at once and shows the server's balance when the reels land", async (t) => {
@@ -212,6 +218,14 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   await game.tap("Take");
   await game.rest();
   await game.checkBalance();
+  const lines = game.log.map(({ text }) => text);
+  const order = [
+    "[GameManager] Ultra slot stopped on the server-provided reel states. Waiting for the result animation before showing the Ultra wheels.",
+    "[GameManager] SERVER ULTRA RESULT | Wheel: ",
+    "[GameManager] All 2 active Ultra wheel(s) finished.",
+  ].map((start) => lines.findIndex((line) => line.startsWith(start)));
+  assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], order.join());
+  assert.equal(lines.filter((line) => line.startsWith("[GameManager] SERVER ULTRA RESULT")).length, 2);
   const clips = game.sounds.map(({ clip }) => clip);
   assert.ok(clips.includes("ultra-music"), "the ultra slot has its own tune");
   assert.ok(clips.lastIndexOf("music") > clips.lastIndexOf("ultra-music"), "the main tune comes back for the wheels");
@@ -505,6 +519,10 @@ test("the speed cycles fast, skip and back; a skip spin turns half a second and 
   ]) {
     await game.tap(face);
     assert.equal(await game.visible(next), true);
+    assert.equal(
+      game.log.findLast(({ text }) => text.startsWith("[GameManager] Spin mode selected: "))?.text,
+      `[GameManager] Spin mode selected: ${next === "TurboSpeed" ? "FastSpin" : "SkipSpin"}.`,
+    );
     const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
     await spinOnce(game, "loss");
     await game.frames(1);
