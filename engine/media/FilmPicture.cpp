@@ -28,9 +28,9 @@ struct FilmPicture::Source {
     bool taken = true;
 };
 
-FilmPicture::FilmPicture(Film film, bool ahead)
+FilmPicture::FilmPicture(Film film, bool ahead, double from)
     : source(std::make_shared<Source>(std::move(film))), decodesAhead(ahead) {
-    if (decodesAhead) At(0);
+    if (decodesAhead) At(from);
 }
 
 Texture* FilmPicture::At(double seconds) {

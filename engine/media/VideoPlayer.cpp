@@ -75,13 +75,17 @@ void VideoPlayer::Play() {
     if (!prepared) Prepare();
     // Made again for each start: a window's picture decodes its first frame at once, and a stopped film holds no
     // decoder.
-    else if (!picture) picture = std::make_unique<FilmPicture>(film);
+    else if (!picture) picture = std::make_unique<FilmPicture>(film, Renderer::IsOnScreen(), time);
+}
+
+void VideoPlayer::Rest() {
+    Pause();
+    if (std::exchange(showing, false)) picture.reset();
 }
 
 void VideoPlayer::Stop() {
-    wanted = false;
+    Rest();
     time = 0;
-    if (std::exchange(showing, false)) picture.reset();
 }
 
 void VideoPlayer::SetTime(double seconds) { time = std::max(0.0, film ? std::min(seconds, Length()) : seconds); }

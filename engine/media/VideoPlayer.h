@@ -32,6 +32,9 @@ public:
     /// Prepares if need be, and then starts or goes on; after the end it starts over.
     void Play();
     void Pause() { wanted = false; }
+    /// Pauses and lets go of the decoder and the frame that it holds, for a film that nothing shows for a while; the
+    /// time stays, and `Play` goes on from it.
+    void Rest();
     /// Goes back to the start and shows nothing; it stays prepared.
     void Stop();
     /// False until it is prepared.

@@ -91,6 +91,30 @@ TEST_F(VideoPlayerTest, InAWindowAStoppedFilmHoldsNoDecoderUntilItPlaysAgain) {
     Renderer::Shutdown();
 }
 
+TEST_F(VideoPlayerTest, InAWindowARestedFilmLetsGoOfItsFrameAndGoesOnWhereItStood) {
+    Renderer::AttachWindow();
+    int reads = 0;
+    player.SetFilm(Film({"flag", 2, 50, 36, [&] {
+                             ++reads;
+                             return Result<std::string>(FilmFile());
+                         }}));
+    player.Play();
+    ASSERT_TRUE(Until([&] { return player.IsPlaying() && player.Picture(); }));
+    player.SetTime(1.2);
+    player.Rest();
+    Frames(3);
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(player.Picture(), nullptr);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_NEAR(player.Time(), 1.2, 0.01);
+
+    player.Play();
+    ASSERT_TRUE(Until([&] { return player.Picture() != nullptr; }));
+    EXPECT_EQ(reads, 2);
+    EXPECT_GE(player.Time(), 1.2) << "a rested film started over";
+    Renderer::Shutdown();
+}
+
 TEST_F(VideoPlayerTest, ForAWindowWorkersDecodeTheFrames) {
     FilmPicture picture(*Film::FromMemory("flag", FilmFile()), true);
     Image& image = node.Add<Image>();

@@ -368,9 +368,9 @@ export function freeSpinsInPlay({ board = "FreeSpinBoard", covers = [] } = {}) {
 
 /**
  * A player's `playRound` that takes the win of a gamble's outcome to the gamble: it opens the `table` at the `offer`,
- * makes the `pick`, marks the height once the `revealed` node shows (a label once it has a text), and collects a won
- * stake, until the table has closed. Where the collect leaves the balance as it stood (`settles` off), the player spins
- * once more to see it. Other rounds are plain spins.
+ * makes the `pick`, marks the height once the `revealed` node shows (a label once its text `tells` the outcome, by
+ * default once it has one), and collects a won stake, until the table has closed. Where the collect leaves the balance
+ * as it stood (`settles` off), the player spins once more to see it. Other rounds are plain spins.
  */
 export function gamblingRound({
   outcomes = ["gamble won", "gamble lost"],
@@ -378,11 +378,12 @@ export function gamblingRound({
   table = "GambleGame/Table",
   pick = "Cards/Player/Card1/Pick",
   revealed = "Outcome",
+  tells = (text) => text !== "",
   collect = "GambleEnd/Collect",
   settles = true,
 } = {}) {
   const isRevealed = async (game) =>
-    (await game.visible(`${table}/${revealed}`)) && (await game.node(`${table}/${revealed}`)).text !== "";
+    (await game.visible(`${table}/${revealed}`)) && tells((await game.node(`${table}/${revealed}`)).text);
   return async (game, outcome) => {
     await lineSlotPlayer.playRound(game);
     if (!outcomes.includes(outcome)) return;

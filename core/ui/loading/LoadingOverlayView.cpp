@@ -100,7 +100,7 @@ VideoPlayer& LoadingOverlayView::TakeOverLoginVideo(VideoPlayer& pagePlayer) {
         loginPlayer = holder.Add<VideoPlayer>(pagePlayer.GetFilm(), pagePlayer.loop);
     }
     if (!instance || instance->screen.loginVideoSlot->IsEnabled()) loginPlayer->Play();
-    else loginPlayer->Pause();
+    else loginPlayer->Rest();
     pagePlayer.Destroy();
     return *loginPlayer;
 }
@@ -129,9 +129,10 @@ void LoadingOverlayView::SetStyle(LoadingStyle newStyle) {
 void LoadingOverlayView::RunVideos() {
     screen.loginVideoSlot->player = loginPlayer;
     if (loginPlayer) {
+        // Unseen, it keeps no frame: the next showing decodes the one it stopped at.
         const bool seen = LoginVideoShown() && (IsShowing() || LoginController::Instance());
         if (seen) loginPlayer->Play();
-        else loginPlayer->Pause();
+        else loginPlayer->Rest();
     }
 
     VideoPlayer& gamePlayer = *screen.gameVideo->player;

@@ -1,6 +1,12 @@
-import { lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
+import { gamblingRound, lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
 // A player opens the chests in order until the bonus ends.
 const chests = Array.from({ length: 6 }, (_, index) => `ChestBonus/BonusGame/Yard/Chest${index}`);
 
-export default { ...lineSlotPlayer, assist: picturePicks(chests, "ChestBonus/BonusGame/TotalWin") };
+export default {
+  ...lineSlotPlayer,
+  assist: picturePicks(chests, "ChestBonus/BonusGame/TotalWin"),
+  // A gamble's outcome is played at the card table, and pictured as its cards show. The collect leaves the balance of
+  // the last draw shown until the next spin.
+  playRound: gamblingRound({ settles: false }),
+};

@@ -1,4 +1,4 @@
-import { fromMenu, lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
+import { fromMenu, gamblingRound, lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
 // A player opens the coffins in order until the bonus ends.
 const coffins = Array.from({ length: 6 }, (_, index) => `CoffinBonus/BonusGame/Crypt/Coffin${index}`);
@@ -9,4 +9,6 @@ export default {
   hearsBalanceSync: false,
   soak: { ...lineSlotPlayer.soak, bet: [...lineSlotPlayer.soak.bet, "BetOne", "Lines/Pick"] },
   panels: { ...lineSlotPlayer.panels, settings: fromMenu("Settings", "SoundSettings") },
+  // A gamble's outcome is played at the card table, and pictured as its cards show.
+  playRound: gamblingRound(),
 };
