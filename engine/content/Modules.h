@@ -7,7 +7,7 @@
 #include <vector>
 
 /// The code modules that are installed beside the client, each known by its name. Loading one runs its
-/// registrations (its scene and its classes); it then stays loaded.
+/// registrations (its scene and its classes); it stays loaded until `UnloadAll` (Unloading.h) lets it go with its game.
 namespace Engine::Modules {
 
 /// Their names, sorted.
