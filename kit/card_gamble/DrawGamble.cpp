@@ -154,7 +154,7 @@ Routine DrawGamble::FlipMainCard(int index) {
     FlipMyObject(index, lowcard_Sprite);
 }
 
-// Values outside 1 to 13 give a random face; the four come from one deck.
+// Values outside 1 to 13 give a random face; all of them come from one deck.
 void DrawGamble::ComputeCards(int dealer, int player) {
     OneDeck deck;
     const auto draw = [&deck](int value) {
@@ -165,6 +165,11 @@ void DrawGamble::ComputeCards(int dealer, int player) {
     lowcard_Sprite = draw(CardSet::FromServer(player));
     spare1card_Sprite = draw(-1);
     spare2card_Sprite = draw(-1);
+    spare3card_Sprite = draw(-1);
+}
+
+Sprite DrawGamble::SpareFace(int spare) const {
+    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
 }
 
 void DrawGamble::FlipMyObject(int index, Sprite face) {
@@ -178,11 +183,10 @@ void DrawGamble::FlipMyObject(int index, Sprite face) {
 
 void DrawGamble::FlipAllCard() {
     if (std::exchange(revealed, true) || !gambleStart) return;
-    bool first = true;
+    int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (allcards[index].once) continue;
-        FlipMyObject(index, first ? spare1card_Sprite : spare2card_Sprite);
-        first = false;
+        FlipMyObject(index, SpareFace(spare++));
     }
     if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
     if (playerWon) {

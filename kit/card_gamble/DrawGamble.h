@@ -102,6 +102,8 @@ private:
     Routine FlipMainCard(int index);
     void ComputeCards(int dealer, int player);
     void FlipMyObject(int index, Sprite face);
+    /// The face of the card not picked that turns `spare`th, from 0.
+    Sprite SpareFace(int spare) const;
     void FlipAllCard();
     Routine Collectroutine();
     void OnReset();
@@ -129,7 +131,8 @@ private:
     bool dealerTurned = false;
     bool revealed = false;
 
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite;
+    /// The dealer's face, the picked card's, and one of its own for each card not picked, in their order.
+    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite, spare3card_Sprite;
     bool gambleStart = false;
     bool WasAutoSpinON = false;
     bool playerWon = false;

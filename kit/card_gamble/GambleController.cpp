@@ -166,16 +166,22 @@ Routine GambleController::FlipMainCard(int index) {
 cardStruct GambleController::ChoseARandomeCard(OneDeck& deck, int val) const { return deck.Deal(val); }
 
 void GambleController::ComputeCards() {
-    // Values outside 1 to 13 give a random face, as 0 does; the four come from one deck.
+    // Values outside 1 to 13 give a random face, as 0 does; all of them come from one deck.
     OneDeck deck(cardSuits);
     dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
     playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
     spare1Card = ChoseARandomeCard(deck, -1);
     spare2Card = ChoseARandomeCard(deck, -1);
+    spare3Card = ChoseARandomeCard(deck, -1);
     highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
     lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
     spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
     spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
+    spare3card_Sprite = CardSet::Face(spare3Card.suit, spare3Card.value);
+}
+
+Sprite GambleController::SpareFace(int spare) const {
+    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
 }
 
 void GambleController::FlipMyObject(int index, Sprite face) {
@@ -187,11 +193,10 @@ void GambleController::FlipMyObject(int index, Sprite face) {
 }
 
 void GambleController::FlipAllCard() {
-    bool first = true;
+    int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (once[index]) continue;
-        FlipMyObject(index, first ? spare1card_Sprite : spare2card_Sprite);
-        first = false;
+        FlipMyObject(index, SpareFace(spare++));
     }
     if (!dealerTurned && gambleStart) {
         dealerTurned = true;
@@ -349,11 +354,10 @@ Routine GambleController::OnUserSelectCard(int index) {
 }
 
 void GambleController::FlipAllCards() {
-    bool first = true;
+    int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (index == selectedCard) continue;
-        allcards[index]->OnFlipMethod(first ? spare1card_Sprite : spare2card_Sprite, options.flip);
-        first = false;
+        allcards[index]->OnFlipMethod(SpareFace(spare++), options.flip);
     }
     DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
     if (!playerWon) {

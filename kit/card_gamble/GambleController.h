@@ -65,7 +65,7 @@ struct CardGambleOptions {
 };
 
 /// The double-or-nothing draw against the dealer's card. The server decides the outcome, the amount and both values;
-/// the suits and the two spare faces are drawn here. Build it over the slot screen, with the slot's offer button.
+/// the suits and the spare faces are drawn here. Build it over the slot screen, with the slot's offer button.
 ///
 ///     gamble = &GambleController::Build(*cabinet.features, offerButton, *session, *audio, host);
 ///     gamble->Offer();                // after a manual win
@@ -92,6 +92,8 @@ private:
     Routine FlipMainCard(int index);
     void ComputeCards();
     void FlipMyObject(int index, Sprite face);
+    /// The face of the card not picked that turns `spare`th, from 0.
+    Sprite SpareFace(int spare) const;
     void FlipAllCard();
     Routine Collectroutine();
     void OnReset();
@@ -130,13 +132,14 @@ private:
     Ref<CardScript> DealerCard_Script;
     bool dealerTurned = false;
 
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite;
+    /// The dealer's face, the picked card's, and one of its own for each card not picked, in their order.
+    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite, spare3card_Sprite;
     bool gambleStart = false;
     bool isAutoSpinOn = false;
     bool playerWon = false;
     double gambleWin = 0;
     std::array<std::string_view, 4> cardSuits = CardSet::suits;
-    cardStruct dealerCard, playerCard, spare1Card, spare2Card;
+    cardStruct dealerCard, playerCard, spare1Card, spare2Card, spare3Card;
     int dealerValue = 0, playerValue = 0;
     RoutineHandle round, loading, closing, drawing;
     Tween shakeTween;

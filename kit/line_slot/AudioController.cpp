@@ -30,6 +30,14 @@ AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMu
     : GameAudio(
           WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches)) {}
 
+void AudioController::PlayWLAudio(std::string_view type) {
+    if (!indexedEffects.empty()) {
+        const auto found = std::ranges::find(indexedEffects, type);
+        Log::Info("STOP SPIN INDEX :{}", found == indexedEffects.end() ? 0 : found - indexedEffects.begin());
+    }
+    Play(type);
+}
+
 void AudioController::MuteSources(std::string_view type, bool muted) {
     for (const std::string& source : sources.Of(type)) SetSourceMuted(source, muted);
 }

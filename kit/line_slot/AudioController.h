@@ -17,7 +17,7 @@ public:
                              bool mutesWithoutFocus = true, bool startsMusic = true, bool storesSwitches = false);
 
     /// "spin" (a loop), "win" or "spinStop".
-    void PlayWLAudio(std::string_view type) { Play(type); }
+    void PlayWLAudio(std::string_view type);
     void StopWLAaudio() { StopSource("wl"); }
     /// "cycleSpin", "win" or "lose".
     void PlayBonusAudio(std::string_view type) { Play(fmt::format("bonus/{}", type)); }
@@ -34,6 +34,9 @@ public:
     /// The game's own sources by the types that its settings turn ("bg", "button", "wl"...), from
     /// `CabinetOptions::sources`.
     SourceGroups sources = {};
+    /// With them, each effect is logged by its place in this list, as "STOP SPIN INDEX :3"; a name that is not in it
+    /// counts as the first.
+    std::vector<std::string> indexedEffects = {};
 };
 
 } // namespace Kit::LineSlot

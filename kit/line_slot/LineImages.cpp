@@ -45,8 +45,14 @@ void LineImages::BuildButton(Node& holder, int line) {
           .fontSize = options.buttonSize.y * 0.5f,
           .font = Font::Bold});
     PointerEvents& pointer = button.Add<PointerEvents>();
-    pointer.onEnter.Add(this, [this, line] { ShowLine(line, true); });
-    pointer.onExit.Add(this, [this, line] { ShowLine(line, false); });
+    pointer.onEnter.Add(this, [this, line] {
+        if (!options.enterLog.empty()) Log::Info(fmt::runtime(options.enterLog), line);
+        ShowLine(line, true);
+    });
+    pointer.onExit.Add(this, [this, line] {
+        if (!options.exitLog.empty()) Log::Info(fmt::runtime(options.exitLog), line);
+        ShowLine(line, false);
+    });
 }
 
 void LineImages::SetLines(std::vector<PayLine> payLines) {

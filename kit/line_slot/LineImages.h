@@ -11,6 +11,8 @@ struct LineImagesOptions {
     Vec2 buttonSize{60, 60};
     /// Of the overlay that dims a cell which is not part of the win being shown.
     Color dim = Rgb(0x000000, 0.55f);
+    /// With one, logged as the pointer enters and leaves a button; "{0}" is its line, from 0.
+    std::string enterLog = {}, exitLog = {};
 };
 
 /// Win lines shown as pictures made once: one for each line, which the button "Button1", "Button2", ... shows while it

@@ -40,11 +40,15 @@ void PayoutCalculation::BuildButton(Node& holder, int line, const LineButtonOpti
     StaticLine_Objects.emplace_back(button);
     if (!options.previews || line + 1 > options.currrentLineIndex) return;
     PointerEvents& pointer = button.Add<PointerEvents>();
-    pointer.onEnter.Add(this, [this, line, clears = options.previewClearsLines] {
+    pointer.onEnter.Add(this, [this, line, clears = options.previewClearsLines, log = options.enterLog] {
+        if (!log.empty()) Log::Info(fmt::runtime(log), line + 1);
         if (clears) ResetLines();
         GenerateStaticLine(line);
     });
-    pointer.onExit.Add(this, [this] { ResetStaticLine(); });
+    pointer.onExit.Add(this, [this, line, log = options.exitLog] {
+        if (!log.empty()) Log::Info(fmt::runtime(log), line + 1);
+        ResetStaticLine();
+    });
 }
 
 void PayoutCalculation::SetLines(std::vector<PayLine> payLines) {

@@ -27,6 +27,8 @@ struct LineButtonOptions {
     int currrentLineIndex = INT_MAX;
     /// Pointing at one first takes away the lines that are drawn, those of a win too.
     bool previewClearsLines = false;
+    /// With one, logged as the pointer enters and leaves a button that previews; "{0}" is its number, from 1.
+    std::string enterLog = {}, exitLog = {};
 };
 
 /// The first `length` cells of a line that lie on the grid, reel by reel.

@@ -98,6 +98,7 @@ void SlotBehaviour::MaxBet() {
 }
 
 void SlotBehaviour::TurboToggle() {
+    if (!options.turboLog.empty()) Log::Info("{}", options.turboLog);
     audio->PlayButtonAudio();
     IsTurboOn = !IsTurboOn;
     controls.ShowTurbo(IsTurboOn);

@@ -141,6 +141,8 @@ struct SlotOptions {
     bool freeSpinsLeftFromResult = false;
     /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
     bool autoStopWaitsOutFreeSpins = false;
+    /// Logged at each press of the turbo button.
+    std::string turboLog = {};
 };
 
 } // namespace Kit::LineSlot

@@ -124,6 +124,8 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
     if (options.plainEnds) TextTween.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
     co_await WaitUntil(isSkipped, std::max(closeAt - Clock::Time(options.clock), 0.0), options.clock);
+    if (!skipped)
+        for (const std::string& line : options.timedCloseLog) Log::Info("{}", line);
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     TextTween.Kill();

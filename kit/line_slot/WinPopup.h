@@ -36,6 +36,8 @@ struct WinPopupOptions {
     std::string skipName = "Skip";
     /// Logged as a tap closes the popup.
     std::string skipLog = "Skip win called";
+    /// Logged line by line at the timed close.
+    std::vector<std::string> timedCloseLog = {};
     /// Without it the popup is the tier's picture alone, in the middle, with no amount or plate under it.
     bool showsAmount = true;
     /// The tier's picture on the card, where it is not the usual place and size.

@@ -1,6 +1,8 @@
 // How a player plays any line slot, and what its scenarios look at.
 import assert from "node:assert/strict";
 
+export { pictureFeatures } from "../slot_client/player.mjs";
+
 export const fromMenu = (item, popup) => ({
   open: ["MenuOpen", `Menu/${item}`],
   close: [`${popup}/Close`, "MenuClose"],
@@ -150,6 +152,21 @@ export async function checkSilentServer(game) {
   const given = pings();
   await game.step(5);
   assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}
+
+/** 61 s minimized close the link with the game's `warning`, and the disconnection popup's button leaves. */
+export async function checkLongAbsence(game, warning) {
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(
+    game.log.some(({ text }) => text === warning),
+    `no "${warning}"`,
+  );
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 }
@@ -333,5 +350,81 @@ export function pictureMoments(moments) {
       pictured.add(moment);
       await game.atHeight();
     }
+  };
+}
+
+/**
+ * Whether a run of free spins is in play: the free-spin `board` shows, and neither the award, a win popup nor any of
+ * `covers` stands over the reels. A moment for a player's `assist`.
+ */
+export function freeSpinsInPlay({ board = "FreeSpinBoard", covers = [] } = {}) {
+  const over = ["FreeSpinPopup", "WinPopup", ...covers];
+  return async (game) => {
+    if (!(await game.visible(board))) return false;
+    for (const cover of over) if (await game.visible(cover)) return false;
+    return true;
+  };
+}
+
+/**
+ * A player's `playRound` that takes the win of a gamble's outcome to the gamble: it opens the `table` at the `offer`,
+ * makes the `pick`, marks the height once the `revealed` node shows (a label once it has a text), and collects a won
+ * stake, until the table has closed. Where the collect leaves the balance as it stood (`settles` off), the player spins
+ * once more to see it. Other rounds are plain spins.
+ */
+export function gamblingRound({
+  outcomes = ["gamble won", "gamble lost"],
+  offer = "Gamble",
+  table = "GambleGame/Table",
+  pick = "Cards/Player/Card1/Pick",
+  revealed = "Outcome",
+  collect = "GambleEnd/Collect",
+  settles = true,
+} = {}) {
+  const isRevealed = async (game) =>
+    (await game.visible(`${table}/${revealed}`)) && (await game.node(`${table}/${revealed}`)).text !== "";
+  return async (game, outcome) => {
+    await lineSlotPlayer.playRound(game);
+    if (!outcomes.includes(outcome)) return;
+    await game.rest();
+    await game.untilTappable(offer, { within: 15 });
+    await game.tap(offer);
+    await game.tapThrough(`${table}/${pick}`);
+    await game.until(() => isRevealed(game), { within: 10 });
+    await game.step(1);
+    await game.atHeight();
+    const collecting = `${table}/${collect}`;
+    await game.until(async () => !(await game.visible(table)) || (await game.tappable(collecting)), { within: 10 });
+    if (await game.tappable(collecting)) await game.tap(collecting);
+    await game.untilHidden(table, { within: 10 });
+    if (settles) await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 10 });
+    else await game.play();
+  };
+}
+
+/**
+ * A player's `assist` that picks the items of a pick bonus in turn (`places`, each with its `Pick`) and pictures the
+ * bonus in play, for the contact sheet: after each pick it marks the bonus at its height as the answer shows, and
+ * again once it has shown for `seconds`, before the next pick, while the bonus's closing `panel` is not up. The last
+ * mark, the nearest to the end of the bonus, is the one kept. Items that stay closed keep their tap areas, so the
+ * picks are no `prompts`.
+ */
+export function picturePicks(places, panel, seconds = 1) {
+  const marks = [0.3, seconds];
+  let shown = 0;
+  let since = 0;
+  let marked = marks.length;
+  return async (game) => {
+    let answers = 0;
+    for (const place of places) if (await game.visible(`${place}/Text`)) answers++;
+    // An answer that has been put away only lowers the count.
+    if (answers > shown) [since, marked] = [game.time, 0];
+    shown = answers;
+    while (marked < marks.length && game.time - since >= marks[marked]) {
+      marked++;
+      if (!(await game.visible(panel))) await game.atHeight();
+    }
+    if (marked < marks.length) return;
+    for (const place of places) if (await game.tappable(`${place}/Pick`)) return game.tap(`${place}/Pick`);
   };
 }

@@ -28,8 +28,10 @@ void Orientation::SwitchDisplay(std::string dimensions) {
     pendingSwitch.Cancel();
     const auto apply = [this, dimensions, size = ParseSizeText(dimensions)] {
         if (dimensions.empty() && options.ignoresEmptyText) return;
-        if (size) ApplyMatch(size->x, size->y);
-        else WarnOfInvalidSize(dimensions);
+        if (!size) return WarnOfInvalidSize(dimensions);
+        if (!options.receivedLog.empty())
+            Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.receivedLog), size->x, size->y));
+        ApplyMatch(size->x, size->y);
     };
     pendingSwitch = After(this, options.waitForRotation, apply, options.waitClock);
 }
@@ -44,6 +46,7 @@ void Orientation::TweenTo(bool turned, float match) {
     const auto setMatch = [this](double value) { scaler->SetMatch(float(value)); };
     rotationTween = Tweens::Rotate(*UIWrapper, turned ? -90 : 0, seconds).SetEase(Ease::OutCubic);
     matchTween = Tweens::Number(this, scaler->Match(), match, seconds, setMatch).SetEase(Ease::InOutQuad);
+    if (!options.matchLog.empty()) Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.matchLog), match));
     if (!std::exchange(hasApplied, true) && !options.animatesFirstLayout) {
         rotationTween.Kill(true);
         matchTween.Kill(true);

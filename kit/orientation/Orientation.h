@@ -33,6 +33,10 @@ struct OrientationOptions {
     /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
     /// landscape, "{3}" the scaler's match.
     std::string_view appliedLog = "";
+    /// With one, each size that `SwitchDisplay` reads is logged ("{0}" the width, "{1}" the height), and each match
+    /// that the scaler starts to move to ("{0}").
+    std::string_view receivedLog = "";
+    std::string_view matchLog = "";
     /// Of `waitForRotation`.
     TimeBase waitClock = TimeBase::Real;
     /// The first layout, at the start, turns and fits over `transitionDuration` as every later one does, instead of at

@@ -40,7 +40,7 @@ Session::Session(SessionOptions chosen)
     HearStandardEvents();
     background.onTimeout.Add(this, [this] {
         if (IsLeaving() || !gameSocket) return;
-        Write(Log::Level::Warning, options.log.backgroundTimeout);
+        Write(Log::Level::Warning, options.log.backgroundTimeout, fmt::format("{}", options.background.limit));
         CloseLink();
         LoseLink(LinkLoss::Background);
         timedOut = true;
@@ -180,7 +180,7 @@ void Session::Failed(const std::string& message) {
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
-        Log::Warning("Session expired detected");
+        Write(Log::Level::Warning, options.log.sessionExpired);
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {
         LoseLink(LinkLoss::ConnectFailed);
@@ -265,6 +265,7 @@ Routine Session::Leave() {
     Write(Log::Level::Info, options.log.closed);
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;
+    Write(Log::Level::Info, options.log.leaving);
     OnGameExited.Raise();
     if (const auto launcher = Platform::Api::GameLauncherManager::Instance()) launcher->ReturnToLobby();
 }

@@ -84,6 +84,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     }
 
     const std::string id = message ? (*message)["id"].AsString() : "";
+    if (id == "ExitUser" && options.exitUser != ExitUser::OrdinaryMessage)
+        Write(Log::Level::Info, options.log.exitUser);
     if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) {
         leavesAtOnce = options.exitUserLeavesAtOnce;
         return CloseSocket();

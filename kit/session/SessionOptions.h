@@ -68,12 +68,19 @@ struct SessionLog {
     std::string error = "[ERROR] Socket error: {0}";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
+    /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     std::string anotherDevice = "Received Device Error with data: {0}";
     std::string sent = "JSON data sent: {0}";
     std::string init = "{0}";
     std::string result = "{0}";
     std::string closing = "Closing Socket";
+    /// As the game heads for the lobby, once the link is closed.
+    std::string leaving = "";
+    /// The server's "ExitUser", before the session acts on it.
+    std::string exitUser = "";
+    /// A socket error that says "Session expired".
+    std::string sessionExpired = "Session expired detected";
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
     std::string handOff = "";
     /// A hand-off in its JSON form, before it is read; never with the text itself.

@@ -140,9 +140,16 @@ ControlState GameManager::Controls() const {
     return {Shown::Spin, !IsLocked(), !IsLocked()};
 }
 
-bool GameManager::CanStartPlaying() const {
-    return currentState == GameState::Idle && !autoPlay && !freeSpins.isActive && !IsLocked() &&
-           client.session->IsConnected();
+bool GameManager::CanStartPlaying() const { return !WhyNotStartPlaying(); }
+
+std::optional<StartRefusal> GameManager::WhyNotStartPlaying() const {
+    if (autoPlay) return StartRefusal::AutoPlayActive;
+    if (currentState == GameState::Initializing) return StartRefusal::NotInitialized;
+    if (!client.session->IsConnected()) return StartRefusal::NotConnected;
+    if (currentState != GameState::Idle) return StartRefusal::SpinUnderWay;
+    if (IsLocked()) return StartRefusal::Presenting;
+    if (freeSpins.isActive) return StartRefusal::FreeSpins;
+    return std::nullopt;
 }
 
 /// Tells the player when it does not.
@@ -150,6 +157,7 @@ bool GameManager::CoverStake() {
     // A stake such as 0.04 * 25 may come out a hair above the balance that equals it.
     if (GetTotalPay() <= balance + 1e-9) return true;
     client.popups->ShowInsufficientFundsError();
+    OnStakeRefused();
     return false;
 }
 
@@ -159,7 +167,8 @@ void GameManager::RequestSpin() {
 }
 
 void GameManager::StartAutoPlay(int rounds) {
-    if (!CanStartPlaying() || !CoverStake()) return;
+    if (const auto refusal = WhyNotStartPlaying()) return OnAutoPlayRefused(*refusal);
+    if (!CoverStake()) return OnAutoPlayRefused(StartRefusal::LowBalance);
     autoPlay = AutoPlay{rounds};
     savedAutoPlay.reset();
     StartPlaying();

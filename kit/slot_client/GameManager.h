@@ -13,6 +13,17 @@ namespace Kit::Slot {
 enum class GameState { Initializing, Idle, Spinning, Stopping };
 enum class SpinSpeed { Normal, Turbo, QuickSpin };
 
+/// Why a round, or a run of autoplay, cannot start now. The stake is looked at once nothing else stands in the way.
+enum class StartRefusal {
+    AutoPlayActive,
+    NotInitialized,
+    NotConnected,
+    LowBalance,
+    SpinUnderWay,
+    Presenting,
+    FreeSpins
+};
+
 /// What the three buttons that share the spin button's place, and the bet buttons, show.
 struct ControlState {
     enum class Shown { Spin, Stop, AutoPlayStop, Nothing };
@@ -131,6 +142,10 @@ protected:
     virtual void OnInitFailed();
     /// A game's own reason to start no round yet, such as a result that is still awaited.
     virtual bool HoldsRounds() const { return false; }
+    /// A spin or an autoplay run that the stake was refused to; the player is told by the popup already.
+    virtual void OnStakeRefused() {}
+    /// An autoplay run that could not start, and why.
+    virtual void OnAutoPlayRefused(StartRefusal) {}
 
     // The steps, in their order
 
@@ -184,6 +199,7 @@ private:
     void StepBet(int step);
     bool IsLocked() const;
     bool CanStartPlaying() const;
+    std::optional<StartRefusal> WhyNotStartPlaying() const;
     bool CoverStake();
     double WinRatio(double win) const;
     float GetSpinDuration() const;

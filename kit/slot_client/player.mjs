@@ -103,6 +103,33 @@ export function pictureFeatures(moments) {
   };
 }
 
+/**
+ * A player's `assist` that pictures a moment each time `count(game)`, a count of things heard or logged, goes up while
+ * `holds(game)`, `after` seconds later. The last such picture of a round is the one kept.
+ */
+export function pictureEach(count, holds, after = 0.6) {
+  const seen = new WeakMap();
+  return async (game) => {
+    const now = count(game);
+    if (now <= (seen.get(game) ?? 0)) return;
+    seen.set(game, now);
+    if (!(await holds(game))) return;
+    await game.step(after);
+    await game.atHeight();
+  };
+}
+
+/**
+ * Pictures free games in play, not at the total that ends them: at each win that the reels start to show while
+ * `inFreeGames(game)` holds. `shown` tells of the wins: the start of a log line (by default that of reels showing their
+ * wins in two phases), or `(game) => count` of the wins shown so far.
+ */
+export function pictureFreeGameWins(inFreeGames, shown = "[PlayTwoPhaseWinLines] Phase 1") {
+  const wins =
+    typeof shown === "function" ? shown : (game) => game.log.filter(({ text }) => text.startsWith(shown)).length;
+  return pictureEach(wins, inFreeGames);
+}
+
 export const slotClientPlayer = {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),

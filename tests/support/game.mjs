@@ -85,6 +85,16 @@ const gameCalls = {
     return (await this.scenes()).includes(this.code);
   },
 
+  /**
+   * Hands the game a session of its own again, in the platform's one-text form ({cookie, socketURL} and `fields`), on
+   * its component `to`; returns what it handed over.
+   */
+  async handOffAgain({ to = "SocketIOManager", ...fields } = {}) {
+    const handOff = { cookie: await this.server.launchToken(this.code), socketURL: this.server.url, ...fields };
+    await this.member(to, "ReceiveAuthToken", JSON.stringify(handOff));
+    return handOff;
+  },
+
   /** Waits until the game is gone, and the lobby is back if it came from there. */
   async untilLeft() {
     await this.until(async () => !(await this.isInGame()), { every: 0.1 });

@@ -1,10 +1,3 @@
-import { classicPlayer } from "../../../kit/classic_slot/player.mjs";
+import { classicPlayer, freeGamesPanelsAssist } from "../../../kit/classic_slot/player.mjs";
 
-export default {
-  ...classicPlayer,
-  /** The free games wait for START on their panel, and their end for TAKE. */
-  async assist(game) {
-    for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton"])
-      if (await game.visible(button)) await game.tap(button);
-  },
-};
+export default { ...classicPlayer, assist: freeGamesPanelsAssist() };

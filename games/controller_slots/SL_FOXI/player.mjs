@@ -1,3 +1,4 @@
+import { pictureMoments } from "../../../kit/line_slot/player.mjs";
 import { controllerPlayer, pagedPaytable } from "../../../kit/slot_controller/player.mjs";
 
 /** Drags the pages by so many of their own units, along their own width however the stage is turned. */
@@ -9,4 +10,14 @@ export async function dragPages(game, units) {
   await game.drag("Paytable/Pages", { x: pixels * across, y: pixels * down });
 }
 
-export default { ...controllerPlayer, panels: { paytable: pagedPaytable(4, (game) => dragPages(game, -500)) } };
+const landed = async (game) =>
+  !(await game.visible("StartPanel")) && !(await game.visible("EndPanel")) && !(await game.visible("Stop"));
+
+export default {
+  ...controllerPlayer,
+  // Free spins are pictured in play, with their panel beside the reels, not at the total that ends them.
+  assist: pictureMoments({
+    "free spins": [async (game) => (await game.visible("FreeSpinPanel")) && landed(game), 0.3],
+  }),
+  panels: { paytable: pagedPaytable(4, (game) => dragPages(game, -500)) },
+};

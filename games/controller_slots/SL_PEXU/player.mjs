@@ -1,4 +1,17 @@
+import { pictureMoments } from "../../../kit/line_slot/player.mjs";
 import { controllerPlayer, pagedPaytable } from "../../../kit/slot_controller/player.mjs";
+
+const freeSpins = pictureMoments({
+  "free spins": [
+    async (game) =>
+      (await game.visible("FreeSpinPanel")) &&
+      !(await game.visible("StartPanel")) &&
+      !(await game.visible("EndPanel")) &&
+      !(await game.visible("WheelPanel")) &&
+      !(await game.visible("Stop")),
+    0.3,
+  ],
+});
 
 export async function openAutoSpinPanel(game) {
   await game.hover("Auto");
@@ -12,20 +25,15 @@ export default {
     await game.shot("guide");
     await game.tapThrough("StartupPanel/Play");
   },
-  // The total of free spins is taken by hand, once the tour has its picture.
-  prompts: ["StartPanel/Ok"],
   // A wheel's stop is hidden under its flash; the tour pictures it once the flash is gone and the prize is lit, and
-  // free spins at their total.
+  // free spins in play, with their panel beside the reels, not at the total that ends them.
   async assist(game) {
-    if (await game.tappable("EndPanel/Ok")) {
-      await game.step(0.6);
-      await game.atHeight();
-      if (await game.tappable("EndPanel/Ok")) await game.tap("EndPanel/Ok");
-    } else if (await game.visible("WheelPanel/CenterShine")) {
+    if (await game.visible("WheelPanel/CenterShine")) {
       await game.untilHidden("WheelPanel/CenterShine", { within: 10 });
       await game.step(0.3);
       await game.atHeight();
     }
+    await freeSpins(game);
   },
   soak: {
     ...controllerPlayer.soak,

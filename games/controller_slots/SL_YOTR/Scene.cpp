@@ -18,7 +18,7 @@ void BuildScene(Node& root) {
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
     SlotController& reels = SlotController::Build(cabinet);
     PaylineController& paylines = PaylineController::Build(reels.GetNode(), {224, 212}, -608);
-    Messages messages = Messages::Build(*cabinet.board, *cabinet.panels);
+    Messages messages = Messages::Build(*cabinet.board, cabinet.ui->Holder());
     WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
     AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());

@@ -230,6 +230,10 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   // The pair shakes for a second, bursts, and is marked a second before the count shows.
   near(game.time - played(game, "shake")[0], 1 + 0.15 + 1, 0.08);
   assert.equal(await game.text("FreeSpinPopup/Count"), "8");
+  // The count stands in the light, over the backdrop that dims the rest.
+  const [{ children: popups }] = await game.tree("Popups");
+  const shown = popups.map(({ name }) => name);
+  assert.ok(shown.indexOf("FreeSpinPopup") > shown.indexOf("Backdrop"), shown.join(", "));
   assert.equal(await state(game), "", "a round that awards free spins wishes no better luck");
   assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
   assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");

@@ -1,8 +1,13 @@
-import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pagedRules, pictureFreeGameWins, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
 export default {
   ...slotClientPlayer,
   prompts: ["FreeSpinStartPopup/Close", "FreeSpinEndPopup/Close"],
+  // Free spins are pictured in play at their wins, their count above the reels, not at the win that ends them.
+  assist: pictureFreeGameWins(
+    (game) => game.visible("FreeSpinCount"),
+    "[PlayWinLinesSequentially] Starting win animation",
+  ),
   /** The loading screen stands until the game is ready. */
   isAtRest: async (game) => !(await game.visible("LoadingScreen")) && (await slotClientPlayer.isAtRest(game)),
   panels: {

@@ -33,7 +33,7 @@ Routine FreeGames::RenewSymbols() {
 
 Routine FreeGames::Conclude(double totalWin, int spinsUsed) {
     co_await Slot::FreeSpinCounter::Conclude(totalWin, spinsUsed);
-    onTaken.Raise();
+    onTaken.Raise(totalWin);
 }
 
 } // namespace Platform::Games::SL_JAVU

@@ -23,7 +23,8 @@ public:
     Routine Announce(int spins) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
 
-    Event<> onTaken;
+    /// With the free games' total win.
+    Event<double> onTaken;
 
 private:
     Routine RenewSymbols();

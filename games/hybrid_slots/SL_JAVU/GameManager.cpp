@@ -101,16 +101,46 @@ void GameManager::ShowWin(double amount) const {
 
 void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
-    if (lastResult->freeSpinData.isTriggered && !heldBalance) heldBalance = Balance();
+    if (lastResult->freeSpinData.isTriggered && !heldBalance) {
+        heldBalance = Balance();
+        triggerWin = std::max(0.0, WinOf(*lastResult));
+    }
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) { ShowWin(ShownWin(result)); }
 
 double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
 
-void GameManager::ReleaseBalance() {
+void GameManager::ReleaseBalance(double totalWin) {
+    const double expected = std::max(0.0, triggerWin + std::max(0.0, totalWin) + heldBalance.value_or(0));
+    const double server = std::max(0.0, Balance());
+    if (std::abs(expected - server) > 0.0001)
+        Log::Warning("[GameManager] Free-spin balance check differed: expected {0}, server returned {1}. Using the "
+                     "server balance.",
+                     FormatNumber(expected, "0.####"), FormatNumber(server, "0.####"));
     heldBalance.reset();
     SetBalance(Balance());
+}
+
+void GameManager::OnStakeRefused() {
+    Log::Warning("[GameManager] Spin blocked because the balance is below the selected total bet.");
+}
+
+void GameManager::OnAutoPlayRefused(Slot::StartRefusal refusal) {
+    using enum Slot::StartRefusal;
+    const char* reason = [&] {
+        switch (refusal) {
+        case AutoPlayActive: return "autoplay is already active.";
+        case NotInitialized: return "the game has not finished initializing.";
+        case NotConnected: return "the game is not connected to the server.";
+        case LowBalance: return "the balance is below the selected total bet.";
+        case SpinUnderWay: return "another spin is already in progress.";
+        case Presenting: return "the previous spin presentation has not finished.";
+        case FreeSpins: return "Free Games are active or awaiting confirmation.";
+        }
+        return "";
+    }();
+    Log::Warning("[GameManager] Autoplay could not start: {}", reason);
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {

@@ -23,8 +23,9 @@ public:
     double DisplayBalance() const override;
     Slot::ControlState Controls() const override;
     bool IsWaitingForLateResult() const { return waitingForLateResult; }
-    /// Lets go of the balance held through free games, once they are taken.
-    void ReleaseBalance();
+    /// Lets go of the balance held through free games, once they are taken, and shows the server's. One that is not
+    /// the held balance with the wins of the free games and of the round that awarded them is logged.
+    void ReleaseBalance(double totalWin);
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -38,6 +39,8 @@ private:
     void EndFailedRound(const RoundFailure& failure) override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
+    void OnStakeRefused() override;
+    void OnAutoPlayRefused(Slot::StartRefusal refusal) override;
 
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     Routine LandReels(Matrix matrix) override;
@@ -62,6 +65,8 @@ private:
     JavuConfig javuConfig;
     Extras extras;
     std::optional<double> heldBalance;
+    /// The win of the round that awarded the free games that hold the balance.
+    double triggerWin = 0;
     std::optional<Answer<Json>> lateAnswer;
     std::string resultText;
     bool waitingForLateResult = false;

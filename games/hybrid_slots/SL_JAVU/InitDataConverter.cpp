@@ -3,6 +3,7 @@
 #include "kit/session/Answer.h"
 
 #include <charconv>
+#include <map>
 
 namespace Platform::Games::SL_JAVU {
 
@@ -201,26 +202,49 @@ JavuConfig ConvertToGameConfig(const InitData& init) {
     javu.features = init.features;
     const ServerFeatures& features = init.features;
 
-    std::set<std::string> names;
-    for (const ServerSymbolInfo& symbol : *init.uiData.paylines.symbols) {
-        const std::string normal = NormalizeSymbolName(symbol.name.value_or(""));
+    // Every entry that cannot be used is told of before the whole list is refused.
+    std::map<std::string, int> idOfName;
+    const auto& symbols = *init.uiData.paylines.symbols;
+    bool isFaulty = false;
+    for (const ServerSymbolInfo& symbol : symbols) {
+        const std::string name = symbol.name.value_or("");
+        if (javu.sprites.contains(symbol.id)) {
+            Log::Error("[SlotBehaviour] Init contains duplicate symbol id {0} ({1}).", symbol.id, name);
+            isFaulty = true;
+            continue;
+        }
+        const std::string normal = NormalizeSymbolName(name);
+        if (const auto earlier = idOfName.find(normal); earlier != idOfName.end() && !normal.empty()) {
+            Log::Error("[SlotBehaviour] Init contains duplicate symbol name '{0}' for ids {1} and {2}.", name,
+                       earlier->second, symbol.id);
+            isFaulty = true;
+        } else if (!normal.empty()) idOfName.emplace(normal, symbol.id);
         const std::optional<Cast> cast = CastOfName(normal);
         if (!cast) {
-            Log::Error("[SlotBehaviour] No assigned sprite matches init symbol id {0} named '{1}'.", symbol.id,
-                       symbol.name.value_or(""));
-            throw RoundFailure(RoundFailure::Kind::Unusable, "The init symbol list could not be mapped to the "
-                                                             "assigned symbol sprites.");
+            Log::Error("[SlotBehaviour] No assigned sprite matches init symbol id {0} named '{1}'.", symbol.id, name);
+            isFaulty = true;
+            continue;
         }
-        Expect(javu.sprites.emplace(symbol.id, *cast).second && names.insert(normal).second,
-               "symbols of distinct ids and names");
-        if (cast == Cast::Moon || Contains(ToLower(symbol.name.value_or("")), "scatter"))
-            config.scatterSymbolId = symbol.id;
+        javu.sprites.emplace(symbol.id, *cast);
+        if (cast == Cast::Moon || Contains(ToLower(name), "scatter")) config.scatterSymbolId = symbol.id;
         const PayTable pays = ReadPayTable(symbol, config.reelCount);
         javu.matchCounts[symbol.id] = pays.matchCounts;
         config.symbols.push_back({.id = symbol.id,
-                                  .name = symbol.name.value_or(""),
+                                  .name = name,
                                   .multipliers = pays.multipliers,
                                   .minMatch = pays.minMatch > 0 ? pays.minMatch : symbol.minMatch});
+    }
+    // No list at all is the board's legacy order, which the board tells of itself.
+    if (!symbols.empty() && (javu.sprites.empty() || isFaulty)) {
+        if (javu.sprites.empty())
+            Log::Error("[SlotBehaviour] None of the init symbols could be mapped to assigned sprites.");
+        else
+            Log::Error("[SlotBehaviour] Mapped {0} of {1} init symbols. Check the symbol names and sprite assignments "
+                       "above.",
+                       javu.sprites.size(), symbols.size());
+        const char* reason = "The init symbol list could not be mapped to the assigned symbol sprites.";
+        Log::Error("[SlotBehaviour] Initialization failed: {}", reason);
+        throw RoundFailure(RoundFailure::Kind::Unusable, reason);
     }
 
     if (features.scatter && features.scatter->scatterSymbolId)

@@ -129,7 +129,7 @@ void BuildScene(Node& root) {
     PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
     GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
-    freeGames.onTaken.Add(game, [game = Ref(game)] { game->ReleaseBalance(); });
+    freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
     game.freeSpinPresenter = freeGames;
     root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.height = 10, .duration = 4, .together = true});
 }

@@ -401,6 +401,8 @@ test("a refused spin, and one that times out, show why and give the balance back
   await game.rest();
 });
 
+const differed = (game) => game.log.filter(({ text }) => text.includes("Free-spin balance check differed"));
+
 test("free games end autoplay, and hold the balance until they are taken", async (t) => {
   const game = await open(t);
   game.server.force("free games");
@@ -418,6 +420,23 @@ test("free games end autoplay, and hold the balance until they are taken", async
   const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
   assert.deepEqual(flags, [false, true, true, true, true, true, true, true, true]);
   assert.equal(await game.visible("Spin"), true);
+  assert.deepEqual(differed(game), [], "the held balance and the wins make the server's");
+});
+
+test("a server balance after free games that is not the held one and their wins is logged, and shown", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  let answered = 0;
+  game.server.fault("SPIN", { edit: (answer) => ++answered === 9 && (answer.player.balance += 5) });
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => differed(game).length === 1, { within: 20 });
+  await game.until(async () => (await game.shownBalance()) === game.server.balance + 5, { within: 20 });
+  assert.match(differed(game)[0].text, /expected [\d.]+, server returned [\d.]+\. Using the server balance\.$/);
 });
 
 test("only an http, https, ws or wss address connects, to the namespace trimmed of blanks and slashes", async (t) => {
@@ -471,9 +490,18 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   await game.untilVisible("ErrorPopup", { within: 20 });
   assert.equal(await game.text("ErrorPopup"), "INFORMATION Insufficient balance. Please add funds to continue. OKAY");
   assert.equal(game.server.requests.length, 1);
+  const blocked = "[GameManager] Spin blocked because the balance is below the selected total bet.";
+  const warned = (text) => game.log.filter((line) => line.text.includes(text)).length;
+  assert.equal(warned(blocked), 1);
   await game.tap("ErrorPopup/Ok");
   await game.untilHidden("ErrorPopup");
   assert.equal(await game.visible("Spin"), true);
+
+  await startAutoPlay(game, 10);
+  await game.untilVisible("ErrorPopup");
+  assert.equal(warned(blocked), 2);
+  assert.equal(warned("[GameManager] Autoplay could not start: the balance is below the selected total bet."), 1);
+  assert.equal(game.server.requests.length, 1, "a refused run sends nothing");
 });
 
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
@@ -486,6 +514,33 @@ test("a first init that cannot be played opens the disconnection popup, from whi
     await game.text("DisconnectPopup/Message"),
     "Game disconnected due to network error. Please relaunch the game.",
   );
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("an init whose symbols clash or name no picture is refused, each fault told first", async (t) => {
+  const game = await launch(t, "SL_JAVU", {
+    ready: false,
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ uiData: { paylines } }) =>
+          paylines.symbols.push(
+            { ...paylines.symbols[4], name: "bell!", id: 20 },
+            { ...paylines.symbols[5], name: "Star", id: 21 },
+            { ...paylines.symbols[6], id: 3 },
+          ),
+        times: 1,
+      }),
+  });
+  await game.untilVisible("DisconnectPopup");
+  const errors = game.log.map(({ text }) => text).filter((text) => text.startsWith("[SlotBehaviour]"));
+  assert.deepEqual(errors.slice(-5), [
+    "[SlotBehaviour] Init contains duplicate symbol name 'bell!' for ids 4 and 20.",
+    "[SlotBehaviour] No assigned sprite matches init symbol id 21 named 'Star'.",
+    "[SlotBehaviour] Init contains duplicate symbol id 3 (Milk Cookie).",
+    "[SlotBehaviour] Mapped 14 of 16 init symbols. Check the symbol names and sprite assignments above.",
+    "[SlotBehaviour] Initialization failed: The init symbol list could not be mapped to the assigned symbol sprites.",
+  ]);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });

@@ -1,4 +1,4 @@
-import { slotClientPlayer } from "../../../kit/slot_client/player.mjs";
+import { pictureFeatures, pictureFreeGameWins, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
 /** The back key opens the exit question over no other popup: those are answered first. A lost link leaves by its own. */
 async function leave(game) {
@@ -15,4 +15,19 @@ async function leave(game) {
   await game.tap("QuitPopup/Yes");
 }
 
-export default { ...slotClientPlayer, prompts: ["UniversalWinPopup/Take"], leave };
+const freeGames = pictureFreeGameWins(
+  async (game) => (await game.visible("FreeSpinCount")) && !(await game.visible("UniversalWinPopup")),
+);
+const gifts = pictureFeatures({ gifts: [(game) => game.visible("Gift"), 0.4] });
+
+export default {
+  ...slotClientPlayer,
+  prompts: ["UniversalWinPopup/Take"],
+  // Free games are pictured in play at their wins, their count above the reels, not at the popup that awards them,
+  // and Santa's gifts in flight to the reels, not the shade before they are thrown.
+  async assist(game) {
+    await freeGames(game);
+    await gifts(game);
+  },
+  leave,
+};

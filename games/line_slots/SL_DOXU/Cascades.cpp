@@ -131,15 +131,20 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
         // The lowest kept symbol falls to the bottom, the next above it, and so on; the places left at the top take
         // new symbols from above the window.
         SetSymbolValues(matrix, reel);
+        for (int row = 0; row < grid.rows; ++row)
+            if (!gone[std::size_t(reel)][std::size_t(row)])
+                Log::Info(" non eliminated symbol : col {}   Row :{}", reel, row);
         int target = grid.rows - 1;
         for (int row = grid.rows - 1; row >= 0; --row) {
             if (gone[std::size_t(reel)][std::size_t(row)]) continue;
+            Log::Info(" non eliminated symbol  downwordd : col {}   Row :{}", reel, target);
             Node& node = CellNode({target, reel});
             node.SetY(HomeOf(*reels, row));
             Tweens::MoveY(node, HomeOf(*reels, target), times.fall).SetEase(Ease::InOutQuad).SetOwner(this);
             --target;
         }
         for (; target >= 0; --target) {
+            Log::Info("  eliminated symbol  downwordd : col {}   Row :{}", reel, target);
             Node& node = CellNode({target, reel});
             node.SetY(HomeOf(*reels, target) + grid.cell.y * dropCells);
             Tweens::MoveY(node, HomeOf(*reels, target), times.fall).SetEase(Ease::OutBack).SetOwner(this);

@@ -36,6 +36,13 @@ Theme Jade() {
                         .rimWidth = 4});
 }
 
+OrientationOptions OrientationLogged() {
+    OrientationOptions orientation = TurningOrientation::standard;
+    orientation.receivedLog = "Received Dimensions - Width: {0}, Height: {1}";
+    orientation.matchLog = "matchWidthOrHeight set to: {0}";
+    return orientation;
+}
+
 CabinetOptions FallsCabinet() {
     return {.theme = Jade(),
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
@@ -44,6 +51,7 @@ CabinetOptions FallsCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.
                         .background = {.source = FocusSource::Application}},
+            .orientation = OrientationLogged(),
             .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
                           // A sign-in elsewhere is only logged.
@@ -113,7 +121,8 @@ void BuildScene(Node& root) {
     // From the back: the golden frame and its wilds, the drawn lines, the line buttons, and a fall's bursts and label.
     ReelWilds& wilds = ReelWilds::Build(*cabinet.reels, *cabinet.audio, Id::wild);
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, look, {.count = 0});
-    LineImages& lineButtons = LineImages::Build(*cabinet.reels, {.look = look});
+    LineImages& lineButtons = LineImages::Build(
+        *cabinet.reels, {.look = look, .enterLog = "@@ lines index 1  {0}", .exitLog = "@@ lines index 2  {0}"});
     FallsParts parts{.lineButtons = lineButtons,
                      .board = CascadeBoard::Build(*cabinet.reels, *cabinet.PayCalculator, look.colors, Id::wild),
                      .wilds = wilds};

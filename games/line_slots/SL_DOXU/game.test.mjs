@@ -78,6 +78,28 @@ test("nine lines at the bet, the spin's four keys with the game's id in the hand
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0}}']);
   assert.equal(await game.text("Balance/Value"), "995.500");
   await game.checkBalance();
+
+  const logged = () => game.log.map(({ text }) => text);
+  await game.hover("Button3");
+  await game.hover("Spin");
+  assert.deepEqual(
+    logged().filter((text) => text.startsWith("@@ lines index")),
+    ["@@ lines index 1  2", "@@ lines index 2  2"],
+  );
+
+  // A reported size is logged as read a second later, and the scaler's new match as it starts to move; a bad one
+  // only warns.
+  const matches = () => logged().filter((text) => text.startsWith("matchWidthOrHeight set to: ")).length;
+  const before = matches();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1.2);
+  assert.ok(logged().includes("Received Dimensions - Width: 1080, Height: 1920"));
+  assert.equal(matches(), before + 1);
+  const received = logged().filter((text) => text.startsWith("Received Dimensions")).length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+  await game.step(1.2);
+  assert.equal(logged().filter((text) => text.startsWith("Received Dimensions")).length, received);
+  assert.equal(matches(), before + 1);
 });
 
 test("the reels start 0.1 s apart and land 0.2 s apart after a 1.5 s window, each placing its own column", async (t) => {
@@ -173,6 +195,16 @@ test("a fall: the line shows its win over the middle reel, the next grid is aske
     near((await game.node(`Window/Reel${reel}/Cell${row2}`)).position.y, rowY(row2), 0.5);
   }
   assert.equal(await game.text("Win/Value"), next.features.totalCascadeWin.toFixed(3));
+  // Each kept symbol of the reel is logged, then each fall to its new row, and the new symbol that takes the top.
+  const ofReel = game.log
+    .map(({ text }) => text)
+    .filter((text) => text.includes(`symbol`) && text.includes(`col ${reel} `));
+  assert.deepEqual(ofReel, [
+    ...[0, 1, 2].filter((kept) => kept !== row).map((kept) => ` non eliminated symbol : col ${reel}   Row :${kept}`),
+    ` non eliminated symbol  downwordd : col ${reel}   Row :2`,
+    ` non eliminated symbol  downwordd : col ${reel}   Row :1`,
+    `  eliminated symbol  downwordd : col ${reel}   Row :0`,
+  ]);
   assert.equal(next.features.isCascade, false);
   await game.rest();
   assert.equal(spins(game).length, 2);

@@ -1,4 +1,5 @@
 import {
+  checkLongAbsence,
   checkTurboStops,
   checkWinTiers,
   litCells,
@@ -336,8 +337,7 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus");
   assert.equal(game.entered.length, 1);
-  const handOff = { cookie: await game.server.launchToken("SL_FIRO"), socketURL: game.server.url };
-  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  const handOff = await game.handOffAgain();
   await game.until(() => game.entered.length === 2, { within: 3 });
   assert.equal(game.server.received("connect /playground").length, 2);
   assert.equal(await game.text("TotalBet/Value"), "2");
@@ -351,14 +351,7 @@ test("61 s away from the game close the link on return; a new hand-off sets the 
   await game.minimize(false);
   await game.step(2);
   assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.minimize(true);
-  await game.step(61);
-  await game.minimize(false);
-  await game.step(0.2);
-  assert.equal(await game.visible("DisconnectPopup"), true);
-  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Background timeout - closing connection"));
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkLongAbsence(game, "[SocketIO] Background timeout - closing connection");
 });
 
 test("a new hand-off ends the spin or the pick that waited on the old link, and the game plays on", async (t) => {

@@ -1,4 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 async function paytable(game, shot) {
   await game.tapThrough("Info_button");
@@ -8,8 +8,15 @@ async function paytable(game, shot) {
   await game.tapThrough("PaytablePopup/Close");
 }
 
+/** The vault's free spins in play, once a spin of the run has landed, and the bins once a prize and its multiplier show. */
+const moments = {
+  "free spins": [freeSpinsInPlay({ board: "FreeSpinKTR", covers: ["FreeSpinCompletePopup", "MainPopup"] }), 2.5],
+  bins: [async (game) => (await game.visible("TrashCash/Multiplier")) && !(await game.visible("BonusWinPopup")), 0.5],
+};
+
 export default {
   ...lineSlotPlayer,
+  assist: pictureFeatures(moments),
   prompts: ["TrashCash/Lid", "SkipFreeSpinComplete_Button", "LowBalancePopup/Ok"],
   panels: {
     paytable,

@@ -1,4 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 async function paytable(game, shot) {
   await game.tapThrough("MenuOpen", "Menu/Paytable");
@@ -9,4 +9,9 @@ async function paytable(game, shot) {
   await game.tapThrough("PaytablePopup/Close", "MenuClose");
 }
 
-export default { ...lineSlotPlayer, panels: { ...lineSlotPlayer.panels, paytable } };
+export default {
+  ...lineSlotPlayer,
+  panels: { ...lineSlotPlayer.panels, paytable },
+  // The free spins that a wheel awards are pictured in play, once a spin of the run has landed.
+  assist: pictureFeatures({ "free spins": [freeSpinsInPlay(), 2.5] }),
+};

@@ -1,4 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { gamblingRound, lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
 
 // A player digs the graves in order until the bonus ends, and sets a count before auto spin.
 const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yard/Grave${index}/Pick`);
@@ -6,6 +6,8 @@ const graves = Array.from({ length: 6 }, (_, index) => `GraveBonus/BonusGame/Yar
 export default {
   ...lineSlotPlayer,
   prompts: [...lineSlotPlayer.prompts, ...graves],
+  // A gamble's outcome is played at the card table, and pictured as its cards show.
+  playRound: gamblingRound(),
   soak: {
     ...lineSlotPlayer.soak,
     startAutoPlay: async (game) => {

@@ -21,6 +21,7 @@ void ParadeSlot::Awake() {
 }
 
 void ParadeSlot::ReadFeatures(const Json& message) {
+    Log::Info("bet count :{}", message["gameData"]["bets"].Size());
     const Json& features = message["features"];
     init = features.IsNull() ? ParadeInit{} : ReadMessage<ParadeInit>(features);
 }
@@ -30,7 +31,10 @@ Json ParadeSlot::SpinRequest() const {
     return SlotBehaviour::SpinRequest();
 }
 
-void ParadeSlot::ShowFirstTexts() { parts.lines->SetLines(initialData.gameData.lines); }
+void ParadeSlot::ShowFirstTexts() {
+    Log::Info("LineIDS : count {}", initialData.gameData.lines.size());
+    parts.lines->SetLines(initialData.gameData.lines);
+}
 
 void ParadeSlot::RefreshPays() {
     SlotBehaviour::RefreshPays();

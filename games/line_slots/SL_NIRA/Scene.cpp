@@ -16,7 +16,8 @@ SlotOptions Rules() {
             .stopGap = 0.1f,
             .stopCue = "spinStop",
             .spinSound = SpinSound::AtWins,
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            .turboLog = "IS TOGGLE 1"};
 }
 
 // Vermilion lacquer and beaten gold, for the spring parade through the old town.
@@ -37,7 +38,11 @@ Theme Lacquer() {
 CabinetOptions ParadeCabinet() {
     return {.theme = Lacquer(),
             // The window's own focus counts towards the background limit, on the frame clock.
-            .session = {.exitUser = ExitUser::LeaveGame, .background = {.source = FocusSource::Application}},
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .background = {.source = FocusSource::Application},
+                        .log = {.init = "JSON OBJECT {0}",
+                                .result = "JSON OBJECT {0}",
+                                .socketNamespace = "nameSpace: {0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
@@ -47,6 +52,7 @@ CabinetOptions ParadeCabinet() {
                                        .closeSeconds = 6,
                                        .timedCloseClicks = false,
                                        .shower = "coin",
+                                       .timedCloseLog = {"Delayed call triggered", "CheckPopups false"},
                                        .cue = "megaWin"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasStartButton = true,
@@ -95,6 +101,7 @@ ParadeRules& BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ParadeCabinet());
+    cabinet.audio->indexedEffects = {"spin", "win", "lose", "spinStop", "megaWin", "freeSpin"};
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 5,

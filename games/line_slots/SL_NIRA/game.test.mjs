@@ -36,6 +36,11 @@ test("the bar opens with three decimals and nine lines, and a spin sends its bet
     "9",
   ]);
   assert.equal(game.entered.length, 1);
+  const logged = () => game.log.map(({ text }) => text);
+  const { bets } = rules.init({ player: {} }).gameData;
+  assert.ok(logged().includes(`bet count :${bets.length}`) && logged().includes("LineIDS : count 9"));
+  assert.ok(logged().includes("nameSpace: playground"));
+  assert.ok(logged().some((text) => text.startsWith("JSON OBJECT ") && text.includes('"initData"')));
   await game.tapThrough("BetPlus", "BetPlus");
   assert.deepEqual(await texts("LineBet", "TotalBet"), ["0.5", "4.5"]);
   await spin(game, "loss");
@@ -44,6 +49,10 @@ test("the bar opens with three decimals and nine lines, and a spin sends its bet
   assert.ok(counting > 995.5 && counting < 1000, `${counting} counts down`);
   await game.rest();
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2}}']);
+  assert.ok(logged().some((text) => text.startsWith("JSON OBJECT ") && text.includes('"ResultData"')));
+  // The effects are logged by their places in the game's list: a stop for each reel.
+  const effects = logged().filter((text) => text.startsWith("STOP SPIN INDEX :"));
+  assert.equal(effects.filter((text) => text === "STOP SPIN INDEX :3").length, 5);
   assert.equal(await game.text("Balance/Value"), "995.500");
   await game.checkBalance();
 });
@@ -72,6 +81,7 @@ test("the reels start together and stop 0.1 s apart after a 0.8 s window, each w
 
   // Turbo has no window, and hides the stop button.
   await game.tap("Turbo");
+  assert.equal(game.log.filter(({ text }) => text === "IS TOGGLE 1").length, 1);
   await spin(game, "loss");
   assert.equal(await game.visible("Stop"), false);
   near(await timeToStop(game, 0), 0, 0.05);
@@ -148,6 +158,11 @@ test("a win of five total bets or more counts up for 5 s in a popup that closes 
     ]),
   );
   assert.equal(clips.filter((clip) => clip === "fanfare").length, 4, "megaWin for every tier and the skipped one");
+  // Only the three timed closes are logged, each in two lines; the skipped popup is not.
+  const closes = game.log
+    .map(({ text }) => text)
+    .filter((text) => /^(Delayed call triggered|CheckPopups false)$/.test(text));
+  assert.deepEqual(closes, Array(3).fill(["Delayed call triggered", "CheckPopups false"]).flat());
 });
 
 test("gold columns turn reels 1 and 3 wild over 6.2 s before the lines show; an empty list shows nothing", async (t) => {

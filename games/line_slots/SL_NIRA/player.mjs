@@ -1,10 +1,12 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
+
+const inPlay = pictureFeatures({ "free spins": [freeSpinsInPlay(), 2.5] });
 
 export default {
   ...lineSlotPlayer,
-  /** The gold reels are pictured as their coins fall, all of a kind as it celebrates, free spins as they are won. */
+  /** The gold reels are pictured as their coins fall, all of a kind as it celebrates, free spins in play. */
   async assist(game) {
-    for (const moment of ["GoldCoins1", "AllOfAKind", "FreeSpinPopup"])
-      if (await game.visible(moment)) return game.atHeight();
+    for (const moment of ["GoldCoins1", "AllOfAKind"]) if (await game.visible(moment)) return game.atHeight();
+    await inPlay(game);
   },
 };

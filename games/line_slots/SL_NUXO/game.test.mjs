@@ -233,8 +233,12 @@ test("a lost draw closes the table 3 s after the reveal, asking nothing, with th
   await game.until(() => cardsPickable(game));
   await game.tap(`${card(0)}/Pick`);
   await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
+  await game.step(1);
   await game.screenshot(t.shot("nuxo-gamble-lost.png"));
-  near(await timeToHide(game, "GambleGame"), 3, 0.1);
+  const faces = [(await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite];
+  for (let index = 0; index < 4; index++) faces.push((await game.node(`${card(index)}/Card`)).sprite);
+  assert.equal(new Set(faces).size, 5, `the table shows a card twice: ${faces}`);
+  near(await timeToHide(game, "GambleGame"), 2, 0.1);
   assert.equal(sentOf(game, "GAMBLE").length, 2);
   assert.equal(await game.text("Win/Value"), "0.000");
   assert.equal(await game.tappable("Gamble"), false);

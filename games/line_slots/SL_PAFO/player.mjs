@@ -1,17 +1,14 @@
-import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
-/** The moments worth a picture, each once, and how long after they first show: a run once some pearls have frozen. */
-const moments = {
-  run: [
-    async (game) =>
-      (await game.visible("FreeSpinBoard")) &&
-      (await game.visible("Board/Prize")) &&
-      !(await game.visible("WinPopup")) &&
-      !(await game.visible("FreeSpinPopup")),
-    2,
-  ],
+/**
+ * A run is pictured once some pearls have frozen, in every round that plays one, so that a mystery or a jackpot shows
+ * the board that won it rather than the popup that closes it; the lotus once.
+ */
+const run = freeSpinsInPlay({ covers: ["FreeSpinIntro", "FreeSpinExit"] });
+const runs = pictureFeatures({ run: [async (game) => (await run(game)) && (await game.visible("Board/Prize")), 2] });
+const lotus = pictureMoments({
   lotus: [async (game) => (await game.visible("Board/StickyBadge")) && !(await game.visible("WinPopup")), 0.3],
-};
+});
 
 export default {
   ...lineSlotPlayer,
@@ -21,5 +18,8 @@ export default {
     speed: ["Speed/Turtle", "Speed/Rabbit", "Speed/Cheetah"],
     bet: ["BetPlus", "BetMinus", "MaxBet", "BetRow/Bet2/Press"],
   },
-  assist: pictureMoments(moments),
+  async assist(game) {
+    await runs(game);
+    await lotus(game);
+  },
 };

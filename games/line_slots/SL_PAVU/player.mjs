@@ -1,6 +1,6 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
 // A player breaks the strongboxes open in turn until the vault ends.
-const boxes = Array.from({ length: 6 }, (_, index) => `VaultBonus/BonusGame/Yard/Strongbox${index}/Pick`);
+const boxes = Array.from({ length: 6 }, (_, index) => `VaultBonus/BonusGame/Yard/Strongbox${index}`);
 
-export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...boxes] };
+export default { ...lineSlotPlayer, assist: picturePicks(boxes, "VaultBonus/BonusGame/TotalWin") };

@@ -1,4 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 const tabs = ["RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"];
 const buttons = ["Rules_Button", "Paylines_Button", "Paytable_Button", "Bonus_Button", "Jackpot_Button"];
@@ -17,4 +17,14 @@ export default {
   prompts: ["LeverBonus/Lever", "FeatureEndBtn", "LowBalancePopup/Ok"],
   soak: { ...lineSlotPlayer.soak, startAutoPlay: (game) => game.hold("Spin", 2) },
   panels: { paytable },
+  // Free spins are pictured a few spins in, once the popup that announces them has gone and the bet is put away.
+  assist: pictureFeatures({
+    "free spins": [
+      async (game) =>
+        (await game.visible("Spin")) &&
+        !(await game.visible("PaytableEntry_Button")) &&
+        !(await game.visible("MainPopup")),
+      2.5,
+    ],
+  }),
 };

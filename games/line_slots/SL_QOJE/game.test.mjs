@@ -45,6 +45,14 @@ test("a spin sends the four keys; the bar wishes luck, then tells the win; marke
   await game.rest();
   assert.equal(await bottom(game), "CLICK PLAY TO START!");
   await game.checkBalance();
+
+  // A hand-off in its JSON form is logged as it comes, without its token, and sets the link up anew.
+  const links = game.server.received("connect /playground").length;
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === links + 1, { within: 3 });
+  assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  await game.rest();
 });
 
 test("won lines show together, then one by one every 1.5 s; the next spin takes them away", async (t) => {

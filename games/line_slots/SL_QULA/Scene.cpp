@@ -43,7 +43,13 @@ CabinetOptions NovaCabinet() {
     return {.theme = Prism(),
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real}},
+                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
+                                .closing = "",
+                                .authReceived = "[SocketIO] Auth received",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "Namespace used :{0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
                      {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
@@ -166,8 +172,9 @@ void BuildScene(Node& root) {
                                    .leadEase = Ease::InBack,
                                    .landingSeconds = 0.4f,
                                    .landingEase = Ease::OutQuint}});
-    cabinet.PayCalculator =
-        PayoutCalculation::Build(*cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8}, {.count = 10});
+    cabinet.PayCalculator = PayoutCalculation::Build(
+        *cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8},
+        {.count = 10, .enterLog = "Hover entered line button {0}", .exitLog = "Hover exited line button {0}"});
     AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
     NovaParts parts;
     BuildHud(cabinet, parts);

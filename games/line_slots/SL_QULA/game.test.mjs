@@ -1,4 +1,5 @@
 import {
+  checkLongAbsence,
   checkSilentServer,
   clipsOf,
   near,
@@ -55,6 +56,28 @@ test("a spin sends the four keys; the line and total bet buttons step alike, wra
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
   assert.equal(await game.text("Balance/Value"), "995.000");
   await game.checkBalance();
+
+  const logged = () => game.log.map(({ text }) => text);
+  await game.hover("LineButton4");
+  await game.hover("Spin");
+  assert.deepEqual(
+    logged().filter((text) => text.startsWith("Hover ")),
+    ["Hover entered line button 4", "Hover exited line button 4"],
+  );
+  // A hand-off in its JSON form is logged as it comes, and the link is set up anew in the namespace that it names.
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  const setUp = logged().lastIndexOf("Setup socket manager");
+  assert.ok(logged().includes("[SocketIO] Auth received") && setUp >= 0);
+  assert.equal(logged()[setUp + 1], "Namespace used :playground");
+  assert.ok(!logged().some((text) => text.includes(handOff.cookie)), "the token was logged");
+  await game.rest();
+});
+
+test("a minute away on the real clock closes the link with the game's own warning", async (t) => {
+  const game = await start(t);
+  await checkLongAbsence(game, "[SocketIO] Background timeout - closing connection");
+  assert.ok(!game.log.some(({ text }) => text === "Closing Socket"), "the way out writes no closing line");
 });
 
 test("the speed switch shows one button; fast spins land every reel at once, normal ones a loop apart", async (t) => {

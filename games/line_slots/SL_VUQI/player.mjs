@@ -1,4 +1,4 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 // Opening a panel closes the side menu.
 const fromMenu = (item, popup) => ({ open: ["MenuOpen", `Menu/${item}`], close: [`${popup}/Close`] });
@@ -6,4 +6,8 @@ const fromMenu = (item, popup) => ({ open: ["MenuOpen", `Menu/${item}`], close: 
 export default {
   ...lineSlotPlayer,
   panels: { paytable: fromMenu("Paytable", "PaytablePopup"), settings: fromMenu("Settings", "SettingsPopup") },
+  // Free spins are pictured a few spins in, their count over the title, between the sequences that open and close them.
+  assist: pictureFeatures({
+    "free spins": [freeSpinsInPlay({ board: "BonusGame/FreeSpins", covers: ["BonusSequences"] }), 2.5],
+  }),
 };

@@ -307,6 +307,13 @@ test("ExitUser and another device change nothing", async (t) => {
   await spin(game, "loss");
   await game.rest();
 
+  // A hand-off in its JSON form is logged as it comes, without its token, and sets the link up anew.
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  await game.rest();
+
   // The pings are the template's link's, with the same limits as the parade's, whose scenario covers their silence.
   await game.checkBalance();
 });

@@ -1,4 +1,16 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
+
+/** The storm deck in play, a few flips in, between the popups that start and end it. */
+const stormDeck = pictureFeatures({
+  run: [
+    async (game) =>
+      (await game.visible("MainFlip")) &&
+      !(await game.visible("FSPanel")) &&
+      !(await game.visible("ExtraFSPanel")) &&
+      !(await game.visible("FSWinPopup")),
+    2.5,
+  ],
+});
 
 export default {
   ...lineSlotPlayer,
@@ -7,9 +19,10 @@ export default {
     paytable: { open: ["Info"], close: ["PaytablePopup/Close"] },
     settings: { open: ["Settings"], close: ["SettingsPopup/Close"] },
   },
-  /** The big win as it counts, the award, the storm deck and its end are each pictured as they show. */
+  /** The big win as it counts, the award and the storm deck in play are each pictured as they show. */
   async assist(game) {
-    for (const moment of ["BigWinPopup/Stars", "FSPanel", "ExtraFSPanel", "FSWinPopup", "WildReel1"])
+    for (const moment of ["BigWinPopup/Stars", "FSPanel", "ExtraFSPanel", "WildReel1"])
       if (await game.visible(moment)) return game.atHeight();
+    await stormDeck(game);
   },
 };

@@ -1,6 +1,6 @@
-import { lineSlotPlayer } from "../../../kit/line_slot/player.mjs";
+import { lineSlotPlayer, picturePicks } from "../../../kit/line_slot/player.mjs";
 
 // A player breaks the gems in order until the bonus ends.
-const gems = Array.from({ length: 6 }, (_, index) => `GemBonus/BonusGame/Yard/Gem${index}/Pick`);
+const gems = Array.from({ length: 6 }, (_, index) => `GemBonus/BonusGame/Yard/Gem${index}`);
 
-export default { ...lineSlotPlayer, prompts: [...lineSlotPlayer.prompts, ...gems] };
+export default { ...lineSlotPlayer, assist: picturePicks(gems, "GemBonus/BonusGame/TotalWin", 0.5) };

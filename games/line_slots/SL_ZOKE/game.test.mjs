@@ -105,6 +105,7 @@ test("the host's focus message: 60 s without it closes the link", async (t) => {
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.step(2);
   assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.ok(game.log.some(({ text }) => text === "⚠️ Backgrounded for 60s — force-closing socket."));
   await game.tap("DisconnectPopup/Ok");
   await game.step(0.4);
   assert.ok(await game.isInGame());

@@ -53,6 +53,10 @@ SessionOptions LinkOptions() {
     options.log.result = "[SocketIO] Result received: {0}";
     options.log.closing = "[SocketIO] Closing socket";
     options.log.closed = "[SocketIO] Socket closed";
+    options.log.leaving = "[SocketIO] Exiting Game";
+    options.log.exitUser = "[SocketIO] ExitUser received";
+    options.log.sessionExpired = "[SocketIO] Session expired detected";
+    options.log.internalError = "[SocketIO] Internal error: {0}";
     options.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     options.log.authReceived = "[SocketIO] Auth received";
     return options;

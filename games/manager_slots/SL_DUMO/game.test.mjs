@@ -219,12 +219,19 @@ test("a silent server counts its misses from 1 / 15, and a pushed ExitUser leave
   const other = await open(t);
   other.server.socketError("Session expired");
   await other.untilVisible("DisconnectPopup/text=Your session has expired. Please relaunch the game.", { within: 3 });
+  assert.ok(other.log.some(({ text }) => text === "[SocketIO] Session expired detected"));
 
   const third = await open(t);
   third.server.push("result", JSON.stringify({ id: "ExitUser" }));
   const left = await third.timeUntil(async () => !(await third.isInGame()), { every: 0.05, within: 5 });
   // The lobby's own return takes a few frames; the exit's wait of 0.5 s is not among them.
   assert.ok(left < 0.5, `ExitUser left after ${left} s`);
+  const lines = third.log.map(({ text }) => text);
+  const heard = lines.indexOf("[SocketIO] ExitUser received");
+  assert.ok(
+    heard >= 0 && lines.indexOf("[SocketIO] Exiting Game") > heard,
+    "the exit is logged as heard, then as left",
+  );
 });
 
 test("a result whose id is written with a blank is no result, and a later one plays", async (t) => {

@@ -1,10 +1,24 @@
-import { pictureFeatures, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureEach, pictureFreeGameWins, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** For each client, when its first ring began to turn, and then whether that has been pictured. */
 const dialShots = new WeakMap();
-/** The free spins as they play, rather than the popup that ends them. */
-const freeSpins = async (game) => (await game.visible("FreeSpinCounter")) && !(await game.visible("UniversalPopup"));
-const pictureFreeSpins = pictureFeatures({ free: [freeSpins, 2.5] });
+
+const heard = (clip) => (game) => game.sounds.filter((sound) => sound.clip === clip).length;
+const noPopup = async (game) => !(await game.visible("Take")) && !(await game.visible("UniversalPopup"));
+
+/**
+ * The dial is pictured as each ring stops on its prize, and free spins at their wins with their count above the reels,
+ * not at the popups that add them up.
+ */
+const dial = pictureEach(
+  heard("WheelArrowStop"),
+  async (game) => (await game.visible("BonusWheel")) && noPopup(game),
+  0.5,
+);
+const freeSpins = pictureFreeGameWins(
+  async (game) => (await game.visible("FreeSpinCounter")) && noPopup(game),
+  heard("winLineIntro"),
+);
 
 export default {
   ...slotManagerPlayer,
@@ -22,13 +36,8 @@ export default {
         await game.shot("mega dial turning");
       }
     }
-    await pictureFreeSpins(game);
-    // A popup's take is ready once its pieces have faded in, and its count ends half a second later: the picture of
-    // the round, unless it ends free spins, which were pictured as they played.
-    if (await game.tappable("Take")) {
-      await game.step(0.6);
-      if (!(await game.visible("FreeSpinCounter"))) await game.atHeight();
-      await game.tap("Take");
-    }
+    await dial(game);
+    await freeSpins(game);
+    if (await game.tappable("Take")) await game.tap("Take");
   },
 };

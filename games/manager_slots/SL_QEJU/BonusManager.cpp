@@ -309,11 +309,14 @@ void BonusManager::ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbo
     }
 }
 
-void BonusManager::Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins) {
-    for (const BonusSymbol& coin : coins)
-        if (BonusBoard::CoinCell* cell = board.At(coin.position);
-            cell && std::ranges::count(multiplierObjects, cell) == 0)
-            multiplierObjects.push_back(cell);
+void BonusManager::Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool logs) {
+    for (const BonusSymbol& coin : coins) {
+        if (logs) Log::Info("before check");
+        BonusBoard::CoinCell* cell = board.At(coin.position);
+        if (!cell || std::ranges::count(multiplierObjects, cell) > 0) continue;
+        multiplierObjects.push_back(cell);
+        if (logs) Log::Info("Multiplier Object Added");
+    }
 }
 
 void BonusManager::LightsOff(BonusBoard& board) {
@@ -464,7 +467,7 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
         if (colour == Colour::Blue) co_await BirdStep(board, result.bonusGame.bonusSymbols);
         co_await board.strips.back()->Motion();
         KillAllTweens(board);
-        Collect(board, result.bonusGame.bonusSymbols);
+        Collect(board, result.bonusGame.bonusSymbols, colour == Colour::Blue);
     }
     LightsOff(board);
     co_await Wait(1);

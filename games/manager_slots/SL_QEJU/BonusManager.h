@@ -89,7 +89,8 @@ private:
     void TurnLight(Image& light);
     Routine Relight(BonusBoard& board, int& count, int remaining);
     void ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool leavesAdded);
-    void Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins);
+    /// `logs` writes a line before each cell is looked at and one after each that is added.
+    void Collect(BonusBoard& board, const std::vector<BonusSymbol>& coins, bool logs = false);
     void LightsOff(BonusBoard& board);
     Routine BirdStep(BonusBoard& board, const std::vector<BonusSymbol>& coins);
     Routine MultiplierAnimation(BonusBoard& board);

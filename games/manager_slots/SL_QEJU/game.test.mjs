@@ -162,6 +162,11 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   await shoot(game, "blue-bird");
   assert.match(await game.text("BlueSpinSlotPanel/Added"), /^\d+(\.\d+)?$/, "the amount added, as it is");
   await game.rest();
+  // Each coin of each spin is logged as it is looked at, and each one that joins the multipliers as it does.
+  const logged = game.log.map(({ text }) => text);
+  const checks = logged.filter((text) => text === "before check").length;
+  const added = logged.filter((text) => text === "Multiplier Object Added").length;
+  assert.ok(added > 0 && checks >= added, `${checks} checks, ${added} added`);
   await game.checkBalance();
 });
 

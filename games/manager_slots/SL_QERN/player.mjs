@@ -1,13 +1,38 @@
-import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureEach, pictureFreeGameWins, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+
+/** How many times any of `clips` has been heard. */
+function heard(...clips) {
+  return (game) => game.sounds.filter(({ clip }) => clips.includes(clip)).length;
+}
+
+const noTotal = async (game) => !(await game.visible("TotalWinPopup"));
+
+/**
+ * The bonuses are pictured in play, not at the total that ends them: the fishing as it waits for the cast, the
+ * wheel as it stops on its prize and free games at their wins, with their count above the reels.
+ */
+const moments = [
+  async (game) => {
+    if (!(await game.tappable("SpinControls/Start"))) return;
+    if (await game.visible("FishingScene")) {
+      await game.step(0.5);
+      await game.atHeight();
+    }
+    await game.tap("SpinControls/Start");
+  },
+  pictureEach(heard("wheelStop"), async (game) => (await game.visible("BonusWheel")) && noTotal(game)),
+  pictureFreeGameWins(
+    async (game) => (await game.visible("FreeSpinCounter")) && noTotal(game),
+    heard("winLineIntro", "paylineHighlight"),
+  ),
+];
 
 export default {
   ...slotManagerPlayer,
-  prompts: ["SpinControls/Start", "SelectPanel/Card2"],
-  // A bonus ends on its total win, which the tour pictures rather than the flash or the water on the way in.
+  // The start button is pressed by the assist, which pictures the fishing before it casts.
+  prompts: ["SelectPanel/Card2"],
   async assist(game) {
-    if (!(await game.visible("TotalWinPopup"))) return;
-    await game.step(0.6);
-    await game.atHeight();
-    await game.untilHidden("TotalWinPopup", { within: 30 });
+    for (const moment of moments) await moment(game);
+    if (await game.visible("TotalWinPopup")) await game.untilHidden("TotalWinPopup", { within: 30 });
   },
 };

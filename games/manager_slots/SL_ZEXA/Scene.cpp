@@ -18,6 +18,7 @@ SessionOptions GameSession() {
     session.log.internalError = "Socket Error!: {0}";
     session.log.alert = "Socket Alert!: {0}";
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    session.log.authReceived = "[Socket] Authentication received.";
     return session;
 }
 

@@ -41,6 +41,7 @@ double SlotManager::BetValue() const {
 }
 
 void SlotManager::OnInit(const Json& message) {
+    Log::Info("BG Build");
     jackpots = ReadMessage<InitFeatures>(message).features.jackpots;
     shownBet = -1;
 }

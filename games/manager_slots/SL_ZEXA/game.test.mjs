@@ -23,6 +23,7 @@ const lastAnswer = (game, holding) =>
 test("a line win: the request 0.5 s after the press, bordered cells, a popup counted 0.7 s and held 1.1 s", async (t) => {
   const game = await open(t, "SL_ZEXA");
   assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1.00"]);
+  assert.equal(game.log.filter(({ text }) => text === "BG Build").length, 1, "the init is logged as it is built");
   await spin(game, "line win");
   await game.frames(1);
   assert.equal(await balance(game), "99.00");
@@ -46,6 +47,14 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   await game.rest();
   assert.equal(await balance(game), "98.50");
   await game.checkBalance();
+
+  // A hand-off in its JSON form is logged as it comes, without its token, and sets the link up anew.
+  const links = game.server.received("connect /playground").length;
+  const handOff = await game.handOffAgain({ to: "SocketManager" });
+  await game.until(() => game.server.received("connect /playground").length === links + 1, { within: 3 });
+  assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
+  assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  await game.rest();
 });
 
 test("a wild on a line plays its own frames larger and lower, in a frame 1.2 times the others, until the next spin", async (t) => {

@@ -123,7 +123,10 @@ void PigMeterController::SeedFromInit(const ServerFeatures& features, double bet
     ValidateHoleCounts(features.yellowPig.jackpotLevels);
     betAmount = bet;
     snapshot = MeterSnapshot::From(features.meters);
-    ResyncTo(features.meters);
+    if (!features.meters) Log::Warning("[PigMeters] Init features carried no meters — meters start at zero.");
+    SetBlueText(snapshot.blue);
+    SetRedText(snapshot.red);
+    RefreshJackpotTexts(betAmount);
 }
 
 void PigMeterController::RefreshJackpotTexts(double bet) {

@@ -41,6 +41,21 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
 });
 
+test("an init without meters starts them at zero, and says so", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text(meter("BluePig")), "3");
+  await game.leave();
+  game.server.fault("game:init", { edit: (init) => delete init.features.meters, times: 1 });
+  await game.enter();
+  await game.until(async () => (await game.text(meter("BluePig"))) === "0", { within: 5 });
+  assert.equal(await game.text(meter("RedPig")), "0");
+  assert.equal(await game.text(tier("Grand")), "0");
+  const warned = game.log.filter(
+    ({ text }) => text === "[PigMeters] Init features carried no meters — meters start at zero.",
+  );
+  assert.equal(warned.length, 1);
+});
+
 test("a quick spin lands its five columns in one frame with one stop sound", async (t) => {
   const game = await open(t);
   await game.tapThrough("NormalSpeed", "TurboSpeed");

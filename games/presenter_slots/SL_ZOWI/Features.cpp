@@ -88,12 +88,10 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
     congratsSkeletal = Mascot(end, 320);
     collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
-    collectButton->onClick.Add(this, [this] { pressed = true; });
+    collectButton->onClick.Add(this, [this] { OnCollectPressed(); });
     // A tap on the amount collects it too, while Collect would.
     totalText.GetLabel().raycastTarget = true;
-    totalText.GetLabel().GetNode().Add<PointerEvents>().onClick.Add(this, [this] {
-        if (collectButton->IsInteractable()) pressed = true;
-    });
+    totalText.GetLabel().GetNode().Add<PointerEvents>().onClick.Add(this, [this] { OnCollectPressed(); });
     congratulations->SetActive(false);
 
     // Each black screen takes every press while it shows.
@@ -110,6 +108,12 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::Slot
     catCarTransitionBlackScreen->SetActive(false);
 
     counter = Presenter::BuildGameCounter(client, "FreeSpinsCounter", "FREE SPINS");
+}
+
+void FreeSpinPresenter::OnCollectPressed() {
+    if (pressed || !collectButton->IsInteractable()) return;
+    Log::Info("[FreeSpins] OnCollectPressed called!");
+    pressed = true;
 }
 
 void FreeSpinPresenter::CancelImmediate() {
@@ -188,6 +192,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger", true);
     countText.SetText(std::to_string(spins));
     popup->SetActive(true);
+    Log::Info("[FreeSpins] ShowTriggeredPopup activated! popup.activeInHierarchy={0}", popup->IsActive());
     PlayFromStart(*triggeredSkeletal, "Pop_Up");
     PopIn(*popup, 1, 0.3f);
     co_await WaitForButton(*startButton);
@@ -852,14 +857,21 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         HideTileEffects();
         infoText->SetText("");
         // While the board is open, whatever result comes is the roll's.
+        Log::Info("[SocketIO] Bonus request: betIndex={0}", game->BetIndex());
         Answer<Json> answer =
             client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}}, {.timeLimit = rollLimit});
         std::optional<BoardResponse> response;
         try {
             const Json message = co_await answer;
+            Log::Info("[SocketIO] Bonus result received: {}", MaskSecrets(answer.Text()));
             if (message["success"].AsBool(true)) response = ReadMessage<BoardResponse>(message);
+            if (!response || !response->payload) Log::Error("[SocketIO] Bonus result failed or was null");
         } catch (const RoundFailure& failure) {
-            Log::Error("[BonusManager] Roll failed: {}", failure.what());
+            if (failure.kind == RoundFailure::Kind::TimedOut)
+                Log::Error("[BonusManager] Timed out waiting for bonusResult from server.");
+            else if (failure.kind == RoundFailure::Kind::Unusable)
+                Log::Error("[SocketIO] Bonus result parse failed: {}", failure.what());
+            else Log::Error("[BonusManager] Roll failed: {}", failure.what());
         }
         if (!response || !response->payload) {
             // No usable answer: the bonus ends with what it has won.

@@ -39,6 +39,8 @@ public:
     float blackScreenFadeOutDuration = 0.5f;
 
 private:
+    /// Once, and only while Collect would take it.
+    void OnCollectPressed();
     void SwitchLook(bool toFree);
     Routine Transition();
     Routine PlayCatCar();

@@ -66,6 +66,14 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
     scatterSymbolId = config.scatterSymbolId;
     const TreasureHuntSettings hunt = features.treasureHunt.value_or(TreasureHuntSettings());
+    if (features.treasureHunt) {
+        const auto size = [](const std::optional<std::vector<int>>& list) {
+            return list ? std::to_string(list->size()) : std::string();
+        };
+        Log::Info("[BonusManager] InitFromConfig: initialChances={0}, mapTiles={1}, goldenCoinPrizes={2}, "
+                  "purpleCoinPrizes={3}",
+                  hunt.initialChances, hunt.mapTiles.size(), size(hunt.goldenCoinPrizes), size(hunt.purpleCoinPrizes));
+    }
     bonusSymbolId = hunt.bonusSymbolId.value_or(mapId);
     tiles = hunt.mapTiles;
     initialChances = hunt.initialChances;

@@ -24,9 +24,11 @@ struct TreasureHuntSettings {
     /// The maps that the log compares the count with: 3 when not above 0.
     int minTriggerCount = 0;
     bool disabledDuringFreeGames = false;
+    /// Only the log tells of them: the coins' worth comes with each roll.
+    std::optional<std::vector<int>> goldenCoinPrizes, purpleCoinPrizes;
 };
 RECORD(TreasureHuntSettings, triggered, mapTiles, initialChances, bonusSymbolId, minTriggerCount,
-       disabledDuringFreeGames)
+       disabledDuringFreeGames, goldenCoinPrizes, purpleCoinPrizes)
 
 /// The board bonus as a result tells of it.
 struct TreasureHuntData {

@@ -279,7 +279,11 @@ test("four golden cats without a server count give 9 free spins that count down,
   const third = await amount();
   assert.equal(await game.tappable("Congratulations/Card/Collect"), true);
   await game.tap("Congratulations/Card/Collect");
+  await game.tap("Congratulations/Card/Amount");
   await game.frames(1);
+  const logged = (text) => game.log.filter((line) => line.text === text).length;
+  assert.equal(logged("[FreeSpins] OnCollectPressed called!"), 1, "a second press is not a collect");
+  assert.equal(logged("[FreeSpins] ShowTriggeredPopup activated! popup.activeInHierarchy=true"), 1);
   const whole = await amount();
   assert.ok(third < whole || whole === 0, `${third} of ${whole} after 1 s`);
   near(third, whole / 3, whole * 0.05 + 0.001);
@@ -711,6 +715,23 @@ test("a roll without an answer in 15 s ends the board bonus 3 s later", async (t
   await game.tap("BoardBonus/Table/Roll");
   // The board closes behind its black screen.
   near(await game.timeUntil(() => game.visible("HuntLoadingScreen"), { every: 0.1 }), 18, 0.3);
+  const timedOut = game.log.filter(
+    ({ text }) => text === "[BonusManager] Timed out waiting for bonusResult from server.",
+  );
+  assert.equal(timedOut.length, 1);
+});
+
+test("each roll is logged with its bet, and an answer without a roll ends the board bonus", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  game.server.fault("BONUS", { edit: (answer) => delete answer.payload, times: 1 });
+  await game.tap("BoardBonus/Table/Roll");
+  await game.untilVisible("HuntLoadingScreen", { within: 10 });
+  const lines = game.log.map(({ text }) => text);
+  assert.ok(lines.includes("[SocketIO] Bonus request: betIndex=0"));
+  assert.ok(lines.some((text) => text.startsWith('[SocketIO] Bonus result received: {"id":"bonusResult"')));
+  assert.ok(lines.includes("[SocketIO] Bonus result failed or was null"));
 });
 
 test("an init resumes free spins 0.3 s later without their popup, and the board bonus from its first tile", async (t) => {
@@ -724,9 +745,15 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   await reenter(other, (init) => {
     init.features.treasureHuntActive = true;
     delete init.features.treasureHunt.initialChances;
+    Object.assign(init.features.treasureHunt, { goldenCoinPrizes: [5, 10, 20], purpleCoinPrizes: [50, 100] });
   });
   await other.untilVisible("BoardBonus", { within: 2 });
   assert.equal(await other.text("BoardBonus/Table/Rolls/Chances"), "3");
+  const configs = other.log.map(({ text }) => text).filter((text) => text.startsWith("[BonusManager] InitFromConfig"));
+  assert.deepEqual(configs, [
+    "[BonusManager] InitFromConfig: initialChances=3, mapTiles=16, goldenCoinPrizes=, purpleCoinPrizes=",
+    "[BonusManager] InitFromConfig: initialChances=0, mapTiles=16, goldenCoinPrizes=3, purpleCoinPrizes=2",
+  ]);
 
   // The open feature may come as one name, not a list, or as the board's settings that say so.
   for (const change of [
