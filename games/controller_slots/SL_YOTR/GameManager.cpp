@@ -85,7 +85,8 @@ Json GameManager::SpinPayload() const { return Json(SentDeta{.betIndex = BetInde
 ResultData GameManager::ReadResult(const Json& answer) {
     result = ReadMessage<SpinAnswer>(answer);
     const ResultData read{.player = result.player, .matrix = Ack::ConvertStringListsToInt(result.matrix)};
-    const GameData& game = init.gameData;
+    resultTable = init.gameData;
+    const GameData& game = resultTable;
     for (const LineWin& win : result.payload.lineWins) {
         Expect(win.lineIndex >= 0 && win.lineIndex < std::ssize(game.lines), "a line of the table");
         for (const int reel : win.positions)
@@ -147,7 +148,7 @@ Routine GameManager::OnSpinEnd() {
     if (payload.winAmount > 0 || !bats.empty()) {
         audio->Play("win");
         slotManager->DisableIcons(true);
-        for (const std::vector<Cell>& line : WinningCells(payload, init.gameData))
+        for (const std::vector<Cell>& line : WinningCells(payload, resultTable))
             for (const Cell cell : line)
                 if (SlotIconView* view = slotManager->ViewAt(cell)) {
                     view->Blast();
@@ -191,7 +192,7 @@ Routine GameManager::OnSpinEnd() {
 
 void GameManager::ShowAllWinLinesAtOnce() {
     messages.SetActiveWinLineText(-1, 0);
-    for (const std::vector<Cell>& line : WinningCells(result.payload, init.gameData))
+    for (const std::vector<Cell>& line : WinningCells(result.payload, resultTable))
         for (const Cell cell : line)
             if (SlotIconView* view = slotManager->ViewAt(cell)) {
                 view->ShowFrame(true);
@@ -208,7 +209,8 @@ void GameManager::ShowAllWinLinesAtOnce() {
 
 Routine GameManager::IterativeWinShowRoutine() {
     const SpinAnswer shown = result;
-    const std::vector<std::vector<Cell>> lines = WinningCells(shown.payload, init.gameData);
+    const GameData table = resultTable;
+    const std::vector<std::vector<Cell>> lines = WinningCells(shown.payload, table);
     if (lines.empty() && shown.features.bats.positions.empty()) co_return;
     const auto liftBats = [&](bool framed) {
         for (const std::string& bat : shown.features.bats.positions)
@@ -233,7 +235,7 @@ Routine GameManager::IterativeWinShowRoutine() {
                     slotManager->Lift(*view);
                 }
             const LineWin& win = shown.payload.lineWins[index];
-            messages.SetActiveWinLineText(init.gameData.lines[win.lineIndex].at(2), win.lineWin);
+            messages.SetActiveWinLineText(table.lines[win.lineIndex].at(2), win.lineWin);
             PayLineCOntroller->GeneratePayline(win.lineIndex, true);
             co_await Wait(lineShowSeconds);
             liftBats(false);

@@ -89,6 +89,8 @@ private:
 
     InitFeatures multipliers;
     SpinAnswer result;
+    /// The table of lines that `result` was read against: an init that comes meanwhile changes the next spin's.
+    GameData resultTable;
     int freeSpinCount = 0;
     /// Auto spin waits through a series of free spins, with the spins that it has left.
     bool autoSpinSuspended = false;

@@ -481,6 +481,31 @@ test("each line shows for 1.5 s with its amount beside the row that it crosses o
   near(await game.timeUntil(async () => !(await game.visible(plate))), 1.5, 0.05);
 });
 
+test("an init that comes during the spin or its line show leaves the lines shown on the table they won on", async (t) => {
+  const lines = payLines(20);
+  for (const duringShow of [false, true]) {
+    const game = await open(t, "SL_YOTR");
+    await spin(game, "line win");
+    await untilResult(game);
+    const wins = loggedResult(game).payload.lineWins;
+    assert.ok(
+      wins.some(({ lineIndex }) => lineIndex > 0),
+      "the outcome wins beyond the first line",
+    );
+    const shows = async ({ lineIndex, lineWin }) =>
+      (await game.text(`LineWin${lines[lineIndex][2]}/Value`)) === lineWin.toFixed(3);
+    if (duringShow) await game.until(() => shows(wins[0]), { within: 20 });
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { bets: [0.1], lines: [[1, 1, 1, 1, 1]] },
+      player: { balance: 50 },
+    });
+    for (const win of wins) await game.until(() => shows(win), { within: 20 });
+    await game.rest();
+    assert.equal(await game.text("TotalBet/Value"), "0.1", `${duringShow}`);
+  }
+});
+
 test("free spins tell how many are left, show no stop button and tease with no border", async (t) => {
   const game = await open(t, "SL_YOTR");
   await spin(game, "free spins");
