@@ -140,7 +140,8 @@ Routine GameManager::PresentResult() {
     // The readouts do not give a big win away before its presentation.
     if (!IsBigWin(win)) showReadouts();
     CelebrateIfBig(win);
-    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    if (win > 0 && !result.winLines.empty() && ShowsWinLines(result))
+        co_await reels->ShowWins(result.winLines, ShowFor(result));
     showReadouts();
     co_await WaitForCelebration();
     co_await balanceCount;

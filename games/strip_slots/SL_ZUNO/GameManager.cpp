@@ -173,6 +173,11 @@ Slot::ControlState GameManager::Controls() const {
 
 double GameManager::DisplayBalance() const { return frozenBalance.value_or(Balance()); }
 
+// The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one.
+bool GameManager::ShowsWinLines(const Slot::SpinResult& result) const {
+    return !(IsInFreeSpins() && result.freeSpinData.isRoundOver && !IsBigWin(WinOf(result)));
+}
+
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
     if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
     return std::max(result.winAmount - result.heldBack, 0.0);

@@ -50,6 +50,7 @@ private:
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
+    bool ShowsWinLines(const Slot::SpinResult& result) const override;
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentResult() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;

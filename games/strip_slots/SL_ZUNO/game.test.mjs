@@ -281,6 +281,44 @@ test("a stopped autoplay run counts the win read-out up to the sum of its wins",
   assert.equal(game.server.requests.length, asked);
 });
 
+test("the last free spin's small win goes to the total without a line pass; the others show theirs", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  // Every free spin pays one small line.
+  let spins = 0;
+  let lastSent = false;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isFreeSpin) return;
+      spins += 1;
+      lastSent = payload.isRoundOver;
+      const positions = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = [{ lineIndex: 0, symbolId: 3, payout: 2, winInCash: 2, positions }];
+      payload.winAmount = payload.totalWin = 2;
+    },
+  });
+  await game.tap("WinPopup/Take");
+  let passes = 0;
+  let lastPassed = false;
+  let wasShown = false;
+  await game.until(
+    async () => {
+      const shown = await game.visible("Phase1TotalWin");
+      if (shown && !wasShown) {
+        passes += 1;
+        if (lastSent) lastPassed = true;
+      }
+      wasShown = shown;
+      return game.visible("WinPopup/text=CONGRATULATIONS");
+    },
+    { within: 300, every: 0 },
+  );
+  assert.ok(spins >= 10, `${spins} free spins`);
+  assert.equal(passes, spins - 1);
+  assert.equal(lastPassed, false);
+});
+
 test("autoplay stays stopped after free spins", async (t) => {
   const game = await open(t);
   game.server.force("free spins");
