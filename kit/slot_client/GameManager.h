@@ -169,6 +169,8 @@ protected:
 
     /// The win readout after a spin.
     virtual double ShownWin(const SpinResult& result) const;
+    /// Puts a result's win on the readout (`ShownWin`), as the reels land and again as the round closes.
+    virtual void ShowWinReadout(const SpinResult& result);
     virtual void EndFailedRound(const RoundFailure& failure);
 
     void Awake() override;

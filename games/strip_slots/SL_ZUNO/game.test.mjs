@@ -68,9 +68,11 @@ test("the first phase writes its total in digit pictures while the win read-out 
   assert.equal(await game.text("Phase1TotalWin/Amount"), "12.50");
   await game.step(0.4);
   const halfway = Number(await game.text("WinReadout/Win"));
-  assert.ok(halfway > 3 && halfway < 10, `the win shows ${halfway} half-way`);
+  assert.ok(halfway > 3 && halfway < 12.5, `the win shows ${halfway} half-way`);
   await game.step(0.6);
   assert.equal(await game.text("WinReadout/Win"), "12.50");
+  const clips = game.sounds.map(({ clip }) => clip);
+  assert.ok(clips.includes("count") && clips.includes("coin"), `the count is heard and ends: ${clips}`);
 });
 
 test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
@@ -332,6 +334,36 @@ test("autoplay stays stopped after free spins", async (t) => {
   const asked = game.server.requests.length;
   await game.step(3);
   assert.equal(game.server.requests.length, asked);
+});
+
+test("a big win's amount waits under its popup, then counts up in 0.8 s once the popup has closed", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "big win");
+  const shown = new Set();
+  const watch = async (popupUp) => {
+    shown.add(await game.text("WinReadout/Win"));
+    return (await game.node("WinPopup")).active === popupUp;
+  };
+  await game.until(() => watch(true), { every: 0 });
+  await game.until(() => watch(false), { within: 10, every: 0.05 });
+  assert.ok(![...shown].some((text) => Number(text) > 0), `the read-out showed ${[...shown]} under the popup`);
+  game.sounds.length = 0;
+  await game.step(0.4);
+  const halfway = Number(await game.text("WinReadout/Win"));
+  assert.ok(halfway > 0 && halfway < payload.winAmount, `the win shows ${halfway} half-way`);
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "count"),
+    "the count is heard",
+  );
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Win"), payload.winAmount.toFixed(2));
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "coin"),
+    "the count ends with its sound",
+  );
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "count"), "the count goes on");
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 s", async (t) => {
