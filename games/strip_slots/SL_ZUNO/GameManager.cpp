@@ -72,7 +72,7 @@ void GameManager::OnInitialized() {
     if (state->isFreeGame || state->freeSpinsRemaining > 0) {
         if (state->awaitingNudge)
             Log::Warning("[ZUNO] Server sent awaitingNudge during free games on resume - ignored");
-        StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
+        resumeStart = StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
         return;
     }
     if (!state->awaitingNudge) return;
@@ -360,6 +360,7 @@ void GameManager::HandleNudgeFailure(const std::string& message) {
 }
 
 void GameManager::OnDisconnected() {
+    ClearFreeSpinStart();
     inAutoPlayRun = false;
     autoPlayWinTotal = 0;
     if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
@@ -368,6 +369,13 @@ void GameManager::OnDisconnected() {
     chosenNudge.reset();
     nudges->DisableAllButtons();
     Slot::GameManager::OnDisconnected();
+}
+
+void GameManager::ClearFreeSpinStart() {
+    if (!awaitingStart) return;
+    resumeStart.Stop();
+    awaitingStart = false;
+    startButton.SetActive(false);
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

@@ -74,6 +74,8 @@ private:
     /// Ends the open nudge with the server-error popup; the offered result stays to be settled.
     void HandleNudgeFailure(const std::string& message);
     Routine ResumeFreeSpins(int remaining, double won);
+    /// A lost link forgets the free spins' start that a restarted game offered, and hides its button.
+    void ClearFreeSpinStart();
     Routine RestorePendingNudge();
     bool ReadPendingNudge(const Json& pending);
 
@@ -91,6 +93,7 @@ private:
     std::optional<NudgeMove> chosenNudge;
     int nudgedReelIndex = -1;
     bool awaitingStart = false;
+    RoutineHandle resumeStart;
     /// The balance as the free spins began, shown until they end.
     std::optional<double> frozenBalance;
     Twin<Button> startButton;

@@ -459,7 +459,7 @@ test("1024 ways give four rows, with the middle row of the last two reels shown"
   assert.match(await game.text("Lines"), /1024/);
 });
 
-test("a restarted game offers the start of its free spins, and names a pending nudge it cannot read", async (t) => {
+test("a restarted game offers the start of its free spins until the link drops, and names a pending nudge it cannot read", async (t) => {
   const game = await open(t);
   const init = (state) => initWith({}, state);
   game.server.push("game:init", init({ awaitingNudge: true, pending: { matrix: [[1, 2, 3, 4]] } }));
@@ -474,6 +474,11 @@ test("a restarted game offers the start of its free spins, and names a pending n
   await game.untilTappable("FreeSpinsStart");
   assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  2");
   assert.equal(await game.visible("Cover"), false);
+  // A lost link takes the offered start away.
+  game.server.drop();
+  await game.untilHidden("FreeSpinsStart", { within: 5 });
+  await game.step(1);
+  assert.ok(!game.server.requests.some(({ payload }) => payload?.isFreeSpin), "a free spin went out");
 });
 
 test("the rules give each named symbol's pays as the init gives them, whatever the bet, and no empty cards", async (t) => {
