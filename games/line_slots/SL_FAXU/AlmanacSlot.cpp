@@ -54,12 +54,7 @@ void AlmanacSlot::ClearWins() {
 
 SpinResult AlmanacSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    const Json& payload = message["payload"];
-    if (!payload["lineWins"].IsNull() || read.winAmount > 0)
-        for (const LineWin& win : Required<std::vector<LineWin>>(payload, "lineWins"))
-            read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
-    for (const Win& win : read.wins)
-        Expect(win.line >= 0 && win.line < int(initialData.gameData.lines.size()), "a known line");
+    read.wins = ReadLineWins(message, "lineWins", int(initialData.gameData.lines.size()));
     const FreeSpin fresh = Required<FreeSpin>(message["features"], "freeSpin");
     // The book's symbol matters from the award to the end of the run.
     if (fresh.isTriggered || IsFreeSpin()) {

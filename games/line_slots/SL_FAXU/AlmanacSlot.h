@@ -47,7 +47,6 @@ private:
     Routine PreFreeSpinSequence(int spins, int symbol);
     Routine SymbolSwapAnim();
     Routine FreeSpinFillAnim();
-    void ShowFreeSpinsLeft(int left, int total) override;
 
     Ref<Button> offerButton;
     Ref<Label> Bet_text;
