@@ -76,14 +76,14 @@ struct DrawGambleOptions {
 ///     gamble = &DrawGamble::Build(*cabinet.features, offerButton, *session, *audio, host, {.loading = ...});
 ///     gamble->Offer();      // after a manual win
 ///     gamble->Withdraw();   // as the next spin starts
-class DrawGamble : public DealerTable {
+class DrawGamble : public DealerTable, public OfferedGamble {
 public:
     DrawGamble(Button& offer, Session& session, GameAudio& audio, DrawGambleHost host, DrawGambleOptions options);
     static DrawGamble& Build(Node& parent, Button& offer, Session& session, GameAudio& audio, DrawGambleHost host,
                              DrawGambleOptions options = {});
 
-    void Offer() { doubleButton.Offer(); }
-    void Withdraw();
+    void Offer() override { doubleButton.Offer(); }
+    void Withdraw() override;
 
 private:
     /// The dealer's table, with the dots of `DrawLoading::Dots` on its cover.

@@ -68,7 +68,7 @@ struct CardGambleOptions {
 ///     gamble = &GambleController::Build(*cabinet.features, offerButton, *session, *audio, host);
 ///     gamble->Offer();                // after a manual win
 ///     gamble->Withdraw();             // as the next spin starts
-class GambleController : public DealerTable {
+class GambleController : public DealerTable, public OfferedGamble {
 public:
     GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
                      CardGambleOptions options);
@@ -76,9 +76,9 @@ public:
                                    GambleHost host, CardGambleOptions options = {});
 
     void GambleTweeningAnim(bool IsStart);
-    void Offer();
+    void Offer() override;
     /// Also closes a gamble that is open.
-    void Withdraw();
+    void Withdraw() override;
     void ToggleGambleButton(bool on) { on ? Offer() : Withdraw(); }
 
 private:

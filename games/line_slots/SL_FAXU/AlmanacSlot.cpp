@@ -26,8 +26,8 @@ void AlmanacSlot::Awake() {
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
-    gamble = GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
-                                     [this](const SentDeta& payload) { return Payload(payload); });
+    gamble = Offering(GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
+                                              [this](const SentDeta& payload) { return Payload(payload); }));
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
 }
 
@@ -45,11 +45,6 @@ void AlmanacSlot::StartBonus() {
 void AlmanacSlot::RefreshPays() {
     SlotBehaviour::RefreshPays();
     Bet_text->SetText(controls.TotalBet_text->GetText());
-}
-
-void AlmanacSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
 }
 
 SpinResult AlmanacSlot::ReadResult(const Json& message) {

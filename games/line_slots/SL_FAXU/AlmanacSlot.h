@@ -35,7 +35,6 @@ public:
 private:
     void Awake() override;
     void RefreshPays() override;
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine StopReel(int reel) override;
