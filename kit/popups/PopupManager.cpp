@@ -63,6 +63,12 @@ void PopupManager::Follow(Session& session) {
     onLeave.Add(&session, &Session::CloseSocket);
 }
 
+void PopupManager::ShowLoadingOnExit(Session& session) {
+    session.OnGameExited.Add(this, [this] {
+        if (!IsLoadingPopupActive()) ShowLoadingPopup(0);
+    });
+}
+
 void PopupManager::ShowDisconnectionPopup(const std::string& message) {
     disconnection.message->SetText(message);
     Open(*disconnection.node);

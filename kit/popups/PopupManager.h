@@ -46,6 +46,9 @@ public:
 
     /// Shows what happens to the session's link, and leaves the game through it.
     void Follow(Session& session);
+    /// Leaving the game through the session shows the loading popup, unless it shows already, until the lobby takes
+    /// over.
+    void ShowLoadingOnExit(Session& session);
 
     void ShowDisconnectionPopup() { ShowDisconnectionPopup(options.disconnected); }
     void ShowDisconnectionPopup(const std::string& message);
