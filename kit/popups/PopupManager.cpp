@@ -63,8 +63,10 @@ void PopupManager::Follow(Session& session) {
     onLeave.Add(&session, &Session::CloseSocket);
 }
 
-void PopupManager::ShowLoadingOnExit(Session& session) {
-    session.OnGameExited.Add(this, [this] {
+void PopupManager::ShowLoadingOnExit(Session& session) { ShowLoadingOn(session.OnGameExited); }
+
+void PopupManager::ShowLoadingOn(Event<>& leaving) {
+    leaving.Add(this, [this] {
         if (!IsLoadingPopupActive()) ShowLoadingPopup(0);
     });
 }
