@@ -11,7 +11,8 @@ namespace Kit {
 
 /// One reel's strip of a cylinder: images spaced evenly about its origin, the lower of the middle two on the pay line
 /// when the strip rests on a symbol, that turn and bend by their distance from the line. `CylinderReels` is made of
-/// them; a cylinder of a game's own takes them as they are. A strip stays where it is built: its turn counts on it.
+/// them; a cylinder of a game's own takes them as they are. A strip must not move while it turns: its passes are
+/// counted on it.
 struct CylinderStrip {
     Ref<Node> strip;
     std::vector<Ref<Image>> images;
