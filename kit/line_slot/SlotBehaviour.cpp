@@ -105,7 +105,6 @@ void SlotBehaviour::TurboToggle() {
 }
 
 void SlotBehaviour::CompareBalance() {
-    if (options.checksBalanceAtRest && (isSpinning || isFreeSpin)) return;
     if (IsBalanceShort()) ui->LowBalPopup();
 }
 

@@ -54,7 +54,8 @@ protected:
     virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
-    void CompareBalance();
+    /// Opens the low-balance popup when the balance does not cover the bet.
+    virtual void CompareBalance();
     /// The balance does not cover the total bet.
     bool IsBalanceShort() const;
     void ShowBalance(double amount, const std::string& format = {});
@@ -62,6 +63,8 @@ protected:
 
     // The round, step by step. An exception from any step ends it as a failed round.
 
+    /// The sound of a press that starts a round; the default is the spin button's.
+    virtual void PlaySpinPress() { audio->PlaySpinButtonAudio(); }
     virtual Routine Round();
     /// Removes all that the last round left on screen.
     virtual void ClearWins();
@@ -118,8 +121,8 @@ protected:
     virtual Routine AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered);
     /// For a run of a game's own: locks the controls from the award to the end of the run, stops auto spin and keeps
     /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
-    bool BeginFreeSpinRun();
-    void EndFreeSpinRun();
+    virtual bool BeginFreeSpinRun();
+    virtual void EndFreeSpinRun();
     /// Auto spin was stopped for free spins, and the end of their run starts it again.
     bool ResumesAutoSpin() const { return WasAutoSpinOn; }
     /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.

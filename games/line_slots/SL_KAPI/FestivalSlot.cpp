@@ -76,4 +76,13 @@ void FestivalSlot::ShowFreeSpinsLeft(int left, int total) {
     controls.FSnum_text->SetText(fmt::format("{}/{}", left, total));
 }
 
+bool FestivalSlot::BeginFreeSpinRun() {
+    const bool running = SlotBehaviour::BeginFreeSpinRun();
+    if (ResumesAutoSpin()) {
+        controls.ShowAutoSpin(true);
+        controls.AutoSpinStop_Button->SetInteractable(false);
+    }
+    return running;
+}
+
 } // namespace Platform::Games::SL_KAPI

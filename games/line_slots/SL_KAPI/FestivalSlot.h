@@ -21,6 +21,8 @@ private:
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
     void ShowFreeSpinsLeft(int left, int total) override;
+    /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
+    bool BeginFreeSpinRun() override;
 
     /// " Win" over the amount, else the spins won, else a word of comfort.
     void ShowWinLabel();

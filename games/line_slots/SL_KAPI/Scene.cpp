@@ -18,8 +18,7 @@ SlotOptions Rules() {
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
             .logsFreeSpinAward = true,
-            .freeSpinTotalGrows = true,
-            .autoStopWaitsOutFreeSpins = true};
+            .freeSpinTotalGrows = true};
 }
 
 // A summer night at the shrine: indigo sky, vermilion lacquer and lantern gold.
