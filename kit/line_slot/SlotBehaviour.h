@@ -43,14 +43,16 @@ protected:
     virtual void ReadFeatures(const Json& /*init*/) {}
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
+    /// An init after the first, such as that of a new hand-off: by default the screen stays as it is, but the bet
+    /// keeps within its list of bets, which may be shorter.
+    virtual void TakeLaterInit();
+    /// What the first init does once it has been read: the first bet, the texts and the balance.
+    void SetInitialUI();
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
-    void SelectBet(int index) {
-        stakesServerLines = false;
-        SetBet(index);
-    }
+    void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
@@ -170,7 +172,6 @@ protected:
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
-    void SetInitialUI();
     void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     Routine RunRound();
@@ -181,8 +182,6 @@ private:
 
     bool SetInit = false;
     bool inputLocked = false;
-    /// Since max bet, with `maxBetStakesServerLines`.
-    bool stakesServerLines = false;
     bool isSpinning = false;
     bool isAutoSpin = false;
     bool isFreeSpin = false;

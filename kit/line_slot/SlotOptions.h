@@ -64,15 +64,10 @@ struct SlotOptions {
     /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
     std::string betCue = "button";
     bool maxBetChecksBalance = false;
-    /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
-    bool maxBetStakesServerLines = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
-    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
-    /// the texts and the balance. Otherwise a later init keeps the screen as it is.
-    bool repopulatesOnNewLink = false;
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;
