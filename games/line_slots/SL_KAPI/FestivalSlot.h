@@ -20,7 +20,6 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    void ShowFreeSpinsLeft(int left, int total) override;
     /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
     bool BeginFreeSpinRun() override;
 

@@ -18,7 +18,8 @@ SlotOptions Rules() {
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
             .logsFreeSpinAward = true,
-            .freeSpinTotalGrows = true};
+            .freeSpinTotalGrows = true,
+            .freeSpinsLeftText = "{}/{}"};
 }
 
 // A summer night at the shrine: indigo sky, vermilion lacquer and lantern gold.
