@@ -399,3 +399,15 @@ test("the gamble has a way out of its own, which asks first", async (t) => {
     exit: "GameExitGamble_Button",
   });
 });
+
+test("the next spin takes back the gamble that a win offered", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.tappable("Gamble"), false, "offered while the reels turn");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), false);
+});

@@ -287,3 +287,15 @@ test("the settings and the paytable open without a sound, and close with the but
     await game.step(0.2);
   }
 });
+
+test("the next spin takes back the gamble that a win offered", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.tappable("Gamble"), false, "offered while the reels turn");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), false);
+});
