@@ -1,5 +1,6 @@
 import {
   checkFeatureExit,
+  checkGambleTakenBack,
   heardNow,
   heardSpinLoop,
   near,
@@ -401,13 +402,5 @@ test("the gamble has a way out of its own, which asks first", async (t) => {
 });
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
-  const game = await start(t);
-  await spin(game, "one line");
-  await game.rest();
-  assert.equal(await game.tappable("Gamble"), true);
-  await spin(game, "loss");
-  await game.frames(2);
-  assert.equal(await game.tappable("Gamble"), false, "offered while the reels turn");
-  await game.rest();
-  assert.equal(await game.tappable("Gamble"), false);
+  await checkGambleTakenBack(await start(t));
 });

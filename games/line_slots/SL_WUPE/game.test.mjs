@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkGambleTakenBack,
   checkLevelSliders,
   checkWinOverPaytable,
   near,
@@ -289,13 +290,5 @@ test("the settings and the paytable open without a sound, and close with the but
 });
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
-  const game = await start(t);
-  await spin(game, "one line");
-  await game.rest();
-  assert.equal(await game.tappable("Gamble"), true);
-  await spin(game, "loss");
-  await game.frames(2);
-  assert.equal(await game.tappable("Gamble"), false, "offered while the reels turn");
-  await game.rest();
-  assert.equal(await game.tappable("Gamble"), false);
+  await checkGambleTakenBack(await start(t));
 });
