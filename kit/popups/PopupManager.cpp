@@ -40,6 +40,8 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
         waiting->message->SetFontSize(64);
     }
 
+    for (const Ref<Button>& button : {exit.confirm, exit.cancel, disconnection.confirm, error.confirm})
+        button->onClick.Add(this, [this] { onButton.Raise(); });
     const auto leave = [this] { onLeave.Raise(); };
     exit.confirm->onClick.Add(this, [this, leave] {
         exitConfirmed = currentActivePopup == exitGamePopup;
@@ -61,6 +63,14 @@ void PopupManager::Follow(Session& session) {
     session.onError.Add(this, &PopupManager::ShowServerError);
     session.onAnotherDevice.Add(this, &PopupManager::ShowAnotherDeviceError);
     onLeave.Add(&session, &Session::CloseSocket);
+}
+
+void PopupManager::ShowLoadingOnExit(Session& session) { ShowLoadingOn(session.OnGameExited); }
+
+void PopupManager::ShowLoadingOn(Event<>& leaving) {
+    leaving.Add(this, [this] {
+        if (!IsLoadingPopupActive()) ShowLoadingPopup(0);
+    });
 }
 
 void PopupManager::ShowDisconnectionPopup(const std::string& message) {
