@@ -162,6 +162,23 @@ test("the Ember Chain locks the trigger's suns four rows down, counts respins an
   await game.checkBalance();
 });
 
+test("an outcome of the base game forced during the Ember Chain leaves its respins to chance and comes with the next spin", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.force("big win");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => game.server.session.state.chain === undefined, { within: 200 });
+  await game.rest({ within: 60 });
+  assert.equal(game.server.forced.length, 1, "the big win waits for the base game");
+  const balance = await game.shownBalance();
+  await game.tap("Spin");
+  await game.rest({ within: 60 });
+  assert.equal(game.server.forced.length, 0);
+  assert.ok((await game.shownBalance()) >= balance - 1 + 10, "ten times the total bet or more");
+  await game.checkBalance();
+});
+
 test("in auto spin the chain's start page goes on by itself after 1.5 s", async (t) => {
   const game = await start(t, 1000);
   game.server.force("ember chain");

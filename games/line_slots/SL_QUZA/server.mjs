@@ -163,10 +163,9 @@ export default {
       const bet = session.choose(bets, betIndex);
       if (state.chain) {
         session.stake(0);
-        return respin(
-          session,
-          session.draw((rig) => rig),
-        );
+        // Only a respin's own rigging is taken here; an outcome of the base game waits for the next base spin.
+        const shaped = session.peek()?.respinSuns !== undefined;
+        return respin(session, shaped ? session.draw((rig) => rig) : {});
       }
       const isFree = state.freeSpins > 0;
       session.stake(isFree ? 0 : money(bet * lineCount));
