@@ -245,6 +245,25 @@ test("spins won during a run show only the start screen again, and the run goes 
   await game.checkBalance();
 });
 
+test("the Ember Chain forced during free spins lands its suns without a chain, and the run goes on", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  const before = sent(game, "SPIN").length;
+  game.server.force("ember chain");
+  await game.tap("StartFreeSpinButton");
+  await game.until(() => sent(game, "SPIN").length === before + 1, { within: 5 });
+  await game.frames(2);
+  assert.equal(game.server.forced.length, 0);
+  assert.equal(game.server.session.state.chain, undefined);
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 120 });
+  await game.rest({ within: 30 });
+  assert.equal(sent(game, "SPIN").length, before + 10);
+  await game.checkBalance();
+});
+
 test("a respin that is never answered keeps the grid turning, and the player can still leave", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "ember chain");
