@@ -5,6 +5,13 @@ const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+/** Free spins won, the third fire chosen, and their start screen up. */
+async function toFreeSpinStart(game) {
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+}
 const cellY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 
 test("a spin sends its three keys, counts the stake down in 0.8 s and stops the reels 0.5 s after the answer, 0.2 s apart", async (t) => {
@@ -225,10 +232,7 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
 
 test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
   const game = await start(t, 1000);
-  await spin(game, "free spins");
-  await game.untilTappable("FreeSpinOption2", { within: 15 });
-  await game.tap("FreeSpinOption2");
-  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await toFreeSpinStart(game);
   const before = sent(game, "SPIN").length;
   // The first spin of the run wins more; none of the others does.
   game.server.force("free spins");
@@ -247,10 +251,7 @@ test("spins won during a run show only the start screen again, and the run goes 
 
 test("the Ember Chain forced during free spins lands its suns without a chain, and the run goes on", async (t) => {
   const game = await start(t, 1000);
-  await spin(game, "free spins");
-  await game.untilTappable("FreeSpinOption2", { within: 15 });
-  await game.tap("FreeSpinOption2");
-  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await toFreeSpinStart(game);
   const before = sent(game, "SPIN").length;
   game.server.force("ember chain");
   await game.tap("StartFreeSpinButton");
@@ -366,10 +367,7 @@ test("turbo stops the reels at once, a frame apart; free spins hold them 0.5 s a
   await game.rest();
   await game.tap("Turbo");
 
-  await spin(game, "free spins");
-  await game.untilTappable("FreeSpinOption2", { within: 15 });
-  await game.tap("FreeSpinOption2");
-  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await toFreeSpinStart(game);
   shape(game, (answer) => (answer.payload.winAmount = 1.25));
   await game.tap("StartFreeSpinButton");
   await game.untilVisible("FreeSpinBoard", { within: 5 });
