@@ -35,6 +35,17 @@ std::vector<Win> ReadWins(const Json& message) {
     return Required<std::vector<Win>>(payload, "wins");
 }
 
+std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount) {
+    const Json& payload = message["payload"];
+    if (payload[key].IsNull() && payload["winAmount"].AsDouble() <= 0) return {};
+    std::vector<Win> wins;
+    for (const LineWin& win : Required<std::vector<LineWin>>(payload, key)) {
+        Expect(win.lineIndex >= 0 && win.lineIndex < lineCount, "a known line");
+        wins.push_back({.line = win.lineIndex, .positions = win.positions});
+    }
+    return wins;
+}
+
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines) {
     for (const Win& win : wins) {
         Expect(win.line >= 0 && win.line < int(lines.size()), "a known line");

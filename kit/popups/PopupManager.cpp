@@ -40,6 +40,8 @@ PopupManager::PopupManager(Node& holder, PopupOptions chosen)
         waiting->message->SetFontSize(64);
     }
 
+    for (const Ref<Button>& button : {exit.confirm, exit.cancel, disconnection.confirm, error.confirm})
+        button->onClick.Add(this, [this] { onButton.Raise(); });
     const auto leave = [this] { onLeave.Raise(); };
     exit.confirm->onClick.Add(this, [this, leave] {
         exitConfirmed = currentActivePopup == exitGamePopup;

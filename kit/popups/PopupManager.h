@@ -79,6 +79,8 @@ public:
     Event<> onLeave;
     /// For a sound, at every opening and closing.
     Event<> onAnimation;
+    /// For a sound, when a button of these popups is pressed, before it acts.
+    Event<> onButton;
 
     Ref<Node> currentActivePopup;
     Ref<Node> exitGamePopup;

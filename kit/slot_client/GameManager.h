@@ -99,6 +99,8 @@ public:
     /// By `RoundOptions::winMeasure`.
     double WinOf(const SpinResult& result) const;
     virtual WinShow ShowFor(const SpinResult& result) const;
+    /// Whether a win's lines are presented once the reels land; a game that passes over some wins says so.
+    virtual bool ShowsWinLines(const SpinResult&) const { return true; }
     /// Starts free spins without an announcement, putting autoplay aside, or adds to those that run. Shows the count.
     void AwardFreeSpins(int spins);
     /// Puts autoplay aside for a feature that the round plays itself, and gives it back afterwards, so that the round
@@ -167,6 +169,8 @@ protected:
 
     /// The win readout after a spin.
     virtual double ShownWin(const SpinResult& result) const;
+    /// Puts a result's win on the readout (`ShownWin`), as the reels land and again as the round closes.
+    virtual void ShowWinReadout(const SpinResult& result);
     virtual void EndFailedRound(const RoundFailure& failure);
 
     void Awake() override;

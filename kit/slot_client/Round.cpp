@@ -116,6 +116,8 @@ double GameManager::WinRatio(double win) const {
     return RoundHalfAway(win / (base > 0 ? base : 0.01), 8);
 }
 
+void GameManager::ShowWinReadout(const SpinResult& result) { client.ui->UpdateWinDisplay(ShownWin(result)); }
+
 double GameManager::ShownWin(const SpinResult& result) const {
     return freeSpins.isActive ? result.freeSpinData.totalRoundWin : std::max(result.winAmount, 0.0);
 }
@@ -134,13 +136,14 @@ Routine GameManager::PresentResult() {
     const auto showReadouts = [&] {
         if (options.balanceCountDuration <= 0) client.ui->UpdateBalanceDisplay(DisplayBalance());
         else if (!std::exchange(isCounting, true)) CountBalance(shown);
-        client.ui->UpdateWinDisplay(ShownWin(result));
+        ShowWinReadout(result);
     };
     balance = result.balance - result.heldBack;
     // The readouts do not give a big win away before its presentation.
     if (!IsBigWin(win)) showReadouts();
     CelebrateIfBig(win);
-    if (win > 0 && !result.winLines.empty()) co_await reels->ShowWins(result.winLines, ShowFor(result));
+    if (win > 0 && !result.winLines.empty() && ShowsWinLines(result))
+        co_await reels->ShowWins(result.winLines, ShowFor(result));
     showReadouts();
     co_await WaitForCelebration();
     co_await balanceCount;
@@ -189,7 +192,7 @@ SpinResult GameManager::FinishRound() {
     isPresenting = false;
     isWindingDown = false;
     SetBalance(result.balance);
-    client.ui->UpdateWinDisplay(ShownWin(result));
+    ShowWinReadout(result);
     OnRoundEnded(result);
     return result;
 }

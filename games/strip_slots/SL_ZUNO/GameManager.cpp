@@ -72,7 +72,7 @@ void GameManager::OnInitialized() {
     if (state->isFreeGame || state->freeSpinsRemaining > 0) {
         if (state->awaitingNudge)
             Log::Warning("[ZUNO] Server sent awaitingNudge during free games on resume - ignored");
-        StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
+        resumeStart = StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
         return;
     }
     if (!state->awaitingNudge) return;
@@ -157,8 +157,8 @@ Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     nudges->DisableAllButtons();
     zuno = {};
-    if (autoPlayTotalCount.IsActive()) client.audio->Stop("count");
-    autoPlayTotalCount.Kill();
+    KillBottomCount();
+    pendingBottomWin.reset();
     if (IsAutoPlaying() && !IsInFreeSpins() && !std::exchange(inAutoPlayRun, true)) autoPlayWinTotal = 0;
     return Slot::GameManager::StartSpin();
 }
@@ -173,6 +173,11 @@ Slot::ControlState GameManager::Controls() const {
 
 double GameManager::DisplayBalance() const { return frozenBalance.value_or(Balance()); }
 
+// The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one.
+bool GameManager::ShowsWinLines(const Slot::SpinResult& result) const {
+    return !(IsInFreeSpins() && result.freeSpinData.isRoundOver && !IsBigWin(WinOf(result)));
+}
+
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
     if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
     return std::max(result.winAmount - result.heldBack, 0.0);
@@ -182,9 +187,14 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
     const double to = ShownWin(result);
     const double from = IsInFreeSpins() ? std::max(to - result.winAmount, 0.0) : 0;
-    show.countUp = [ui = client.ui, from, to](float progress) { ui->UpdateWinDisplay(from + (to - from) * progress); };
-    show.countUpSeconds = BottomWinCountUpSeconds;
-    show.countsAlongside = true;
+    // Otherwise the read-out counts by itself from the landing, or after a big win's popup.
+    if (!ShowsBottomWin()) {
+        show.countUp = [ui = client.ui, from, to](float progress) {
+            ui->UpdateWinDisplay(from + (to - from) * progress);
+        };
+        show.countUpSeconds = BottomWinCountUpSeconds;
+        show.countsAlongside = true;
+    }
     // A win of the big-win size sounds like one from its first phase on.
     if (const double stake = GetTotalPay(); stake > 0 && result.winAmount / stake >= BigWinMultiplierThreshold)
         show.phaseOneCue = "win-big";
@@ -199,7 +209,10 @@ Routine GameManager::PresentResult() {
         // A failed nudge leaves the offered result to be settled as it stands.
         if (zuno.awaitingNudge) co_return;
     }
+    holdsBottomWin = ShowsBottomWin() && IsBigWin(WinOf(*LastResult()));
     co_await Slot::GameManager::PresentResult();
+    holdsBottomWin = false;
+    if (pendingBottomWin) StartBottomCountUp(*std::exchange(pendingBottomWin, std::nullopt));
     if (zuno.jackpot && zuno.jackpot->triggered) {
         co_await popups->ShowJackpot(zuno.jackpot->tier, zuno.jackpot->amount);
     }
@@ -228,16 +241,50 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 void GameManager::ShowAutoPlayTotal() {
     const double total = std::exchange(autoPlayWinTotal, 0);
     if (total <= 0) return;
-    autoPlayTotalCount.Kill();
     zunoReels->Wins().StopCountUp();
-    client.ui->UpdateWinDisplay(0);
+    ResetWinDisplay();
+    AnimateWinUpdate(total);
+}
+
+void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
+    if (!ShowsBottomWin()) return Slot::GameManager::ShowWinReadout(result);
+    ShowBottomWin(ShownWin(result));
+}
+
+void GameManager::ShowBottomWin(double target) {
+    if (holdsBottomWin) pendingBottomWin = target;
+    else StartBottomCountUp(target);
+}
+
+void GameManager::StartBottomCountUp(double target) {
+    if (bottomWinCount.IsActive() && std::abs(winTweenTarget - target) < 0.001) return;
+    AnimateWinUpdate(target);
+}
+
+void GameManager::AnimateWinUpdate(double target) {
+    winTweenTarget = target;
+    KillBottomCount();
+    const double from = client.ui->ShownWin();
+    if (BottomWinCountUpSeconds <= 0 || target <= from) return client.ui->UpdateWinDisplay(target);
     client.audio->Play("count");
-    autoPlayTotalCount = Tweens::Number(this, 0, total, BottomWinCountUpSeconds, [ui = client.ui](double amount) {
-                             ui->UpdateWinDisplay(amount);
-                         }).OnComplete([this, total] {
-        client.ui->UpdateWinDisplay(total);
+    bottomWinCount = Tweens::Number(this, from, target, BottomWinCountUpSeconds, [ui = client.ui](double amount) {
+                         ui->UpdateWinDisplay(amount);
+                     }).OnComplete([this, target] {
+        client.ui->UpdateWinDisplay(target);
         client.audio->Stop("count");
+        client.audio->Play("count-end");
     });
+}
+
+void GameManager::KillBottomCount() {
+    if (bottomWinCount.IsActive()) client.audio->Stop("count");
+    bottomWinCount.Kill();
+}
+
+void GameManager::ResetWinDisplay() {
+    pendingBottomWin.reset();
+    KillBottomCount();
+    client.ui->UpdateWinDisplay(0);
 }
 
 void GameManager::ExecuteNudge(int reel, std::string direction) {
@@ -313,6 +360,7 @@ void GameManager::HandleNudgeFailure(const std::string& message) {
 }
 
 void GameManager::OnDisconnected() {
+    ClearFreeSpinStart();
     inAutoPlayRun = false;
     autoPlayWinTotal = 0;
     if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
@@ -321,6 +369,13 @@ void GameManager::OnDisconnected() {
     chosenNudge.reset();
     nudges->DisableAllButtons();
     Slot::GameManager::OnDisconnected();
+}
+
+void GameManager::ClearFreeSpinStart() {
+    if (!awaitingStart) return;
+    resumeStart.Stop();
+    awaitingStart = false;
+    startButton.SetActive(false);
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

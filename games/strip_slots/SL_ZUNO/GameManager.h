@@ -50,17 +50,32 @@ private:
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
     WinShow ShowFor(const Slot::SpinResult& result) const override;
+    bool ShowsWinLines(const Slot::SpinResult& result) const override;
     double ShownWin(const Slot::SpinResult& result) const override;
+    void ShowWinReadout(const Slot::SpinResult& result) override;
     Routine PresentResult() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
     /// Counts the win read-out up to what the auto-play run won, once the run is over.
     void ShowAutoPlayTotal();
+    /// The base game's win read-out outside auto play: held back while a big win's popup is due or up, and counted
+    /// up once it has closed.
+    bool ShowsBottomWin() const { return !IsInFreeSpins() && !inAutoPlayRun; }
+    void ShowBottomWin(double target);
+    /// Nothing while a count toward the same amount runs.
+    void StartBottomCountUp(double target);
+    /// From the amount shown to `target` in `BottomWinCountUpSeconds`, with the count's loop and its end; a lower or
+    /// equal amount shows at once.
+    void AnimateWinUpdate(double target);
+    void KillBottomCount();
+    void ResetWinDisplay();
     Routine PlayNudgeRound();
     /// Ends the open nudge with the server-error popup; the offered result stays to be settled.
     void HandleNudgeFailure(const std::string& message);
     Routine ResumeFreeSpins(int remaining, double won);
+    /// A lost link forgets the free spins' start that a restarted game offered, and hides its button.
+    void ClearFreeSpinStart();
     Routine RestorePendingNudge();
     bool ReadPendingNudge(const Json& pending);
 
@@ -78,13 +93,18 @@ private:
     std::optional<NudgeMove> chosenNudge;
     int nudgedReelIndex = -1;
     bool awaitingStart = false;
+    RoutineHandle resumeStart;
     /// The balance as the free spins began, shown until they end.
     std::optional<double> frozenBalance;
     Twin<Button> startButton;
     /// The base-game wins of the auto-play run under way, shown as one amount when it ends.
     bool inAutoPlayRun = false;
     double autoPlayWinTotal = 0;
-    Tween autoPlayTotalCount;
+    Tween bottomWinCount;
+    double winTweenTarget = 0;
+    /// A big win's popup is due or up: the win waits in `pendingBottomWin`.
+    bool holdsBottomWin = false;
+    std::optional<double> pendingBottomWin;
 };
 
 /// Free spins as the round enters and leaves them, with the count of those left over the reels.

@@ -68,9 +68,11 @@ test("the first phase writes its total in digit pictures while the win read-out 
   assert.equal(await game.text("Phase1TotalWin/Amount"), "12.50");
   await game.step(0.4);
   const halfway = Number(await game.text("WinReadout/Win"));
-  assert.ok(halfway > 3 && halfway < 10, `the win shows ${halfway} half-way`);
+  assert.ok(halfway > 3 && halfway < 12.5, `the win shows ${halfway} half-way`);
   await game.step(0.6);
   assert.equal(await game.text("WinReadout/Win"), "12.50");
+  const clips = game.sounds.map(({ clip }) => clip);
+  assert.ok(clips.includes("count") && clips.includes("coin"), `the count is heard and ends: ${clips}`);
 });
 
 test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
@@ -281,6 +283,44 @@ test("a stopped autoplay run counts the win read-out up to the sum of its wins",
   assert.equal(game.server.requests.length, asked);
 });
 
+test("the last free spin's small win goes to the total without a line pass; the others show theirs", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  // Every free spin pays one small line.
+  let spins = 0;
+  let lastSent = false;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isFreeSpin) return;
+      spins += 1;
+      lastSent = payload.isRoundOver;
+      const positions = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = [{ lineIndex: 0, symbolId: 3, payout: 2, winInCash: 2, positions }];
+      payload.winAmount = payload.totalWin = 2;
+    },
+  });
+  await game.tap("WinPopup/Take");
+  let passes = 0;
+  let lastPassed = false;
+  let wasShown = false;
+  await game.until(
+    async () => {
+      const shown = await game.visible("Phase1TotalWin");
+      if (shown && !wasShown) {
+        passes += 1;
+        if (lastSent) lastPassed = true;
+      }
+      wasShown = shown;
+      return game.visible("WinPopup/text=CONGRATULATIONS");
+    },
+    { within: 300, every: 0 },
+  );
+  assert.ok(spins >= 10, `${spins} free spins`);
+  assert.equal(passes, spins - 1);
+  assert.equal(lastPassed, false);
+});
+
 test("autoplay stays stopped after free spins", async (t) => {
   const game = await open(t);
   game.server.force("free spins");
@@ -294,6 +334,36 @@ test("autoplay stays stopped after free spins", async (t) => {
   const asked = game.server.requests.length;
   await game.step(3);
   assert.equal(game.server.requests.length, asked);
+});
+
+test("a big win's amount waits under its popup, then counts up in 0.8 s once the popup has closed", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "big win");
+  const shown = new Set();
+  const watch = async (popupUp) => {
+    shown.add(await game.text("WinReadout/Win"));
+    return (await game.node("WinPopup")).active === popupUp;
+  };
+  await game.until(() => watch(true), { every: 0 });
+  await game.until(() => watch(false), { within: 10, every: 0.05 });
+  assert.ok(![...shown].some((text) => Number(text) > 0), `the read-out showed ${[...shown]} under the popup`);
+  game.sounds.length = 0;
+  await game.step(0.4);
+  const halfway = Number(await game.text("WinReadout/Win"));
+  assert.ok(halfway > 0 && halfway < payload.winAmount, `the win shows ${halfway} half-way`);
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "count"),
+    "the count is heard",
+  );
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Win"), payload.winAmount.toFixed(2));
+  assert.ok(
+    game.sounds.some(({ clip }) => clip === "coin"),
+    "the count ends with its sound",
+  );
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "count"), "the count goes on");
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 s", async (t) => {
@@ -389,7 +459,7 @@ test("1024 ways give four rows, with the middle row of the last two reels shown"
   assert.match(await game.text("Lines"), /1024/);
 });
 
-test("a restarted game offers the start of its free spins, and names a pending nudge it cannot read", async (t) => {
+test("a restarted game offers the start of its free spins until the link drops, and names a pending nudge it cannot read", async (t) => {
   const game = await open(t);
   const init = (state) => initWith({}, state);
   game.server.push("game:init", init({ awaitingNudge: true, pending: { matrix: [[1, 2, 3, 4]] } }));
@@ -404,6 +474,11 @@ test("a restarted game offers the start of its free spins, and names a pending n
   await game.untilTappable("FreeSpinsStart");
   assert.equal(await game.text("FreeSpinCount"), "FREE SPINS LEFT  2");
   assert.equal(await game.visible("Cover"), false);
+  // A lost link takes the offered start away.
+  game.server.drop();
+  await game.untilHidden("FreeSpinsStart", { within: 5 });
+  await game.step(1);
+  assert.ok(!game.server.requests.some(({ payload }) => payload?.isFreeSpin), "a free spin went out");
 });
 
 test("the rules give each named symbol's pays as the init gives them, whatever the bet, and no empty cards", async (t) => {

@@ -151,6 +151,9 @@ void BuildMenu(Hud& hud, Node& play) {
     hud.menu = IconButton(menu, "Settings", {0, 45}, "settings");
     hud.sound = IconButton(menu, "Sound", {95, 45}, "volume-2");
     hud.home = IconButton(menu, "Home", {95, -55}, "house");
+    // Only one of the two shows, and tells whether the host runs the game on the whole screen.
+    hud.fullScreen = IconButton(menu, "FullScreen", {0, -55}, "maximize");
+    hud.shrink = IconButton(menu, "Shrink", {0, -55}, "minimize");
 }
 
 } // namespace
@@ -201,9 +204,8 @@ void BuildScene(Node& root) {
                                     .popupScaleOutDuration = 0.2f});
     session.popupManager = popups;
     popups.onLeave.Add(&session, &Session::CloseSocket);
-    popups.onAnimation.Add(&popups, [] {
-        if (AudioManager* sound = AudioManager::Instance()) sound->PlayPopupOpenClose();
-    });
+    popups.onAnimation.Add(&popups, [] { WithAudio([](AudioManager& sound) { sound.PlayPopupOpenClose(); }); });
+    popups.onButton.Add(&popups, [] { WithAudio([](AudioManager& sound) { sound.PlayButton(); }); });
 
     UIManager& ui = root.Add<UIManager>(mainView, popups, BuildPanels(panels, hud));
     root.Add<BannerCycler>(mainView, *hud.bannerFront, *hud.bannerBack,

@@ -11,7 +11,7 @@ struct Hud {
     MainViewParts parts;
     Ref<Node> gridMask, gridContainer, slotFrame;
     Ref<Image> bannerFront, bannerBack, spinGlow;
-    Ref<Button> home, menu, sound, rules, autoplay;
+    Ref<Button> home, menu, sound, rules, autoplay, fullScreen, shrink;
     Ref<Slider> anteSlider;
     Ref<Image> anteHandle;
     Ref<Label> buyCost;

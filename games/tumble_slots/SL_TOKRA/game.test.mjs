@@ -585,14 +585,19 @@ test("a bet of the panel that the server's list lacks is sent as it is, with the
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
-test("Escape closes the open panel; the back key's exit question answers No and the game goes on", async (t) => {
+test("Escape closes the open panel; the back key's exit question answers No, with a click, and the game goes on", async (t) => {
   const game = await open(t);
   await game.tap("Menu/Settings");
   await game.press("Escape");
   assert.equal(await game.visible("SettingsPanel"), false);
   await game.untilVisible("QuitPopup");
+  game.sounds.length = 0;
   await game.tap("QuitPopup/No");
   await game.untilHidden("QuitPopup");
+  assert.deepEqual(
+    game.sounds.map(({ clip }) => clip),
+    ["click", "popup"],
+  );
   await game.tap("Menu/Home");
   await game.untilVisible("QuitPopup");
   await game.tap("QuitPopup/Yes");
@@ -670,4 +675,20 @@ test("a step past the largest bet sounds the maximum and changes nothing; Space 
   await game.step(5);
   assert.ok(spins(game).length <= 3, `autoplay stopped after ${spins(game).length} rounds`);
   assert.doesNotMatch(await status(game), /AUTO SPINS LEFT/);
+});
+
+test("the menu shows the host's full-screen state, and its mark does nothing when tapped", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.visible("Menu/FullScreen"), true);
+  assert.equal(await game.visible("Menu/Shrink"), false);
+  assert.equal(await game.tappable("Menu/FullScreen"), false);
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
+  await game.frames(1);
+  assert.equal(await game.visible("Menu/FullScreen"), false);
+  assert.equal(await game.visible("Menu/Shrink"), true);
+  assert.equal(await game.tappable("Menu/Shrink"), false);
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.equal(await game.visible("Menu/FullScreen"), true);
+  assert.equal(await game.visible("Menu/Shrink"), false);
 });

@@ -322,6 +322,8 @@ void BuildCelebrations(PanelParts& parts, Node& layer) {
 PanelParts BuildPanels(Node& layer, const Hud& hud) {
     PanelParts parts;
     parts.homeButton = hud.home;
+    parts.fullScreenButton = hud.fullScreen;
+    parts.shrinkButton = hud.shrink;
     parts.anteBetSlider = hud.anteSlider;
     parts.anteBetHandleImage = hud.anteHandle;
     BuildRules(parts, layer, hud);

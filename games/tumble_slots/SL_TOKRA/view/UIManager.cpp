@@ -2,6 +2,7 @@
 
 #include "../AudioManager.h"
 #include "../SocketIOManager.h"
+#include "core/api/GameLauncherManager.h"
 
 namespace Platform::Games::SL_TOKRA {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 const auto info = Reflect<UIManager>("Platform.Games.SL_TOKRA", "UIManager")
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged)
                       .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
-                      .Method("CloseQuitPopup", &UIManager::CloseQuitPopup);
+                      .Method("CloseQuitPopup", &UIManager::CloseQuitPopup)
+                      .Method("OnFullscreenChanged", &UIManager::OnFullscreenChanged);
 
 constexpr float Wait30 = 3;
 constexpr float Wait35 = 3.5f;
@@ -33,12 +35,40 @@ UIManager::UIManager(MainView& view, PopupManager& popups, PanelParts chosen)
 void UIManager::Awake() {
     RegisterButtonCallbacks();
     CloseAllModalsImmediate();
+    SetExpandShrinkButtons(false);
+    for (const Ref<Button>& button : {parts.fullScreenButton, parts.shrinkButton})
+        if (button) button->SetInteractable(false);
 }
 
+void UIManager::OnEnable() { RegisterFullscreenListener(); }
+
 void UIManager::OnDisable() {
+    UnregisterFullscreenListener();
     StopAutoDismiss();
     ResetCelebrationPanelStates();
     if (parts.anteBetSlider) Tweens::Kill(parts.anteBetSlider->GetNode());
+}
+
+void UIManager::OnDestroy() { UnregisterFullscreenListener(); }
+
+void UIManager::RegisterFullscreenListener() {
+    UnregisterFullscreenListener();
+    fullscreenListener = Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(
+        this, [this](bool fullscreen) { OnFullscreenChanged(fullscreen ? "1" : "0"); });
+    OnFullscreenChanged(Screen::IsFullscreen() ? "1" : "0");
+}
+
+void UIManager::UnregisterFullscreenListener() {
+    if (fullscreenListener == Subscription::None) return;
+    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Remove(
+        std::exchange(fullscreenListener, Subscription::None));
+}
+
+void UIManager::OnFullscreenChanged(std::string value) { SetExpandShrinkButtons(value == "1"); }
+
+void UIManager::SetExpandShrinkButtons(bool expanded) {
+    if (parts.fullScreenButton) parts.fullScreenButton->GetNode().SetActive(!expanded);
+    if (parts.shrinkButton) parts.shrinkButton->GetNode().SetActive(expanded);
 }
 
 void UIManager::Update() {

@@ -8,6 +8,8 @@ namespace Platform::Games::SL_TOKRA {
 /// The panels and their controls, as the scene builds them.
 struct PanelParts {
     Ref<Button> homeButton;
+    /// The host's full-screen state, shown and not changed: both stay inert.
+    Ref<Button> fullScreenButton, shrinkButton;
     // Rules
     Ref<Node> gameRulesPanel;
     Ref<Button> buttonOpenGameRules, buttonCloseGameRules, buttonGreenCloseGameRules, buttonNextRulesPage,
@@ -94,12 +96,20 @@ public:
     void OnFocusChanged(std::string value);
     void OpenQuitPopup();
     void CloseQuitPopup();
+    /// "1" when the host runs the game on the whole screen.
+    void OnFullscreenChanged(std::string value);
 
     Payouts paytable;
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+
+    void SetExpandShrinkButtons(bool expanded);
+    void RegisterFullscreenListener();
+    void UnregisterFullscreenListener();
     void Update() override;
 
     void RegisterButtonCallbacks();
@@ -150,6 +160,7 @@ private:
 
     bool isAnteBet = false;
     Ref<Node> currentOpenPanel;
+    Subscription fullscreenListener = Subscription::None;
     RoutineHandle autoDismissRoutine;
     double currentBetAmount = 2.0;
     float anteBetMultiplier = 0, buyFeatureCostMultiplier = 0;
