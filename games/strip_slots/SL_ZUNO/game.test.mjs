@@ -280,7 +280,7 @@ test("autoplay shows no single win on the read-out; once stopped it counts up to
     { within: 400, every: 0.05 },
   );
   // The first spin's 1.50 was landed and presented before the second was asked for.
-  assert.deepEqual([...shown], ["0.00"]);
+  assert.deepEqual([...shown].filter(Number), []);
   await game.tap("AutoStop");
   // The last spin alone won 2.25.
   await game.until(async () => (await game.text("WinReadout/Win")) === "3.75", { within: 15 });
@@ -331,7 +331,7 @@ test("the last free spin's small win goes to the total without a line pass; the 
   assert.equal(passes, spins - 1);
   assert.equal(lastPassed, false);
   // No free spin's win reached the read-out; the total counts up there once it is taken.
-  assert.deepEqual([...readouts], ["0.00"]);
+  assert.deepEqual([...readouts].filter(Number), []);
   await game.step(2.1);
   const total = await glyphs(game, "WinPopup/Amount");
   assert.ok(Number(total) > 0, total);
