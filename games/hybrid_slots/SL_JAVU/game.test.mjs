@@ -59,6 +59,24 @@ test("the readouts come from the init, and a spin takes the stake at once", asyn
   await game.checkBalance();
 });
 
+test("snow falls in five kinds of flake, the soft pellets and stars more often than the plates", async (t) => {
+  const game = await open(t);
+  const seen = [0, 0, 0, 0, 0];
+  // Each flake falls for 6 to 10 s: a look every 5 s takes each about once.
+  for (let look = 0; look < 40; look += 1) {
+    const { pictures } = await game.node("Snow");
+    pictures.forEach((count, index) => (seen[index] += count));
+    await game.step(5);
+  }
+  assert.equal(seen.length, 5);
+  assert.ok(
+    seen.every((count) => count > 0),
+    `flakes by look: ${seen}`,
+  );
+  // Weighed 2, 3, 2, 1 and 3.
+  assert.ok(seen[4] > seen[3] * 1.5 && seen[1] > seen[3] * 1.5, `flakes by look: ${seen}`);
+});
+
 test("Santa stands over the reels that he fills, at their foot first", async (t) => {
   const game = await open(t);
   await land(game, "santa");
