@@ -441,6 +441,25 @@ test("free games end autoplay, and hold the balance until they are taken", async
   assert.deepEqual(differed(game), [], "the held balance and the wins make the server's");
 });
 
+test("the free games' total starts with the win of the round that awarded them", async (t) => {
+  const game = await open(t);
+  const trigger = await land(game, "free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  const won = Number(trigger.winAmount);
+  assert.ok(won > 0, "the moons pay");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  assert.equal(Number(await game.text("Won/Win")), won);
+  // Every free game loses: the total is the awarding round's win.
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(3);
+  assert.equal(Number(await game.text("UniversalWinPopup/Amount")), won);
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
+  assert.deepEqual(differed(game), [], "the held balance and the total make the server's");
+});
+
 test("a server balance after free games that is not the held one and their wins is logged, and shown", async (t) => {
   const game = await open(t);
   game.server.force("free games");
