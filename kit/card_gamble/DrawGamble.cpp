@@ -13,7 +13,6 @@ DrawGamble& DrawGamble::Build(Node& parent, Button& offer, Session& session, Gam
     DrawGamble& gamble = holder.Add<DrawGamble>(offer, session, audio, std::move(host), std::move(options));
     Node& screen = Group(holder, "GambleGame");
     Backdrop(screen, "Shade");
-    gamble.gamble_game = screen;
     gamble.BuildTable(screen);
     gamble.Wire();
     screen.SetActive(false);
@@ -21,25 +20,7 @@ DrawGamble& DrawGamble::Build(Node& parent, Button& offer, Session& session, Gam
 }
 
 void DrawGamble::BuildTable(Node& screen) {
-    Node& table = Panel(screen, "Table", {.at = options.tableAt, .size = {1320, 720}, .blocksInput = true});
-    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
-    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
-
-    Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
-    Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
-    DealerCard_Script = CardScript::Build(dealer);
-    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
-    Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
-    for (int index = 0; index < options.cards; ++index) {
-        const float x = (float(index) - float(options.cards - 1) / 2) * 200;
-        Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
-        CardScript& card = CardScript::Build(place);
-        allcards.push_back({card, ButtonArea(place, "Pick")});
-    }
-    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
-
-    // Over the cards while the round opens.
-    loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
+    DealerTable::BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt});
     if (options.loading == DrawLoading::Dots) {
         Node& cover = loadingScreen->GetNode();
         // The whole bar, its track as well as its fill.
@@ -53,13 +34,7 @@ void DrawGamble::BuildTable(Node& screen) {
         }
     }
     loadingScreen->Hide();
-
-    winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
-    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});
-    GambleEnd_Object = end;
-    m_Collect_Button = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
-    m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});
-    end.SetActive(false);
+    GambleEnd_Object->SetActive(false);
 }
 
 void DrawGamble::Wire() {
@@ -74,9 +49,9 @@ void DrawGamble::Wire() {
         if (options.repeatClearsOutcome) winamount->SetText("0");
         StartGamblegame(true);
     });
-    for (int index = 0; index < int(allcards.size()); ++index) {
-        allcards[index].button->onClick.Clear();
-        allcards[index].button->onClick.Add(this, [this, index] {
+    for (int index = 0; index < int(cardButtons.size()); ++index) {
+        cardButtons[index]->onClick.Clear();
+        cardButtons[index]->onClick.Add(this, [this, index] {
             // One draw at a time; the cover keeps the cards from taps while the round opens.
             if (drawing.IsRunning() || gambleStart) return;
             drawing = StartRoutine(GuardRound(FlipMainCard(index), [this](const RoundFailure&) { Fail(); }));
@@ -84,8 +59,6 @@ void DrawGamble::Wire() {
     }
     offer.SetInteractable(false);
 }
-
-bool DrawGamble::IsOpen() const { return gamble_game->IsActive(); }
 
 void DrawGamble::Withdraw() {
     if (IsOpen()) {
@@ -107,7 +80,7 @@ void DrawGamble::StartGamblegame(bool repeat) {
     audioController->Play(options.buttonCue);
     revealed = false;
     dealerTurned = false;
-    for (Card& card : allcards) card.once = false;
+    once.assign(once.size(), false);
     AllCardToggle(options.cardsOnAtOpen);
     gamble_game->SetActive(true);
     loadingScreen->Show();
@@ -136,11 +109,11 @@ Routine DrawGamble::loadingRoutine() {
 Routine DrawGamble::FlipMainCard(int index) {
     AllCardToggle(false);
     StopShake();
-    shaking = allcards.at(index).card->GetNode();
+    shaking = allcards.at(index)->GetNode();
     shakeTween = Tweens::ShakeRotation(*shaking, 15, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
                      .SetEase(Ease::Linear)
                      .SetLoops(Tween::endless, Loop::Restart);
-    for (Card& card : allcards) card.once = false;
+    once.assign(once.size(), false);
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
     const Json& payload = answer["payload"];
     Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
@@ -154,30 +127,11 @@ Routine DrawGamble::FlipMainCard(int index) {
     FlipMyObject(index, lowcard_Sprite);
 }
 
-// Values outside 1 to 13 give a random face; all of them come from one deck.
-void DrawGamble::ComputeCards(int dealer, int player) {
-    OneDeck deck;
-    const auto draw = [&deck](int value) {
-        const cardStruct card = deck.Deal(value);
-        return CardSet::Face(card.suit, card.value);
-    };
-    highcard_Sprite = draw(CardSet::FromServer(dealer));
-    lowcard_Sprite = draw(CardSet::FromServer(player));
-    spare1card_Sprite = draw(-1);
-    spare2card_Sprite = draw(-1);
-    spare3card_Sprite = draw(-1);
-}
-
-Sprite DrawGamble::SpareFace(int spare) const {
-    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
-}
-
 void DrawGamble::FlipMyObject(int index, Sprite face) {
-    Card& card = allcards.at(index);
-    if (card.once || !gambleStart) return;
-    card.once = true;
-    card.button->SetInteractable(false);
-    card.card->OnFlipMethod(std::move(face), options.flip);
+    if (once.at(index) || !gambleStart) return;
+    once[index] = true;
+    cardButtons[index]->SetInteractable(false);
+    allcards[index]->OnFlipMethod(std::move(face), options.flip);
     if (!revealed) After(this, options.flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
 }
 
@@ -185,7 +139,7 @@ void DrawGamble::FlipAllCard() {
     if (std::exchange(revealed, true) || !gambleStart) return;
     int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
-        if (allcards[index].once) continue;
+        if (once[index]) continue;
         FlipMyObject(index, SpareFace(spare++));
     }
     if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
@@ -240,20 +194,8 @@ void DrawGamble::NormalCollectFunction(DrawMoment moment) {
 }
 
 void DrawGamble::CoverCards() {
-    for (Card& card : allcards) {
-        card.card->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
-        card.card->GetNode().SetTilt({0, 0});
-        card.button->SetInteractable(true);
-        card.once = false;
-    }
-    DealerCard_Script->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
-    DealerCard_Script->GetNode().SetTilt({0, 0});
-    dealerTurned = false;
+    DealerTable::CoverCards();
     revealed = false;
-}
-
-void DrawGamble::AllCardToggle(bool isOn) {
-    for (Card& card : allcards) card.button->SetInteractable(isOn);
 }
 
 void DrawGamble::ResumeAutoSpin() {

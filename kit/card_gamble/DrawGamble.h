@@ -1,10 +1,8 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
-#include "kit/card_gamble/Deck.h"
+#include "kit/card_gamble/DealerTable.h"
 #include "kit/card_gamble/GambleOffer.h"
-#include "kit/card_gamble/LoadingCover.h"
-#include "kit/cards/PlayingCard.h"
 #include "kit/session/Session.h"
 
 namespace Kit::CardGamble {
@@ -78,39 +76,30 @@ struct DrawGambleOptions {
 ///     gamble = &DrawGamble::Build(*cabinet.features, offerButton, *session, *audio, host, {.loading = ...});
 ///     gamble->Offer();      // after a manual win
 ///     gamble->Withdraw();   // as the next spin starts
-class DrawGamble : public Component {
+class DrawGamble : public DealerTable, public OfferedGamble {
 public:
     DrawGamble(Button& offer, Session& session, GameAudio& audio, DrawGambleHost host, DrawGambleOptions options);
     static DrawGamble& Build(Node& parent, Button& offer, Session& session, GameAudio& audio, DrawGambleHost host,
                              DrawGambleOptions options = {});
 
-    void Offer() { doubleButton.Offer(); }
-    void Withdraw();
-    bool IsOpen() const;
+    void Offer() override { doubleButton.Offer(); }
+    void Withdraw() override;
 
 private:
-    struct Card {
-        Ref<CardScript> card;
-        Ref<Button> button;
-        bool once = false;
-    };
-
+    /// The dealer's table, with the dots of `DrawLoading::Dots` on its cover.
     void BuildTable(Node& screen);
     void Wire();
     void StartGamblegame(bool repeat);
     Routine loadingRoutine();
     Routine FlipMainCard(int index);
-    void ComputeCards(int dealer, int player);
     void FlipMyObject(int index, Sprite face);
-    /// The face of the card not picked that turns `spare`th, from 0.
-    Sprite SpareFace(int spare) const;
     void FlipAllCard();
     Routine Collectroutine();
     void OnReset();
     Routine AwaitCollect();
     void NormalCollectFunction(DrawMoment moment);
+    /// The table's covering, and the reveal of the next draw still to come.
     void CoverCards();
-    void AllCardToggle(bool isOn);
     void ResumeAutoSpin();
     void StopShake();
     void Fail();
@@ -121,18 +110,8 @@ private:
     Ref<GameAudio> audioController;
     DrawGambleHost host;
 
-    Ref<Node> gamble_game, GambleEnd_Object;
-    Ref<LoadingCover> loadingScreen;
     std::vector<Ref<Node>> progressDots;
-    Ref<Label> winamount;
-    Ref<Button> m_Collect_Button, m_Double_Button;
-    std::vector<Card> allcards;
-    Ref<CardScript> DealerCard_Script;
-    bool dealerTurned = false;
     bool revealed = false;
-
-    /// The dealer's face, the picked card's, and one of its own for each card not picked, in their order.
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite, spare3card_Sprite;
     bool gambleStart = false;
     bool WasAutoSpinON = false;
     bool playerWon = false;

@@ -1,15 +1,6 @@
 #include "kit/card_gamble/GambleController.h"
 
 namespace Kit::CardGamble {
-namespace {
-
-Button& CardButton(Node& row, int index, float x, std::vector<Ref<CardScript>>& cards) {
-    Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
-    cards.emplace_back(CardScript::Build(place));
-    return ButtonArea(place, "Pick");
-}
-
-} // namespace
 
 GambleController::GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
                                    CardGambleOptions options)
@@ -24,35 +15,7 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
     Node& screen = Group(holder, "GambleGame");
     if (!options.baseButtonsOn) Backdrop(screen, "Shade");
-    gamble.gamble_game = screen;
-
-    Node& table = Panel(screen, "Table", {.at = options.tableAt, .size = {1320, 720}, .blocksInput = true});
-    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = options.heading, .fontSize = 60});
-    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = options.hint, .fontSize = 30});
-
-    Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
-    Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
-    gamble.DealerCard_Script = CardScript::Build(dealer);
-    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
-    Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
-    const float pitch = 200;
-    for (int index = 0; index < options.cards; ++index) {
-        const float x = (float(index) - float(options.cards - 1) / 2) * pitch;
-        gamble.cardButtons.emplace_back(CardButton(row, index, x, gamble.allcards));
-    }
-    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
-    gamble.once.assign(options.cards, false);
-
-    // Over the cards, until the server has opened the round.
-    gamble.loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
-
-    gamble.winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
-
-    // Collect and double, laid over the offer button's row.
-    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});
-    gamble.GambleEnd_Object = end;
-    gamble.m_Collect_Button = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
-    gamble.m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});
+    gamble.BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt});
     gamble.Wire();
     screen.SetActive(false);
     return gamble;
@@ -94,8 +57,6 @@ void GambleController::Wire() {
         cardButtons[index]->onClick.Add(this, [this, index, guarded] { drawing = guarded(FlipMainCard(index)); });
     offer.SetInteractable(false);
 }
-
-bool GambleController::IsOpen() const { return gamble_game->IsActive(); }
 
 void GambleController::GambleTweeningAnim(bool IsStart) { doubleButton.GambleTweeningAnim(IsStart); }
 
@@ -159,29 +120,8 @@ Routine GambleController::FlipMainCard(int index) {
     // Behind the table, the slot shows the amount now at stake and the balance that came with it.
     host.SetWin(gambleWin);
     host.updateBalance();
-    ComputeCards();
+    ComputeCards(dealerValue, playerValue);
     FlipMyObject(index, lowcard_Sprite);
-}
-
-cardStruct GambleController::ChoseARandomeCard(OneDeck& deck, int val) const { return deck.Deal(val); }
-
-void GambleController::ComputeCards() {
-    // Values outside 1 to 13 give a random face, as 0 does; all of them come from one deck.
-    OneDeck deck(cardSuits);
-    dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
-    playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
-    spare1Card = ChoseARandomeCard(deck, -1);
-    spare2Card = ChoseARandomeCard(deck, -1);
-    spare3Card = ChoseARandomeCard(deck, -1);
-    highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
-    lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
-    spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
-    spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
-    spare3card_Sprite = CardSet::Face(spare3Card.suit, spare3Card.value);
-}
-
-Sprite GambleController::SpareFace(int spare) const {
-    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
 }
 
 void GambleController::FlipMyObject(int index, Sprite face) {
@@ -246,22 +186,6 @@ void GambleController::NormalCollectFunction() {
     gamble_game->SetActive(false);
     CoverCards();
     doubleButton.Withdraw();
-}
-
-void GambleController::CoverCards() {
-    for (int index = 0; index < int(allcards.size()); ++index) {
-        allcards[index]->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
-        allcards[index]->GetNode().SetTilt({0, 0});
-        cardButtons[index]->SetInteractable(true);
-        once[index] = false;
-    }
-    DealerCard_Script->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
-    DealerCard_Script->GetNode().SetTilt({0, 0});
-    dealerTurned = false;
-}
-
-void GambleController::AllCardToggle(bool isOn) {
-    for (const Ref<Button>& button : cardButtons) button->SetInteractable(isOn);
 }
 
 // The card comes to rest upright, where the shake found it.
@@ -345,7 +269,7 @@ Routine GambleController::OnUserSelectCard(int index) {
     shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
                      .SetLoops(Tween::endless, Loop::Incremental);
     co_await Ask("draw", "gambleDraw");
-    ComputeCards();
+    ComputeCards(dealerValue, playerValue);
     StopShake();
     selectedCard = index;
     allcards[index]->OnFlipMethod(lowcard_Sprite, options.flip);

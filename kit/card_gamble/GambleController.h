@@ -1,9 +1,7 @@
 #pragma once
 
-#include "kit/card_gamble/Deck.h"
+#include "kit/card_gamble/DealerTable.h"
 #include "kit/card_gamble/GambleOffer.h"
-#include "kit/card_gamble/LoadingCover.h"
-#include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
 
@@ -70,7 +68,7 @@ struct CardGambleOptions {
 ///     gamble = &GambleController::Build(*cabinet.features, offerButton, *session, *audio, host);
 ///     gamble->Offer();                // after a manual win
 ///     gamble->Withdraw();             // as the next spin starts
-class GambleController : public Component {
+class GambleController : public DealerTable, public OfferedGamble {
 public:
     GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
                      CardGambleOptions options);
@@ -78,11 +76,10 @@ public:
                                    GambleHost host, CardGambleOptions options = {});
 
     void GambleTweeningAnim(bool IsStart);
-    void Offer();
+    void Offer() override;
     /// Also closes a gamble that is open.
-    void Withdraw();
+    void Withdraw() override;
     void ToggleGambleButton(bool on) { on ? Offer() : Withdraw(); }
-    bool IsOpen() const;
 
 private:
     void Wire();
@@ -90,18 +87,12 @@ private:
     Routine GambleCoroutine(bool repeat);
     Routine loadingRoutine();
     Routine FlipMainCard(int index);
-    void ComputeCards();
     void FlipMyObject(int index, Sprite face);
-    /// The face of the card not picked that turns `spare`th, from 0.
-    Sprite SpareFace(int spare) const;
     void FlipAllCard();
     Routine Collectroutine();
     void OnReset();
     Routine Collect();
     void NormalCollectFunction();
-    void CoverCards();
-    void AllCardToggle(bool isOn);
-    cardStruct ChoseARandomeCard(OneDeck& deck, int val) const;
     void Fail();
     void StopShake();
 
@@ -122,24 +113,10 @@ private:
     Ref<LineSlot::AudioController> audioController;
     GambleHost host;
 
-    Ref<Node> gamble_game, GambleEnd_Object;
-    Ref<LoadingCover> loadingScreen;
-    Ref<Label> winamount;
-    Ref<Button> m_Collect_Button, m_Double_Button;
-    std::vector<Ref<CardScript>> allcards;
-    std::vector<Ref<Button>> cardButtons;
-    std::vector<bool> once;
-    Ref<CardScript> DealerCard_Script;
-    bool dealerTurned = false;
-
-    /// The dealer's face, the picked card's, and one of its own for each card not picked, in their order.
-    Sprite highcard_Sprite, lowcard_Sprite, spare1card_Sprite, spare2card_Sprite, spare3card_Sprite;
     bool gambleStart = false;
     bool isAutoSpinOn = false;
     bool playerWon = false;
     double gambleWin = 0;
-    std::array<std::string_view, 4> cardSuits = CardSet::suits;
-    cardStruct dealerCard, playerCard, spare1Card, spare2Card, spare3Card;
     int dealerValue = 0, playerValue = 0;
     RoutineHandle round, loading, closing, drawing;
     Tween shakeTween;

@@ -4,6 +4,17 @@
 
 namespace Kit::CardGamble {
 
+/// A gamble that a slot offers after a win and takes away as the next spin starts.
+class OfferedGamble {
+public:
+    virtual void Offer() = 0;
+    /// Also closes a table that is open, for a gamble whose table a spin closes.
+    virtual void Withdraw() = 0;
+
+protected:
+    ~OfferedGamble() = default;
+};
+
 /// The slot screen's gamble button while a win may be staked: it swells to `scale` in `seconds` and sinks back,
 /// endlessly, and takes taps. Withdrawn, it rests at its own size and takes none.
 class GambleOffer {

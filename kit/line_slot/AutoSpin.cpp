@@ -65,7 +65,9 @@ void SlotBehaviour::EndFreeSpinRun() {
     ReleaseControls();
 }
 
-void SlotBehaviour::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left)); }
+void SlotBehaviour::ShowFreeSpinsLeft(int left, int total) {
+    controls.FSnum_text->SetText(fmt::format(fmt::runtime(options.freeSpinsLeftText), left, total));
+}
 
 Routine SlotBehaviour::AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered) {
     co_await ui->freeSpinPopup->Announce(extra, retriggered);

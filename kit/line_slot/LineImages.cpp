@@ -20,39 +20,20 @@ LineImages::LineImages(Node& node, Reels& reels, LineImagesOptions chosen) : ree
         }
     pictures = Group(node, "Pictures");
     Node& buttons = Group(node, "LineButtons");
-    for (int line = 0; line < options.count; ++line) BuildButton(buttons, line);
-}
-
-void LineImages::BuildButton(Node& holder, int line) {
-    const int perSide = (options.count + 1) / 2;
-    const bool left = line < perSide;
-    const int index = left ? line : line - perSide;
-    const int onSide = left ? perSide : options.count - perSide;
-    const Vec2 grid = reels->GetNode().Size();
-    const float x = grid.x / 2 + 44 + options.buttonSize.x / 2;
-    const float y = grid.y * (0.5f - (float(index) + 0.5f) / float(onSide));
-    const Color color = ColorOf(line);
-    Node& button = Panel(holder, fmt::format("Button{}", line + 1),
-                         {.at = {left ? -x : x, y},
-                          .size = options.buttonSize,
-                          .fill = Gradient::Vertical(Darker(color, 0.55f), Darker(color, 0.85f)),
-                          .radius = Shape::round,
-                          .border = color,
-                          .borderWidth = 3});
-    Text(button, "Number",
-         {.anchor = Anchor::Fill,
-          .text = std::to_string(line + 1),
-          .fontSize = options.buttonSize.y * 0.5f,
-          .font = Font::Bold});
-    PointerEvents& pointer = button.Add<PointerEvents>();
-    pointer.onEnter.Add(this, [this, line] {
-        if (!options.enterLog.empty()) Log::Info(fmt::runtime(options.enterLog), line);
-        ShowLine(line, true);
-    });
-    pointer.onExit.Add(this, [this, line] {
-        if (!options.exitLog.empty()) Log::Info(fmt::runtime(options.exitLog), line);
-        ShowLine(line, false);
-    });
+    const LineButtonFace face{.name = "Button", .panel = [this](int line) -> PanelOptions {
+                                  const Color color = ColorOf(line);
+                                  return {.fill = Gradient::Vertical(Darker(color, 0.55f), Darker(color, 0.85f)),
+                                          .radius = Shape::round,
+                                          .border = color,
+                                          .borderWidth = 3};
+                              }};
+    BuildLineButtons(buttons, {}, reels.GetNode().Size(),
+                     {.count = options.count, .size = options.buttonSize, .margin = 44, .spreadsShortSide = true}, face,
+                     [this](int line, bool on) {
+                         if (const std::string& log = on ? options.enterLog : options.exitLog; !log.empty())
+                             Log::Info(fmt::runtime(log), line);
+                         ShowLine(line, on);
+                     });
 }
 
 void LineImages::SetLines(std::vector<PayLine> payLines) {

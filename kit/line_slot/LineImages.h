@@ -40,7 +40,6 @@ public:
     void LightCell(Cell cell, bool on);
 
 private:
-    void BuildButton(Node& holder, int line);
     std::vector<Cell> LineCells(int line) const;
     Color ColorOf(int line) const { return options.look.colors.at(Wrap(line, int(options.look.colors.size()))); }
 

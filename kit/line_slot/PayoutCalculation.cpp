@@ -9,46 +9,26 @@ PayoutCalculation& PayoutCalculation::Build(Reels& reels, LineLook look, const L
 PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButtonOptions& buttons)
     : reels(reels), look(std::move(look)) {
     Node& holder = Group(reels.GetNode(), "LineButtons");
-    for (int line = 0; line < buttons.count; ++line) BuildButton(holder, line, buttons);
-}
-
-void PayoutCalculation::BuildButton(Node& holder, int line, const LineButtonOptions& options) {
-    const int perSide = (options.count + 1) / 2;
-    const int perColumn = (perSide + options.columns - 1) / options.columns;
-    const int index = line % perSide;
-    const Vec2 grid = holder.Size();
-    // The numbers read from left to right on both sides.
-    const int column = line < perSide ? options.columns - 1 - index / perColumn : index / perColumn;
-    const float outward = grid.x / 2 + 42 + (options.size.x + 6) * (float(column) + 0.5f);
-    const Vec2 at{line < perSide ? -outward : outward,
-                  grid.y * (0.5f - (float(index % perColumn) + 0.5f) / float(perColumn))};
-
-    const Color color = ColorOf(line);
-    Node& button = Panel(holder, fmt::format("LineButton{}", line + 1),
-                         {.at = at,
-                          .size = options.size,
-                          .fill = Gradient::Vertical(Darker(color, 0.62f), Darker(color, 0.86f)),
-                          .radius = options.radius,
-                          .border = color,
-                          .borderWidth = 2.5f});
-    Text(button, "Number",
-         {.anchor = Anchor::Fill,
-          .text = std::to_string(line + 1),
-          .fontSize = options.size.y * 0.5f,
-          .font = Font::Bold});
-    button.SetActive(false);
-    StaticLine_Objects.emplace_back(button);
-    if (!options.previews || line + 1 > options.currrentLineIndex) return;
-    PointerEvents& pointer = button.Add<PointerEvents>();
-    pointer.onEnter.Add(this, [this, line, clears = options.previewClearsLines, log = options.enterLog] {
-        if (!log.empty()) Log::Info(fmt::runtime(log), line + 1);
-        if (clears) ResetLines();
-        GenerateStaticLine(line);
-    });
-    pointer.onExit.Add(this, [this, line, log = options.exitLog] {
-        if (!log.empty()) Log::Info(fmt::runtime(log), line + 1);
-        ResetStaticLine();
-    });
+    const LineButtonFace face{.panel = [this, &buttons](int line) -> PanelOptions {
+        const Color color = ColorOf(line);
+        return {.fill = Gradient::Vertical(Darker(color, 0.62f), Darker(color, 0.86f)),
+                .radius = buttons.radius,
+                .border = color,
+                .borderWidth = 2.5f};
+    }};
+    const auto pointed = [this, clears = buttons.previewClearsLines, enterLog = buttons.enterLog,
+                          exitLog = buttons.exitLog](int line, bool on) {
+        if (const std::string& log = on ? enterLog : exitLog; !log.empty()) Log::Info(fmt::runtime(log), line + 1);
+        if (!on) ResetStaticLine();
+        else {
+            if (clears) ResetLines();
+            GenerateStaticLine(line);
+        }
+    };
+    StaticLine_Objects = BuildLineButtons(holder, {}, holder.Size(),
+                                          {.count = buttons.count, .columns = buttons.columns, .size = buttons.size},
+                                          face, pointed, buttons.previews ? buttons.currrentLineIndex : 0);
+    for (const Ref<Node>& button : StaticLine_Objects) button->SetActive(false);
 }
 
 void PayoutCalculation::SetLines(std::vector<PayLine> payLines) {

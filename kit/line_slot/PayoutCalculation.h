@@ -1,8 +1,7 @@
 #pragma once
 
+#include "kit/line_slot/LineButtons.h"
 #include "kit/line_slot/Reels.h"
-
-#include <climits>
 
 namespace Kit::LineSlot {
 
@@ -57,7 +56,6 @@ public:
     void ResetStaticLine();
 
 private:
-    void BuildButton(Node& holder, int line, const LineButtonOptions& options);
     Color ColorOf(int line) const { return look.colors.at(Wrap(line, int(look.colors.size()))); }
 
     Ref<Reels> reels;

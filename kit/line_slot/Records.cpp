@@ -35,12 +35,43 @@ std::vector<Win> ReadWins(const Json& message) {
     return Required<std::vector<Win>>(payload, "wins");
 }
 
+std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount) {
+    const Json& payload = message["payload"];
+    if (payload[key].IsNull() && payload["winAmount"].AsDouble() <= 0) return {};
+    std::vector<Win> wins;
+    for (const LineWin& win : Required<std::vector<LineWin>>(payload, key)) {
+        Expect(win.lineIndex >= 0 && win.lineIndex < lineCount, "a known line");
+        wins.push_back({.line = win.lineIndex, .positions = win.positions});
+    }
+    return wins;
+}
+
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines) {
     for (const Win& win : wins) {
         Expect(win.line >= 0 && win.line < int(lines.size()), "a known line");
         for (const Json& reel : win.positions)
             Expect(reel.IsNumber() && reel.AsInt() >= 0 && reel.AsInt() < int(lines[win.line].size()), "a reel");
     }
+}
+
+std::vector<WaysWin> ReadWaysWins(const Json& list, const GridShape& shape, std::string_view payoutKey) {
+    std::vector<WaysWin> wins;
+    if (list.IsNull()) return wins;
+    Expect(list.IsArray(), "a list of wins");
+    for (const Json& win : list.Items()) {
+        const Json& payout = win[payoutKey];
+        Expect(payout.IsNull() || payout.ToDouble().has_value(), payoutKey);
+        WaysWin& read = wins.emplace_back(WaysWin{.payout = payout.AsDouble()});
+        Expect(win["positions"].IsArray(), "positions");
+        for (const Json& position : win["positions"].Items()) {
+            const Cell cell{position[0].AsInt(-1), position[1].AsInt(-1)};
+            Expect(position.Size() == 2 && cell.row >= 0 && cell.row < shape.rows && cell.reel >= 0 &&
+                       cell.reel < shape.reels,
+                   "every winning cell on the grid");
+            read.cells.push_back(cell);
+        }
+    }
+    return wins;
 }
 
 std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag) {

@@ -39,6 +39,13 @@ struct Win {
 };
 RECORD(Win, line, positions)
 
+/// A won line as the servers write it that name its index "lineIndex".
+struct LineWin {
+    int lineIndex = 0;
+    std::vector<Json> positions;
+};
+RECORD(LineWin, lineIndex, positions)
+
 struct Bonus {
     /// -1 for none.
     int BonusSpinStopIndex = 0;
@@ -150,8 +157,21 @@ SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 SpinResult ReadSpin(const Json& message, const GridShape& shape);
 /// "payload.wins", which a spin that won nothing may leave out.
 std::vector<Win> ReadWins(const Json& message);
+/// The `LineWin`s of "payload.<key>", which a spin that won nothing may leave out; each names one of `lineCount` lines.
+std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount);
 /// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
+
+/// A win on ways: the cells of one combination, which its server writes as [row, reel] pairs, and what it pays.
+struct WaysWin {
+    std::vector<Cell> cells;
+    double payout = 0;
+};
+/// The ways wins of a list, none where the list is absent. Every cell must lie on the grid; `payoutKey` names a win's
+/// pay, which may be left out.
+///
+///     winningCombinations = ReadWaysWins(message["payload"]["wins"], reels->Shape(), "amount");
+std::vector<WaysWin> ReadWaysWins(const Json& list, const GridShape& shape, std::string_view payoutKey = "payout");
 
 /// Where a result marks a triggered bonus: the name of the flag in its "bonus", and whether a result may come without a
 /// "bonus" at all, which then triggers none.

@@ -81,6 +81,11 @@ protected:
     /// What the call of a hidden card asks of the slot: its auto spin, and each settled draw's win shown as the
     /// round's, beside the balance that the session last heard.
     CardGamble::CallHost CallGambleHost();
+    /// The gamble that this slot offers after its wins, which the next spin takes away as it clears them.
+    template <class Gamble> Gamble& Offering(Gamble& gamble) {
+        offeredGamble = gamble;
+        return gamble;
+    }
     /// The double-up that the server decides alone, with no screen and nothing awaited: `HearGambleResults` (once, from
     /// `Awake`) takes every "gamble:result" whenever it comes and hands a successful one to `UpdateGambleResult`;
     /// `SendGambleOffer` offers a win.
@@ -193,6 +198,7 @@ private:
     /// When the reels of the round had all started.
     double reelsStartedAt = 0;
     RoutineHandle roundRoutine, AutoSpinRoutine;
+    Ref<CardGamble::OfferedGamble> offeredGamble;
 
 protected:
     RoutineHandle FreeSpinRoutine;

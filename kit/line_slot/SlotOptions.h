@@ -136,6 +136,8 @@ struct SlotOptions {
     bool logsFreeSpinRun = false;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
+    /// The board's count, of the spins left ({0}) and the run's total ({1}).
+    std::string freeSpinsLeftText = "{}";
     /// The result of each free spin names the spins left (its `freeSpin.count`), and the run goes on from there; a spin
     /// whose answer never came counts one.
     bool freeSpinsLeftFromResult = false;

@@ -55,6 +55,7 @@ void SlotBehaviour::ClearWins() {
     reels->StopAnimations();
     // A game whose lines are its own draws none here.
     if (PayCalculator) PayCalculator->ResetLines();
+    if (offeredGamble) offeredGamble->Withdraw();
 }
 
 } // namespace Kit::LineSlot

@@ -5,11 +5,6 @@ namespace {
 
 constexpr float bodySize = 34;
 
-Node& Strip(Node& page, std::string name, float height) {
-    return Panel(page, std::move(name),
-                 {.anchor = Anchor::Across, .size = {0, height}, .fill = Color::White.WithAlpha(0.06f), .radius = 24});
-}
-
 Label& Beside(Node& strip, float indent, const std::string& text) {
     Label& label = Text(strip, "Text",
                         {.anchor = Anchor::Fill,
@@ -40,6 +35,11 @@ InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title,
     return {panel, scroll, back};
 }
 
+Node& InfoStrip(Node& page, std::string name, float height) {
+    return Panel(page, std::move(name),
+                 {.anchor = Anchor::Across, .size = {0, height}, .fill = Color::White.WithAlpha(0.06f), .radius = 24});
+}
+
 void Heading(Node& page, const std::string& text) {
     Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = text, .fontSize = 48});
 }
@@ -50,13 +50,13 @@ Label& Paragraph(Node& page, const std::string& text) {
 }
 
 Label& Illustrated(Node& page, const std::string& sprite, const std::string& text) {
-    Node& strip = Strip(page, "Illustrated", 200);
+    Node& strip = InfoStrip(page, "Illustrated", 200);
     Picture(strip, "Picture", {.anchor = Anchor::Left, .at = {20, 0}, .size = {170, 170}, .sprite = sprite});
     return Beside(strip, 216, text);
 }
 
 void ControlHelp(Node& page, const std::string& icon, const std::string& text) {
-    Node& strip = Strip(page, "Help", 116);
+    Node& strip = InfoStrip(page, "Help", 116);
     Node& disc = Panel(strip, "Disc",
                        {.anchor = Anchor::Left, .at = {20, 0}, .size = {84, 84}, .style = ThemeOf(page).button.shape});
     Icon(disc, "Icon", {.size = {46, 46}, .icon = icon});

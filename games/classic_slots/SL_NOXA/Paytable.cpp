@@ -6,14 +6,9 @@ namespace {
 
 constexpr Color gold = Rgb(0xffc700);
 
-Node& Row(Node& page, std::string name, float height) {
-    return Panel(page, std::move(name),
-                 {.anchor = Anchor::Across, .size = {0, height}, .fill = Color::White.WithAlpha(0.06f), .radius = 24});
-}
-
 /// Three of the pictures, then what they pay.
 Label& Combination(Node& page, std::string name, const std::vector<int>& ids, const std::string& caption) {
-    Node& row = Row(page, std::move(name), 150);
+    Node& row = Slot::InfoStrip(page, std::move(name), 150);
     for (std::size_t index = 0; index < ids.size(); ++index)
         Picture(row, "Symbol",
                 {.anchor = Anchor::Left,
@@ -46,7 +41,7 @@ Label& Combination(Node& page, std::string name, const std::vector<int>& ids, co
 Paytable Paytable::Build(Node& page) {
     Paytable table;
     Slot::Heading(page, "ONE LINE, THREE REELS");
-    Node& lines = Row(page, "Lines", 96);
+    Node& lines = Slot::InfoStrip(page, "Lines", 96);
     Text(lines, "Caption",
          {.anchor = Anchor::Left,
           .at = {250, 0},
@@ -79,7 +74,7 @@ Paytable Paytable::Build(Node& page) {
     table.ruleMixedSevensText = Combination(page, "MixedSevens", {1, 3, 2}, "ANY THREE SEVENS");
 
     Slot::Heading(page, "MULTIPLIER WILDS");
-    Node& wilds = Row(page, "Wilds", 150);
+    Node& wilds = Slot::InfoStrip(page, "Wilds", 150);
     for (int index = 0; index < 4; ++index)
         Picture(wilds, "Symbol",
                 {.anchor = Anchor::Left,

@@ -16,14 +16,9 @@ void HollowSlot::Awake() {
                                            .opened = "prize",
                                            .openedEmpty = "over/0"}),
                               {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost());
+    gamble = Offering(GambleController::Build(*features, *offer, *session, *audio, CardGambleHost()));
     ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
-}
-
-void HollowSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
 }
 
 SpinResult HollowSlot::ReadResult(const Json& message) {

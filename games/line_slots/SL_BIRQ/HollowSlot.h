@@ -18,7 +18,6 @@ public:
 
 private:
     void Awake() override;
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;

@@ -26,8 +26,8 @@ void AlmanacSlot::Awake() {
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
     wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
-    gamble = GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
-                                     [this](const SentDeta& payload) { return Payload(payload); });
+    gamble = Offering(GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
+                                              [this](const SentDeta& payload) { return Payload(payload); }));
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
 }
 
@@ -47,19 +47,9 @@ void AlmanacSlot::RefreshPays() {
     Bet_text->SetText(controls.TotalBet_text->GetText());
 }
 
-void AlmanacSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
-}
-
 SpinResult AlmanacSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    const Json& payload = message["payload"];
-    if (!payload["lineWins"].IsNull() || read.winAmount > 0)
-        for (const LineWin& win : Required<std::vector<LineWin>>(payload, "lineWins"))
-            read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
-    for (const Win& win : read.wins)
-        Expect(win.line >= 0 && win.line < int(initialData.gameData.lines.size()), "a known line");
+    read.wins = ReadLineWins(message, "lineWins", int(initialData.gameData.lines.size()));
     const FreeSpin fresh = Required<FreeSpin>(message["features"], "freeSpin");
     // The book's symbol matters from the award to the end of the run.
     if (fresh.isTriggered || IsFreeSpin()) {

@@ -35,7 +35,6 @@ public:
 private:
     void Awake() override;
     void RefreshPays() override;
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine StopReel(int reel) override;
@@ -47,7 +46,6 @@ private:
     Routine PreFreeSpinSequence(int spins, int symbol);
     Routine SymbolSwapAnim();
     Routine FreeSpinFillAnim();
-    void ShowFreeSpinsLeft(int left, int total) override;
 
     Ref<Button> offerButton;
     Ref<Label> Bet_text;

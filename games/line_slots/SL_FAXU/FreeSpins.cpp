@@ -57,10 +57,6 @@ void AlmanacSlot::BuildFreeSpinScene() {
     }
 }
 
-void AlmanacSlot::ShowFreeSpinsLeft(int left, int /*total*/) {
-    controls.FSnum_text->SetText(fmt::format("{} Free Spins Remaining", left));
-}
-
 // Also for spins won again during a run, which replay the whole book once the round that won them has ended.
 Routine AlmanacSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
     co_await RoundEnd();

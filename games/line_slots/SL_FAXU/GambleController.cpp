@@ -66,10 +66,8 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
         places.emplace_back(
             Picture(strip, fmt::format("Mark{}", index), {.at = {float(index - 2) * 84, 0}, .size = {64, 64}}));
     // The marks, in the order of the pictures "mark/0" to "mark/3".
-    std::vector<Sprite> marks;
-    for (int mark = 0; mark < 4; ++mark) marks.push_back(Assets::GetSprite(fmt::format("mark/{}", mark)));
     gamble.history = CardGamble::SuitStrip(std::move(places), {"HEARTS", "DIAMONDS", "CLUBS", "SPADES"},
-                                           std::move(marks), CardGamble::SuitStrip::NewestLast);
+                                           Assets::GetSprites("mark"), CardGamble::SuitStrip::NewestLast);
     gamble.m_Collect_Button =
         TextButton(table, "Collect", {.at = {380, -300}, .size = {340, 96}, .text = "COLLECT", .color = Rgb(0x16a34a)});
     gamble.Wire();

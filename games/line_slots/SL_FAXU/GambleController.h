@@ -14,7 +14,7 @@ using Kit::CardGamble::GambleOffer;
 /// A pick of red or black, which doubles the win, or of a suit, which quadruples it, against one card that the server
 /// draws. A right pick may be staked again or collected; a wrong one collects by itself. The strip keeps the suits
 /// drawn, the latest last.
-class GambleController : public CardGamble::CallGamble {
+class GambleController : public CardGamble::CallGamble, public CardGamble::OfferedGamble {
 public:
     static constexpr int historySize = 5;
     static constexpr std::array<std::string_view, 6> picks{"RED", "BLACK", "SPADES", "HEARTS", "DIAMONDS", "CLUBS"};
@@ -27,8 +27,8 @@ public:
     static GambleController& Build(Node& parent, Button& offer, Session& session, AudioController& audio,
                                    CardGamble::CallHost host, Payload payload);
 
-    void Offer() { doubleButton.Offer(); }
-    void Withdraw() { doubleButton.Withdraw(); }
+    void Offer() override { doubleButton.Offer(); }
+    void Withdraw() override { doubleButton.Withdraw(); }
     /// The face of a card by its value as the server writes it: a number shows itself, any other value the ten.
     static Sprite CardSet(const std::string& suit, int index);
     static int IndexOf(const std::string& value);

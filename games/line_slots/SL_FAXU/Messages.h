@@ -1,6 +1,6 @@
 #pragma once
 
-// The records of this game's own results: line wins by index, and a feature block with the free-spin award.
+// The record of this game's own results: a feature block with the free-spin award.
 
 #include "kit/line_slot/Records.h"
 
@@ -8,13 +8,6 @@ namespace Platform::Games::SL_FAXU {
 
 using namespace Kit;
 using namespace Kit::LineSlot;
-
-struct LineWin {
-    int lineIndex = 0;
-    /// Only their number counts: the win covers that many reels from the left.
-    std::vector<Json> positions;
-};
-RECORD(LineWin, lineIndex, positions)
 
 struct FreeSpin {
     bool isTriggered = false;

@@ -143,32 +143,28 @@ void GambleController::ResetToDefault() {
 }
 
 void GambleController::ResetNow() {
-    m_InitButton->SetInteractable(true);
-    m_InitButton->GetNode().SetActive(false);
     m_TakeButton->SetInteractable(false);
-    m_TakeButton->GetNode().SetActive(false);
-    m_AutoPlayRef->SetActive(true);
-    m_Main_Game_Panel->SetActive(true);
-    m_Gamble_Game_Panel->SetActive(false);
-    hooks.ShowSlotControls(true, true);
+    HandBack(true);
 }
 
 Routine GambleController::DelayedReset() {
     m_TakeButton->SetInteractable(false);
-    m_RedButton->SetInteractable(false);
-    m_BlackButton->SetInteractable(false);
+    toggleAllButton(false);
     co_await Wait(1.5f);
     gambling = false;
-    m_InitButton->SetInteractable(true);
     m_TakeButton->SetInteractable(true);
-    m_RedButton->SetInteractable(true);
-    m_BlackButton->SetInteractable(true);
+    toggleAllButton(true);
+    HandBack(false);
+}
+
+void GambleController::HandBack(bool bets) {
+    m_InitButton->SetInteractable(true);
     m_InitButton->GetNode().SetActive(false);
+    m_TakeButton->GetNode().SetActive(false);
     m_AutoPlayRef->SetActive(true);
     m_Main_Game_Panel->SetActive(true);
     m_Gamble_Game_Panel->SetActive(false);
-    m_TakeButton->GetNode().SetActive(false);
-    hooks.ShowSlotControls(true, false);
+    hooks.ShowSlotControls(true, bets);
 }
 
 } // namespace Platform::Games::SL_JEZU

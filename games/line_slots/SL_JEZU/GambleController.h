@@ -48,7 +48,10 @@ private:
     void Collecting() override;
     void Closing() override { ResetNow(); }
     void ResetNow();
+    /// A spin that starts while the table is open closes it 1.5 s later, the bet buttons staying off.
     Routine DelayedReset();
+    /// The main panel and the auto-play button come back; the spin button, and with `bets` the bet buttons, work again.
+    void HandBack(bool bets);
 
     Ref<Node> m_Main_Game_Panel, m_Gamble_Game_Panel, m_AutoPlayRef;
     Ref<Toggle> m_GambleToggle;

@@ -72,8 +72,4 @@ Routine FestivalSlot::LineByLine() {
 
 float FestivalSlot::PauseAfterRound(bool failed) const { return !failed && currentWining > 0 ? 2 : 1; }
 
-void FestivalSlot::ShowFreeSpinsLeft(int left, int total) {
-    controls.FSnum_text->SetText(fmt::format("{}/{}", left, total));
-}
-
 } // namespace Platform::Games::SL_KAPI

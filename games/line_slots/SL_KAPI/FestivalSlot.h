@@ -20,7 +20,6 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    void ShowFreeSpinsLeft(int left, int total) override;
 
     /// " Win" over the amount, else the spins won, else a word of comfort.
     void ShowWinLabel();

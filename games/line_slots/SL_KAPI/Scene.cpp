@@ -19,6 +19,7 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .logsFreeSpinAward = true,
             .freeSpinTotalGrows = true,
+            .freeSpinsLeftText = "{}/{}",
             .autoStopWaitsOutFreeSpins = true};
 }
 

@@ -40,11 +40,11 @@ void SunSlot::Awake() {
                                        ShowWin(answer.winAmount);
                                    },
                                .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    gamble = GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio, CardGambleHost(),
-                                     {.heading = "DOUBLE AT DUSK",
-                                      .hint = "A card higher than the dealer's doubles your win",
-                                      .loading = CardGamble::LoadingOrder::CardsUnderCover,
-                                      .drainsFirst = true});
+    gamble = Offering(GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio, CardGambleHost(),
+                                              {.heading = "DOUBLE AT DUSK",
+                                               .hint = "A card higher than the dealer's doubles your win",
+                                               .loading = CardGamble::LoadingOrder::CardsUnderCover,
+                                               .drainsFirst = true}));
     ForgetAutoSpinCount();
     ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
@@ -112,11 +112,6 @@ void SunSlot::ForceStopForLowBalance() {
     // A spin that waits for its answer ends as a failed round: the reels land and the server's balance shows.
     session->FailRequests("low balance");
     ui->LowBalPopup();
-}
-
-void SunSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
 }
 
 Routine SunSlot::Round() {

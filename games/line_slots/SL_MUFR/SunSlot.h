@@ -43,7 +43,6 @@ private:
     void Update() override;
     void ShowFirstTexts() override;
     void RefreshPays() override;
-    void ClearWins() override;
     Routine Round() override;
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;

@@ -35,7 +35,7 @@ void CoconutSlot::Awake() {
                                     result.winAmount = answer.winAmount;
                                     ShowAnswer(answer.balance, answer.winAmount);
                                 }});
-    gamble = DrawGamble::Build(
+    gamble = Offering(DrawGamble::Build(
         *features, *offer, *session, *audio,
         {.IsAutoSpin = [this] { return IsAutoSpin(); },
          .StopAutoSpin = [this] { StopAutoSpin(); },
@@ -44,7 +44,7 @@ void CoconutSlot::Awake() {
          .Settle = [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }},
         {.heading = "DOUBLE OR NOTHING",
          .hint = "Pick a card higher than the dealer's to double your win",
-         .tableAt = {0, 20}});
+         .tableAt = {0, 20}}));
     ui->AddBonusExit(*features->Find("CoconutBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
@@ -62,11 +62,6 @@ void CoconutSlot::SettleGamble(DrawMoment moment, double win, double balance) {
         return ShowBalance(balance);
     }
     ShowAnswer(balance, win);
-}
-
-void CoconutSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
 }
 
 SpinResult CoconutSlot::ReadResult(const Json& message) {

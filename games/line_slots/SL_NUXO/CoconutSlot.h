@@ -23,7 +23,6 @@ public:
 
 private:
     void Awake() override;
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }

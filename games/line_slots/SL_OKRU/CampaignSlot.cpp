@@ -35,14 +35,9 @@ void CampaignSlot::ClearWins() {
 
 SpinResult CampaignSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    const Json& payload = message["payload"];
     const std::vector<PayLine>& lines = initialData.gameData.lines;
-    if (!payload["wins"].IsNull() || read.winAmount > 0)
-        for (const Wire::Win& win : Required<std::vector<Wire::Win>>(payload, "wins")) {
-            Expect(win.lineIndex >= 0 && win.lineIndex < int(lines.size()), "a known line");
-            Expect(win.positions.size() <= lines[win.lineIndex].size(), "positions along the line");
-            read.wins.push_back({.line = win.lineIndex, .positions = win.positions});
-        }
+    read.wins = ReadLineWins(message, "wins", int(lines.size()));
+    for (const Win& win : read.wins) Expect(win.positions.size() <= lines[win.line].size(), "positions along the line");
     Expect(message["features"].IsObject(), "features");
     const auto freeSpin = Required<Wire::FreeSpin>(message["features"], "freeSpin");
     Expect(freeSpin.count >= 0, "a count of free spins");

@@ -13,13 +13,6 @@ enum SymbolId { medallion, candidate = 4, newspaper = 7, joker, wild, orvel, sym
 
 namespace Wire {
 
-/// A won line of a result: its 0-based index in the init's lines, and as many positions as reels it covers.
-struct Win {
-    int lineIndex = 0;
-    std::vector<Json> positions;
-};
-RECORD(Win, lineIndex, positions)
-
 /// The free spins of every result, under "features": whether this spin awards a run, how many spins the run has, and
 /// whether this spin awards ORVEL spins, which count only during a run.
 struct FreeSpin {

@@ -6,13 +6,6 @@ namespace {
 const Color lineColor = Rgb(0xfde68a);
 constexpr float thickness = 10;
 
-/// The hover of a line button: its line shows while the pointer is over it.
-void ManageLineButtons(Node& button, std::function<void(bool shown)> _ConnectedLine) {
-    PointerEvents& pointer = button.Add<PointerEvents>();
-    pointer.onEnter.Add(&pointer, [_ConnectedLine] { _ConnectedLine(true); });
-    pointer.onExit.Add(&pointer, [_ConnectedLine] { _ConnectedLine(false); });
-}
-
 } // namespace
 
 PayLineView& PayLineView::Build(Reels& reels) {
@@ -50,31 +43,24 @@ void PayLineView::Show(const PayLine& line) {
 
 void BuildLineButtons(Node& parent, Reels& reels, int count, std::function<const PayLine*(int number)> lineOf) {
     PayLineView& view = PayLineView::Build(reels);
-    const int perSide = (count + 1) / 2;
-    const float height = reels.Options().cell.y * float(reels.Options().rows);
-    const float gap = height / float(perSide);
-    const float side = reels.Options().cell.x * float(reels.Options().reels) / 2 + 62;
-    const Vec2 centre = reels.GetNode().LocalPosition();
-    for (int number = 1; number <= count; ++number) {
-        const int index = (number - 1) % perSide;
-        const float x = number <= perSide ? -side : side;
-        const float y = centre.y + height / 2 - gap * (float(index) + 0.5f);
-        Node& button = Panel(parent, fmt::format("Line{}", number),
-                             {.at = {centre.x + x, y},
-                              .size = {44, gap - 6},
-                              .fill = Rgb(0x4c1d95),
-                              .radius = 10,
-                              .border = Rgb(0xf472b6),
-                              .borderWidth = 2,
-                              .blocksInput = true});
-        Text(button, "Number",
-             {.anchor = Anchor::Fill, .text = std::to_string(number), .fontSize = 22, .font = Font::Bold});
-        ManageLineButtons(button, [&view, lineOf, number](bool shown) {
-            const PayLine* line = lineOf(number);
-            if (shown && line) view.Show(*line);
-            else view.Hide();
-        });
-    }
+    const ReelOptions& grid = reels.Options();
+    const Vec2 size{grid.cell.x * float(grid.reels), grid.cell.y * float(grid.rows)};
+    // Each button fills its share of the reels' height.
+    const float share = size.y / float((count + 1) / 2);
+    const LineButtonFace face{
+        .name = "Line",
+        .panel = [](int) -> PanelOptions {
+            return {
+                .fill = Rgb(0x4c1d95), .radius = 10, .border = Rgb(0xf472b6), .borderWidth = 2, .blocksInput = true};
+        },
+        .fontSize = 22};
+    Kit::LineSlot::BuildLineButtons(parent, reels.GetNode().LocalPosition(), size,
+                                    {.count = count, .size = {44, share - 6}, .margin = 40}, face,
+                                    [&view, lineOf](int line, bool on) {
+                                        const PayLine* shown = lineOf(line + 1);
+                                        if (on && shown) view.Show(*shown);
+                                        else view.Hide();
+                                    });
 }
 
 } // namespace Platform::Games::SL_PINWE

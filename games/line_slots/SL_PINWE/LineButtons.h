@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/line_slot/LineButtons.h"
 #include "kit/line_slot/Reels.h"
 
 namespace Platform::Games::SL_PINWE {

@@ -21,13 +21,8 @@ PayLineManager::PayLineManager(Reels& reels, std::vector<Color> lineColors)
 
 // Eight markers down the left edge, seven down the right, each in its line's colour.
 void PayLineManager::BuildMarker(Node& holder, int line, int count) {
-    const int left = (count + 1) / 2;
-    const bool isLeft = line < left;
-    const int index = isLeft ? line : line - left;
-    const int perSide = isLeft ? left : count - left;
-    const Vec2 area = holder.Size();
-    const Vec2 at{(area.x / 2 + 30 + markerSize.x / 2) * (isLeft ? -1.0f : 1.0f),
-                  area.y * (0.5f - (float(index) + 0.5f) / float(perSide))};
+    const Vec2 at =
+        LineButtonAt({.count = count, .size = markerSize, .margin = 30, .spreadsShortSide = true}, holder.Size(), line);
     const Color color = LineColor(line);
     Node& marker =
         Picture(holder, fmt::format("{}", line), {.at = at, .size = markerSize, .sprite = "marker", .color = color})

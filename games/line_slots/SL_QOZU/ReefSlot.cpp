@@ -45,7 +45,7 @@ void ReefSlot::Awake() {
                                   result.winAmount = answer.winAmount;
                                   session->SetServerBalance(answer.balance);
                               }});
-    gamble = DrawGamble::Build(
+    gamble = Offering(DrawGamble::Build(
         *features, *offer, *session, *audio,
         {.IsAutoSpin = [this] { return IsAutoSpin(); },
          .StopAutoSpin = [this] { StopAutoSpin(); },
@@ -60,7 +60,7 @@ void ReefSlot::Awake() {
          .lostText = "You Lose\n0",
          .repeatClearsOutcome = true,
          .resumesAutoSpin = false,
-         .tableAt = {0, 20}});
+         .tableAt = {0, 20}}));
     ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
@@ -88,11 +88,6 @@ void ReefSlot::SettleGamble(DrawMoment moment, double win, double balance) {
     case DrawMoment::Collected: return;
     case DrawMoment::Failed: Settle();
     }
-}
-
-void ReefSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
 }
 
 Routine ReefSlot::StartReels() {

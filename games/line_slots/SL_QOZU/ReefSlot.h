@@ -23,7 +23,6 @@ public:
 
 private:
     void Awake() override;
-    void ClearWins() override;
     Routine StartReels() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

@@ -47,25 +47,21 @@ void GemSlot::Awake() {
                                 currentBalance = answer.balance;
                                 UpdateBalanceAndTotalWin();
                             }});
-    gamble = GambleController::Build(*features, *offer, *session, *audio,
-                                     {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                      .StopAutoSpin = [this] { StopAutoSpin(); },
-                                      .AutoSpin = [this] { AutoSpin(); },
-                                      .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                      .SetWin = [this](double amount) { result.winAmount = amount; },
-                                      .updateBalance = [this] { UpdateBalanceAndTotalWin(); }},
-                                     {.heading = "DOUBLE UP", .fillsFirst = true, .winFormat = "F3"});
+    gamble =
+        Offering(GambleController::Build(*features, *offer, *session, *audio,
+                                         {.IsAutoSpin = [this] { return IsAutoSpin(); },
+                                          .StopAutoSpin = [this] { StopAutoSpin(); },
+                                          .AutoSpin = [this] { AutoSpin(); },
+                                          .Payload = [this](std::string_view event) { return GamblePayload(event); },
+                                          .SetWin = [this](double amount) { result.winAmount = amount; },
+                                          .updateBalance = [this] { UpdateBalanceAndTotalWin(); }},
+                                         {.heading = "DOUBLE UP", .fillsFirst = true, .winFormat = "F3"}));
     ui->AddBonusExit(*features->Find("GemBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }
 
 Json GemSlot::GamblePayload(std::string_view event) const {
     return Payload({.betIndex = BetCounter, .Event = std::string(event)});
-}
-
-void GemSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    if (gamble) gamble->Withdraw();
 }
 
 // A stop that ends auto spin lets the round finish, and then offers that round's win.

@@ -23,7 +23,6 @@ public:
 
 private:
     void Awake() override;
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;
     Routine Tail() override;

@@ -1,0 +1,72 @@
+#include "kit/card_gamble/DealerTable.h"
+
+namespace Kit::CardGamble {
+
+void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
+    gamble_game = screen;
+    Node& table = Panel(screen, "Table", {.at = look.at, .size = {1320, 720}, .blocksInput = true});
+    Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = look.heading, .fontSize = 60});
+    Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = look.hint, .fontSize = 30});
+
+    Node& cards = Group(table, "Cards", {Anchor::Center, {0, 20}, {1240, 260}});
+    Node& dealer = Group(cards, "Dealer", {Anchor::Center, {-480, 0}, CardScript::size});
+    DealerCard_Script = CardScript::Build(dealer);
+    Text(cards, "DealerCaption", {.at = {-480, 140}, .size = {220, 40}, .text = "DEALER", .fontSize = 28});
+    Node& row = Group(cards, "Player", {Anchor::Center, {150, 0}, {900, 260}});
+    for (int index = 0; index < look.cards; ++index) {
+        const float x = (float(index) - float(look.cards - 1) / 2) * 200;
+        Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
+        allcards.emplace_back(CardScript::Build(place));
+        cardButtons.emplace_back(ButtonArea(place, "Pick"));
+    }
+    Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
+    once.assign(look.cards, false);
+
+    // Over the cards, until the server has opened the round.
+    loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
+
+    winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
+
+    // Collect and double, laid over the offer button's row.
+    Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});
+    GambleEnd_Object = end;
+    m_Collect_Button = TextButton(end, "Collect", {.at = {-170, 0}, .size = {300, 92}, .text = "COLLECT"});
+    m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});
+}
+
+// None of the five repeats a card dealt before it.
+void DealerTable::ComputeCards(int dealerValue, int playerValue) {
+    OneDeck deck(cardSuits);
+    dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
+    playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
+    spare1Card = ChoseARandomeCard(deck, -1);
+    spare2Card = ChoseARandomeCard(deck, -1);
+    spare3Card = ChoseARandomeCard(deck, -1);
+    highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
+    lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
+    spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);
+    spare2card_Sprite = CardSet::Face(spare2Card.suit, spare2Card.value);
+    spare3card_Sprite = CardSet::Face(spare3Card.suit, spare3Card.value);
+}
+
+Sprite DealerTable::SpareFace(int spare) const {
+    return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
+}
+
+void DealerTable::CoverCards() {
+    for (int index = 0; index < int(allcards.size()); ++index) {
+        allcards[index]->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
+        allcards[index]->GetNode().SetTilt({0, 0});
+        cardButtons[index]->SetInteractable(true);
+        once[index] = false;
+    }
+    DealerCard_Script->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
+    DealerCard_Script->GetNode().SetTilt({0, 0});
+    dealerTurned = false;
+}
+
+void DealerTable::AllCardToggle(bool isOn) {
+    for (const Ref<Button>& button : cardButtons) button->SetInteractable(isOn);
+}
+
+} // namespace Kit::CardGamble

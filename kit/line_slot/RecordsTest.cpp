@@ -1,0 +1,81 @@
+#include "kit/line_slot/Records.h"
+
+#include <gtest/gtest.h>
+
+namespace Kit::LineSlot {
+namespace {
+
+Json Result(std::string_view payload) { return *Json::Parse(fmt::format(R"({{"payload": {}}})", payload)); }
+
+TEST(ReadLineWinsTest, ReadsTheIndexedLinesThatAWinNeedsAndRefusesUnknownOnes) {
+    struct Case {
+        const char* payload;
+        /// The lines read, or none for a refused result.
+        std::optional<std::vector<int>> lines;
+    };
+    const std::vector<Case> cases{
+        {R"({"winAmount": 0})", std::vector<int>{}},
+        {R"({"winAmount": 0, "lineWins": []})", std::vector<int>{}},
+        {R"({"winAmount": 4, "lineWins": [{"lineIndex": 2, "positions": [0, 1, 2]}, {"lineIndex": 0, "positions": [0, 1, 2, 3]}]})",
+         std::vector<int>{2, 0}},
+        {R"({"winAmount": 4})", std::nullopt},
+        {R"({"winAmount": 4, "lineWins": [{"lineIndex": 3, "positions": [0, 1, 2]}]})", std::nullopt},
+        {R"({"winAmount": 4, "lineWins": [{"lineIndex": -1, "positions": [0, 1, 2]}]})", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        if (!test.lines) {
+            EXPECT_THROW(ReadLineWins(Result(test.payload), "lineWins", 3), RoundFailure) << test.payload;
+            continue;
+        }
+        std::vector<int> lines;
+        for (const Win& win : ReadLineWins(Result(test.payload), "lineWins", 3)) lines.push_back(win.line);
+        EXPECT_EQ(lines, *test.lines) << test.payload;
+    }
+}
+
+TEST(ReadLineWinsTest, KeepsEachWinsPositions) {
+    const std::vector<Win> wins =
+        ReadLineWins(Result(R"({"winAmount": 2, "wins": [{"lineIndex": 1, "positions": [0, 1, 2, 3]}]})"), "wins", 2);
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0].line, 1);
+    EXPECT_EQ(wins[0].positions.size(), 4u);
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+Pairs AsPairs(const std::vector<Cell>& cells) {
+    Pairs pairs;
+    for (const Cell cell : cells) pairs.emplace_back(cell.row, cell.reel);
+    return pairs;
+}
+
+TEST(WaysWinsTest, EachCombinationKeepsItsCellsInOrderAndThePayUnderItsKey) {
+    const Json list = *Json::Parse(R"([{"positions": [[0, 0], [2, 1], [1, 4]], "amount": 2.5, "payout": 9},
+                                       {"positions": [], "symbolId": 3}])");
+    const std::vector<WaysWin> wins = ReadWaysWins(list, {.rows = 3, .reels = 5}, "amount");
+    ASSERT_EQ(wins.size(), 2u);
+    EXPECT_EQ(AsPairs(wins[0].cells), (Pairs{{0, 0}, {2, 1}, {1, 4}}));
+    EXPECT_EQ(wins[0].payout, 2.5);
+    EXPECT_TRUE(wins[1].cells.empty());
+    EXPECT_EQ(wins[1].payout, 0);
+    EXPECT_TRUE(ReadWaysWins(Json(), {}).empty());
+}
+
+TEST(WaysWinsTest, AListThatCannotBeShownOnTheGridIsRefused) {
+    for (const std::string_view text : {
+             R"({"positions": [[0, 0]]})",
+             R"([{"positions": [[3, 0]]}])",
+             R"([{"positions": [[0, 5]]}])",
+             R"([{"positions": [[-1, 0]]}])",
+             R"([{"positions": [[0]]}])",
+             R"([{"positions": [[0, 1, 2]]}])",
+             R"([{"positions": [["top", 1]]}])",
+             R"([{"positions": {"0": [0, 1]}}])",
+             R"([{}])",
+             R"([{"positions": [[0, 1]], "payout": "five"}])",
+         })
+        EXPECT_THROW(ReadWaysWins(*Json::Parse(text), {.rows = 3, .reels = 5}), RoundFailure) << text;
+}
+
+} // namespace
+} // namespace Kit::LineSlot
