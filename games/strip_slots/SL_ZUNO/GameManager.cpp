@@ -228,7 +228,6 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 void GameManager::ShowAutoPlayTotal() {
     const double total = std::exchange(autoPlayWinTotal, 0);
     if (total <= 0) return;
-    zunoReels->Wins().StopCountUp();
     ResetWinDisplay();
     AnimateWinUpdate(total);
 }
