@@ -107,6 +107,12 @@ Shape PanelSlab(const Node& game, float rim) {
     return slab;
 }
 
+ButtonStyle PanelSpin(const Node& game, Color color) {
+    ButtonStyle spin = ButtonStyle::Main(color);
+    spin.shape.border = ThemeOf(game).panel.border;
+    return spin;
+}
+
 Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options) {
     Node& game = *cabinet.game;
     ControlLayout layout = options.layout;
@@ -115,8 +121,7 @@ Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options) {
         if (options.slabRadius) slab.radius = *options.slabRadius;
         layout.plate = slab;
     }
-    layout.spinStyle = ButtonStyle::Main(options.spin);
-    layout.spinStyle.shape.border = ThemeOf(game).panel.border;
+    layout.spinStyle = PanelSpin(game, options.spin);
     cabinet.controls = BuildControls(game, layout);
     Menu& menu = cabinet.ui->AddMenu(game, options.menu, options.menuStep);
     cabinet.ui->AddExitButton(game, options.exit);

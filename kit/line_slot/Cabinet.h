@@ -107,6 +107,9 @@ Menu& BuildControlBar(Cabinet& cabinet, const ControlBar& bar);
 /// The theme's panel with a rim `rim` wide: the slab behind each number of `BuildPanelControls`.
 Shape PanelSlab(const Node& game, float rim = 3);
 
+/// A main button of `color` rimmed as the theme's panels: the spin button of `BuildPanelControls`.
+ButtonStyle PanelSpin(const Node& game, Color color);
+
 /// The controls of `layout` with a main spin button of `spin`, rimmed as the theme's panels, each number on a slab of
 /// the theme's panel, the menu's opener at `menu` and the way out at `exit`.
 struct PanelControls {
