@@ -46,10 +46,4 @@ Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
             .clearsWinAfterFreeSpins = false};
 }
 
-void ShowLoadingOnExit(const Slot::Client& client, Component& owner) {
-    client.session->OnGameExited.Add(&owner, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
-}
-
 } // namespace Kit

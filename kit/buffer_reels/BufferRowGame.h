@@ -22,7 +22,4 @@ Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options
 /// free games one after the other, the win read-out kept past them. Each game changes what differs.
 Slot::RoundOptions BufferRowRules(double bigWinThreshold);
 
-/// Leaving the game shows the loading popup until the lobby takes over.
-void ShowLoadingOnExit(const Slot::Client& client, Component& owner);
-
 } // namespace Kit

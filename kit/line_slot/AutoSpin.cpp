@@ -46,19 +46,13 @@ void SlotBehaviour::AwardFreeSpins() {
 
 bool SlotBehaviour::BeginFreeSpinRun() {
     const bool running = std::exchange(isFreeSpin, true);
-    if (isAutoSpin && options.logsFreeSpinRun) Log::Info("is free spin : True");
     WasAutoSpinOn |= isAutoSpin;
     StopAutoSpin();
-    if (WasAutoSpinOn && options.autoStopWaitsOutFreeSpins) {
-        controls.ShowAutoSpin(true);
-        controls.AutoSpinStop_Button->SetInteractable(false);
-    }
     return running;
 }
 
 void SlotBehaviour::EndFreeSpinRun() {
     isFreeSpin = false;
-    if (options.logsFreeSpinRun) Log::Info(" End free Spin :{}", WasAutoSpinOn ? "True" : "False");
     if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
     // A failed round may have ended the auto spin that the run waited for.
     if (!isAutoSpin) controls.ShowAutoSpin(false);

@@ -40,4 +40,22 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     }
 }
 
+Routine CycleCombinations(Reels& grid, std::vector<WaysWin> wins, CombinationCycleOptions options) {
+    const Ref<Reels> reels(grid);
+    while (true) {
+        for (const WaysWin& win : wins) {
+            for (const Cell cell : win.cells) reels->At(cell).StartAnimation(false);
+            if (options.shown) options.shown(win);
+            co_await Wait(options.showSeconds);
+            for (const Cell cell : win.cells) reels->At(cell).StopAnimation();
+            if (options.restSeconds > 0) co_await Wait(options.restSeconds);
+            if (options.hidden) options.hidden(win);
+        }
+        if (options.passed) options.passed();
+        if (options.endsAfterPass && options.endsAfterPass()) co_return;
+        if (options.passSeconds > 0) co_await Wait(options.passSeconds);
+        else co_await NextFrame();
+    }
+}
+
 } // namespace Kit::LineSlot

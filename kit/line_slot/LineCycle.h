@@ -28,4 +28,26 @@ std::vector<Json> FirstReels(int count);
 ///     RestartRoutine(PaylineRoutine, CyclePaylines(*lines, *reels, result.wins, {.loopsLines = !triggered}));
 Routine CyclePaylines(LineImages& lines, Reels& reels, std::vector<Win> wins, LineCycleOptions options = {});
 
+struct CombinationCycleOptions {
+    /// How long each combination shows, its cells animating.
+    float showSeconds = 2;
+    /// Once its symbols have come to rest, how long what the game drew round them stays before `hidden`.
+    float restSeconds = 0;
+    /// Between one pass and the next; 0 for the next frame.
+    float passSeconds = 0;
+    /// Asked after each pass: the cycle ends there.
+    std::function<bool()> endsAfterPass = {};
+    /// As a combination shows, once its cells have started, and as it goes.
+    std::function<void(const WaysWin& win)> shown = {}, hidden = {};
+    /// After every pass, before the cycle ends or goes round again.
+    std::function<void()> passed = {};
+};
+
+/// The cycle of a spin's ways wins: one combination at a time, its cells animating (`SymbolCell::StartAnimation`
+/// without its box), in order, round and round until the routine is stopped or a pass `endsAfterPass`. Stopping it
+/// leaves the cells of the combination on show as they are.
+///
+///     RestartRoutine(AnimationToggleRoutine, CycleCombinations(*reels, winningCombinations, {.restSeconds = 0.2f}));
+Routine CycleCombinations(Reels& reels, std::vector<WaysWin> wins, CombinationCycleOptions options);
+
 } // namespace Kit::LineSlot

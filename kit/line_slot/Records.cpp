@@ -54,6 +54,26 @@ void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& li
     }
 }
 
+std::vector<WaysWin> ReadWaysWins(const Json& list, const GridShape& shape, std::string_view payoutKey) {
+    std::vector<WaysWin> wins;
+    if (list.IsNull()) return wins;
+    Expect(list.IsArray(), "a list of wins");
+    for (const Json& win : list.Items()) {
+        const Json& payout = win[payoutKey];
+        Expect(payout.IsNull() || payout.ToDouble().has_value(), payoutKey);
+        WaysWin& read = wins.emplace_back(WaysWin{.payout = payout.AsDouble()});
+        Expect(win["positions"].IsArray(), "positions");
+        for (const Json& position : win["positions"].Items()) {
+            const Cell cell{position[0].AsInt(-1), position[1].AsInt(-1)};
+            Expect(position.Size() == 2 && cell.row >= 0 && cell.row < shape.rows && cell.reel >= 0 &&
+                       cell.reel < shape.reels,
+                   "every winning cell on the grid");
+            read.cells.push_back(cell);
+        }
+    }
+    return wins;
+}
+
 std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag) {
     const Json& bonus = message["bonus"];
     const std::string name = fmt::format("bonus.{}", flag.key);

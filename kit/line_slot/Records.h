@@ -162,6 +162,17 @@ std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lin
 /// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
 
+/// A win on ways: the cells of one combination, which its server writes as [row, reel] pairs, and what it pays.
+struct WaysWin {
+    std::vector<Cell> cells;
+    double payout = 0;
+};
+/// The ways wins of a list, none where the list is absent. Every cell must lie on the grid; `payoutKey` names a win's
+/// pay, which may be left out.
+///
+///     winningCombinations = ReadWaysWins(message["payload"]["wins"], reels->Shape(), "amount");
+std::vector<WaysWin> ReadWaysWins(const Json& list, const GridShape& shape, std::string_view payoutKey = "payout");
+
 /// Where a result marks a triggered bonus: the name of the flag in its "bonus", and whether a result may come without a
 /// "bonus" at all, which then triggers none.
 struct BonusFlag {

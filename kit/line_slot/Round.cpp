@@ -6,8 +6,7 @@ namespace Kit::LineSlot {
 
 void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
-    if (options.spinClicks) audio->PlayButtonAudio();
-    audio->PlaySpinButtonAudio();
+    PlaySpinPress();
     ClearWins();
     if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());

@@ -40,15 +40,12 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     InitData init = ReadInit(message, options.hasPayLines);
     ReadFeatures(message);
     initialData = std::move(init);
-    // The session counts as set up only once this first init of its link has been applied.
-    const bool newLink = options.repopulatesOnNewLink && !session->IsInitialized();
-    if (!std::exchange(SetInit, true) || newLink) {
-        SetInitialUI();
-        return ShowFirstTexts();
-    }
-    // A later init leaves the screen as it is, but its list of bets may be shorter.
-    SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
+    if (std::exchange(SetInit, true)) return TakeLaterInit();
+    SetInitialUI();
+    ShowFirstTexts();
 }
+
+void SlotBehaviour::TakeLaterInit() { SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1)); }
 
 void SlotBehaviour::SetInitialUI() {
     if (!options.initialMatrix.empty()) {
@@ -58,7 +55,6 @@ void SlotBehaviour::SetInitialUI() {
     }
     if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
     if (controls.Lines_text) controls.Lines_text->SetText(std::to_string(LineCount()));
-    stakesServerLines = false;
     SetBet(0);
     ShowWin(0, options.clearedWinFormat);
     UpdateBalanceDisplay(initialData.balance);
@@ -73,7 +69,7 @@ int SlotBehaviour::LineCount() const {
 
 double SlotBehaviour::TotalBet() const {
     if (!SetInit) return 0;
-    return LineBet() * (stakesServerLines ? int(initialData.gameData.lines.size()) : LineCount());
+    return LineBet() * LineCount();
 }
 
 void SlotBehaviour::SetBet(int index, bool refreshesPays) {
@@ -86,13 +82,11 @@ void SlotBehaviour::SetBet(int index, bool refreshesPays) {
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
     audio->Play(options.betCue);
-    stakesServerLines = false;
     SetBet(Wrap(BetCounter + (IncDec ? 1 : -1), int(initialData.gameData.bets.size())));
 }
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
-    stakesServerLines = options.maxBetStakesServerLines;
     SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }
@@ -105,7 +99,6 @@ void SlotBehaviour::TurboToggle() {
 }
 
 void SlotBehaviour::CompareBalance() {
-    if (options.checksBalanceAtRest && (isSpinning || isFreeSpin)) return;
     if (IsBalanceShort()) ui->LowBalPopup();
 }
 

@@ -43,18 +43,21 @@ protected:
     virtual void ReadFeatures(const Json& /*init*/) {}
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
+    /// An init after the first, such as that of a new hand-off: by default the screen stays as it is, but the bet
+    /// keeps within its list of bets, which may be shorter.
+    virtual void TakeLaterInit();
+    /// What the first init does once it has been read: the first bet, the texts and the balance.
+    void SetInitialUI();
     /// After every init and bet change. It fills the paytable.
     virtual void RefreshPays();
     double LineBet() const { return initialData.gameData.bets.at(BetCounter); }
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
-    void SelectBet(int index) {
-        stakesServerLines = false;
-        SetBet(index);
-    }
+    void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
-    void CompareBalance();
+    /// Opens the low-balance popup when the balance does not cover the bet.
+    virtual void CompareBalance();
     /// The balance does not cover the total bet.
     bool IsBalanceShort() const;
     void ShowBalance(double amount, const std::string& format = {});
@@ -62,6 +65,8 @@ protected:
 
     // The round, step by step. An exception from any step ends it as a failed round.
 
+    /// The sound of a press that starts a round; the default is the spin button's.
+    virtual void PlaySpinPress() { audio->PlaySpinButtonAudio(); }
     virtual Routine Round();
     /// Removes all that the last round left on screen.
     virtual void ClearWins();
@@ -123,8 +128,8 @@ protected:
     virtual Routine AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered);
     /// For a run of a game's own: locks the controls from the award to the end of the run, stops auto spin and keeps
     /// whether it ran, so that the end of the run starts it again. Gives whether a run was already on.
-    bool BeginFreeSpinRun();
-    void EndFreeSpinRun();
+    virtual bool BeginFreeSpinRun();
+    virtual void EndFreeSpinRun();
     /// Auto spin was stopped for free spins, and the end of their run starts it again.
     bool ResumesAutoSpin() const { return WasAutoSpinOn; }
     /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
@@ -172,7 +177,6 @@ protected:
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
-    void SetInitialUI();
     void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     Routine RunRound();
@@ -183,8 +187,6 @@ private:
 
     bool SetInit = false;
     bool inputLocked = false;
-    /// Since max bet, with `maxBetStakesServerLines`.
-    bool stakesServerLines = false;
     bool isSpinning = false;
     bool isAutoSpin = false;
     bool isFreeSpin = false;

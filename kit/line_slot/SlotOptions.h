@@ -64,26 +64,16 @@ struct SlotOptions {
     /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
     std::string betCue = "button";
     bool maxBetChecksBalance = false;
-    /// The balance is checked against the bet only between rounds and outside free spins, so that a balance that the
-    /// server sends meanwhile opens no low-balance popup.
-    bool checksBalanceAtRest = false;
-    /// Max bet stakes every line of the server's, where the other bet buttons stake `Lines`, until the next bet change.
-    bool maxBetStakesServerLines = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
-    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
-    /// the texts and the balance. Otherwise a later init keeps the screen as it is.
-    bool repopulatesOnNewLink = false;
 
     // The spin
     SpinPayload payload = SpinPayload::BetIndex;
     /// Those of a `SentDeta` payload, in every request of the game.
     SentDetaKeys sentDetaKeys = standardSentDeta;
     SpinSound spinSound = SpinSound::AtLastStop;
-    /// The spin button clicks as the button sound too, before its own sound.
-    bool spinClicks = false;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
     /// The same in free spins, when it differs.
@@ -131,9 +121,6 @@ struct SlotOptions {
     float retriggerPause = 0;
     /// Each award logs the spins it adds and the count the player now has, as "ExtraSpins: 7" and "Total Spins: 10".
     bool logsFreeSpinAward = false;
-    /// A run logs whether it paused auto spin, as it begins ("is free spin : True", only when it did) and as it ends
-    /// (" End free Spin :False").
-    bool logsFreeSpinRun = false;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
@@ -141,8 +128,6 @@ struct SlotOptions {
     /// The result of each free spin names the spins left (its `freeSpin.count`), and the run goes on from there; a spin
     /// whose answer never came counts one.
     bool freeSpinsLeftFromResult = false;
-    /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
-    bool autoStopWaitsOutFreeSpins = false;
     /// Logged at each press of the turbo button.
     std::string turboLog = {};
 };

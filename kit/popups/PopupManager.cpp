@@ -65,6 +65,14 @@ void PopupManager::Follow(Session& session) {
     onLeave.Add(&session, &Session::CloseSocket);
 }
 
+void PopupManager::ShowLoadingOnExit(Session& session) { ShowLoadingOn(session.OnGameExited); }
+
+void PopupManager::ShowLoadingOn(Event<>& leaving) {
+    leaving.Add(this, [this] {
+        if (!IsLoadingPopupActive()) ShowLoadingPopup(0);
+    });
+}
+
 void PopupManager::ShowDisconnectionPopup(const std::string& message) {
     disconnection.message->SetText(message);
     Open(*disconnection.node);

@@ -46,6 +46,11 @@ public:
 
     /// Shows what happens to the session's link, and leaves the game through it.
     void Follow(Session& session);
+    /// Leaving the game through the session shows the loading popup, unless it shows already, until the lobby takes
+    /// over.
+    void ShowLoadingOnExit(Session& session);
+    /// The same as the event is raised, such as `onLeave` for a way out that waits behind the popup.
+    void ShowLoadingOn(Event<>& leaving);
 
     void ShowDisconnectionPopup() { ShowDisconnectionPopup(options.disconnected); }
     void ShowDisconnectionPopup(const std::string& message);

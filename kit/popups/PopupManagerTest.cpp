@@ -1,6 +1,7 @@
 #include "kit/popups/PopupManager.h"
 
 #include "engine/testing/SceneTest.h"
+#include "kit/session/Session.h"
 
 namespace Kit {
 namespace {
@@ -33,6 +34,21 @@ TEST_F(PopupManagerTest, TheLoadingPopupStaysForItsLeastTimeAndReportsToEveryCal
     Seconds(5.2);
     EXPECT_TRUE(popups.IsLoadingPopupActive());
     Seconds(0.2);
+    EXPECT_FALSE(popups.IsLoadingPopupActive());
+}
+
+TEST_F(PopupManagerTest, LeavingShowsTheLoadingPopupUntilTheLobbyTakesOverButLeavesOneThatShowsAlready) {
+    Session& session = root.Add<Session>();
+    popups.ShowLoadingOnExit(session);
+    session.OnGameExited.Raise();
+    Seconds(10);
+    EXPECT_TRUE(popups.IsLoadingPopupActive());
+
+    popups.CloseLoadingPopup();
+    Seconds(1);
+    popups.ShowLoadingPopup(1);
+    session.OnGameExited.Raise();
+    Seconds(1.6);
     EXPECT_FALSE(popups.IsLoadingPopupActive());
 }
 

@@ -45,6 +45,17 @@ struct CylinderCurve {
     void Bend(const std::vector<Ref<Image>>& images, float lineOffset, float strength, float side) const;
 };
 
+/// How a strip of a cylinder lands: from two pitches above its rest, past it and back. Lengths are design units and
+/// times seconds.
+struct CylinderStop {
+    float stopOvershootDistance = 125;
+    float stopOvershootDuration = 0.2f;
+    float stopSettleDuration = 0.3f;
+    float quickStopOvershoot = 50;
+    /// Of a whole quick landing: 30 % of it past the rest, the rest of it back.
+    float quickStopDuration = 0.2f;
+};
+
 /// Where a reel's win boxes stand, each column having its own.
 enum class WinBoxLayout {
     /// One for each row.
@@ -68,12 +79,8 @@ struct CylinderOptions {
     int spinBufferCount = 0;
     float reelStartStagger = 0.08f;
     float reelStopStagger = 0.12f;
-    float stopOvershootDistance = 125;
-    float stopOvershootDuration = 0.2f;
-    float stopSettleDuration = 0.3f;
     float quickStopStagger = 0.06f;
-    float quickStopOvershoot = 50;
-    float quickStopDuration = 0.2f;
+    CylinderStop stop = {};
     int minSpinCyclesBeforeStop = 3;
     /// How much later the last reel stops under its tension frame, when a game asks for it.
     float tensionSpinExtraDuration = 2;

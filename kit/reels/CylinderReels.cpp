@@ -57,17 +57,11 @@ void CylinderReels::BuildReel(Node& area, int column) {
                           .radius = 14,
                           .border = Rgb(0x8f7a5a),
                           .borderWidth = 4});
-    Reel reel{.strip = window.AddChild("Strip")};
+    Reel reel{CylinderStrip::Build(window, options.imageCount, Vec2(options.symbolSize), options.symbolHeight)};
     reel.side = column == 0 ? 1 : column == options.reelCount - 1 ? -1 : 0;
-    for (int index = 0; index < options.imageCount; ++index) {
-        const float y = (float(middleImage) - 0.5f - float(index)) * options.symbolHeight;
-        Image& image =
-            Picture(*reel.strip, fmt::format("Cell{}", index), {.at = {0, y}, .size = Vec2(options.symbolSize)});
-        reel.images.emplace_back(image);
-        reel.ids.push_back(-1);
-        if (index >= topImage && index < topImage + rowCount)
-            image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, index] { TapCell(column, index); });
-    }
+    for (int index = topImage; index < topImage + rowCount; ++index)
+        reel.images.at(index)->GetNode().Add<PointerEvents>().onClick.Add(
+            this, [this, column, index] { TapCell(column, index); });
     reels.push_back(std::move(reel));
     const int first = options.fill.fillers.empty() ? 0 : options.fill.fillers.front();
     SetReelSymbols(column, {first, first, first});
@@ -109,13 +103,10 @@ float CylinderReels::TargetYFor(const std::vector<int>& column) const {
 }
 
 void CylinderReels::SetImageSymbol(Reel& reel, int image, int id) {
-    Image& picture = *reel.images.at(image);
-    reel.ids.at(image) = id;
     const auto drawn = options.fill.drawnAs.find(id);
     const int shown = drawn == options.fill.drawnAs.end() ? id : drawn->second;
-    picture.SetSprite(options.fill.blanks.contains(id) ? Sprite()
-                                                       : Assets::FindSprite(fmt::format("symbol/{}", shown)));
-    ShowIfDrawn(picture);
+    reel.Draw(image, id,
+              options.fill.blanks.contains(id) ? Sprite() : Assets::FindSprite(fmt::format("symbol/{}", shown)));
 }
 
 void CylinderReels::ShowIfDrawn(Image& picture) {
@@ -189,8 +180,7 @@ void CylinderReels::StartReelCycle(int column) {
     reel.curve = 1;
     const int all = options.imageCount - 3;
     const int pass = options.spinBufferCount > 0 ? std::min(options.spinBufferCount, all) : all;
-    reel.motion = TurnStrip(*reel.strip, float(pass) * options.symbolHeight, options.spinSpeed,
-                            [this, column] { ++reels.at(column).cycles; });
+    reel.Turn(float(pass) * options.symbolHeight, options.spinSpeed);
 }
 
 Routine CylinderReels::Land(Matrix matrix, Landing landing) {
@@ -217,8 +207,9 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
             const float delay = stagger * float(column) + (tense && isLast ? options.tensionSpinExtraDuration : 0);
             RestartRoutine(reels[column].stop, StopSingleReel(column, delay, quick || turbo, tense && isLast, stagger));
         }
-        const float motion = quick ? options.quickStopDuration
-                                   : (options.stopOvershootDuration + options.stopSettleDuration) * (turbo ? 0.5f : 1);
+        const float motion =
+            quick ? options.stop.quickStopDuration
+                  : (options.stop.stopOvershootDuration + options.stop.stopSettleDuration) * (turbo ? 0.5f : 1);
         return stagger * float(count - 1) + (tense ? options.tensionSpinExtraDuration : 0) + motion;
     };
 
@@ -270,17 +261,14 @@ Routine CylinderReels::StopSingleReel(int column, float delay, bool quickMotion,
     reel.settle.Kill();
     if (ShowsMiddle(ids)) reel.curve = 1;
     else {
-        const float seconds = quickMotion ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
+        const float seconds = quickMotion ? options.stop.quickStopDuration * 0.7f : options.stop.stopSettleDuration;
         reel.settle = Tweens::Number(this, reel.curve, 0, seconds,
                                      [this, column](double strength) { reels.at(column).curve = float(strength); });
     }
 
     audio->Play("reel-stop");
     if (std::ranges::count(ids, setup.wildSymbolId) > 0) audio->Play("reel-stop");
-    const float overshoot = quickMotion ? options.quickStopOvershoot : options.stopOvershootDistance;
-    const float down = quickMotion ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
-    const float back = quickMotion ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
-    reel.motion = DropStrip(*this, *reel.strip, target, 2 * options.symbolHeight, overshoot, down, back);
+    reel.Land(*this, target, options.symbolHeight, options.stop, quickMotion);
     co_await reel.motion;
 }
 
@@ -300,7 +288,8 @@ void CylinderReels::Bend(Reel& reel, bool force) {
     if (!force && reel.bentAt == height && reel.bentCurve == reel.curve) return;
     reel.bentAt = height;
     reel.bentCurve = reel.curve;
-    curve.Bend(reel.images, height, reel.curve, reel.side);
+    // A symbol on the line rests the strip half a pitch up, its line image on the line.
+    reel.CylinderStrip::Bend(curve, options.symbolHeight / 2);
 }
 
 void CylinderCurve::Bend(const std::vector<Ref<Image>>& images, float lineOffset, float strength, float side) const {
@@ -313,6 +302,47 @@ void CylinderCurve::Bend(const std::vector<Ref<Image>>& images, float lineOffset
         node.SetX(side * ShiftAt(distance, strength));
         node.SetScale(ScaleAt(distance, strength) * boost);
     }
+}
+
+// Strips
+
+CylinderStrip CylinderStrip::Build(Node& window, int count, Vec2 size, float pitch) {
+    CylinderStrip made{.strip = window.AddChild("Strip")};
+    for (int index = 0; index < count; ++index) {
+        made.images.emplace_back(Picture(*made.strip, fmt::format("Cell{}", index), {.size = size}));
+        made.ids.push_back(-1);
+    }
+    made.Space(pitch);
+    return made;
+}
+
+void CylinderStrip::Draw(int image, int id, Sprite sprite) {
+    Image& picture = *images.at(image);
+    ids.at(image) = id;
+    picture.SetAlpha(sprite ? 1 : 0);
+    picture.SetSprite(std::move(sprite));
+}
+
+void CylinderStrip::Space(float pitch) {
+    const float middle = float(images.size() - 1) / 2;
+    for (std::size_t index = 0; index < images.size(); ++index)
+        images[index]->GetNode().SetY((middle - float(index)) * pitch);
+}
+
+void CylinderStrip::Turn(float travel, float speed) {
+    motion = TurnStrip(*strip, travel, speed, [this] { ++cycles; });
+}
+
+void CylinderStrip::Land(Component& owner, float rest, float pitch, const CylinderStop& stop, bool quick) {
+    const float overshoot = quick ? stop.quickStopOvershoot : stop.stopOvershootDistance;
+    const float down = quick ? stop.quickStopDuration * 0.3f : stop.stopOvershootDuration;
+    const float back = quick ? stop.quickStopDuration * 0.7f : stop.stopSettleDuration;
+    motion = DropStrip(owner, *strip, rest, 2 * pitch, overshoot, down, back);
+}
+
+void CylinderStrip::Bend(const CylinderCurve& shape, float rest) const {
+    const float line = images.at(LineImage())->GetNode().Position().y;
+    shape.Bend(images, strip->Position().y - rest - line, curve, side);
 }
 
 // Within the window a cell bends with the square of its distance; beyond it, on to the outer band's scale.

@@ -9,6 +9,40 @@
 
 namespace Kit {
 
+/// One reel's strip of a cylinder: images spaced evenly about its origin, the lower of the middle two on the pay line
+/// when the strip rests on a symbol, that turn and bend by their distance from the line. `CylinderReels` is made of
+/// them; a cylinder of a game's own takes them as they are. A strip must not move while it turns: its passes are
+/// counted on it.
+struct CylinderStrip {
+    Ref<Node> strip;
+    std::vector<Ref<Image>> images;
+    /// The id drawn on each image; -1 for none.
+    std::vector<int> ids;
+    /// How hard it is bent, from 0 for flat to 1.
+    float curve = 1;
+    /// 1 for the left reel, -1 for the right one and 0 for a reel that is not pulled in.
+    float side = 0;
+    /// The passes finished since it began to turn.
+    int cycles = 0;
+    Tween motion;
+
+    /// A strip in `window` of `count` images "Cell0", "Cell1"... of `size`, `pitch` apart.
+    static CylinderStrip Build(Node& window, int count, Vec2 size, float pitch);
+    /// The image on the pay line when the strip rests on a symbol.
+    int LineImage() const { return int(images.size()) / 2; }
+    /// Draws `id` on an image with `sprite`; an image without one shows nothing, rather than a flat square.
+    void Draw(int image, int id, Sprite sprite);
+    /// Spaces the images `pitch` apart, the middle of the strip at its origin.
+    void Space(float pitch);
+    /// Turns it endlessly at `speed` over `travel`, counting its passes.
+    void Turn(float travel, float speed);
+    /// Lands it on `rest` on `owner`'s clock, from two `pitch` above, with the quick landing or the normal one.
+    void Land(Component& owner, float rest, float pitch, const CylinderStop& stop, bool quick);
+    /// Bends its images by their distance from the pay line, which the line image meets when the strip rests at
+    /// `rest`.
+    void Bend(const CylinderCurve& shape, float rest) const;
+};
+
 /// Three rows on strips that turn as cylinders, with one pay line across the middle row. Each reel stops with an
 /// overshoot on a time of its own, without waiting for its motion; all winning cells play at once under the total,
 /// written in the glyphs of the sheet "digits". It plays the cues "spin-loop", "reel-stop" (twice for a reel that
@@ -45,15 +79,8 @@ public:
     float TargetYFor(const std::vector<int>& column) const;
 
 private:
-    struct Reel {
-        Ref<Node> strip;
-        std::vector<Ref<Image>> images;
-        /// The id drawn on each image; -1 for none.
-        std::vector<int> ids;
-        float curve = 1;
-        float side = 0;
-        int cycles = 0;
-        Tween motion, settle;
+    struct Reel : CylinderStrip {
+        Tween settle;
         RoutineHandle stop;
         std::optional<float> bentAt;
         float bentCurve = -1;

@@ -81,5 +81,59 @@ TEST_F(CylinderTest, ACellWithoutAPictureShowsNothing) {
     for (const int image : {6, 7, 8}) EXPECT_EQ(Cell(0, image).Get<Image>()->GetColor().a, 0) << image;
 }
 
+TEST_F(CylinderTest, AStripBendsByTheDistanceFromWhereItsLineImageRests) {
+    // Twelve images, the pitch closer around a symbol than around a gap, as a reel whose spacing follows its blank.
+    CylinderStrip strip = CylinderStrip::Build(root.AddChild("Window"), 12, Vec2(100), 350);
+    const CylinderCurve curve{.visibleHalfHeight = 545, .outerHalfHeight = 220, .reelEdgeX = 0, .reelOuterX = 0};
+    const auto scale = [&](int image) { return strip.images.at(image)->GetNode().Scale().x; };
+    ASSERT_EQ(strip.LineImage(), 6);
+    EXPECT_FLOAT_EQ(strip.images[6]->GetNode().Position().y, -175);
+    EXPECT_FLOAT_EQ(strip.images[5]->GetNode().Position().y, 175);
+
+    const std::vector<std::tuple<float, float, float, float>> cases{
+        // pitch, the strip's height, the distances of images 6 and 5 from the line
+        {350, 175, 0, 350},
+        {350, 275, 100, 450},
+        {430, 0, 175, 255},
+    };
+    for (const auto& [pitch, height, line, above] : cases) {
+        strip.Space(pitch);
+        strip.strip->SetY(height);
+        strip.Bend(curve, 175);
+        EXPECT_NEAR(scale(6), curve.ScaleAt(line, 1), 1e-5) << pitch << " " << height;
+        EXPECT_NEAR(scale(5), curve.ScaleAt(above, 1), 1e-5) << pitch << " " << height;
+    }
+    // A flat strip keeps every image whole.
+    strip.curve = 0;
+    strip.Bend(curve, 175);
+    EXPECT_FLOAT_EQ(scale(0), 1);
+}
+
+TEST_F(CylinderTest, AStripCountsItsPassesAndLandsPastItsRestAndBack) {
+    CylinderStrip strip = CylinderStrip::Build(root.AddChild("Window"), 12, Vec2(100), 100);
+    Component& clock = root.Add<GameAudio>();
+    strip.Turn(900, 4000);
+    Seconds(0.5);
+    // A pass of 900 at 4000 takes 0.225 s.
+    EXPECT_EQ(strip.cycles, 2);
+
+    const CylinderStop stop{.stopOvershootDistance = 50, .quickStopOvershoot = 20};
+    const std::vector<std::tuple<bool, double, float, double>> cases{
+        // quick, the time past the rest, how far past, the whole landing
+        {false, 0.2, 50, 0.5},
+        {true, 0.06, 20, 0.2},
+    };
+    for (const auto& [quick, down, overshoot, whole] : cases) {
+        strip.motion.Kill();
+        strip.Land(clock, 175, 100, stop, quick);
+        EXPECT_FLOAT_EQ(strip.strip->Position().y, 375) << quick;
+        Seconds(down);
+        EXPECT_NEAR(strip.strip->Position().y, 175 - overshoot, 2) << quick;
+        Seconds(whole - down + 0.05);
+        EXPECT_FLOAT_EQ(strip.strip->Position().y, 175) << quick;
+        EXPECT_FALSE(strip.motion.IsActive()) << quick;
+    }
+}
+
 } // namespace
 } // namespace Kit

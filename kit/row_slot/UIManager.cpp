@@ -557,8 +557,7 @@ void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
     container.SetActive(true);
     StackWinPopups();
     popup.node->SetActive(true);
-    if (options.popupCountsUp) popup.amount->AnimateFromZero(amount);
-    else popup.amount->SetNumber(amount);
+    ShowPopupAmount(*popup.amount, amount);
     const TierTiming& timing = tierTimings[which];
     AnimateWinText(*popup.amount->GetNode().Parent(), timing.startWait, timing.scaleUp, timing.shown, timing.scaleDown);
 }

@@ -11,8 +11,6 @@ class SlotController;
 enum Tier { SimpleWin = 0, BigWin = 1, SuperWin = 2, BonusWin = 3, MiniJackpot = 4 };
 
 struct InterfaceOptions {
-    /// A popup's amount counts up from zero; otherwise it is written at once.
-    bool popupCountsUp = true;
     /// The bonus-win tier shows its popup whatever the win; otherwise every tier waits for five bets.
     bool bonusTierAlwaysShows = true;
     /// Closing the popups scales the frame back to 1.
@@ -92,6 +90,8 @@ public:
     void UpdateTweenBalance(double bet);
     Routine UpdateWinnings(double balance, double winning, int which);
     virtual void ToggleWinPopup(bool isActive, double amount, int which);
+    /// The amount of a win popup as it opens: by default it counts up from zero.
+    virtual void ShowPopupAmount(SpriteNumberText& amount, double value) { amount.AnimateFromZero(value); }
     void AnimateWinText(Node& target, float startWait, float scaleUpDuration, float showDuration,
                         float scaleDownDuration);
     void ResetWinText();

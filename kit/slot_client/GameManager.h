@@ -154,6 +154,9 @@ protected:
     virtual Routine Round();
     /// Takes the stake, starts the reels and sends the request.
     virtual Answer<Json> StartSpin();
+    /// What the start of a paid spin takes off the shown balance, which a failed round gives back: the stake, or all
+    /// of a smaller balance. A game whose balance waits for the server's word takes nothing.
+    virtual double StakeAtStart() const { return std::min(GetTotalPay(), balance); }
     /// Until the least time is over, or a stop was asked for, and the result is held.
     virtual Routine TurnReels(std::optional<Answer<Json>> answer);
     virtual Routine LandReels(Matrix matrix);

@@ -28,7 +28,7 @@ Routine GameManager::Round() {
 Json GameManager::SpinPayload() const { return {{"betIndex", currentBetIndex}, {"isFreeSpin", freeSpins.isActive}}; }
 
 Answer<Json> GameManager::StartSpin() {
-    stakeTaken = freeSpins.isActive || !options.debitsAtStart ? 0 : std::min(GetTotalPay(), balance);
+    stakeTaken = freeSpins.isActive ? 0 : StakeAtStart();
     SetBalance(balance - stakeTaken);
     if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();

@@ -18,7 +18,6 @@ struct RoundOptions {
     Stake stake = Stake::Bet;
     /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
     int fallbackLineCount = 0;
-    bool debitsAtStart = true;
     FailedRound failedRound = FailedRound::EndsGame;
     std::vector<std::string> resultIds = {"ResultData"};
     /// The start matrix, which is only for show, draws its symbols from the ids below this.

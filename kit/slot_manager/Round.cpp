@@ -31,10 +31,13 @@ Routine SlotManager::TweenRoutine() {
 Routine SlotManager::RefuseSpin() {
     StopAutoSpin();
     winLines->ResetOverlays();
-    if (round.refusalShowsAtOnce) client.popups->LowBalPopup();
-    co_await Wait(round.refusalWait);
-    if (!round.refusalShowsAtOnce) client.popups->LowBalPopup();
+    co_await TellRefusal();
     isSpinning = false;
+}
+
+Routine SlotManager::TellRefusal() {
+    co_await Wait(round.refusalWait);
+    client.popups->LowBalPopup();
 }
 
 Routine SlotManager::PlaySpin() {

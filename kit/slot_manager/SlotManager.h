@@ -13,8 +13,6 @@ struct RoundOptions {
     float reelStartGap = 0;
     /// Before the low-balance popup of a refused spin.
     float refusalWait = 0.2f;
-    /// The low-balance popup opens at once, and the refused round ends `refusalWait` later.
-    bool refusalShowsAtOnce = false;
     /// Each of the waits, one for each reel, that the reels turn on after the result unless a stop is asked.
     float resultWait = 0.2f;
     /// The ids of the messages that answer a spin.
@@ -92,6 +90,9 @@ protected:
     virtual Routine PresentWins();
     /// After a paid round, before the controls come back.
     virtual Routine AfterRound() { co_return; }
+    /// Tells of a spin that the balance refused; the round ends with it. By default the low-balance popup opens after
+    /// `RoundOptions::refusalWait`.
+    virtual Routine TellRefusal();
 
     /// From the reels' start to the end of the wins, without a stake: all of a free spin.
     Routine PlaySpin();

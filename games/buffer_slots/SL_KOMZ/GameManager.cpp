@@ -14,7 +14,7 @@ GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const F
     : Slot::GameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
       paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeGamesStart", "START")) {
     startButton.OnClick(this, [this] { PressStart(); });
-    ShowLoadingOnExit(client, *this);
+    client.popups->ShowLoadingOnExit(*client.session);
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

@@ -33,7 +33,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
                          BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for half a second before the lobby takes over.
-    ShowLoadingOnExit(client, *this);
+    client.popups->ShowLoadingOnExit(*client.session);
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
 }
 

@@ -27,7 +27,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, const Feat
       winnerTakeButton(SpinPlaceButtons(client, "WinnerTake", "TAKE")) {
     wheelStartButton.OnClick(this, [this] { PressWheelStart(); });
     winnerTakeButton.OnClick(this, [this] { PressWinnerTake(); });
-    ShowLoadingOnExit(client, *this);
+    client.popups->ShowLoadingOnExit(*client.session);
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

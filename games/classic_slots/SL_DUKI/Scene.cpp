@@ -114,11 +114,7 @@ void BuildScene(Node& root) {
     FreeGameView& freeGames =
         FreeGameView::Build(*cabinet.features, *cabinet.stage, *cabinet.layout, ui, *cabinet.audio, frame);
     BigWinPopup& bigWin = BigWinPopup::Build(*cabinet.features, ui, *cabinet.audio);
-    // Leaving shows that it is under way, until the lobby takes over.
-    PopupManager& popups = *cabinet.popups;
-    cabinet.session->OnGameExited.Add(&popups, [&popups] {
-        if (!popups.IsLoadingPopupActive()) popups.ShowLoadingPopup(0);
-    });
+    cabinet.popups->ShowLoadingOnExit(*cabinet.session);
     root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, bigWin, freeGames);
 }
 

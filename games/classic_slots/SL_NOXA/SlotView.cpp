@@ -46,40 +46,31 @@ void SlotView::BuildReel(Node& area, int column) {
                          {.at = {x, 0},
                           .size = {options.cellSize.x, options.windowHeight},
                           .fill = Gradient::Vertical(Rgb(0xfff6e4), Rgb(0xe9d6b4))});
-    Reel& reel = reels.emplace_back();
-    reel.strip = window.AddChild("Strip");
-    for (int cell = 0; cell < ReelImageCount; ++cell) {
-        Image& image = Picture(*reel.strip, fmt::format("Cell{}", cell), {.size = options.cellSize});
-        reel.images.emplace_back(image);
-        reel.ids.push_back(0);
-        const int row = cell - VisibleResultStartIndex;
-        if (row >= 0 && row < rowCount)
-            image.GetNode().Add<PointerEvents>().onClick.Add(this,
-                                                             [this, column, row] { OnSymbolClicked(column, row); });
-    }
+    CylinderStrip& reel = reels.emplace_back(
+        CylinderStrip::Build(window, ReelImageCount, options.cellSize, options.cellSize.y + options.symbolSpacing));
+    for (int row = 0; row < rowCount; ++row)
+        reel.images.at(VisibleResultStartIndex + row)
+            ->GetNode()
+            .Add<PointerEvents>()
+            .onClick.Add(this, [this, column, row] { OnSymbolClicked(column, row); });
     // Until a result decides, the strips show symbols of every kind.
     for (int cell = 0; cell < ReelImageCount; ++cell) SetImageSymbol(reel, cell, Random::Range(0, pictureCount));
-    UpdateReelSpacing(reel, false);
 }
 
 void SlotView::Start() {
-    for (Reel& reel : reels)
+    for (CylinderStrip& reel : reels)
         for (int cell = VisibleResultStartIndex; cell < VisibleResultStartIndex + rowCount; ++cell)
             SetImageSymbol(reel, cell, Random::Range(1, pictureCount));
-    for (Reel& reel : reels) reel.strip->SetY(options.case1StopY);
+    for (CylinderStrip& reel : reels) reel.strip->SetY(options.case1StopY);
 }
 
-void SlotView::SetImageSymbol(Reel& reel, int cell, int id) {
-    reel.ids.at(cell) = id;
-    reel.images.at(cell)->SetSprite(SymbolSprite(id));
+void SlotView::SetImageSymbol(CylinderStrip& reel, int cell, int id) {
     // The blank is the strip's own face.
-    reel.images.at(cell)->SetAlpha(id == 0 ? 0 : 1);
+    reel.Draw(cell, id, id == 0 ? Sprite() : SymbolSprite(id));
 }
 
-void SlotView::UpdateReelSpacing(Reel& reel, bool blank) {
-    const float pitch = options.cellSize.y + (blank ? options.gapSpacing : options.symbolSpacing);
-    const float middle = float(ReelImageCount - 1) / 2;
-    for (int cell = 0; cell < ReelImageCount; ++cell) reel.images[cell]->GetNode().SetY((middle - float(cell)) * pitch);
+void SlotView::UpdateReelSpacing(CylinderStrip& reel, bool blank) const {
+    reel.Space(options.cellSize.y + (blank ? options.gapSpacing : options.symbolSpacing));
 }
 
 float SlotView::GetTargetYForResult(const std::vector<int>& ids) const {
@@ -94,7 +85,7 @@ bool SlotView::CurrentResultContainsZero() const {
 
 void SlotView::SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial) {
     if (column < 0 || column >= int(reels.size())) return;
-    Reel& reel = reels[column];
+    CylinderStrip& reel = reels[column];
     const int line = ids.empty() ? 0 : ids.front();
     UpdateReelSpacing(reel, line == 0);
     if (isInitial) {
@@ -128,14 +119,11 @@ void SlotView::ApplyCylindricalScaling() {
     CylinderCurve curve = options.curve;
     if (options.windowHeight > 0) curve.visibleHalfHeight = options.windowHeight / 2;
     // The line is where the line's cell rests when it shows a symbol.
-    for (Reel& reel : reels)
-        curve.Bend(reel.images,
-                   reel.strip->Position().y - options.case1StopY - reel.images[payLineCell]->GetNode().Position().y,
-                   reel.curve, 0);
+    for (const CylinderStrip& reel : reels) reel.Bend(curve, options.case1StopY);
 }
 
 void SlotView::KillAllTweens() {
-    for (Reel& reel : reels) {
+    for (CylinderStrip& reel : reels) {
         reel.motion.Kill();
         Tweens::Kill(reel.strip);
     }
@@ -157,7 +145,7 @@ void SlotView::StartSpin() {
     isSpinning = true;
     KillAllTweens();
     DisableAllOverlays();
-    for (Reel& reel : reels) reel.cycles = 0;
+    for (CylinderStrip& reel : reels) reel.cycles = 0;
     StartReelCycle(0);
     for (int column = 1; column < int(reels.size()); ++column)
         After(this, float(column) * options.reelStartStagger, [this, column] {
@@ -166,10 +154,8 @@ void SlotView::StartSpin() {
 }
 
 void SlotView::StartReelCycle(int column) {
-    Reel& reel = reels.at(column);
-    reel.motion =
-        TurnStrip(*reel.strip, float(ReelImageCount - 3) * options.symbolHeight,
-                  isTurbo() ? options.fastSpinSpeed : options.spinSpeed, [this, column] { ++reels.at(column).cycles; });
+    reels.at(column).Turn(float(ReelImageCount - 3) * options.symbolHeight,
+                          isTurbo() ? options.fastSpinSpeed : options.spinSpeed);
 }
 
 // Landing
@@ -201,7 +187,7 @@ void SlotView::CancelActiveStopSequence() {
     for (const RoutineHandle& landing : std::exchange(stopReelRoutines, {})) landing.Stop();
     anticipationObject->SetActive(false);
     audio->Stop("tension");
-    for (Reel& reel : reels)
+    for (CylinderStrip& reel : reels)
         if (reel.motion.IsActive()) reel.motion.SetSpeed(1);
 }
 
@@ -223,14 +209,15 @@ Routine SlotView::StopSpinSequence(Landing landing) {
     const bool turbo = landing == Landing::Turbo;
     if (!quick && !turbo)
         co_await WaitUntil([this, count] {
-            return std::all_of(reels.begin(), reels.begin() + count,
-                               [this](const Reel& reel) { return reel.cycles >= options.minSpinCyclesBeforeStop; });
+            return std::all_of(reels.begin(), reels.begin() + count, [this](const CylinderStrip& reel) {
+                return reel.cycles >= options.minSpinCyclesBeforeStop;
+            });
         });
     const float stagger = quick   ? options.quickStopStagger
                           : turbo ? options.reelStopStagger * 0.5f
                                   : options.normalReelStopStagger;
-    const float fall =
-        quick || turbo ? options.quickStopDuration : options.stopOvershootDuration + options.stopSettleDuration;
+    const float fall = quick || turbo ? options.stop.quickStopDuration
+                                      : options.stop.stopOvershootDuration + options.stop.stopSettleDuration;
     const bool quickFalls = quick || turbo;
 
     if (!quick && ShouldPlayAnticipation()) {
@@ -239,7 +226,7 @@ Routine SlotView::StopSpinSequence(Landing landing) {
         co_await Wait(stagger + fall);
         anticipationObject->SetActive(true);
         audio->Play("tension");
-        Reel& last = reels[2];
+        CylinderStrip& last = reels[2];
         if (last.motion.IsActive()) last.motion.SetSpeed(std::max(options.anticipationSpeedMultiplier, 0.0f));
         co_await Wait(options.anticipationDuration);
         if (last.motion.IsActive()) last.motion.SetSpeed(1);
@@ -265,7 +252,7 @@ Routine SlotView::StopSpinSequence(Landing landing) {
 
 Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
     if (delay > 0) co_await Wait(delay);
-    Reel& reel = reels.at(column);
+    CylinderStrip& reel = reels.at(column);
     reel.motion.Kill();
     Tweens::Kill(reel.strip);
     const std::vector<int>& ids = currentDisplayMatrix.at(column);
@@ -274,11 +261,7 @@ Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
     reel.curve = 1;
     audio->Play("reel-stop");
     if (std::ranges::any_of(ids, isWild)) audio->Play("reel-stop");
-
-    const float overshoot = quick ? options.quickStopOvershoot : options.stopOvershootDistance;
-    const float down = quick ? options.quickStopDuration * 0.3f : options.stopOvershootDuration;
-    const float settle = quick ? options.quickStopDuration * 0.7f : options.stopSettleDuration;
-    reel.motion = DropStrip(*this, *reel.strip, rest, 2 * options.symbolHeight, overshoot, down, settle);
+    reel.Land(*this, rest, options.symbolHeight, options.stop, quick);
 }
 
 // Wins and taps
@@ -292,7 +275,7 @@ Routine SlotView::ShowWins(std::vector<WinLine>, WinShow) {
 
 void SlotView::OnSymbolClicked(int column, int row) {
     if (isSpinning) return card->HideCard();
-    Reel& reel = reels.at(column);
+    const CylinderStrip& reel = reels.at(column);
     const std::vector<int>& shown = currentDisplayMatrix.at(column);
     float offset = 0;
     if (std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0))

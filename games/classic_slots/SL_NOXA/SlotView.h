@@ -20,12 +20,8 @@ struct ViewOptions {
     float reelStartStagger = 0.08f;
     float reelStopStagger = 0.12f;
     float normalReelStopStagger = 0.5f;
-    float stopOvershootDistance = 50;
-    float stopOvershootDuration = 0.2f;
-    float stopSettleDuration = 0.3f;
     float quickStopStagger = 0.06f;
-    float quickStopOvershoot = 20;
-    float quickStopDuration = 0.2f;
+    CylinderStop stop{.stopOvershootDistance = 50, .quickStopOvershoot = 20};
     int minSpinCyclesBeforeStop = 1;
     float anticipationSpeedMultiplier = 1.3f;
     float anticipationDuration = 2;
@@ -72,21 +68,12 @@ public:
     void OnBetChanged() { card->RefreshCard(); }
 
 private:
-    struct Reel {
-        Ref<Node> strip;
-        std::vector<Ref<Image>> images;
-        std::vector<int> ids;
-        Tween motion;
-        int cycles = 0;
-        float curve = 1;
-    };
-
     void Start() override;
     void OnDestroy() override { KillAllTweens(); }
     void BuildReel(Node& reels, int column);
-    void SetImageSymbol(Reel& reel, int cell, int id);
+    static void SetImageSymbol(CylinderStrip& reel, int cell, int id);
     void SetReelSymbols(int column, const std::vector<int>& ids, bool isInitial);
-    void UpdateReelSpacing(Reel& reel, bool blank);
+    void UpdateReelSpacing(CylinderStrip& reel, bool blank) const;
     float GetTargetYForResult(const std::vector<int>& ids) const;
     bool CurrentResultContainsZero() const;
     void ApplyCylindricalScaling();
@@ -106,7 +93,7 @@ private:
     Ref<Node> anticipationObject, winBoxObject;
     /// Falls over the reels while a win's box shows.
     Ref<StarRain> stars;
-    std::vector<Reel> reels;
+    std::vector<CylinderStrip> reels;
     RoutineHandle stopSpinRoutine;
     std::vector<RoutineHandle> stopReelRoutines;
 };

@@ -18,6 +18,8 @@ public:
 private:
     Routine PlayintroAnimation() override;
     void Decide(bool accept) override;
+    /// Written at once.
+    void ShowPopupAmount(SpriteNumberText& amount, double value) override { amount.SetNumber(value); }
 };
 
 /// The reels, the lantern lock and the bonus whose offers light their cards at once.

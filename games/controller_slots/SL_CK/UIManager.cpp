@@ -4,8 +4,7 @@ namespace Platform::Games::SL_CK {
 
 UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& build)
     : Row::UIManager(holder, scene, build,
-                     {.popupCountsUp = false,
-                      .bonusTierAlwaysShows = false,
+                     {.bonusTierAlwaysShows = false,
                       .closingScalesFrame = false,
                       .recordsMuteFlags = false,
                       .bonusScale = bonusScale}) {}

@@ -100,9 +100,7 @@ void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
-    client.popups->onLeave.Add(client.popups, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    client.popups->ShowLoadingOn(client.popups->onLeave);
 
     StarRain& snow = client.scenery->AddChild("Snow", {.anchor = Anchor::Fill})
                          .Add<StarRain>(RainOptions{.sprite = "snowflake",

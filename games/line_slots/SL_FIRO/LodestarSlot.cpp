@@ -40,6 +40,29 @@ void LodestarSlot::ShowFirstTexts() {
     controls.TotalWin_text->SetText("0");
 }
 
+void LodestarSlot::TakeLaterInit() {
+    // The session counts as set up only once this first init of its link has been applied.
+    if (session->IsInitialized()) return SlotBehaviour::TakeLaterInit();
+    stakesServerLines = false;
+    SetInitialUI();
+    ShowFirstTexts();
+}
+
+void LodestarSlot::ChangeBet(bool IncDec) {
+    stakesServerLines = false;
+    SlotBehaviour::ChangeBet(IncDec);
+}
+
+void LodestarSlot::MaxBet() {
+    stakesServerLines = true;
+    SlotBehaviour::MaxBet();
+}
+
+double LodestarSlot::TotalBet() const {
+    if (!stakesServerLines) return SlotBehaviour::TotalBet();
+    return LineBet() * double(initialData.gameData.lines.size());
+}
+
 SpinResult LodestarSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);

@@ -31,6 +31,13 @@ private:
     void Awake() override;
     void Update() override;
     void ShowFirstTexts() override;
+    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
+    /// the texts and the balance.
+    void TakeLaterInit() override;
+    void ChangeBet(bool IncDec) override;
+    /// Max bet stakes every line of the server's, where the other bet buttons stake 20, until the next bet change.
+    void MaxBet() override;
+    double TotalBet() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     void ClearWins() override;
@@ -50,6 +57,8 @@ private:
     Ref<PickBonus> chests;
     RoutineHandle WinAnimRoutine;
     int SpinCounter = 0;
+    /// Since max bet.
+    bool stakesServerLines = false;
 };
 
 } // namespace Platform::Games::SL_FIRO

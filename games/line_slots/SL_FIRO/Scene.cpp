@@ -11,8 +11,6 @@ using Id = LodestarSlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
-            .maxBetStakesServerLines = true,
-            .repopulatesOnNewLink = true,
             .payload = SpinPayload::SentDeta,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},

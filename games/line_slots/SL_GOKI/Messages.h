@@ -22,13 +22,6 @@ struct InitFeatures {
 };
 RECORD(InitFeatures, freespinOptions, jackpotMultipliers)
 
-/// A winning combination: its cells as [row, reel], and what it pays.
-struct Combination {
-    std::vector<std::vector<int>> positions;
-    double payout = 0;
-};
-RECORD(Combination, positions, payout)
-
 struct Flag {
     bool isTriggered = false;
 };

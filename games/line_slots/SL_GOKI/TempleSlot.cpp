@@ -83,13 +83,7 @@ void TempleSlot::RefreshPays() {
 SpinResult TempleSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     const GridShape shape = reels->Shape();
-    std::vector<Combination> wins;
-    if (const Json& list = message["payload"]["wins"]; !list.IsNull())
-        wins = ReadMessage<std::vector<Combination>>(list);
-    for (const Combination& win : wins)
-        for (const std::vector<int>& cell : win.positions)
-            Expect(cell.size() == 2 && cell[0] >= 0 && cell[0] < shape.rows && cell[1] >= 0 && cell[1] < shape.reels,
-                   "every winning cell on the board");
+    std::vector<WaysWin> wins = ReadWaysWins(message["payload"]["wins"], shape);
     ResultFeatures read_features = Required<ResultFeatures>(message, "features");
     for (const int reel : read_features.goldenReels) Expect(reel >= 0 && reel < shape.reels, "golden reels");
     combinations = std::move(wins);
@@ -225,32 +219,24 @@ Routine TempleSlot::CheckforJackpot() {
 // starts over until the next spin; rounds that follow by themselves show each once.
 Routine TempleSlot::BoxRoutine() {
     parts.SymbolsToEmitAnimPanel->SetActive(true);
-    const std::vector<Combination> shown = combinations;
-    while (true) {
-        for (const Combination& combination : shown) {
-            ShowCombination(combination);
-            CheckPopups = false;
-            co_await Wait(combinationSeconds);
-            for (const std::vector<int>& cell : combination.positions) reels->At({cell[0], cell[1]}).StopAnimation();
-        }
-        if (IsFreeSpin() || IsAutoSpin() || IsSymbolsEmited) {
-            CheckPopups = false;
-            parts.SymbolsToEmitAnimPanel->SetActive(false);
-            co_return;
-        }
-        CheckPopups = false;
-        co_await NextFrame();
-    }
+    co_await CycleCombinations(*reels, combinations,
+                               {.showSeconds = combinationSeconds,
+                                .endsAfterPass = [this] { return IsFreeSpin() || IsAutoSpin() || IsSymbolsEmited; },
+                                .shown =
+                                    [this](const WaysWin& combination) {
+                                        ShowCombination(combination);
+                                        CheckPopups = false;
+                                    },
+                                .passed = [this] { CheckPopups = false; }});
+    parts.SymbolsToEmitAnimPanel->SetActive(false);
 }
 
-void TempleSlot::ShowCombination(const Combination& combination) {
+void TempleSlot::ShowCombination(const WaysWin& combination) {
     for (const Ref<Image>& slot : parts.SymbolsToEmit_Assets_List) slot->GetNode().SetActive(false);
-    for (std::size_t index = 0; index < combination.positions.size(); ++index) {
-        SymbolCell& cell = reels->At({combination.positions[index][0], combination.positions[index][1]});
-        cell.StartAnimation(false);
-        if (index >= parts.SymbolsToEmit_Assets_List.size()) continue;
+    const std::size_t shown = std::min(combination.cells.size(), parts.SymbolsToEmit_Assets_List.size());
+    for (std::size_t index = 0; index < shown; ++index) {
         Image& copy = *parts.SymbolsToEmit_Assets_List[index];
-        copy.SetSprite(cell.GetNode()["Symbol"].Get<Image>()->GetSprite());
+        copy.SetSprite(reels->At(combination.cells[index]).GetNode()["Symbol"].Get<Image>()->GetSprite());
         copy.GetNode().SetActive(true);
     }
     parts.SymbolsWinning_Text->SetText(FormatNumber(combination.payout, "G"));

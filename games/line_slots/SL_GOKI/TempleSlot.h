@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BonusController.h"
+#include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_GOKI {
@@ -60,7 +61,7 @@ private:
     void WinningsTextAnimation(double shownWin, double shownBalance);
     Routine CheckforJackpot();
     Routine BoxRoutine();
-    void ShowCombination(const Combination& combination);
+    void ShowCombination(const WaysWin& combination);
     void SkipSymbolsEmitedAniamiton();
     Routine FreeSpinSequence();
 
@@ -68,7 +69,7 @@ private:
     Ref<BonusController> bonus;
     InitFeatures initFeatures;
     ResultFeatures features_;
-    std::vector<Combination> combinations;
+    std::vector<WaysWin> combinations;
     RoutineHandle BOXCORoutine;
     /// Released by the combinations' show once its first shows.
     bool CheckPopups = false;

@@ -97,28 +97,18 @@ Json WaysSlot::SpinRequest() const {
 
 SpinResult WaysSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
-    std::vector<Combination> combinations;
-    const Json& wins = message["payload"]["wins"];
-    for (const Json& win : wins.Items()) {
-        Combination cells;
-        for (const Json& position : win["positions"].Items()) {
-            const Cell cell{position[0].AsInt(-1), position[1].AsInt(-1)};
-            Expect(reels->Has(cell), "a cell of the grid");
-            cells.push_back(cell);
-        }
-        combinations.push_back(std::move(cells));
-    }
+    std::vector<WaysWin> combinations = ReadWaysWins(message["payload"]["wins"], reels->Shape(), "amount");
     const Json& features = message["features"]["freeSpin"];
     freeSpin = features.IsObject() ? ReadMessage<FreeSpinFeature>(features) : FreeSpinFeature{};
     winningCombinations = std::move(combinations);
     return read;
 }
 
-bool WaysSlot::IsFiveOfAKind(const std::vector<Combination>& combinations, const SymbolGrid& matrix) {
+bool WaysSlot::IsFiveOfAKind(const std::vector<WaysWin>& combinations, const SymbolGrid& matrix) {
     bool five = false;
-    for (const Combination& combination : combinations) {
-        if (combination.size() == 5) five = true;
-        for (const Cell& cell : combination)
+    for (const WaysWin& combination : combinations) {
+        if (combination.cells.size() == 5) five = true;
+        for (const Cell& cell : combination.cells)
             if (five && matrix.at(cell.row).at(cell.reel) == fiveStar) five = false;
     }
     return five;
@@ -186,31 +176,30 @@ SlotScript& WaysSlot::BoxesOf(Cell cell) const {
     return *slotScripts.at(size_t(cell.row * reels->Options().reels + cell.reel));
 }
 
-Routine WaysSlot::WinLoop() {
-    m_Is_Playing_Animation_In_Loop = true;
-    const bool once = IsFreeSpin() || freeSpin.isFreeSpin || IsAutoSpin();
-    while (m_Is_Playing_Animation_In_Loop) {
-        firstLoopDone = false;
-        for (const Combination& combination : winningCombinations) {
-            const Color colour = BrightColour();
-            for (const Cell& cell : combination) {
-                reels->At(cell).StartAnimation(false);
-                BoxesOf(cell).Show(colour);
-            }
-            co_await Wait(2);
-            // The symbols come to rest a moment before their boxes go.
-            for (const Cell& cell : combination) reels->At(cell).StopAnimation();
-            co_await Wait(0.2f);
-            for (const Cell& cell : combination) BoxesOf(cell).Hide();
-        }
-        firstLoopDone = true;
-        if (once) break;
-        co_await Wait(1);
-    }
-}
-
+// Each combination for 2 s in a bright colour of its own; its symbols come to rest a moment before their boxes go.
+// In manual play the loop starts over a second after the last, until the next spin; otherwise it shows them once.
 void WaysSlot::PlayStopAnimation(bool start) {
-    if (start) return RestartRoutine(AnimationToggleRoutine, WinLoop());
+    if (start) {
+        m_Is_Playing_Animation_In_Loop = true;
+        const bool once = IsFreeSpin() || freeSpin.isFreeSpin || IsAutoSpin();
+        return RestartRoutine(
+            AnimationToggleRoutine,
+            CycleCombinations(*reels, winningCombinations,
+                              {.showSeconds = 2,
+                               .restSeconds = 0.2f,
+                               .passSeconds = 1,
+                               .endsAfterPass = [this, once] { return once || !m_Is_Playing_Animation_In_Loop; },
+                               .shown =
+                                   [this](const WaysWin& win) {
+                                       const Color colour = BrightColour();
+                                       for (const Cell& cell : win.cells) BoxesOf(cell).Show(colour);
+                                   },
+                               .hidden =
+                                   [this](const WaysWin& win) {
+                                       for (const Cell& cell : win.cells) BoxesOf(cell).Hide();
+                                   },
+                               .passed = [this] { firstLoopDone = true; }}));
+    }
     m_Is_Playing_Animation_In_Loop = false;
     AnimationToggleRoutine.Stop();
     for (const Ref<SlotScript>& boxes : slotScripts) boxes->Hide();

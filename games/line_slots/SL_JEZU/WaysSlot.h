@@ -3,12 +3,10 @@
 #include "Awards.h"
 #include "GambleController.h"
 #include "SlotScript.h"
+#include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_JEZU {
-
-/// One winning combination: its cells, [row, reel].
-using Combination = std::vector<Cell>;
 
 /// The free spins that a result starts, and the multipliers of the next spin.
 struct FreeSpinFeature {
@@ -47,7 +45,7 @@ public:
              Awards& awards);
 
     /// The combination holds a five-of-a-kind: exactly five cells, none of them the five-star symbol.
-    static bool IsFiveOfAKind(const std::vector<Combination>& combinations, const SymbolGrid& matrix);
+    static bool IsFiveOfAKind(const std::vector<WaysWin>& combinations, const SymbolGrid& matrix);
     /// How far a symbol's picture reaches beyond its cell on each side once it has landed.
     static Vec2 GrowthOf(int id);
     /// "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out.
@@ -73,7 +71,6 @@ private:
 
     void FlickerText(std::string first, std::string second);
     Routine Flicker(std::string first, std::string second);
-    Routine WinLoop();
     /// Starts the loop over the combinations, or stops it and takes every box and highlight away.
     void PlayStopAnimation(bool start);
     SlotScript& BoxesOf(Cell cell) const;
@@ -87,7 +84,7 @@ private:
     Ref<GambleController> m_GambleController;
     std::vector<Ref<SlotScript>> slotScripts;
     std::vector<SlotData> m_SlotData;
-    std::vector<Combination> winningCombinations;
+    std::vector<WaysWin> winningCombinations;
     FreeSpinFeature freeSpin;
     RoutineHandle Textroutine, AnimationToggleRoutine;
     bool firstLoopDone = false;

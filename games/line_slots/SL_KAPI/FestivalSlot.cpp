@@ -72,4 +72,13 @@ Routine FestivalSlot::LineByLine() {
 
 float FestivalSlot::PauseAfterRound(bool failed) const { return !failed && currentWining > 0 ? 2 : 1; }
 
+bool FestivalSlot::BeginFreeSpinRun() {
+    const bool running = SlotBehaviour::BeginFreeSpinRun();
+    if (ResumesAutoSpin()) {
+        controls.ShowAutoSpin(true);
+        controls.AutoSpinStop_Button->SetInteractable(false);
+    }
+    return running;
+}
+
 } // namespace Platform::Games::SL_KAPI

@@ -20,6 +20,8 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
+    /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
+    bool BeginFreeSpinRun() override;
 
     /// " Win" over the amount, else the spins won, else a word of comfort.
     void ShowWinLabel();

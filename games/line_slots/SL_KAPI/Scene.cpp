@@ -19,8 +19,7 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .logsFreeSpinAward = true,
             .freeSpinTotalGrows = true,
-            .freeSpinsLeftText = "{}/{}",
-            .autoStopWaitsOutFreeSpins = true};
+            .freeSpinsLeftText = "{}/{}"};
 }
 
 // A summer night at the shrine: indigo sky, vermilion lacquer and lantern gold.

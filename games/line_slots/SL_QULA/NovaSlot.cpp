@@ -85,6 +85,10 @@ void NovaSlot::ChangeBet(bool IncDec) {
     CompareBalance();
 }
 
+void NovaSlot::CompareBalance() {
+    if (!IsSpinning() && !IsFreeSpin()) SlotBehaviour::CompareBalance();
+}
+
 bool NovaSlot::IsHeld(int reel) const { return std::ranges::find(NovaFlareColumns, reel) != NovaFlareColumns.end(); }
 
 // The flare's spins send nothing and take no stake: their boards came with the spin that started them.

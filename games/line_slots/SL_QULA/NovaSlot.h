@@ -39,6 +39,9 @@ private:
     void Awake() override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
+    /// Only between rounds and outside free spins, so that a balance that the server sends meanwhile opens no
+    /// low-balance popup.
+    void CompareBalance() override;
     Routine Round() override;
     Routine StartReels() override;
     SpinResult ReadResult(const Json& message) override;

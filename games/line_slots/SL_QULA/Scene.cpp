@@ -12,7 +12,6 @@ using Id = NovaSlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 10,
             .maxBetChecksBalance = true,
-            .checksBalanceAtRest = true,
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0,

@@ -9,8 +9,6 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .initialMatrix = {{0, 10, 9, 9, 0}, {1, 9, 9, 9, 10}, {2, 10, 0, 10, 1}},
             // Up to five quarter-second waits, none in turbo.
-            // A spin press clicks, and then sounds as the spin button.
-            .spinClicks = true,
             .hold = {.steps = 5, .step = 0.25f, .hurried = 0},
             .featureSymbols = {.scatter = scatter},
             .tiers = {5, 10, 15},

@@ -53,4 +53,14 @@ void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
     bar->UpdateFreeSpinData(total > 0 ? float(left) / float(total) : 0, left);
 }
 
+bool CoveSlot::BeginFreeSpinRun() {
+    if (IsAutoSpin()) Log::Info("is free spin : True");
+    return SlotBehaviour::BeginFreeSpinRun();
+}
+
+void CoveSlot::EndFreeSpinRun() {
+    Log::Info(" End free Spin :{}", ResumesAutoSpin() ? "True" : "False");
+    SlotBehaviour::EndFreeSpinRun();
+}
+
 } // namespace Platform::Games::SL_ZOXI

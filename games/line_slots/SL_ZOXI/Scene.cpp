@@ -22,8 +22,7 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
-            .pauseAfterLoss = 0.2f,
-            .logsFreeSpinRun = true};
+            .pauseAfterLoss = 0.2f};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.

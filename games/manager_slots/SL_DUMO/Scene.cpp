@@ -497,10 +497,7 @@ void BuildScene(Node& root) {
         popups.ShowAnotherDeviceError();
     });
     popups.onLeave.Add(&session, &Session::CloseSocket);
-    // Leaving shows the loading popup until the lobby takes over.
-    session.OnGameExited.Add(&popups, [&popups] {
-        if (!popups.IsLoadingPopupActive()) popups.ShowLoadingPopup(0);
-    });
+    popups.ShowLoadingOnExit(session);
 }
 
 } // namespace Platform::Games::SL_DUMO

@@ -58,13 +58,9 @@ void CoinWins::StopSymbol(Cell cell) {
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, CoinWins& coinWins,
                          RocketManager& rockets, BonusManager& bonus, WinPopup& winPopup)
-    : Managed::SlotManager(client, reels, coinWins,
-                           {.reelStartGap = 0.1f,
-                            .refusalWait = 1,
-                            .refusalShowsAtOnce = true,
-                            .resultWait = 0.1f,
-                            .resultIds = {"ResultData"},
-                            .stakeWait = 0.2f}),
+    : Managed::SlotManager(
+          client, reels, coinWins,
+          {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f, .resultIds = {"ResultData"}, .stakeWait = 0.2f}),
       wins(coinWins), rocketManager(rockets), bonusManager(bonus), popup(winPopup) {
     for (const Cell cell : reels.Cells())
         Title(reels.ResultImage(cell), "Value",
@@ -153,6 +149,11 @@ Routine SlotManager::CountBalance(double to) {
     ui.UpdateBalance(to, true);
     ui.currentBalance = to;
     co_return;
+}
+
+Routine SlotManager::TellRefusal() {
+    client.popups->LowBalPopup();
+    co_await Wait(round.refusalWait);
 }
 
 Routine SlotManager::PresentWins() {

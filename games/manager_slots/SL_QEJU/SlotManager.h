@@ -40,6 +40,8 @@ private:
     void OnRoundStart() override;
     void OnResultLaid() override;
     Routine PresentWins() override;
+    /// The low-balance popup opens at once, and the refused round ends `refusalWait` later.
+    Routine TellRefusal() override;
     void LateUpdate() override;
     Routine CountBalance(double to);
 

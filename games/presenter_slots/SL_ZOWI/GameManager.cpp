@@ -5,7 +5,6 @@ namespace {
 
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
-    rules.debitsAtStart = false;
     rules.ratioBase = Slot::RatioBase::Stake;
     rules.WinThreshold = 20;
     // The popup sounds the big win.

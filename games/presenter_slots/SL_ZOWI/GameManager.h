@@ -39,6 +39,8 @@ private:
     /// stake, or the stake and the win.
     double GetSpinFallbackBaseBalance(double totalPay, double winAmount) const;
     Answer<Json> StartSpin() override;
+    /// The balance waits for the server.
+    double StakeAtStart() const override { return 0; }
     void OnBetChanged() override;
     Routine PresentResult() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;

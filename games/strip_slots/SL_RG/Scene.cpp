@@ -71,9 +71,7 @@ void BuildScene(Node& root) {
     totalWin.rulesPanel = client.ui->panels->rules.panel;
 
     // The way out waits half a second behind the loading popup.
-    client.popups->onLeave.Add(client.popups, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    client.popups->ShowLoadingOn(client.popups->onLeave);
     // A jackpot button clicks only when it sends, at most once a second.
     for (const Ref<Button>& button : client.ui->hud.jackpotButtons)
         button->onClick.Add(button, [audio = client.audio, last = std::optional<double>()]() mutable {

@@ -44,10 +44,7 @@ GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeControll
         linkFailed = true;
         if (awaitingNudge) HandleNudgeFailure("Nudge failed. Please try again.");
     });
-    // Leaving shows the loading popup until the lobby takes over.
-    client.session->OnGameExited.Add(this, [popups = client.popups] {
-        if (!popups->IsLoadingPopupActive()) popups->ShowLoadingPopup(0);
-    });
+    client.popups->ShowLoadingOnExit(*client.session);
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
