@@ -53,7 +53,7 @@ void FilmPicture::DecodeOnWorker() {
             busy = false;
             if (frame->IsEmpty()) return;
             if (!texture) texture = Texture::CreateBlank(frame->width, frame->height);
-            texture->Update(*frame);
+            texture->UpdateWhole(*std::move(frame));
         });
 }
 

@@ -237,6 +237,24 @@ TEST_F(Batching, DecodesAPageOnlyWhenItIsRasterized) {
     EXPECT_EQ(decodes, 1);
 }
 
+TEST_F(Batching, ATextureGrowsKeepingItsRowsBeforeAndAfterItsFirstUpload) {
+    for (const bool uploaded : {false, true}) {
+        SCOPED_TRACE(uploaded ? "after" : "before");
+        const auto page = Texture::CreateBlank(4, 2);
+        page->Update(Bitmap(4, 2, red));
+        Node& image = AddImage(root, {0, 0}, {100, 100}, Sprite(page)).GetNode();
+        if (uploaded) EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(red));
+        page->Grow(4);
+        page->Update(Bitmap(4, 1, green), 0, 3);
+        const Bitmap shot = *Renderer::Screenshot();
+        EXPECT_EQ(page->GetStorage().uploadedBytes, 4u * 4 * 4);
+        EXPECT_THAT(shot.At(640, 360 - 40), Is(red)) << "its first rows";
+        EXPECT_THAT(shot.At(640, 360 + 12), Is(black)) << "a new row, transparent";
+        EXPECT_THAT(shot.At(640, 360 + 40), Is(green));
+        image.Destroy();
+    }
+}
+
 TEST_F(Batching, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
     Bitmap pixels(4, 4, red);
     const auto canvas = Texture::CreateBlank(4, 4);

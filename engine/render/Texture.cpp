@@ -202,6 +202,41 @@ void Texture::Decode() {
     storage->seen = 0;
 }
 
+void Texture::KeepWritten() {
+    Decode();
+    // Its decoder would undo what is written here.
+    const std::lock_guard lock(storage->decoding);
+    storage->reloadable = false;
+    storage->decoder = nullptr;
+}
+
+void Texture::UpdateWhole(Bitmap bitmap) {
+    if (bitmap.width != width || bitmap.height != height || storage->format != PixelFormat::Rgba ||
+        bitmap.pixels.size() != std::size_t(width) * std::size_t(height) * 4)
+        throw std::out_of_range("a whole update is of its texture's size");
+    KeepWritten();
+    Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
+    storage->patches.clear();
+    storage->patches.push_back({0, 0, width, height, std::move(bitmap.pixels)});
+}
+
+void Texture::Grow(int taller) {
+    if (taller <= height) return;
+    if (taller > Bitmap::maxSide) throw std::invalid_argument(fmt::format("a texture cannot be {} high", taller));
+    if (storage->mipmapped) throw std::logic_error("only a blank texture grows");
+    const std::size_t rowSize = std::size_t(width) * std::size_t(storage->BytesPerPixel());
+    auto& patches = storage->patches;
+    // Before the first upload the texture is a patch of its full size, which grows with it.
+    if (!storage->handle && patches.size() == 1 && patches.front().width == width && patches.front().height == height &&
+        patches.front().y == 0) {
+        patches.front().height = taller;
+        patches.front().pixels.resize(rowSize * std::size_t(taller));
+    } else {
+        patches.push_back({0, height, width, taller - height, std::vector<std::uint8_t>(rowSize * (taller - height))});
+    }
+    height = taller;
+}
+
 void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<const std::uint8_t> pixels) {
     const std::size_t pixelSize = std::size_t(storage->BytesPerPixel());
     const std::size_t rowSize = std::size_t(areaWidth) * pixelSize;
@@ -209,13 +244,7 @@ void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<cons
         pixels.size() < rowSize * std::size_t(areaHeight))
         throw std::out_of_range("an update does not fit its texture");
     if (areaWidth == 0 || areaHeight == 0) return;
-    Decode();
-    {
-        // Its decoder would undo what is written here.
-        const std::lock_guard lock(storage->decoding);
-        storage->reloadable = false;
-        storage->decoder = nullptr;
-    }
+    KeepWritten();
 
     // Writing into a waiting patch where one covers the area keeps memory bounded when nothing is ever uploaded.
     auto& patches = storage->patches;

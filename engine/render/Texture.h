@@ -43,6 +43,12 @@ public:
     void Update(const Bitmap& bitmap, int x = 0, int y = 0) {
         Update(x, y, bitmap.width, bitmap.height, bitmap.pixels);
     }
+    /// Replaces all its pixels with those of a bitmap of its size, taking them rather than copying, as a film does each
+    /// frame.
+    void UpdateWhole(Bitmap bitmap);
+    /// Makes a blank texture taller, keeping its rows, with the new ones transparent: a page that fills from the top
+    /// holds only what it has used. Coordinates that are fractions of its height change; its own pixels do not.
+    void Grow(int taller);
 
     /// The back end's side of the texture.
     struct Storage;
@@ -50,6 +56,8 @@ public:
 
 private:
     Texture(int width, int height);
+    /// Runs a deferred decoder, and keeps it from running again: what is written stays.
+    void KeepWritten();
 
     int width;
     int height;

@@ -62,6 +62,8 @@ struct Texture::Storage {
     unsigned handle = 0;
     /// Of the back end's copy, the full size included.
     int levels = 0;
+    /// Of the back end's copy: less than the texture's after `Grow`, until the back end makes its copy taller.
+    int allocatedHeight = 0;
     /// For the back end, on its own clock: when a frame last drew it smaller than its size, or when its levels were
     /// made. A reloadable picture that is drawn only at its size or larger for a while lets go of its smaller levels,
     /// and is decoded anew, with them, when a frame draws it smaller.

@@ -3,6 +3,7 @@
 #include "engine/text/DistanceField.h"
 
 #include <atomic>
+#include <bit>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -92,21 +93,37 @@ private:
         return {emoji.back().get(), BoxOf(image), {{0, 0}, {1, 1}}, true};
     }
 
-    /// Packs in shelves. Fields fade to nothing at their rims, so they need no gap between them.
+    /// Packs in shelves. Fields fade to nothing at their rims, so they need no gap between them. A page starts low and
+    /// doubles its height as the shelves fill it, so that a screen with little text holds little.
     Picture AddField(const GlyphImage& field) {
         if (x + field.width > pageSize) {
             x = 0;
             y = shelfEnd;
         }
         if (pages.empty() || y + field.height > pageSize) {
-            pages.push_back(Texture::CreateBlank(pageSize, pageSize, PixelFormat::Alpha));
+            pages.push_back(Texture::CreateBlank(pageSize, firstPageHeight, PixelFormat::Alpha));
             x = y = shelfEnd = 0;
         }
-        pages.back()->Update(x, y, field.width, field.height, field.pixels);
-        const Rect uv{Vec2(x, y) / float(pageSize), Vec2(x + field.width, y + field.height) / float(pageSize)};
+        Texture& page = *pages.back();
+        if (y + field.height > page.Height())
+            Grow(page, std::min(pageSize, int(std::bit_ceil(unsigned(y + field.height)))));
+        page.Update(x, y, field.width, field.height, field.pixels);
+        const Vec2 pageSide = page.Size();
+        const Rect uv{Vec2(x, y) / pageSide, Vec2(x + field.width, y + field.height) / pageSide};
         x += field.width;
         shelfEnd = std::max(shelfEnd, y + field.height);
-        return {pages.back().get(), BoxOf(field), uv, false};
+        return {&page, BoxOf(field), uv, false};
+    }
+
+    /// The pictures on the page keep their rows: their heights as fractions of the page's shrink with it.
+    void Grow(Texture& page, int height) {
+        const float kept = float(page.Height()) / float(height);
+        page.Grow(height);
+        for (auto& [key, picture] : pictures) {
+            if (picture.texture != &page) continue;
+            picture.uv.min.y *= kept;
+            picture.uv.max.y *= kept;
+        }
     }
 
     std::unordered_map<Key, Picture, KeyHash> pictures;

@@ -8,6 +8,8 @@
 namespace Engine::GlyphAtlas {
 
 inline constexpr int pageSize = 2048;
+/// A page's height until its shelves need more; it doubles up to `pageSize`.
+inline constexpr int firstPageHeight = 256;
 inline constexpr int pixelsPerEm = 64;
 /// How far from a letter's edge its field reaches, in ems.
 inline constexpr float reachOutside = 0.25f;

@@ -4,6 +4,7 @@
 #include "engine/testing/SceneTest.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
 
 #include <random>
 
@@ -135,6 +136,27 @@ TEST_F(LabelTest, TheNewLettersOfAFrameAreMadeTogetherEachWithItsOwnShape) {
     };
     EXPECT_GT(boxOf(tall).y, 1.5f * boxOf(tall).x);
     EXPECT_GT(boxOf(wide).x, 1.5f * boxOf(wide).y);
+}
+
+TEST_F(LabelTest, ALetterLooksTheSameAfterItsPageGrowsAndMovesOn) {
+    Label& first = Make("Ag", {400, 200}, {.size = 120});
+    const Bitmap before = *Renderer::Screenshot();
+    const ShapedText::Glyph& glyph = first.Layout().text.GlyphsOf(first.Layout().text[0]).front();
+    const GlyphAtlas::Picture& picture = GlyphAtlas::Get(*glyph.face, glyph.id);
+    const Texture* page = picture.texture;
+    const int height = page->Height();
+    const float row = picture.uv.min.y * float(height);
+
+    // Letters enough to fill more than a page's first rows, drawn once and hidden.
+    std::string many;
+    for (char32_t letter = 0x21; letter < 0x17f; ++letter) Unicode::Append(many, letter);
+    Node& more = Make(many, {1280, 720}, {.font = Font::Bold, .size = 16}).GetNode();
+    Renderer::BuildBatches();
+    more.SetActive(false);
+    ASSERT_GT(page->Height(), height) << "the page grew";
+    EXPECT_EQ(picture.texture, page);
+    EXPECT_EQ(picture.uv.min.y * float(page->Height()), row) << "on the rows that it had";
+    EXPECT_EQ(Renderer::Screenshot()->pixels, before.pixels);
 }
 
 TEST_F(LabelTest, CapitalsAreCentredAndTheColourLeavesOutlineAndTagsAlone) {

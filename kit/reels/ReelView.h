@@ -36,8 +36,6 @@ struct WinShow {
     /// counts up beside it; with no time it reports 1 and shows nothing.
     std::function<void(float progress)> countUp = {};
     float countUpSeconds = 0;
-    /// The count-up runs beside the cells' animation, and the first phase lasts as long as that animation.
-    bool countsAlongside = false;
     /// Whether the lines follow one by one; by default while the player waits and no feature follows.
     std::optional<bool> replays = {};
     /// As each line comes in turn. With one, a single line shows its amount too.

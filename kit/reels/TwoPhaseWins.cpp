@@ -110,9 +110,7 @@ Sprite TwoPhaseWins::BoxFor(const WinLine& line) {
 
 Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show,
                                           std::optional<Sprite> box) {
-    const bool countsApart = show.countUp && show.countsAlongside;
-    if (countsApart) countUp = StartRoutine(CountUp(show, false));
-    else if (show.countUp && show.countUpSeconds <= 0) {
+    if (show.countUp && show.countUpSeconds <= 0) {
         show.countUp(1);
         co_return;
     }
@@ -127,15 +125,14 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
     }
     onLinesShown.Raise(lines);
     if (options.winLineBoxToAnimationDelay > 0) co_await Wait(options.winLineBoxToAnimationDelay);
-    if (show.countUp && !countsApart) co_await CountUp(show, true);
+    if (show.countUp) co_await CountUp(show);
     else if (hasFrames || options.pulsesWithoutFrames) co_await PlayCovered(loops, hasFrames);
     else co_await Wait(options.winSymbolLoopDuration);
 }
 
-Routine TwoPhaseWins::CountUp(WinShow show, bool playsCells) {
-    if (playsCells)
-        for (const Ref<StripCell>& cell : cells)
-            if (cell->IsCovered()) cell->PlayFor(show.countUpSeconds);
+Routine TwoPhaseWins::CountUp(WinShow show) {
+    for (const Ref<StripCell>& cell : cells)
+        if (cell->IsCovered()) cell->PlayFor(show.countUpSeconds);
     if (show.countUpSeconds <= 0) {
         show.countUp(1);
         co_return;
@@ -190,7 +187,6 @@ Routine TwoPhaseWins::BoxAndAnimateAll(int symbolId, int loops) {
 
 void TwoPhaseWins::KillWinTweens() {
     presentation.Stop();
-    countUp.Stop();
     Clear();
 }
 

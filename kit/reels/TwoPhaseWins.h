@@ -32,8 +32,6 @@ public:
     Routine ShowWinLineAnimation(std::vector<WinLine> lines, WinShow show);
     /// Ends the presentation and clears every cell.
     void KillWinTweens();
-    /// Ends a count-up that runs beside the cells, for a readout that is about to show something else.
-    void StopCountUp() { countUp.Stop(); }
 
     // Each highlight replaces what was shown, and leaves its boxes on until the next spin.
 
@@ -56,7 +54,7 @@ private:
     /// With a count-up it lasts as long as that, whatever the frames.
     Routine AnimateWinPositions(std::vector<WinLine> lines, int loops, const WinShow& show = {},
                                 std::optional<Sprite> box = {});
-    Routine CountUp(WinShow show, bool playsCells);
+    Routine CountUp(WinShow show);
     /// On the grid, or -1.
     int AmountCellOf(const WinLine& line) const;
     Sprite BoxFor(const WinLine& line);
@@ -75,7 +73,6 @@ private:
     Ref<Label> phase1TotalWinText;
     RoutineHandle presentation;
     Timer totalClear;
-    RoutineHandle countUp;
     WinBoxSelector boxes;
     /// The box of each line in turn, by its id, for one presentation.
     std::map<int, Sprite> lineBoxes;

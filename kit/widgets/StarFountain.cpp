@@ -8,7 +8,7 @@ float OutQuad(float t) { return t * (2 - t); }
 } // namespace
 
 StarFountain::StarFountain(StarOptions chosen)
-    : StarStream(chosen.sprite, chosen.size, chosen.starPoolSize), options(std::move(chosen)) {}
+    : StarStream({chosen.sprite}, chosen.size, chosen.starPoolSize), options(std::move(chosen)) {}
 
 void StarFountain::Prewarm() {
     for (int count = Random::Range(25, 40); count > 0; --count) Spawn(Random::Range(0.1f, 0.85f));

@@ -2,8 +2,35 @@
 
 namespace Kit {
 
+namespace {
+
+std::vector<SpriteOrName> PicturesOf(const RainOptions& options) {
+    if (options.looks.empty()) return {options.sprite};
+    std::vector<SpriteOrName> pictures;
+    for (const RainLook& look : options.looks) pictures.push_back(look.sprite);
+    return pictures;
+}
+
+} // namespace
+
+int PickLook(std::span<const RainLook> looks) {
+    if (looks.size() < 2) return 0;
+    float total = 0;
+    for (const RainLook& look : looks) total += std::max(look.weight, 0.0f);
+    if (total <= 0) return Random::Range(0, int(looks.size()));
+    float left = Random::Range(0.0f, total);
+    for (std::size_t index = 0; index < looks.size(); ++index) {
+        const float weight = std::max(looks[index].weight, 0.0f);
+        // A look of no weight is never chosen, even where the draw lands on its edge.
+        if (weight > 0 && (left -= weight) <= 0) return int(index);
+    }
+    for (std::size_t index = looks.size(); index-- > 0;)
+        if (looks[index].weight > 0) return int(index);
+    return 0;
+}
+
 StarRain::StarRain(RainOptions chosen)
-    : StarStream(chosen.sprite, chosen.size, chosen.starPoolSize), options(std::move(chosen)) {}
+    : StarStream(PicturesOf(chosen), chosen.size, chosen.starPoolSize), options(std::move(chosen)) {}
 
 void StarRain::Prewarm() {
     for (int count = Random::Range(options.prewarmCount.x, options.prewarmCount.y + 1); count > 0; --count)
@@ -35,7 +62,8 @@ void StarRain::Spawn(float progress) {
                         .spin = Random::Range(-180.0f, 180.0f),
                         .alpha = alpha,
                         .life = (1 - along) * fall,
-                        .age = 0});
+                        .age = 0,
+                        .picture = PickLook(options.looks)});
 }
 
 StarStream::Look StarRain::LookOf(const Star& star, float progress) const {

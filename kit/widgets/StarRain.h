@@ -4,8 +4,20 @@
 
 namespace Kit {
 
+/// One of the pictures that a rain falls in, chosen for a star as often as its weight asks.
+struct RainLook {
+    SpriteOrName sprite;
+    float weight = 1;
+};
+
+/// For each star, the index of one of `looks` by their weights (below 0 counts as 0), or an even choice when every
+/// weight is 0; 0 without looks.
+int PickLook(std::span<const RainLook> looks);
+
 struct RainOptions {
     SpriteOrName sprite = "fx/star";
+    /// Pictures to fall in, in place of `sprite`.
+    std::vector<RainLook> looks = {};
     /// The side of a star at scale 1.
     float size = 64;
     /// Stars keep an opacity of 0.85 to 1 on their way down instead of fading.

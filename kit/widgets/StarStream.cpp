@@ -7,12 +7,20 @@ namespace Kit {
 namespace {
 
 const DriveDetail starsInFlight{[](const Node& node, Json& about) {
-    if (const auto* stream = node.Get<StarStream>()) about.Set("stars", int(stream->Stars().size()));
+    const auto* stream = node.Get<StarStream>();
+    if (!stream) return;
+    about.Set("stars", int(stream->Stars().size()));
+    // How many are on their way in each picture.
+    std::vector<int> pictures(std::size_t(stream->PictureCount()), 0);
+    for (const StarStream::Star& star : stream->Stars())
+        if (star.picture >= 0 && star.picture < int(pictures.size())) ++pictures[std::size_t(star.picture)];
+    about.Set("pictures", pictures);
 }};
 
 } // namespace
 
-StarStream::StarStream(SpriteOrName sprite, float size, int poolSize) : sprite(std::move(sprite)), size(size) {
+StarStream::StarStream(std::vector<SpriteOrName> pictures, float size, int poolSize)
+    : pictures(std::move(pictures)), size(size) {
     starPool.reserve(std::size_t(std::max(poolSize, 0)));
 }
 
@@ -43,9 +51,11 @@ void StarStream::Update() {
 }
 
 void StarStream::Draw(MeshBuilder& mesh) {
+    if (pictures.empty()) return;
     for (const Star& star : starPool) {
         const Look look = LookOf(star, star.age / star.life);
-        mesh.AddSprite(sprite, star.Position(), Vec2(size * look.scale), look.rotation,
+        const std::size_t picture = std::size_t(std::clamp(star.picture, 0, int(pictures.size()) - 1));
+        mesh.AddSprite(pictures[picture], star.Position(), Vec2(size * look.scale), look.rotation,
                        Color::White.WithAlpha(look.alpha));
     }
 }

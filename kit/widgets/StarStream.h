@@ -16,9 +16,12 @@ public:
         float scale, rotation, spin, alpha, life, age;
         /// Above 0 for one that was put part-way along its path.
         float firstAge = 0;
+        /// Which of the stream's pictures it is drawn in.
+        int picture = 0;
     };
 
     std::span<const Star> Stars() const { return starPool; }
+    int PictureCount() const { return int(pictures.size()); }
 
     void Draw(MeshBuilder& mesh) override;
 
@@ -27,7 +30,8 @@ protected:
         float scale, rotation, alpha;
     };
 
-    StarStream(SpriteOrName sprite, float size, int poolSize);
+    /// Each star is drawn in one of `pictures`, by its `picture`.
+    StarStream(std::vector<SpriteOrName> pictures, float size, int poolSize);
 
     /// Starts anew, with the stars of `Prewarm` already on their way.
     void Begin();
@@ -49,7 +53,7 @@ private:
     void Update() override;
     void OnDisable() override { End(); }
 
-    SpriteOrName sprite;
+    std::vector<SpriteOrName> pictures;
     float size;
     /// Empty while it is stopped.
     std::optional<float> untilSpawn;

@@ -64,6 +64,12 @@ export class GameHost {
     return forced && outcomeOf(game, forced);
   }
 
+  /** The rigging of the next forced outcome, left in the queue; nothing when the round is left to chance. */
+  peekForced(game) {
+    this.#dropForcedOfOthers(game);
+    return this.forced[0] && outcomeOf(game, this.forced[0]).rig;
+  }
+
   #dropForcedOfOthers({ code }) {
     while (this.forced[0]?.code !== undefined && this.forced[0].code !== code) this.forced.shift();
   }
@@ -100,11 +106,7 @@ export class GameHost {
       const random = this.#world.random(code);
       const game = { code, rules, random };
       game.draw = (deal) => draw(this.takeForced(game), deal);
-      // The rigging of the next forced outcome, left in the queue.
-      const peek = () => {
-        this.#dropForcedOfOthers(game);
-        return this.forced[0] && outcomeOf(game, this.forced[0]).rig;
-      };
+      const peek = () => this.peekForced(game);
       game.shared = rules.open?.({ clock, random, draw: game.draw, peek });
       this.#games.set(code, game);
     }

@@ -81,6 +81,11 @@ export class GameSession {
     return draw(outcome, deal);
   }
 
+  /** The rigging of the next forced outcome without taking it: for a step that uses only some outcomes. */
+  peek() {
+    return this.#world.host.peekForced(this.game);
+  }
+
   send(event, message) {
     this.#link.send(event, message);
   }

@@ -73,6 +73,12 @@ void DescribeVertex() {
     }
 }
 
+/// An alpha-only texture draws as white with that alpha.
+void ReadRedAsAlpha() {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
 void Allocate(const Texture& texture, Texture::Storage& storage) {
     const bool alphaOnly = storage.format == PixelFormat::Alpha;
     glGenTextures(1, &storage.handle);
@@ -85,11 +91,9 @@ void Allocate(const Texture& texture, Texture::Storage& storage) {
                  std::size_t(std::max(1, texture.Height() >> level)) * std::size_t(storage.BytesPerPixel());
     storage.CountUploaded(bytes);
     storage.levels = levels;
+    storage.allocatedHeight = texture.Height();
     storage.levelsNeededAt = Clock::RealTime();
-    if (alphaOnly) {
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
+    if (alphaOnly) ReadRedAsAlpha();
     if (storage.patches.empty()) {
         const std::size_t bytes = std::size_t(texture.Width() * texture.Height()) * storage.BytesPerPixel();
         storage.patches.push_back({0, 0, texture.Width(), texture.Height(), std::vector<std::uint8_t>(bytes)});
@@ -123,19 +127,21 @@ void Upload(Texture& texture) {
     if (storage.mipmapped && !levelsGiven) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-/// Moves the texture's full size into a texture of its own, without the smaller levels.
-void DropLevels(Texture& texture, GLuint readFrom, GLuint drawTo) {
+/// Moves the texture's full size into a texture of its own at its present size, without smaller levels, copying the
+/// first `rows` of the back end's copy.
+void Reallocate(Texture& texture, GLuint readFrom, GLuint drawTo, int rows) {
     Texture::Storage& storage = texture.GetStorage();
+    const bool alphaOnly = storage.format == PixelFormat::Alpha;
     GLuint single = 0;
     glGenTextures(1, &single);
     glBindTexture(GL_TEXTURE_2D, single);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Width(), texture.Height());
+    glTexStorage2D(GL_TEXTURE_2D, 1, alphaOnly ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    if (alphaOnly) ReadRedAsAlpha();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFrom);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.handle, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawTo);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, single, 0);
-    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, texture.Width(), rows, 0, 0, texture.Width(), rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFrom);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
@@ -143,7 +149,9 @@ void DropLevels(Texture& texture, GLuint readFrom, GLuint drawTo) {
     glDeleteTextures(1, &storage.handle);
     storage.handle = single;
     storage.levels = 1;
-    storage.CountUploaded(std::size_t(texture.Width()) * std::size_t(texture.Height()) * 4);
+    storage.allocatedHeight = texture.Height();
+    storage.CountUploaded(std::size_t(texture.Width()) * std::size_t(texture.Height()) *
+                          std::size_t(storage.BytesPerPixel()));
     storage.version = NextVersion();
 }
 
@@ -193,7 +201,7 @@ GlBackend::~GlBackend() {
     DeleteReleasedTextures();
     glDeleteRenderbuffers(1, &stencilBuffer);
     glDeleteFramebuffers(1, &framebuffer);
-    if (levelsFramebuffer) glDeleteFramebuffers(1, &levelsFramebuffer);
+    if (scratchFramebuffer) glDeleteFramebuffers(1, &scratchFramebuffer);
     glDeleteSamplers(1, &plainSampler);
     glDeleteSamplers(1, &mipmapSampler);
     glDeleteBuffers(1, &indexBuffer);
@@ -220,8 +228,7 @@ void GlBackend::LetGoOfUnusedLevels(const DrawList& list) {
         Texture::Storage& storage = texture.GetStorage();
         if (storage.handle && storage.levels > 1 && storage.format == PixelFormat::Rgba && storage.patches.empty() &&
             now - storage.levelsNeededAt > unseenSeconds && now - storage.seen < unseenSeconds) {
-            if (!levelsFramebuffer) glGenFramebuffers(1, &levelsFramebuffer);
-            DropLevels(texture, framebuffer, levelsFramebuffer);
+            Reallocate(texture, framebuffer, ScratchFramebuffer(), texture.Height());
         }
     });
 }
@@ -346,8 +353,22 @@ Bitmap GlBackend::Read(const Texture& texture) {
     return bitmap;
 }
 
+GLuint GlBackend::ScratchFramebuffer() {
+    if (!scratchFramebuffer) glGenFramebuffers(1, &scratchFramebuffer);
+    return scratchFramebuffer;
+}
+
 void GlBackend::Draw(const DrawList& list, const Surface& screen) {
     DeleteReleasedTextures();
+    // Copies are made before any target is bound. The pixels that a grown texture waits for follow when it is bound.
+    for (const Batch& batch : list.Batches()) {
+        for (int unit = 0; unit < batch.textureCount; ++unit) {
+            Texture& texture = *batch.textures[unit];
+            const Texture::Storage& storage = texture.GetStorage();
+            if (storage.handle && storage.allocatedHeight < texture.Height())
+                Reallocate(texture, framebuffer, ScratchFramebuffer(), storage.allocatedHeight);
+        }
+    }
     UploadQuads(list.Quads());
     const auto batches = list.Batches();
     if (batches.empty()) return Begin(screen, screen.size, false);

@@ -67,6 +67,7 @@ private:
     };
 
     void Draw(const DrawList& list, const Surface& screen);
+    unsigned ScratchFramebuffer();
     /// Marks the list's textures as drawn now, and unloads the reloadable ones that have not been for a while.
     static void LetGoOfUnseen(const DrawList& list);
     /// Of the reloadable pictures that are drawn, the smaller levels of those that no run has drawn smaller for a
@@ -93,7 +94,7 @@ private:
     unsigned mipmapSampler = 0;
     unsigned framebuffer = 0;
     /// The second framebuffer of a copy, made at the first.
-    unsigned levelsFramebuffer = 0;
+    unsigned scratchFramebuffer = 0;
     unsigned stencilBuffer = 0;
     glm::ivec2 stencilSize{0, 0};
     double stencilNeededAt = 0;

@@ -27,6 +27,8 @@ Slot::RoundOptions Rules() {
             .nextRoundDelay = 0.25f,
             .quickNextRoundDelay = 0.25f,
             .firstFreeSpinDelay = 1,
+            // The free games' total starts with the win of the round that awarded them.
+            .clearsWinForFreeSpins = false,
             .nextFreeSpinDelay = 0.25f};
 }
 
@@ -103,16 +105,19 @@ void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
     if (lastResult->freeSpinData.isTriggered && !heldBalance) {
         heldBalance = Balance();
-        triggerWin = std::max(0.0, WinOf(*lastResult));
+        triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
     }
 }
 
-void GameManager::OnRoundEnded(const Slot::SpinResult& result) { ShowWin(ShownWin(result)); }
+void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
+    const bool awards = result.freeSpinData.isTriggered && !IsInFreeSpins();
+    ShowWin(awards ? triggerWin : ShownWin(result));
+}
 
 double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
 
 void GameManager::ReleaseBalance(double totalWin) {
-    const double expected = std::max(0.0, triggerWin + std::max(0.0, totalWin) + heldBalance.value_or(0));
+    const double expected = std::max(0.0, std::max(0.0, totalWin) + heldBalance.value_or(0));
     const double server = std::max(0.0, Balance());
     if (std::abs(expected - server) > 0.0001)
         Log::Warning("[GameManager] Free-spin balance check differed: expected {0}, server returned {1}. Using the "

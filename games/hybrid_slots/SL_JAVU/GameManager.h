@@ -24,7 +24,8 @@ public:
     Slot::ControlState Controls() const override;
     bool IsWaitingForLateResult() const { return waitingForLateResult; }
     /// Lets go of the balance held through free games, once they are taken, and shows the server's. One that is not
-    /// the held balance with the wins of the free games and of the round that awarded them is logged.
+    /// the held balance with the free games' total, which starts with the win of the round that awarded them, is
+    /// logged.
     void ReleaseBalance(double totalWin);
 
 private:
@@ -65,7 +66,7 @@ private:
     JavuConfig javuConfig;
     Extras extras;
     std::optional<double> heldBalance;
-    /// The win of the round that awarded the free games that hold the balance.
+    /// The win of the round that awarded the free games that hold the balance: their total starts with it.
     double triggerWin = 0;
     std::optional<Answer<Json>> lateAnswer;
     std::string resultText;

@@ -103,7 +103,11 @@ void BuildScene(Node& root) {
     client.popups->ShowLoadingOn(client.popups->onLeave);
 
     StarRain& snow = client.scenery->AddChild("Snow", {.anchor = Anchor::Fill})
-                         .Add<StarRain>(RainOptions{.sprite = "snowflake",
+                         .Add<StarRain>(RainOptions{.looks = {{"snowflake-icon", 2},
+                                                              {"snowflake-star", 3},
+                                                              {"snowflake-fern", 2},
+                                                              {"snowflake-plate", 1},
+                                                              {"snowflake-pellet", 3}},
                                                     .size = 40,
                                                     .disableEndFadeAndScale = true,
                                                     .starPoolSize = 90,

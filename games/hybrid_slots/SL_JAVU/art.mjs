@@ -136,6 +136,40 @@ const snowcrest = ({ main, second, accent }, random) => {
   );
 };
 
+/** Six arms around the middle of a 96 square, each drawn pointing up from the origin. */
+const sixArms = (arm) => art.times(6, (index) => pen.place({ x: 48, y: 48, rotate: index * 60 }, arm));
+const frost = (width) => ({ ...pen.stroke("#f4f9ff", width), strokeLinecap: "round" });
+const rime = (width) => ({ ...pen.stroke(pen.fade("#7fb2ff", 0.55), width + 3), strokeLinecap: "round" });
+/** The snowfall's five kinds of flake: the icon's, a star, a fern, a plate and a soft pellet. */
+const snowflakes = {
+  "snowflake-icon": art.svg(96, () => pen.join(pen.emoji("snowflake", 48, 48, 80))),
+  "snowflake-star": art.svg(96, () => {
+    const arm = "M0 0V-40M0-28L-10-38M0-28L10-38";
+    return pen.join(sixArms(pen.path(arm, rime(5))), sixArms(pen.path(arm, frost(5))));
+  }),
+  "snowflake-fern": art.svg(96, () => {
+    const arm = "M0-6V-42M0-16l-10-10M0-16l10-10M0-28l-7-7M0-28l7-7";
+    const hub = pen.polygon(
+      art.times(6, (index) => pen.polar(8, index * 60)).map(([x, y]) => [x + 48, y + 48]),
+      frost(3),
+    );
+    return pen.join(sixArms(pen.path(arm, rime(3.5))), sixArms(pen.path(arm, frost(3.5))), hub);
+  }),
+  "snowflake-plate": art.svg(96, () => {
+    const ring = (radius) =>
+      art.times(6, (index) => pen.polar(radius, index * 60 + 30)).map(([x, y]) => [x + 48, y + 48]);
+    return pen.join(
+      pen.polygon(ring(34), { ...rime(4), fill: pen.fade("#dcebff", 0.55) }),
+      pen.polygon(ring(34), frost(4)),
+      sixArms(pen.path("M0-6V-28", frost(3))),
+      pen.polygon(ring(13), { ...frost(3), fill: pen.fade("#ffffff", 0.7) }),
+    );
+  }),
+  "snowflake-pellet": art.svg(96, () =>
+    pen.join(pen.glow(48, 48, 44, "#ffffff", 0.9), pen.circle(48, 48, 13, { fill: "#fbfdff" })),
+  ),
+};
+
 /**
  * The reindeer and the gifts stand beside the reels in landscape, clear of the menu and spin buttons, and whole or
  * out of sight in a window of any width; upright the reindeer waits small over the speed button, and the gifts stay
@@ -193,7 +227,7 @@ export default {
     gift: art.symbol("wrapped-gift", { size: 220 }),
     "scene-santa": art.symbol("santa-claus", { size: 300 }),
     coin: art.symbol("coin", { size: 128 }),
-    snowflake: art.svg(96, () => pen.join(pen.emoji("snowflake", 48, 48, 80))),
+    ...snowflakes,
     emblem: art.symbol("crescent-moon", { plate: "glow", plateColor: "blue", size: 420 }),
     "big-win": art.title({ text: "BIG WIN", size: [940, 260] }),
     "super-big-win": art.title({ text: "SUPER BIG WIN", size: [940, 260] }),

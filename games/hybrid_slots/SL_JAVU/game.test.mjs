@@ -59,6 +59,24 @@ test("the readouts come from the init, and a spin takes the stake at once", asyn
   await game.checkBalance();
 });
 
+test("snow falls in five kinds of flake, the soft pellets and stars more often than the plates", async (t) => {
+  const game = await open(t);
+  const seen = [0, 0, 0, 0, 0];
+  // Each flake falls for 6 to 10 s: a look every 5 s takes each about once.
+  for (let look = 0; look < 40; look += 1) {
+    const { pictures } = await game.node("Snow");
+    pictures.forEach((count, index) => (seen[index] += count));
+    await game.step(5);
+  }
+  assert.equal(seen.length, 5);
+  assert.ok(
+    seen.every((count) => count > 0),
+    `flakes by look: ${seen}`,
+  );
+  // Weighed 2, 3, 2, 1 and 3.
+  assert.ok(seen[4] > seen[3] * 1.5 && seen[1] > seen[3] * 1.5, `flakes by look: ${seen}`);
+});
+
 test("Santa stands over the reels that he fills, at their foot first", async (t) => {
   const game = await open(t);
   await land(game, "santa");
@@ -421,6 +439,25 @@ test("free games end autoplay, and hold the balance until they are taken", async
   assert.deepEqual(flags, [false, true, true, true, true, true, true, true, true]);
   assert.equal(await game.visible("Spin"), true);
   assert.deepEqual(differed(game), [], "the held balance and the wins make the server's");
+});
+
+test("the free games' total starts with the win of the round that awarded them", async (t) => {
+  const game = await open(t);
+  const trigger = await land(game, "free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  const won = Number(trigger.winAmount);
+  assert.ok(won > 0, "the moons pay");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  assert.equal(Number(await game.text("Won/Win")), won);
+  // Every free game loses: the total is the awarding round's win.
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(3);
+  assert.equal(Number(await game.text("UniversalWinPopup/Amount")), won);
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
+  assert.deepEqual(differed(game), [], "the held balance and the total make the server's");
 });
 
 test("a server balance after free games that is not the held one and their wins is logged, and shown", async (t) => {

@@ -155,7 +155,8 @@ function countFreeGames(state, round, { betIndex, win }) {
     state.free.played++;
     state.free.totalFreeGamesWin = sum([state.free.totalFreeGamesWin, win]);
   } else if (round.awarded > 0) {
-    state.free = { betIndex, totalAwarded: 0, played: 0, totalFreeGamesWin: 0 };
+    // The round's win so far starts with that of the spin that awarded the free games.
+    state.free = { betIndex, totalAwarded: 0, played: 0, totalFreeGamesWin: win };
   } else {
     return undefined;
   }

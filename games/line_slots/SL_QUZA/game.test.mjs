@@ -5,6 +5,13 @@ const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
+/** Free spins won, the third fire chosen, and their start screen up. */
+async function toFreeSpinStart(game) {
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+}
 const cellY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 
 test("a spin sends its three keys, counts the stake down in 0.8 s and stops the reels 0.5 s after the answer, 0.2 s apart", async (t) => {
@@ -162,6 +169,23 @@ test("the Ember Chain locks the trigger's suns four rows down, counts respins an
   await game.checkBalance();
 });
 
+test("an outcome of the base game forced during the Ember Chain leaves its respins to chance and comes with the next spin", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.force("big win");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => game.server.session.state.chain === undefined, { within: 200 });
+  await game.rest({ within: 60 });
+  assert.equal(game.server.forced.length, 1, "the big win waits for the base game");
+  const balance = await game.shownBalance();
+  await game.tap("Spin");
+  await game.rest({ within: 60 });
+  assert.equal(game.server.forced.length, 0);
+  assert.ok((await game.shownBalance()) >= balance - 1 + 10, "ten times the total bet or more");
+  await game.checkBalance();
+});
+
 test("in auto spin the chain's start page goes on by itself after 1.5 s", async (t) => {
   const game = await start(t, 1000);
   game.server.force("ember chain");
@@ -208,10 +232,7 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
 
 test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
   const game = await start(t, 1000);
-  await spin(game, "free spins");
-  await game.untilTappable("FreeSpinOption2", { within: 15 });
-  await game.tap("FreeSpinOption2");
-  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await toFreeSpinStart(game);
   const before = sent(game, "SPIN").length;
   // The first spin of the run wins more; none of the others does.
   game.server.force("free spins");
@@ -225,6 +246,22 @@ test("spins won during a run show only the start screen again, and the run goes 
   await game.rest({ within: 300 });
   assert.equal(sent(game, "SPIN").length, before + 20);
   assert.equal(sent(game, "FREESPIN").length, 1);
+  await game.checkBalance();
+});
+
+test("the Ember Chain forced during free spins lands its suns without a chain, and the run goes on", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  const before = sent(game, "SPIN").length;
+  game.server.force("ember chain");
+  await game.tap("StartFreeSpinButton");
+  await game.until(() => sent(game, "SPIN").length === before + 1, { within: 5 });
+  await game.frames(2);
+  assert.equal(game.server.forced.length, 0);
+  assert.equal(game.server.session.state.chain, undefined);
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 120 });
+  await game.rest({ within: 30 });
+  assert.equal(sent(game, "SPIN").length, before + 10);
   await game.checkBalance();
 });
 
@@ -330,10 +367,7 @@ test("turbo stops the reels at once, a frame apart; free spins hold them 0.5 s a
   await game.rest();
   await game.tap("Turbo");
 
-  await spin(game, "free spins");
-  await game.untilTappable("FreeSpinOption2", { within: 15 });
-  await game.tap("FreeSpinOption2");
-  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await toFreeSpinStart(game);
   shape(game, (answer) => (answer.payload.winAmount = 1.25));
   await game.tap("StartFreeSpinButton");
   await game.untilVisible("FreeSpinBoard", { within: 5 });

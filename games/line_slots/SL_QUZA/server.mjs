@@ -143,7 +143,8 @@ export default {
       rig: { scrolls: 3, suns: 0 },
       when: (round) => round.spins && !round.chain && round.wins.length === 0,
     },
-    "ember chain": { rig: { suns: 5, scrolls: 0 }, when: (round) => round.chain && !round.spins },
+    // Five suns light the chain in the base game; forced during free spins they land without one, as any suns there do.
+    "ember chain": { rig: { suns: 5, scrolls: 0 }, when: (round) => round.suns.length >= 4 && !round.spins },
   },
   quirks: {
     "respin with a sun": { rig: { respinSuns: 1 } },
@@ -163,10 +164,9 @@ export default {
       const bet = session.choose(bets, betIndex);
       if (state.chain) {
         session.stake(0);
-        return respin(
-          session,
-          session.draw((rig) => rig),
-        );
+        // Only a respin's own rigging is taken here; an outcome of the base game waits for the next base spin.
+        const shaped = session.peek()?.respinSuns !== undefined;
+        return respin(session, shaped ? session.draw((rig) => rig) : {});
       }
       const isFree = state.freeSpins > 0;
       session.stake(isFree ? 0 : money(bet * lineCount));

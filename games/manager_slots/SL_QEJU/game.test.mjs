@@ -55,6 +55,15 @@ test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x ep
   }
 });
 
+test("a big win comes when it is asked for, under a seed whose reels would take too long to deal one", async (t) => {
+  const game = await open(t, "SL_QEJU", { seed: 43 });
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup_Object", { within: 10 });
+  assert.equal((await game.node("WinPopup_Object/Title")).sprite, "big-win");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("coins fire rockets into their crackers, which climb a stage a unit and keep it", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "three coins");

@@ -148,7 +148,11 @@ export default {
   state: { stages: { BonusGreen: 0, BonusBlue: 0, BonusRed: 0 }, bonus: null },
   outcomes: {
     loss: ({ win, coins }) => win === 0 && coins.length === 0,
-    "big win": ({ multiple, coins }) => multiple > 7 && multiple < 15 && coins.length === 0,
+    // Kings along the top pay eight times the bet; by chance such a win comes once in tens of thousands of spins.
+    "big win": {
+      ...gridOf("00000 56789 98765"),
+      when: ({ multiple, coins }) => multiple > 7 && multiple < 15 && coins.length === 0,
+    },
     "epic win": { ...gridOf("00000 AA000 12345"), when: ({ multiple }) => multiple > 15 },
     "three coins": gridOf("B5678 6C789 78D95", { values: [1, 2, 3] }),
     "green bonus": gridOf("D5678 6D789 78D95", { values: [3, 3, 3], respins: [{ lands: 1 }, { lands: 0 }] }),

@@ -203,7 +203,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     pressed = false;
     okButton->SetInteractable(true);
     client.audio->Play("free-spins-rewarded");
-    co_await Tweens::Scale(*popup, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
+    co_await Tweens::Scale(*popup, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     // No time limit: the round waits for OK.
     co_await WaitForButton(*okButton);
     popup->SetActive(false);
@@ -273,7 +273,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     pressed = false;
     collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
-    co_await Tweens::Scale(*congratulations, 1.0f, popupScaleDuration).SetEase(Ease::OutBack);
+    co_await Tweens::Scale(*congratulations, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     shower->StartFountain();
     co_await Wait(showerInDuration + showerHoldDuration);
     shower->StopFountain();

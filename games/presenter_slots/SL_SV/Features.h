@@ -23,14 +23,14 @@ public:
 
     Ref<GameManager> game;
     Ref<Image> freeBackdrop;
-    float popupScaleDuration = 0.35f;
     float backdropFadeDuration = 0.5f;
     /// The dark over the grid at the end of the intro and of the outro.
     float overlayFadeDuration = 0.4f;
-    float popupScaleUpDuration = 0.25f;
+    /// The trigger, pig and congratulations popups scale in over this, out-back.
+    float popupScaleUpDuration = 0.35f;
     float popupScaleDownDuration = 0.25f;
-    float yellowHoldDuration = 1;
-    float blueHoldDuration = 1;
+    float yellowHoldDuration = 1.5f;
+    float blueHoldDuration = 1.5f;
     /// Before the first popup, and between two.
     float beforePopupsWait = 0.5f;
     float interPopupDelay = 0.5f;

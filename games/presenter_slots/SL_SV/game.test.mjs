@@ -234,7 +234,8 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   assert.equal(await game.shownBalance(), balance, "a free spin took a stake");
   near(await game.timeUntil(() => game.visible("BluePopup")), 0.5, 0.1);
   assert.equal(await game.text("BluePopup/Card/Value"), "12");
-  near(await game.timeUntil(() => game.visible("RedPopup")), 1.5 + 0.5, 0.15);
+  // Blue scales in for 0.35 s, holds 1.5 s and scales out for 0.25 s; red follows 0.5 s later.
+  near(await game.timeUntil(() => game.visible("RedPopup")), 0.35 + 1.5 + 0.25 + 0.5, 0.15);
   assert.equal(await game.text("RedPopup/Card/Value"), "20");
   assert.equal(
     game.sounds.filter(({ clip }) => clip === "reel-stop").length,

@@ -182,16 +182,6 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
-    const double to = ShownWin(result);
-    const double from = IsInFreeSpins() ? std::max(to - result.winAmount, 0.0) : 0;
-    // Otherwise the read-out counts by itself from the landing, or after a big win's popup.
-    if (!ShowsBottomWin()) {
-        show.countUp = [ui = client.ui, from, to](float progress) {
-            ui->UpdateWinDisplay(from + (to - from) * progress);
-        };
-        show.countUpSeconds = BottomWinCountUpSeconds;
-        show.countsAlongside = true;
-    }
     // A win of the big-win size sounds like one from its first phase on.
     if (const double stake = GetTotalPay(); stake > 0 && result.winAmount / stake >= BigWinMultiplierThreshold)
         show.phaseOneCue = "win-big";
@@ -238,14 +228,13 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 void GameManager::ShowAutoPlayTotal() {
     const double total = std::exchange(autoPlayWinTotal, 0);
     if (total <= 0) return;
-    zunoReels->Wins().StopCountUp();
     ResetWinDisplay();
     AnimateWinUpdate(total);
 }
 
+// Autoplay and free spins show nothing per spin: their wins are counted up as one amount when they end.
 void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
-    if (!ShowsBottomWin()) return Slot::GameManager::ShowWinReadout(result);
-    ShowBottomWin(ShownWin(result));
+    if (ShowsBottomWin()) ShowBottomWin(ShownWin(result));
 }
 
 void GameManager::ShowBottomWin(double target) {
@@ -403,6 +392,8 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
 
 Routine GameManager::PlayFreeSpinsEnd(double total) {
     co_await popups->ShowFreeSpinsTotal(total);
+    ResetWinDisplay();
+    if (total > 0) AnimateWinUpdate(total);
     client.audio->Stop("free-spins-music");
     client.audio->Play("music");
     zunoReels->ShowFullBoard(false);

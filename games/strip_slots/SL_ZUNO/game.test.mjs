@@ -256,7 +256,7 @@ test("a rigged symbol plays its frames past the total, which goes after 2 s; a l
   }
 });
 
-test("a stopped autoplay run counts the win read-out up to the sum of its wins", async (t) => {
+test("autoplay shows no single win on the read-out; once stopped it counts up to the sum of its wins", async (t) => {
   const game = await open(t);
   const amounts = [1.5, 2.25];
   let spun = 0;
@@ -271,7 +271,16 @@ test("a stopped autoplay run counts the win read-out up to the sum of its wins",
     times: 2,
   });
   await startAutoPlay(game, 10);
-  await game.until(() => spun === 2, { within: 400 });
+  const shown = new Set();
+  await game.until(
+    async () => {
+      shown.add(await game.text("WinReadout/Win"));
+      return spun === 2;
+    },
+    { within: 400, every: 0.05 },
+  );
+  // The first spin's 1.50 was landed and presented before the second was asked for.
+  assert.deepEqual([...shown].filter(Number), []);
   await game.tap("AutoStop");
   // The last spin alone won 2.25.
   await game.until(async () => (await game.text("WinReadout/Win")) === "3.75", { within: 15 });
@@ -283,7 +292,7 @@ test("a stopped autoplay run counts the win read-out up to the sum of its wins",
   assert.equal(game.server.requests.length, asked);
 });
 
-test("the last free spin's small win goes to the total without a line pass; the others show theirs", async (t) => {
+test("the last free spin's small win goes to the total without a line pass; the others show theirs; the read-out counts the total after its take", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
   await game.untilVisible("WinPopup");
@@ -304,8 +313,10 @@ test("the last free spin's small win goes to the total without a line pass; the 
   let passes = 0;
   let lastPassed = false;
   let wasShown = false;
+  const readouts = new Set();
   await game.until(
     async () => {
+      readouts.add(await game.text("WinReadout/Win"));
       const shown = await game.visible("Phase1TotalWin");
       if (shown && !wasShown) {
         passes += 1;
@@ -319,6 +330,15 @@ test("the last free spin's small win goes to the total without a line pass; the 
   assert.ok(spins >= 10, `${spins} free spins`);
   assert.equal(passes, spins - 1);
   assert.equal(lastPassed, false);
+  // No free spin's win reached the read-out; the total counts up there once it is taken.
+  assert.deepEqual([...readouts].filter(Number), []);
+  await game.step(2.1);
+  const total = await glyphs(game, "WinPopup/Amount");
+  assert.ok(Number(total) > 0, total);
+  await game.tap("WinPopup/Take");
+  await game.until(async () => (await game.text("WinReadout/Win")) !== "0.00", { every: 0 });
+  assert.notEqual(await game.text("WinReadout/Win"), total);
+  await game.until(async () => (await game.text("WinReadout/Win")) === total, { within: 1.5 });
 });
 
 test("autoplay stays stopped after free spins", async (t) => {
