@@ -24,7 +24,8 @@ public:
     /// Held through free games or a bonus where the options say so, unless `force`.
     void UpdateBalanceDisplay(double balance, bool force = false);
     void UpdateBetDisplay(double totalPay);
-    /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
+    /// Under the win caption where `ShowsWinCaption` says so or the win is to show anyway, and otherwise under the wish
+    /// of good luck.
     void UpdateWinDisplay(double amount, bool forceWinVisible = false);
     /// With the amount written as `shown`, for a game that writes a win as its server did.
     void UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible = false);
@@ -44,6 +45,10 @@ public:
 
     const Hud hud;
     const Ref<Panels> panels;
+
+protected:
+    /// Whether the win readout stands under its caption for `amount`: when it is above 0, and in free spins always.
+    virtual bool ShowsWinCaption(double amount) const;
 
 private:
     void Start() override;

@@ -341,6 +341,19 @@ test("the last free spin's small win goes to the total without a line pass; the 
   await game.until(async () => (await game.text("WinReadout/Win")) === total, { within: 1.5 });
 });
 
+test("a free spin's readout at 0 wishes good luck, as outside free spins", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+  assert.deepEqual(
+    [await game.visible("WinReadout/GoodLuck"), await game.visible("WinReadout/Won")],
+    [true, false],
+    "free spins make no exception to the good-luck caption",
+  );
+});
+
 test("autoplay stays stopped after free spins", async (t) => {
   const game = await open(t);
   game.server.force("free spins");
