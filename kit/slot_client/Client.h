@@ -69,6 +69,13 @@ struct Client {
 
 Client BuildClient(Node& root, const ClientOptions& options = {});
 
+/// `ClientOptions::interface` for a subclass of `UIManager` made like it.
+template <class T> auto InterfaceOf() {
+    return [](Node& stage, const Hud& hud, Panels& panels, const InterfaceOptions& ui) -> UIManager& {
+        return stage.Add<T>(hud, panels, ui);
+    };
+}
+
 /// The start of a stage that a game lays out itself: the theme from the bundle's palette, and under everything the
 /// backdrop of each layout, "backdrop" and "backdrop-portrait".
 void DressStage(Node& stage, OCController& layout);

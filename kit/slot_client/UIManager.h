@@ -74,4 +74,13 @@ private:
     std::optional<double> heldBalance;
 };
 
+/// The interface of a game whose win readout makes no exception of free spins: at 0 it wishes good luck in them too.
+class PlainCaptionUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    bool ShowsWinCaption(double amount) const override { return amount > 0; }
+};
+
 } // namespace Kit::Slot

@@ -5,16 +5,6 @@
 namespace Platform::Games::SL_ZUNO {
 namespace {
 
-/// The kit's interface, but for its win caption.
-class UIManager : public Slot::UIManager {
-public:
-    using Slot::UIManager::UIManager;
-
-private:
-    /// Free spins make no exception: a readout at 0 wishes good luck in them too.
-    bool ShowsWinCaption(double amount) const override { return amount > 0; }
-};
-
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"bonus-landing", {"scatter"}, Cue::Kind::Cut, "bonus-landing"},
@@ -43,10 +33,7 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
-    options.interface = [](Node& stage, const Slot::Hud& hud, Slot::Panels& panels,
-                           const Slot::InterfaceOptions& ui) -> Slot::UIManager& {
-        return stage.Add<UIManager>(hud, panels, ui);
-    };
+    options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
     options.audio.minClipInterval = 0.03f;
