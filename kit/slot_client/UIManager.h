@@ -83,4 +83,13 @@ protected:
     bool ShowsWinCaption(double amount) const override { return amount > 0; }
 };
 
+/// The interface of a game whose win readout is a meter: it shows its amount, 0 too, and never wishes good luck.
+class WinMeterUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    bool ShowsWinCaption(double) const override { return true; }
+};
+
 } // namespace Kit::Slot

@@ -200,3 +200,18 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
   await lastPage();
   assert.equal(await game.text("MainSymbol0"), "40");
 });
+
+test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
+  const game = await open(t);
+  const meter = async () => [
+    await game.visible("WinReadout/Won"),
+    (await game.node("WinReadout/Won/Win")).text,
+    await game.visible("WinReadout/GoodLuck"),
+  ];
+  assert.deepEqual(await meter(), [true, "0.00", false]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.untilTappable("Spin");
+  assert.deepEqual(await meter(), [true, "0.00", false]);
+});

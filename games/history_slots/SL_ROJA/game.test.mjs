@@ -343,3 +343,18 @@ test("the buy panel spaces its bet's pictures by their count, and its button's c
   await game.step(0.1);
   assert.deepEqual(await pitches(), [70, 70, 70], "0.50: four pictures, spaced -40 in 320");
 });
+
+test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
+  const game = await open(t);
+  const meter = async () => [
+    await game.visible("WinReadout/Won"),
+    (await game.node("WinReadout/Won/Win")).text,
+    await game.visible("WinReadout/GoodLuck"),
+  ];
+  assert.deepEqual(await meter(), [true, "0.00", false]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.untilTappable("Spin");
+  assert.deepEqual(await meter(), [true, "0.00", false]);
+});
