@@ -1,3 +1,4 @@
+import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -203,15 +204,6 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
 
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
   const game = await open(t);
-  const meter = async () => [
-    await game.visible("WinReadout/Won"),
-    (await game.node("WinReadout/Won/Win")).text,
-    await game.visible("WinReadout/GoodLuck"),
-  ];
-  assert.deepEqual(await meter(), [true, "0.00", false]);
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.frames(2);
-  await game.untilTappable("Spin");
-  assert.deepEqual(await meter(), [true, "0.00", false]);
+  const meter = [true, "0.00", false];
+  assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });

@@ -1,3 +1,4 @@
+import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -293,15 +294,6 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
 
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
   const game = await open(t);
-  const meter = async () => [
-    await game.visible("WinReadout/Won"),
-    (await game.node("WinReadout/Won/Win")).text,
-    await game.visible("WinReadout/GoodLuck"),
-  ];
-  assert.deepEqual(await meter(), [true, "0.000", false]);
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.frames(2);
-  await game.untilTappable("Spin");
-  assert.deepEqual(await meter(), [true, "0.000", false]);
+  const meter = [true, "0.000", false];
+  assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });

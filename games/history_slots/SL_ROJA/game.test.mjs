@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { openAutoPlay, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -346,15 +346,6 @@ test("the buy panel spaces its bet's pictures by their count, and its button's c
 
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
   const game = await open(t);
-  const meter = async () => [
-    await game.visible("WinReadout/Won"),
-    (await game.node("WinReadout/Won/Win")).text,
-    await game.visible("WinReadout/GoodLuck"),
-  ];
-  assert.deepEqual(await meter(), [true, "0.00", false]);
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.frames(2);
-  await game.untilTappable("Spin");
-  assert.deepEqual(await meter(), [true, "0.00", false]);
+  const meter = [true, "0.00", false];
+  assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });

@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -348,8 +348,8 @@ test("a free spin's readout at 0 wishes good luck, as outside free spins", async
   await game.tap("WinPopup/Take");
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
   assert.deepEqual(
-    [await game.visible("WinReadout/GoodLuck"), await game.visible("WinReadout/Won")],
-    [true, false],
+    await winReadout(game),
+    [false, "0.00", true],
     "free spins make no exception to the good-luck caption",
   );
 });

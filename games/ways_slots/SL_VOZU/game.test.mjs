@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
