@@ -109,9 +109,8 @@ struct BufferReelOptions {
 
     /// The picture of a held reel's glow; empty builds none.
     std::string glowSprite = "fx/glow";
-    /// The cue of turning reels, stopped once they stand; without `startsSpinCue` another part starts it.
+    /// The cue of turning reels, started by `BufferReels::PlaySpinCue` and stopped once they stand.
     std::string spinCue = "spin-loop";
-    bool startsSpinCue = true;
 
     BufferSymbolTable symbols = {};
     /// The sequence "NAME/ID" plays on a winning cell where the bundle has one.

@@ -157,7 +157,7 @@ void BufferReels::StartSpin(bool together) {
     KillAllTweens();
     SetGlows(false);
     OnSpinStart();
-    if (options.startsSpinCue) audio->Play(options.spinCue);
+    PlaySpinCue();
     for (int column = 0; column < options.reelCount; ++column) {
         const std::vector<int>& ids = FillerIds(column);
         for (const Ref<Image>& image : reels[column].buffer)
@@ -172,7 +172,7 @@ Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds,
     respinStopRequested = false;
     if (wins) wins->ClearWinPresentation();
     anticipatedReels.clear();
-    if (options.startsSpinCue) audio->Play(options.spinCue);
+    PlaySpinCue();
     const std::vector<int>& fillers = FillerIds(column);
     for (const Ref<Image>& image : reels[column].buffer)
         ApplySymbol(*image, fillers.empty() ? 0 : fillers[Random::Range(0, int(fillers.size()))]);

@@ -83,6 +83,8 @@ protected:
     virtual const std::vector<int>& FillerIds(int column);
     /// As the reels begin to turn, after the wins are cleared.
     virtual void OnSpinStart() {}
+    /// As a spin or a respin starts: `spinCue`, unless another part of the game starts it.
+    virtual void PlaySpinCue() { audio->Play(options.spinCue); }
     /// As a visible cell gets its symbol, at the start matrix and at each stop.
     virtual void OnCellWritten(int column, int row, Image& image, int id);
     /// As a reel begins to land: its sound, and the trigger symbol's.

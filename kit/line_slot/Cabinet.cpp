@@ -101,6 +101,33 @@ Menu& BuildControlBar(Cabinet& cabinet, const ControlBar& bar) {
     return menu;
 }
 
+Shape PanelSlab(const Node& game, float rim) {
+    Shape slab = ThemeOf(game).panel;
+    slab.borderWidth = rim;
+    return slab;
+}
+
+ButtonStyle PanelSpin(const Node& game, Color color) {
+    ButtonStyle spin = ButtonStyle::Main(color);
+    spin.shape.border = ThemeOf(game).panel.border;
+    return spin;
+}
+
+Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options) {
+    Node& game = *cabinet.game;
+    ControlLayout layout = options.layout;
+    if (options.slabRim) {
+        Shape slab = PanelSlab(game, *options.slabRim);
+        if (options.slabRadius) slab.radius = *options.slabRadius;
+        layout.plate = slab;
+    }
+    layout.spinStyle = PanelSpin(game, options.spin);
+    cabinet.controls = BuildControls(game, layout);
+    Menu& menu = cabinet.ui->AddMenu(game, options.menu, options.menuStep);
+    cabinet.ui->AddExitButton(game, options.exit);
+    return menu;
+}
+
 Image& AddTitle(Node& game, Vec2 at, Vec2 size) {
     return Picture(game, "Title", {.at = at, .size = size, .sprite = "title"});
 }

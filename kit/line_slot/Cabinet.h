@@ -104,6 +104,31 @@ struct ControlBar {
 /// Builds the bar and its controls into `cabinet.controls`, and gives the menu.
 Menu& BuildControlBar(Cabinet& cabinet, const ControlBar& bar);
 
+/// The theme's panel with a rim `rim` wide: the slab behind each number of `BuildPanelControls`.
+Shape PanelSlab(const Node& game, float rim = 3);
+
+/// A main button of `color` rimmed as the theme's panels: the spin button of `BuildPanelControls`.
+ButtonStyle PanelSpin(const Node& game, Color color);
+
+/// The controls of `layout` with a main spin button of `spin`, rimmed as the theme's panels, each number on a slab of
+/// the theme's panel, the menu's opener at `menu` and the way out at `exit`.
+struct PanelControls {
+    Color spin;
+    /// Its `plate` and `spinStyle` are set from the options below.
+    ControlLayout layout = {};
+    /// The width of the slabs' rim; without it the numbers stand on the template's plates.
+    std::optional<float> slabRim = 3;
+    /// The slabs' corners, the panel's without it.
+    std::optional<float> slabRadius = {};
+    Place menu = UIManager::menuCorner;
+    /// From one menu item to the next.
+    Vec2 menuStep = {0, 125};
+    Place exit = UIManager::exitCorner;
+};
+
+/// Builds the controls into `cabinet.controls`, then the menu and the way out, and gives the menu.
+Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options);
+
 /// The game's title picture, over the reels unless the game places it elsewhere.
 Image& AddTitle(Node& game, Vec2 at = {0, 464}, Vec2 size = {760, 140});
 

@@ -24,6 +24,18 @@ export const lineSlotPlayer = {
   panels: { paytable: fromMenu("Paytable", "PaytablePopup"), settings: fromMenu("Settings", "SettingsPopup") },
 };
 
+/** A won round offers its gamble ("Gamble"), and the next spin takes the offer back as its reels start. */
+export async function checkGambleTakenBack(game, { win = "one line", loss = "loss" } = {}) {
+  await spin(game, win);
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  await spin(game, loss);
+  await game.frames(2);
+  assert.equal(await game.tappable("Gamble"), false, "offered while the reels turn");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), false);
+}
+
 /** Starts a round with that outcome, and returns at once. */
 export async function spin(game, outcome, rig) {
   game.server.force(outcome, rig);

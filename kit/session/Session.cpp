@@ -257,6 +257,7 @@ void Session::CloseSocket() {
     Write(Log::Level::Info, options.log.closing);
     background.Stop();
     CloseLink();
+    onClosing.Raise();
     Write(Log::Level::Info, options.log.waitingToClose);
     StartRoutineFor(this, Leave());
 }

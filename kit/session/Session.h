@@ -41,6 +41,8 @@ public:
     Event<bool> onFocusMessage;
     /// Closes the link and returns to the lobby. A second call does nothing.
     void CloseSocket();
+    /// Raised by `CloseSocket` once the link is closed, before the wait on the way out.
+    Event<> onClosing;
 
     Event<> OnGameEntered, OnGameExited;
     /// Nothing from the server is heard while either is set.

@@ -26,7 +26,11 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
 }
 
 void SlotManager::ApplyInit(const Json& message) {
-    if (std::exchange(hasTakenInit, true) && !round.laterInitsRefresh) return;
+    if (std::exchange(hasTakenInit, true)) TakeLaterInit(message);
+    else TakeInit(message);
+}
+
+void SlotManager::TakeInit(const Json& message) {
     client.ui->InitialiseUIData(ReadMessage<InitData>(message));
     OnInit(message);
     Session& session = *client.session;

@@ -20,8 +20,6 @@ struct RoundOptions {
     /// How many `resultWait`s the reels turn on after the result, and in turbo; -1 is one for each reel.
     int resultWaits = -1;
     int turboResultWaits = 0;
-    /// An init after the first takes the bets and the paytable anew; otherwise it is only kept by the session.
-    bool laterInitsRefresh = true;
     /// After a stake is shown, before the reels start.
     float stakeWait = 0;
     /// The pause between two auto spins; without one, by the spin speed.
@@ -63,6 +61,11 @@ protected:
 
     /// With the whole init message, after the interface has taken it.
     virtual void OnInit(const Json&) {}
+    /// An init after the first; by default it is taken as the first was, with the bets and the paytable anew.
+    virtual void TakeLaterInit(const Json& message) { TakeInit(message); }
+    /// The interface takes the init, then `OnInit`; a game that enters by itself reports it, or lifts the raycast
+    /// blocker at a later init.
+    void TakeInit(const Json& message);
     /// As a round begins, before its stake.
     virtual void OnRoundStart() {}
     /// The symbols of a result, which the template reads from its "matrix".

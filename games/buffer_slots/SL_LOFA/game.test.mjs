@@ -340,7 +340,10 @@ test("leaving waits behind the loading popup, and the background alone never clo
   await game.back();
   await game.step(0.6);
   await game.tap("QuitPopup/Yes");
-  await game.untilVisible("LoadingPopup", { within: 1 });
+  // The popup opens as the link closes, once the question has closed, and covers the half second that follows.
+  const shows = await game.timeUntil(() => game.visible("LoadingPopup"), { within: 1, every: 0 });
+  assert.ok(shows < 0.45, `the loading popup opened ${shows} s after the answer`);
+  assert.ok((await game.timeUntil(async () => !(await game.isInGame()), { within: 2, every: 0 })) >= 0.45);
   await game.untilLeft();
 });
 

@@ -25,9 +25,7 @@ BufferReelOptions StripOptions() {
             // A stop ends when the last reel should have settled.
             .countsLandings = false,
             .glowSprite = "",
-            // The spin button starts it.
             .spinCue = "spin-start",
-            .startsSpinCue = false,
             .symbols = {.symbolCount = symbolPictures, .normalSymbolSize = {335, 275}},
             .presentsWins = false};
 }

@@ -43,6 +43,8 @@ private:
     const std::vector<int>& FillerIds(int column) override;
     std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
     void OnReelStopping(int column) override;
+    /// The spin button starts the cue.
+    void PlaySpinCue() override {}
     /// The tension frame is the whole tease.
     void PlayAnticipation() override {}
     void OnReelLanded(int column) override;

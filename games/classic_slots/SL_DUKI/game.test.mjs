@@ -42,6 +42,8 @@ test("a spin says it is paid, turns for the least time of its speed, and reads a
   await game.tap("Spin");
   assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
   assert.equal(await game.text("Balance"), "BALANCE : 99.90");
+  // The spin button starts the turning reels' loop, and the reels start it no second time.
+  assert.equal(game.sounds.filter(({ clip }) => clip === "spin-loop").length, 1);
   near((await stopTimes(game, 1))[0], 3.5, 0.1);
   await game.rest();
 

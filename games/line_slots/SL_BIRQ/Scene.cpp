@@ -57,14 +57,8 @@ CabinetOptions Hollow() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x65a30d));
-    spin.shape.border = slab.border;
-    cabinet.controls =
-        BuildControls(game, {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}, .plate = slab, .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0x65a30d), .layout = {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}}});
     // Right of the last pay-line button and below it, clear of the bar.
     return TextButton(game, "Gamble", {.at = {810, -362}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }

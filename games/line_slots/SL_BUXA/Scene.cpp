@@ -62,16 +62,13 @@ float SpeedOf(int id) {
 
 LineSteppers BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xf97316));
-    spin.shape.border = slab.border;
+    const Shape slab = PanelSlab(game);
     const Vec2 lineBetAt{-745, -452};
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(lineBetAt.x, {160, 108}),
                                             .totalBet = ControlLayout::Below(-385, {200, 108}),
                                             .maxBet = ControlLayout::Below(-152, {84, 84}),
                                             .plate = slab,
-                                            .spinStyle = spin});
+                                            .spinStyle = PanelSpin(game, Rgb(0xf97316))});
     Picture(game, "Parasol", {.at = {-830, 40}, .size = {230, 230}, .sprite = "parasol"});
     Picture(game, "Blender", {.at = {830, 40}, .size = {230, 230}, .sprite = "blender"});
     return AddLineSteppers(cabinet, lineBetAt, 118);

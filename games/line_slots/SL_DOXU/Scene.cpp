@@ -61,14 +61,10 @@ CabinetOptions FallsCabinet() {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x1f8f5a));
-    spin.shape.border = ThemeOf(game).panel.border;
-    cabinet.controls = BuildControls(game, {.freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
-                                            .spinStyle = spin,
-                                            .lines = {Anchor::Center, {-840, 40}, {170, 108}}});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet, {.spin = Rgb(0x1f8f5a),
+                                 .layout = {.freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
+                                            .lines = {Anchor::Center, {-840, 40}, {170, 108}}},
+                                 .slabRim = {}});
 }
 
 // Two pages: the nine paying symbols at the bet, and the specials in the server's words.

@@ -80,20 +80,13 @@ SessionOptions Guarded() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x7c3aed));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-690, {150, 108}),
+    BuildPanelControls(cabinet, {.spin = Rgb(0x7c3aed),
+                                 .layout = {.lineBet = ControlLayout::Below(-690, {150, 108}),
                                             // Clear of the line numbers on the right of the reels.
                                             .freeSpins = {Anchor::Center, {845, 60}, {220, 250}},
-                                            .plate = slab,
-                                            .spinStyle = spin,
                                             .lineBetCaption = "LINES",
-                                            .freeSpinsCaption = "THE BOOK"});
+                                            .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
     return TextButton(game, "Gamble", {.at = {805, -300}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
 }
 

@@ -1,5 +1,6 @@
 import {
   checkFeatureExit,
+  checkGambleTakenBack,
   heardNow,
   heardSpinLoop,
   near,
@@ -398,4 +399,8 @@ test("the gamble has a way out of its own, which asks first", async (t) => {
     screen: "ColourGamble/GambleGame",
     exit: "GameExitGamble_Button",
   });
+});
+
+test("the next spin takes back the gamble that a win offered", async (t) => {
+  await checkGambleTakenBack(await start(t));
 });

@@ -58,8 +58,7 @@ CabinetOptions Lodestar() {
 
 // The count of auto spins, between its minus and plus, right of the auto-spin button.
 LodestarControls BuildAutoCount(Node& game) {
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
+    const Shape slab = PanelSlab(game);
     Node& panel = Panel(game, "AutoCount", {.at = {485, -452}, .size = {230, 108}, .style = slab});
     Text(panel, "Caption", {.at = {0, 32}, .size = {200, 30}, .text = "AUTO SPINS", .fontSize = 22});
     LodestarControls extra;
@@ -71,17 +70,14 @@ LodestarControls BuildAutoCount(Node& game) {
 
 LodestarControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xdc2626));
-    spin.shape.border = slab.border;
+    const Shape slab = PanelSlab(game);
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-735, {190, 108}),
                                             .totalBet = ControlLayout::Below(-430, {200, 108}),
                                             .autoSpin = ControlLayout::Below(255, {180, 92}),
                                             .maxBet = ControlLayout::Below(-145, {84, 84}),
                                             .turbo = ControlLayout::Below(755, {200, 92}),
                                             .plate = slab,
-                                            .spinStyle = spin,
+                                            .spinStyle = PanelSpin(game, Rgb(0xdc2626)),
                                             .lineBetCaption = "BET"});
     LodestarControls extra = BuildAutoCount(game);
     // A tap on the bet steps it up, round to the first.

@@ -49,15 +49,8 @@ CabinetOptions Longship() {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x1d8fe0));
-    spin.shape.border = slab.border;
-    cabinet.controls =
-        BuildControls(game, {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}, .plate = slab, .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0x1d8fe0), .layout = {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}}});
 }
 
 void BuildPaytable(Paytable& paytable) {

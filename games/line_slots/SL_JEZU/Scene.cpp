@@ -62,11 +62,8 @@ CabinetOptions Jetset() {
 
 JetsetControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
+    const Shape slab = PanelSlab(game);
     const Place autoSpin = ControlLayout::Below(300, {210, 92});
-    spin.shape.border = slab.border;
     cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 462}, {320, 108}},
                                             .lineBet = {Anchor::Center, {-2000, 0}, {1, 1}},
                                             .totalBet = ControlLayout::Below(-480, {200, 108}),
@@ -75,7 +72,7 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .maxBet = ControlLayout::Below(-220, {84, 84}),
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .plate = slab,
-                                            .spinStyle = spin,
+                                            .spinStyle = PanelSpin(game, Rgb(0xd97706)),
                                             .lineBetCaption = ""});
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
     cabinet.ui->AddExitButton(game);

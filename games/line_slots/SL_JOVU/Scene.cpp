@@ -53,14 +53,7 @@ CabinetOptions Parlour() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    slab.radius = 26;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48), .slabRadius = 26});
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
 }
 

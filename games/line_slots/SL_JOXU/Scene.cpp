@@ -119,15 +119,12 @@ Hud BuildStage(Cabinet& cabinet) {
 
 LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xd97706));
-    spin.shape.border = slab.border;
+    const Shape slab = PanelSlab(game);
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-720, {280, 108}),
                                             .totalBet = ControlLayout::Below(-340, {200, 108}),
                                             .maxBet = ControlLayout::Below(775, {170, 92}),
                                             .plate = slab,
-                                            .spinStyle = spin});
+                                            .spinStyle = PanelSpin(game, Rgb(0xd97706))});
     Layouts& layouts = hud.layouts;
     // What free spins put their board in place of.
     Node& setup = Group(game, "ButtonSetup");

@@ -30,8 +30,6 @@ CabinetOptions Ranch() {
 
 void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape sign = ThemeOf(game).panel;
-    sign.borderWidth = 3;
     const auto below = [](float x, Vec2 size) { return Place{.at = {x, -470}, .size = size}; };
     cabinet.controls = BuildControls(game, {.balance = below(-560, {320, 108}),
                                             .lineBet = below(-290, {180, 108}),
@@ -42,7 +40,7 @@ void BuildHud(Cabinet& cabinet) {
                                             .maxBet = below(246, {84, 84}),
                                             .turbo = {.at = {830, 180}, .size = {100, 100}},
                                             .freeSpins = {.at = {-830, -20}, .size = {220, 170}},
-                                            .plate = sign,
+                                            .plate = PanelSlab(game),
                                             .spinStyle = ButtonStyle::Main(Rgb(0x12a594)),
                                             .holdsForAutoSpin = true});
     cabinet.ui->AddMenu(game, below(-850, {92, 92}), {0, 125});

@@ -101,3 +101,23 @@ test("a 4:3 window brings the stage to the tablet scale, and keeps the controls 
     assert.ok(await game.tappable("Spin"));
   }
 });
+
+test("a line button previews its line, one at a time, up to the fiftieth, also while the reels turn", async (t) => {
+  const game = await start(t);
+  const shown = async () => {
+    const lines = [];
+    for (const line of [3, 4, 50]) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+    return lines;
+  };
+  await game.hover("LineButton3");
+  assert.deepEqual(await shown(), [3]);
+  await game.hover("LineButton4");
+  assert.deepEqual(await shown(), [4]);
+  await game.hover("LineButton50");
+  assert.deepEqual(await shown(), [50]);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual(await shown(), []);
+  await game.hover("LineButton50");
+  assert.deepEqual(await shown(), [50], "while the reels turn");
+});

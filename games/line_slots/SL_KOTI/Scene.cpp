@@ -53,21 +53,15 @@ CabinetOptions ForgeCabinet() {
 constexpr Vec2 linesAt{730, -452};
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe2570f));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(270, {190, 92}),
+    BuildPanelControls(cabinet, {.spin = Rgb(0xe2570f),
+                                 .layout = {.autoSpin = ControlLayout::Below(270, {190, 92}),
                                             .maxBet = ControlLayout::Below(-164, {84, 84}),
                                             .turbo = ControlLayout::Below(450, {92, 92}),
                                             .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},
-                                            .plate = slab,
-                                            .spinStyle = spin,
-                                            .lines = {Anchor::Center, linesAt, {150, 108}}});
+                                            .lines = {Anchor::Center, linesAt, {150, 108}}},
+                                 .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
+                                 .menuStep = {0, -125}});
     cabinet.controls.Lines_Image->SetSprite("lines");
-    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
-    cabinet.ui->AddExitButton(game);
 }
 
 void BuildPaytable(Paytable& paytable) {

@@ -49,8 +49,7 @@ float SymbolSpeed(int id) {
 
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
+    const Shape slab = PanelSlab(game);
     cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-790, 300}, {300, 108}},
                                             .lineBet = ControlLayout::Below(-760, {180, 108}),
                                             .totalBet = ControlLayout::Below(-460, {200, 108}),

@@ -75,13 +75,7 @@ void AutoCount(Node& game, CryptControls& crypt) {
 
 CryptControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xea580c));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c)});
     CryptControls crypt{.lineColors = lineColors};
     AutoCount(game, crypt);
     crypt.BetOne_button =

@@ -70,17 +70,13 @@ Node& BuildWinGlow(Node& game) {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xd4281e));
-    spin.shape.border = ThemeOf(game).panel.border;
     // The number of lines, always nine, reads first along the row of bets.
-    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-670, {150, 108}),
+    BuildPanelControls(cabinet, {.spin = Rgb(0xd4281e),
+                                 .layout = {.lineBet = ControlLayout::Below(-670, {150, 108}),
                                             .freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
-                                            .spinStyle = spin,
-                                            .lines = ControlLayout::Below(-850, {180, 108})});
+                                            .lines = ControlLayout::Below(-850, {180, 108})},
+                                 .slabRim = {}});
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
 }
 
 // Three pages: the eight paying symbols, the specials in the server's words, and all of a kind.

@@ -48,13 +48,7 @@ CabinetOptions Grove() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x16a34a));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a)});
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xea580c)});
 }
 

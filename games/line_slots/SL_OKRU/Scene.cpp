@@ -80,18 +80,15 @@ WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
 
 WinCaptions BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xdc2626));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
+    BuildPanelControls(cabinet, {.spin = Rgb(0xdc2626),
+                                 .layout = {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
                                             .totalBet = ControlLayout::Below(-640, {220, 108}),
                                             .autoSpin = ControlLayout::Below(300, {230, 92}),
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
-                                            .plate = slab,
-                                            .spinStyle = spin,
-                                            .holdsForAutoSpin = true});
+                                            .holdsForAutoSpin = true},
+                                 .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
+                                 .menuStep = {0, -125}});
     // The bet is the total bet alone: no line bet and no max bet.
     game["LineBet"].SetActive(false);
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
@@ -99,9 +96,7 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     Node& hint = *cabinet.controls.SlotStart_Button->GetNode().Find("Hint");
     hint.SetPlace({Anchor::Center, {-250, 0}, {240, 70}});
     hint.Require<Label>().SetText("HOLD SPIN\nFOR AUTO");
-    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
-    cabinet.ui->AddExitButton(game);
-    return BuildWinPanel(cabinet, slab);
+    return BuildWinPanel(cabinet, PanelSlab(game));
 }
 
 } // namespace

@@ -46,22 +46,18 @@ CabinetOptions Forge() {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 4;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xea580c));
-    spin.shape.border = slab.border;
-    // The lines stand by the spin button's right, the auto spin and turbo beyond them.
-    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(470, {210, 92}),
+    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c),
+                                 // The lines stand by the spin button's right, the auto spin and turbo beyond them.
+                                 .layout = {.autoSpin = ControlLayout::Below(470, {210, 92}),
                                             .turbo = ControlLayout::Below(730, {230, 92}),
-                                            .plate = slab,
-                                            .spinStyle = spin,
-                                            .lines = ControlLayout::Below(230, {190, 108})});
+                                            .lines = ControlLayout::Below(230, {190, 108})},
+                                 .slabRim = 4,
+                                 // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a
+                                 // second more than the one below.
+                                 .menuStep = {0, 130}})
+        .staggers = true;
     cabinet.controls.Lines_text->SetText("12");
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
-    // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a second more than the one below.
-    cabinet.ui->AddMenu(game, LineSlot::UIManager::menuCorner, {0, 130}).staggers = true;
-    cabinet.ui->AddExitButton(game);
 }
 
 void BuildPaytable(Cabinet& cabinet) {

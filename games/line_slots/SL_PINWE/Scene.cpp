@@ -40,17 +40,14 @@ CabinetOptions Midway() {
 
 CarnivalScene BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xdb2777));
-    spin.shape.border = slab.border;
+    const Shape slab = PanelSlab(game);
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(0, {10, 10}),
                                             .win = ControlLayout::Below(330, {280, 108}),
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
                                             .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},
                                             .plate = slab,
-                                            .spinStyle = spin,
+                                            .spinStyle = PanelSpin(game, Rgb(0xdb2777)),
                                             .holdsForAutoSpin = true});
     // The bet is shown only as the total.
     game["LineBet"].SetActive(false);

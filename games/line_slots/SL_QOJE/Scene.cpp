@@ -60,11 +60,9 @@ const std::vector<Color> lineColors = {Rgb(0xffd23f), Rgb(0x3ee8ff), Rgb(0xff5ea
 
 // The spin at the right with auto spin over it and turbo under it; the amounts along the foot.
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xb8357a));
-    spin.shape.border = ThemeOf(game).panel.border;
     const auto foot = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -462}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = foot(-600, {320, 100}),
+    BuildPanelControls(cabinet, {.spin = Rgb(0xb8357a),
+                                 .layout = {.balance = foot(-600, {320, 100}),
                                             .lineBet = foot(-250, {170, 100}),
                                             .totalBet = foot(80, {190, 100}),
                                             .win = foot(470, {320, 100}),
@@ -72,12 +70,13 @@ void BuildHud(Cabinet& cabinet) {
                                             .autoSpin = {Anchor::Center, {810, 170}, {200, 84}},
                                             .maxBet = foot(-880, {84, 84}),
                                             .turbo = {Anchor::Center, {810, -236}, {200, 84}},
-                                            .freeSpins = {Anchor::Center, {810, 360}, {220, 150}},
-                                            .spinStyle = spin});
+                                            .freeSpins = {Anchor::Center, {810, 360}, {220, 150}}},
+                                 .slabRim = {},
+                                 .menu = {Anchor::TopLeft, {40, -32}, {92, 92}},
+                                 .menuStep = {0, -125},
+                                 .exit = {Anchor::TopRight, {-40, -32}, {92, 92}}});
     // There is no max bet in the vault.
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -32}, {92, 92}}, {0, -125});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
 }
 
 // Over each cell: the veil that dims it and the block that marks it in a win, both clear until a win shows.

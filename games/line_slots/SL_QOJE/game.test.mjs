@@ -317,3 +317,21 @@ test("the stake counts down from the press, in half a second; an answer that can
   assert.equal(await bottom(game), "CLICK PLAY TO START!");
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
+
+test("a line marker previews its line in the marker's colour, one at a time", async (t) => {
+  const game = await start(t);
+  const previews = async () => {
+    const shown = [];
+    for (let line = 1; line <= 15; line++) if (await game.visible(`Lines/Line${line}`)) shown.push(line);
+    return shown;
+  };
+  await game.hover("LineMarkers/3");
+  assert.deepEqual(await previews(), [4]);
+  const { points, color } = await game.node("Lines/Line4");
+  assert.equal(points.length, 5);
+  assert.deepEqual(color, (await game.node("LineMarkers/3")).color);
+  await game.hover("LineMarkers/14");
+  assert.deepEqual(await previews(), [15]);
+  await game.hover("Spin");
+  assert.deepEqual(await previews(), []);
+});

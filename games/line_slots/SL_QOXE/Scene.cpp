@@ -44,13 +44,9 @@ CabinetOptions Pond() {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Shape pad = ThemeOf(game).panel;
-    pad.borderWidth = 4;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x16a34a));
-    spin.shape.border = pad.border;
     const auto low = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -450}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = low(-700, {300, 108}),
+    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a),
+                                 .layout = {.balance = low(-700, {300, 108}),
                                             .lineBet = low(-420, {170, 108}),
                                             .totalBet = low(-150, {190, 108}),
                                             .win = low(560, {320, 108}),
@@ -58,12 +54,9 @@ void BuildHud(Cabinet& cabinet) {
                                             .autoSpin = {Anchor::Center, {820, 170}, {190, 86}},
                                             .maxBet = low(60, {84, 84}),
                                             .turbo = {Anchor::Center, {820, -210}, {190, 86}},
-                                            .plate = pad,
-                                            .spinStyle = spin,
-                                            .lines = low(250, {170, 108})});
+                                            .lines = low(250, {170, 108})},
+                                 .slabRim = 4});
     cabinet.controls.Lines_Image->SetSprite("lily-pad");
-    cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
-    cabinet.ui->AddExitButton(game);
 }
 
 void BuildPaytable(Cabinet& cabinet) {

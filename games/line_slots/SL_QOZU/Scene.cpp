@@ -68,18 +68,13 @@ CabinetOptions Reef() {
 
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x0284c7));
-    spin.shape.border = slab.border;
     // The number of lines reads first along the row of bets.
-    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-670, {150, 108}),
-                                            .lines = ControlLayout::Below(-850, {180, 108}),
-                                            .plate = slab,
-                                            .spinStyle = spin});
-    // The side menu's entries slide out to the left, the farther ones for longer.
-    cabinet.ui->AddMenu(game, UIManager::menuCorner, {-130, 0}).staggers = true;
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet, {.spin = Rgb(0x0284c7),
+                                 .layout = {.lineBet = ControlLayout::Below(-670, {150, 108}),
+                                            .lines = ControlLayout::Below(-850, {180, 108})},
+                                 // The side menu's entries slide out to the left, the farther ones for longer.
+                                 .menuStep = {-130, 0}})
+        .staggers = true;
     return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
 }
 

@@ -72,13 +72,11 @@ Button& SpeedButton(Node& game, std::string name, std::string text, std::string 
 
 void BuildHud(Cabinet& cabinet, NovaParts& parts) {
     Node& game = *cabinet.game;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xb23cff));
-    spin.shape.border = ThemeOf(game).panel.border;
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(lineBetAt.x, {160, 108}),
                                             .totalBet = ControlLayout::Below(-420, {200, 108}),
                                             .maxBet = ControlLayout::Below(-186, {84, 84}),
                                             .turbo = ControlLayout::Below(speedAt.x, {230, 92}),
-                                            .spinStyle = spin});
+                                            .spinStyle = PanelSpin(game, Rgb(0xb23cff))});
     const LineSteppers steppers = AddLineSteppers(cabinet, lineBetAt, lineStepGap);
     parts.LineBetMinus_Button = steppers.minus;
     parts.LineBetPlus_Button = steppers.plus;

@@ -93,26 +93,24 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
 
 EmberParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
-           .size = {8, 150},
-           .fill = Gradient::Vertical(Rgb(0x4a1206, 0.94f), Rgb(0x1a0503, 0.97f)),
-           .border = Rgb(0xff8a1e)});
-    const auto below = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = below(-640, {300, 108}),
-                                            .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
-                                            .totalBet = below(-260, {200, 108}),
-                                            .win = below(300, {300, 108}),
-                                            .spin = {Anchor::Center, {820, -410}, {190, 190}},
-                                            .autoSpin = below(560, {92, 92}),
-                                            .turbo = below(40, {92, 92}),
-                                            .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
-                                            .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
-                                            .holdsForAutoSpin = true});
-    cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
+    const auto below = ControlLayout::Below;
+    BuildControlBar(cabinet, {.top = Rgb(0x4a1206, 0.94f),
+                              .bottom = Rgb(0x1a0503, 0.97f),
+                              .rim = Rgb(0xff8a1e),
+                              .layout = {.balance = below(-640, {300, 108}),
+                                         .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
+                                         .totalBet = below(-260, {200, 108}),
+                                         .win = below(300, {300, 108}),
+                                         .spin = {Anchor::Center, {820, -410}, {190, 190}},
+                                         .autoSpin = below(560, {92, 92}),
+                                         .turbo = below(40, {92, 92}),
+                                         .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
+                                         .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
+                                         .holdsForAutoSpin = true},
+                              .maxBet = false,
+                              .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
+                              .menuStep = {0, 125},
+                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
 
     EmberParts parts;
     Node& board = *cabinet.controls.FSBoard_Object;

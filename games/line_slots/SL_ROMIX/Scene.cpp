@@ -113,15 +113,13 @@ void BuildScene(Node& root) {
                                                       .landingStrength = 0.9f,
                                                       .unitsPerSecond = 8350}});
     AddTitle(content, {0, 470}, {620, 110}).GetNode().Add<Pulse>().StartPulse(1.04f, 1.2f);
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xff4fd8));
-    spin.shape.border = ThemeOf(game).panel.border;
     // The controls fade away while the pinball board plays.
     Node& baseGameUI = Group(game, "BaseGameUI", {Anchor::Fill});
     cabinet.controls = BuildControls(baseGameUI, {.spin = {Anchor::Center, {720, -150}, {220, 220}},
                                                   .autoSpin = ControlLayout::Below(250, {210, 92}),
                                                   .maxBet = ControlLayout::Below(-164, {84, 84}),
                                                   .turbo = ControlLayout::Below(520, {92, 92}),
-                                                  .spinStyle = spin});
+                                                  .spinStyle = PanelSpin(game, Rgb(0xff4fd8))});
     // The menu's items slide out as one strip, 250 up over 0.1 s.
     cabinet.ui->AddMenu(game).strip = {0, 250};
     cabinet.ui->AddExitButton(game);

@@ -158,14 +158,11 @@ void BuildScene(Node& root) {
     booster.GetNode().SetActive(false);
     activated.GetNode().SetActive(false);
 
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x3fa0ff));
-    spin.shape.border = ThemeOf(game).panel.border;
-    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {730, -230}, {220, 220}},
+    BuildPanelControls(cabinet, {.spin = Rgb(0x3fa0ff),
+                                 .layout = {.spin = {Anchor::Center, {730, -230}, {220, 220}},
                                             .autoSpin = ControlLayout::Below(290, {210, 92}),
-                                            .turbo = ControlLayout::Below(540, {92, 92}),
-                                            .spinStyle = spin});
-    cabinet.ui->AddMenu(game);
-    cabinet.ui->AddExitButton(game);
+                                            .turbo = ControlLayout::Below(540, {92, 92})},
+                                 .slabRim = {}});
 
     Node& awards = cabinet.ui->Awards();
     Label* startCount = nullptr;

@@ -57,11 +57,10 @@ constexpr Vec2 reelsAt{-60, 20};
 
 // A column at the right holds the spin, with auto spin over it and turbo under it; the amounts run along the foot.
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x1f8a8a));
-    spin.shape.border = ThemeOf(game).panel.border;
     const auto foot = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -462}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = foot(-660, {300, 100}),
+    // The menu button stays where it is while its items come out below it, and the close button beside it.
+    BuildPanelControls(cabinet, {.spin = Rgb(0x1f8a8a),
+                                 .layout = {.balance = foot(-660, {300, 100}),
                                             .lineBet = foot(-290, {170, 100}),
                                             .totalBet = foot(40, {190, 100}),
                                             .win = foot(440, {300, 100}),
@@ -69,11 +68,12 @@ void BuildHud(Cabinet& cabinet) {
                                             .autoSpin = {Anchor::Center, {800, 170}, {200, 84}},
                                             .maxBet = foot(-440, {84, 84}),
                                             .turbo = {Anchor::Center, {800, -236}, {200, 84}},
-                                            .freeSpins = {Anchor::Center, {800, 360}, {220, 150}},
-                                            .spinStyle = spin});
-    // The menu button stays where it is while its items come out below it, and the close button beside it.
-    cabinet.ui->AddMenu(game, {Anchor::TopLeft, {40, -32}, {92, 92}}, {0, -150}).KeepOpener({112, 0});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
+                                            .freeSpins = {Anchor::Center, {800, 360}, {220, 150}}},
+                                 .slabRim = {},
+                                 .menu = {Anchor::TopLeft, {40, -32}, {92, 92}},
+                                 .menuStep = {0, -150},
+                                 .exit = {Anchor::TopRight, {-40, -32}, {92, 92}}})
+        .KeepOpener({112, 0});
 }
 
 // Two pages: the ten paying symbols, then the four specials.

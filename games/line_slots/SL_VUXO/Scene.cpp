@@ -153,13 +153,11 @@ void BuildScene(Node& root) {
     Image& stormTitle = Picture(game, "StormTitle", {.at = {0, 470}, .size = {720, 130}, .sprite = "title-storm"});
 
     Node& buttons = Group(game, "ButtonBG");
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xf08c00));
-    spin.shape.border = ThemeOf(game).panel.border;
     cabinet.controls = BuildControls(buttons, {.totalBet = ControlLayout::Below(-560, {240, 108}),
                                                .spin = {Anchor::Center, {0, -448}, {180, 180}},
                                                .autoSpin = ControlLayout::Below(300, {210, 92}),
                                                .turbo = ControlLayout::Below(560, {230, 92}),
-                                               .spinStyle = spin});
+                                               .spinStyle = PanelSpin(game, Rgb(0xf08c00))});
     buttons["LineBet"].SetActive(false);
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
     parts.Info_text =

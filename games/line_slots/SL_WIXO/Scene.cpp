@@ -105,11 +105,8 @@ void Ghost(Node& game, ManorControls& manor) {
 
 ManorControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x65a30d));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = spin});
+    const Shape slab = PanelSlab(game);
+    cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = PanelSpin(game, Rgb(0x65a30d))});
     ManorControls manor;
     Lines(game, manor);
     manor.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});

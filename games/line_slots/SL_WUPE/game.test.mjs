@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkGambleTakenBack,
   checkLevelSliders,
   checkWinOverPaytable,
   near,
@@ -286,4 +287,8 @@ test("the settings and the paytable open without a sound, and close with the but
     await game.tap("MenuClose");
     await game.step(0.2);
   }
+});
+
+test("the next spin takes back the gamble that a win offered", async (t) => {
+  await checkGambleTakenBack(await start(t));
 });

@@ -125,29 +125,27 @@ void BuildScene(Node& root) {
                 .SetActive(false);
     AddTitle(*cabinet.game, {0, 490}, {620, 96});
     Node& game = *cabinet.game;
-    Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
-           .size = {8, 150},
-           .fill = Gradient::Vertical(Rgb(0x5a2a0c, 0.94f), Rgb(0x1c0c06, 0.97f)),
-           .border = Rgb(0xffb347)});
     const auto below = ControlLayout::Below;
-    cabinet.controls = BuildControls(game, {.balance = below(-620, {300, 108}),
-                                            .lineBet = {Anchor::Center, {-1200, 0}, {10, 10}},
-                                            .totalBet = below(-250, {200, 108}),
-                                            .win = below(420, {300, 108}),
-                                            .spin = {Anchor::Center, {0, -430}, {190, 190}},
-                                            .autoSpin = below(180, {170, 84}),
-                                            .turbo = below(680, {150, 84}),
-                                            .freeSpins = {Anchor::Center, {-790, 300}, {230, 150}},
-                                            .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
-                                            .lineBetCaption = "BET"});
-    for (const Ref<Button>& hidden :
-         {cabinet.controls.MaxBet_Button, cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})
+    BuildControlBar(cabinet, {.top = Rgb(0x5a2a0c, 0.94f),
+                              .bottom = Rgb(0x1c0c06, 0.97f),
+                              .rim = Rgb(0xffb347),
+                              .layout = {.balance = below(-620, {300, 108}),
+                                         .lineBet = {Anchor::Center, {-1200, 0}, {10, 10}},
+                                         .totalBet = below(-250, {200, 108}),
+                                         .win = below(420, {300, 108}),
+                                         .spin = {Anchor::Center, {0, -430}, {190, 190}},
+                                         .autoSpin = below(180, {170, 84}),
+                                         .turbo = below(680, {150, 84}),
+                                         .freeSpins = {Anchor::Center, {-790, 300}, {230, 150}},
+                                         .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
+                                         .lineBetCaption = "BET"},
+                              .maxBet = false,
+                              .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
+                              .menuStep = {0, 125},
+                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
+    for (const Ref<Button>& hidden : {cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})
         hidden->GetNode().SetActive(false);
     cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
-    cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});
 
     UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
     canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});

@@ -62,18 +62,14 @@ CabinetOptions Lounge() {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.autoSpin = ControlLayout::Below(260, {220, 92}),
-                                            .turbo = ControlLayout::Below(500, {220, 92}),
-                                            .plate = slab,
-                                            .spinStyle = spin});
-    // Its items slide down from the top corner one after another, 200 apart, item i in 0.1 (i + 1) s.
-    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -200}).staggers = true;
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(
+        cabinet,
+        {.spin = Rgb(0xe11d48),
+         .layout = {.autoSpin = ControlLayout::Below(260, {220, 92}), .turbo = ControlLayout::Below(500, {220, 92})},
+         // Its items slide down from the top corner one after another, 200 apart, item i in 0.1 (i + 1) s.
+         .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
+         .menuStep = {0, -200}})
+        .staggers = true;
 }
 
 void BuildPaytable(Cabinet& cabinet) {

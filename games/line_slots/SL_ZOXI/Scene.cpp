@@ -62,18 +62,13 @@ constexpr Vec2 linesAt{800, -452};
 
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    Shape slab = ThemeOf(game).panel;
-    slab.borderWidth = 3;
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0xe11d48));
-    spin.shape.border = slab.border;
-    cabinet.controls = BuildControls(game, {.turbo = ControlLayout::Below(525, {200, 92}),
-                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
-                                            .plate = slab,
-                                            .spinStyle = spin});
-    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
-    cabinet.ui->AddExitButton(game);
+    BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48),
+                                 .layout = {.turbo = ControlLayout::Below(525, {200, 92}),
+                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}}},
+                                 .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
+                                 .menuStep = {0, -125}});
     return Readout(game, "LineCount",
-                   {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = slab});
+                   {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = PanelSlab(game)});
 }
 
 void BuildPaytable(Cabinet& cabinet) {

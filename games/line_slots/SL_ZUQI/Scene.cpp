@@ -166,18 +166,15 @@ void BuildScene(Node& root) {
     // Over the reels, the middle glow over the wild reel too.
     middleGlow.SetAsLastSibling();
 
-    ButtonStyle spin = ButtonStyle::Main(Rgb(0x2fb86a));
-    spin.shape.border = ThemeOf(game).panel.border;
-    cabinet.controls = BuildControls(game, {.spin = {Anchor::Center, {730, -150}, {220, 220}},
-                                            .autoSpin = ControlLayout::Below(250, {210, 92}),
-                                            .maxBet = ControlLayout::Below(-164, {84, 84}),
-                                            .turbo = ControlLayout::Below(520, {92, 92}),
-                                            .spinStyle = spin});
+    Menu& menu = BuildPanelControls(cabinet, {.spin = Rgb(0x2fb86a),
+                                              .layout = {.spin = {Anchor::Center, {730, -150}, {220, 220}},
+                                                         .autoSpin = ControlLayout::Below(250, {210, 92}),
+                                                         .maxBet = ControlLayout::Below(-164, {84, 84}),
+                                                         .turbo = ControlLayout::Below(520, {92, 92})},
+                                              .slabRim = {}});
     // The menu's items slide out as one strip, 250 up over 0.1 s.
-    Menu& menu = cabinet.ui->AddMenu(game);
     menu.strip = {0, 250};
     menu.slideEase = Ease::OutQuad;
-    cabinet.ui->AddExitButton(game);
 
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .turnsClick = false});

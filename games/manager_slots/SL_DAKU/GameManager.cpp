@@ -22,8 +22,7 @@ GameManager::GameManager(const Managed::Client& client, Managed::Reels& reels, P
                             .resultWait = 0.1f,
                             .resultIds = {"ResultData"},
                             .resultWaits = 10,
-                            .turboResultWaits = 5,
-                            .laterInitsRefresh = false}),
+                            .turboResultWaits = 5}),
       parts(std::move(taken)), audio(*client.audio) {
     BonusManager& carousel = *parts.bonusManager;
     carousel.PlayButtonAudio = [this] { audio.PlayButtonAudio("spin"); };

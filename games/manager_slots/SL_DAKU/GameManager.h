@@ -33,6 +33,8 @@ public:
 
 private:
     void OnInit(const Json& message) override;
+    /// An init after the first is only kept by the session: the screen stays as it is.
+    void TakeLaterInit(const Json&) override {}
     void OnRoundStart() override;
     Json SpinPayload() const override;
     Routine StartSpin() override;

@@ -44,7 +44,7 @@ GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeControll
         linkFailed = true;
         if (awaitingNudge) HandleNudgeFailure("Nudge failed. Please try again.");
     });
-    client.popups->ShowLoadingOnExit(*client.session);
+    // Leaving goes straight back to the lobby, with no loading popup on the way.
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

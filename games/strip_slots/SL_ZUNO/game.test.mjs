@@ -642,3 +642,20 @@ test("a scatter pay adds a line of its own, unless a scatter line already pays i
     await game.rest();
   }
 });
+
+test("leaving returns to the lobby at once, with no loading popup on the way", async (t) => {
+  const game = await launch(t, "SL_ZUNO", { road: "lobby" });
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  let loading = false;
+  await game.until(
+    async () => {
+      loading ||= await game.visible("LoadingPopup");
+      return !(await game.isInGame());
+    },
+    { every: 0 },
+  );
+  assert.equal(loading, false, "the loading popup opened on the way out");
+  await game.road.back(game);
+});
