@@ -82,7 +82,8 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui);
     client.rules = panels.rules.scroll->Content();
     client.guide = panels.guide.scroll->Content();
-    client.ui = stage.Add<UIManager>(hud, panels, options.ui);
+    client.ui = options.interface ? options.interface(stage, hud, panels, options.ui)
+                                  : stage.Add<UIManager>(hud, panels, options.ui);
     client.celebrations = Group(stage, "Celebrations");
 
     client.session->RaycastBlocker = InputBlocker(stage);

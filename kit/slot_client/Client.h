@@ -42,6 +42,9 @@ struct ClientOptions {
     /// The controls' sounds, for a game whose sound player names them itself: made on `root` beside `audio`. Without
     /// one they play the cues of `ui.sounds`.
     std::function<ControlSounds&(Node& root, GameAudio& audio, const InterfaceSounds& cues)> controlSounds = {};
+    /// The interface, for a game that overrides its steps: made on `stage` from the HUD and panels built for it.
+    /// Without one it is the plain `UIManager`.
+    std::function<UIManager&(Node& stage, const Hud& hud, Panels& panels, const InterfaceOptions& ui)> interface = {};
 };
 
 /// Everything on a slot client's screen but its reels and features, wired together. It takes the theme from the
@@ -65,6 +68,13 @@ struct Client {
 };
 
 Client BuildClient(Node& root, const ClientOptions& options = {});
+
+/// `ClientOptions::interface` for a subclass of `UIManager` made like it.
+template <class T> auto InterfaceOf() {
+    return [](Node& stage, const Hud& hud, Panels& panels, const InterfaceOptions& ui) -> UIManager& {
+        return stage.Add<T>(hud, panels, ui);
+    };
+}
 
 /// The start of a stage that a game lays out itself: the theme from the bundle's palette, and under everything the
 /// backdrop of each layout, "backdrop" and "backdrop-portrait".

@@ -194,10 +194,12 @@ void UIManager::UpdateWinDisplay(double amount, const std::string& shown, bool f
     currentWinDisplayValue = amount;
     hud.winAmountText->SetText(shown);
     hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
-    const bool showsWin = amount > 0 || forceWinVisible || gameManager->IsInFreeSpins();
+    const bool showsWin = forceWinVisible || ShowsWinCaption(amount);
     hud.winTextObject.SetActive(showsWin);
     hud.goodLuckObject.SetActive(!showsWin);
 }
+
+bool UIManager::ShowsWinCaption(double amount) const { return amount > 0 || gameManager->IsInFreeSpins(); }
 
 void UIManager::UpdateLineCount(const std::string& landscape, const std::string& portrait) {
     hud.totalLineCountText->SetText(landscape);

@@ -24,7 +24,8 @@ public:
     /// Held through free games or a bonus where the options say so, unless `force`.
     void UpdateBalanceDisplay(double balance, bool force = false);
     void UpdateBetDisplay(double totalPay);
-    /// At 0 it wishes good luck instead, except in free spins or when the win is to show anyway.
+    /// Under the win caption where `ShowsWinCaption` says so or the win is to show anyway, and otherwise under the wish
+    /// of good luck.
     void UpdateWinDisplay(double amount, bool forceWinVisible = false);
     /// With the amount written as `shown`, for a game that writes a win as its server did.
     void UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible = false);
@@ -44,6 +45,10 @@ public:
 
     const Hud hud;
     const Ref<Panels> panels;
+
+protected:
+    /// Whether the win readout stands under its caption for `amount`: when it is above 0, and in free spins always.
+    virtual bool ShowsWinCaption(double amount) const;
 
 private:
     void Start() override;
@@ -67,6 +72,24 @@ private:
     double currentWinDisplayValue = 0;
     /// The balance given while the readout holds, for when it stops holding.
     std::optional<double> heldBalance;
+};
+
+/// The interface of a game whose win readout makes no exception of free spins: at 0 it wishes good luck in them too.
+class PlainCaptionUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    bool ShowsWinCaption(double amount) const override { return amount > 0; }
+};
+
+/// The interface of a game whose win readout is a meter: it shows its amount, 0 too, and never wishes good luck.
+class WinMeterUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    bool ShowsWinCaption(double) const override { return true; }
 };
 
 } // namespace Kit::Slot

@@ -74,6 +74,26 @@ export async function checkAutoPlayPanelSparesBetAndSpeed(game, open) {
   await game.step(1.5);
 }
 
+/** The win readout as a player sees it: whether the amount stands under its caption, the amount, and whether the wish
+ * of good luck stands in its place. */
+export async function winReadout(game) {
+  return [
+    await game.visible("WinReadout/Won"),
+    (await game.node("WinReadout/Won/Win")).text,
+    await game.visible("WinReadout/GoodLuck"),
+  ];
+}
+
+/** The win readout before a spin and after the loss that the server is made to give. */
+export async function winReadoutOverALoss(game) {
+  const before = await winReadout(game);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.untilTappable("Spin");
+  return [before, await winReadout(game)];
+}
+
 export async function startAutoPlay(game, rounds) {
   await openAutoPlay(game);
   await game.tap(`Auto${rounds}`);

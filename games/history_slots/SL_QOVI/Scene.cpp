@@ -17,6 +17,7 @@ Slot::ClientOptions Options() {
                .autoPlayToggle = true,
                .autoPlayIconKeepsTurn = true},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
+    options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;

@@ -1,3 +1,4 @@
+import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -199,4 +200,10 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
   assert.equal(await game.text("RuleSymbol0"), "400", "the payout is the same at every bet");
   await lastPage();
   assert.equal(await game.text("MainSymbol0"), "40");
+});
+
+test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
+  const game = await open(t);
+  const meter = [true, "0.00", false];
+  assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });

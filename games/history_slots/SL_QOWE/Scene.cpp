@@ -30,6 +30,7 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true}};
+    options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;

@@ -1,3 +1,4 @@
+import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -289,4 +290,10 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
     await game.step(0.5);
     assert.equal(await page(), turned, `a swipe of ${x}`);
   }
+});
+
+test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
+  const game = await open(t);
+  const meter = [true, "0.000", false];
+  assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });

@@ -40,6 +40,7 @@ Slot::ClientOptions Options() {
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})"},
         .popups = {}};
+    options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;

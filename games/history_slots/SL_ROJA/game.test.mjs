@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { openAutoPlay, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -342,4 +342,10 @@ test("the buy panel spaces its bet's pictures by their count, and its button's c
   await game.tap("BuyBetPlus");
   await game.step(0.1);
   assert.deepEqual(await pitches(), [70, 70, 70], "0.50: four pictures, spaced -40 in 320");
+});
+
+test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
+  const game = await open(t);
+  const meter = [true, "0.00", false];
+  assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });

@@ -33,6 +33,7 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
+    options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
     options.audio.minClipInterval = 0.03f;

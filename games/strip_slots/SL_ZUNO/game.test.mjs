@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -339,6 +339,19 @@ test("the last free spin's small win goes to the total without a line pass; the 
   await game.until(async () => (await game.text("WinReadout/Win")) !== "0.00", { every: 0 });
   assert.notEqual(await game.text("WinReadout/Win"), total);
   await game.until(async () => (await game.text("WinReadout/Win")) === total, { within: 1.5 });
+});
+
+test("a free spin's readout at 0 wishes good luck, as outside free spins", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+  assert.deepEqual(
+    await winReadout(game),
+    [false, "0.00", true],
+    "free spins make no exception to the good-luck caption",
+  );
 });
 
 test("autoplay stays stopped after free spins", async (t) => {

@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -182,6 +182,24 @@ test("a win without lines is paid but not presented", async (t) => {
   await game.rest({ within: 0.2 });
   assert.equal(await game.visible("WinBox"), false);
   await game.checkBalance();
+});
+
+test("a win readout at 0 wishes good luck in free spins too", async (t) => {
+  const game = await open(t);
+  game.server.force("free spins without a win");
+  await game.tap("Spin");
+  await take(game);
+  // The first free spin leaves the readout at the trigger's 0.
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+  assert.deepEqual(
+    [
+      (await game.node("WinReadout/Win")).text,
+      await game.visible("WinReadout/GoodLuck"),
+      await game.visible("WinReadout/Won"),
+    ],
+    ["0", true, false],
+    "free spins make no exception to the good-luck caption",
+  );
 });
 
 test("free spins that come with a bag are announced after autoplay's pause", async (t) => {

@@ -114,6 +114,10 @@ export default {
   },
   quirks: {
     "bag with free spins": { rig: { uSpins: 4, bags: 3 } },
+    "free spins without a win": {
+      rig: { uSpins: 4 },
+      when: (round) => round.startsFreeGames && !round.win && !round.credits,
+    },
     "win without lines": { when: plain(({ win }) => win > 0), edit: ({ payload }) => (payload.waysWins = []) },
     "ways without positions": {
       when: plain(({ wins }) => wins.length === 2),
