@@ -78,7 +78,7 @@ Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
         ShowFreeSpinsLeft(--freeSpinsLeft, freeSpinsTotal);
         const int read = resultsRead;
         co_await SpinAndPause();
-        if (options.freeSpinsLeftFromResult && resultsRead != read) freeSpinsLeft = std::max(result.freeSpin.count, 0);
+        if (resultsRead != read) freeSpinsLeft = FreeSpinsLeftAfterResult(freeSpinsLeft);
     }
     controls.FSBoard_Object->SetActive(false);
     EndFreeSpinRun();

@@ -143,6 +143,10 @@ protected:
     Routine RoundEnd();
     /// The board of a free-spin run, as each spin starts: how many are left after it, of how many the run has.
     virtual void ShowFreeSpinsLeft(int left, int total);
+    /// The spins left in the run once a free spin has read its result: by default those the run counted down to; a
+    /// game whose results name the spins left (`freeSpin.count`) goes on from there. A spin whose answer never came
+    /// counts one.
+    virtual int FreeSpinsLeftAfterResult(int counted) const { return counted; }
 
     // Wins
 

@@ -125,9 +125,6 @@ struct SlotOptions {
     bool freeSpinTotalGrows = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
     std::string freeSpinsLeftText = "{}";
-    /// The result of each free spin names the spins left (its `freeSpin.count`), and the run goes on from there; a spin
-    /// whose answer never came counts one.
-    bool freeSpinsLeftFromResult = false;
     /// Logged at each press of the turbo button.
     std::string turboLog = {};
 };

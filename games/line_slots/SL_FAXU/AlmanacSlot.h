@@ -40,6 +40,8 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    /// Each free spin's result names the spins left, and the run goes on from there.
+    int FreeSpinsLeftAfterResult(int) const override { return std::max(result.freeSpin.count, 0); }
 
     void BuildAnticipation();
     void BuildFreeSpinScene();

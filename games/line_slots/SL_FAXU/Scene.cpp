@@ -19,8 +19,7 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.2f,
-            .freeSpinsLeftText = "{} Free Spins Remaining",
-            .freeSpinsLeftFromResult = true};
+            .freeSpinsLeftText = "{} Free Spins Remaining"};
 }
 
 Theme Study() {

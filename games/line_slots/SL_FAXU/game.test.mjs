@@ -365,6 +365,21 @@ test("almanacs again in a free spin replay the book, and the run goes on from th
   await game.checkBalance();
 });
 
+test("a run that the server cuts short ends where its count does, not after the spins the book awarded", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBook/Page/InsideBook", { within: 10 });
+  const spinsBefore = game.server.requests.filter(({ type }) => type === "SPIN").length;
+  // The book awarded 10, but the server has only two left: each free spin's result names what remains.
+  game.server.session.state.freeSpins = 2;
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinBoard")), { within: 120 });
+  await game.rest();
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length - spinsBefore, 2);
+  assert.equal(game.server.session.state.freeSpins, 0);
+  await game.checkBalance();
+});
+
 test("the music switch silences the music and the sound switch the slot's sounds, each until it is on again", async (t) => {
   const game = await start(t);
   const music = (await heardNow(game)).music;
