@@ -29,13 +29,21 @@ protected:
         player.onError.Add(root, [this] { heard.push_back("error"); });
     }
 
+    /// The red and blue film, counting how often its file is read.
+    Film CountingFilm() {
+        return Film({"flag", 2, 50, 36, [this] {
+                         ++reads;
+                         return Result<std::string>(FilmFile());
+                     }});
+    }
+
     Node& node = root.AddChild("Screen", {.anchor = Anchor::Fill});
     VideoPlayer& player = node.Add<VideoPlayer>();
     std::vector<std::string> heard;
+    int reads = 0;
 };
 
 TEST_F(VideoPlayerTest, ItKeepsTimeAndEventsWithoutReadingFramesThatNobodySees) {
-    int reads = 0;
     player.SetFilm(Film({"unseen", 2, 64, 36, [&] { return std::to_string(++reads); }}));
     player.loop = true;
     player.Play();
@@ -70,11 +78,7 @@ TEST_F(VideoPlayerTest, AScreenshotShowsTheFrameOfItsMoment) {
 
 TEST_F(VideoPlayerTest, InAWindowAStoppedFilmHoldsNoDecoderUntilItPlaysAgain) {
     Renderer::AttachWindow();
-    int reads = 0;
-    player.SetFilm(Film({"flag", 2, 50, 36, [&] {
-                             ++reads;
-                             return Result<std::string>(FilmFile());
-                         }}));
+    player.SetFilm(CountingFilm());
     player.Play();
     ASSERT_TRUE(Until([&] { return player.IsPlaying() && player.Picture(); }));
     EXPECT_EQ(reads, 1);
@@ -93,11 +97,7 @@ TEST_F(VideoPlayerTest, InAWindowAStoppedFilmHoldsNoDecoderUntilItPlaysAgain) {
 
 TEST_F(VideoPlayerTest, InAWindowARestedFilmLetsGoOfItsFrameAndGoesOnWhereItStood) {
     Renderer::AttachWindow();
-    int reads = 0;
-    player.SetFilm(Film({"flag", 2, 50, 36, [&] {
-                             ++reads;
-                             return Result<std::string>(FilmFile());
-                         }}));
+    player.SetFilm(CountingFilm());
     player.Play();
     ASSERT_TRUE(Until([&] { return player.IsPlaying() && player.Picture(); }));
     player.SetTime(1.2);
