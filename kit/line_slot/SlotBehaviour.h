@@ -147,6 +147,8 @@ protected:
     /// game whose results name the spins left (`freeSpin.count`) goes on from there. A spin whose answer never came
     /// counts one.
     virtual int FreeSpinsLeftAfterResult(int counted) const { return counted; }
+    /// The spins that the run still counts after the one that runs; none outside a run.
+    int FreeSpinsLeft() const { return freeSpinsLeft; }
 
     // Wins
 

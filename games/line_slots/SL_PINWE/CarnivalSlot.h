@@ -48,8 +48,8 @@ private:
     void shuffleInitialMatrix();
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
     Routine slotLineAnim();
-    /// Also for spins won again during a run, which start it again with the server's count.
-    Routine FreeSpinRun(int spins);
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    void EndFreeSpinRun() override;
     void ShowFreeSpinObjects(bool shown);
 
     CarnivalScene scene;
