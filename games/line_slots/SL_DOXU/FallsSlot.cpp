@@ -16,7 +16,6 @@ FallsSlot::FallsSlot(const Cabinet& cabinet, SlotOptions options, FallsParts par
 void FallsSlot::Awake() {
     SlotBehaviour::Awake();
     BgImage = (*stage)["Scenery"].Require<Image>();
-    controls.FSBoard_Object->SetActive(false);
     controls.Lines_Image->SetSprite("lines-icon");
 }
 

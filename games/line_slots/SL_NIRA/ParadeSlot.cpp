@@ -17,7 +17,6 @@ ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts 
 void ParadeSlot::Awake() {
     SlotBehaviour::Awake();
     BgImage = (*stage)["Scenery"].Require<Image>();
-    controls.FSBoard_Object->SetActive(false);
 }
 
 void ParadeSlot::ReadFeatures(const Json& message) {
