@@ -54,6 +54,8 @@ protected:
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
     void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
+    /// What the total bet's text shows; by default the total bet.
+    virtual double ShownTotalBet() const { return TotalBet(); }
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     /// Opens the low-balance popup when the balance does not cover the bet.

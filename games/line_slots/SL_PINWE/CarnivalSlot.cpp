@@ -79,7 +79,6 @@ void CarnivalSlot::ReadFeatures(const Json& init) {
 }
 
 void CarnivalSlot::RefreshPays() {
-    controls.TotalBet_text->SetText(FormatNumber(LineBet() * shownLines));
     uiManager->PopulateSymbolsPayout(initialData, BetCounter);
     _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
 }
@@ -90,15 +89,8 @@ void CarnivalSlot::ChangeBet(bool IncDec) {
     CompareBalance();
 }
 
-// Only the total bet's text follows: the pays keep the bet before until the next change.
-void CarnivalSlot::MaxBet() {
-    audio->PlayButtonAudio();
-    BetCounter = int(initialData.gameData.bets.size()) - 1;
-    controls.TotalBet_text->SetText(FormatNumber(LineBet() * shownLines));
-}
-
 // The count-down takes what the total bet's text shows.
-double CarnivalSlot::Stake() const { return LineBet() * shownLines; }
+double CarnivalSlot::Stake() const { return ShownTotalBet(); }
 
 void CarnivalSlot::ClearWins() {
     WinningsAnim(false);

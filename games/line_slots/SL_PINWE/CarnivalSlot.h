@@ -31,7 +31,7 @@ private:
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
-    void MaxBet() override;
+    double ShownTotalBet() const override { return LineBet() * shownLines; }
     double Stake() const override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
