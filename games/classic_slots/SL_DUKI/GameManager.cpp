@@ -99,11 +99,8 @@ void GameManager::OnDisconnected() {
 
 Routine GameManager::PresentResult() {
     audio->Stop("spin-start");
-    co_await PresentWins({.big = IsBigWin(*lastResult), .celebrate = [this](double amount) -> Routine {
-                              const Future<bool> closed;
-                              bigWin->Show(amount, [closed] { closed.Set(true); });
-                              co_await closed;
-                          }});
+    co_await PresentWins(
+        {.big = IsBigWin(*lastResult), .celebrate = [this](double amount) { return bigWin->Play(amount); }});
 }
 
 Routine GameManager::CelebrateAward() {

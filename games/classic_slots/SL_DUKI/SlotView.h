@@ -40,7 +40,6 @@ public:
 private:
     /// The init writes the first matrix.
     void Awake() override {}
-    const std::vector<int>& FillerIds(int column) override;
     std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
     void OnReelStopping(int column) override;
     /// The spin button starts the cue.
