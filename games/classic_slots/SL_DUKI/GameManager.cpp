@@ -30,10 +30,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
         else if (mode == SpinButtonMode::FreeGamesTake) freeGameView->OnTakePressed();
         else if (mode == SpinButtonMode::BigWinTake) bigWin->Take();
     });
-    constexpr std::array tiers{"grand", "major", "minor", "mini"};
-    for (const Ref<Button>& button : parts.ui.jackpotButtons)
-        if (std::ranges::find(tiers, button->GetNode().Name()) != tiers.end())
-            button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+    parts.ui.OpenJackpotsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
