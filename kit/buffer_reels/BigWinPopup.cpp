@@ -77,8 +77,8 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
                    .borderWidth = 10,
                    .glow = light.WithAlpha(0.6f)});
     title = Picture(*card, "Title", {.at = {0, 170}, .size = {700, 196}, .sprite = options.title}).GetNode();
-    winCard = card->Add<WinCard>(
-        SpriteDigits(Title(*card, "Amount", {.at = {0, -50}, .size = {600, 150}, .fontSize = 140}), options.glyphSheet));
+    winCard = card->Add<WinCard>(SpriteDigits(
+        Title(*card, "Amount", {.at = {0, -50}, .size = {600, 150}, .fontSize = 140}), options.glyphSheet));
     popup->SetActive(false);
     takeButton = SpinPlaceButtons(client, "BigWinTake", options.take);
     takeButton.OnClick(this, [this] {

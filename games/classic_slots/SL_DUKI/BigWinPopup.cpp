@@ -19,8 +19,8 @@ BigWinPopup::BigWinPopup(Node& shade, Interface& interface, GameAudio& sounds)
     Node& rect = shade.AddChild("Card", {.size = {760, 520}});
     Picture(rect, "Rays", {.size = {900, 900}, .sprite = "fx/rays", .color = Rgb(0xffc83d, 0.5f)});
     Picture(rect, "Title", {.at = {0, 90}, .size = {640, 320}, .sprite = "big-win"});
-    card = rect.Add<WinCard>(
-        SpriteDigits(Text(rect, "Amount", {.at = {0, -170}, .size = {700, 150}, .text = "", .fontSize = 130}), "digits"));
+    card = rect.Add<WinCard>(SpriteDigits(
+        Text(rect, "Amount", {.at = {0, -170}, .size = {700, 150}, .text = "", .fontSize = 130}), "digits"));
     popup->SetActive(false);
 }
 

@@ -283,14 +283,8 @@ void SlotView::OnPhaseOneStarted(const std::vector<WinLine>& lines) {
 }
 
 void SlotView::ShowPhase1TotalWin(double total) {
-    Node& text = phase1TotalWinText->GetNode();
     phase1TotalWinText->SetText(ToSpriteText(FormatNumber(total, "0.00"), "0123456789.,"));
-    Tweens::Kill(text);
-    text.SetScale(0);
-    text.SetActive(true);
-    winTweens.push_back(Tweens::Sequence(this)
-                            .Append(Tweens::Scale(text, 1.2f, 0.15f).SetEase(Ease::OutQuad))
-                            .Append(Tweens::Scale(text, 1, 0.1f).SetEase(Ease::InQuad)));
+    AnimateTextScaleAppear(phase1TotalWinText->GetNode());
 }
 
 void SlotView::OnPhaseOneEnded() {

@@ -4,6 +4,7 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/reels/StripCell.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
