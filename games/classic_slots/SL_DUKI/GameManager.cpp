@@ -75,11 +75,6 @@ bool GameManager::MaySpin() const {
     return !waitingForFreeSpinStart && !(lastResult && TriggersFreeGames());
 }
 
-bool GameManager::IsBigWin(const Outcome& outcome) const {
-    const double stake = GetTotalPay();
-    return stake > 0 && outcome.winAmount / stake >= bigWinMultiplierThreshold;
-}
-
 void GameManager::OnAutoPlayEnded() {
     // Autoplay stopped by hand is not taken up again after free games.
     DropAutoPlayAside();
@@ -96,8 +91,8 @@ void GameManager::OnDisconnected() {
 
 Routine GameManager::PresentResult() {
     audio->Stop("spin-start");
-    co_await PresentWins(
-        {.big = IsBigWin(*lastResult), .celebrate = [this](double amount) { return bigWin->Play(amount); }});
+    co_await PresentWins({.big = WinsStakes(*lastResult, bigWinMultiplierThreshold),
+                          .celebrate = [this](double amount) { return bigWin->Play(amount); }});
 }
 
 Routine GameManager::CelebrateAward() {
