@@ -1,5 +1,7 @@
 #include "kit/classic_slot/Cabinet.h"
 
+#include "kit/slot_client/InfoPage.h"
+
 namespace Kit::Classic {
 
 SessionLog StandardLog() {
@@ -67,6 +69,11 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     popups.onAnimation.Add(cabinet.audio, [audio = cabinet.audio] { audio->Play("popup"); });
     cabinet.popups = popups;
     return cabinet;
+}
+
+void WriteGuide(Node& page, std::initializer_list<const char*> paragraphs) {
+    Slot::Heading(page, "HOW TO PLAY");
+    for (const char* text : paragraphs) Slot::Paragraph(page, text);
 }
 
 } // namespace Kit::Classic

@@ -47,4 +47,7 @@ struct Cabinet {
 };
 Cabinet BuildCabinet(Node& root, CabinetOptions options);
 
+/// The guide page (`Interface::guideContent`): "HOW TO PLAY" over the game's paragraphs.
+void WriteGuide(Node& page, std::initializer_list<const char*> paragraphs);
+
 } // namespace Kit::Classic

@@ -73,19 +73,6 @@ void Rules(Node& page) {
         "the stake or more is celebrated.");
 }
 
-void Guide(Node& page) {
-    Slot::Heading(page, "HOW TO PLAY");
-    for (
-        const char* text :
-        {"Choose the total pay with the minus and plus buttons, then press the spin button. Press it again to stop the "
-         "reels early.",
-         "Hold the spin button for three seconds to choose 10 to 500 rounds, or rounds without end; the count shows on "
-         "the button, and a press stops them.",
-         "The lightning button cycles the speed: normal, turbo and quick.",
-         "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Slot::Paragraph(page, text);
-}
-
 } // namespace
 
 void BuildScene(Node& root) {
@@ -110,7 +97,14 @@ void BuildScene(Node& root) {
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     ui.gameLogoObject = cabinet.logo;
     Rules(*ui.rulesContent);
-    Guide(*ui.guideContent);
+    Classic::WriteGuide(
+        *ui.guideContent,
+        {"Choose the total pay with the minus and plus buttons, then press the spin button. Press it again to stop the "
+         "reels early.",
+         "Hold the spin button for three seconds to choose 10 to 500 rounds, or rounds without end; the count shows on "
+         "the button, and a press stops them.",
+         "The lightning button cycles the speed: normal, turbo and quick.",
+         "Tap a symbol on a standing reel to see what it pays at your bet."});
     FreeGameView& freeGames =
         FreeGameView::Build(*cabinet.features, *cabinet.stage, *cabinet.layout, ui, *cabinet.audio, frame);
     BigWinPopup& bigWin = BigWinPopup::Build(*cabinet.features, ui, *cabinet.audio);
