@@ -73,6 +73,20 @@ void Rules(Node& page) {
         "the stake or more is celebrated.");
 }
 
+/// The interface, which logs each full-screen report of the host and the buttons that it changes.
+class LoggingInterface final : public Interface {
+public:
+    using Interface::Interface;
+
+private:
+    void OnFullscreenReported(bool expanded) override {
+        Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
+        if (expanded == IsExpanded()) return;
+        Interface::OnFullscreenReported(expanded);
+        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
+    }
+};
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -86,12 +100,12 @@ void BuildScene(Node& root) {
                                             .lineCountCaption = "WAYS",
                                             // The rules and the guide open silently and close with the popups' sound.
                                             .pageOpenCue = "",
-                                            .pageCloseCue = "popup",
-                                            .logsFullscreen = true},
+                                            .pageCloseCue = "popup"},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
-                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
+                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+                                     .interface = Classic::InterfaceOf<LoggingInterface>()});
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
