@@ -55,6 +55,16 @@ void GameManager::OnInitDataReceived(const Json& message) {
 
 double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }
 
+double GameManager::CardBet() const {
+    if (currentBetAmount > 0) return currentBetAmount;
+    return currentBetIndex < int(availableBets.size()) ? availableBets[currentBetIndex] : currentBetIndex + 1;
+}
+
+void GameManager::OpenPoolsOnPress() {
+    for (const Ref<Button>& button : ui->jackpotButtons)
+        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+}
+
 bool GameManager::IsAtRest() const {
     return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine &&
            !freeGamesRun && !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;

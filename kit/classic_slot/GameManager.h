@@ -90,6 +90,8 @@ public:
     const std::vector<double>& Bets() const { return availableBets; }
     /// The bet times the lines: what a spin costs.
     double GetTotalPay() const;
+    /// What a symbol's card pays at: the bet, else the ladder's bet at the chosen place, else that place from 1.
+    double CardBet() const;
     /// Also known by name, for whoever drives the game from outside.
     bool IsAtRest() const;
     /// Free games are awarded or under way, until their total is taken.
@@ -160,6 +162,9 @@ protected:
     };
     /// Shows the pending result and its wins, then `SpecialFeatures`.
     Routine PresentWins(WinPresentation presentation);
+
+    /// Each jackpot plate asks the server, when pressed, for the pool that it is named after.
+    void OpenPoolsOnPress();
 
     /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
     void CompleteSpinPresentation(std::optional<double> winShownAt);

@@ -30,10 +30,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
         else if (mode == SpinButtonMode::FreeGamesTake) freeGameView->OnTakePressed();
         else if (mode == SpinButtonMode::BigWinTake) bigWin->Take();
     });
-    constexpr std::array tiers{"grand", "major", "minor", "mini"};
-    for (const Ref<Button>& button : parts.ui.jackpotButtons)
-        if (std::ranges::find(tiers, button->GetNode().Name()) != tiers.end())
-            button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+    OpenPoolsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
@@ -158,9 +155,7 @@ void GameManager::CompleteFreeSpinPresentation() {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    double bet = BetAmount();
-    if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
-    return SymbolCard(symbol, bet, gameConfig.reelCount,
+    return SymbolCard(symbol, CardBet(), gameConfig.reelCount,
                       {.scatter = "3 or more Bonus symbols trigger Free Games.",
                        .wild = "Substitutes for other symbols to complete winning combinations.",
                        .paysLongestFirst = true});

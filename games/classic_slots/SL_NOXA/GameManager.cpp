@@ -14,9 +14,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
     };
     card.describe = [this](int id) { return DescribeSymbol(id); };
     parts.ui.onBetShown.Add(this, [this] { paytable.Update(gameConfig); });
-    // Each button asks for the pool that it is named after.
-    for (const Ref<Button>& button : parts.ui.jackpotButtons)
-        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+    OpenPoolsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
@@ -46,9 +44,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
                                      : wild->second.description;
         return {.text = text, .isProse = true};
     }
-    double bet = BetAmount();
-    if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
-    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), bet)};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), CardBet())};
 }
 
 } // namespace Platform::Games::SL_NOXA
