@@ -60,9 +60,9 @@ double GameManager::CardBet() const {
     return currentBetIndex < int(availableBets.size()) ? availableBets[currentBetIndex] : currentBetIndex + 1;
 }
 
-void GameManager::OpenPoolsOnPress() {
-    for (const Ref<Button>& button : ui->jackpotButtons)
-        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+bool GameManager::WinsStakes(const Outcome& outcome, double times) const {
+    const double stake = GetTotalPay();
+    return stake > 0 && outcome.winAmount / stake >= times;
 }
 
 bool GameManager::IsAtRest() const {

@@ -92,6 +92,8 @@ public:
     double GetTotalPay() const;
     /// What a symbol's card pays at: the bet, else the ladder's bet at the chosen place, else that place from 1.
     double CardBet() const;
+    /// The result's win is at least `times` the stake; never without a stake.
+    bool WinsStakes(const Outcome& outcome, double times) const;
     /// Also known by name, for whoever drives the game from outside.
     bool IsAtRest() const;
     /// Free games are awarded or under way, until their total is taken.
@@ -162,9 +164,6 @@ protected:
     };
     /// Shows the pending result and its wins, then `SpecialFeatures`.
     Routine PresentWins(WinPresentation presentation);
-
-    /// Each jackpot plate asks the server, when pressed, for the pool that it is named after.
-    void OpenPoolsOnPress();
 
     /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
     void CompleteSpinPresentation(std::optional<double> winShownAt);

@@ -14,7 +14,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
     };
     card.describe = [this](int id) { return DescribeSymbol(id); };
     parts.ui.onBetShown.Add(this, [this] { paytable.Update(gameConfig); });
-    OpenPoolsOnPress();
+    parts.ui.OpenJackpotsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
