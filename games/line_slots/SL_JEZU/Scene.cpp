@@ -135,11 +135,7 @@ void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
 void BuildScene(Node& root) {
     CabinetOptions options = Jetset();
     Ref<AudioController> sound;
-    options.audio = [&sound](Node& holder) -> Kit::LineSlot::AudioController& {
-        AudioController& made = holder.Add<AudioController>();
-        sound = made;
-        return made;
-    };
+    options.audio = OwnAudio(sound);
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
