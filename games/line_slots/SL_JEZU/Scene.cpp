@@ -73,8 +73,8 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xd97706)),
-                                            .lineBetCaption = ""});
-    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+                                            .lineBetCaption = "",
+                                            .showsLineBet = false});
     cabinet.ui->AddExitButton(game);
     Button& paytable = RoundButton(game, "Paytable",
                                    {.anchor = Anchor::BottomRight, .at = {-40, 167}, .size = {92, 92}, .icon = "info"});
