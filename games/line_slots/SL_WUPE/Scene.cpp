@@ -55,12 +55,11 @@ CabinetOptions Mine() {
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet, {.spin = Rgb(0x0891b2),
-                                 .layout = {.totalBet = ControlLayout::Below(-420, {220, 108})},
+                                 // The total bet is all there is to read.
+                                 .layout = {.totalBet = ControlLayout::Below(-420, {220, 108}), .showsLineBet = false},
                                  // The menu's entries slide out sideways, to the right, under the way out.
                                  .menu = {Anchor::TopLeft, {40, -150}, {92, 92}},
                                  .menuStep = {150, 0}});
-    // The total bet is all there is to read.
-    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
     return TextButton(game, "Gamble",
                       {.at = {826, -270}, .size = {176, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed), .radius = 22});
 }
@@ -82,8 +81,7 @@ void BuildPaytable(Cabinet& cabinet) {
     Node& high = Row(letters, "High", {.spacing = 24});
     for (int id = 0; id < 5; ++id) paytable.AddSymbol(id < 3 ? low : high, id, card);
     Heading(pages.Page(1), "CRYSTALS OF THE HOLLOW");
-    Node& crystals = Grid(pages.Page(1), "Pays", {.at = {0, -40}, .cell = card, .columns = 2, .spacing = {24, 24}});
-    for (int id = 5; id < bonus; ++id) paytable.AddSymbol(crystals, id, card);
+    paytable.AddPays(pages.Page(1), 5, bonus, {.at = {0, -40}, .cell = card, .columns = 2, .spacing = {24, 24}});
     Heading(pages.Page(2), "PICK, LAMP AND DOUBLE UP");
     Node& specials = Column(pages.Page(2), "Specials", {.at = {0, -50}, .spacing = 24});
     const Vec2 wide{1200, 180};
