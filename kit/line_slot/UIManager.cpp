@@ -19,46 +19,47 @@ PlainPopupOptions PopupsOf(const InterfaceOptions& options) {
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
-    if (options.gameOwnsPopups) {
-        session.RaycastBlocker = InputBlocker(stage);
-        Node& holder = Group(stage, "Popups");
-        UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
-        ui.AddCloseButton(*ui.QuitPopup_Object);
-        ui.LogQuitButtons();
-        return ui;
-    }
     session.RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
-    UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
-    Node& awards = ui.Awards();
-    ui.winPopup = awards.Add<WinPopup>(awards, audio, options.winPopup);
-    ui.freeSpinPopup = awards.Add<FreeSpinPopup>(awards, options.freeSpinPopup);
-    ui.winPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
-    ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
-    ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::HideForFreeSpins);
-
-    ui.PaytablePopup_Object = ui.AddPopup("PaytablePopup", "Paytable", {1700, 960});
-    ui.paytable = ui.PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
+    UIManager& ui = options.make ? options.make(holder, session, audio, options)
+                                 : holder.Add<UIManager>(holder, session, audio, options);
     ui.AddCloseButton(*ui.QuitPopup_Object);
-    ui.LogQuitButtons();
-    if (options.settings) ui.BuildSettings(options);
+    ui.HearQuitButtons();
+    ui.BuildPopups(options);
     return ui;
+}
+
+void UIManager::BuildPopups(const InterfaceOptions& options) {
+    BuildAwards(options);
+    BuildPaytable();
+    BuildSettings(options);
+}
+
+void UIManager::BuildAwards(const InterfaceOptions& options) {
+    winPopup = awards->Add<WinPopup>(*awards, *audio, options.winPopup);
+    freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
+    winPopup->onOpening.Add(this, &UIManager::RaiseAwards);
+    freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
+    freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
+}
+
+void UIManager::BuildPaytable() {
+    PaytablePopup_Object = AddPopup("PaytablePopup", "Paytable", {1700, 960});
+    paytable = PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
-      combinesFocus(options.combinesFocus), logsCombinedFocus(options.logsCombinedFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), logsQuitButtons(options.logsQuitButtons),
+      combinesFocus(options.combinesFocus), soundOffHoldsMute(options.soundOffHoldsMute),
       sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
       paytableCue(options.paytableCue) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
-    if (options.lossGuardsQuit) session.onLost.Add(this, [this] { quitBarred = true; });
-    onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
+    onOpened.Add(this, [this](const Ref<Node>& popup) {
         HideConflicts(*popup);
-        if (clicks) this->audio->Play(ClickOf(popup));
+        PlayOpeningClick(popup);
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { this->audio->Play(ClickOf(popup)); });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
@@ -84,17 +85,14 @@ void UIManager::AddCloseButton(Node& popup) {
         .onClick.Add(this, [this, popup = Ref(popup)] { ClosePopup(*popup); });
 }
 
-void UIManager::LogQuitButtons() {
-    if (!logsQuitButtons) return;
-    const auto logs = [this](std::string_view name, std::string text) {
+void UIManager::HearQuitButtons() {
+    for (std::string_view name : {"Yes", "No", "Close"})
         if (Node* node = QuitPopup_Object->Find(name))
             if (Button* button = node->Get<Button>())
-                button->onClick.Add(this, [text = std::move(text)] { Log::Info("{}", text); });
-    };
-    logs("Yes", "quit event: pressed YES Button ");
-    logs("No", "quit event: pressed NO Button ");
-    logs("Close", "quit event: pressed Small_X Button ");
+                button->onClick.Add(this, [this, name] { OnWayOutPressed(name); });
 }
+
+void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
@@ -182,7 +180,7 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
 void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
     Button& exit = RoundButton(parent, std::string(name),
                                {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"});
-    if (logsQuitButtons) exit.onClick.Add(this, [] { Log::Info("Quit event: pressed Big_X button"); });
+    exit.onClick.Add(this, [this, name = std::string(name)] { OnWayOutPressed(name); });
     Opens(exit, *QuitPopup_Object);
 }
 
@@ -251,7 +249,7 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
+    OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
 }
