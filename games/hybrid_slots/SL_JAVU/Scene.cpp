@@ -94,7 +94,6 @@ StripOptions ReelLook() {
             .stopSettleDuration = 0.3f,
             .quickStopStagger = 0.03f,
             .turboStopStagger = 0.06f,
-            .hurries = true,
             .wins = {.winSymbolLoopDuration = 2,
                      .winSymbolLoopCount = 1,
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
