@@ -10,12 +10,6 @@ const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
                       .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged);
 
-PlainPopupOptions PopupsOf(const InterfaceOptions& options) {
-    PlainPopupOptions popups = options.popups;
-    popups.closeHidesBackdrop |= options.closeHidesBackdrop;
-    return popups;
-}
-
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
@@ -49,11 +43,10 @@ void UIManager::BuildPaytable() {
 }
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-    : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
-      combinesFocus(options.combinesFocus), soundOffHoldsMute(options.soundOffHoldsMute),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
-      paytableCue(options.paytableCue) {
+    : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
+      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -96,18 +89,6 @@ void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(p
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
-    // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
-    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
-                               std::function<void(bool)> handOver, bool on) {
-        Node& popup = *SettingsPopup_Object;
-        Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
-        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
-            .onValueChanged.Add(this, [this, set, handOver, clicks = options.switchesClick](bool on) {
-                if (clicks) audio->PlayButtonAudio();
-                if (handOver) return handOver(on);
-                (*audio.*set)(on);
-            });
-    };
     const auto addSlider = [&](const std::string& name, std::string icon, float y, float level) -> Slider& {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-320, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
@@ -123,20 +104,8 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Music_slider->onValueChanged.Add(this, [this](float) { ChangeMusic(); });
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
-    } else if (options.settingsSwitches) {
-        // A switch handed to the game's own sound starts on.
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
-                  options.musicSwitch || audio->MusicEnabled());
-        std::function<void(bool)> soundSwitch = {};
-        if (options.soundSwitch) {
-            handedSoundOn = true;
-            soundSwitch = [this, handOver = options.soundSwitch](bool on) {
-                handedSoundOn = on;
-                handOver(on);
-            };
-        }
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
-                  options.soundSwitch || audio->SfxEnabled());
+    } else {
+        AddSoundSwitches(options);
     }
     if (options.about.empty()) return;
 
@@ -145,6 +114,34 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
     Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
           about);
+}
+
+void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
+    // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
+                               std::function<void(bool)> handOver, bool on) {
+        Node& popup = *SettingsPopup_Object;
+        Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
+        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
+            .onValueChanged.Add(this, [this, set, handOver](bool on) {
+                PlaySwitchClick();
+                if (handOver) return handOver(on);
+                (*audio.*set)(on);
+            });
+    };
+    // A switch handed to the game's own sound starts on.
+    addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
+              options.musicSwitch || audio->MusicEnabled());
+    std::function<void(bool)> soundSwitch = {};
+    if (options.soundSwitch) {
+        handedSoundOn = true;
+        soundSwitch = [this, handOver = options.soundSwitch](bool on) {
+            handedSoundOn = on;
+            handOver(on);
+        };
+    }
+    addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
+              options.soundSwitch || audio->SfxEnabled());
 }
 
 void UIManager::ChangeSound() {

@@ -22,8 +22,6 @@ enum class PopupConflicts {
 
 struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
-    /// Whether the music and sound switches click.
-    bool switchesClick = false;
     /// The paytable's click as it opens and closes, in place of the other popups' "button".
     std::string paytableCue = "button";
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
@@ -38,12 +36,8 @@ struct InterfaceOptions {
     /// With these, the music and sound switches hand their state to the game's own sound in place of the template's
     /// switches.
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
-    /// Whether the settings hold the template's music and sound switches; without them a game places its own there.
-    bool settingsSwitches = true;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
-    /// With `quitGuardedAfterExit`, the back key no longer closes the quit popup either.
-    bool quitKeptAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
@@ -53,8 +47,6 @@ struct InterfaceOptions {
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
-    /// Closing any popup takes the shared backdrop away, also from under another one that is still up.
-    bool closeHidesBackdrop = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -101,16 +93,12 @@ public:
 
     /// The back key's quit popup; `onQuitOpening` is raised just before it opens.
     void OpenQuitPopup() {
-        if (BarsQuit() && quitGuardedAfterExit) return;
+        if (IsQuitGuarded()) return;
         onQuitOpening.Raise();
         OpenPopup(*QuitPopup_Object);
     }
-    /// What the platform's back key closes: the quit popup stays once the player has chosen to leave, with
-    /// `quitKeptAfterExit`.
-    void CloseQuitPopup(Node& popup) {
-        if (&popup == QuitPopup_Object.Get() && BarsQuit() && quitGuardedAfterExit && quitKeptAfterExit) return;
-        ClosePopup(popup);
-    }
+    /// What the platform's back key closes.
+    virtual void CloseQuitPopup(Node& popup) { ClosePopup(popup); }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
     /// The host's message: "1" is focus gained, anything else focus lost.
@@ -140,6 +128,13 @@ protected:
     virtual void PlayOpeningClick(const Ref<Node>& popup);
     /// With `quitGuardedAfterExit`, the quit popup is barred: once the player has chosen to leave.
     virtual bool BarsQuit() const { return isExit; }
+    /// The back key opens the quit popup no more.
+    bool IsQuitGuarded() const { return quitGuardedAfterExit && BarsQuit(); }
+    /// The music and sound switches of the settings, unless they have sliders.
+    virtual void AddSoundSwitches(const InterfaceOptions& options);
+    /// The sound of a music or sound switch turned: none.
+    virtual void PlaySwitchClick() {}
+    AudioController& Audio() const { return *audio; }
     /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
     virtual void OnWayOutPressed(std::string_view /*button*/) {}
     /// Each report of a combined focus, with whether the game is in front, before the sound and the session take it.
@@ -170,7 +165,6 @@ private:
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
-    bool quitKeptAfterExit;
     bool combinesFocus;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.
@@ -180,6 +174,36 @@ private:
     std::string paytableCue;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
+};
+
+/// The interface of a game whose quit popup the back key no longer closes either, once it opens it no more
+/// (`quitGuardedAfterExit`).
+class KeptQuitUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+    void CloseQuitPopup(Node& popup) override {
+        if (&popup == QuitPopup_Object.Get() && IsQuitGuarded()) return;
+        UIManager::CloseQuitPopup(popup);
+    }
+};
+
+/// The interface of a game whose music and sound switches click as its buttons do.
+class ClickingSwitchesUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void PlaySwitchClick() override { Audio().PlayButtonAudio(); }
+};
+
+/// The interface of a game that places switches of its own in the settings, in place of the template's.
+class OwnSwitchesUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void AddSoundSwitches(const InterfaceOptions&) override {}
 };
 
 /// `InterfaceOptions::make` for a subclass of `UIManager` made like it.
