@@ -52,11 +52,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                                             .awardText = "{} Free spins awarded.",
                                             .singleText = "{} Free spin awarded."},
                           .make = InterfaceOf<ClickingSwitchesUIManager>()},
-            .audio = [&sounds](Node& holder) -> LineSlot::AudioController& {
-                AudioController& made = holder.Add<AudioController>();
-                sounds = made;
-                return made;
-            }};
+            .audio = OwnAudio(sounds)};
 }
 
 // The win beside its two captions; the amount shows under a small "win" once a round has ended.
