@@ -23,6 +23,39 @@ Twin<Button> SpinPlaceButtons(const Slot::Client& client, const std::string& nam
     return buttons;
 }
 
+void WinCard::StartCountUp(double win, float seconds) {
+    countUp.Kill();
+    amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));
+    if (win > 0)
+        countUp = Tweens::Number(this, 0, win, std::max(seconds, 0.0f), [this](double shown) {
+                      amount.SetText(FormatNumber(shown, "0.00"));
+                  }).OnComplete([this, win] { amount.SetText(FormatNumber(win, "0.00")); });
+}
+
+void WinCard::ShowWhole(double win) {
+    countUp.Kill();
+    amount.SetText(FormatNumber(win, "0.00"));
+}
+
+Routine WinCard::Open(double win, float countUpDuration, float autoCloseDelay, std::function<bool()> taken) {
+    Node& card = GetNode();
+    Tweens::Kill(card);
+    card.SetScale(0);
+    Tweens::Sequence(card)
+        .Append(Tweens::Scale(card, 1.1f, 0.5f).SetEase(Ease::OutQuad))
+        .Append(Tweens::Scale(card, 1.5f, 4).SetEase(Ease::Linear));
+    StartCountUp(win, countUpDuration);
+    co_await WaitUntil(std::move(taken), autoCloseDelay);
+    ShowWhole(win);
+}
+
+Routine WinCard::Close() {
+    Node& card = GetNode();
+    Tweens::Kill(card);
+    co_await Tweens::Scale(card, 0, 0.5f).SetEase(Ease::InQuad);
+    card.SetScale(1);
+}
+
 BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
     : options(std::move(chosen)), audio(client.audio), popup(Group(*client.celebrations, "BigWin")) {
     const Color light = Assets::GetColor("accent");
@@ -44,8 +77,8 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
                    .borderWidth = 10,
                    .glow = light.WithAlpha(0.6f)});
     title = Picture(*card, "Title", {.at = {0, 170}, .size = {700, 196}, .sprite = options.title}).GetNode();
-    amount =
-        SpriteDigits(Title(*card, "Amount", {.at = {0, -50}, .size = {600, 150}, .fontSize = 140}), options.glyphSheet);
+    winCard = card->Add<WinCard>(SpriteDigits(
+        Title(*card, "Amount", {.at = {0, -50}, .size = {600, 150}, .fontSize = 140}), options.glyphSheet));
     popup->SetActive(false);
     takeButton = SpinPlaceButtons(client, "BigWinTake", options.take);
     takeButton.OnClick(this, [this] {
@@ -60,14 +93,8 @@ float BigWinPopup::ClipLength(const std::string& name) const {
     return skeletal->HasAnimation(name) ? skeletal->Duration(name) : 0;
 }
 
-void BigWinPopup::StartCountUp(double win) {
-    countUp.Kill();
-    amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));
+void BigWinPopup::PlayCountCue(double win) {
     if (win > 0 && !options.countCue.empty()) audio->Play(options.countCue);
-    if (win > 0)
-        countUp = Tweens::Number(this, 0, win, std::max(options.countUpDuration, 0.0f), [this](double shown) {
-                      amount.SetText(FormatNumber(shown, "0.00"));
-                  }).OnComplete([this] { amount.SetText(FormatNumber(target, "0.00")); });
 }
 
 Routine BigWinPopup::ShowBigWin(double win, double) {
@@ -87,18 +114,14 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
     shade->SetActive(isSkeletal);
     skeletal->GetNode().SetActive(isSkeletal);
     if (!isSkeletal) {
-        card->SetScale(0);
-        Tweens::Sequence(*card)
-            .Append(Tweens::Scale(*card, 1.1f, 0.5f).SetEase(Ease::OutQuad))
-            .Append(Tweens::Scale(*card, 1.5f, 4).SetEase(Ease::Linear));
-        StartCountUp(win);
-        co_await WaitUntil([this] { return isTaken; }, options.autoCloseDelay);
+        PlayCountCue(win);
+        co_await winCard->Open(win, options.countUpDuration, options.autoCloseDelay, [this] { return isTaken; });
         co_await Close();
         co_return;
     }
     // The skeletal form: its timeline, and it closes itself when the loops end.
     card->SetScale(1);
-    Node& shown = amount.GetLabel().GetNode();
+    Node& shown = winCard->amount.GetLabel().GetNode();
     shown.SetScale(0);
     skeletal->ClearTracks();
     skeletal->SetToSetupPose();
@@ -109,9 +132,10 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
     timeline = Tweens::Sequence(this)
                    .InsertCallback(showAt,
                                    [this, win] {
-                                       Node& label = amount.GetLabel().GetNode();
+                                       Node& label = winCard->amount.GetLabel().GetNode();
                                        Tweens::Scale(label, 1, options.amountPopDuration).SetEase(Ease::OutBack);
-                                       StartCountUp(win);
+                                       PlayCountCue(win);
+                                       winCard->StartCountUp(win, options.countUpDuration);
                                    })
                    .InsertCallback(appear,
                                    [this, loop] {
@@ -124,15 +148,14 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
 
 Routine BigWinPopup::Close() {
     // A taken win shows its whole amount before it goes.
-    countUp.Kill();
+    winCard->ShowWhole(target);
     timeline.Kill();
-    amount.SetText(FormatNumber(target, "0.00"));
     takeButton.SetInteractable(false);
     audio->Stop("big-win-loop");
     if (!options.onceCue.empty()) audio->Stop(options.onceCue);
     Tweens::Kill(*card);
     if (skeletal->GetNode().IsActiveSelf()) {
-        Node& shown = amount.GetLabel().GetNode();
+        Node& shown = winCard->amount.GetLabel().GetNode();
         Tweens::Kill(shown);
         Tweens::Scale(shown, 0, 0.07f).SetEase(Ease::InQuad);
         if (const float out = ClipLength("out"); out > 0) {
@@ -142,7 +165,7 @@ Routine BigWinPopup::Close() {
         skeletal->GetNode().SetActive(false);
         shown.SetScale(1);
     } else {
-        co_await Tweens::Scale(*card, 0, 0.5f).SetEase(Ease::InQuad);
+        co_await winCard->Close();
     }
     takeButton.SetActive(false);
     card->SetScale(1);

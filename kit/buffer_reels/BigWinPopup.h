@@ -26,6 +26,28 @@ struct BigWinPopupOptions {
     std::string countCue = {};
 };
 
+/// The card form of a big win, on the card's node, for a popup of any look: the card swells in while the amount counts
+/// up in glyphs, and once it is taken, or after a while, the whole amount shows and the card shrinks away.
+class WinCard : public Component {
+public:
+    explicit WinCard(SpriteDigits amount) : amount(amount) {}
+
+    /// Writes 0 and counts up to `win` over `seconds`; a win of 0 or less is written as it is.
+    void StartCountUp(double win, float seconds);
+    /// The whole of `win`, the count cut short.
+    void ShowWhole(double win);
+    /// Swells in from nothing while the amount counts up; ends with the whole amount once `taken` says so or
+    /// `autoCloseDelay` has passed.
+    Routine Open(double win, float countUpDuration, float autoCloseDelay, std::function<bool()> taken);
+    /// Shrinks away, and stands at its size again.
+    Routine Close();
+
+    SpriteDigits amount;
+
+private:
+    Tween countUp;
+};
+
 /// A big win's celebration: the card swells in while the amount counts up in glyphs, and it closes by itself, or when
 /// the player takes the win with the button that stands in the spin button's place meanwhile. It plays "big-win-loop"
 /// (or the once cue of its options), the count cue of its options, and "take".
@@ -40,7 +62,7 @@ public:
 
 private:
     Routine Close();
-    void StartCountUp(double win);
+    void PlayCountCue(double win);
     /// The length of an animation of the rig; 0 without one.
     float ClipLength(const std::string& name) const;
 
@@ -48,9 +70,9 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> popup, card, shade, plate, title;
     Ref<RigGraphic> skeletal;
-    SpriteDigits amount;
+    Ref<WinCard> winCard;
     Twin<Button> takeButton;
-    Tween countUp, timeline;
+    Tween timeline;
     double target = 0;
     bool isTaken = false;
 };

@@ -14,13 +14,14 @@ struct BufferSymbolTable {
     Vec2 SizeOf(int id) const;
 };
 
-/// Which symbols pass by on a reel while it turns. The wild shows only on its reels when a list names them; free games
-/// leave out `freeGamesExcluded` too.
+/// Which symbols pass by on a reel while it turns. The wild shows only on its reels when a list names them; `excluded`
+/// never pass (a blank that shows nothing), and free games leave out `freeGamesExcluded` too.
 struct FillerRules {
     int wildSymbolId = -1;
     std::vector<int> mainGameWildReels = {};
     std::vector<int> freeGameWildReels = {};
     std::vector<int> freeGamesExcluded = {};
+    std::vector<int> excluded = {};
 };
 
 /// Reels that could still complete a trigger turn on for `hold` longer each, under a glow.

@@ -100,8 +100,9 @@ const std::vector<int>& BufferReels::FillerIds(int column) {
                 for (int id = 0; id < options.symbols.symbolCount; ++id) {
                     const bool isWildOff = id == fillerRules.wildSymbolId && !wildReels.empty() &&
                                            std::ranges::find(wildReels, reel) == wildReels.end();
-                    const bool isExcluded = mode && std::ranges::find(fillerRules.freeGamesExcluded, id) !=
-                                                        fillerRules.freeGamesExcluded.end();
+                    const bool isExcluded = std::ranges::find(fillerRules.excluded, id) != fillerRules.excluded.end() ||
+                                            (mode && std::ranges::find(fillerRules.freeGamesExcluded, id) !=
+                                                         fillerRules.freeGamesExcluded.end());
                     if (!isWildOff && !isExcluded) ids.push_back(id);
                 }
                 (*fillers)[mode].push_back(std::move(ids));

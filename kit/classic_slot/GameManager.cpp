@@ -55,6 +55,11 @@ void GameManager::OnInitDataReceived(const Json& message) {
 
 double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }
 
+bool GameManager::WinsStakes(const Outcome& outcome, double times) const {
+    const double stake = GetTotalPay();
+    return stake > 0 && outcome.winAmount / stake >= times;
+}
+
 bool GameManager::IsAtRest() const {
     return isInitialized && currentState == GameState::Idle && !isAutoPlaying && !lastResult && !spinRoutine &&
            !freeGamesRun && !InFreeGames() && !IsPresenting() && !ui->isSpecialWinActive;

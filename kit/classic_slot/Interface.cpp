@@ -259,6 +259,11 @@ void Interface::Attach(GameManager& round, Session& link, PopupManager& popupMan
     popups = popupManager;
 }
 
+void Interface::OpenJackpotsOnPress() {
+    for (const Ref<Button>& button : jackpotButtons)
+        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+}
+
 void Interface::Start() {
     Bind();
     SetExpandShrinkButtons(Screen::IsFullscreen());

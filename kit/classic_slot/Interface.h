@@ -76,6 +76,8 @@ public:
     void UpdateJackpotDisplay(const JackpotValues& values);
     /// Dims the jackpot plates with a film that lies over the reels, and takes no presses on them meanwhile.
     void DimJackpots(bool dimmed);
+    /// Each jackpot plate, when pressed, asks the session for the pool that it is named after.
+    void OpenJackpotsOnPress();
     void UpdatePingDisplay(const std::string& text) { pingText.SetText(text); }
     void UpdatePingDisplay(int milliseconds) { pingText.SetText(fmt::format("{} ms", milliseconds)); }
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }

@@ -2,8 +2,8 @@
 
 namespace Kit {
 
-TransitionFilm& TransitionFilm::Build(Node& parent, Color color) {
-    Node& film = Backdrop(parent, "TransitionBackFilm", {.color = color});
+TransitionFilm& TransitionFilm::Build(Node& parent, Color color, std::string name) {
+    Node& film = Backdrop(parent, std::move(name), {.color = color});
     film.SetActive(false);
     film.Add<CanvasGroup>();
     return film.Add<TransitionFilm>();
@@ -13,7 +13,7 @@ Routine TransitionFilm::FadeIn(float pause) {
     GetNode().Require<CanvasGroup>().alpha = 0;
     GetNode().SetActive(true);
     co_await Tweens::Fade(GetNode(), 1, fadeDuration);
-    co_await Wait(pause);
+    if (pause > 0) co_await Wait(pause);
 }
 
 Routine TransitionFilm::FadeOut() {

@@ -8,9 +8,9 @@ namespace Kit {
 class TransitionFilm : public Component {
 public:
     /// Returns it hidden; an emblem can be built in its node.
-    static TransitionFilm& Build(Node& parent, Color color = Color::Black);
+    static TransitionFilm& Build(Node& parent, Color color = Color::Black, std::string name = "TransitionBackFilm");
 
-    /// Covers the screen, and then holds for `pause`.
+    /// Covers the screen, and then holds for `pause` (none at 0).
     Routine FadeIn(float pause = 0.5f);
     Routine FadeOut();
 

@@ -1,5 +1,10 @@
 const MOST_DEALS = 200_000;
 
+/** A forced outcome that its rig does not bring about, often because the round under way cannot have it. */
+export class UnlikelyOutcome extends Error {
+  name = "UnlikelyOutcome";
+}
+
 /** Deals a round. For a forced outcome it deals with that outcome's rigging until the round is as wanted. */
 export function draw(outcome, deal) {
   const { name, rig = {}, when = () => true } = outcome ?? {};
@@ -7,5 +12,5 @@ export function draw(outcome, deal) {
     const round = deal(structuredClone(rig));
     if (when(round)) return round;
   }
-  throw new Error(`"${name}" did not come up in ${MOST_DEALS} deals; give it a rig that makes it likely`);
+  throw new UnlikelyOutcome(`"${name}" did not come up in ${MOST_DEALS} deals; give it a rig that makes it likely`);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/classic_slot/Interface.h"
 #include "kit/widgets/StarFountain.h"
 
@@ -16,24 +17,18 @@ public:
     static BigWinPopup& Build(Node& layer, Interface& ui, GameAudio& audio);
     BigWinPopup(Node& popup, Interface& ui, GameAudio& audio);
 
-    /// `closed` runs once the card has gone.
-    void Show(double amount, std::function<void()> closed);
+    /// Ends once the card has gone.
+    Routine Play(double amount);
     /// The spin button's press: the whole amount at once, and away.
     void Take();
 
 private:
-    void Close();
-    void SetAmount(double amount) const;
-
     Ref<Interface> ui;
     Ref<GameAudio> audio;
-    Ref<Node> popup, rect;
-    Ref<Label> amountLabel;
+    Ref<Node> popup;
+    Ref<WinCard> card;
     Ref<StarFountain> stars;
-    Tween countUp;
-    Timer autoClose;
-    std::function<void()> callback;
-    double target = 0;
+    bool taken = false;
 };
 
 } // namespace Platform::Games::SL_DUKI

@@ -12,9 +12,9 @@ constexpr float awardedTextHold = 2;
 constexpr float boxCrossfadeDuration = 0.4f;
 constexpr float revealHold = 1.5f;
 constexpr float totalWinCountUpDuration = 2;
-constexpr float fadeToBlackDuration = 0.5f;
 constexpr float multiplierPulseScale = 1.15f;
 constexpr float multiplierPulseDuration = 0.6f;
+constexpr float fadeToBlackDuration = 0.5f;
 constexpr float boxScale = 0.85f;
 constexpr int boxSlots = 4;
 
@@ -51,6 +51,7 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
          {.at = {-70, 0}, .size = {150, 40}, .text = "MULTIPLIER", .fontSize = 26, .font = Font::Bold});
     multiplierValueText =
         Title(*multiplierPanelRoot, "Value", {.at = {80, 0}, .size = {120, 70}, .text = "X1", .fontSize = 58});
+    multiplierPulse = multiplierValueText->GetNode().Add<Pulse>();
     layout.Arrange(*multiplierPanelRoot, {.at = {735, 150}, .scale = 0.9f}, {.at = {0, 580}});
 
     frameRoot = Backdrop(layer, "FreeGameFrame", {.color = Color::Black.WithAlpha(0.45f)});
@@ -70,9 +71,8 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
     boxRow = Group(*frameRect, "Boxes", {.at = {0, -40}, .size = {1120, 360}});
     frameRoot->SetActive(false);
 
-    fadeToBlackGroup = Backdrop(stage, "FadeToBlack", {.color = Color::Black});
-    fadeToBlackGroup->Add<CanvasGroup>(0);
-    fadeToBlackGroup->SetActive(false);
+    fadeToBlackGroup = TransitionFilm::Build(stage, Color::Black, "FadeToBlack");
+    fadeToBlackGroup->fadeDuration = fadeToBlackDuration;
     ResetToDefault();
 }
 
@@ -185,18 +185,10 @@ void FreeGameView::UpdateCounters(int spinsUsed, int totalSpins, std::optional<d
 }
 
 void FreeGameView::StartMultiplierPulse() {
-    StopMultiplierPulse();
-    Node& label = multiplierValueText->GetNode();
-    label.SetScale(1);
-    multiplierPulseTween = Tweens::Scale(label, multiplierPulseScale, multiplierPulseDuration)
-                               .SetEase(Ease::InOutSine)
-                               .SetLoops(-1, Loop::Yoyo);
+    multiplierPulse->StartPulse(multiplierPulseScale, multiplierPulseDuration);
 }
 
-void FreeGameView::StopMultiplierPulse() {
-    multiplierPulseTween.Kill();
-    multiplierValueText->GetNode().SetScale(1);
-}
+void FreeGameView::StopMultiplierPulse() { multiplierPulse->StopPulse(); }
 
 void FreeGameView::SetTotal(double amount) const {
     totalWinText->SetText(ToSpriteText(FormatNumber(amount, "0.00"), "0123456789.,"));
@@ -227,16 +219,14 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     co_await WaitUntil([counted] { return *counted; });
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, true);
     co_await WaitUntil([taken] { return *taken; });
-    fadeToBlackGroup->SetActive(true);
-    co_await Tweens::Fade(*fadeToBlackGroup, 1, fadeToBlackDuration);
+    co_await fadeToBlackGroup->FadeIn(0);
     ShowFrame(false);
     SetGroupAlpha(*summaryTextGroup, 0, false);
     totalWinText->GetNode().SetActive(false);
     freeSpinCountContainer->SetActive(false);
     SwapBackgrounds(false);
     DestroyBoxes();
-    co_await Tweens::Fade(*fadeToBlackGroup, 0, fadeToBlackDuration);
-    fadeToBlackGroup->SetActive(false);
+    co_await fadeToBlackGroup->FadeOut();
     activeSequence = {};
     if (onComplete) onComplete();
 }

@@ -2,6 +2,8 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/classic_slot/Interface.h"
+#include "kit/widgets/Pulse.h"
+#include "kit/widgets/TransitionFilm.h"
 
 namespace Platform::Games::SL_DUKI {
 
@@ -57,10 +59,12 @@ private:
     Ref<Image> slotObjectImage;
     Ref<Node> frameRoot, frameRect, awardedTextGroup, chooseTextGroup, summaryTextGroup, boxRow;
     Ref<Label> awardedCount, totalWinText, remainingFreeSpinsText, multiplierValueText;
-    Ref<Node> multiplierPanelRoot, freeSpinCountContainer, fadeToBlackGroup;
+    Ref<Node> multiplierPanelRoot, freeSpinCountContainer;
+    Ref<TransitionFilm> fadeToBlackGroup;
     std::vector<Box> boxes;
     RoutineHandle activeSequence;
-    Tween multiplierPulseTween, totalWinTween;
+    Ref<Pulse> multiplierPulse;
+    Tween totalWinTween;
     bool boxPicked = false;
     int pickedSlotIndex = -1;
     std::function<void()> pendingTakeCallback;

@@ -30,10 +30,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
         else if (mode == SpinButtonMode::FreeGamesTake) freeGameView->OnTakePressed();
         else if (mode == SpinButtonMode::BigWinTake) bigWin->Take();
     });
-    constexpr std::array tiers{"grand", "major", "minor", "mini"};
-    for (const Ref<Button>& button : parts.ui.jackpotButtons)
-        if (std::ranges::find(tiers, button->GetNode().Name()) != tiers.end())
-            button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+    parts.ui.OpenJackpotsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
@@ -78,11 +75,6 @@ bool GameManager::MaySpin() const {
     return !waitingForFreeSpinStart && !(lastResult && TriggersFreeGames());
 }
 
-bool GameManager::IsBigWin(const Outcome& outcome) const {
-    const double stake = GetTotalPay();
-    return stake > 0 && outcome.winAmount / stake >= bigWinMultiplierThreshold;
-}
-
 void GameManager::OnAutoPlayEnded() {
     // Autoplay stopped by hand is not taken up again after free games.
     DropAutoPlayAside();
@@ -99,11 +91,8 @@ void GameManager::OnDisconnected() {
 
 Routine GameManager::PresentResult() {
     audio->Stop("spin-start");
-    co_await PresentWins({.big = IsBigWin(*lastResult), .celebrate = [this](double amount) -> Routine {
-                              const Future<bool> closed;
-                              bigWin->Show(amount, [closed] { closed.Set(true); });
-                              co_await closed;
-                          }});
+    co_await PresentWins({.big = WinsStakes(*lastResult, bigWinMultiplierThreshold),
+                          .celebrate = [this](double amount) { return bigWin->Play(amount); }});
 }
 
 Routine GameManager::CelebrateAward() {

@@ -31,7 +31,6 @@ private:
     /// The server's count of the games left, and whether it has ended them.
     void OnFreeSpinClosed(const Outcome& result) override;
 
-    bool IsBigWin(const Outcome& outcome) const;
     bool TriggersFreeGames() const {
         return current.freeSpinData && current.freeSpinData->isTriggered && !isInFreeSpins;
     }

@@ -32,16 +32,6 @@ BufferReelOptions StripOptions() {
 
 void SlotStrips::ApplySymbol(Image& image, int id) const { view.ApplySymbol(image, id); }
 
-const std::vector<int>& SlotStrips::FillerIds(int) {
-    // Every picture but the blank.
-    static const std::vector<int> ids = [] {
-        std::vector<int> all(symbolPictures - 1);
-        std::iota(all.begin(), all.end(), 0);
-        return all;
-    }();
-    return ids;
-}
-
 std::set<int> SlotStrips::ComputeAnticipatedReels(const Matrix& result) const {
     const int reel = view.ComputeAnticipationReel(result);
     return reel < 0 ? std::set<int>{} : std::set<int>{reel};
@@ -76,6 +66,8 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                .size = {options.reelWidth, reelHeight},
                .fill = Gradient::Vertical(Rgb(0x2a0f3d), Rgb(0x14081f))});
     strips = area.Add<SlotStrips>(area, sounds, options.strips, *this);
+    // Every picture but the blank passes by.
+    strips->SetFillerRules({.excluded = {symbolPictures - 1}});
     for (int column = 0; column < 3; ++column) {
         std::vector<Ref<ImageAnimation>>& frames = stripFrames.emplace_back();
         for (int row = 0; row < options.strips.rowCount; ++row)
@@ -291,14 +283,8 @@ void SlotView::OnPhaseOneStarted(const std::vector<WinLine>& lines) {
 }
 
 void SlotView::ShowPhase1TotalWin(double total) {
-    Node& text = phase1TotalWinText->GetNode();
     phase1TotalWinText->SetText(ToSpriteText(FormatNumber(total, "0.00"), "0123456789.,"));
-    Tweens::Kill(text);
-    text.SetScale(0);
-    text.SetActive(true);
-    winTweens.push_back(Tweens::Sequence(this)
-                            .Append(Tweens::Scale(text, 1.2f, 0.15f).SetEase(Ease::OutQuad))
-                            .Append(Tweens::Scale(text, 1, 0.1f).SetEase(Ease::InQuad)));
+    AnimateTextScaleAppear(phase1TotalWinText->GetNode());
 }
 
 void SlotView::OnPhaseOneEnded() {

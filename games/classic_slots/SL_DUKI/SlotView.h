@@ -4,6 +4,7 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/reels/StripCell.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -40,7 +41,6 @@ public:
 private:
     /// The init writes the first matrix.
     void Awake() override {}
-    const std::vector<int>& FillerIds(int column) override;
     std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
     void OnReelStopping(int column) override;
     /// The spin button starts the cue.

@@ -14,9 +14,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
     };
     card.describe = [this](int id) { return DescribeSymbol(id); };
     parts.ui.onBetShown.Add(this, [this] { paytable.Update(gameConfig); });
-    // Each button asks for the pool that it is named after.
-    for (const Ref<Button>& button : parts.ui.jackpotButtons)
-        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
+    parts.ui.OpenJackpotsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {

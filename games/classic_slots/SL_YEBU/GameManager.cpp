@@ -85,8 +85,7 @@ Outcome GameManager::ReadResult(const Json& message) {
 }
 
 Routine GameManager::PresentResult() {
-    const double stake = GetTotalPay();
-    co_await PresentWins({.big = !Triggers() && stake > 0 && lastResult->winAmount / stake >= bigWinMultiplierThreshold,
+    co_await PresentWins({.big = !Triggers() && WinsStakes(*lastResult, bigWinMultiplierThreshold),
                           .show = {.isUnattended = isAutoPlaying || isInFreeSpins},
                           .celebrate = [this](double amount) -> Routine {
                               co_await bigWin->Play(amount);

@@ -19,15 +19,19 @@ BonusController& BonusController::Build(Node& parent, AudioController& audio, st
     Node& screen = Group(holder, "BonusPanel");
     Backdrop(screen, "Shade").Add<PointerEvents>();
     Title(screen, "Heading", {.at = {0, 440}, .size = {1100, 100}, .text = "THE ALCHEMIST'S WHEEL", .fontSize = 72});
-    WheelScreen parts{.screen = screen, .reach = 310};
-    parts.face.wheel = Picture(screen, "Wheel", {.at = {0, -20}, .size = {720, 720}, .sprite = "wheel"}).GetNode();
-    for (int index = 0; index < segments; ++index) {
-        Node& arm = parts.face.wheel->AddChild(fmt::format("Slice{}", index));
-        arm.SetRotation(-slice * float(index));
-        parts.face.spokes.emplace_back(arm);
-        parts.face.labels.emplace_back(Title(arm, "Prize", {.at = {0, 240}, .size = {180, 90}, .fontSize = 40}));
-    }
-    Picture(screen, "Pointer", {.at = {0, 350}, .size = {110, 110}, .sprite = "pointer"});
+    // Upright prizes in the title's type, and the pointer 10 beyond the rim at the top.
+    TextStyle prize = ThemeOf(screen).title;
+    prize.size = 40;
+    WheelScreen parts{.screen = screen,
+                      .face = BuildWheelFace(screen, {0, -20}, {.sliceCount = segments},
+                                             {.diameter = 720,
+                                              .labelRadius = 240,
+                                              .labelSize = {180, 90},
+                                              .labelTurn = 0,
+                                              .style = prize,
+                                              .pointerSize = {110, 110},
+                                              .pointerOverlap = -10}),
+                      .reach = 310};
     parts.spin = TextButton(screen, "WheelSpin", {.at = {0, -440}, .size = {320, 100}, .text = "SPIN"});
 
     Node& panel = Group(screen, "PopupPanel");
