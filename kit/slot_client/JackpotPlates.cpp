@@ -9,4 +9,12 @@ void OpenJackpotsOnPress(const Twin<Button>& plates, Session& session) {
         plate->onClick.Add(&session, [&session, tier = plate->GetNode().Name()] { session.SendJackpotOpen(tier); });
 }
 
+Tween FloatPlate(Node& plate, float restY, float delay, PlateFloat motion) {
+    plate.SetY(restY);
+    return Tweens::MoveY(plate, restY + motion.height, motion.duration)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::endless, Loop::Yoyo)
+        .SetDelay(delay);
+}
+
 } // namespace Kit::Slot

@@ -12,4 +12,13 @@ namespace Kit::Slot {
 /// while the session lives.
 void OpenJackpotsOnPress(const Twin<Button>& plates, Session& session);
 
+/// How a jackpot plate floats: up `height` from where it rests and back down, each way over `duration`.
+struct PlateFloat {
+    float height = 10;
+    float duration = 1.4f;
+};
+
+/// Sets a plate down at `restY` and, after `delay`, floats it until the tween is killed, which leaves it where it is.
+Tween FloatPlate(Node& plate, float restY, float delay, PlateFloat motion = {});
+
 } // namespace Kit::Slot

@@ -55,5 +55,21 @@ TEST_F(JackpotPlatesTest, APressAfterTheSessionIsGoneAsksForNothing) {
     EXPECT_TRUE(Opened().empty());
 }
 
+TEST_F(JackpotPlatesTest, APlateFloatsUpAndBackOverItsRestAfterItsDelayUntilItsTweenIsKilled) {
+    Node& plate = root.AddChild("grand");
+    plate.SetY(40);
+    const Tween tween = FloatPlate(plate, 30, 0.5f, {.height = 12, .duration = 2});
+    // At rest through the delay, then half way up, at the top, half way down, at rest and rising again.
+    const std::vector<std::pair<double, float>> heights{{0, 30}, {0.5, 30}, {1, 36}, {1, 42},
+                                                        {1, 36}, {1, 30},   {1, 36}};
+    for (const auto& [seconds, y] : heights) {
+        Seconds(seconds);
+        EXPECT_NEAR(plate.Position().y, y, 0.3f) << "after " << seconds << " s more";
+    }
+    tween.Kill();
+    Seconds(1);
+    EXPECT_NEAR(plate.Position().y, 36, 0.3f) << "a killed float leaves the plate where it stands";
+}
+
 } // namespace
 } // namespace Kit::Slot

@@ -32,10 +32,8 @@ void JackpotDisplay::UpdateJackpotPortraitLevitation(OrientationMode mode) {
         Tweens::Kill(plate.node);
         plate.node->SetY(plate.restY);
         if (!floats) continue;
-        Tweens::MoveY(*plate.node, plate.restY + options.jackpotLevitateHeight, options.jackpotLevitateDuration)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::endless, Loop::Yoyo)
-            .SetDelay(delay);
+        Slot::FloatPlate(*plate.node, plate.restY, delay,
+                         {options.jackpotLevitateHeight, options.jackpotLevitateDuration});
         delay += options.jackpotStaggerDelay;
     }
 }
