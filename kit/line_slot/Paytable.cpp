@@ -51,6 +51,35 @@ Label& Paytable::AddSpecial(Node& parent, const std::string& name, const Sprite&
     return *(specials[name] = PayCard(parent, std::move(cardName), picture, size, true));
 }
 
+Node& Paytable::AddPays(Node& page, int from, int to, const GridOptions& grid) {
+    Node& pays = Grid(page, "Pays", grid);
+    for (int id = from; id < to; ++id) AddSymbol(pays, id, grid.cell);
+    return pays;
+}
+
+void Paytable::AddSpecials(Node& parent, int firstId, std::initializer_list<const char*> names, Vec2 size) {
+    int id = firstId;
+    for (const char* name : names) AddSpecial(parent, name, SymbolSprite(id++), size);
+}
+
+void Paytable::AddSpecials(Node& parent, std::initializer_list<std::pair<const char*, int>> symbols, Vec2 size) {
+    for (const auto& [name, id] : symbols) AddSpecial(parent, name, SymbolSprite(id), size);
+}
+
+Node& Paytable::AddSpecials(Node& page, const GridOptions& grid, int firstId,
+                            std::initializer_list<const char*> names) {
+    Node& specials = Grid(page, "Specials", grid);
+    AddSpecials(specials, firstId, names, grid.cell);
+    return specials;
+}
+
+Node& Paytable::AddSpecials(Node& page, const GridOptions& grid,
+                            std::initializer_list<std::pair<const char*, int>> symbols) {
+    Node& specials = Grid(page, "Specials", grid);
+    AddSpecials(specials, symbols, grid.cell);
+    return specials;
+}
+
 void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const {
     const std::optional<double> bet = showsAmounts ? std::optional(lineBet) : std::nullopt;
     for (std::size_t index = 0; index < SymbolsText.size(); ++index) {

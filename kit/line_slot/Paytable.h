@@ -23,6 +23,16 @@ public:
                       std::string cardName = {});
     /// A text of the game's own layout that takes that description as a special's card does.
     void AddSpecial(const std::string& name, Label& text) { specials[name] = text; }
+    /// The cards of the symbols from `from` up to `to`, in a grid "Pays" on `page`; each card is a cell.
+    Node& AddPays(Node& page, int from, int to, const GridOptions& grid);
+    /// The descriptions of the named symbols on `parent`, each on a card of `size` with the picture of the symbol
+    /// whose id follows the last one's, from `firstId` on.
+    void AddSpecials(Node& parent, int firstId, std::initializer_list<const char*> names, Vec2 size);
+    /// The same for symbols named with their ids.
+    void AddSpecials(Node& parent, std::initializer_list<std::pair<const char*, int>> symbols, Vec2 size);
+    /// Either in a grid "Specials" on `page`; each card is a cell.
+    Node& AddSpecials(Node& page, const GridOptions& grid, int firstId, std::initializer_list<const char*> names);
+    Node& AddSpecials(Node& page, const GridOptions& grid, std::initializer_list<std::pair<const char*, int>> symbols);
 
     void PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double lineBet) const;
 

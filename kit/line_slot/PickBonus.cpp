@@ -16,8 +16,7 @@ PickBonusOptions SixItemPick(PickBonusOptions look) {
     look.openedSize = Vec2{170, 170};
     look.spacing = {400, 280};
     look.itemsAt = {0, -80};
-    // Anything above nothing pays.
-    look.paysFrom = std::numeric_limits<double>::denorm_min();
+    look.paysFrom = anyPayout;
     look.allPaidEnds = true;
     look.riseHeight = 140;
     look.riseSeconds = 1;

@@ -72,6 +72,9 @@ struct PickComeIn {
     float seconds = 0.5f;
 };
 
+/// For `PickBonusOptions::paysFrom`: any payout above nothing is a prize.
+inline constexpr double anyPayout = std::numeric_limits<double>::denorm_min();
+
 /// Times are in seconds. The pictures are "<item>" for a closed item, "<opened>" for an opened one, whose sequence of
 /// that name plays as it opens when the bundle has one; with `prizeSequences`, the sequences "<opened>/0" and on.
 struct PickBonusOptions {

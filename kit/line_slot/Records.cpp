@@ -54,6 +54,13 @@ void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& li
     }
 }
 
+SpinResult ReadReelWinSpin(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines) {
+    SpinResult read = ReadSpin(message, shape);
+    read.wins = ReadWins(message);
+    ExpectReelWins(read.wins, lines);
+    return read;
+}
+
 std::vector<WaysWin> ReadWaysWins(const Json& list, const GridShape& shape, std::string_view payoutKey) {
     std::vector<WaysWin> wins;
     if (list.IsNull()) return wins;

@@ -161,6 +161,8 @@ std::vector<Win> ReadWins(const Json& message);
 std::vector<Win> ReadLineWins(const Json& message, std::string_view key, int lineCount);
 /// Wins whose positions are reel indices: each names a known line and reels that the line crosses.
 void ExpectReelWins(const std::vector<Win>& wins, const std::vector<PayLine>& lines);
+/// What every result has, with its wins, "payload.wins", whose positions are reel indices on the init's `lines`.
+SpinResult ReadReelWinSpin(const Json& message, const GridShape& shape, const std::vector<PayLine>& lines);
 
 /// A win on ways: the cells of one combination, which its server writes as [row, reel] pairs, and what it pays.
 struct WaysWin {

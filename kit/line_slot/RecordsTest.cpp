@@ -41,6 +41,38 @@ TEST(ReadLineWinsTest, KeepsEachWinsPositions) {
     EXPECT_EQ(wins[0].positions.size(), 4u);
 }
 
+TEST(ReadReelWinSpinTest, TakesWinsOnTheInitsLinesAndRefusesOthers) {
+    const std::vector<PayLine> lines{{1, 1, 1}, {0, 1, 2}};
+    struct Case {
+        const char* payload;
+        /// The lines read, or none for a refused result.
+        std::optional<std::vector<int>> lines;
+    };
+    const std::vector<Case> cases{
+        {R"({"winAmount": 0})", std::vector<int>{}},
+        {R"({"winAmount": 3, "wins": [{"line": 1, "positions": [0, 1, 2]}, {"line": 0, "positions": [0, 1]}]})",
+         std::vector<int>{1, 0}},
+        {R"({"winAmount": 3})", std::nullopt},
+        {R"({"winAmount": 3, "wins": [{"line": 2, "positions": [0, 1, 2]}]})", std::nullopt},
+        {R"({"winAmount": 3, "wins": [{"line": 0, "positions": [0, 1, 3]}]})", std::nullopt},
+        {R"({"winAmount": 3, "wins": [{"line": 0, "positions": ["0"]}]})", std::nullopt},
+    };
+    const GridShape shape{.rows = 1, .reels = 3, .symbols = 4};
+    for (const Case& test : cases) {
+        const Json message = *Json::Parse(
+            fmt::format(R"({{"matrix": [[1, 2, 3]], "player": {{"balance": 10}}, "payload": {}}})", test.payload));
+        if (!test.lines) {
+            EXPECT_THROW(ReadReelWinSpin(message, shape, lines), RoundFailure) << test.payload;
+            continue;
+        }
+        const SpinResult read = ReadReelWinSpin(message, shape, lines);
+        std::vector<int> won;
+        for (const Win& win : read.wins) won.push_back(win.line);
+        EXPECT_EQ(won, *test.lines) << test.payload;
+        EXPECT_EQ(read.matrix, (SymbolGrid{{1, 2, 3}})) << test.payload;
+    }
+}
+
 using Pairs = std::vector<std::pair<int, int>>;
 
 Pairs AsPairs(const std::vector<Cell>& cells) {

@@ -150,6 +150,16 @@ CardGamble::GambleHost SlotBehaviour::CardGambleHost() {
             .updateBalance = [this] { Settle(); }};
 }
 
+CardGamble::DrawGambleHost
+SlotBehaviour::DrawGambleHost(std::function<Json(std::string_view event)> payload,
+                              std::function<void(CardGamble::DrawMoment, double, double)> settle) {
+    return {.IsAutoSpin = [this] { return IsAutoSpin(); },
+            .StopAutoSpin = [this] { StopAutoSpin(); },
+            .AutoSpin = [this] { AutoSpin(); },
+            .Payload = std::move(payload),
+            .Settle = std::move(settle)};
+}
+
 CardGamble::CallHost SlotBehaviour::CallGambleHost() {
     const auto showBalance = [this] {
         UpdateBalanceDisplay(session->ServerBalance());

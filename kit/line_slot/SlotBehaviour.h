@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/card_gamble/CallGamble.h"
+#include "kit/card_gamble/DrawGamble.h"
 #include "kit/card_gamble/GambleController.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/SlotOptions.h"
@@ -86,6 +87,9 @@ protected:
     /// What the call of a hidden card asks of the slot: its auto spin, and each settled draw's win shown as the
     /// round's, beside the balance that the session last heard.
     CardGamble::CallHost CallGambleHost();
+    /// What the draw against the dealer asks of the slot: its auto spin, and the game's own requests and settling.
+    CardGamble::DrawGambleHost DrawGambleHost(std::function<Json(std::string_view event)> payload,
+                                              std::function<void(CardGamble::DrawMoment, double, double)> settle);
     /// The gamble that this slot offers after its wins, which the next spin takes away as it clears them.
     template <class Gamble> Gamble& Offering(Gamble& gamble) {
         offeredGamble = gamble;

@@ -132,6 +132,17 @@ export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } 
 export const sentTexts = (game) =>
   game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));
 
+/** The request texts of one "type" that the client has sent. */
+export const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
+
+/** The next answer to a pick carries `payload` in place of the server's; `more` are the fault's other options. */
+export const answerPick = (game, payload, more = {}) =>
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1, ...more });
+
+/** The next answer to a pick has `fields` laid over the server's payload. */
+export const editPick = (game, fields, more = {}) =>
+  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, fields), times: 1, ...more });
+
 export const near = (actual, expected, slack = 0.07) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 

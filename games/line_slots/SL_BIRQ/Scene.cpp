@@ -65,14 +65,10 @@ Button& BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.matchesExactly = true;
-    const Vec2 card{300, 249};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 3});
-    for (int id = 0; id < freeSpin; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(paytable.GetNode(), 0, freeSpin, {.anchor = Anchor::Left, .cell = {300, 249}, .columns = 3});
 
     Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
-    int id = freeSpin;
-    for (const char* name : {"FREESPIN", "WILD", "SCATTER", "BONUS"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), {640, 172});
+    paytable.AddSpecials(specials, freeSpin, {"FREESPIN", "WILD", "SCATTER", "BONUS"}, {640, 172});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 import {
+  answerPick,
   checkLevelSliders,
   checkTurboStops,
   heardNow,
@@ -161,7 +162,7 @@ test("a paying grave shows its amount in three decimals; the empty one's amount 
   const game = await start(t);
   await spin(game, "graves, then nothing");
   await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
-  const answer = (payload) => game.server.fault("BONUS", { edit: (sent) => (sent.payload = payload), times: 1 });
+  const answer = (payload) => answerPick(game, payload);
   answer({ payout: 2, winAmount: 1.5 });
   await game.tap(`${grave(2)}/Pick`);
   await game.untilVisible(`${grave(2)}/Text`);
@@ -322,7 +323,7 @@ test("the graves' music is heard at the music's level and their prize at the sou
   await spin(game, "graves, then nothing");
   await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
   near((await heardNow(game))["bonus-music"], music, 0.01);
-  game.server.fault("BONUS", { edit: (sent) => (sent.payload = { payout: 2, winAmount: 1.5 }), times: 1 });
+  answerPick(game, { payout: 2, winAmount: 1.5 });
   const before = game.sounds.length;
   await game.tap(`${grave(2)}/Pick`);
   await game.untilVisible(`${grave(2)}/Text`);

@@ -72,14 +72,11 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .wraps = true});
-    const Vec2 card{370, 200};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .spacing = {20, 24}, .columns = 4});
-    for (int id = 0; id < Id::wild; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(pages.Page(0), 0, Id::wild, {.cell = {370, 200}, .spacing = {20, 24}, .columns = 4});
     const Vec2 special{1500, 150};
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .spacing = {0, 16}, .columns = 1});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(Id::wild), special);
-    paytable.AddSpecial(specials, "MULTIPLIER", SymbolSprite(Id::multiplier), special);
-    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(Id::freeSpin), special);
+    Node& specials =
+        paytable.AddSpecials(pages.Page(1), {.cell = special, .spacing = {0, 16}, .columns = 1},
+                             {{"WILD", Id::wild}, {"MULTIPLIER", Id::multiplier}, {"FREESPIN", Id::freeSpin}});
     paytable.AddSpecial(specials, "FREESPINWILD", Assets::GetSprite("reel-wild"), special);
 }
 

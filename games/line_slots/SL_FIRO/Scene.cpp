@@ -94,13 +94,9 @@ void BuildPaytable(Cabinet& cabinet) {
     // Multipliers of the line bet, as "5x - 50x".
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
-    const Vec2 card{360, 200};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 22}});
-    for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {1200, 190}, .columns = 1, .spacing = {0, 26}});
-    int id = Id::bonus;
-    for (const char* name : {"BONUS", "WILD", "SCATTER"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), {1200, 190});
+    paytable.AddPays(pages.Page(0), 0, Id::bonus, {.cell = {360, 200}, .columns = 4, .spacing = {24, 22}});
+    paytable.AddSpecials(pages.Page(1), {.cell = {1200, 190}, .columns = 1, .spacing = {0, 26}}, Id::bonus,
+                         {"BONUS", "WILD", "SCATTER"});
 }
 
 } // namespace

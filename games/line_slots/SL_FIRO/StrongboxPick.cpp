@@ -20,8 +20,7 @@ PickBonusOptions StrongboxPick() {
             .itemsAt = {0, -50},
             .wait = PickWait::Blocker,
             .shake = PickShake::Sideways,
-            // Any payout but nothing.
-            .paysFrom = std::numeric_limits<double>::denorm_min(),
+            .paysFrom = anyPayout,
             .allPaidEnds = true,
             .waitsForOpening = true,
             .riseHeight = 220,

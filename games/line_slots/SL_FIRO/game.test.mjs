@@ -1,10 +1,11 @@
 import {
+  answerPick,
   checkLongAbsence,
   checkTurboStops,
   checkWinTiers,
   litCells,
   near,
-  sentTexts,
+  sentOf,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
@@ -13,12 +14,9 @@ import server from "./server.mjs";
 
 const start = (t, balance = 1000, more = {}) =>
   launch(t, "SL_FIRO", { ...more, before: (server) => ((server.balance = balance), more.before?.(server)) });
-const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const lines = server.init({ player: {} }).gameData.lines;
 const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}`;
 const total = "ChestBonus/BonusGame/Yard/Total/Amount";
-const answerChest = (game, payload) =>
-  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
 /** A reel loops at least three cells above its place, and lands from less than two. */
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
 const payLine = (line) => `PayLines/PayLine${line + 1}`;
@@ -279,7 +277,7 @@ test("the vault opens 1 s after the stop: picks of 5 and 12.5 add up, and Game O
     [0, { payout: 0, winAmount: 30 }, "Game Over", "17.5"],
   ];
   for (const [index, payload, text, sum] of picks) {
-    answerChest(game, payload);
+    answerPick(game, payload);
     await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
     await game.tap(`${chest(index)}/Pick`);
     await game.untilVisible(`${chest(index)}/Text`);

@@ -125,14 +125,10 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .wraps = true});
-    const Vec2 card{300, 190};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
-    for (int id = 0; id < pot; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(pages.Page(0), 0, pot, {.cell = {300, 190}, .columns = 5, .spacing = {16, 24}});
     const Vec2 special{1400, 150};
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {20, 20}});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
-    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(lantern), special);
-    paytable.AddSpecial(specials, "POT", SymbolSprite(pot), special);
+    Node& specials = paytable.AddSpecials(pages.Page(1), {.cell = special, .columns = 1, .spacing = {20, 20}},
+                                          {{"WILD", wild}, {"FREESPIN", lantern}, {"POT", pot}});
     paytable.AddSpecial(specials, "SCATTER", SpriteOrName("golden-icon"), special);
 
     Node& dragons = pages.Page(2);

@@ -1,9 +1,8 @@
-import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { editPick, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
-const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
@@ -15,9 +14,9 @@ test("a spin sends the four keys; three golden reels hold the third 1.5 s and wi
   assert.deepEqual(texts, ["1000.000", "0.1", "0.1", "0.000"]);
   await game.tap("BetPlus");
   await spin(game, "3 golden reels");
-  await game.until(() => sent(game, "SPIN").length === 1);
+  await game.until(() => sentOf(game, "SPIN").length === 1);
   await game.until(() => isTurning(game, 4), { within: 5 });
-  assert.deepEqual(sent(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":1,"Event":"","index":[],"option":0}}']);
+  assert.deepEqual(sentOf(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":1,"Event":"","index":[],"option":0}}']);
   // Reels 0 and 2 light as they land; reel 4, the third, keeps turning 1.5 s longer than a plain stop.
   await game.until(async () => !(await isTurning(game, 3)), { within: 5 });
   assert.deepEqual(await Promise.all([0, 1, 2, 3].map((reel) => game.visible(`Golden${reel}`))), [
@@ -133,20 +132,20 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   assert.equal(await game.text("OrangeWild_Button/Multiplier"), "2, 3, 5");
   // The paid controls stay locked while the board waits.
   assert.equal(await game.tappable("Spin"), false);
-  const before = sent(game, "SPIN").length;
+  const before = sentOf(game, "SPIN").length;
   // The first free spin lands a dragon at the top left.
   shape(game, (answer) => (answer.matrix[0][0] = "11"));
   await game.tap("OrangeWild_Button");
-  assert.deepEqual(sent(game, "FREESPIN"), [
+  assert.deepEqual(sentOf(game, "FREESPIN"), [
     '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","index":[],"option":2}}',
   ]);
-  near(await game.timeUntil(() => sent(game, "SPIN").length > before, { within: 6 }), 3.8, 0.15);
+  near(await game.timeUntil(() => sentOf(game, "SPIN").length > before, { within: 6 }), 3.8, 0.15);
   assert.equal(await game.text("TotalSpins/Value"), "15");
   assert.equal(await game.text("LeftSpins/Value"), "14");
   await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
   assert.equal((await game.node("Window/Reel0/Cell0/Symbol")).sprite, "wild/2");
   await game.rest({ within: 200 });
-  assert.equal(sent(game, "SPIN").length, before + 15);
+  assert.equal(sentOf(game, "SPIN").length, before + 15);
   assert.equal(await game.visible("FreeSpinPanel"), false);
   await game.checkBalance();
 });
@@ -157,7 +156,7 @@ test("the mystery dragon draws one of the six options and sends its index", asyn
   await game.untilTappable("GreenWild_Button", { within: 15 });
   await game.tap("GreenWild_Button");
   await game.step(1.6);
-  const [text] = sent(game, "FREESPIN");
+  const [text] = sentOf(game, "FREESPIN");
   const option = JSON.parse(text).payload.option;
   assert.ok(option >= 0 && option < 6, `option ${option}`);
   const { count, multiplier } = server.init({ player: {} }).features.freespinOptions[option];
@@ -172,9 +171,9 @@ test("a coin sends its row and column, turns the coin the answer names and count
   await spin(game, "coin game");
   await game.untilTappable("Row2Column3_Button", { within: 15 });
   assert.equal(await game.text("MiniBonus_Game/Chances"), "5 Chances Left");
-  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, { selectedIndex: [0, 0] }), times: 1 });
+  editPick(game, { selectedIndex: [0, 0] });
   await game.tap("Row2Column3_Button");
-  assert.deepEqual(sent(game, "BONUS"), [
+  assert.deepEqual(sentOf(game, "BONUS"), [
     '{"type":"BONUS","payload":{"betIndex":0,"Event":"BONUSCOINFLIP","index":[1,2],"option":0}}',
   ]);
   await game.until(async () => (await game.text("MiniBonus_Game/Chances")) === "4 Chances Left", { within: 3 });
@@ -208,7 +207,7 @@ test("a coin answer that is not over when no chance is left closes the board all
     await game.tap(`Row${row + 1}Column${column + 1}_Button`);
   }
   await game.untilHidden("MiniBonus_Game", { within: 5 });
-  assert.equal(sent(game, "BONUS").length, 5);
+  assert.equal(sentOf(game, "BONUS").length, 5);
   await game.rest();
   assert.equal(await game.tappable("Spin"), true);
 });
@@ -347,8 +346,8 @@ test("in auto spin the next spin asks 1.7 s after a win ends and 1.0 s after a l
     const ended = ends().length;
     await game.until(() => ends().length > ended, { within: 20 });
     game.server.force(next);
-    const asked = sent(game, "SPIN").length;
-    near(await game.timeUntil(() => sent(game, "SPIN").length > asked, { within: 5 }), gap, 0.05);
+    const asked = sentOf(game, "SPIN").length;
+    near(await game.timeUntil(() => sentOf(game, "SPIN").length > asked, { within: 5 }), gap, 0.05);
   }
   await game.tap("AutoSpinStop");
   await game.rest();

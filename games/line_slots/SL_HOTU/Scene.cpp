@@ -55,14 +55,10 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.matchesExactly = true;
-    const Vec2 card{300, 249};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Left, .cell = card, .columns = 3});
-    for (int id = 0; id < freeSpin; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(paytable.GetNode(), 0, freeSpin, {.anchor = Anchor::Left, .cell = {300, 249}, .columns = 3});
 
     Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
-    int id = freeSpin;
-    for (const char* name : {"FreeSpin", "Wild", "Scatter", "Jackpot", "Bonus"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), {640, 143});
+    paytable.AddSpecials(specials, freeSpin, {"FreeSpin", "Wild", "Scatter", "Jackpot", "Bonus"}, {640, 143});
 }
 
 } // namespace

@@ -42,7 +42,7 @@ PickBonus& GiftSlot::BuildGifts() {
                              .itemsAt = {0, -40},
                              .shake = PickShake::Circle,
                              .shakesPicture = true,
-                             .paysFrom = std::numeric_limits<double>::denorm_min(),
+                             .paysFrom = anyPayout,
                              .textAt = {0, risen},
                              .textSize = Vec2{300, 64},
                              .comeIn = PickComeIn{.from = {0, -risen}},

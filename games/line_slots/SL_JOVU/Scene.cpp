@@ -63,14 +63,12 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.showsAmounts = false;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});
-    const Vec2 card{480, 230};
-    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    for (int id = 0; id <= star; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
+    const GridOptions grid{.cell = {480, 230}, .spacing = {24, 24}, .columns = 3};
+    paytable.AddPays(pages.Page(0), 0, 5, grid);
+    paytable.AddPays(pages.Page(1), 5, star + 1, grid);
 
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(gift), {1200, 230});
+    paytable.AddSpecials(specials, {{"WILD", wild}, {"BONUS", gift}}, {1200, 230});
     Prose(pages.Page(3), "GIFT PICK",
           "Three or more gifts anywhere open the gift pick, also in auto spin. Open the gifts one at a time: each "
           "prize is added to the bonus win, until a gift holds nothing.",

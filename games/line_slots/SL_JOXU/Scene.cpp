@@ -174,13 +174,9 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.countSeparator = " = ";
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
-    const Vec2 card{500, 200};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    for (int id = 0; id < Id::wild; ++id) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {760, 300}, .columns = 2, .spacing = {30, 30}});
-    int id = Id::wild;
-    for (const char* name : {"WILD", "SCATTER", "FREESPIN", "BONUS"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), {760, 300});
+    paytable.AddPays(pages.Page(0), 0, Id::wild, {.cell = {500, 200}, .columns = 3, .spacing = {24, 24}});
+    paytable.AddSpecials(pages.Page(1), {.cell = {760, 300}, .columns = 2, .spacing = {30, 30}}, Id::wild,
+                         {"WILD", "SCATTER", "FREESPIN", "BONUS"});
 }
 
 } // namespace

@@ -32,8 +32,7 @@ std::string WithPictures(const std::string& description, bool showsGolden) {
 PaytablePages::PaytablePages(Paytable& paytable) {
     const PaytableScroll& pages = paytable.GetNode().Add<PaytableScroll>(paytable.GetNode(), 3);
     const Vec2 card{378, 222};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4});
-    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
+    Node& pays = paytable.AddPays(pages.Page(0), 0, wild, {.cell = card, .columns = 4});
     PayCard(pays, "AboutLines", Assets::GetSprite("feather"), card, true).SetText("All 50 lines pay from the left.");
 
     Node& second = Column(pages.Page(1), "Specials");

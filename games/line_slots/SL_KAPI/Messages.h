@@ -20,9 +20,7 @@ struct FestivalResult {
 
 inline FestivalResult ReadFestivalResult(const Json& message, const GridShape& shape,
                                          const std::vector<PayLine>& lines) {
-    SpinResult read = ReadSpin(message, shape);
-    read.wins = ReadWins(message);
-    ExpectReelWins(read.wins, lines);
+    SpinResult read = ReadReelWinSpin(message, shape, lines);
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
     Expect(read.freeSpin.count >= 0, "a count of free spins");
     return {.spin = std::move(read), .currentWining = message["player"]["currentWining"].AsDouble()};

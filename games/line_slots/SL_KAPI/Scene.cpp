@@ -87,14 +87,10 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.breaksFirst = true;
-    const Vec2 card{350, 210};
-    Node& pays =
-        Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4, .spacing = {24, 36}});
-    for (int id = 0; id < drum; ++id) paytable.AddSymbol(pays, id, card);
-    const Vec2 special{720, 190};
-    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = special, .columns = 2});
-    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(drum), special);
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
+    paytable.AddPays(paytable.GetNode(), 0, drum,
+                     {.anchor = Anchor::Top, .cell = {350, 210}, .columns = 4, .spacing = {24, 36}});
+    paytable.AddSpecials(paytable.GetNode(), {.anchor = Anchor::Bottom, .cell = {720, 190}, .columns = 2},
+                         {{"FREESPIN", drum}, {"WILD", wild}});
 }
 
 } // namespace

@@ -68,12 +68,9 @@ void BuildPaytable(Paytable& paytable) {
     paytable.showsAmounts = false;
     paytable.multiplierSuffix = "X";
     const Vec2 card{500, 160};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 3});
-    for (int id = 0; id < Id::wild; ++id) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = card, .columns = 3});
-    int id = Id::wild;
-    for (const char* name : {"WILD", "JACKPOT", "FREESPIN"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), card);
+    paytable.AddPays(paytable.GetNode(), 0, Id::wild, {.anchor = Anchor::Top, .cell = card, .columns = 3});
+    paytable.AddSpecials(paytable.GetNode(), {.anchor = Anchor::Bottom, .cell = card, .columns = 3}, Id::wild,
+                         {"WILD", "JACKPOT", "FREESPIN"});
 }
 
 } // namespace

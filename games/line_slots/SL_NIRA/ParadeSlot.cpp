@@ -43,9 +43,7 @@ void ParadeSlot::RefreshPays() {
 }
 
 SpinResult ParadeSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
-    ExpectReelWins(read.wins, initialData.gameData.lines);
+    SpinResult read = ReadReelWinSpin(message, reels->Shape(), initialData.gameData.lines);
     features = message["features"].IsNull() ? ParadeFeatures{} : ReadMessage<ParadeFeatures>(message["features"]);
     for (const int column : features.goldCol.goldCols)
         Expect(column >= 0 && column < reels->Options().reels, "a gold column on the reels");

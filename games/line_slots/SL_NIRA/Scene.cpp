@@ -86,9 +86,7 @@ ParadeRules& BuildPaytable(Cabinet& cabinet) {
     paytable.multiplierSuffix = "";
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
-    const Vec2 card{370, 230};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .spacing = {20, 30}, .columns = 4});
-    for (int id = 0; id < Id::blueWild; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(pages.Page(0), 0, Id::blueWild, {.cell = {370, 230}, .spacing = {20, 30}, .columns = 4});
     return ParadeRules::Build(pages.Page(1), pages.Page(2),
                               {SymbolSprite(Id::blueWild), SymbolSprite(Id::goldWild), SymbolSprite(Id::scatter)});
 }

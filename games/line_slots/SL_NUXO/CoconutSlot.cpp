@@ -37,11 +37,8 @@ void CoconutSlot::Awake() {
                                 }});
     gamble = Offering(DrawGamble::Build(
         *features, *offer, *session, *audio,
-        {.IsAutoSpin = [this] { return IsAutoSpin(); },
-         .StopAutoSpin = [this] { StopAutoSpin(); },
-         .AutoSpin = [this] { AutoSpin(); },
-         .Payload = [](std::string_view event) { return WriteSentDeta({.Event = std::string(event)}, keys); },
-         .Settle = [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }},
+        DrawGambleHost([](std::string_view event) { return WriteSentDeta({.Event = std::string(event)}, keys); },
+                       [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }),
         {.heading = "DOUBLE OR NOTHING",
          .hint = "Pick a card higher than the dealer's to double your win",
          .tableAt = {0, 20}}));
@@ -65,11 +62,8 @@ void CoconutSlot::SettleGamble(DrawMoment moment, double win, double balance) {
 }
 
 SpinResult CoconutSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
-    ExpectReelWins(read.wins, initialData.gameData.lines);
+    SpinResult read = ReadReelWinSpin(message, reels->Shape(), initialData.gameData.lines);
     read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true}).value_or(read.bonus);
-    bonusTriggered = read.bonus.BonusSpinStopIndex != -1;
     return read;
 }
 
@@ -81,7 +75,7 @@ Routine CoconutSlot::Tail() {
         co_await ShowWinsOnReels();
         co_await Wait(1.2f);
     }
-    if (bonusTriggered) {
+    if (IsBonusTriggered()) {
         AnimateSymbol(bonusSymbol);
         co_await Wait(0.6f);
         co_await OpenCoconuts();

@@ -34,7 +34,6 @@ private:
     Ref<Button> offer;
     Ref<DrawGamble> gamble;
     Ref<PickBonus> coconuts;
-    bool bonusTriggered = false;
 };
 
 } // namespace Platform::Games::SL_NUXO

@@ -59,12 +59,10 @@ void BuildPaytable(Cabinet& cabinet) {
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true, .wraps = true});
     const Vec2 card{480, 230};
-    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
-    for (int id = 0; id < drum; ++id) paytable.AddSymbol(id < 6 ? low : high, id, card);
+    paytable.AddPays(pages.Page(0), 0, 6, {.cell = card, .spacing = {24, 24}, .columns = 3});
+    paytable.AddPays(pages.Page(1), 6, drum, {.cell = card, .spacing = {24, 24}, .columns = 2});
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(drum), {1200, 230});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230});
+    paytable.AddSpecials(specials, {{"BONUS", drum}, {"WILD", wild}}, {1200, 230});
     Prose(pages.Page(3), "COCONUT GROVE",
           "Three or more drums anywhere open the coconut grove. Crack one coconut at a time: each prize adds to the "
           "bonus win, until a coconut holds nothing. After a manual win, GAMBLE stakes it on a card higher than the "

@@ -1,9 +1,10 @@
 import {
   checkBonusAndGambleExits,
   checkLevelSliders,
+  editPick,
   litCells,
   near,
-  sentTexts,
+  sentOf,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
@@ -11,13 +12,10 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_NUXO", { before: (stand) => (stand.balance = balance) });
-const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const lines = server.init({ player: {} }).gameData.lines;
 const coconut = (index) => `CoconutBonus/BonusGame/Yard/Coconut${index}`;
 const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
 const cardsPickable = (game) => game.tappable(`${card(0)}/Pick`);
-const answerBonus = (game, payload) =>
-  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, payload), times: 1 });
 
 test("a spin sends betIndex, Event and index; bets read in the general form, money in three decimals", async (t) => {
   const game = await start(t);
@@ -105,7 +103,7 @@ test("coconuts: a tap waits under the cover, prizes show in two decimals, GAME O
   assert.equal(await game.visible("CoconutBonus/BonusGame/Yard/Cover"), false);
   assert.equal(await game.text(`${coconut(4)}/Text`), "1.50");
 
-  answerBonus(game, { payout: 3, winAmount: 2.25 });
+  editPick(game, { payout: 3, winAmount: 2.25 });
   await game.until(() => game.tappable(`${coconut(0)}/Pick`));
   // The opened coconut takes no second tap.
   assert.equal(await game.tappable(`${coconut(4)}/Pick`), false);

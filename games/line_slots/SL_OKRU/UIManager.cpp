@@ -23,14 +23,10 @@ Routine UIManager::FreeSpinProcess(int count) {
 // The eight paying symbols, the three specials with the server's rules, and how a round is played.
 void UIManager::BuildPaytable() const {
     Paytable& paytable = *popups->paytable;
-    const Vec2 card{360, 180};
-    Node& pays = Grid(pages->Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 40}});
-    for (int id = 0; id < joker; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(pages->Page(0), 0, joker, {.cell = {360, 180}, .columns = 4, .spacing = {24, 40}});
 
-    const Vec2 special{1400, 190};
-    Node& specials = Grid(pages->Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {0, 36}});
-    for (const auto& [name, id] : {std::pair{"FREESPIN", joker}, {"WILD", wild}, {"ORVELFREESPIN", orvel}})
-        paytable.AddSpecial(specials, name, SymbolSprite(id), special);
+    paytable.AddSpecials(pages->Page(1), {.cell = {1400, 190}, .columns = 1, .spacing = {0, 36}},
+                         {{"FREESPIN", joker}, {"WILD", wild}, {"ORVELFREESPIN", orvel}});
 
     Node& rules = pages->Page(2);
     Title(rules, "Heading", {.at = {0, 300}, .size = {1200, 90}, .text = "HOW THE RALLY RUNS", .fontSize = 60});

@@ -67,10 +67,9 @@ void BuildPaytable(Cabinet& cabinet) {
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
     for (int id = 0; id < 13; ++id)
         if (id < Id::scatter || id > Id::jackpot) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}});
-    for (const auto& [name, id] :
-         {std::pair{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}})
-        paytable.AddSpecial(specials, name, SymbolSprite(id), {720, 200});
+    paytable.AddSpecials(
+        pages.Page(1), {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}},
+        {{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}});
 }
 
 } // namespace

@@ -21,7 +21,7 @@ PickBonusOptions StrongboxPick() {
             // Other boxes stay in reach, but none is taken until the answer has been shown.
             .wait = PickWait::None,
             .shake = PickShake::Sideways,
-            .paysFrom = std::nextafter(0.0, 1.0),
+            .paysFrom = anyPayout,
             .nextPickAfter = 1.5f,
             .riseHeight = 235,
             .riseSeconds = 0.8f,

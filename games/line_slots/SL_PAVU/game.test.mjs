@@ -1,12 +1,9 @@
-import { checkTurboStops, litCells, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { answerPick, checkTurboStops, litCells, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_PAVU", { before: (server) => (server.balance = balance) });
-const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const box = (index) => `VaultBonus/BonusGame/Yard/Strongbox${index}`;
-const answerBox = (game, payload) =>
-  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
 /** The next spin's answer, changed as `edit` says. */
 const rigSpin = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 
@@ -99,7 +96,7 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
     [2, { payout: 0, winAmount: 0 }, "game Over"],
   ];
   for (const [index, payload, text] of picks) {
-    answerBox(game, payload);
+    answerPick(game, payload);
     await game.until(() => game.tappable(`${box(index)}/Pick`), { within: 3 });
     await game.tap(`${box(index)}/Pick`);
     // Another box tapped while this one opens is not taken.

@@ -134,15 +134,11 @@ void BuildFreeSpinBoards(Node& game, VaultBoards& boards) {
 void BuildPaytable(Cabinet& cabinet, VaultBoards& boards) {
     Paytable& paytable = *cabinet.ui->paytable;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
-    const Vec2 card{360, 210};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 30}});
-    for (int id = 0; id < goldBar; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(pages.Page(0), 0, goldBar, {.cell = {360, 210}, .columns = 4, .spacing = {24, 30}});
 
     Node& specials = pages.Page(1);
-    const Vec2 special{760, 200};
-    Node& features = Grid(specials, "Specials", {.at = {0, 230}, .cell = special, .columns = 2, .spacing = {30, 20}});
-    paytable.AddSpecial(features, "Scatter", SymbolSprite(goldBar), special);
-    paytable.AddSpecial(features, "FreeSpin", SymbolSprite(key), special);
+    paytable.AddSpecials(specials, {.at = {0, 230}, .cell = {760, 200}, .columns = 2, .spacing = {30, 20}},
+                         {{"Scatter", goldBar}, {"FreeSpin", key}});
     Node& table = Panel(specials, "DiamondTable", {.at = {0, -150}, .size = {1200, 380}});
     Picture(table, "Diamond", {.at = {-480, 0}, .size = {200, 200}, .sprite = SymbolSprite(diamond)});
     Text(

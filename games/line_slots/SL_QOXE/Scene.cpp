@@ -63,11 +63,9 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
-    const Vec2 card{320, 176};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {18, 22}});
-    for (int id = 0; id < Id::scatter; ++id) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {760, 190}, .columns = 2, .spacing = {30, 24}});
-    paytable.AddSpecial(specials, "SCATTER", SymbolSprite(Id::scatter), {760, 190});
+    paytable.AddPays(pages.Page(0), 0, Id::scatter, {.cell = {320, 176}, .columns = 5, .spacing = {18, 22}});
+    Node& specials = paytable.AddSpecials(pages.Page(1), {.cell = {760, 190}, .columns = 2, .spacing = {30, 24}},
+                                          {{"SCATTER", Id::scatter}});
     PayCard(specials, "AboutLines", Assets::GetSprite("lily-pad"), {760, 190}, true)
         .SetText("Every line pays from the leftmost reel, in multiples of the line bet.");
 }

@@ -47,11 +47,8 @@ void ReefSlot::Awake() {
                               }});
     gamble = Offering(DrawGamble::Build(
         *features, *offer, *session, *audio,
-        {.IsAutoSpin = [this] { return IsAutoSpin(); },
-         .StopAutoSpin = [this] { StopAutoSpin(); },
-         .AutoSpin = [this] { AutoSpin(); },
-         .Payload = [this](std::string_view event) { return GamblePayload(event); },
-         .Settle = [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }},
+        DrawGambleHost([this](std::string_view event) { return GamblePayload(event); },
+                       [this](DrawMoment moment, double win, double balance) { SettleGamble(moment, win, balance); }),
         {.heading = "DOUBLE OR NOTHING",
          .hint = "Pick a card higher than the dealer's to double your win",
          .loading = CardGamble::DrawLoading::Dots,
@@ -97,20 +94,17 @@ Routine ReefSlot::StartReels() {
 }
 
 SpinResult ReefSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
-    ExpectReelWins(read.wins, initialData.gameData.lines);
+    SpinResult read = ReadReelWinSpin(message, reels->Shape(), initialData.gameData.lines);
     read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true}).value_or(read.bonus);
-    bonusTriggered = read.bonus.BonusSpinStopIndex != -1;
     return read;
 }
 
 Routine ReefSlot::Tail() {
     if (result.winAmount > 0) co_await ShowWinsOnReels();
-    if (bonusTriggered) AnimateSymbol(bonusSymbol);
+    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
     sound->StopApinBonusAudio();
     Settle();
-    if (bonusTriggered) {
+    if (IsBonusTriggered()) {
         co_await Wait(0.5f);
         co_await chests->StartBonus(0);
     } else {

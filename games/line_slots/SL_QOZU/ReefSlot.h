@@ -37,7 +37,6 @@ private:
     Ref<AudioController> sound;
     Ref<DrawGamble> gamble;
     Ref<PickBonus> chests;
-    bool bonusTriggered = false;
 };
 
 } // namespace Platform::Games::SL_QOZU

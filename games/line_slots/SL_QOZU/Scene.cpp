@@ -83,12 +83,9 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.amountSuffix = "x";
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
-    const Vec2 card{480, 230};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    for (int id = 0; id < flag; ++id) paytable.AddSymbol(pays, id, card);
+    paytable.AddPays(pages.Page(0), 0, flag, {.cell = {480, 230}, .columns = 3, .spacing = {24, 24}});
     Node& specials = Column(pages.Page(1), "Specials", {.spacing = 30});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(flag), {1200, 230});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(whale), {1200, 230});
+    paytable.AddSpecials(specials, {{"BONUS", flag}, {"WILD", whale}}, {1200, 230});
     Prose(pages.Page(2), "CHESTS AND CARDS",
           "Three or more flags anywhere open the chests. Open one at a time: each prize adds to the bonus win, until "
           "a chest holds Game Over. After a manual win, GAMBLE stakes it on a card higher than the dealer's. A "

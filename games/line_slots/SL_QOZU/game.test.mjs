@@ -1,11 +1,12 @@
 import {
   checkBonusAndGambleExits,
-  checkWinTiers,
   checkLevelSliders,
+  checkWinTiers,
   clipsOf,
+  editPick,
   litCells,
   near,
-  sentTexts,
+  sentOf,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
@@ -13,12 +14,9 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOZU", { before: (stand) => (stand.balance = balance) });
-const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const lines = server.init({ player: {} }).gameData.lines;
 const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}`;
 const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
-const answerChest = (game, payload, more = {}) =>
-  game.server.fault("BONUS", { edit: (answer) => Object.assign(answer.payload, payload), times: 1, ...more });
 
 test("the handshake names the game; a spin waits 0.3 s, sends the long payload and lights the named reels", async (t) => {
   const game = await start(t);
@@ -153,13 +151,13 @@ test("the reef's sound: the spin button, then the reels 0.3 s on until they land
   await spin(game, "chests, then nothing");
   await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
   assert.equal(await heard(game, "music"), 0.5);
-  answerChest(game, { payout: 2, winAmount: 1 });
+  editPick(game, { payout: 2, winAmount: 1 });
   await game.tap(`${chest(1)}/Pick`);
   await game.step(0.1);
   assert.ok((await heard(game, "reveal")) > 0);
   await game.untilVisible(`${chest(1)}/Text`);
   assert.equal(await heard(game, "reveal"), null);
-  answerChest(game, { payout: 0, winAmount: 0 });
+  editPick(game, { payout: 0, winAmount: 0 });
   await game.until(() => game.tappable(`${chest(2)}/Pick`));
   const ending = await clipsOf(game, async () => {
     await game.tap(`${chest(2)}/Pick`);
@@ -203,7 +201,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   const game = await start(t);
   await spin(game, "chests, then nothing");
   await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
-  answerChest(game, { payout: 5, winAmount: 2.5 }, { delay: 600 });
+  editPick(game, { payout: 5, winAmount: 2.5 }, { delay: 600 });
   await game.tap(`${chest(0)}/Pick`);
   assert.equal(
     sentOf(game, "BONUS").at(-1),
@@ -219,7 +217,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   assert.equal(await game.text(`${chest(0)}/Text`), "2.50");
   assert.equal(sentOf(game, "BONUS").length, 1);
 
-  answerChest(game, { payout: 2, winAmount: 1 });
+  editPick(game, { payout: 2, winAmount: 1 });
   await game.until(() => game.tappable(`${chest(4)}/Pick`));
   await game.tap(`${chest(4)}/Pick`);
   await game.untilVisible(`${chest(4)}/Text`);
@@ -254,7 +252,7 @@ test("chests show 2.50 and 1.00 and Game Over; 1 s later the total panel, 2 s la
   await spin(game, "chests, then nothing");
   await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
   assert.equal(await game.visible(`${chest(2)}/Opened`), false);
-  answerChest(game, { payout: 2, winAmount: 1 });
+  editPick(game, { payout: 2, winAmount: 1 });
   await game.tap(`${chest(2)}/Pick`);
   await game.untilVisible(`${chest(2)}/Text`);
   assert.match((await game.node(`${chest(2)}/Opened`)).sprite, /^chest-open/);

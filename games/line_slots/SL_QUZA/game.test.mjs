@@ -1,8 +1,7 @@
-import { checkSilentServer, heardNow, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, heardNow, near, sentOf, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (server.balance = balance) });
-const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
 /** Free spins won, the third fire chosen, and their start screen up. */
@@ -26,7 +25,7 @@ test("a spin sends its three keys, counts the stake down in 0.8 s and stops the 
 
   await spin(game, "loss");
   near(await game.timeUntil(() => game.server.requests.length === 1), 0.5, 0.1);
-  assert.deepEqual(sent(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","option":0}}']);
+  assert.deepEqual(sentOf(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":0,"Event":"","option":0}}']);
   near(await game.timeUntil(() => landing(0), { within: 3 }), 0.5, 0.1);
   near(await game.timeUntil(() => landing(1)), 0.2, 0.05);
   await game.rest();
@@ -91,18 +90,18 @@ test("free spins: the award, a chosen fire sent unanswered, its start screen 2 s
   assert.equal(await game.text("FreeSpinOption2/Index"), "10");
   assert.equal(await game.tappable("Spin"), false);
   await game.tap("FreeSpinOption2");
-  assert.deepEqual(sent(game, "FREESPIN"), [
+  assert.deepEqual(sentOf(game, "FREESPIN"), [
     '{"type":"FREESPIN","payload":{"betIndex":0,"Event":"FREESPINOPTION","option":2}}',
   ]);
   near(await game.timeUntil(() => game.visible("FreeSpinStartupPanel")), 2, 0.1);
   assert.equal(await game.text("FreeSpinStartupPanel/Multiplyers"), "2x      3x    5x");
   assert.equal(await game.text("FreeSpinStartupPanel/NoOFFreeSpintxt"), "10");
-  const before = sent(game, "SPIN").length;
+  const before = sentOf(game, "SPIN").length;
   const balance = await game.shownBalance();
   await game.tap("StartFreeSpinButton");
   await game.until(() => game.server.session.state.freeSpins === 0, { within: 120 });
   await game.rest({ within: 30 });
-  assert.equal(sent(game, "SPIN").length, before + 10);
+  assert.equal(sentOf(game, "SPIN").length, before + 10);
   assert.ok((await game.shownBalance()) >= balance, "free spins cost nothing");
   assert.equal(await game.visible("FreeSpinBoard"), false);
   await game.checkBalance();
@@ -113,7 +112,7 @@ test("a run's total shows 2 s before the slide; the mystery sends one of the fiv
   await spin(game, "free spins");
   await game.untilTappable("FreeSpinOption5", { within: 15 });
   await game.tap("FreeSpinOption5");
-  const option = JSON.parse(sent(game, "FREESPIN")[0]).payload.option;
+  const option = JSON.parse(sentOf(game, "FREESPIN")[0]).payload.option;
   assert.ok(option >= 0 && option < 5, `option ${option}`);
   await game.untilTappable("StartFreeSpinButton", { within: 5 });
   await game.tap("StartFreeSpinButton");
@@ -145,14 +144,14 @@ test("the Ember Chain locks the trigger's suns four rows down, counts respins an
   } of suns)
     assert.equal(await game.visible(`Fire${row}_${reel}/Filter`), false);
   assert.equal(await game.text("RemainingSlotTxt"), "3");
-  await game.until(() => sent(game, "SPIN").length === 2, { within: 20 });
+  await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20 });
   assert.equal(await game.text("RemainingSlotTxt"), "3");
-  await game.until(() => sent(game, "SPIN").length === 3, { within: 20 });
+  await game.until(() => sentOf(game, "SPIN").length === 3, { within: 20 });
   // A new sun reset the count to three: the counter shows it as the next respin starts.
   assert.equal(await game.text("RemainingSlotTxt"), "3");
-  await game.until(() => sent(game, "SPIN").length === 4, { within: 20 });
+  await game.until(() => sentOf(game, "SPIN").length === 4, { within: 20 });
   assert.equal(await game.text("RemainingSlotTxt"), "2");
-  await game.until(() => sent(game, "SPIN").length === 5, { within: 20 });
+  await game.until(() => sentOf(game, "SPIN").length === 5, { within: 20 });
   assert.equal(await game.text("RemainingSlotTxt"), "1");
   await game.untilVisible("MovableSun", { within: 20 });
   assert.equal(await game.text("RemainingSlotTxt"), "0");
@@ -233,35 +232,35 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
 test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
   const game = await start(t, 1000);
   await toFreeSpinStart(game);
-  const before = sent(game, "SPIN").length;
+  const before = sentOf(game, "SPIN").length;
   // The first spin of the run wins more; none of the others does.
   game.server.force("free spins");
   for (let spins = 0; spins < 19; spins++) game.server.force("loss");
   await game.tap("StartFreeSpinButton");
-  await game.until(() => sent(game, "SPIN").length === before + 1, { within: 5 });
+  await game.until(() => sentOf(game, "SPIN").length === before + 1, { within: 5 });
   await game.untilVisible("FreeSpinStartupPanel", { within: 10 });
   assert.equal(await game.visible("FreeSpinOptions"), false);
   assert.equal(await game.text("FreeSpinStartupPanel/NoOFFreeSpintxt"), String(game.server.session.state.freeSpins));
   await game.tap("StartFreeSpinButton");
   await game.rest({ within: 300 });
-  assert.equal(sent(game, "SPIN").length, before + 20);
-  assert.equal(sent(game, "FREESPIN").length, 1);
+  assert.equal(sentOf(game, "SPIN").length, before + 20);
+  assert.equal(sentOf(game, "FREESPIN").length, 1);
   await game.checkBalance();
 });
 
 test("the Ember Chain forced during free spins lands its suns without a chain, and the run goes on", async (t) => {
   const game = await start(t, 1000);
   await toFreeSpinStart(game);
-  const before = sent(game, "SPIN").length;
+  const before = sentOf(game, "SPIN").length;
   game.server.force("ember chain");
   await game.tap("StartFreeSpinButton");
-  await game.until(() => sent(game, "SPIN").length === before + 1, { within: 5 });
+  await game.until(() => sentOf(game, "SPIN").length === before + 1, { within: 5 });
   await game.frames(2);
   assert.equal(game.server.forced.length, 0);
   assert.equal(game.server.session.state.chain, undefined);
   await game.until(() => game.server.session.state.freeSpins === 0, { within: 120 });
   await game.rest({ within: 30 });
-  assert.equal(sent(game, "SPIN").length, before + 10);
+  assert.equal(sentOf(game, "SPIN").length, before + 10);
   await game.checkBalance();
 });
 
@@ -286,7 +285,7 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   await game.tap("LowBalancePopup/Ok");
   await game.tap("Spin");
   await game.untilVisible("LowBalancePopup", { within: 1 });
-  assert.equal(sent(game, "SPIN").length, 0);
+  assert.equal(sentOf(game, "SPIN").length, 0);
   await game.tap("LowBalancePopup/Ok");
 
   game.server.balance = 100;
@@ -296,7 +295,7 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   game.server.force("loss");
   await game.hold("Spin", 1.4);
   await game.rest();
-  assert.equal(sent(game, "SPIN").length, 1);
+  assert.equal(sentOf(game, "SPIN").length, 1);
   assert.equal(await game.visible("AutoSpinStop"), false);
 });
 
@@ -372,7 +371,7 @@ test("turbo stops the reels at once, a frame apart; free spins hold them 0.5 s a
   await game.tap("StartFreeSpinButton");
   await game.untilVisible("FreeSpinBoard", { within: 5 });
   assert.equal(await game.text("FreespinWinTxt"), "0.000");
-  await game.until(() => sent(game, "SPIN").length === 3, { within: 5 });
+  await game.until(() => sentOf(game, "SPIN").length === 3, { within: 5 });
   near(await game.timeUntil(() => landing(0), { within: 3 }), 0.5, 0.1);
   near(await game.timeUntil(() => landing(1), { within: 1 }), 0.2, 0.05);
   await game.until(async () => (await game.text("FreespinWinTxt")) === "1.250", { within: 5 });
@@ -441,7 +440,7 @@ test("a chain respin whose answer cannot be read puts the chain away and leaves 
   game.server.fault("SPIN", { malformed: true, times: 1 });
   await game.tap("EmberChainFeatureStartButton");
   await game.untilVisible("BonusSlot", { within: 5 });
-  await game.until(() => sent(game, "SPIN").length === 2, { within: 20 });
+  await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20 });
   await game.untilTappable("Spin", { within: 30 });
   game.takeFaults();
   assert.deepEqual(
@@ -455,10 +454,10 @@ test("free spins won in auto spin take the mystery by themselves", async (t) => 
   const game = await start(t, 1000);
   game.server.force("free spins");
   await game.hold("Spin", 1.6);
-  await game.until(() => sent(game, "FREESPIN").length === 1, { within: 20 });
+  await game.until(() => sentOf(game, "FREESPIN").length === 1, { within: 20 });
   await game.step(1);
-  assert.equal(sent(game, "FREESPIN").length, 1, "the choice goes out once");
-  const { option } = JSON.parse(sent(game, "FREESPIN")[0]).payload;
+  assert.equal(sentOf(game, "FREESPIN").length, 1, "the choice goes out once");
+  const { option } = JSON.parse(sentOf(game, "FREESPIN")[0]).payload;
   assert.ok(option >= 0 && option < 5, `the mystery draws one of the five: ${option}`);
   assert.equal(await game.visible("FreeSpinOption5/SelectEffectImg"), true, "the mystery glows as chosen");
   await game.untilVisible("FreeSpinStartupPanel", { within: 5 });

@@ -1,11 +1,10 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { clipsOf, near, sentOf, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
-const requests = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 /** A turning reel loops well above its place, and a landing one falls from its strip's top. */
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 250;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
@@ -33,9 +32,7 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
     near(await timeToStop(game, 2), 0.2, 0.05);
     await game.rest();
   });
-  assert.deepEqual(requests(game, "SPIN"), [
-    '{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}',
-  ]);
+  assert.deepEqual(sentOf(game, "SPIN"), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
   assert.equal(clips.filter((clip) => clip === "stop").length, 3);
   await game.checkBalance();
 });
@@ -87,7 +84,7 @@ test("wins on lines 4 and 1 show together for 1.5 s, then 1 and 4 in turn; auto 
   game.server.force("loss");
   game.server.force("loss");
   await game.tap("AutoSpin");
-  const sent = () => requests(game, "SPIN").length;
+  const sent = () => sentOf(game, "SPIN").length;
   await game.until(() => sent() === 2, { within: 3 });
   await game.until(() => game.tappable("AutoSpinStop"), { within: 3 });
   const restAfterWin = await game.timeUntil(async () => sent() === 3);
@@ -152,7 +149,7 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   assert.ok(prizes.includes("0.20") && prizes.includes("2.00"), "the chute's marbles");
   await game.step(5);
   assert.equal(await game.visible("BonusStart"), true, "the start waits for the press");
-  assert.equal(requests(game, "BONUS").length, 0);
+  assert.equal(sentOf(game, "BONUS").length, 0);
   await game.tap("BonusStart/Start");
   // The UFOs chase for 1.5 s and the lane's lights run back, 0.05 s each, before the first shot.
   near(await game.timeUntil(() => game.tappable("Pinball/Shoot")), 1.5 + 16 * 0.05, 0.1);
@@ -174,7 +171,7 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   assert.ok(coins >= 24, `${coins} coins in the air`);
   near(await timeToHide(game, "BonusWinSequence"), 3.5 - 0.8, 0.1);
   await game.rest();
-  assert.deepEqual(requests(game, "BONUS"), [
+  assert.deepEqual(sentOf(game, "BONUS"), [
     '{"type":"BONUS","payload":{"betIndex":1,"Event":"","index":[],"option":0}}',
     '{"type":"BONUS","payload":{"betIndex":1,"Event":"","index":[],"option":0}}',
   ]);
@@ -189,7 +186,7 @@ test("a bonus of no shots, or one whose shots run out before it is over, ends wi
   await game.untilVisible("BonusStart/Total", { within: 10 });
   assert.equal(await game.text("BonusStart/Total/Amount"), "0.00");
   await game.rest();
-  assert.equal(requests(game, "BONUS").length, 0);
+  assert.equal(sentOf(game, "BONUS").length, 0);
 
   await spin(game, "pinball bonus that stalls");
   await game.untilTappable("BonusStart/Start", { within: 15 });
@@ -198,7 +195,7 @@ test("a bonus of no shots, or one whose shots run out before it is over, ends wi
   await game.tap("Pinball/Shoot");
   await game.untilVisible("BonusStart/Total", { within: 10 });
   await game.rest();
-  assert.equal(requests(game, "BONUS").length, 1);
+  assert.equal(sentOf(game, "BONUS").length, 1);
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
 });
@@ -210,7 +207,7 @@ test("a trigger in auto spin ends auto spin, and the controls come back after th
   await game.untilTappable("BonusStart/Start", { within: 15 });
   await game.tap("BonusStart/Start");
   await game.rest();
-  assert.equal(requests(game, "SPIN").length, 1);
+  assert.equal(sentOf(game, "SPIN").length, 1);
   assert.equal(await game.tappable("Spin"), true);
   assert.equal(await game.tappable("BetPlus"), true);
   assert.equal(await game.visible("AutoSpin"), true);

@@ -81,14 +81,9 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
-    const Vec2 card{320, 200};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
-    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
-    const Vec2 special{760, 200};
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 2, .spacing = {24, 24}});
-    int id = wild;
-    for (const char* name : {"WILD", "SCATTER", "JACKPOT", "FREESPIN"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), special);
+    paytable.AddPays(pages.Page(0), 0, wild, {.cell = {320, 200}, .columns = 5, .spacing = {16, 24}});
+    paytable.AddSpecials(pages.Page(1), {.cell = {760, 200}, .columns = 2, .spacing = {24, 24}}, wild,
+                         {"WILD", "SCATTER", "JACKPOT", "FREESPIN"});
 }
 
 // A brazier at each side of the title, whose flame burns while won lines show.

@@ -73,13 +73,9 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.showsAmounts = false;
-    const Vec2 card{330, 180};
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 5});
-    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
-    const Vec2 special{700, 190};
-    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = special, .columns = 2});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
-    paytable.AddSpecial(specials, "SCATTER", SymbolSprite(scatter), special);
+    paytable.AddPays(paytable.GetNode(), 0, wild, {.anchor = Anchor::Top, .cell = {330, 180}, .columns = 5});
+    paytable.AddSpecials(paytable.GetNode(), {.anchor = Anchor::Bottom, .cell = {700, 190}, .columns = 2},
+                         {{"WILD", wild}, {"SCATTER", scatter}});
 }
 
 } // namespace

@@ -97,14 +97,9 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
-    const Vec2 card{320, 200};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 5, .spacing = {16, 24}});
-    for (int id = 0; id < wild; ++id) paytable.AddSymbol(pays, id, card);
-    const Vec2 special{1200, 200};
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = special, .columns = 1, .spacing = {24, 24}});
-    paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), special);
-    paytable.AddSpecial(specials, "FREESPIN", SymbolSprite(crystal), special);
-    paytable.AddSpecial(specials, "JACKPOT", SymbolSprite(oracle), special);
+    paytable.AddPays(pages.Page(0), 0, wild, {.cell = {320, 200}, .columns = 5, .spacing = {16, 24}});
+    paytable.AddSpecials(pages.Page(1), {.cell = {1200, 200}, .columns = 1, .spacing = {24, 24}},
+                         {{"WILD", wild}, {"FREESPIN", crystal}, {"JACKPOT", oracle}});
 }
 
 } // namespace

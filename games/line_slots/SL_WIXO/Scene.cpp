@@ -126,9 +126,8 @@ void BuildPaytable(UIManager& ui, AudioController& sounds) {
     Paytable& paytable = *ui.paytable;
     paytable.showsAmounts = false;
     const Vec2 card{480, 230};
-    Node& low = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 24}});
-    Node& high = Grid(pages.Page(1), "Pays", {.cell = card, .columns = 2, .spacing = {24, 24}});
-    for (int id = 0; id < 9; ++id) paytable.AddSymbol(id < 5 ? low : high, id, card);
+    paytable.AddPays(pages.Page(0), 0, 5, {.cell = card, .spacing = {24, 24}, .columns = 3});
+    paytable.AddPays(pages.Page(1), 5, 9, {.cell = card, .spacing = {24, 24}, .columns = 2});
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
     paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230}, "Wild");
     paytable.AddSpecial(specials, "BONUS", SymbolSprite(coffin), {1200, 230}, "Bonus");

@@ -56,7 +56,7 @@ PickBonus& WitchSlot::BuildCoffins() {
          .wait = PickWait::None,
          .shake = PickShake::Sideways,
          .shakesPicture = true,
-         .paysFrom = std::numeric_limits<double>::denorm_min(),
+         .paysFrom = anyPayout,
          .revealSeconds = 0.3f,
          .revealFromStart = true,
          .allPaidEnds = true,

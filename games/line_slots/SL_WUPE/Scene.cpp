@@ -82,8 +82,7 @@ void BuildPaytable(Cabinet& cabinet) {
     Node& high = Row(letters, "High", {.spacing = 24});
     for (int id = 0; id < 5; ++id) paytable.AddSymbol(id < 3 ? low : high, id, card);
     Heading(pages.Page(1), "CRYSTALS OF THE HOLLOW");
-    Node& crystals = Grid(pages.Page(1), "Pays", {.at = {0, -40}, .cell = card, .columns = 2, .spacing = {24, 24}});
-    for (int id = 5; id < bonus; ++id) paytable.AddSymbol(crystals, id, card);
+    paytable.AddPays(pages.Page(1), 5, bonus, {.at = {0, -40}, .cell = card, .columns = 2, .spacing = {24, 24}});
     Heading(pages.Page(2), "PICK, LAMP AND DOUBLE UP");
     Node& specials = Column(pages.Page(2), "Specials", {.at = {0, -50}, .spacing = 24});
     const Vec2 wide{1200, 180};

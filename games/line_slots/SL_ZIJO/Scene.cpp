@@ -42,14 +42,11 @@ void BuildBar(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.showsAmounts = false;
-    Node& pays = Grid(paytable.GetNode(), "Pays", {.anchor = Anchor::Top, .cell = {304, 166}, .columns = 5});
-    for (int id = 0; id < jackpot; ++id) paytable.AddSymbol(pays, id, {304, 166});
+    paytable.AddPays(paytable.GetNode(), 0, jackpot, {.anchor = Anchor::Top, .cell = {304, 166}, .columns = 5});
 
     const Vec2 size{517, 196};
-    Node& specials = Grid(paytable.GetNode(), "Specials", {.anchor = Anchor::Bottom, .cell = size, .columns = 3});
-    int id = jackpot;
-    for (const char* name : {"Jackpot", "Wild", "Scatter", "Bonus", "FreeSpin"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), size);
+    Node& specials = paytable.AddSpecials(paytable.GetNode(), {.anchor = Anchor::Bottom, .cell = size, .columns = 3},
+                                          jackpot, {"Jackpot", "Wild", "Scatter", "Bonus", "FreeSpin"});
     PayCard(specials, "AboutLines", Assets::GetSprite("lantern"), size, true)
         .SetText("All 20 lines pay from the left, in multiples of the line bet.");
 }

@@ -77,13 +77,10 @@ void BuildPaytable(Cabinet& cabinet) {
     // The server's multipliers as they stand, whatever the bet.
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
-    const Vec2 card{360, 190};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
-    for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}});
-    for (const auto& [name, id] :
-         {std::pair{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}})
-        paytable.AddSpecial(specials, name, SymbolSprite(id), {720, 200});
+    paytable.AddPays(pages.Page(0), 0, Id::bonus, {.cell = {360, 190}, .columns = 3, .spacing = {24, 20}});
+    paytable.AddSpecials(
+        pages.Page(1), {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}},
+        {{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}});
 }
 
 } // namespace

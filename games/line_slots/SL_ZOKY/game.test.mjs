@@ -1,11 +1,8 @@
-import { heardNow, heardSpinLoop, litCells, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { answerPick, heardNow, heardSpinLoop, litCells, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
-const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 const suitcase = (index) => `SuitcaseBonus/BonusGame/Yard/Suitcase${index}`;
-const answerCase = (game, payload) =>
-  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
 const rigSpin = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const cell = (game, reel, row) => game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
 
@@ -161,7 +158,7 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
     [5, { payout: 0, winAmount: 17.5 }, "game over"],
   ];
   for (const [index, payload, text] of picks) {
-    answerCase(game, payload);
+    answerPick(game, payload);
     await game.until(() => game.tappable(`${suitcase(index)}/Pick`), { within: 3 });
     await game.tap(`${suitcase(index)}/Pick`);
     // No other case can be taken while this one opens.
@@ -214,7 +211,7 @@ test("the sound switch silences the reels and clicks but not the suitcases, and 
   assert.ok((await heardNow(game)).music > 0, "the music plays on");
 
   // The suitcases are heard all the same.
-  answerCase(game, { payout: 5, winAmount: 5 });
+  answerPick(game, { payout: 5, winAmount: 5 });
   await spin(game, "belt of three suitcases");
   await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
   await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });

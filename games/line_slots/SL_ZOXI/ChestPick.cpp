@@ -20,8 +20,7 @@ PickBonusOptions ChestPick() {
             .itemsAt = {0, -40},
             .wait = PickWait::Blocker,
             .shake = PickShake::Sideways,
-            // Any payout above nothing.
-            .paysFrom = std::nextafter(0.0, 1.0),
+            .paysFrom = anyPayout,
             .riseHeight = 235,
             .riseSeconds = 0.8f,
             .riseGrows = true,

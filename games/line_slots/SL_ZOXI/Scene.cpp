@@ -74,13 +74,9 @@ Label& BuildHud(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
-    const Vec2 card{320, 176};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {16, 18}});
-    for (int id = 0; id < Id::bonus; ++id) paytable.AddSymbol(pays, id, card);
-    Node& specials = Grid(pages.Page(1), "Specials", {.cell = {720, 170}, .columns = 2, .spacing = {30, 24}});
-    int id = Id::bonus;
-    for (const char* name : {"BONUS", "WILD", "SCATTER", "FREESPIN", "JACKPOT"})
-        paytable.AddSpecial(specials, name, SymbolSprite(id++), {720, 170});
+    paytable.AddPays(pages.Page(0), 0, Id::bonus, {.cell = {320, 176}, .columns = 4, .spacing = {16, 18}});
+    paytable.AddSpecials(pages.Page(1), {.cell = {720, 170}, .columns = 2, .spacing = {30, 24}}, Id::bonus,
+                         {"BONUS", "WILD", "SCATTER", "FREESPIN", "JACKPOT"});
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 import {
+  answerPick,
   checkWinTiers,
   heardNow,
   heardSpinLoop,
   litCells,
   near,
-  sentTexts,
+  sentOf,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
@@ -12,13 +13,10 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOXI", { before: (server) => (server.balance = balance) });
-const sentOf = (game, type) => sentTexts(game).filter((text) => text.includes(`"type":"${type}"`));
 /** A reel loops at least three cells above its place, and lands from less than two. */
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}`;
-const answerChest = (game, payload) =>
-  game.server.fault("BONUS", { edit: (answer) => (answer.payload = payload), times: 1 });
 
 test("a spin of the third bet asks at 0.5 s, counts the stake down in 0.8 s and lands 0.2 s apart", async (t) => {
   const game = await start(t, 100);
@@ -211,7 +209,7 @@ test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, 
     [1, { payout: 0, winAmount: 8 }, "Game Over"],
   ];
   for (const [index, payload, text] of picks) {
-    answerChest(game, payload);
+    answerPick(game, payload);
     await game.until(() => game.tappable(`${chest(index)}/Pick`), { within: 3 });
     await game.tap(`${chest(index)}/Pick`);
     await game.untilVisible(`${chest(index)}/Text`);
