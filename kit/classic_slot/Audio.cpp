@@ -20,4 +20,17 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
     return {.cues = std::move(own), .storesLevels = true, .startsMusic = false};
 }
 
+AudioOptions LineAudio(std::vector<Cue> own) {
+    const std::vector<Cue> line = {
+        {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
+        {"scatter-land", {"scatter"}},
+        {"win-normal", {"win"}},
+        {"count", {"count"}, Cue::Kind::Loop, "count"},
+        {"free-games-music", {"free-music", "music"}, Cue::Kind::Music},
+        {"free-games-awarded", {"fanfare"}},
+    };
+    own.insert(own.end(), line.begin(), line.end());
+    return StandardAudio(std::move(own));
+}
+
 } // namespace Kit::Classic

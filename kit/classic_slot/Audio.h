@@ -7,5 +7,8 @@ namespace Kit::Classic {
 /// The cues that the round, the reels and the interface of a classic slot play, with a game's own in front. Levels
 /// and switches are kept under keys without a game's code, so that the classic slots share them.
 AudioOptions StandardAudio(std::vector<Cue> own = {});
+/// The standard cues with those of a line slot on `LineRound`, `LineReelView` and `FreeGamesPanels`, and a game's own
+/// in front: the spin's loop, a scatter that lands, a win, the panels' count and fanfare, the free games' music.
+AudioOptions LineAudio(std::vector<Cue> own = {});
 
 } // namespace Kit::Classic

@@ -1,6 +1,7 @@
 #include "kit/classic_slot/Cabinet.h"
 
 #include "kit/slot_client/Client.h"
+#include "kit/slot_client/InfoPage.h"
 
 namespace Kit::Classic {
 
@@ -53,7 +54,8 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
                                   options.landscapeLogo, options.portraitLogo);
     cabinet.card = Slot::SymbolInfoCard::Build(stage, options.card);
     cabinet.features = Group(stage, "Features");
-    cabinet.ui = Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
+    cabinet.ui = options.interface ? options.interface(stage, layout, *cabinet.audio, std::move(options.ui))
+                                   : Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
     orientation.OnOrientationChanged.Add(cabinet.ui,
                                          [ui = cabinet.ui](OrientationMode, int, int) { ui->OnWindowResized(); });
 
@@ -63,6 +65,11 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     popups.onAnimation.Add(cabinet.audio, [audio = cabinet.audio] { audio->Play("popup"); });
     cabinet.popups = popups;
     return cabinet;
+}
+
+void WriteGuide(Node& page, std::initializer_list<const char*> paragraphs) {
+    Slot::Heading(page, "HOW TO PLAY");
+    for (const char* text : paragraphs) Slot::Paragraph(page, text);
 }
 
 } // namespace Kit::Classic

@@ -55,6 +55,11 @@ void GameManager::OnInitDataReceived(const Json& message) {
 
 double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }
 
+double GameManager::CardBet() const {
+    if (currentBetAmount > 0) return currentBetAmount;
+    return currentBetIndex < int(availableBets.size()) ? availableBets[currentBetIndex] : currentBetIndex + 1;
+}
+
 bool GameManager::WinsStakes(const Outcome& outcome, double times) const {
     const double stake = GetTotalPay();
     return stake > 0 && outcome.winAmount / stake >= times;

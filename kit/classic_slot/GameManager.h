@@ -90,6 +90,8 @@ public:
     const std::vector<double>& Bets() const { return availableBets; }
     /// The bet times the lines: what a spin costs.
     double GetTotalPay() const;
+    /// What a symbol's card pays at: the bet, else the ladder's bet at the chosen place, else that place from 1.
+    double CardBet() const;
     /// The result's win is at least `times` the stake; never without a stake.
     bool WinsStakes(const Outcome& outcome, double times) const;
     /// Also known by name, for whoever drives the game from outside.

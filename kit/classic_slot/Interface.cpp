@@ -265,14 +265,8 @@ void Interface::OpenJackpotsOnPress() { Slot::OpenJackpotsOnPress(jackpotButtons
 void Interface::Start() {
     Bind();
     SetExpandShrinkButtons(Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, [this](bool expanded) {
-        if (options.logsFullscreen)
-            Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
-        if (options.logsFullscreen && expanded == isExpanded) return;
-        SetExpandShrinkButtons(expanded);
-        if (options.logsFullscreen)
-            Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
-    });
+    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(
+        this, [this](bool expanded) { OnFullscreenReported(expanded); });
 
     soundPanel->SetActive(false);
     CloseAutoPlayPanelImmediate();

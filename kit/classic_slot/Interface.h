@@ -36,8 +36,6 @@ struct InterfaceOptions {
     float winCountSeconds = 0;
     /// The cues of the rules and guide pages opening and closing; empty plays none.
     std::string pageOpenCue = "button", pageCloseCue = "button";
-    /// Logs each full-screen report of the host, and the indicators that it changes.
-    bool logsFullscreen = false;
 };
 
 /// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.
@@ -119,6 +117,12 @@ public:
     Event<> onBetShown;
     /// A press of the one spin button in a mode that the game set: a start, a take.
     Event<SpinButtonMode> onModePressed;
+
+protected:
+    /// The host's launcher reports full screen, or not: the expand and shrink buttons show which.
+    virtual void OnFullscreenReported(bool expanded) { SetExpandShrinkButtons(expanded); }
+    /// What the expand and shrink buttons show.
+    bool IsExpanded() const { return isExpanded; }
 
 private:
     struct Layout;

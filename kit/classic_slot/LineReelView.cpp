@@ -192,6 +192,11 @@ void LineReelView::BuildTeaseFrames(Node& area, const std::function<float(int)>&
     }
 }
 
+void LineReelView::BuildTeaseFrames(Node& area, const LineGrid& grid, float margin) {
+    BuildTeaseFrames(area, [grid](int column) { return grid.CellCentre(column, 0).x; },
+                     {grid.reelWidth + margin, float(grid.rowCount) * grid.pitch + margin});
+}
+
 Routine LineReelView::Tease(GameAudio& audio, int column, float seconds, float fadeSeconds, std::function<bool()> holds,
                             std::function<void(Node&)> onShown) {
     if (column < 1 || column > int(teaseFrames.size()) || seconds <= 0 || !holds()) co_return;

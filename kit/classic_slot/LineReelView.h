@@ -28,6 +28,32 @@ struct LineViewRound {
     std::function<bool()> isUnattended, featureTriggered;
 };
 
+/// A line slot's grid of reels about the middle of its area: reels so wide and so far apart, rows a pitch apart.
+struct LineGrid {
+    int reelCount = 5;
+    int rowCount = 3;
+    float reelWidth = 0, reelGap = 0, pitch = 0;
+
+    /// Every reel with the gaps between them, by every row.
+    constexpr Vec2 Size() const {
+        return {float(reelCount) * (reelWidth + reelGap) - reelGap, float(rowCount) * pitch};
+    }
+    /// The middle of a cell, row 0 at the top.
+    constexpr Vec2 CellCentre(int column, int row) const {
+        return {(float(column) - float(reelCount - 1) / 2) * (reelWidth + reelGap),
+                (float(rowCount - 1) / 2 - float(row)) * pitch};
+    }
+    /// The area "Reels" in `board`, of the grid's size.
+    Node& AddArea(Node& board) const { return board.AddChild("Reels", {.size = Size()}); }
+};
+
+/// How a reel waits under its tension frame (`LineReelView::Tease`): at most so long, the tension loop fading out over
+/// the end of it.
+struct TeaseTiming {
+    float seconds = 3;
+    float fadeSeconds = 0.4f;
+};
+
 /// The rhythm of a two-phase win, in loops of a winning symbol.
 struct TwoPhaseTiming {
     float loopSeconds = 1.5f;
@@ -107,6 +133,8 @@ protected:
     /// The tension frames "Anticipation1" on, of the picture "tease" and this size, over every reel but the first at
     /// `reelX` of it; hidden.
     void BuildTeaseFrames(Node& area, const std::function<float(int)>& reelX, Vec2 size);
+    /// The same over the reels of `grid`, each frame `margin` larger than its reel.
+    void BuildTeaseFrames(Node& area, const LineGrid& grid, float margin);
     /// The tension frame of a reel from the second on.
     Node& TeaseFrame(int column) const { return *teaseFrames.at(column - 1); }
     /// Holds a reel from the second on under its tension frame, with the tension loop (`HoldTension`), for so many

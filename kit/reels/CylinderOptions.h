@@ -90,14 +90,11 @@ struct CylinderOptions {
 
     float winSymbolLoopDuration = 1.2f;
     WinBoxLayout winBoxes = WinBoxLayout::OnePerRow;
-    /// A winning cell whose symbol has no frames swells and sinks a still copy of it, rather than showing nothing.
-    bool pulsesFramelessWins = false;
-    /// Its box's scale against the box's own, and how far and how long one way it swells.
+    /// A still copy of a winning symbol without frames (`CylinderReels::PulseStill`): its box's scale against the
+    /// box's own, and how far and how long one way it swells.
     float staticSymbolBoxScale = 0.7f;
     float staticPulseAmount = 1.08f;
     float staticPulseLegDuration = 0.5f;
-    /// Each box takes the cylinder's scale of the cell that it covers.
-    bool scalesBoxesToCells = false;
     /// The total of a win in the glyphs of the bundle's sheet "digits"; characters outside it stay text.
     std::function<std::string(double)> formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); };
 };

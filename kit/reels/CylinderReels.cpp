@@ -10,12 +10,6 @@ constexpr int middleImage = 7;
 
 } // namespace
 
-CylinderReels& CylinderReels::Build(Node& parent, GameAudio& audio, const CylinderOptions& options) {
-    const float width = float(options.reelCount) * (options.reelSize.x + options.reelGap) - options.reelGap;
-    Node& area = parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
-    return area.Add<CylinderReels>(area, audio, options);
-}
-
 CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions& options)
     : options(options), audio(audio) {
     area.Add<RectMask>();
@@ -71,7 +65,7 @@ void CylinderReels::BuildWinBoxes(Node& area) {
     winAnimationParent = Group(area, "WinBoxes");
     const int perColumn = options.winBoxes == WinBoxLayout::TopAndBottom ? 2 : rowCount;
     // A still copy rests at `staticSymbolBoxScale` of its box, which is as large as the symbol.
-    const float stillSize = options.symbolSize / (options.pulsesFramelessWins ? options.staticSymbolBoxScale : 1);
+    const float stillSize = options.symbolSize / options.staticSymbolBoxScale;
     for (int column = 0; column < options.reelCount; ++column) {
         std::vector<WinBox>& boxes = winBoxes.emplace_back();
         const float x = reels[column].strip->Parent()->Position().x;
@@ -391,7 +385,7 @@ bool CylinderReels::Cover(int column, int row, bool looping, std::function<void(
     // The cell as the reel shows it: a reel that straddles a blank holds rows 0 and 2 on images 6 and 7.
     const bool middle = ShowsMiddle(currentDisplayMatrix[column]);
     if (!middle && row == 1) return false;
-    const int image = middle ? topImage + row : topImage + row / 2;
+    const int image = ImageOf(column, row);
     const int id = reels.at(column).ids.at(image);
     if (id < 0 || options.fill.blanks.contains(id)) return false;
     WinBox* box = BoxFor(column, row);
@@ -404,11 +398,11 @@ bool CylinderReels::Cover(int column, int row, bool looping, std::function<void(
     const std::vector<Sprite> frames =
         Assets::FindSequence(fmt::format("win/{}", drawn == options.fill.drawnAs.end() ? id : drawn->second));
     if (frames.empty()) {
-        if (options.pulsesFramelessWins) PulseStill(*box, cell, looping);
+        ShowFramelessWin(column, row, looping);
         return false;
     }
     Node& node = *box->node;
-    node.SetScale(options.scalesBoxesToCells ? cell.GetNode().Scale().x : 1);
+    node.SetScale(BoxScale(cell));
     node.SetY(cell.GetNode().Parent()->Position().y + cell.GetNode().Position().y);
     node.SetActive(true);
     winAnimationParent->SetActive(true);
@@ -433,6 +427,14 @@ bool CylinderReels::Cover(int column, int row, bool looping, std::function<void(
     }
     animation.StartAnimation();
     return looping || box->onDone;
+}
+
+int CylinderReels::ImageOf(int column, int row) const {
+    return ShowsMiddle(currentDisplayMatrix.at(column)) ? topImage + row : topImage + row / 2;
+}
+
+void CylinderReels::PulseStill(int column, int row, bool looping) {
+    if (WinBox* box = BoxFor(column, row)) PulseStill(*box, *reels.at(column).images.at(ImageOf(column, row)), looping);
 }
 
 void CylinderReels::PulseStill(WinBox& box, Image& cell, bool looping) {
@@ -542,7 +544,7 @@ Routine CylinderReels::AnimateAll(std::set<int> ids, int loops) {
         for (int row = 0; row < rowCount; ++row) {
             const bool middle = ShowsMiddle(currentDisplayMatrix[column]);
             if (!middle && row == 1) continue;
-            if (ids.contains(reels[column].ids.at(middle ? topImage + row : topImage + row / 2)))
+            if (ids.contains(reels[column].ids.at(ImageOf(column, row))))
                 *pending += Cover(column, row, false, [pending] { --*pending; }, loops) ? 1 : 0;
         }
     co_await WaitUntil([pending] { return *pending <= 0; });

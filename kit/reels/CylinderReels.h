@@ -52,7 +52,12 @@ struct CylinderStrip {
 class CylinderReels : public ReelView {
 public:
     /// Centred in `parent`, with the drums' faces, their shading and the pay line; the frame around them is the game's.
-    static CylinderReels& Build(Node& parent, GameAudio& audio, const CylinderOptions& options = {});
+    template <class Reels = CylinderReels>
+    static Reels& Build(Node& parent, GameAudio& audio, const CylinderOptions& options = {}) {
+        const float width = float(options.reelCount) * (options.reelSize.x + options.reelGap) - options.reelGap;
+        Node& area = parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
+        return area.Add<Reels>(area, audio, options);
+    }
     CylinderReels(Node& area, GameAudio& audio, const CylinderOptions& options);
 
     /// Ignored unless every column has three entries.
@@ -77,6 +82,15 @@ public:
     Node& StripOf(int column) const { return *reels.at(column).strip; }
     /// Where a reel rests for its column: on the middle image, or between two for a straddled blank.
     float TargetYFor(const std::vector<int>& column) const;
+
+protected:
+    /// A winning cell whose symbol has no frames: by default it shows as it stands. A game may `PulseStill` it.
+    virtual void ShowFramelessWin(int /*column*/, int /*row*/, bool /*looping*/) {}
+    /// The scale of a win box over the cell that it covers: by default the box's own.
+    virtual float BoxScale(const Image& /*cell*/) const { return 1; }
+    /// The cell's box swells and sinks a still copy of its symbol at `staticSymbolBoxScale`, twice and then the cell
+    /// shows again, or until the next spin while `looping`.
+    void PulseStill(int column, int row, bool looping);
 
 private:
     struct Reel : CylinderStrip {
@@ -115,6 +129,8 @@ private:
     /// Hides the still symbol under the box and shows the box; false when the cell has nothing to play.
     bool Cover(int column, int row, bool looping, std::function<void()> onLoop, int loops);
     void Uncover(WinBox& box);
+    /// The strip image that shows a row of a column as the reel stands.
+    int ImageOf(int column, int row) const;
     void PulseStill(WinBox& box, Image& cell, bool looping);
     void KillWinTweens();
     void ShowTotal(double total);

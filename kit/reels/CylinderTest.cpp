@@ -12,11 +12,11 @@ struct CylinderTest : SceneTest {
     }
 
     /// Symbols 1 to 14 with a blank 0 that rests on the line, as a classic machine has them.
-    CylinderReels& Build() {
+    template <class Reels = CylinderReels> Reels& Build() {
         std::vector<int> fillers(14);
         std::iota(fillers.begin(), fillers.end(), 1);
-        CylinderReels& reels = CylinderReels::Build(root, root.Add<GameAudio>(),
-                                                    {.fill = {.fillers = fillers, .straddledBlank = 0, .blanks = {0}}});
+        Reels& reels = CylinderReels::Build<Reels>(root, root.Add<GameAudio>(),
+                                                   {.fill = {.fillers = fillers, .straddledBlank = 0, .blanks = {0}}});
         reels.SetInitialMatrix({{3, 5, 7}, {0, 5, 0}, {3, 0, 8}});
         Frames();
         return reels;
@@ -79,6 +79,29 @@ TEST_F(CylinderTest, ACellWithoutAPictureShowsNothing) {
     // The test has no bundle: no symbol has its picture.
     Build();
     for (const int image : {6, 7, 8}) EXPECT_EQ(Cell(0, image).Get<Image>()->GetColor().a, 0) << image;
+}
+
+/// Reels whose winning symbols without frames swell a still copy, and that tell which cells they were.
+struct PulsingCylinders final : CylinderReels {
+    using CylinderReels::CylinderReels;
+    void ShowFramelessWin(int column, int row, bool looping) override {
+        frameless.emplace_back(column, row);
+        PulseStill(column, row, looping);
+    }
+    std::vector<std::pair<int, int>> frameless;
+};
+
+TEST_F(CylinderTest, AWinningSymbolWithoutFramesIsTheStepOfAGameThatPulsesIt) {
+    // No symbol has frames without a bundle. The middle reel's top and bottom rows are blanks; the last reel straddles
+    // a blank, so it has no middle row.
+    PulsingCylinders& reels = Build<PulsingCylinders>();
+    reels.StartRoutine(reels.ShowWins({{.positions = {0, 1, 2, 5, 6, 7, 8}, .winAmount = 1}}, {}));
+    Frames();
+    const std::vector<std::pair<int, int>> cells{{0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    EXPECT_EQ(reels.frameless, cells);
+    EXPECT_TRUE(root.Find("Reels/WinBoxes")->IsActiveSelf());
+    reels.StartSpin();
+    EXPECT_FALSE(root.Find("Reels/WinBoxes")->IsActiveSelf());
 }
 
 TEST_F(CylinderTest, AStripBendsByTheDistanceFromWhereItsLineImageRests) {

@@ -147,9 +147,7 @@ void GameManager::CompleteFreeSpinPresentation() {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    double bet = BetAmount();
-    if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
-    return SymbolCard(symbol, bet, gameConfig.reelCount,
+    return SymbolCard(symbol, CardBet(), gameConfig.reelCount,
                       {.scatter = "3 or more Bonus symbols trigger Free Games.",
                        .wild = "Substitutes for other symbols to complete winning combinations.",
                        .paysLongestFirst = true});

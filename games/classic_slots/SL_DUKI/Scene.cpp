@@ -73,18 +73,19 @@ void Rules(Node& page) {
         "the stake or more is celebrated.");
 }
 
-void Guide(Node& page) {
-    Slot::Heading(page, "HOW TO PLAY");
-    for (
-        const char* text :
-        {"Choose the total pay with the minus and plus buttons, then press the spin button. Press it again to stop the "
-         "reels early.",
-         "Hold the spin button for three seconds to choose 10 to 500 rounds, or rounds without end; the count shows on "
-         "the button, and a press stops them.",
-         "The lightning button cycles the speed: normal, turbo and quick.",
-         "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Slot::Paragraph(page, text);
-}
+/// The interface, which logs each full-screen report of the host and the buttons that it changes.
+class LoggingInterface final : public Interface {
+public:
+    using Interface::Interface;
+
+private:
+    void OnFullscreenReported(bool expanded) override {
+        Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
+        if (expanded == IsExpanded()) return;
+        Interface::OnFullscreenReported(expanded);
+        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
+    }
+};
 
 } // namespace
 
@@ -99,18 +100,25 @@ void BuildScene(Node& root) {
                                             .lineCountCaption = "WAYS",
                                             // The rules and the guide open silently and close with the popups' sound.
                                             .pageOpenCue = "",
-                                            .pageCloseCue = "popup",
-                                            .logsFullscreen = true},
+                                            .pageCloseCue = "popup"},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
-                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
+                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+                                     .interface = Classic::InterfaceOf<LoggingInterface>()});
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     ui.gameLogoObject = cabinet.logo;
     Rules(*ui.rulesContent);
-    Guide(*ui.guideContent);
+    Classic::WriteGuide(
+        *ui.guideContent,
+        {"Choose the total pay with the minus and plus buttons, then press the spin button. Press it again to stop the "
+         "reels early.",
+         "Hold the spin button for three seconds to choose 10 to 500 rounds, or rounds without end; the count shows on "
+         "the button, and a press stops them.",
+         "The lightning button cycles the speed: normal, turbo and quick.",
+         "Tap a symbol on a standing reel to see what it pays at your bet."});
     FreeGameView& freeGames =
         FreeGameView::Build(*cabinet.features, *cabinet.stage, *cabinet.layout, ui, *cabinet.audio, frame);
     BigWinPopup& bigWin = BigWinPopup::Build(*cabinet.features, ui, *cabinet.audio);

@@ -21,10 +21,18 @@ CylinderOptions Reels() {
     return {.spinBufferCount = 11,
             .fill = {.fillers = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7}, .blanks = {7}},
             .curve = {.middleRowBoost = 1.06f},
-            .pulsesFramelessWins = true,
-            .scalesBoxesToCells = true,
             .formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); }};
 }
+
+/// Cylinders whose winning symbols without frames swell a still copy, and whose win boxes take their cells' scale.
+class Cylinders final : public CylinderReels {
+public:
+    using CylinderReels::CylinderReels;
+
+private:
+    void ShowFramelessWin(int column, int row, bool looping) override { PulseStill(column, row, looping); }
+    float BoxScale(const Image& cell) const override { return cell.GetNode().Scale().x; }
+};
 
 } // namespace
 
@@ -39,7 +47,7 @@ void BuildScene(Node& root) {
     }
 
     Picture(*client.board, "Frame", {.size = {1120, 840}, .sprite = "frame"});
-    CylinderReels& reels = CylinderReels::Build(*client.board, *client.audio, Reels());
+    CylinderReels& reels = CylinderReels::Build<Cylinders>(*client.board, *client.audio, Reels());
     Slot::WinPopup& winPopup = Slot::TieredWinPopup::Build(*client.celebrations, *client.audio, {.rainsStars = true});
 
     root.Add<Slot::JackpotFloat>(client);

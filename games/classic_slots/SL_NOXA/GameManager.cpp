@@ -44,9 +44,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
                                      : wild->second.description;
         return {.text = text, .isProse = true};
     }
-    double bet = BetAmount();
-    if (bet <= 0) bet = BetIndex() < int(Bets().size()) ? Bets()[BetIndex()] : BetIndex() + 1;
-    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), bet)};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), CardBet())};
 }
 
 } // namespace Platform::Games::SL_NOXA

@@ -3,7 +3,6 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
-#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_NOXA {
 namespace {
@@ -26,19 +25,6 @@ SessionOptions Link() {
     };
 }
 
-void Guide(Node& page) {
-    Slot::Heading(page, "HOW TO PLAY");
-    for (const char* text :
-         {"Choose the total pay with the minus and plus buttons, then press the spin button. The reels stop one after "
-          "the other, and a winning line lights up.",
-          "Hold the spin button for three seconds to play 10 to 500 rounds by themselves, or without end. The button "
-          "with the count stops them.",
-          "The lightning button changes the speed: normal, turbo, which lands faster, and quick, which stops at once. "
-          "The square button stops a spin early.",
-          "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Slot::Paragraph(page, text);
-}
-
 } // namespace
 
 void BuildScene(Node& root) {
@@ -51,7 +37,15 @@ void BuildScene(Node& root) {
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     Paytable paytable = Paytable::Build(*cabinet.ui->rulesContent);
-    Guide(*cabinet.ui->guideContent);
+    Classic::WriteGuide(
+        *cabinet.ui->guideContent,
+        {"Choose the total pay with the minus and plus buttons, then press the spin button. The reels stop one after "
+         "the other, and a winning line lights up.",
+         "Hold the spin button for three seconds to play 10 to 500 rounds by themselves, or without end. The button "
+         "with the count stops them.",
+         "The lightning button changes the speed: normal, turbo, which lands faster, and quick, which stops at once. "
+         "The square button stops a spin early.",
+         "Tap a symbol on a standing reel to see what it pays at your bet."});
     root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, std::move(paytable));
 }
 

@@ -3,40 +3,13 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
-#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_WUXA {
-namespace {
-
-AudioOptions Sounds() {
-    return Classic::StandardAudio({
-        {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
-        {"scatter-land", {"scatter"}},
-        {"win-normal", {"win"}},
-        {"win-line", {"tick"}},
-        {"count", {"count"}, Cue::Kind::Loop, "count"},
-        {"free-games-music", {"free-music", "music"}, Cue::Kind::Music},
-        {"free-games-awarded", {"fanfare"}},
-    });
-}
-
-void Guide(Node& page) {
-    Slot::Heading(page, "HOW TO PLAY");
-    for (const char* text :
-         {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 40 lines. Press the spin "
-          "button, and again to stop the reels early.",
-          "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
-          "The lightning button changes the speed: normal, turbo and quick.",
-          "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Slot::Paragraph(page, text);
-}
-
-} // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
         Classic::BuildCabinet(root, {.session = Classic::CheckedSession(),
-                                     .audio = Sounds(),
+                                     .audio = Classic::LineAudio({{"win-line", {"tick"}}}),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                                             .showsLineCount = true,
                                             .winCountSeconds = 0.8f},
@@ -49,7 +22,13 @@ void BuildScene(Node& root) {
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     ui.gameLogoObject = cabinet.logo;
-    Guide(*ui.guideContent);
+    Classic::WriteGuide(
+        *ui.guideContent,
+        {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 40 lines. Press the spin "
+         "button, and again to stop the reels early.",
+         "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
+         "The lightning button changes the speed: normal, turbo and quick.",
+         "Tap a symbol on a standing reel to see what it pays at your bet."});
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
                                {.continueText = "CONTINUE",

@@ -27,8 +27,7 @@ Color SlotView::LineColor(int lineIndex) {
 }
 
 SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
-    const float width = reelCount * (reelWidth + reelGap) - reelGap;
-    Node& area = board.AddChild("Reels", {.size = {width, rowCount * symbolHeight}});
+    Node& area = grid.AddArea(board);
     return area.Add<SlotView>(area, audio, card, options);
 }
 
@@ -37,11 +36,10 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
       audio(sounds), area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
-    BuildTeaseFrames(reelArea, [this](int column) { return CellCentre(column, 0).x; },
-                     {reelWidth + 30, rowCount * symbolHeight + 30});
+    BuildTeaseFrames(reelArea, grid, 30);
     winLayer = Group(reelArea, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
-        const Vec2 at = CellCentre(position % reelCount, position / reelCount);
+        const Vec2 at = grid.CellCentre(position % reelCount, position / reelCount);
         Node& cell = winLayer->AddChild(fmt::format("Cell{}", position), {.at = at, .size = symbolSize});
         Node& rig = Group(cell, "Rig");
         Image& box = Picture(cell, "WinBox", {.size = {reelWidth + 4, symbolHeight + 2}, .sprite = "win-box"});
@@ -65,13 +63,13 @@ SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& info
                          .amountSize = {420, 96},
                          .amountFontSize = 84,
                          .amountMarkup = true},
-                        [this](int column, int row) { return CellCentre(column, row); });
+                        [](int column, int row) { return grid.CellCentre(column, row); });
     currentDisplayMatrix = Matrix(reelCount, std::vector<int>(rowCount, 0));
 }
 
 void SlotView::BuildReel(Node& reelArea, int column) {
     Node& window = Panel(reelArea, fmt::format("Reel{}", column),
-                         {.at = {CellCentre(column, 0).x, 0},
+                         {.at = {grid.CellCentre(column, 0).x, 0},
                           .size = {reelWidth, rowCount * symbolHeight},
                           .fill = Gradient::Vertical(Rgb(0x1b2a2a).WithAlpha(0.85f), Rgb(0x0b1414).WithAlpha(0.9f)),
                           .clips = true});
@@ -96,10 +94,6 @@ void SlotView::OnDestroy() {
     stopSequence.Stop();
     for (Reel& reel : reels) reel.drop.Kill();
     KillWinTweens();
-}
-
-Vec2 SlotView::CellCentre(int column, int row) const {
-    return {float(column - 2) * (reelWidth + reelGap), (1.5f - float(row)) * symbolHeight};
 }
 
 void SlotView::OnConfigured() {
@@ -253,7 +247,7 @@ Routine SlotView::StopSingleReel(int column) {
 
 Routine SlotView::PlayScatterAnticipation(int column) {
     co_await Tease(
-        *audio, column, options.scatterAnticipationDuration, options.scatterAnticipationSoundFadeDuration,
+        *audio, column, options.scatterAnticipation.seconds, options.scatterAnticipation.fadeSeconds,
         [this] { return AnticipationAllowed(); },
         [this](Node& visual) {
             visual.SetScale(1);

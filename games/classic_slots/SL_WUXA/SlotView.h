@@ -19,9 +19,7 @@ struct SpinModeSettings {
 /// The tuning of the reels: units and seconds.
 struct ViewOptions {
     SpinModeSettings normal{2, 1800}, turbo{2, 2600}, quick{1, 5200};
-    float scatterAnticipationDuration = 3;
-    /// The tension sound fades out over the end of an anticipation.
-    float scatterAnticipationSoundFadeDuration = 0.4f;
+    TeaseTiming scatterAnticipation;
     float winSymbolLoopDuration = 1.5f;
 };
 
@@ -40,6 +38,7 @@ public:
     static constexpr float symbolHeight = cycleTravel / 8;
     static constexpr float reelWidth = 236;
     static constexpr float reelGap = 10;
+    static constexpr LineGrid grid{reelCount, rowCount, reelWidth, reelGap, symbolHeight};
 
     static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
     SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
@@ -71,7 +70,6 @@ private:
     void Update() override;
     void OnDestroy() override;
     void BuildReel(Node& area, int column);
-    Vec2 CellCentre(int column, int row) const;
     const SpinModeSettings& Settings() const;
     float StopTimeScale() const;
     bool SkipsWaits() const;

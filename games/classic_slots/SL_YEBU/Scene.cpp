@@ -3,41 +3,14 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
-#include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_YEBU {
-namespace {
-
-AudioOptions Sounds() {
-    return Classic::StandardAudio({
-        {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
-        {"scatter-land", {"scatter"}},
-        {"win-normal", {"win"}},
-        {"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"},
-        {"count", {"count"}, Cue::Kind::Loop, "count"},
-        {"free-games-music", {"free-music", "music"}, Cue::Kind::Music},
-        {"free-games-awarded", {"fanfare"}},
-    });
-}
-
-void Guide(Node& page) {
-    Slot::Heading(page, "HOW TO PLAY");
-    for (const char* text :
-         {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 15 lines. Press the spin "
-          "button, and the stop button to land the reels at once.",
-          "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
-          "The lightning buttons change the speed: normal, turbo and quick.",
-          "Tap a symbol on a standing reel to see what it pays at your bet."})
-        Slot::Paragraph(page, text);
-}
-
-} // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root,
         {.session = Classic::CheckedSession(),
-         .audio = Sounds(),
+         .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"}}),
          .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .showsLineCount = true},
          .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
          .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
@@ -48,7 +21,13 @@ void BuildScene(Node& root) {
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
     ui.gameLogoObject = cabinet.logo;
-    Guide(*ui.guideContent);
+    Classic::WriteGuide(
+        *ui.guideContent,
+        {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 15 lines. Press the spin "
+         "button, and the stop button to land the reels at once.",
+         "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
+         "The lightning buttons change the speed: normal, turbo and quick.",
+         "Tap a symbol on a standing reel to see what it pays at your bet."});
     // The end of free games replays the big win's celebration over its panel, which is built first.
     const auto celebration = std::make_shared<Ref<BigWinAnimation>>();
     FreeGamesPanels& panels =

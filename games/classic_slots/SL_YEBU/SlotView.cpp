@@ -26,7 +26,7 @@ Color LineColor(int index) {
 } // namespace
 
 SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
-    Node& area = board.AddChild("Reels", {.size = {reelCount * (reelWidth + reelGap) - reelGap, rowCount * pitch}});
+    Node& area = grid.AddArea(board);
     return area.Add<SlotView>(area, audio, card, options);
 }
 
@@ -36,7 +36,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) {
         Node& window = Panel(area, fmt::format("Reel{}", column),
-                             {.at = {CellCentre(column, 1).x, 0},
+                             {.at = {grid.CellCentre(column, 1).x, 0},
                               .size = {reelWidth, rowCount * pitch},
                               .fill = Gradient::Vertical(Rgb(0x1d1630).WithAlpha(0.9f), Rgb(0x0c0a16).WithAlpha(0.9f)),
                               .clips = true});
@@ -52,12 +52,11 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                     this, [this, column, index] { OnSymbolClicked(column, index); });
         }
     }
-    BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
-                     {reelWidth + 30, rowCount * pitch + 30});
+    BuildTeaseFrames(area, grid, 30);
     winLayer = Group(area, "WinLayer");
     for (int position = 0; position < reelCount * rowCount; ++position) {
         Image& image = Picture(*winLayer, fmt::format("Win{}", position),
-                               {.at = CellCentre(position % reelCount, position / reelCount), .size = symbolSize});
+                               {.at = grid.CellCentre(position % reelCount, position / reelCount), .size = symbolSize});
         Image& box = Picture(image.GetNode(), "Box", {.size = {reelWidth, pitch}, .sprite = "win-box"});
         box.raycastTarget = false;
         cells.push_back({image, image.GetNode().Add<ImageAnimation>(), box.GetNode().Add<ImageAnimation>()});
@@ -72,7 +71,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
     payLines = PayLines(
         area,
         {.lineCount = lineCount, .style = style, .amountNames = {"WinAmountTop", "WinAmountMid", "WinAmountBottom"}},
-        [this](int column, int row) { return CellCentre(column, row); });
+        [](int column, int row) { return grid.CellCentre(column, row); });
     currentDisplayMatrix = Matrix(reelCount, std::vector<int>(rowCount, 2));
 }
 
@@ -80,10 +79,6 @@ void SlotView::OnDestroy() {
     stopSequence.Stop();
     for (Reel& reel : reels) reel.start.Kill(), reel.drop.Kill();
     StopWinPresentation();
-}
-
-Vec2 SlotView::CellCentre(int column, int row) const {
-    return {float(column - 2) * (reelWidth + reelGap), float(1 - row) * pitch};
 }
 
 void SlotView::OnConfigured() {
@@ -180,7 +175,7 @@ Routine SlotView::StopSpinSequence(bool quick, bool together) {
     int scatters = 0;
     for (int column = 0; column < reelCount; ++column) {
         if (column > 0) delay += spacing;
-        const float hold = normal && column > 0 && scatters == 2 ? options.scatterAnticipationDuration : 0;
+        const float hold = normal && column > 0 && scatters == 2 ? options.scatterAnticipation.seconds : 0;
         StartRoutine(StopSingleReel(column, delay, hold, quick));
         delay += hold;
         const std::vector<int>& ids = currentDisplayMatrix.at(column);
@@ -217,7 +212,7 @@ Routine SlotView::StopSingleReel(int column, double delay, float hold, bool quic
 }
 
 Routine SlotView::PlayScatterAnticipation(int column, float duration) {
-    co_await Tease(*audio, column, duration, options.scatterAnticipationSoundFadeDuration,
+    co_await Tease(*audio, column, duration, options.scatterAnticipation.fadeSeconds,
                    [this] { return round.speed() != SpinSpeed::QuickSpin; });
 }
 

@@ -18,9 +18,7 @@ struct ViewOptions {
     float reelStartStagger = 0.08f;
     float reelLandingDuration = 0.25f;
     float quickLandingDuration = 0.2f;
-    float scatterAnticipationDuration = 3;
-    /// The tension sound fades out over the end of an anticipation.
-    float scatterAnticipationSoundFadeDuration = 0.4f;
+    TeaseTiming scatterAnticipation;
     float scatterAnticipationSpeedMultiplier = 1.5f;
     int minSpinCyclesBeforeStop = 3;
     float winSymbolLoopDuration = 1.5f;
@@ -38,6 +36,7 @@ public:
     static constexpr float pitch = 240;
     static constexpr float reelWidth = 250;
     static constexpr float reelGap = 12;
+    static constexpr LineGrid grid{reelCount, rowCount, reelWidth, reelGap, pitch};
     /// One loop of a strip: whole symbols, about 800 units.
     static constexpr float travel = 720;
     static constexpr float normalReelStopStagger = 0.4f, turboReelStopStagger = 0.2f;
@@ -67,7 +66,6 @@ private:
 
     void Update() override;
     void OnDestroy() override;
-    Vec2 CellCentre(int column, int row) const;
     float LoopSeconds() const;
     Image& ResultCell(int column, int row) const override;
     void RestReel(int column) override { reels.at(column).strip->SetY(0); }
