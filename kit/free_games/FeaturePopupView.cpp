@@ -1,13 +1,13 @@
 #include "kit/free_games/FeaturePopupView.h"
 
-#include "kit/popups/CardPlate.h"
+#include "kit/popups/Plate.h"
 
 namespace Kit {
 namespace {
 
 Node& BuildCard(Node& popup, Vec2 size) {
     Node& card = popup.AddChild("Card");
-    BuildCardPlate(card, size);
+    CelebrationPlate(card, size);
     return card;
 }
 

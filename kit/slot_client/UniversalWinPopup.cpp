@@ -1,7 +1,7 @@
 #include "kit/slot_client/UniversalWinPopup.h"
 
-#include "kit/popups/CardPlate.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Plate.h"
 
 namespace Kit::Slot {
 
@@ -28,7 +28,7 @@ UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPo
 }
 
 void UniversalWinPopup::BuildCard(Node& card) {
-    BuildCardPlate(card, {940, 500});
+    CelebrationPlate(card, {940, 500});
     uwpCongratulationsTitle =
         Picture(card, "Congratulations", {.at = {0, 240}, .size = {1040, 190}, .sprite = "congratulations"}).GetNode();
     uwpBigWinTitle = Picture(card, "BigWin", {.at = {0, 250}, .size = {1000, 280}, .sprite = "big-win"}).GetNode();

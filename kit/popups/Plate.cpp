@@ -1,8 +1,8 @@
-#include "kit/popups/CardPlate.h"
+#include "kit/popups/Plate.h"
 
 namespace Kit {
 
-void BuildCardPlate(Node& card, Vec2 size) {
+void CelebrationPlate(Node& card, Vec2 size) {
     const Color light = Assets::GetColor("accent");
     Panel(card, "Plate",
           {.size = size,
