@@ -33,7 +33,7 @@ struct CabinetOptions {
 /// `CabinetOptions::interface` for a subclass of `Interface` made like it.
 template <class T> auto InterfaceOf() {
     return [](Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions ui) -> Interface& {
-        return stage.Add<T>(stage, layout, audio, std::move(ui));
+        return Interface::Build<T>(stage, layout, audio, std::move(ui));
     };
 }
 
