@@ -52,7 +52,7 @@ struct Cabinet {
     Ref<Interface> ui;
     Ref<PopupManager> popups;
 
-    RoundParts Parts(ReelView& reels) const { return {*session, *ui, *popups, *audio, reels}; }
+    RoundParts Parts(ReelView& reels) const { return {*session, *ui, *popups, *audio, reels, *card}; }
 };
 Cabinet BuildCabinet(Node& root, CabinetOptions options);
 

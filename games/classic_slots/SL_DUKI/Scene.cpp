@@ -149,7 +149,7 @@ void BuildScene(Node& root) {
                                      .interface = Classic::InterfaceOf<OneButtonInterface>()});
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
-    SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
+    SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
     ui.gameLogoObject = cabinet.logo;
     Rules(*ui.rulesContent);
     Classic::WriteGuide(
