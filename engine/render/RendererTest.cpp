@@ -4,6 +4,8 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/testing/SceneTest.h"
 
+#include <GLES3/gl3.h>
+
 namespace Engine {
 namespace {
 
@@ -281,6 +283,35 @@ TEST_F(Batching, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
     Renderer::RedrawWindow();
     EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height() - 1)) << "the window lost its pixels";
     Renderer::SetClearColor(Color::Black);
+}
+
+TEST_F(Batching, AWindowWithoutAStencilOfItsOwnMasksAsAScreenshotDoes) {
+    ASSERT_TRUE(Renderer::Screenshot()) << "makes the context current";
+    GLint stencilBits = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    ASSERT_EQ(stencilBits, 0) << "the test's window is made without one, as a player's is";
+    // The window's corner pixel, at the left of the screen's bottom row.
+    const auto corner = [] {
+        Renderer::BuildBatches();
+        EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        std::uint8_t pixel[4] = {};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+    };
+    Node& mask = AddImage(root, {0, 0}, {200, 200}, Shape{.radius = Shape::round}).GetNode();
+    Mask& masking = mask.Add<Mask>(false);
+    AddImage(mask, {0, 0}, {4000, 4000}, red);
+    AddImage(root, {0, -300}, {100, 100}, green);
+    EXPECT_THAT(corner(), Is(black)) << "outside the mask";
+    EXPECT_THAT(Renderer::Screenshot()->At(0, 719), Is(black));
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(red));
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 660), Is(green));
+
+    mask.SetPosition({-640, -360});
+    EXPECT_THAT(corner(), Is(red)) << "inside it";
+    masking.SetEnabled(false);
+    EXPECT_THAT(corner(), Is(red)) << "drawn straight to the window";
 }
 
 TEST_F(Batching, AWindowLetsGoOfPicturesThatNoFrameDrawsAndDecodesThemAgainWhenOneDoes) {

@@ -4,6 +4,7 @@ namespace Kit::CardGamble {
 
 void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     gamble_game = screen;
+    flip = look.flip;
     Node& table = Panel(screen, "Table", {.at = look.at, .size = {1320, 720}, .blocksInput = true});
     Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = look.heading, .fontSize = 60});
     Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = look.hint, .fontSize = 30});
@@ -63,10 +64,62 @@ void DealerTable::CoverCards() {
     DealerCard_Script->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
     DealerCard_Script->GetNode().SetTilt({0, 0});
     dealerTurned = false;
+    revealed = false;
 }
 
 void DealerTable::AllCardToggle(bool isOn) {
     for (const Ref<Button>& button : cardButtons) button->SetInteractable(isOn);
+}
+
+void DealerTable::ReadDraw(const Json& answer) {
+    const Json& payload = answer["payload"];
+    Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
+    playerWon = payload["playerWon"].AsBool();
+    gambleWin = payload["winAmount"].AsDouble();
+    ComputeCards(payload["cards"]["dealerCard"].AsInt(), payload["cards"]["playerCard"].AsInt());
+}
+
+void DealerTable::ShakeAbout(int index, float degrees, bool again) {
+    StopShake();
+    shaking = allcards.at(index)->GetNode();
+    shakeTween = Tweens::ShakeRotation(*shaking, degrees, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
+                     .SetEase(Ease::Linear);
+    if (again) shakeTween = shakeTween.SetLoops(Tween::endless, Loop::Restart);
+}
+
+void DealerTable::ShakeSideways(int index) {
+    StopShake();
+    shaking = allcards.at(index)->GetNode();
+    shakeRest = shaking->LocalPosition();
+    shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
+                     .SetLoops(Tween::endless, Loop::Incremental);
+}
+
+void DealerTable::StopShake() {
+    shakeTween.Kill();
+    if (shaking && shakeRest) shaking->SetLocalPosition(*shakeRest);
+    else if (shaking) shaking->SetRotation(0);
+    shaking = {};
+    shakeRest.reset();
+}
+
+void DealerTable::FlipMyObject(int index, Sprite face) {
+    if (once.at(index) || !gambleStart) return;
+    once[index] = true;
+    cardButtons[index]->SetInteractable(false);
+    allcards[index]->OnFlipMethod(std::move(face), flip);
+    if (!revealed) After(this, flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
+}
+
+void DealerTable::FlipAllCard() {
+    if (std::exchange(revealed, true) || !gambleStart) return;
+    int spare = 0;
+    for (int index = 0; index < int(allcards.size()); ++index) {
+        if (once[index]) continue;
+        FlipMyObject(index, SpareFace(spare++));
+    }
+    if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, flip);
+    ShowOutcome();
 }
 
 } // namespace Kit::CardGamble

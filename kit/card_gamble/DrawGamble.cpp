@@ -20,7 +20,7 @@ DrawGamble& DrawGamble::Build(Node& parent, Button& offer, Session& session, Gam
 }
 
 void DrawGamble::BuildTable(Node& screen) {
-    DealerTable::BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt});
+    DealerTable::BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt, options.flip});
     if (options.loading == DrawLoading::Dots) {
         Node& cover = loadingScreen->GetNode();
         // The whole bar, its track as well as its fill.
@@ -108,43 +108,20 @@ Routine DrawGamble::loadingRoutine() {
 
 Routine DrawGamble::FlipMainCard(int index) {
     AllCardToggle(false);
-    StopShake();
-    shaking = allcards.at(index)->GetNode();
-    shakeTween = Tweens::ShakeRotation(*shaking, 15, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
-                     .SetEase(Ease::Linear)
-                     .SetLoops(Tween::endless, Loop::Restart);
+    ShakeAbout(index, 15, true);
     once.assign(once.size(), false);
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
-    const Json& payload = answer["payload"];
-    Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
-    playerWon = payload["playerWon"].AsBool();
-    drawWin = payload["winAmount"].AsDouble();
+    ReadDraw(answer);
     drawBalance = answer["player"]["balance"].AsDouble(socketManager->ServerBalance());
-    ComputeCards(payload["cards"]["dealerCard"].AsInt(), payload["cards"]["playerCard"].AsInt());
     gambleStart = true;
     StopShake();
     co_await NextFrame();
     FlipMyObject(index, lowcard_Sprite);
 }
 
-void DrawGamble::FlipMyObject(int index, Sprite face) {
-    if (once.at(index) || !gambleStart) return;
-    once[index] = true;
-    cardButtons[index]->SetInteractable(false);
-    allcards[index]->OnFlipMethod(std::move(face), options.flip);
-    if (!revealed) After(this, options.flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
-}
-
-void DrawGamble::FlipAllCard() {
-    if (std::exchange(revealed, true) || !gambleStart) return;
-    int spare = 0;
-    for (int index = 0; index < int(allcards.size()); ++index) {
-        if (once[index]) continue;
-        FlipMyObject(index, SpareFace(spare++));
-    }
-    if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
+void DrawGamble::ShowOutcome() {
     if (playerWon) {
-        winamount->SetText(options.wonText + FormatNumber(drawWin));
+        winamount->SetText(options.wonText + FormatNumber(gambleWin));
         GambleEnd_Object->SetActive(true);
         return;
     }
@@ -157,7 +134,7 @@ Routine DrawGamble::Collectroutine() {
     co_await Wait(options.lostSeconds);
     gambleStart = false;
     co_await Wait(options.closeSeconds);
-    host.Settle(DrawMoment::Lost, drawWin, drawBalance);
+    host.Settle(DrawMoment::Lost, gambleWin, drawBalance);
     gamble_game->SetActive(false);
     ResumeAutoSpin();
     CoverCards();
@@ -167,7 +144,7 @@ Routine DrawGamble::Collectroutine() {
 void DrawGamble::OnReset() {
     audioController->Play(options.buttonCue);
     collecting = StartRoutine(AwaitCollect());
-    host.Settle(DrawMoment::Collect, drawWin, drawBalance);
+    host.Settle(DrawMoment::Collect, gambleWin, drawBalance);
     NormalCollectFunction(DrawMoment::Reset);
     ResumeAutoSpin();
 }
@@ -178,7 +155,7 @@ Routine DrawGamble::AwaitCollect() {
         [this]() -> Routine {
             const Json answer =
                 co_await socketManager->Request<Json>("GAMBLE", host.Payload("collect"), {.ids = {"gambleCollect"}});
-            host.Settle(DrawMoment::Collected, answer["payload"]["winAmount"].AsDouble(drawWin),
+            host.Settle(DrawMoment::Collected, answer["payload"]["winAmount"].AsDouble(gambleWin),
                         answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
         }(),
         [](const RoundFailure&) {});
@@ -186,27 +163,16 @@ Routine DrawGamble::AwaitCollect() {
 
 void DrawGamble::NormalCollectFunction(DrawMoment moment) {
     gambleStart = false;
-    host.Settle(moment, drawWin, drawBalance);
+    host.Settle(moment, gambleWin, drawBalance);
     gamble_game->SetActive(false);
     GambleEnd_Object->SetActive(false);
     CoverCards();
     doubleButton.Withdraw();
 }
 
-void DrawGamble::CoverCards() {
-    DealerTable::CoverCards();
-    revealed = false;
-}
-
 void DrawGamble::ResumeAutoSpin() {
     if (!std::exchange(WasAutoSpinON, false) || !options.resumesAutoSpin) return;
     host.AutoSpin();
-}
-
-void DrawGamble::StopShake() {
-    shakeTween.Kill();
-    if (shaking) shaking->SetRotation(0);
-    shaking = {};
 }
 
 // An answer that cannot be used, or a spin that starts, ends the gamble where it stands.

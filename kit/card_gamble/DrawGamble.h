@@ -92,16 +92,12 @@ private:
     void StartGamblegame(bool repeat);
     Routine loadingRoutine();
     Routine FlipMainCard(int index);
-    void FlipMyObject(int index, Sprite face);
-    void FlipAllCard();
+    void ShowOutcome() override;
     Routine Collectroutine();
     void OnReset();
     Routine AwaitCollect();
     void NormalCollectFunction(DrawMoment moment);
-    /// The table's covering, and the reveal of the next draw still to come.
-    void CoverCards();
     void ResumeAutoSpin();
-    void StopShake();
     void Fail();
 
     DrawGambleOptions options;
@@ -111,15 +107,9 @@ private:
     DrawGambleHost host;
 
     std::vector<Ref<Node>> progressDots;
-    bool revealed = false;
-    bool gambleStart = false;
     bool WasAutoSpinON = false;
-    bool playerWon = false;
-    double drawWin = 0;
     double drawBalance = 0;
     RoutineHandle loading, closing, drawing, collecting;
-    Tween shakeTween;
-    Ref<Node> shaking;
 };
 
 } // namespace Kit::CardGamble

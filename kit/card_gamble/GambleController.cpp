@@ -15,7 +15,7 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
     Node& screen = Group(holder, "GambleGame");
     if (!options.baseButtonsOn) Backdrop(screen, "Shade");
-    gamble.BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt});
+    gamble.BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt, options.flip});
     gamble.Wire();
     screen.SetActive(false);
     return gamble;
@@ -104,44 +104,17 @@ Routine GambleController::loadingRoutine() {
 
 Routine GambleController::FlipMainCard(int index) {
     AllCardToggle(false);
-    if (options.shakePick) {
-        shaking = allcards.at(index)->GetNode();
-        shakeTween = Tweens::ShakeRotation(*shaking, 5, 999, {.vibrato = 20, .randomness = 90, .fadeOut = true})
-                         .SetEase(Ease::Linear);
-    }
+    if (options.shakePick) ShakeAbout(index, 5, false);
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
     StopShake();
-    const Json& payload = answer["payload"];
-    Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
-    playerWon = payload["playerWon"].AsBool();
-    gambleWin = payload["winAmount"].AsDouble();
-    dealerValue = payload["cards"]["dealerCard"].AsInt();
-    playerValue = payload["cards"]["playerCard"].AsInt();
+    ReadDraw(answer);
     // Behind the table, the slot shows the amount now at stake and the balance that came with it.
     host.SetWin(gambleWin);
     host.updateBalance();
-    ComputeCards(dealerValue, playerValue);
     FlipMyObject(index, lowcard_Sprite);
 }
 
-void GambleController::FlipMyObject(int index, Sprite face) {
-    if (once.at(index) || !gambleStart) return;
-    once[index] = true;
-    cardButtons[index]->SetInteractable(false);
-    allcards[index]->OnFlipMethod(std::move(face), options.flip);
-    After(this, options.flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
-}
-
-void GambleController::FlipAllCard() {
-    int spare = 0;
-    for (int index = 0; index < int(allcards.size()); ++index) {
-        if (once[index]) continue;
-        FlipMyObject(index, SpareFace(spare++));
-    }
-    if (!dealerTurned && gambleStart) {
-        dealerTurned = true;
-        DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
-    }
+void GambleController::ShowOutcome() {
     if (playerWon) {
         winamount->SetText("YOU WIN\n" + FormatNumber(gambleWin));
         GambleEnd_Object->SetActive(true);
@@ -186,14 +159,6 @@ void GambleController::NormalCollectFunction() {
     gamble_game->SetActive(false);
     CoverCards();
     doubleButton.Withdraw();
-}
-
-// The card comes to rest upright, where the shake found it.
-void GambleController::StopShake() {
-    shakeTween.Kill();
-    if (shaking && options.fillsFirst) shaking->SetLocalPosition(shakeRest);
-    else if (shaking) shaking->SetRotation(0);
-    shaking = {};
 }
 
 // An answer that cannot be used ends the gamble where it stands; the slot shows the server's last balance.
@@ -253,23 +218,13 @@ Routine GambleController::Ask(std::string_view event, std::string id) {
     GambleData = co_await socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}});
     const Json& payload = GambleData["payload"];
     if (payload.IsObject() && payload["winAmount"].IsNumber()) host.SetWin(payload["winAmount"].AsDouble());
-    if (event == "draw") {
-        Expect(payload["playerWon"].IsBool() && payload["winAmount"].IsNumber(), "the draw's outcome");
-        playerWon = payload["playerWon"].AsBool();
-        gambleWin = payload["winAmount"].AsDouble();
-        dealerValue = payload["cards"]["dealerCard"].AsInt();
-        playerValue = payload["cards"]["playerCard"].AsInt();
-    }
+    if (event == "draw") ReadDraw(GambleData);
 }
 
 Routine GambleController::OnUserSelectCard(int index) {
     flipped = true;
-    shaking = allcards.at(index)->GetNode();
-    shakeRest = shaking->LocalPosition();
-    shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
-                     .SetLoops(Tween::endless, Loop::Incremental);
+    ShakeSideways(index);
     co_await Ask("draw", "gambleDraw");
-    ComputeCards(dealerValue, playerValue);
     StopShake();
     selectedCard = index;
     allcards[index]->OnFlipMethod(lowcard_Sprite, options.flip);

@@ -87,14 +87,12 @@ private:
     Routine GambleCoroutine(bool repeat);
     Routine loadingRoutine();
     Routine FlipMainCard(int index);
-    void FlipMyObject(int index, Sprite face);
-    void FlipAllCard();
+    void ShowOutcome() override;
     Routine Collectroutine();
     void OnReset();
     Routine Collect();
     void NormalCollectFunction();
     void Fail();
-    void StopShake();
 
     // The table whose bar fills first.
     void OpenFilling(bool repeat);
@@ -113,15 +111,8 @@ private:
     Ref<LineSlot::AudioController> audioController;
     GambleHost host;
 
-    bool gambleStart = false;
     bool isAutoSpinOn = false;
-    bool playerWon = false;
-    double gambleWin = 0;
-    int dealerValue = 0, playerValue = 0;
     RoutineHandle round, loading, closing, drawing;
-    Tween shakeTween;
-    Ref<Node> shaking;
-    Vec2 shakeRest;
     /// The last answer of the table whose bar fills first.
     Json GambleData;
     /// A card has been picked in this round.

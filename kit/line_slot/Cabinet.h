@@ -56,6 +56,22 @@ struct Cabinet {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 
+/// For `CabinetOptions::audio`: adds the game's own sound component, a `Sound`, to the root and keeps it in `kept`,
+/// which lasts at least until the cabinet is built, for the game's other parts.
+template <std::derived_from<AudioController> Sound>
+std::function<AudioController&(Node& root)> OwnAudio(Ref<Sound>& kept) {
+    return [&kept](Node& root) -> AudioController& {
+        Sound& made = root.Add<Sound>();
+        kept = made;
+        return made;
+    };
+}
+/// The same, kept where the parts that share it hold it.
+template <std::derived_from<AudioController> Sound>
+std::function<AudioController&(Node& root)> OwnAudio(std::shared_ptr<Ref<Sound>> kept) {
+    return [kept](Node& root) -> AudioController& { return OwnAudio(*kept)(root); };
+}
+
 /// A cabinet's panels framed by a rim that runs from one colour down to another, its round buttons filled from one
 /// colour down to another and framed by the same rim, and its title running down from `titleTop`.
 struct FramedLook {

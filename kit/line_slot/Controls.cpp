@@ -69,6 +69,7 @@ void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls)
     gold.size = 50;
     controls.Balance_text = BuildNumber(parent, "Balance", layout.balance, "BALANCE", layout.plate);
     controls.LineBet_text = BuildNumber(parent, "LineBet", layout.lineBet, layout.lineBetCaption, layout.plate);
+    if (!layout.showsLineBet) controls.LineBet_text->GetNode().Parent()->SetActive(false);
     controls.TotalBet_text = BuildNumber(parent, "TotalBet", layout.totalBet, "TOTAL BET", layout.plate);
     controls.TotalWin_text = BuildNumber(parent, "Win", layout.win, "WIN", layout.plate, gold);
     if (layout.lines.size.x > 0) BuildLines(parent, layout, controls);

@@ -32,6 +32,8 @@ struct ControlLayout {
     /// then places nothing.
     bool autoStopTakesSpin = false;
     std::string lineBetCaption = "LINE BET";
+    /// The line bet's readout shows; without it the total bet is all there is to read.
+    bool showsLineBet = true;
     /// The number of pay lines, with a picture at its left for the game to fill; none without a size.
     Place lines = {};
     std::string linesCaption = "LINES";

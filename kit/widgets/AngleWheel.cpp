@@ -43,4 +43,8 @@ WheelFace BuildWheelFace(Node& parent, Vec2 at, const WheelOptions& slices, cons
     return face;
 }
 
+int SliceUnderPointer(float rotation, int sliceCount) {
+    return Wrap(int(std::lround(rotation / (360.0f / float(sliceCount)))), sliceCount);
+}
+
 } // namespace Kit

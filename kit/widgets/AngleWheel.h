@@ -67,4 +67,8 @@ struct WheelFace {
 
 WheelFace BuildWheelFace(Node& parent, Vec2 at, const WheelOptions& slices, const FaceOptions& look = {});
 
+/// The slice nearest the pointer on a wheel of `sliceCount` slices that has turned by `rotation` from where slice 0
+/// was under it, each later slice one slice further round: any turn, either way, has its slice.
+int SliceUnderPointer(float rotation, int sliceCount);
+
 } // namespace Kit

@@ -244,7 +244,8 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     const bool drawn = !IsShown(list, size, clearColor);
     if (drawn) {
-        Draw(list, {nullptr, size, clearColor});
+        if (MasksOnScreen(list) && !WindowHasStencil()) DrawToWindowThroughTarget(list, size, clearColor);
+        else Draw(list, {nullptr, size, clearColor});
         KeepShown(list, size, clearColor);
     } else {
         DeleteReleasedTextures();
@@ -256,6 +257,32 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         malloc_trim(0);
     }
     return drawn;
+}
+
+bool GlBackend::MasksOnScreen(const DrawList& list) {
+    return std::ranges::any_of(list.Batches(), [](const Batch& b) { return !b.target && b.stencil != Stencil{}; });
+}
+
+bool GlBackend::WindowHasStencil() {
+    if (!windowStencilBits) {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_STENCIL_BITS, &bits);
+        windowStencilBits = bits;
+    }
+    return *windowStencilBits > 0;
+}
+
+void GlBackend::DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor) {
+    if (!offscreen || offscreen->Size() != Vec2(size)) offscreen = Texture::CreateBlank(size.x, size.y);
+    offscreenUsedAt = Clock::RealTime();
+    Draw(list, {offscreen.get(), size, clearColor});
+    // A texture's first row is its top; the window's is its bottom.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen->GetStorage().handle, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GlBackend::Shown::ShownBatch GlBackend::Describe(const Batch& batch) {

@@ -67,6 +67,12 @@ private:
     };
 
     void Draw(const DrawList& list, const Surface& screen);
+    /// Whether a mask on the screen itself needs the stencil of whatever the screen is drawn to.
+    static bool MasksOnScreen(const DrawList& list);
+    /// A window made without a stencil of its own, as it is for the memory that a stencil of its size holds, gets the
+    /// frames that mask from a target with the stencil that the targets share.
+    bool WindowHasStencil();
+    void DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor);
     unsigned ScratchFramebuffer();
     /// Marks the list's textures as drawn now, and unloads the reloadable ones that have not been for a while.
     static void LetGoOfUnseen(const DrawList& list);
@@ -101,6 +107,8 @@ private:
     static constexpr double trimDelaySeconds = 0.5;
     /// When to hand the heaps' free pages back to the system, or 0.
     double trimAt = 0;
+    std::optional<int> windowStencilBits;
+    /// What a screenshot, or a masking frame of a window without a stencil, is drawn into.
     std::shared_ptr<Texture> offscreen;
     double offscreenUsedAt = 0;
     float view[4] = {};

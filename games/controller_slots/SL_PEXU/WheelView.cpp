@@ -1,5 +1,7 @@
 #include "WheelView.h"
 
+#include "kit/widgets/AngleWheel.h"
+
 namespace Platform::Games::SL_PEXU {
 
 constexpr float minStopDuration = 3;
@@ -118,7 +120,7 @@ void WheelView::ResetRotation() {
 
 void WheelView::LateUpdate() {
     pointer->SetRotation(MoveTowards(pointer->Rotation(), 0, 160 * Clock::DeltaTime()));
-    const int segment = Wrap(int(std::lround(disc->Rotation() / Pitch())), int(wheelItems.size()));
+    const int segment = SliceUnderPointer(disc->Rotation(), int(wheelItems.size()));
     if (std::exchange(underPointer, segment) == segment) return;
     pointer->SetRotation(18);
     onTick.Raise();

@@ -42,11 +42,7 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                           .musicLevel = 0.6f,
                           .musicSlider = [sound](float level) { (*sound)->UpdateMusicVolume(level); },
                           .soundSlider = [sound](float level) { (*sound)->UpdateSoundVolume(level); }},
-            .audio = [sound](Node& holder) -> LineSlot::AudioController& {
-                AudioController& made = holder.Add<AudioController>();
-                *sound = made;
-                return made;
-            }};
+            .audio = OwnAudio(sound)};
 }
 
 /// The frames' speed of each symbol.

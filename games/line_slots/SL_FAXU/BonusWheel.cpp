@@ -7,8 +7,6 @@ const auto wheelInfo = Reflect<BonusController>("Platform.Games.SL_FAXU", "Bonus
                            .Method("StartBonus", &BonusController::StartBonus)
                            .Field("SegmentAtPointer", &BonusController::SegmentAtPointer);
 
-constexpr float slice = 360.0f / BonusController::segments;
-
 } // namespace
 
 BonusController::BonusController(LineSlot::BonusController& wheel, Node& face, std::function<void()> done)
@@ -53,9 +51,6 @@ void BonusController::StartBonus(int stop) {
     }));
 }
 
-int BonusController::SegmentAtPointer() const {
-    const int index = int(std::lround(Wheel_Transform->Rotation() / slice)) % segments;
-    return (index + segments) % segments;
-}
+int BonusController::SegmentAtPointer() const { return SliceUnderPointer(Wheel_Transform->Rotation(), segments); }
 
 } // namespace Platform::Games::SL_FAXU

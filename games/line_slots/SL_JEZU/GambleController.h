@@ -31,7 +31,6 @@ public:
     void TurnOnGambleButton(bool init);
     /// A spin starts.
     void ResetToDefault();
-    bool IsGambling() const { return IsOpen(); }
 
 private:
     void Awake() override;

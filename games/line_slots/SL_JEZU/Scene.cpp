@@ -73,8 +73,8 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(560, {230, 92}),
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xd97706)),
-                                            .lineBetCaption = ""});
-    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+                                            .lineBetCaption = "",
+                                            .showsLineBet = false});
     cabinet.ui->AddExitButton(game);
     Button& paytable = RoundButton(game, "Paytable",
                                    {.anchor = Anchor::BottomRight, .at = {-40, 167}, .size = {92, 92}, .icon = "info"});
@@ -135,11 +135,7 @@ void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
 void BuildScene(Node& root) {
     CabinetOptions options = Jetset();
     Ref<AudioController> sound;
-    options.audio = [&sound](Node& holder) -> Kit::LineSlot::AudioController& {
-        AudioController& made = holder.Add<AudioController>();
-        sound = made;
-        return made;
-    };
+    options.audio = OwnAudio(sound);
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");

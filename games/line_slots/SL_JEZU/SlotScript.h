@@ -16,7 +16,6 @@ public:
 
     void Show(Color colour);
     void Hide();
-    bool IsShown() const { return animbox_Object->IsActiveSelf(); }
 
 private:
     Ref<Image> MiniImage;

@@ -85,8 +85,8 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
                                             .autoSpin = onBar(620, {200, 92}),
                                             .maxBet = onBar(64, {84, 84}),
                                             .turbo = onBar(-2000, {10, 10}),
-                                            .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3))});
-    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
+                                            .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3)),
+                                            .showsLineBet = false});
     UIManager& ui = *cabinet.ui;
     Menu& menu = ui.AddMenu(game, onBar(-880, {92, 92}), {0, 150});
     // The menu's exit asks first; home, in the corner, leaves at once.

@@ -52,11 +52,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                                             .hasStartButton = true,
                                             .awardText = "{} Free spins awarded.",
                                             .singleText = "{} Free spin awarded."}},
-            .audio = [&sounds](Node& holder) -> LineSlot::AudioController& {
-                AudioController& made = holder.Add<AudioController>();
-                sounds = made;
-                return made;
-            }};
+            .audio = OwnAudio(sounds)};
 }
 
 // The win beside its two captions; the amount shows under a small "win" once a round has ended.

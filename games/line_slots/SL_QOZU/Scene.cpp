@@ -59,11 +59,7 @@ CabinetOptions Reef() {
                           .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
                               "and any win of a manual spin may be staked on a card against the dealer's."},
-            .audio = [sound](Node& root) -> Kit::LineSlot::AudioController& {
-                AudioController& made = root.Add<AudioController>();
-                *sound = made;
-                return made;
-            }};
+            .audio = OwnAudio(sound)};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

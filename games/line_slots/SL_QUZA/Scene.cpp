@@ -84,11 +84,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                        .shower = "fx/coin",
                                        .clock = TimeBase::Real,
                                        .cue = "megaWin"}},
-            .audio = [switches](Node& holder) -> LineSlot::AudioController& {
-                AudioController& made = holder.Add<AudioController>();
-                switches->sound = made;
-                return made;
-            }};
+            .audio = OwnAudio(std::shared_ptr<Ref<AudioController>>(switches, &switches->sound))};
 }
 
 EmberParts BuildHud(Cabinet& cabinet) {

@@ -161,7 +161,9 @@ void BuildScene(Node& root) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x3fa0ff),
                                  .layout = {.spin = {Anchor::Center, {730, -230}, {220, 220}},
                                             .autoSpin = ControlLayout::Below(290, {210, 92}),
-                                            .turbo = ControlLayout::Below(540, {92, 92})},
+                                            .turbo = ControlLayout::Below(540, {92, 92}),
+                                            // The bet is the stake: no line bet beside it.
+                                            .showsLineBet = false},
                                  .slabRim = {}});
 
     Node& awards = cabinet.ui->Awards();

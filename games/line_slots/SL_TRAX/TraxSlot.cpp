@@ -18,9 +18,8 @@ TraxSlot::TraxSlot(const Cabinet& cabinet, SlotOptions options, TraxParts parts)
 
 void TraxSlot::Awake() {
     SlotBehaviour::Awake();
-    // The bet is the stake: no max bet, and no line bet beside it.
+    // The bet is the stake: no max bet.
     controls.MaxBet_Button->GetNode().SetActive(false);
-    if (Node* lineBet = controls.LineBet_text->GetNode().Parent()) lineBet->SetActive(false);
     controls.FSBoard_Object->SetActive(false);
     parts.FreeSpinsUI->SetActive(false);
     parts.TopPurpleUI->SetActive(false);

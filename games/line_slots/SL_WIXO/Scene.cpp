@@ -161,11 +161,7 @@ void BuildSettings(UIManager& ui, AudioController& sounds) {
 void BuildScene(Node& root) {
     CabinetOptions options = Witching();
     Ref<AudioController> sounds;
-    options.audio = [&sounds](Node& holder) -> LineSlot::AudioController& {
-        AudioController& made = holder.Add<AudioController>();
-        sounds = made;
-        return made;
-    };
+    options.audio = OwnAudio(sounds);
     Cabinet cabinet = BuildCabinet(root, options);
     cabinet.game->AddChild("Fog", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 6,

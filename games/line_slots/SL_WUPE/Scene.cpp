@@ -55,12 +55,11 @@ CabinetOptions Mine() {
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet, {.spin = Rgb(0x0891b2),
-                                 .layout = {.totalBet = ControlLayout::Below(-420, {220, 108})},
+                                 // The total bet is all there is to read.
+                                 .layout = {.totalBet = ControlLayout::Below(-420, {220, 108}), .showsLineBet = false},
                                  // The menu's entries slide out sideways, to the right, under the way out.
                                  .menu = {Anchor::TopLeft, {40, -150}, {92, 92}},
                                  .menuStep = {150, 0}});
-    // The total bet is all there is to read.
-    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
     return TextButton(game, "Gamble",
                       {.at = {826, -270}, .size = {176, 84}, .text = "DOUBLE", .color = Rgb(0x7c3aed), .radius = 22});
 }

@@ -138,14 +138,14 @@ void BuildScene(Node& root) {
                                          .turbo = below(680, {150, 84}),
                                          .freeSpins = {Anchor::Center, {-790, 300}, {230, 150}},
                                          .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
-                                         .lineBetCaption = "BET"},
+                                         .lineBetCaption = "BET",
+                                         .showsLineBet = false},
                               .maxBet = false,
                               .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
                               .menuStep = {0, 125},
                               .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
     for (const Ref<Button>& hidden : {cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})
         hidden->GetNode().SetActive(false);
-    cabinet.controls.LineBet_text->GetNode().Parent()->SetActive(false);
 
     UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
     canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});

@@ -88,11 +88,7 @@ void BuildPaytable(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     CabinetOptions options = Lounge();
     auto sounds = std::make_shared<Ref<AudioController>>();
-    options.audio = [sounds](Node& holder) -> LineSlot::AudioController& {
-        AudioController& made = holder.Add<AudioController>();
-        *sounds = made;
-        return made;
-    };
+    options.audio = OwnAudio(sounds);
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
