@@ -21,11 +21,9 @@ std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, 
 }
 
 Paytable::Paytable(Node& page, PaytableOptions options) : options(std::move(options)) {
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < this->options.paidSymbols; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, id, id);
         texts.emplace_back(pays);
     }
 }

@@ -6,6 +6,7 @@
 #include "kit/classic_slot/GameManager.h"
 #include "kit/popups/PopupManager.h"
 #include "kit/session/Session.h"
+#include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Classic {
@@ -259,10 +260,7 @@ void Interface::Attach(GameManager& round, Session& link, PopupManager& popupMan
     popups = popupManager;
 }
 
-void Interface::OpenJackpotsOnPress() {
-    for (const Ref<Button>& button : jackpotButtons)
-        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
-}
+void Interface::OpenJackpotsOnPress() { Slot::OpenJackpotsOnPress(jackpotButtons, *session); }
 
 void Interface::Start() {
     Bind();

@@ -76,7 +76,7 @@ void SlotBehaviour::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
-    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.betFormat));
+    controls.TotalBet_text->SetText(FormatNumber(ShownTotalBet(), options.betFormat));
     if (refreshesPays) RefreshPays();
 }
 

@@ -55,6 +55,8 @@ protected:
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
     void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
+    /// What the total bet's text shows; by default the total bet.
+    virtual double ShownTotalBet() const { return TotalBet(); }
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     /// Opens the low-balance popup when the balance does not cover the bet.
@@ -151,6 +153,8 @@ protected:
     /// game whose results name the spins left (`freeSpin.count`) goes on from there. A spin whose answer never came
     /// counts one.
     virtual int FreeSpinsLeftAfterResult(int counted) const { return counted; }
+    /// The spins that the run still counts after the one that runs; none outside a run.
+    int FreeSpinsLeft() const { return freeSpinsLeft; }
 
     // Wins
 

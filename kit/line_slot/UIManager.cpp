@@ -10,55 +10,49 @@ const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
                       .Method("CallOnExitFunction", &UIManager::CallOnExitFunction)
                       .Method("OnFocusChanged", &UIManager::OnFocusChanged);
 
-PlainPopupOptions PopupsOf(const InterfaceOptions& options) {
-    PlainPopupOptions popups = options.popups;
-    popups.closeHidesBackdrop |= options.closeHidesBackdrop;
-    return popups;
-}
-
 } // namespace
 
 UIManager& UIManager::Build(Node& stage, Session& session, AudioController& audio, const InterfaceOptions& options) {
-    if (options.gameOwnsPopups) {
-        session.RaycastBlocker = InputBlocker(stage);
-        Node& holder = Group(stage, "Popups");
-        UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
-        ui.AddCloseButton(*ui.QuitPopup_Object);
-        ui.LogQuitButtons();
-        return ui;
-    }
     session.RaycastBlocker = InputBlocker(stage);
     Node& holder = Group(stage, "Popups");
-    UIManager& ui = holder.Add<UIManager>(holder, session, audio, options);
-    Node& awards = ui.Awards();
-    ui.winPopup = awards.Add<WinPopup>(awards, audio, options.winPopup);
-    ui.freeSpinPopup = awards.Add<FreeSpinPopup>(awards, options.freeSpinPopup);
-    ui.winPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
-    ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::RaiseAwards);
-    ui.freeSpinPopup->onOpening.Add(&ui, &UIManager::HideForFreeSpins);
-
-    ui.PaytablePopup_Object = ui.AddPopup("PaytablePopup", "Paytable", {1700, 960});
-    ui.paytable = ui.PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
+    UIManager& ui = options.make ? options.make(holder, session, audio, options)
+                                 : holder.Add<UIManager>(holder, session, audio, options);
     ui.AddCloseButton(*ui.QuitPopup_Object);
-    ui.LogQuitButtons();
-    if (options.settings) ui.BuildSettings(options);
+    ui.HearQuitButtons();
+    ui.BuildPopups(options);
     return ui;
 }
 
+void UIManager::BuildPopups(const InterfaceOptions& options) {
+    BuildAwards(options);
+    BuildPaytable();
+    BuildSettings(options);
+}
+
+void UIManager::BuildAwards(const InterfaceOptions& options) {
+    winPopup = awards->Add<WinPopup>(*awards, *audio, options.winPopup);
+    freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
+    winPopup->onOpening.Add(this, &UIManager::RaiseAwards);
+    freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
+    freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
+}
+
+void UIManager::BuildPaytable() {
+    PaytablePopup_Object = AddPopup("PaytablePopup", "Paytable", {1700, 960});
+    paytable = PaytablePopup_Object->AddChild("Pages", {.at = {0, -50}, .size = {1600, 780}}).Add<Paytable>();
+}
+
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-    : PlainPopups(holder, PopupsOf(options)), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), quitKeptAfterExit(options.quitKeptAfterExit),
-      combinesFocus(options.combinesFocus), logsCombinedFocus(options.logsCombinedFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), logsQuitButtons(options.logsQuitButtons),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
-      paytableCue(options.paytableCue) {
+    : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
+      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
-    if (options.lossGuardsQuit) session.onLost.Add(this, [this] { quitBarred = true; });
-    onOpened.Add(this, [this, clicks = options.opensClick](const Ref<Node>& popup) {
+    onOpened.Add(this, [this](const Ref<Node>& popup) {
         HideConflicts(*popup);
-        if (clicks) this->audio->Play(ClickOf(popup));
+        PlayOpeningClick(popup);
     });
     onClosed.Add(this, [this](const Ref<Node>& popup) { this->audio->Play(ClickOf(popup)); });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
@@ -84,32 +78,17 @@ void UIManager::AddCloseButton(Node& popup) {
         .onClick.Add(this, [this, popup = Ref(popup)] { ClosePopup(*popup); });
 }
 
-void UIManager::LogQuitButtons() {
-    if (!logsQuitButtons) return;
-    const auto logs = [this](std::string_view name, std::string text) {
+void UIManager::HearQuitButtons() {
+    for (std::string_view name : {"Yes", "No", "Close"})
         if (Node* node = QuitPopup_Object->Find(name))
             if (Button* button = node->Get<Button>())
-                button->onClick.Add(this, [text = std::move(text)] { Log::Info("{}", text); });
-    };
-    logs("Yes", "quit event: pressed YES Button ");
-    logs("No", "quit event: pressed NO Button ");
-    logs("Close", "quit event: pressed Small_X Button ");
+                button->onClick.Add(this, [this, name] { OnWayOutPressed(name); });
 }
+
+void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
-    // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
-    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
-                               std::function<void(bool)> handOver, bool on) {
-        Node& popup = *SettingsPopup_Object;
-        Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
-        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
-            .onValueChanged.Add(this, [this, set, handOver, clicks = options.switchesClick](bool on) {
-                if (clicks) audio->PlayButtonAudio();
-                if (handOver) return handOver(on);
-                (*audio.*set)(on);
-            });
-    };
     const auto addSlider = [&](const std::string& name, std::string icon, float y, float level) -> Slider& {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-320, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
@@ -125,20 +104,8 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
         Music_slider->onValueChanged.Add(this, [this](float) { ChangeMusic(); });
         Sound_slider = addSlider("Sound", "volume-2", -280, audio->SfxVolume());
         Sound_slider->onValueChanged.Add(this, [this](float) { ChangeSound(); });
-    } else if (options.settingsSwitches) {
-        // A switch handed to the game's own sound starts on.
-        addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
-                  options.musicSwitch || audio->MusicEnabled());
-        std::function<void(bool)> soundSwitch = {};
-        if (options.soundSwitch) {
-            handedSoundOn = true;
-            soundSwitch = [this, handOver = options.soundSwitch](bool on) {
-                handedSoundOn = on;
-                handOver(on);
-            };
-        }
-        addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
-                  options.soundSwitch || audio->SfxEnabled());
+    } else {
+        AddSoundSwitches(options);
     }
     if (options.about.empty()) return;
 
@@ -147,6 +114,34 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
     Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
           about);
+}
+
+void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
+    // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
+                               std::function<void(bool)> handOver, bool on) {
+        Node& popup = *SettingsPopup_Object;
+        Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
+        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
+            .onValueChanged.Add(this, [this, set, handOver](bool on) {
+                PlaySwitchClick();
+                if (handOver) return handOver(on);
+                (*audio.*set)(on);
+            });
+    };
+    // A switch handed to the game's own sound starts on.
+    addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
+              options.musicSwitch || audio->MusicEnabled());
+    std::function<void(bool)> soundSwitch = {};
+    if (options.soundSwitch) {
+        handedSoundOn = true;
+        soundSwitch = [this, handOver = options.soundSwitch](bool on) {
+            handedSoundOn = on;
+            handOver(on);
+        };
+    }
+    addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
+              options.soundSwitch || audio->SfxEnabled());
 }
 
 void UIManager::ChangeSound() {
@@ -182,7 +177,7 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
 void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
     Button& exit = RoundButton(parent, std::string(name),
                                {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"});
-    if (logsQuitButtons) exit.onClick.Add(this, [] { Log::Info("Quit event: pressed Big_X button"); });
+    exit.onClick.Add(this, [this, name = std::string(name)] { OnWayOutPressed(name); });
     Opens(exit, *QuitPopup_Object);
 }
 
@@ -251,7 +246,7 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
-    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
+    OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);
 }

@@ -9,6 +9,8 @@
 
 namespace Kit::LineSlot {
 
+class UIManager;
+
 /// What gives way when a popup opens by itself.
 enum class PopupConflicts {
     None,
@@ -20,10 +22,6 @@ enum class PopupConflicts {
 
 struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
-    /// Whether the music and sound switches click.
-    bool switchesClick = false;
-    /// Whether a popup clicks as it opens; it clicks as it closes in any case.
-    bool opensClick = true;
     /// The paytable's click as it opens and closes, in place of the other popups' "button".
     std::string paytableCue = "button";
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
@@ -38,46 +36,27 @@ struct InterfaceOptions {
     /// With these, the music and sound switches hand their state to the game's own sound in place of the template's
     /// switches.
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
-    /// Whether the settings hold the template's music and sound switches; without them a game places its own there.
-    bool settingsSwitches = true;
-    /// Whether the template builds the settings popup; without it the game adds one of its own with `AddPopup` and
-    /// sets it as `SettingsPopup_Object`, which the menu then opens.
-    bool settings = true;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
-    /// With `quitGuardedAfterExit`, the back key no longer closes the quit popup either.
-    bool quitKeptAfterExit = false;
-    /// With `quitGuardedAfterExit`, a lost link bars the quit popup as well: the disconnection popup's button is the
-    /// way out.
-    bool lossGuardsQuit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
-    /// With `combinesFocus`, each report logs what it makes of it, as the host's message does: "OnFocusChanged: 0
-    /// (focused: False)".
-    bool logsCombinedFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
-    /// The way out logs each press on its way: "Quit event: pressed Big_X button" for the exit button, "quit event:
-    /// pressed YES Button ", "quit event: pressed NO Button " and "quit event: pressed Small_X Button " in the quit
-    /// popup.
-    bool logsQuitButtons = false;
-    /// Closing any popup takes the shared backdrop away, also from under another one that is still up.
-    bool closeHidesBackdrop = false;
-    /// The game builds its own paytable, settings and win popups. The interface is then the system popups and the way
-    /// out alone: `PaytablePopup_Object`, `SettingsPopup_Object`, `paytable`, `winPopup` and `freeSpinPopup` stay
-    /// empty, and the round's win popups, free spins and paytable are the game's to replace.
-    bool gameOwnsPopups = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
     FreeSpinPopupOptions freeSpinPopup = {};
     /// The words of the system popups.
     PlainPopupOptions popups = {};
+    /// The interface, for a game that overrides its steps: made on the popups' holder (`InterfaceOf<T>()`). Without
+    /// one it is the plain `UIManager`.
+    std::function<UIManager&(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)>
+        make = {};
 };
 
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
@@ -114,17 +93,12 @@ public:
 
     /// The back key's quit popup; `onQuitOpening` is raised just before it opens.
     void OpenQuitPopup() {
-        if ((isExit || quitBarred) && quitGuardedAfterExit) return;
+        if (IsQuitGuarded()) return;
         onQuitOpening.Raise();
         OpenPopup(*QuitPopup_Object);
     }
-    /// What the platform's back key closes: the quit popup stays once the player has chosen to leave, with
-    /// `quitKeptAfterExit`.
-    void CloseQuitPopup(Node& popup) {
-        if (&popup == QuitPopup_Object.Get() && (isExit || quitBarred) && quitGuardedAfterExit && quitKeptAfterExit)
-            return;
-        ClosePopup(popup);
-    }
+    /// What the platform's back key closes.
+    virtual void CloseQuitPopup(Node& popup) { ClosePopup(popup); }
     void LowBalPopup() { OpenPopup(*LBPopup_Object); }
     void CallOnExitFunction();
     /// The host's message: "1" is focus gained, anything else focus lost.
@@ -143,17 +117,40 @@ public:
     /// With `volumeSliders`.
     Ref<Slider> Sound_slider, Music_slider;
 
+protected:
+    /// The paytable, the settings and the win and free-spin popups, after the quit popup's close button.
+    virtual void BuildPopups(const InterfaceOptions& options);
+    /// The win and free-spin popups in `Awards()`.
+    void BuildAwards(const InterfaceOptions& options);
+    void BuildPaytable();
+    void BuildSettings(const InterfaceOptions& options);
+    /// The clicks of a popup that opens; by default that popup's click.
+    virtual void PlayOpeningClick(const Ref<Node>& popup);
+    /// With `quitGuardedAfterExit`, the quit popup is barred: once the player has chosen to leave.
+    virtual bool BarsQuit() const { return isExit; }
+    /// The back key opens the quit popup no more.
+    bool IsQuitGuarded() const { return quitGuardedAfterExit && BarsQuit(); }
+    /// The music and sound switches of the settings, unless they have sliders.
+    virtual void AddSoundSwitches(const InterfaceOptions& options);
+    /// The sound of a music or sound switch turned: none.
+    virtual void PlaySwitchClick() {}
+    AudioController& Audio() const { return *audio; }
+    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
+    virtual void OnWayOutPressed(std::string_view /*button*/) {}
+    /// Each report of a combined focus, with whether the game is in front, before the sound and the session take it.
+    virtual void OnCombinedFocus(bool /*inFront*/) {}
+    /// The log line of the host's focus message.
+    static void LogFocus(std::string_view value, bool focused);
+
 private:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     /// Tells the sound and the session whether the game is in front, when the focus is combined.
     void ApplyFocus();
-    static void LogFocus(std::string_view value, bool focused);
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
-    void LogQuitButtons();
-    void BuildSettings(const InterfaceOptions& options);
+    void HearQuitButtons();
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
@@ -168,11 +165,8 @@ private:
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
-    bool quitKeptAfterExit;
     bool combinesFocus;
-    bool logsCombinedFocus;
     bool soundOffHoldsMute;
-    bool logsQuitButtons;
     /// The sound switch's state, when the switch is handed to the game's own sound.
     std::optional<bool> handedSoundOn;
     float sliderMutesBelow;
@@ -180,8 +174,43 @@ private:
     std::string paytableCue;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
-    /// The link was lost, with `lossGuardsQuit`.
-    bool quitBarred = false;
 };
+
+/// The interface of a game whose quit popup the back key no longer closes either, once it opens it no more
+/// (`quitGuardedAfterExit`).
+class KeptQuitUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+    void CloseQuitPopup(Node& popup) override {
+        if (&popup == QuitPopup_Object.Get() && IsQuitGuarded()) return;
+        UIManager::CloseQuitPopup(popup);
+    }
+};
+
+/// The interface of a game whose music and sound switches click as its buttons do.
+class ClickingSwitchesUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void PlaySwitchClick() override { Audio().PlayButtonAudio(); }
+};
+
+/// The interface of a game that places switches of its own in the settings, in place of the template's.
+class OwnSwitchesUIManager : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void AddSoundSwitches(const InterfaceOptions&) override {}
+};
+
+/// `InterfaceOptions::make` for a subclass of `UIManager` made like it.
+template <class T> auto InterfaceOf() {
+    return [](Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options) -> UIManager& {
+        return holder.Add<T>(holder, session, audio, options);
+    };
+}
 
 } // namespace Kit::LineSlot

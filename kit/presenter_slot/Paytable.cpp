@@ -6,11 +6,9 @@ namespace Kit::Presenter {
 
 Paytable::Paytable(Node& page, const PaytableTexts& texts) : atBet(texts.atBet), row(texts.row) {
     Slot::Heading(page, texts.heading);
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < texts.paidSymbols; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, id, id);
         ruleSymbolTexts.emplace_back(pays);
     }
     Slot::Paragraph(page, texts.lines);

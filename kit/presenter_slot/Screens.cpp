@@ -3,15 +3,18 @@
 namespace Kit::Presenter {
 
 Node& Card(Node& parent, const std::string& name, Vec2 size) {
-    const Color light = Assets::GetColor("accent");
+    return Card(parent, name, size, Assets::GetColor("accent"));
+}
+
+Node& Card(Node& parent, const std::string& name, Vec2 size, Color border) {
     Node& card = parent.AddChild(name);
     Panel(card, "Plate",
           {.size = size,
            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
            .radius = 56,
-           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+           .border = Gradient::Vertical(Lighter(border, 0.5f), border),
            .borderWidth = 10,
-           .glow = light.WithAlpha(0.55f)});
+           .glow = border.WithAlpha(0.55f)});
     return card;
 }
 

@@ -5,8 +5,10 @@
 
 namespace Kit::Presenter {
 
-/// A plate in the palette, with a glowing border, for the cards and popups of the features.
+/// A plate in the palette, with a glowing border in the accent or the colour given, for the cards and popups of the
+/// features.
 Node& Card(Node& parent, const std::string& name, Vec2 size);
+Node& Card(Node& parent, const std::string& name, Vec2 size, Color border);
 /// The features' main button: Start, Take, Collect.
 Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::string& text);
 

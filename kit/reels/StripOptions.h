@@ -80,10 +80,6 @@ struct StripOptions {
     float leastQuickStop = 0;
     /// With one, a turbo landing is the quick motion at this stagger; without, it is a normal landing.
     std::optional<float> turboStopStagger = {};
-    /// `Hurry` makes the landing under way a quick one: the stops still to come run down their delays at the quick
-    /// stagger's pace, and the reels that have yet to drop do it with the quick motion. Without it `Hurry` does
-    /// nothing.
-    bool hurries = false;
 
     StripWinOptions wins = {};
 };

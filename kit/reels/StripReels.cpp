@@ -125,8 +125,8 @@ Routine StripReels::StopSpinSequence(Landing landing) {
     isSpinning = false;
 }
 
-void StripReels::Hurry() {
-    if (options.hurries && isSpinning) isHurried = true;
+void StripReels::HurryLanding() {
+    if (isSpinning) isHurried = true;
 }
 
 float StripReels::StaggerOf(Landing landing) const {
@@ -137,11 +137,12 @@ float StripReels::StaggerOf(Landing landing) const {
 float StripReels::StopDelay(int column, Landing landing) const { return float(column) * StaggerOf(landing); }
 
 Routine StripReels::WaitStopDelay(int column, Landing landing) {
+    const float delay = StopDelay(column, landing);
+    if (delay > 0) co_await Wait(delay);
+}
+
+Routine StripReels::WaitHurriableStopDelay(int column, Landing landing) {
     float remaining = StopDelay(column, landing);
-    if (!options.hurries) {
-        if (remaining > 0) co_await Wait(remaining);
-        co_return;
-    }
     const float scheduled = StaggerOf(landing), quick = options.quickStopStagger;
     while (remaining > 0) {
         if (isHurried && quick <= 0) break;

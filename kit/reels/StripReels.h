@@ -27,7 +27,6 @@ public:
     void SetInitialMatrix(const Matrix& matrix) override;
     void StartSpin() override;
     Routine Land(Matrix matrix, Landing landing) override;
-    void Hurry() override;
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
 
     TwoPhaseWins& Wins() const { return *wins; }
@@ -46,7 +45,15 @@ protected:
     virtual void SetReelSymbols(int column);
     /// From the start of the stop to that reel's.
     virtual float StopDelay(int column, Landing landing) const;
+    /// A reel's wait before its stop: all of its `StopDelay`, which nothing shortens.
+    virtual Routine WaitStopDelay(int column, Landing landing);
     virtual Routine StopSingleReel(int column, Landing landing);
+    /// For reels whose landing a press hurries, from their `Hurry`: the landing under way becomes a quick one, the
+    /// reels that have yet to drop doing it with the quick motion, and, with `WaitHurriableStopDelay`, the stops still
+    /// to come running down their delays at the quick stagger's pace.
+    void HurryLanding();
+    /// A reel's wait before its stop, which a hurry shortens to the quick stagger's share of what is left.
+    Routine WaitHurriableStopDelay(int column, Landing landing);
     /// The landing under way has been hurried.
     bool IsHurried() const { return isHurried; }
     /// As a reel's landing begins: its sound, twice with a wild.
@@ -67,8 +74,6 @@ private:
     void BuildCells();
     bool IsWhole(const Matrix& matrix) const;
     Routine StopSpinSequence(Landing landing);
-    /// A reel's wait before its stop, which a hurry shortens to the quick stagger's share of what is left.
-    Routine WaitStopDelay(int column, Landing landing);
     float StaggerOf(Landing landing) const;
 
     std::vector<Sprite> symbolSprites;

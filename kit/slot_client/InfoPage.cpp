@@ -98,4 +98,13 @@ Label& PayCard(Node& grid, std::string name, const std::vector<std::string>& spr
     return label;
 }
 
+Node& PayListGrid(Node& page) { return PayGrid(page, {272, 300}); }
+
+Label& PayListCard(Node& grid, int index, int symbolId, const std::string& text) {
+    Label& pays = PayCard(grid, fmt::format("RuleSymbol{}", index), {fmt::format("symbol/{}", symbolId)}, text);
+    pays.SetAlign(Align::Flush);
+    pays.GetNode().Stretch(56, 144, 56, 12);
+    return pays;
+}
+
 } // namespace Kit::Slot

@@ -31,5 +31,10 @@ void StandardGuide(Node& page, const std::string& autoPlayHelp =
 Node& PayGrid(Node& page, Vec2 cell = {460, 230});
 /// Sprites side by side over a text, which is returned for the payouts.
 Label& PayCard(Node& grid, std::string name, const std::vector<std::string>& sprites, const std::string& text = {});
+/// The grid of `PayListCard`s, narrower and taller than the default.
+Node& PayListGrid(Node& page);
+/// The card "RuleSymbol{index}" with the picture of `symbolId` over a list of what each count of it pays, flush in the
+/// card's lower part.
+Label& PayListCard(Node& grid, int index, int symbolId, const std::string& text = {});
 
 } // namespace Kit::Slot

@@ -70,18 +70,11 @@ struct InterfaceOptions {
     float autoPlaySlideDuration = 0.35f;
     /// Both ways; without one the panel comes in easing out and leaves easing in.
     std::optional<Ease> autoPlaySlideEase = {};
-    /// A press anywhere but on the autoplay panel, the bet and the speed buttons hides the panel, and one outside the
-    /// menu and its buttons closes the menu; the press still does what it does where it falls.
-    bool tapElsewhereCloses = false;
     /// An autoplay button beside the spin button starts an endless run and ends it again, its icon turning while the
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
     /// no panel.
     bool autoPlayToggle = false;
-    /// The toggle's icon stops where it stands when the run ends, instead of turning back upright.
-    bool autoPlayIconKeepsTurn = false;
     BalanceWait balanceWaits = BalanceWait::None;
-    /// Free games that play without autoplay show the spin button, inert, where the stop button would stand.
-    bool freeSpinsShowInertSpin = false;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
     /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"
@@ -94,8 +87,6 @@ struct InterfaceOptions {
     /// The popup of an init that the game could not use.
     std::string initFailedTitle = "Connection Error";
     std::string initFailedText = "Game failed to initialize.";
-    /// A start that fails or runs out of that time opens the connection-error popup; otherwise the game tells of it.
-    bool reportsFailedStart = true;
     /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;

@@ -41,8 +41,6 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSound
             sounds->PlayPageClose();
             panel->SetActive(false);
         });
-    if (options.tapElsewhereCloses)
-        Input::OnPointerDown().Add(this, [this](const PointerEvent& press) { OnPressElsewhere(press.hit.Get()); });
 }
 
 void Panels::OnPressElsewhere(const Node* hit) {

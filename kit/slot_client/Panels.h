@@ -42,6 +42,10 @@ public:
     InfoPage rules, guide;
     /// The rounds of a run to start: at the choice, or at the start button's press when the options give one.
     Event<int> onAutoPlayChosen;
+    /// For a press that fell at `hit`, anywhere but on the autoplay panel, the bet and the speed buttons: hides the
+    /// panel; and one outside the menu and its buttons closes the menu. The press still does what it does where it
+    /// falls.
+    void OnPressElsewhere(const Node* hit);
     /// A press within it is no press elsewhere, such as one on a popup over the controls.
     void SpareFromPressElsewhere(Node& area) { spared.emplace_back(area); }
     /// Marks the rounds that the start button starts.
@@ -52,7 +56,6 @@ private:
     void BuildSoundPanel(Node& layer);
     void SetSettingsOpen(bool open);
     void BindAutoPlayStart();
-    void OnPressElsewhere(const Node* hit);
 
     Hud hud;
     Ref<GameAudio> audio;

@@ -2,6 +2,7 @@
 
 #include "core/api/GameLauncherManager.h"
 #include "kit/slot_client/GameManager.h"
+#include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Slot {
@@ -18,7 +19,9 @@ std::string Fill(const std::string& pattern, const std::string& amount) { return
 } // namespace
 
 UIManager::UIManager(const Hud& hud, Panels& panels, InterfaceOptions options)
-    : hud(hud), panels(panels), options(std::move(options)) {}
+    : hud(hud), panels(panels), options(std::move(options)) {
+    Input::OnPointerDown().Add(this, [this](const PointerEvent& press) { OnPressAnywhere(press.hit.Get()); });
+}
 
 void UIManager::Attach(GameManager& game) {
     gameManager = game;
@@ -33,8 +36,7 @@ void UIManager::Attach(GameManager& game) {
     panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
 
     Session& session = *game.client.session;
-    for (const Ref<Button>& button : hud.jackpotButtons)
-        button->onClick.Add(&session, [&session, tier = button->GetNode().Name()] { session.SendJackpotOpen(tier); });
+    OpenJackpotsOnPress(hud.jackpotButtons, session);
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
     session.onLost.Add(this, [this] { UpdatePingDisplay("-- ms"); });
@@ -97,13 +99,18 @@ Routine UIManager::WaitForInitialization() {
     co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, options.initializationTimeout);
     if (client.session->IsInitialized() && !hasFailed()) {
         client.audio->Play("music");
-    } else if (!client.session->isExiting && options.reportsFailedStart) {
-        client.session->SetRaycastBlocker(false);
-        if (hasFailed()) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
-        else
-            client.popups->ShowErrorPopup("Connection Error", "Initialization timed out. Please check your connection.",
-                                          true);
+    } else if (!client.session->isExiting) {
+        ReportFailedStart(hasFailed());
     }
+}
+
+void UIManager::ReportFailedStart(bool initFailed) {
+    const Client& client = gameManager->client;
+    client.session->SetRaycastBlocker(false);
+    if (initFailed) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
+    else
+        client.popups->ShowErrorPopup("Connection Error", "Initialization timed out. Please check your connection.",
+                                      true);
 }
 
 void UIManager::Update() {
@@ -116,9 +123,7 @@ void UIManager::Update() {
 
 void UIManager::LateUpdate() {
     if (heldBalance && !HoldsBalance()) UpdateBalanceDisplay(*heldBalance);
-    ControlState controls = gameManager->Controls();
-    if (options.freeSpinsShowInertSpin && controls.shown == ControlState::Shown::Stop && gameManager->IsInFreeSpins())
-        controls = {ControlState::Shown::Spin, false, false};
+    const ControlState controls = ShownControls();
     const auto show = [&](const Twin<Button>& button, ControlState::Shown which) {
         button.SetActive(controls.shown == which);
         button.SetInteractable(controls.interactable);
@@ -147,12 +152,14 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
     hud.autoPlayButton.SetInteractable(running || controls.betsEnabled);
     // A clockwise turn every two seconds while the run lasts.
     if (running) autoPlayIconTurn = std::fmod(autoPlayIconTurn - 180 * Clock::DeltaTime(), 360.0f);
-    else if (!options.autoPlayIconKeepsTurn) autoPlayIconTurn = 0;
+    else autoPlayIconTurn = AutoPlayIconTurnAtRest(autoPlayIconTurn);
     for (const Ref<Button>& button : hud.autoPlayButton)
         if (button->icon) button->icon->GetNode().SetRotation(autoPlayIconTurn);
 }
 
 bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
+
+ControlState UIManager::ShownControls() const { return gameManager->Controls(); }
 
 void UIManager::OnSpinStarted() {
     Sounds().PlaySpinStart();

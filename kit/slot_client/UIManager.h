@@ -49,6 +49,16 @@ public:
 protected:
     /// Whether the win readout stands under its caption for `amount`: when it is above 0, and in free spins always.
     virtual bool ShowsWinCaption(double amount) const;
+    /// What the buttons show this frame: the round's `Controls`.
+    virtual ControlState ShownControls() const;
+    /// Where the autoplay toggle's icon stands once a run has ended, from the turn it has: upright.
+    virtual float AutoPlayIconTurnAtRest(float /*turn*/) const { return 0; }
+    /// A start that failed, because the init could not be used or none came in time: the blocker comes down under
+    /// the connection-error popup.
+    virtual void ReportFailedStart(bool initFailed);
+    /// Every press, wherever it falls, with the node it hit; by default nothing more comes of it.
+    virtual void OnPressAnywhere(const Node* /*hit*/) {}
+    const GameManager& Game() const { return *gameManager; }
 
 private:
     void Start() override;

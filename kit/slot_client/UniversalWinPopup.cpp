@@ -1,6 +1,7 @@
 #include "kit/slot_client/UniversalWinPopup.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Plate.h"
 
 namespace Kit::Slot {
 
@@ -27,16 +28,7 @@ UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPo
 }
 
 void UniversalWinPopup::BuildCard(Node& card) {
-    const Color light = Assets::GetColor("accent");
-    Panel(card, "Plate",
-          {.size = {940, 500},
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 64,
-           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-           .borderWidth = 12,
-           .glow = light.WithAlpha(0.6f)});
-    Panel(card, "Inlay",
-          {.size = {884, 444}, .fill = Color::Black.WithAlpha(0.28f), .radius = 40, .border = light.WithAlpha(0.5f)});
+    CelebrationPlate(card, {940, 500});
     uwpCongratulationsTitle =
         Picture(card, "Congratulations", {.at = {0, 240}, .size = {1040, 190}, .sprite = "congratulations"}).GetNode();
     uwpBigWinTitle = Picture(card, "BigWin", {.at = {0, 250}, .size = {1000, 280}, .sprite = "big-win"}).GetNode();

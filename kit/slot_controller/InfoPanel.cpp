@@ -48,11 +48,13 @@ namespace {
 /// Which page shows, for the arrows.
 class PageTurner : public Component {
 public:
-    explicit PageTurner(InfoPanel panel) : panel(std::move(panel)) {}
+    PageTurner(InfoPanel panel, bool wraps) : panel(std::move(panel)), wraps(wraps) {}
 
     void Turn(int direction) {
-        const int next = current + (direction > 0 ? 1 : -1);
-        if (next < 0 || next >= std::ssize(panel.paytableList)) return;
+        const int pages = int(std::ssize(panel.paytableList));
+        int next = current + (direction > 0 ? 1 : -1);
+        if (wraps) next = (next + pages) % pages;
+        if (next < 0 || next >= pages) return;
         panel.paytableList[current]->SetActive(false);
         panel.paytableList[next]->SetActive(true);
         current = next;
@@ -61,13 +63,14 @@ public:
 
 private:
     InfoPanel panel;
+    bool wraps;
     int current = 0;
 };
 
 } // namespace
 
-void InfoPanel::AddArrows(UIManager& ui) const {
-    PageTurner& turner = node->Add<PageTurner>(*this);
+void InfoPanel::AddArrows(UIManager& ui, bool wraps) const {
+    PageTurner& turner = node->Add<PageTurner>(*this, wraps);
     for (const auto& [name, direction, x] : {std::tuple{"Left", -1, -150.0f}, std::tuple{"Right", 1, 150.0f}}) {
         Button& arrow = RoundButton(
             *node, name, {.at = {x, -428}, .size = {60, 60}, .icon = direction < 0 ? "chevron-left" : "chevron-right"});

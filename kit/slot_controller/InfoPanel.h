@@ -15,9 +15,9 @@ struct InfoPanel {
     Node& AddPage(std::string heading);
     /// A dot for each page, under them.
     void AddIndicators();
-    /// Round arrows "Left" and "Right" beside the dots, that turn one page at a time and stop at either end. After
-    /// the pages and their dots.
-    void AddArrows(UIManager& ui) const;
+    /// Round arrows "Left" and "Right" beside the dots, that turn one page at a time and stop at either end, or with
+    /// `wraps` go on from the last page to the first and back. After the pages and their dots.
+    void AddArrows(UIManager& ui, bool wraps = false) const;
     void ShowIndicator(int current) const;
 
     Ref<Node> node, viewport;

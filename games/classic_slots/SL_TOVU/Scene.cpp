@@ -47,10 +47,10 @@ CabinetOptions LuckyCabinet() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             .interface = {.showsAnotherDevice = false,
-                          .closeHidesBackdrop = true,
-                          .settingsSwitches = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
-                                   "respins, all on one line."}};
+                                   "respins, all on one line.",
+                          .popups = {.closeHidesBackdrop = true},
+                          .make = InterfaceOf<OwnSwitchesUIManager>()}};
 }
 
 struct Glass {

@@ -90,12 +90,7 @@ UIManager::UIManager(const Cabinet& cabinet)
              "Free spins are played at the bet that won them, and more can be won during them. A malfunction voids "
              "all pays and plays.");
     paytable.AddIndicators();
-    for (const auto& [name, forward, x] : {std::tuple{"Left", false, -150.0f}, std::tuple{"Right", true, 150.0f}}) {
-        Button& arrow =
-            RoundButton(*paytable.node, name,
-                        {.at = {x, -428}, .size = {60, 60}, .icon = forward ? "chevron-right" : "chevron-left"});
-        ui.SetButton(arrow, this, [this, forward] { Slide(forward); });
-    }
+    paytable.AddArrows(ui, true);
     ui.SetPaytable(*paytable.node, *paytable.close);
 
     // Settings: music and the other sounds.
@@ -171,13 +166,6 @@ void UIManager::PopulateSymbolsPayout(const std::vector<PaySymbol>& symbols) {
         SymbolsText[index]->SetText(index < std::ssize(symbols) ? PayoutText(symbols[index].multiplier) : "");
     Wild_Text->SetText(WildId < std::ssize(symbols) ? symbols[WildId].description : "");
     BonusFreeSpins_Text->SetText(BonusId < std::ssize(symbols) ? symbols[BonusId].description : "");
-}
-
-void UIManager::Slide(bool forward) {
-    const int pages = int(paytable.paytableList.size());
-    CurrentIndex = forward ? (CurrentIndex + 1) % pages : (CurrentIndex + pages - 1) % pages;
-    for (int page = 0; page < pages; ++page) paytable.paytableList[page]->SetActive(page == CurrentIndex);
-    paytable.ShowIndicator(CurrentIndex);
 }
 
 void UIManager::CloseNonPersistentPopup() {

@@ -39,7 +39,6 @@ public:
     void EnableWinPopUp(int type, double value);
     void CloseWinPopup();
     void UpdateAutoSpinCost(double cost) const { autoSpin.autoSpinCost->SetText(FormatFixed(cost, 3)); }
-    void Slide(bool forward);
     bool IsWinPopupOpen() const { return WinPopup_Object->IsActiveSelf(); }
 
     AutoSpinPopup autoSpin;
@@ -63,7 +62,6 @@ private:
     InfoPanel paytable;
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> Wild_Text, BonusFreeSpins_Text;
-    int CurrentIndex = 0;
     Ref<Node> SettingsPopup_Object;
     Ref<Label> musicState, soundState;
     bool isMusic = true, isSound = true;

@@ -248,3 +248,17 @@ test("the settings switch the music and the other sounds off and on", async (t) 
   );
   await game.rest();
 });
+
+test("the paytable's arrows go round its three pages, from the first to the last and back", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  const shown = () => Promise.all([0, 1, 2].map((page) => game.visible(`Paytable/Page${page}`)));
+  await game.tap("Info");
+  assert.deepEqual(await shown(), [true, false, false]);
+  await game.tap("Paytable/Left");
+  assert.deepEqual(await shown(), [false, false, true], "left of the first page is the last");
+  await game.tap("Paytable/Right");
+  assert.deepEqual(await shown(), [true, false, false], "right of the last page is the first");
+  await game.tap("Paytable/Right");
+  assert.deepEqual(await shown(), [false, true, false]);
+  await game.tap("Paytable/Close");
+});

@@ -11,11 +11,9 @@ constexpr int payingPictures = 10;
 } // namespace
 
 Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int picture = 0; picture < payingPictures - 1; ++picture) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", picture), {fmt::format("symbol/{}", picture)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, picture, picture);
         payTexts.emplace_back(pays);
     }
     linesText = Slot::Paragraph(page, "Symbols pay on neighbouring reels from the leftmost, in any row.");

@@ -5,6 +5,15 @@
 namespace Platform::Games::SL_QOVI {
 namespace {
 
+/// A win meter whose autoplay toggle's icon stops where it stands when the run ends, instead of turning back upright.
+class Interface final : public Slot::WinMeterUIManager {
+public:
+    using WinMeterUIManager::WinMeterUIManager;
+
+protected:
+    float AutoPlayIconTurnAtRest(float turn) const override { return turn; }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"win-line", {"win"}}, {"big-win-loop", {"win-loop"}, Cue::Kind::Loop}}),
@@ -14,10 +23,9 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
-               .autoPlayToggle = true,
-               .autoPlayIconKeepsTurn = true},
+               .autoPlayToggle = true},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
-    options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    options.interface = Slot::InterfaceOf<Interface>();
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;

@@ -43,11 +43,9 @@ Paytable::Paytable(Slot::RulePages& pages) {
     pages.GetNode().Add<RulePageSwipes>(pages);
     Node& page = pages.Page(0);
     Slot::Heading(page, "LINE PAYS");
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int id = 1; id <= 10; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, id, id);
         ruleSymbolTexts.emplace_back(pays);
     }
     Slot::Paragraph(page, "25 lines pay from the leftmost reel, in multiples of the bet per line.");

@@ -18,11 +18,9 @@ std::string PayLines(const Slot::SymbolInfo& symbol, double bet) {
 Paytable::Paytable(const Slot::RulePages& pages) {
     Node& page = pages.Page(0);
     Slot::Heading(page, "LINE PAYS");
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < regularSymbolCount; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, id, id);
         ruleSymbolTexts.emplace_back(pays);
     }
     Slot::Paragraph(page, "Line wins pay from the leftmost reel. The amounts shown are for the current bet.");

@@ -14,6 +14,17 @@ std::string FormatJackpot(const std::string& value) {
     return FormatDollarJackpot(value, [](double amount) { return FormatNumber(amount, "N2"); });
 }
 
+/// A press anywhere but on the autoplay panel, the bet and the speed buttons hides the panel, and one outside the menu
+/// and its buttons closes the menu. A start that fails is the game's to tell of: the blocker stays up.
+class Interface final : public Slot::UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void OnPressAnywhere(const Node* hit) override { panels->OnPressElsewhere(hit); }
+    void ReportFailedStart(bool) override {}
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
@@ -33,11 +44,9 @@ Slot::ClientOptions Options() {
                .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
-               .tapElsewhereCloses = true,
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
-               .reportsFailedStart = false,
                .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
                    .disconnectedTitle = "DISCONNECTED",
@@ -52,6 +61,7 @@ Slot::ClientOptions Options() {
                    .loadingText = "Please wait",
                    .exitQuestionStandsAlone = true},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+    options.interface = Slot::InterfaceOf<Interface>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
     options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
@@ -84,7 +94,6 @@ StripOptions ReelLook() {
             .stopSettleDuration = 0.3f,
             .quickStopStagger = 0.03f,
             .turboStopStagger = 0.06f,
-            .hurries = true,
             .wins = {.winSymbolLoopDuration = 2,
                      .winSymbolLoopCount = 1,
                      .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },

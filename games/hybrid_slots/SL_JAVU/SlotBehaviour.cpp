@@ -104,7 +104,7 @@ Routine SlotBehaviour::Land(Matrix matrix, Landing landing) {
 }
 
 void SlotBehaviour::Hurry() {
-    StripReels::Hurry();
+    HurryLanding();
     for (RoutineHandle& run : anticipations) run.Stop();
     anticipations.clear();
     if (!anticipating.empty()) audio->FadeOut("anticipation", scatterAnticipationSoundFadeDuration);

@@ -36,7 +36,8 @@ public:
     void StartSpin() override;
     /// A quick landing ends any suspense at once.
     Routine Land(Matrix matrix, Landing landing) override;
-    /// The suspense ends, its loop fading out, and the reels still to stop follow at the quick pace.
+    /// The landing becomes a quick one: the suspense ends, its loop fading out, and the reels still to stop follow at
+    /// the quick pace.
     void Hurry() override;
     /// The strips turn at the pace of the normal speed or of the faster ones; a change takes them to the other pace
     /// at once.
@@ -55,6 +56,8 @@ public:
 protected:
     Sprite GetSymbolSprite(int column, int id) const override;
     float StopDelay(int column, Landing landing) const override;
+    /// A hurry shortens what is left of it to the quick stagger's share.
+    Routine WaitStopDelay(int column, Landing landing) override { return WaitHurriableStopDelay(column, landing); }
     Routine StopSingleReel(int column, Landing landing) override;
     int RandomFiller() const override;
 

@@ -5,8 +5,6 @@ namespace {
 
 /// The look of the free spins comes this long after their popup opens, which holds for twice as long.
 constexpr float nightAfter = 2;
-/// Spins won during free spins wait this long after the run stops before they are announced.
-constexpr float retriggerPause = 0.25f;
 constexpr float beforeBlast = 0.5f;
 constexpr float afterStep = 1;
 
@@ -18,7 +16,6 @@ FallsSlot::FallsSlot(const Cabinet& cabinet, SlotOptions options, FallsParts par
 void FallsSlot::Awake() {
     SlotBehaviour::Awake();
     BgImage = (*stage)["Scenery"].Require<Image>();
-    controls.FSBoard_Object->SetActive(false);
     controls.Lines_Image->SetSprite("lines-icon");
 }
 
@@ -150,31 +147,19 @@ float FallsSlot::PauseAfterRound(bool failed) const {
     return !failed && spinWon ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
-// Spins won during a run end it; after a breath, a run of the server's new count is announced.
-void FallsSlot::AwardFreeSpins() {
-    if (!features.freeSpin.isTriggered) return;
-    const bool running = BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinProcess(std::max(features.freeSpin.freeSpinCount, 0), running));
-}
-
-Routine FallsSlot::FreeSpinProcess(int spins, bool retriggered) {
+// The popup names the server's new count, also for spins won during a run, which start it again on that count.
+Routine FallsSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool retriggered) {
     Log::Info("Free Spins chnaces");
-    if (retriggered) co_await Wait(retriggerPause);
     // Night falls while the popup still shows, even when it is closed early.
     nightFalls.Cancel();
     nightFalls = After(this, nightAfter, [this] { ShowNight(true); }, TimeBase::Real);
     co_await ui->freeSpinPopup->Announce(spins, retriggered);
-    co_await RoundEnd();
-    FreeSpins = spins;
-    controls.FSBoard_Object->SetActive(true);
-    while (FreeSpins > 0) {
-        ShowFreeSpinsLeft(--FreeSpins, spins);
-        co_await SpinAndPause();
-    }
+}
+
+void FallsSlot::EndFreeSpinRun() {
     nightFalls.Cancel();
     ShowNight(false);
-    controls.FSBoard_Object->SetActive(false);
-    EndFreeSpinRun();
+    SlotBehaviour::EndFreeSpinRun();
 }
 
 void FallsSlot::ShowNight(bool on) { BgImage->SetSprite(on ? "backdrop-night" : "backdrop"); }

@@ -36,13 +36,13 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    void AwardFreeSpins() override;
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    void EndFreeSpinRun() override;
 
     /// Steps while the latest result cascades; one whose grid has no line wins ends it.
     Routine CascadeRoutine();
     /// Shows the lines of the latest result one after another, asks for the next grid and lets the winners fall.
     Task<bool> Cascade();
-    Routine FreeSpinProcess(int spins, bool retriggered);
     void ShowNight(bool on);
     /// Turbo or free spins.
     bool IsHurried() const { return IsTurboOn || IsFreeSpin(); }
@@ -52,8 +52,6 @@ private:
     FallsFeatures features;
     /// Whether the spin itself won, before any cascade: the pause after it follows that.
     bool spinWon = false;
-    /// Free spins left after the one that runs.
-    int FreeSpins = 0;
     RoutineHandle PaylineRoutine;
     Timer nightFalls;
     Ref<Image> BgImage;

@@ -18,7 +18,9 @@ SlotOptions Rules() {
             .hold = {.steps = 15, .step = 0.1f, .hurried = 0.1f},
             .stopGap = 0.2f,
             .stopCue = "spinStop",
-            .maxBetRefreshesPays = false};
+            .maxBetRefreshesPays = false,
+            // Spins won during free spins wait this long after the run stops before they are announced.
+            .retriggerPause = 0.25f};
 }
 
 // Jade lacquer and old gold, for a bamboo grove by the falls.

@@ -30,18 +30,16 @@ void WaysSlot::Awake() {
         ShowBalance(balance);
         ShowWin(win, "G");
     };
-    m_GambleController = GambleController::Build(
-        *features, *jetset.m_Main_Game_Panel, *jetset.m_AutoPlayRef, *jetset.m_GambleToggle, *session, *audioController,
-        {.IsAutoSpin = [this] { return IsAutoSpin(); },
-         .StopAutoSpin = [this] { StopAutoSpin(); },
-         .AutoSpin = [this] { AutoSpin(); },
-         .Settle = UpdateBottomUI,
-         .Failed = [this, UpdateBottomUI] { UpdateBottomUI(0, session->ServerBalance()); }},
-        {.ShowSlotControls = [this](bool spin, bool bets) {
-            controls.SlotStart_Button->GetNode().SetActive(spin);
-            controls.TBetPlus_Button->SetInteractable(bets);
-            controls.TBetMinus_Button->SetInteractable(bets);
-        }});
+    CardGamble::CallHost host = CallGambleHost();
+    host.Settle = UpdateBottomUI;
+    host.Failed = [this, UpdateBottomUI] { UpdateBottomUI(0, session->ServerBalance()); };
+    m_GambleController = GambleController::Build(*features, *jetset.m_Main_Game_Panel, *jetset.m_AutoPlayRef,
+                                                 *jetset.m_GambleToggle, *session, *audioController, std::move(host),
+                                                 {.ShowSlotControls = [this](bool spin, bool bets) {
+                                                     controls.SlotStart_Button->GetNode().SetActive(spin);
+                                                     controls.TBetPlus_Button->SetInteractable(bets);
+                                                     controls.TBetMinus_Button->SetInteractable(bets);
+                                                 }});
     session->onLost.Add(this, [this](LinkLoss) { StopGameOnDisconnect(); });
     // A late pong brings the game back to where it stopped.
     session->onSteady.Add(this, [this] {

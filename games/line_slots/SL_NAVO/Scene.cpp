@@ -55,9 +55,9 @@ void BuildMenu(const Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
                                           .interface = {.conflicts = PopupConflicts::None,
-                                                        .switchesClick = true,
                                                         .about = "Three reels, nine lines, sevens and bars: the "
-                                                                 "boulevard's classic machine."}});
+                                                                 "boulevard's classic machine.",
+                                                        .make = InterfaceOf<ClickingSwitchesUIManager>()}});
     cabinet.reels =
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});

@@ -17,7 +17,6 @@ ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts 
 void ParadeSlot::Awake() {
     SlotBehaviour::Awake();
     BgImage = (*stage)["Scenery"].Require<Image>();
-    controls.FSBoard_Object->SetActive(false);
 }
 
 void ParadeSlot::ReadFeatures(const Json& message) {
@@ -116,32 +115,23 @@ float ParadeSlot::PauseAfterRound(bool failed) const {
     return IsFreeSpin() ? freeSpinGap : SlotBehaviour::PauseAfterRound(failed);
 }
 
-// Spins won during a run end it; a run of the new count follows the announcement.
-void ParadeSlot::AwardFreeSpins() {
-    if (!result.freeSpin.isFreeSpin) return;
-    BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinProcess(std::max(result.freeSpin.count, 0)));
-}
-
-Routine ParadeSlot::FreeSpinProcess(int spins) {
-    Log::Info("ExtraSpins: {}", spins - FreeSpins);
-    Log::Info("Total Spins: {}", spins);
-    FreeSpins = spins;
+// Spins won during a run end it; a run of the new count follows the announcement, which names that count, and the
+// night falls once the round that won them has ended.
+Routine ParadeSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
     audio->PlayWLAudio("freeSpin");
     co_await ui->freeSpinPopup->Announce(spins);
     co_await RoundEnd();
     ShowFestivalNight(true);
-    for (int spin = 0; spin < spins; ++spin) {
-        controls.FSnum_text->SetText(std::to_string(FreeSpins--));
-        co_await SpinAndPause();
-    }
-    ShowFestivalNight(false);
-    EndFreeSpinRun();
 }
 
-void ParadeSlot::ShowFestivalNight(bool on) {
-    BgImage->SetSprite(on ? "backdrop-night" : "backdrop");
-    controls.FSBoard_Object->SetActive(on);
+// The board counts the spin that is about to start.
+void ParadeSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left + 1)); }
+
+void ParadeSlot::EndFreeSpinRun() {
+    ShowFestivalNight(false);
+    SlotBehaviour::EndFreeSpinRun();
 }
+
+void ParadeSlot::ShowFestivalNight(bool on) { BgImage->SetSprite(on ? "backdrop-night" : "backdrop"); }
 
 } // namespace Platform::Games::SL_NIRA

@@ -37,8 +37,9 @@ private:
     void CheckForFeaturesAnimation() override;
     void CheckPayoutLineBackend() override;
     Routine ShowLinesInTurn();
-    void AwardFreeSpins() override;
-    Routine FreeSpinProcess(int spins);
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    void ShowFreeSpinsLeft(int left, int total) override;
+    void EndFreeSpinRun() override;
     float PauseAfterRound(bool failed) const override;
     void ShowFestivalNight(bool on);
 
@@ -46,8 +47,6 @@ private:
     ParadeInit init;
     ParadeFeatures features;
     RoutineHandle PaylineRoutine;
-    /// Free spins left, counting the one that is about to start.
-    int FreeSpins = 0;
     Ref<Image> BgImage;
 };
 

@@ -17,6 +17,7 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             .spinSound = SpinSound::AtWins,
             .tiers = {5, 10, 15},
+            .logsFreeSpinAward = true,
             .turboLog = "IS TOGGLE 1"};
 }
 

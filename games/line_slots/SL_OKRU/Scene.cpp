@@ -43,15 +43,15 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                         .exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .interface = {.switchesClick = true,
-                          .combinesFocus = true,
+            .interface = {.combinesFocus = true,
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s: the tier's picture alone, as the amount stands in the win label.
                           .winPopup = {.countSeconds = 0, .closeSeconds = 4, .showsAmount = false, .cue = "megaWin"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasStartButton = true,
                                             .awardText = "{} Free spins awarded.",
-                                            .singleText = "{} Free spin awarded."}},
+                                            .singleText = "{} Free spin awarded."},
+                          .make = InterfaceOf<ClickingSwitchesUIManager>()},
             .audio = OwnAudio(sounds)};
 }
 

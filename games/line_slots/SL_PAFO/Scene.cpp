@@ -55,12 +55,12 @@ CabinetOptions MoonCabinet() {
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"}},
-            .interface = {.settingsSwitches = false,
-                          .winPopup = {.countSeconds = 0.5f,
+            .interface = {.winPopup = {.countSeconds = 0.5f,
                                        .closeSeconds = 1.2f,
                                        .shower = "fx/coin",
                                        .amountFormat = "F3",
-                                       .clock = TimeBase::Real}}};
+                                       .clock = TimeBase::Real},
+                          .make = InterfaceOf<OwnSwitchesUIManager>()}};
 }
 
 MoonParts BuildHud(Cabinet& cabinet) {

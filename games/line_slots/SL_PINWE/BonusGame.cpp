@@ -29,10 +29,7 @@ void BonusGame::BuildScreen() {
     Picture(screen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover});
     screen.Add<PointerEvents>();
     // A player can leave from the bonus too, also while a pull waits for its answer.
-    Kit::LineSlot::UIManager& popups = *core;
-    RoundButton(screen, "GameExitBonus_Button",
-                {.anchor = Anchor::TopLeft, .at = {40, -32}, .size = {92, 92}, .icon = "house"})
-        .onClick.Add(this, [&popups] { popups.OpenQuitPopup(); });
+    core->AddBonusExit(screen);
     Picture(screen, "Heading", {.at = {0, 468}, .size = {700, 130}, .sprite = "tier/lever"});
     BuildRing(screen);
 

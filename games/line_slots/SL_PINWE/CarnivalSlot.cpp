@@ -79,7 +79,6 @@ void CarnivalSlot::ReadFeatures(const Json& init) {
 }
 
 void CarnivalSlot::RefreshPays() {
-    controls.TotalBet_text->SetText(FormatNumber(LineBet() * shownLines));
     uiManager->PopulateSymbolsPayout(initialData, BetCounter);
     _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
 }
@@ -90,15 +89,8 @@ void CarnivalSlot::ChangeBet(bool IncDec) {
     CompareBalance();
 }
 
-// Only the total bet's text follows: the pays keep the bet before until the next change.
-void CarnivalSlot::MaxBet() {
-    audio->PlayButtonAudio();
-    BetCounter = int(initialData.gameData.bets.size()) - 1;
-    controls.TotalBet_text->SetText(FormatNumber(LineBet() * shownLines));
-}
-
 // The count-down takes what the total bet's text shows.
-double CarnivalSlot::Stake() const { return LineBet() * shownLines; }
+double CarnivalSlot::Stake() const { return ShownTotalBet(); }
 
 void CarnivalSlot::ClearWins() {
     WinningsAnim(false);
@@ -119,6 +111,8 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
                    "a cell [row, column]");
     Expect(fresh.freeSpinsLeft >= 0 && fresh.bonusSpinsLeft >= 0, "the counts of the state");
     for (const LineWin& win : wins) read.wins.push_back({.line = win.line});
+    // Spins are won when the server holds more than the run still counts; a run won again starts on its count.
+    read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > FreeSpinsLeft()};
     lineWins = std::move(wins);
     state = fresh;
     return read;
@@ -138,14 +132,14 @@ Routine CarnivalSlot::Tail() {
     if (state.bonusTriggered) co_await StartBonus();
     else co_await CheckWinPopups();
     if (result.winAmount > 0) WinningsAnim(true);
-    if (state.freeSpinsLeft > uiManager->FreeSpins) {
-        // Auto spin stops here, to come back after the run.
-        const bool wasAutoSpin = IsAutoSpin();
+    if (!result.freeSpin.isFreeSpin) co_return;
+    // Auto spin stops at once, to come back after the run, and the run follows a moment later.
+    if (IsAutoSpin()) {
         BeginFreeSpinRun();
-        if (wasAutoSpin) co_await Wait(0.1f);
-        audioController->PlayWLAudio("freespins");
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun(state.freeSpinsLeft));
+        co_await Wait(0.1f);
     }
+    audioController->PlayWLAudio("freespins");
+    AwardFreeSpins();
 }
 
 void CarnivalSlot::CheckPayoutLineBackend() {
@@ -247,18 +241,16 @@ void CarnivalSlot::ShowFreeSpinObjects(bool shown) {
     uiManager->Bet_Object->SetActive(shown);
 }
 
-Routine CarnivalSlot::FreeSpinRun(int spins) {
+// The award shows once the round that won it has ended.
+Routine CarnivalSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
     co_await RoundEnd();
     co_await uiManager->FreeSpinProcess(spins);
     ShowFreeSpinObjects(false);
-    controls.FSBoard_Object->SetActive(true);
-    while (uiManager->FreeSpins > 0) {
-        ShowFreeSpinsLeft(--uiManager->FreeSpins, spins);
-        co_await SpinAndPause();
-    }
+}
+
+void CarnivalSlot::EndFreeSpinRun() {
     ShowFreeSpinObjects(true);
-    controls.FSBoard_Object->SetActive(false);
-    EndFreeSpinRun();
+    SlotBehaviour::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_PINWE

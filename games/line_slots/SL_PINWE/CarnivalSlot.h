@@ -31,7 +31,7 @@ private:
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
-    void MaxBet() override;
+    double ShownTotalBet() const override { return LineBet() * shownLines; }
     double Stake() const override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
@@ -48,8 +48,8 @@ private:
     void shuffleInitialMatrix();
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
     Routine slotLineAnim();
-    /// Also for spins won again during a run, which start it again with the server's count.
-    Routine FreeSpinRun(int spins);
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    void EndFreeSpinRun() override;
     void ShowFreeSpinObjects(bool shown);
 
     CarnivalScene scene;

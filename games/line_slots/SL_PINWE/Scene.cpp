@@ -7,9 +7,11 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 SlotOptions Rules() {
-    // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
+    // The balance check and the win sizes count the server's lines; the total bet's text counts 30. Max bet changes
+    // only that text: the pays keep the bet before until the next change.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .hold = {.hurried = 0.1f},
             .tiers = {5, 10, 15},

@@ -269,7 +269,6 @@ void UIManager::BonusWinEndSequence() {
 }
 
 Routine UIManager::FreeSpinProcess(int spins) {
-    FreeSpins = spins;
     MainPopup_Object->SetActive(true);
     core->RaiseAwards();
     FreeSpinPopup_Object->SetActive(true);

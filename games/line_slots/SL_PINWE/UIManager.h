@@ -35,8 +35,6 @@ public:
     void ChangeSound(bool on);
     void PopulateSymbolsPayout(const InitData& init, int BetCounter) const;
 
-    /// The free spins that the interface still counts.
-    int FreeSpins = 0;
     Ref<Button> PaytableEntry_Button;
     Ref<Node> Bet_Object;
 

@@ -299,6 +299,40 @@ test("free spins start when the server holds more than the interface counts, and
   await game.checkBalance();
 });
 
+test("free spins won again during a run start it again on the server's count", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  for (let spin = 1; spin < 3; spin++) game.server.force("loss");
+  // The third free spin wins ten more: the server then holds 17, more than the 7 that the run still counts.
+  game.server.force("free spins");
+  for (let spin = 1; spin < 17; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  // Each award as it shows, and the board's counts: a spin that leaves the server's count where the run has it
+  // awards nothing.
+  const announced = [];
+  const counted = [];
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinPopup")) {
+        const award = await game.text("FreeSpinPopup/Count");
+        if (announced.at(-1) !== award) announced.push(award);
+      }
+      if (await game.visible("FreeSpinBoard")) {
+        const left = await game.text("FreeSpinBoard/Value");
+        if (counted.at(-1) !== left) counted.push(left);
+      }
+      return game.server.requests.length === 21 && !(await game.visible("FreeSpinBoard"));
+    },
+    { within: 300 },
+  );
+  assert.deepEqual(announced, ["10 FREE SPINS", "17 FREE SPINS"]);
+  assert.deepEqual(counted.slice(0, 4), ["9", "8", "7", "16"]);
+  assert.equal(counted.at(-1), "0");
+  await game.rest();
+  assert.equal(game.server.requests.length, 21);
+  await game.checkBalance();
+});
+
 test("free spins won in auto spin bring auto spin back; after the player stopped it, they do not", async (t) => {
   const game = await start(t);
   const runFreeSpins = async () => {

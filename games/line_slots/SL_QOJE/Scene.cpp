@@ -6,6 +6,21 @@
 namespace Platform::Games::SL_QOJE {
 namespace {
 
+/// A lost link bars the quit popup, as leaving does: the disconnection popup's button is the way out.
+class VaultPopups final : public LineSlot::UIManager {
+public:
+    VaultPopups(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
+        : UIManager(holder, session, audio, options) {
+        session.onLost.Add(this, [this] { linkLost = true; });
+    }
+
+protected:
+    bool BarsQuit() const override { return linkLost || UIManager::BarsQuit(); }
+
+private:
+    bool linkLost = false;
+};
+
 SlotOptions Rules() {
     return {.Lines = 15,
             .payload = SpinPayload::Data,
@@ -44,11 +59,11 @@ CabinetOptions VaultCabinet() {
             .interface = {.conflicts = PopupConflicts::None,
                           // Once the player leaves, or the link is lost, the back key asks no more.
                           .quitGuardedAfterExit = true,
-                          .lossGuardsQuit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
                           .winPopup = {.countSeconds = 1.5f, .closeSeconds = 2, .shower = "fx/spark", .cue = "megaWin"},
-                          .freeSpinPopup = {.seconds = 2, .openSeconds = 0.5f, .closeSeconds = 0.5f}}};
+                          .freeSpinPopup = {.seconds = 2, .openSeconds = 0.5f, .closeSeconds = 0.5f},
+                          .make = InterfaceOf<VaultPopups>()}};
 }
 
 constexpr Vec2 reelsAt{-60, 14};

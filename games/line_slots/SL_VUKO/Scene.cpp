@@ -33,19 +33,20 @@ Theme Copper() {
 }
 
 CabinetOptions QuarryCabinet() {
-    return {
-        .theme = Copper(),
-        .session = {.exitUser = ExitUser::LeaveGame,
-                    .alertAnswer = "YES I AM ALIVE",
-                    .background = {.clock = TimeBase::Real},
-                    .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
-        .interface = {
-            .quitGuardedAfterExit = true,
-            .quitKeptAfterExit = true,
-            // The window's focus and pause mute the game and count towards the background limit.
-            .combinesFocus = true,
-            .winPopup = {
-                .countSeconds = 1, .closeSeconds = 2, .shower = "nugget", .skipLog = "PressedDisable", .cue = "win"}}};
+    return {.theme = Copper(),
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .alertAnswer = "YES I AM ALIVE",
+                        .background = {.clock = TimeBase::Real},
+                        .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+            .interface = {.quitGuardedAfterExit = true,
+                          // The window's focus and pause mute the game and count towards the background limit.
+                          .combinesFocus = true,
+                          .winPopup = {.countSeconds = 1,
+                                       .closeSeconds = 2,
+                                       .shower = "nugget",
+                                       .skipLog = "PressedDisable",
+                                       .cue = "win"},
+                          .make = InterfaceOf<KeptQuitUIManager>()}};
 }
 
 constexpr Vec2 reelsAt{40, 30};

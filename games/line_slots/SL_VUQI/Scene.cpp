@@ -53,7 +53,6 @@ CabinetOptions OracleCabinet() {
             .interface = {// The window's focus and pause join the host's message.
                           .combinesFocus = true,
                           .quitGuardedAfterExit = true,
-                          .closeHidesBackdrop = true,
                           .winPopup = {.countSeconds = OracleSlot::countSeconds,
                                        .closeSeconds = 3,
                                        .timedCloseClicks = false,
@@ -62,7 +61,8 @@ CabinetOptions OracleCabinet() {
                                        .cue = "bigwin",
                                        // The card shrinks away as the round goes on.
                                        .shrinkSeconds = 0.5f,
-                                       .skipShrinkSeconds = 0.2f}}};
+                                       .skipShrinkSeconds = 0.2f},
+                          .popups = {.closeHidesBackdrop = true}}};
 }
 
 /// Twenty lines, twenty colours: each line and the boxes of its cells.

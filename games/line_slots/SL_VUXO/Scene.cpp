@@ -5,6 +5,16 @@
 namespace Platform::Games::SL_VUXO {
 namespace {
 
+/// The game builds its own paytable, settings and win popups: the interface is the system popups and the way out alone,
+/// and `PaytablePopup_Object`, `SettingsPopup_Object`, `paytable`, `winPopup` and `freeSpinPopup` stay empty.
+class RegattaPopups final : public LineSlot::UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void BuildPopups(const InterfaceOptions&) override {}
+};
+
 using Id = RegattaSlot::SymbolId;
 
 const ReelOptions deckReels{.at = {0, 40}, .rows = 3, .reels = 6, .cell = {180, 180}, .randomSymbols = 11};
@@ -53,7 +63,7 @@ CabinetOptions RegattaCabinet() {
             .interface = {.conflicts = PopupConflicts::None,
                           .combinesFocus = true,
                           .showsAnotherDevice = false,
-                          .gameOwnsPopups = true}};
+                          .make = InterfaceOf<RegattaPopups>()}};
 }
 
 float SpeedOf(int id, bool storm) {

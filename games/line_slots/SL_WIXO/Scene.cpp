@@ -7,6 +7,19 @@
 namespace Platform::Games::SL_WIXO {
 namespace {
 
+/// The template's paytable and win popups, and settings of the manor's own, which the game adds with `AddPopup` and
+/// sets as `SettingsPopup_Object` for the menu to open.
+class ManorPopups final : public LineSlot::UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void BuildPopups(const InterfaceOptions& options) override {
+        BuildAwards(options);
+        BuildPaytable();
+    }
+};
+
 enum SymbolId { coffin = 9, wild };
 
 SlotOptions Rules() {
@@ -58,7 +71,6 @@ CabinetOptions Witching() {
             // Over the game, its bonus, the paytable and the settings, under the system popups: a tap anywhere hides
             // the big win, with the button's click, as the other popups close. The witch laughs while it shows.
             .interface = {.conflicts = PopupConflicts::None,
-                          .settings = false,
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 6,
                                        .particles = ParticleOptions{.sprites = {Assets::GetSprite("bat")},
@@ -76,7 +88,8 @@ CabinetOptions Witching() {
                                        .plateBorder = Rgb(0xa3e635),
                                        .skipName = "MegaWinHideBtn",
                                        .amountFormat = "F2",
-                                       .clock = TimeBase::Game}}};
+                                       .clock = TimeBase::Game},
+                          .make = InterfaceOf<ManorPopups>()}};
 }
 
 void Lines(Node& game, ManorControls& manor) {

@@ -47,15 +47,12 @@ void GemSlot::Awake() {
                                 currentBalance = answer.balance;
                                 UpdateBalanceAndTotalWin();
                             }});
-    gamble =
-        Offering(GambleController::Build(*features, *offer, *session, *audio,
-                                         {.IsAutoSpin = [this] { return IsAutoSpin(); },
-                                          .StopAutoSpin = [this] { StopAutoSpin(); },
-                                          .AutoSpin = [this] { AutoSpin(); },
-                                          .Payload = [this](std::string_view event) { return GamblePayload(event); },
-                                          .SetWin = [this](double amount) { result.winAmount = amount; },
-                                          .updateBalance = [this] { UpdateBalanceAndTotalWin(); }},
-                                         {.heading = "DOUBLE UP", .fillsFirst = true, .winFormat = "F3"}));
+    // The requests carry the bet index, and the settled texts count up as a spin's do.
+    CardGamble::GambleHost host = CardGambleHost();
+    host.Payload = [this](std::string_view event) { return GamblePayload(event); };
+    host.updateBalance = [this] { UpdateBalanceAndTotalWin(); };
+    gamble = Offering(GambleController::Build(*features, *offer, *session, *audio, std::move(host),
+                                              {.heading = "DOUBLE UP", .fillsFirst = true, .winFormat = "F3"}));
     ui->AddBonusExit(*features->Find("GemBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }

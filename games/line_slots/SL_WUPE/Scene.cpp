@@ -7,6 +7,15 @@
 namespace Platform::Games::SL_WUPE {
 namespace {
 
+/// A popup opens in silence and closes with the button's sound.
+class MinePopups final : public LineSlot::UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void PlayOpeningClick(const Ref<Node>&) override {}
+};
+
 enum SymbolId { bonus = 9, wild };
 
 SlotOptions Rules() {
@@ -41,15 +50,14 @@ CabinetOptions Mine() {
                         .exitClock = TimeBase::Real},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
-            // A popup opens in silence and closes with the button's sound.
-            .interface = {.opensClick = false,
-                          .volumeSliders = true,
+            .interface = {.volumeSliders = true,
                           .sliderMutesBelow = 0,
                           .musicLevel = 0.3f,
                           .quitGuardedAfterExit = true,
                           .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
                                    "of a manual spin may be doubled on a card.",
-                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/star"}}};
+                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/star"},
+                          .make = InterfaceOf<MinePopups>()}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

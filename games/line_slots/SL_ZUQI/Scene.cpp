@@ -76,10 +76,10 @@ CabinetOptions ZuqiCabinet() {
                             .waitClock = TimeBase::Game},
             .interface = {.conflicts = PopupConflicts::Standard,
                           .quitGuardedAfterExit = true,
-                          .quitKeptAfterExit = true,
                           .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
                                    "free spins. Every outcome is the server's.",
-                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
+                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
+                          .make = InterfaceOf<KeptQuitUIManager>()},
             // The music and sound switches are kept from one launch to the next; either lifts the mute of a lost
             // focus.
             .audio = [](Node& root) -> AudioController& {

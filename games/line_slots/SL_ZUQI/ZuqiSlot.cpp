@@ -24,7 +24,6 @@ ZuqiSlot::ZuqiSlot(const Cabinet& cabinet, SlotOptions options, ZuqiParts parts)
 void ZuqiSlot::Awake() {
     SlotBehaviour::Awake();
     controls.Turbo_Button->GetNode().SetActive(false);
-    controls.FSBoard_Object->SetActive(false);
     SwapSpecialReel(false);
     parts.FreeSpinSlotMachine->SetActive(false);
     parts.LastReelGlow->SetActive(false);

@@ -1,23 +1,15 @@
 #include "Features.h"
 
+#include "kit/presenter_slot/Screens.h"
+
 namespace Platform::Games::SL_SV {
 namespace {
+
+using Presenter::Card;
 
 const std::array<const char*, 3> pigTitles{"BLUE PIGGY", "YELLOW PIGGY", "RED PIGGY"};
 const std::array<const char*, 3> pigPopupNames{"BluePopup", "YellowPopup", "RedPopup"};
 const std::array<Color, 3> pigColors{Color(0.25f, 0.55f, 1), Color(1, 0.8f, 0.2f), Color(0.95f, 0.3f, 0.3f)};
-
-Node& Card(Node& parent, const std::string& name, Vec2 size, Color border) {
-    Node& card = parent.AddChild(name);
-    Panel(card, "Plate",
-          {.size = size,
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 56,
-           .border = Gradient::Vertical(Lighter(border, 0.5f), border),
-           .borderWidth = 10,
-           .glow = border.WithAlpha(0.55f)});
-    return card;
-}
 
 Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::string& text) {
     return TextButton(parent, name,

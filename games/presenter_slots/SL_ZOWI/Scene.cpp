@@ -9,6 +9,19 @@
 namespace Platform::Games::SL_ZOWI {
 namespace {
 
+/// Free spins play by themselves: the spin button stands inert through them, where the stop button would stand.
+class Interface final : public Slot::UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    Slot::ControlState ShownControls() const override {
+        const Slot::ControlState controls = UIManager::ShownControls();
+        if (controls.shown != Slot::ControlState::Shown::Stop || !Game().IsInFreeSpins()) return controls;
+        return {Slot::ControlState::Shown::Spin, false, false};
+    }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options = Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
                                                              {"scatter-trigger", {"scatter"}},
@@ -30,7 +43,7 @@ Slot::ClientOptions Options() {
     options.session.rawIdFilter = false;
     options.session.quotedIdFilter = true;
     // Free spins play by themselves: the spin button stands inert through them, and no stop shows.
-    options.ui.freeSpinsShowInertSpin = true;
+    options.interface = Slot::InterfaceOf<Interface>();
     // In the pictures of the jackpot glyph sheet.
     options.ui.formatJackpot = [](const std::string& value) {
         return ToSpriteText(Presenter::JackpotAmount(value), Presenter::jackpotGlyphs);

@@ -27,15 +27,12 @@ std::string PayRows(const std::vector<std::pair<int, double>>& rows, std::string
 
 Paytable::Paytable(Node& page) {
     Slot::Heading(page, "PAYTABLE");
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int index = 0; index < 10; ++index) {
         const RuleText rule = RuleTextAt(index);
         // The last card's symbol is missing from this game's table; it stands for the wild until one comes.
         const int pictured = index == 9 ? 0 : rule.symbolId;
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", index), {fmt::format("symbol/{}", pictured)},
-                                    index == 9 ? "WILD" : "");
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, index, pictured, index == 9 ? "WILD" : "");
         ruleSymbolTexts.emplace_back(pays);
     }
     totalLineCountText = Slot::Paragraph(page, "");

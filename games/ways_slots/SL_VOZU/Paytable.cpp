@@ -19,11 +19,9 @@ std::string PayLines(const Slot::SymbolInfo& symbol, double factor, std::string_
 } // namespace
 
 Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < wildId; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, id, id);
         ruleSymbolTexts.emplace_back(pays);
     }
     Slot::Paragraph(page, "Symbols pay on neighbouring reels from the leftmost, in any row. Each way pays the number "

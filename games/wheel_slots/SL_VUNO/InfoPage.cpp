@@ -33,11 +33,9 @@ std::optional<std::pair<int, int>> TryGetRange(const std::vector<int>& range, co
 } // namespace
 
 InfoPage::InfoPage(Node& page) {
-    Node& grid = Slot::PayGrid(page, {272, 300});
+    Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < payingSymbols; ++id) {
-        Label& pays = Slot::PayCard(grid, fmt::format("RuleSymbol{}", id), {fmt::format("symbol/{}", id)});
-        pays.SetAlign(Align::Flush);
-        pays.GetNode().Stretch(56, 144, 56, 12);
+        Label& pays = Slot::PayListCard(grid, id, id);
         payTexts.emplace_back(pays);
     }
     Slot::Paragraph(page, "Symbols pay from the leftmost reel along the 30 lines. Each pays the number shown times the "

@@ -20,7 +20,10 @@ void TapAnywhere(Node& panel) {
         dim->Add<PointerEvents>().onClick.Add(&panel, [button = Ref(&button)] { button->Click(); });
 }
 
-Sheet Card(Node& panel, const std::string& title, Vec2 size) {
+/// A panel with its sheet, which shows whenever the panel does; the panel goes to its part.
+Sheet Card(Node& layer, std::string name, Ref<Node>& part, const std::string& title, Vec2 size) {
+    Node& panel = Modal(layer, std::move(name));
+    part = panel;
     Sheet sheet = BuildSheet(panel, "Sheet", title, {.size = size});
     sheet.node->SetActive(true);
     return sheet;
@@ -30,19 +33,34 @@ Button& Small(Node& parent, std::string name, Vec2 at, std::string icon) {
     return RoundButton(parent, std::move(name), {.at = at, .size = {76, 76}, .icon = std::move(icon)});
 }
 
-/// A caption over a value between a minus and a plus.
-struct Stepper {
-    Ref<Button> minus, plus;
-    Ref<Label> value;
-};
-
-Stepper StepperRow(Node& parent, std::string name, float y, const std::string& caption, float width = 560) {
+/// A caption over a value between a minus and a plus: the minus, the plus and the value.
+std::tuple<Ref<Button>, Ref<Button>, Ref<Label>> StepperRow(Node& parent, std::string name, float y,
+                                                            const std::string& caption, float width = 560) {
     Node& row = Group(parent, std::move(name), {.at = {0, y}, .size = {width, 110}});
     Text(row, "Caption", {.at = {0, 34}, .text = caption, .fontSize = 26, .color = Assets::GetColor("accent")});
     Node& well = Panel(row, "Well", {.at = {0, -18}, .size = {width - 200, 66}, .radius = 33});
     Label& value = Title(well, "Value", {.size = {width - 240, 56}, .fontSize = 40});
     return {Small(row, "Minus", {-width / 2 + 44, -18}, "minus"), Small(row, "Plus", {width / 2 - 44, -18}, "plus"),
             value};
+}
+
+/// A page of the rules, shown one at a time.
+Node& RulesPage(PanelParts& parts, Node& card, std::string name, float width) {
+    Node& page = Group(card, std::move(name), {.at = {0, -10}, .size = {width, 640}});
+    parts.rulesPageObjects.push_back(page);
+    return page;
+}
+
+/// The rules' prose, in markup, set from the left.
+void RulesText(Node& page, Vec2 at, Vec2 size, std::string text) {
+    Text(page, "Text",
+         {.at = at,
+          .size = size,
+          .text = std::move(text),
+          .fontSize = 30,
+          .align = Align::Left,
+          .wrap = true,
+          .markup = true});
 }
 
 Toggle& SwitchRow(Node& parent, std::string name, float y, const std::string& text) {
@@ -60,15 +78,12 @@ TextStyle Display(float size) {
 }
 
 void BuildRules(PanelParts& parts, Node& layer, const Hud& hud) {
-    Node& panel = Modal(layer, "Rules");
-    parts.gameRulesPanel = panel;
+    const Sheet sheet = Card(layer, "Rules", parts.gameRulesPanel, "HOW TO PLAY", {1400, 860});
     parts.buttonOpenGameRules = hud.rules;
-    const Sheet sheet = Card(panel, "HOW TO PLAY", {1400, 860});
     parts.buttonCloseGameRules = sheet.close;
     Node& card = *sheet.node;
 
-    Node& pays = Group(card, "Pays", {.at = {0, -10}, .size = {1300, 640}});
-    parts.rulesPageObjects.push_back(pays);
+    Node& pays = RulesPage(parts, card, "Pays", 1300);
     using enum SymbolType;
     const std::array order{RedHeart, PurpleSquare, GreenPentagon, BlueOval, Apple,
                            Plum,     Watermelon,   Grapes,        Banana,   Lollipop};
@@ -92,33 +107,19 @@ void BuildRules(PanelParts& parts, Node& layer, const Hud& hud) {
         parts.paytableSymbols.push_back(entry);
     }
 
-    Node& tumble = Group(card, "Tumble", {.at = {0, -10}, .size = {1240, 640}});
-    parts.rulesPageObjects.push_back(tumble);
-    Text(tumble, "Text",
-         {.size = {1200, 620},
-          .text = "<b>EVERYWHERE PAYS</b>\nEight or more of a kind anywhere on the 6 x 5 grid win. Lollipops pay from "
-                  "four, wherever they land.\n\n<b>TUMBLES</b>\nWinning candy bursts, the rest falls down and new "
-                  "candy drops in from above. Tumbles go on for as long as new wins appear.\n\n<b>CANDY BOMBS</b>\n"
-                  "Bombs carry multipliers from 2x to 100x. When a round's tumbles win, every bomb on the grid goes "
-                  "off and their multipliers are added up and multiply the tumble win.",
-          .fontSize = 30,
-          .align = Align::Left,
-          .wrap = true,
-          .markup = true});
+    RulesText(RulesPage(parts, card, "Tumble", 1240), {}, {1200, 620},
+              "<b>EVERYWHERE PAYS</b>\nEight or more of a kind anywhere on the 6 x 5 grid win. Lollipops pay from "
+              "four, wherever they land.\n\n<b>TUMBLES</b>\nWinning candy bursts, the rest falls down and new "
+              "candy drops in from above. Tumbles go on for as long as new wins appear.\n\n<b>CANDY BOMBS</b>\n"
+              "Bombs carry multipliers from 2x to 100x. When a round's tumbles win, every bomb on the grid goes "
+              "off and their multipliers are added up and multiply the tumble win.");
 
-    Node& features = Group(card, "Features", {.at = {0, -10}, .size = {1240, 640}});
-    parts.rulesPageObjects.push_back(features);
-    Text(features, "Text",
-         {.at = {0, 60},
-          .size = {1200, 500},
-          .text = "<b>FREE SPINS</b>\nFour or more lollipops award 10 free spins under the night sky. Three or more "
-                  "during free spins award 5 more.\n\n<b>ANTE BET</b>\nThe ante bet raises the stake by a quarter "
-                  "and brings more lollipops. Free spins cannot be bought while it is on.\n\n<b>BUY FREE SPINS</b>\n"
-                  "Start free spins at once for 100 times the bet.",
-          .fontSize = 30,
-          .align = Align::Left,
-          .wrap = true,
-          .markup = true});
+    Node& features = RulesPage(parts, card, "Features", 1240);
+    RulesText(features, {0, 60}, {1200, 500},
+              "<b>FREE SPINS</b>\nFour or more lollipops award 10 free spins under the night sky. Three or more "
+              "during free spins award 5 more.\n\n<b>ANTE BET</b>\nThe ante bet raises the stake by a quarter "
+              "and brings more lollipops. Free spins cannot be bought while it is on.\n\n<b>BUY FREE SPINS</b>\n"
+              "Start free spins at once for 100 times the bet.");
     Node& limits = Group(features, "Limits", {.at = {0, -250}, .size = {900, 70}});
     Text(limits, "MinCaption",
          {.at = {-300, 0}, .text = "MIN BET", .fontSize = 28, .color = Assets::GetColor("accent")});
@@ -134,10 +135,8 @@ void BuildRules(PanelParts& parts, Node& layer, const Hud& hud) {
 }
 
 void BuildSettings(PanelParts& parts, Node& layer, const Hud& hud) {
-    Node& panel = Modal(layer, "SettingsPanel");
-    parts.systemSettingsPanel = panel;
+    const Sheet sheet = Card(layer, "SettingsPanel", parts.systemSettingsPanel, "SETTINGS", {860, 820});
     parts.buttonOpenSettings = hud.menu;
-    const Sheet sheet = Card(panel, "SETTINGS", {860, 820});
     parts.buttonCloseSettings = sheet.close;
     Node& card = *sheet.node;
     // The switches are named for the fields that carry each setting.
@@ -146,18 +145,14 @@ void BuildSettings(PanelParts& parts, Node& layer, const Hud& hud) {
     parts.toggleAmbientMusic = SwitchRow(card, "SoundFx", 70, "SOUND EFFECTS");
     parts.toggleSoundFx = SwitchRow(card, "IntroScreen", -10, "FREE SPINS INTRO");
     parts.toggleIntroScreen = SwitchRow(card, "Promotions", -90, "SLOTS PROMOTIONS");
-    const Stepper bet = StepperRow(card, "TotalBet", -240, "TOTAL BET");
-    parts.buttonSystemSettingDecreaseBet = bet.minus;
-    parts.buttonSystemSettingIncreaseBet = bet.plus;
-    parts.settingsBetAmountText = bet.value;
+    std::tie(parts.buttonSystemSettingDecreaseBet, parts.buttonSystemSettingIncreaseBet, parts.settingsBetAmountText) =
+        StepperRow(card, "TotalBet", -240, "TOTAL BET");
 }
 
 void BuildSound(PanelParts& parts, Node& layer, const Hud& hud) {
-    Node& panel = Modal(layer, "SoundPanel");
-    parts.soundSettingsPanel = panel;
+    const Sheet sheet = Card(layer, "SoundPanel", parts.soundSettingsPanel, "SOUND", {820, 420});
     parts.buttonOpenSound = hud.sound;
-    const Sheet sheet = Card(panel, "SOUND", {820, 420});
-    sheet.close->onClick.Add(&panel, [sound = hud.sound] { sound->Click(); });
+    sheet.close->onClick.Add(parts.soundSettingsPanel.Get(), [sound = hud.sound] { sound->Click(); });
     Node& card = *sheet.node;
     parts.buttonSoundMute = Small(card, "Mute", {-300, -40}, "volume-2");
     Slider& volume = SliderBar(card, "Volume", {.at = {40, -40}, .size = {480, 56}, .value = 0.5f});
@@ -168,10 +163,8 @@ void BuildSound(PanelParts& parts, Node& layer, const Hud& hud) {
 }
 
 void BuildBuy(PanelParts& parts, Node& layer, const Hud& hud) {
-    Node& panel = Modal(layer, "BuyPanel");
-    parts.buyFeatureConfirmPanel = panel;
+    const Sheet sheet = Card(layer, "BuyPanel", parts.buyFeatureConfirmPanel, "BUY FREE SPINS", {900, 700});
     parts.buyFeatureButtonCostText = hud.buyCost;
-    const Sheet sheet = Card(panel, "BUY FREE SPINS", {900, 700});
     parts.buttonCancelBuyFeature = sheet.close;
     Node& card = *sheet.node;
     Picture(card, "Emblem", {.at = {-250, 130}, .size = {210, 210}, .sprite = "symbol/9"}).GetNode().SetScale(1.5f);
@@ -180,10 +173,8 @@ void BuildBuy(PanelParts& parts, Node& layer, const Hud& hud) {
     Title(card, "SpinsCaption", {.at = {110, 90}, .size = {420, 50}, .text = "FREE SPINS FOR", .fontSize = 34});
     parts.buyFeatureCostText =
         UseGlyphs(Title(card, "Cost", {.at = {110, 20}, .size = {380, 80}, .style = Display(70)}));
-    const Stepper bet = StepperRow(card, "Bet", -120, "BET");
-    parts.buyFeatureBetMinusBtn = bet.minus;
-    parts.buyFeatureBetPlusBtn = bet.plus;
-    parts.buyFeatureBetDisplayText = bet.value;
+    std::tie(parts.buyFeatureBetMinusBtn, parts.buyFeatureBetPlusBtn, parts.buyFeatureBetDisplayText) =
+        StepperRow(card, "Bet", -120, "BET");
     parts.buttonConfirmBuyFeature = TextButton(
         card, "Confirm",
         {.at = {150, -260}, .size = {260, 84}, .text = "BUY", .style = ButtonStyle::Main(Assets::GetColor("button"))});
@@ -192,26 +183,18 @@ void BuildBuy(PanelParts& parts, Node& layer, const Hud& hud) {
 }
 
 void BuildBetPanel(PanelParts& parts, Node& layer, const Hud&) {
-    Node& panel = Modal(layer, "BetPanel");
-    parts.betAdjustmentPanel = panel;
-    const Sheet sheet = Card(panel, "BET", {900, 800});
+    const Sheet sheet = Card(layer, "BetPanel", parts.betAdjustmentPanel, "BET", {900, 800});
     parts.buttonCloseBetAdjustment = sheet.close;
     Node& card = *sheet.node;
     parts.betMultiplierHeadingText =
         Text(card, "Multiplier",
              {.at = {0, 250}, .text = "BET MULTIPLIER 20x", .fontSize = 30, .color = Assets::GetColor("accent")});
-    const Stepper level = StepperRow(card, "Level", 150, "BET LEVEL");
-    parts.buttonDecreaseBetLevel = level.minus;
-    parts.buttonIncreaseBetLevel = level.plus;
-    parts.betCoinsText = level.value;
-    const Stepper coin = StepperRow(card, "Coin", 20, "COIN VALUE");
-    parts.buttonDecreaseCoinValue = coin.minus;
-    parts.buttonIncreaseCoinValue = coin.plus;
-    parts.coinValueText = coin.value;
-    const Stepper total = StepperRow(card, "Total", -110, "TOTAL BET");
-    parts.buttonDecreaseTotalBet = total.minus;
-    parts.buttonIncreaseTotalBet = total.plus;
-    parts.totalBetAmountText = total.value;
+    std::tie(parts.buttonDecreaseBetLevel, parts.buttonIncreaseBetLevel, parts.betCoinsText) =
+        StepperRow(card, "Level", 150, "BET LEVEL");
+    std::tie(parts.buttonDecreaseCoinValue, parts.buttonIncreaseCoinValue, parts.coinValueText) =
+        StepperRow(card, "Coin", 20, "COIN VALUE");
+    std::tie(parts.buttonDecreaseTotalBet, parts.buttonIncreaseTotalBet, parts.totalBetAmountText) =
+        StepperRow(card, "Total", -110, "TOTAL BET");
     parts.buttonBetMax = TextButton(card, "Max",
                                     {.at = {0, -270},
                                      .size = {300, 84},
@@ -220,10 +203,8 @@ void BuildBetPanel(PanelParts& parts, Node& layer, const Hud&) {
 }
 
 void BuildAutoplay(PanelParts& parts, Node& layer, const Hud& hud) {
-    Node& panel = Modal(layer, "AutoplayPanel");
-    parts.autoplayPanel = panel;
+    const Sheet sheet = Card(layer, "AutoplayPanel", parts.autoplayPanel, "AUTOPLAY", {900, 820});
     parts.buttonOpenAutoplay = hud.autoplay;
-    const Sheet sheet = Card(panel, "AUTOPLAY", {900, 820});
     parts.buttonCloseAutoplay = sheet.close;
     Node& card = *sheet.node;
     Text(card, "Caption",
