@@ -22,6 +22,8 @@ struct Label::Cache {
     std::optional<Rect> arrangedIn;
     std::optional<Measure> unwrapped;
     std::optional<Measure> wrapped;
+    /// The visible characters whose letters have pictures, since the layout was last arranged.
+    std::optional<int> placedFor;
 };
 
 Label::Label(std::string initialText, const TextStyle& initialStyle)
@@ -106,7 +108,10 @@ const ShapedText& Label::Shaped() const {
 const TextLayout& Label::Layout() const {
     Shaped();
     const Rect box = GetNode().LocalRect();
-    if (cache->arrangedIn != box) cache->layout.Arrange(style, box);
+    if (cache->arrangedIn != box) {
+        cache->layout.Arrange(style, box);
+        cache->placedFor.reset();
+    }
     cache->arrangedIn = box;
     return cache->layout;
 }
@@ -148,7 +153,11 @@ std::optional<std::string> Label::LinkAt(Vec2 world) const {
 }
 
 void Label::BeforeDraw() {
-    if (!text.empty()) Layout();
+    if (text.empty()) return;
+    const TextLayout& layout = Layout();
+    if (cache->placedFor == visibleCharacters) return;
+    PlaceLetters(layout, visibleCharacters);
+    cache->placedFor = visibleCharacters;
 }
 
 void Label::Draw(MeshBuilder& mesh) {

@@ -26,6 +26,41 @@ protected:
     }
 };
 
+TEST_F(LabelTest, ALabelDrawnBeforeNewLettersThatGrowTheirPageLooksTheSameInThatFrame) {
+    // The letters are the process's: ones not made before are drawn until one lands on a page that can still grow.
+    const auto pageOf = [](const Label& label) {
+        const ShapedText& text = label.Layout().text;
+        const ShapedText::Glyph& glyph = text.GlyphsOf(text[0]).front();
+        return GlyphAtlas::Get(*glyph.face, glyph.id).texture;
+    };
+    Label& first = Make("", {400, 200}, {.size = 120});
+    const Texture* page = nullptr;
+    for (char32_t fresh = 0x100; fresh < 0x180 && (!page || page->Height() >= GlyphAtlas::pageSize); ++fresh) {
+        std::string letter;
+        Unicode::Append(letter, fresh);
+        first.SetText(letter);
+        Renderer::BuildBatches();
+        page = pageOf(first);
+    }
+    ASSERT_LT(page->Height(), GlyphAtlas::pageSize);
+    const int height = page->Height();
+    const Bitmap before = *Renderer::Screenshot();
+
+    // Drawn after the first label, in the same frame and in a strip of the screen away from it, new letters until
+    // they need more rows.
+    for (char32_t letter = 0x400; letter < 0x500 && page->Height() == height; letter += 32) {
+        std::string strip;
+        for (char32_t each = letter; each < letter + 32; ++each) Unicode::Append(strip, each);
+        Label& more = Make(strip, {1280, 60}, {.font = Font::Display, .size = 30});
+        more.GetNode().SetY(320);
+        const Bitmap during = *Renderer::Screenshot();
+        more.GetNode().SetActive(false);
+        for (int y = 260; y < 460; ++y)
+            for (int x = 440; x < 840; ++x) ASSERT_EQ(during.At(x, y), before.At(x, y)) << x << "," << y;
+    }
+    EXPECT_GT(page->Height(), height) << "the page grew";
+}
+
 TEST_F(LabelTest, ShrinksToItsMinimumThenOverflowsOrIsCut) {
     Label& label = Make("Insufficient balance", {});
     const float width = label.PreferredSize().x;

@@ -143,4 +143,17 @@ void PaintText(MeshBuilder& mesh, const TextLayout& layout, const TextStyle& sty
     painter.Paint({});
 }
 
+void PlaceLetters(const TextLayout& layout, int visibleCharacters) {
+    const ShapedText& text = layout.text;
+    const auto place = [&](const ShapedText::Character& character) {
+        if (character.size * layout.Fit() <= 0 || text.SpanOf(character).alpha <= 0) return;
+        for (const ShapedText::Glyph& glyph : text.GlyphsOf(character)) GlyphAtlas::Get(*glyph.face, glyph.id);
+    };
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const int end = std::min(line.inkEnd, visibleCharacters);
+        for (int i = line.first; i < end; ++i) place(text[i]);
+        if (line.endsInEllipsis && visibleCharacters > line.inkEnd) place(text.Ellipsis());
+    }
+}
+
 } // namespace Engine

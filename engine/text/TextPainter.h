@@ -9,5 +9,8 @@ namespace Engine {
 /// letter is covered by its neighbour's outline. The style's alpha is left to the mesh builder.
 void PaintText(MeshBuilder& mesh, const TextLayout& layout, const TextStyle& style, std::span<const Sprite> sheet,
                int visibleCharacters);
+/// Makes the pictures of the letters that `PaintText` would draw of a layout. Done for every label before any draws,
+/// so that a page of letters that grows for new ones does so before a frame has used its old rows.
+void PlaceLetters(const TextLayout& layout, int visibleCharacters);
 
 } // namespace Engine

@@ -11,11 +11,12 @@ RulePages::RulePages(const InfoPage& rules, OCController& layout, GameAudio& aud
     rules.scroll->GetNode().SetActive(false);
     Node& pageLayer = Panel(panel, "Pages", {.anchor = Anchor::Fill, .fill = Color::Clear, .clips = true});
     for (int index = 0; index < std::max(count, 1); ++index) {
+        // From under the title down to just above the paging bar, so that no line of a page runs under its arrows.
         ScrollView& page =
             ScrollList(pageLayer, "Scroll",
-                       {.anchor = Anchor::Upright, .size = {1500, -220}, .spacing = 20, .padding = {20, 20, 20, 60}});
-        layout.Arrange(page.GetNode(), {.at = {0, -70}, .size = Vec2(1500, -220)},
-                       {.at = {0, -70}, .size = Vec2(1020, -220)});
+                       {.anchor = Anchor::Upright, .size = {1500, -360}, .spacing = 20, .padding = {20, 20, 20, 60}});
+        layout.Arrange(page.GetNode(), {.at = {0, 0}, .size = Vec2(1500, -360)},
+                       {.at = {0, 0}, .size = Vec2(1020, -360)});
         pages.emplace_back(page);
     }
     Node& bar = Row(panel, "Paging", {.anchor = Anchor::Bottom, .at = {0, 70}, .size = {900, 96}, .spacing = 28});

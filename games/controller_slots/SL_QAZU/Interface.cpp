@@ -55,18 +55,18 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
 
     Node& table = ui.Holder().AddChild("PaytablePopup", {.anchor = Anchor::Fill});
     Panel(table, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.85f)});
-    Title(table, "Heading", {.at = {0, 420}, .size = {900, 80}, .text = "Paytable", .fontSize = 64});
+    Title(table, "Heading", {.at = {0, 440}, .size = {900, 80}, .text = "Paytable", .fontSize = 64});
     for (int id = 0; id < WildId; ++id) {
-        const float x = (float(id % 4) - 1.5f) * 380, y = 280 - float(id / 4) * 190;
+        const float x = (float(id % 4) - 1.5f) * 380, y = 300 - float(id / 4) * 190;
         Picture(table, fmt::format("Symbol{}", id),
                 {.at = {x - 90, y}, .size = {130, 130}, .sprite = fmt::format("symbol/{}", id)});
         self.SymbolsText.emplace_back(
             Text(table, fmt::format("Pays{}", id), {.at = {x + 70, y}, .size = {190, 150}, .fontSize = 24}));
     }
-    self.wildText = Text(table, "Wild", {.at = {-420, -330}, .size = {700, 90}, .fontSize = 24});
-    self.jackPotText = Text(table, "Jackpot", {.at = {420, -330}, .size = {700, 90}, .fontSize = 24});
-    self.freeSpinDetails = Text(table, "FreeSpins", {.at = {0, -450}, .size = {1300, 150}, .fontSize = 22});
-    Button& close = TextButton(table, "Close", {.at = {0, -560}, .size = {220, 70}, .text = "Close"});
+    self.wildText = Text(table, "Wild", {.at = {-420, -300}, .size = {700, 90}, .fontSize = 24});
+    self.jackPotText = Text(table, "Jackpot", {.at = {420, -300}, .size = {700, 90}, .fontSize = 24});
+    self.freeSpinDetails = Text(table, "FreeSpins", {.at = {0, -395}, .size = {1300, 150}, .fontSize = 22});
+    Button& close = TextButton(table, "Close", {.at = {0, -495}, .size = {220, 70}, .text = "Close"});
     table.SetActive(false);
     ui.SetPaytable(table, close);
     self.paytable = table;

@@ -277,6 +277,7 @@ test("the paytable pays by the bet per line and tells the rules of the wild, the
       "6 consecutive cascades awards 20 free plays\n",
   );
   assert.deepEqual(await game.texts("Lamps/Counter0"), ["4"]);
+  assert.deepEqual(await game.offscreen(), [], "the whole paytable and its close button are on the screen");
   await game.tap("PaytablePopup/Close");
 });
 

@@ -276,6 +276,9 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
   assert.equal(await game.text("RuleSymbol1"), "4  10x\n3  2x");
   assert.equal(await game.text("RuleSymbol2"), "4  40x\n3  2.5x");
   assert.equal(await game.text("RuleSymbol5"), "5  60x\n4  15x\n3  5x");
+  const { box: shown } = (await game.nodes("RulesPanel/Pages/Scroll"))[0];
+  const { box: paging } = await game.node("RulesPanel/Paging");
+  assert.ok(shown.y + shown.height <= paging.y, "the page ends above its paging arrows");
 
   const page = async () => {
     for (const index of [0, 1, 2, 3]) if (await game.visible(`RulesPanel/Dot${index}/Lit`)) return index;
