@@ -354,6 +354,58 @@ TEST_F(Batching, AWindowLetsGoOfPicturesThatNoFrameDrawsAndDecodesThemAgainWhenO
     EXPECT_THAT(Renderer::Screenshot()->At(640 + 200, 360), Is(green)) << "as written";
 }
 
+TEST_F(Batching, AWindowDeletesTheShadersThatNoDrawnFrameUsesAndCompilesThemAgainWhenOneDoes) {
+    Render::GlBackend::forcedSubmission = Render::GlBackend::Submission::Runs;
+    Node& moving = AddImage(root, {-300, 0}, {50, 50}, red).GetNode();
+    // Drawn last, so that its program is the one left current.
+    Node& rounded =
+        AddImage(root, {200, 0}, {100, 100}, Shape{.radius = 24, .fill = Gradient::Vertical(green, blue)}).GetNode();
+    ASSERT_TRUE(Renderer::Screenshot()) << "makes the context current";
+    const auto draw = [] {
+        Renderer::BuildBatches();
+        return Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+    };
+    const auto current = [] {
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        return GLuint(program);
+    };
+    ASSERT_TRUE(draw());
+    const GLuint shape = current();
+    const GLuint plain = [&] {
+        rounded.SetActive(false);
+        draw();
+        return current();
+    }();
+    ASSERT_NE(shape, plain);
+    const Bitmap before = [&] {
+        rounded.SetActive(true);
+        draw();
+        return *Renderer::Screenshot();
+    }();
+
+    rounded.SetActive(false);
+    draw();
+    Seconds(Render::GlBackend::unseenSeconds * 1.5);
+    EXPECT_FALSE(draw()) << "a still screen";
+    EXPECT_TRUE(glIsProgram(shape)) << "draws no frame, and keeps its shaders";
+    // Frames that are drawn, in real time, without the shape.
+    for (int frame = 0; frame <= Render::GlBackend::unusedProgramFrames; ++frame) {
+        moving.SetX(-299 + float(frame % 2));
+        EXPECT_TRUE(draw());
+        if (frame == Render::GlBackend::unusedProgramFrames / 2)
+            EXPECT_TRUE(glIsProgram(shape)) << "unused for a while, but not for enough frames";
+    }
+    EXPECT_FALSE(glIsProgram(shape));
+    EXPECT_TRUE(glIsProgram(plain)) << "in use";
+
+    moving.SetX(-300);
+    rounded.SetActive(true);
+    EXPECT_TRUE(draw());
+    EXPECT_EQ(Renderer::Screenshot()->pixels, before.pixels) << "compiled again";
+    Render::GlBackend::forcedSubmission.reset();
+}
+
 TEST_F(Batching, APictureDrawnOnlyAtItsSizeOrLargerLetsGoOfItsSmallerLevelsAndGetsThemBackWhenDrawnSmaller) {
     Render::GlBackend::forcedSubmission = Render::GlBackend::Submission::Runs;
     int decodes = 0;

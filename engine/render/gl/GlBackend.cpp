@@ -244,9 +244,12 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     const bool drawn = !IsShown(list, size, clearColor);
     if (drawn) {
+        programs.StartFrame(Clock::RealTime());
         if (MasksOnScreen(list) && !WindowHasStencil()) DrawToWindowThroughTarget(list, size, clearColor);
         else Draw(list, {nullptr, size, clearColor});
         KeepShown(list, size, clearColor);
+        // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
+        if (programs.LetGoOfUnused(unseenSeconds, unusedProgramFrames)) trimAt = Clock::RealTime() + trimDelaySeconds;
     } else {
         DeleteReleasedTextures();
     }

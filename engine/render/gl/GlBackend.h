@@ -22,6 +22,9 @@ public:
 
     /// In a window, a reloadable texture that no frame has drawn for this long, in real time, lets go of its pixels.
     static constexpr double unseenSeconds = 2;
+    /// A shader program that no drawn frame has used for `unseenSeconds`, and for this many drawn frames, is deleted,
+    /// and compiled again when a frame needs it.
+    static constexpr int unusedProgramFrames = 60;
 
     /// Draws unless the window already shows what the list would draw; tells whether it drew, and so whether to swap.
     bool DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);

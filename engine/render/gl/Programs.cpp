@@ -213,8 +213,27 @@ Programs::Program Programs::Compile(Variant variant) {
 void Programs::Use(Variant variant, const float (&scaleAndOffset)[4]) {
     auto found = programs.find(variant);
     if (found == programs.end()) found = programs.emplace(variant, Compile(variant)).first;
+    found->second.usedAt = frameStartedAt;
+    found->second.usedInFrame = frame;
     glUseProgram(found->second.handle);
     glUniform4fv(found->second.viewLocation, 1, scaleAndOffset);
+}
+
+void Programs::StartFrame(double now) {
+    frameStartedAt = now;
+    ++frame;
+}
+
+bool Programs::LetGoOfUnused(double seconds, int frames) {
+    const std::size_t before = programs.size();
+    std::erase_if(programs, [&](const auto& entry) {
+        const Program& program = entry.second;
+        if (frame - program.usedInFrame <= std::uint64_t(frames) || frameStartedAt - program.usedAt <= seconds)
+            return false;
+        glDeleteProgram(program.handle);
+        return true;
+    });
+    return programs.size() != before;
 }
 
 } // namespace Engine::Render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 namespace Engine::Render {
@@ -27,14 +28,25 @@ public:
     /// compile.
     void Use(Variant variant, const float (&scaleAndOffset)[4]);
 
+    /// Starts a frame drawn at `now`, in real time, for `LetGoOfUnused`.
+    void StartFrame(double now);
+    /// Deletes the programs that no frame has used for `seconds`, over at least `frames` drawn frames: those of a
+    /// screen that is gone, whose compiled code the driver holds. A still screen draws no frames, and so keeps its own.
+    /// Tells whether it deleted any.
+    bool LetGoOfUnused(double seconds, int frames);
+
 private:
     struct Program {
         unsigned handle;
         int viewLocation;
+        double usedAt = 0;
+        std::uint64_t usedInFrame = 0;
     };
     static Program Compile(Variant variant);
 
     std::map<Variant, Program> programs;
+    double frameStartedAt = 0;
+    std::uint64_t frame = 0;
 };
 
 } // namespace Engine::Render
