@@ -1,5 +1,6 @@
 #include "kit/classic_slot/Cabinet.h"
 
+#include "kit/slot_client/Client.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Kit::Classic {
@@ -47,13 +48,7 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     cabinet.stage = stage;
     OCController& layout = stage.Add<OCController>(orientation);
     cabinet.layout = layout;
-    SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-
-    for (const auto [kind, sprite] :
-         {std::pair{LayoutKind::Landscape, "backdrop"}, std::pair{LayoutKind::Portrait, "backdrop-portrait"}})
-        layout.ShowIn(
-            kind,
-            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    Slot::DressStage(stage, layout);
     cabinet.board = layout.Arrange(stage.AddChild("Board"), options.landscapeBoard, options.portraitBoard);
     cabinet.logo = layout.Arrange(Picture(stage, "Logo", {.size = {640, 124}, .sprite = "title"}).GetNode(),
                                   options.landscapeLogo, options.portraitLogo);

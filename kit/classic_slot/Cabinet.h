@@ -33,7 +33,7 @@ struct CabinetOptions {
 /// `CabinetOptions::interface` for a subclass of `Interface` made like it.
 template <class T> auto InterfaceOf() {
     return [](Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions ui) -> Interface& {
-        return stage.Add<T>(stage, layout, audio, std::move(ui));
+        return Interface::Build<T>(stage, layout, audio, std::move(ui));
     };
 }
 
@@ -52,7 +52,7 @@ struct Cabinet {
     Ref<Interface> ui;
     Ref<PopupManager> popups;
 
-    RoundParts Parts(ReelView& reels) const { return {*session, *ui, *popups, *audio, reels}; }
+    RoundParts Parts(ReelView& reels) const { return {*session, *ui, *popups, *audio, reels, *card}; }
 };
 Cabinet BuildCabinet(Node& root, CabinetOptions options);
 

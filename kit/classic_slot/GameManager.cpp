@@ -15,7 +15,8 @@ const auto info = Reflect<GameManager>("Kit.Classic", "GameManager")
 
 GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
     : session(parts.session), ui(parts.ui), popups(parts.popups), audio(parts.audio), reels(parts.reels),
-      options(std::move(chosen)) {
+      card(parts.card), options(std::move(chosen)) {
+    reels->onSymbolTapped.Add(this, &GameManager::OnSymbolTapped);
     session->OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived(message); });
     session->onInitFailed.Add(this, [this](const std::string& why) {
         Log::Error("[SocketIO] Init parse failed: {}", why);
@@ -97,7 +98,13 @@ void GameManager::SetBetIndex(int index) {
     currentBetIndex = index;
     currentBetAmount = availableBets.at(index);
     ui->UpdateBetDisplay();
+    card->RefreshCard();
     OnBetChanged();
+}
+
+void GameManager::OnSymbolTapped(const SymbolTap& tap) {
+    if (reels->IsSpinning() || tap.symbolId < 0) return card->HideCard();
+    card->ShowCard(tap);
 }
 
 // Speed and autoplay

@@ -5,6 +5,7 @@
 #include "kit/popups/PopupManager.h"
 #include "kit/reels/ReelView.h"
 #include "kit/session/Session.h"
+#include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Kit::Classic {
 
@@ -53,6 +54,7 @@ struct RoundParts {
     PopupManager& popups;
     GameAudio& audio;
     ReelView& reels;
+    Slot::SymbolInfoCard& card;
 };
 
 /// The round of a classic three-reel slot: the bet, the speed, autoplay and one spin at a time. The server decides
@@ -192,6 +194,8 @@ protected:
     Ref<PopupManager> popups;
     Ref<GameAudio> audio;
     Ref<ReelView> reels;
+    /// The card of a tapped symbol: it closes as the reels start, and shows the pays at each new bet.
+    Ref<Slot::SymbolInfoCard> card;
     RoundOptions options;
 
     std::optional<Outcome> lastResult;
@@ -217,6 +221,8 @@ protected:
 private:
     void OnInitDataReceived(const Json& message);
     void SetBetIndex(int index);
+    /// A tap on a standing symbol opens its card; a tap on a gap, or while the reels turn, closes it.
+    void OnSymbolTapped(const SymbolTap& tap);
     void StepBet(int step);
     void StartSpin();
     Routine SpinRoutine(Answer<Json> answer);

@@ -6,6 +6,7 @@
 #include "kit/classic_slot/GameManager.h"
 #include "kit/popups/PopupManager.h"
 #include "kit/session/Session.h"
+#include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Classic {
@@ -35,12 +36,10 @@ struct Interface::Layout {
     int autoPlayColumns;
 };
 
-Interface& Interface::Build(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options) {
-    return stage.Add<Interface>(stage, layout, audio, std::move(options));
-}
+Interface::Interface(Node&, OCController& ocController, GameAudio& sounds, InterfaceOptions chosen)
+    : options(std::move(chosen)), audio(sounds), layout(ocController) {}
 
-Interface::Interface(Node& stage, OCController& ocController, GameAudio& sounds, InterfaceOptions chosen)
-    : options(std::move(chosen)), audio(sounds), layout(ocController) {
+void Interface::BuildControls(Node& stage) {
     static constexpr Layout wide{.isPortrait = false,
                                  .barHeight = 150,
                                  .menu = {-880, 75},
@@ -170,14 +169,7 @@ void Interface::BuildControls(Node& root, const Layout& at) {
                            .GetNode());
 
     Node& spin = spot("SpinControls", Anchor::Bottom, at.spin);
-    const auto main = [&](std::string name, std::string icon, Color color) -> Button& {
-        Button& button = RoundButton(spin, std::move(name),
-                                     {.size = Vec2(at.spinSize), .icon = icon, .style = ButtonStyle::Main(color)});
-        // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
-        button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
-        return button;
-    };
-    Button& spinner = spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button")));
+    Button& spinner = spinButton.Add(MainButton(spin, "Spin", "rotate-cw", Assets::GetColor("button"), at.spinSize));
     spinner.GetNode().Add<HoldHandler>(options.holdDuration);
     spinner.icon->GetNode().SetY(16);
     Text(spinner.GetNode(), "Hint",
@@ -185,27 +177,8 @@ void Interface::BuildControls(Node& root, const Layout& at) {
           .size = {at.spinSize * 0.66f, 26},
           .text = "HOLD FOR AUTO",
           .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
-    const auto remaining = [&](Node& button) {
-        Node& count = autoSpinRemainingObject.Add(button.AddChild("Count"));
-        autoSpinRemainingText.Add(Text(count, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = goldOf(80)}));
-        Text(count, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
-    };
-    if (options.oneSpinButton) {
-        remaining(spinner.GetNode());
-    } else {
-        stopButton.Add(main("Stop", "square-filled", Rgb(0xd83a2c)));
-        remaining(autoSpinStopButton.Add(main("AutoStop", "", Rgb(0xd83a2c))).GetNode());
-    }
-
-    // One of the three shows at a time: the speed that a press leaves. With one button, its icon shows the speed.
-    Node& speed = spot("SpeedControls", Anchor::Bottom, at.speed);
-    if (options.oneSpinButton) {
-        normalSpeedButton.Add(disc(speed, "Speed", "zap"));
-    } else {
-        normalSpeedButton.Add(disc(speed, "NormalSpeed", "zap"));
-        turboSpeedButton.Add(disc(speed, "TurboSpeed", "zap-filled", {}, Rgb(0xe8930c)));
-        quickSpeedButton.Add(disc(speed, "QuickSpeed", "rocket", {}, Rgb(0xd83a2c)));
-    }
+    BuildSpinControls(spin, spinner, at.spinSize);
+    BuildSpeedControls(spot("SpeedControls", Anchor::Bottom, at.speed), at.buttonSize);
     if (options.showsLineCount)
         lineCountText.Add(Readout(spot("Lines", Anchor::Top, at.status * Vec2(-1, 1)), "LineCount",
                                   {.size = {150, 76}, .caption = options.lineCountCaption, .text = "0"}));
@@ -253,16 +226,44 @@ void Interface::BuildControls(Node& root, const Layout& at) {
     }
 }
 
+Button& Interface::MainButton(Node& spin, std::string name, std::string icon, Color color, float size) {
+    Button& button =
+        RoundButton(spin, std::move(name), {.size = Vec2(size), .icon = icon, .style = ButtonStyle::Main(color)});
+    // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
+    button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
+    return button;
+}
+
+void Interface::AddAutoPlayCount(Node& button) {
+    TextStyle gold = ThemeOf(button).title;
+    gold.size = 80;
+    Node& count = autoSpinRemainingObject.Add(button.AddChild("Count"));
+    autoSpinRemainingText.Add(Text(count, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = gold}));
+    Text(count, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
+}
+
+void Interface::BuildSpinControls(Node& spin, Button&, float size) {
+    stopButton.Add(MainButton(spin, "Stop", "square-filled", Rgb(0xd83a2c), size));
+    AddAutoPlayCount(autoSpinStopButton.Add(MainButton(spin, "AutoStop", "", Rgb(0xd83a2c), size)).GetNode());
+}
+
+void Interface::BuildSpeedControls(Node& speed, float size) {
+    // One of the three shows at a time: the speed that a press leaves.
+    const std::array<std::tuple<Twin<Button>*, const char*, const char*, std::optional<Color>>, 3> speeds{
+        {{&normalSpeedButton, "NormalSpeed", "zap", {}},
+         {&turboSpeedButton, "TurboSpeed", "zap-filled", Rgb(0xe8930c)},
+         {&quickSpeedButton, "QuickSpeed", "rocket", Rgb(0xd83a2c)}}};
+    for (const auto& [twin, name, icon, color] : speeds)
+        twin->Add(RoundButton(speed, name, {.size = Vec2(size), .icon = icon, .color = color}));
+}
+
 void Interface::Attach(GameManager& round, Session& link, PopupManager& popupManager) {
     game = round;
     session = link;
     popups = popupManager;
 }
 
-void Interface::OpenJackpotsOnPress() {
-    for (const Ref<Button>& button : jackpotButtons)
-        button->onClick.Add(this, [this, tier = button->GetNode().Name()] { session->SendJackpotOpen(tier); });
-}
+void Interface::OpenJackpotsOnPress() { Slot::OpenJackpotsOnPress(jackpotButtons, *session); }
 
 void Interface::Start() {
     Bind();
@@ -294,8 +295,7 @@ void Interface::Bind() {
     betMinusButton.OnClick(this, [this] { game->DecreaseBet(); });
     for (const Ref<Button>& button : spinButton) {
         HoldHandler& hold = button->GetNode().Require<HoldHandler>();
-        hold.onClick.Add(this,
-                         options.oneSpinButton ? &Interface::OnModeButtonPressed : &Interface::OnSpinButtonPressed);
+        hold.onClick.Add(this, [this] { OnSpinButtonPressed(); });
         hold.onHold.Add(this, &Interface::OnSpinButtonHeld);
     }
     stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
@@ -310,21 +310,7 @@ void Interface::Bind() {
     gameQuitButton.OnClick(this, [this] { OnExitButtonPressed(); });
     expandButton.OnClick(this, [this] { Play("button"); });
     shrinkButton.OnClick(this, [this] { Play("button"); });
-    // Each press moves on to the next speed, and the button shows the speed now chosen.
-    const std::array<std::pair<const Twin<Button>*, SpinSpeed>, 3> speeds{{{&normalSpeedButton, SpinSpeed::Turbo},
-                                                                           {&turboSpeedButton, SpinSpeed::QuickSpin},
-                                                                           {&quickSpeedButton, SpinSpeed::Normal}}};
-    if (options.oneSpinButton)
-        normalSpeedButton.OnClick(this, [this] {
-            Play("turbo");
-            SetSpeedMode(SpinSpeed((int(game->Speed()) + 1) % 3));
-        });
-    else
-        for (const auto& [button, next] : speeds)
-            button->OnClick(this, [this, next] {
-                Play("turbo");
-                SetSpeedMode(next);
-            });
+    BindSpeedControls();
     settingsOpenButton.OnClick(this, [this] { isSettingsPanelOpen ? CloseSettingsPanel() : OpenSettingsPanel(); });
     settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
     settingsBgCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
@@ -432,13 +418,6 @@ std::string Interface::FormatJackpotValue(const std::string& value) { return Kit
 // The spin controls
 
 void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
-    if (options.oneSpinButton) {
-        if (IsExplicitMode(spinButtonMode)) return spinButton.SetInteractable(interactable);
-        const SpinButtonMode mode = game->IsAutoPlaying() ? SpinButtonMode::AutoplayStop
-                                    : spinning            ? SpinButtonMode::Stop
-                                                          : SpinButtonMode::Spin;
-        return ApplySpinButtonState(mode, interactable);
-    }
     if (game->IsAutoPlaying()) {
         spinButton.SetActive(false);
         stopButton.SetActive(false);
@@ -474,7 +453,6 @@ void Interface::OnSpinStarted() {
 }
 
 void Interface::DisableSpinButtonDuringStop() {
-    if (options.oneSpinButton) return SetSpinStopButtonStates(true, false);
     spinButton.SetActive(false);
     const bool autoPlaying = game->IsAutoPlaying();
     stopButton.SetActive(!autoPlaying);
@@ -505,6 +483,10 @@ void Interface::EnableControlsAfterWinAnimation() {
     if (isSpecialWinActive) return;
     if (game->IsAutoPlaying()) return SetSpinStopButtonStates(true, true);
     if (game->InFreeGames()) return SetSpinStopButtonStates(true, false);
+    EnableIdleControls();
+}
+
+void Interface::EnableIdleControls() {
     SetSpinStopButtonStates(false, true);
     SetBetControlsEnabled(true);
     settingsOpenButton.SetInteractable(true);
@@ -570,7 +552,7 @@ void Interface::OnModeButtonPressed() {
         Play(spinButtonMode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
         if (spinButtonMode != SpinButtonMode::BigWinTake) SetSpinButtonMode(spinButtonMode, false);
         return onModePressed.Raise(spinButtonMode);
-    case SpinButtonMode::Spin: return OnSpinButtonPressed();
+    case SpinButtonMode::Spin: return Interface::OnSpinButtonPressed();
     }
 }
 
@@ -605,17 +587,19 @@ void Interface::SetSpeedMode(SpinSpeed speed) {
     UpdateSpeedButtonsVisibility(speed);
 }
 
+void Interface::BindSpeedControls() {
+    // Each press moves on to the next speed, and the button shows the speed now chosen.
+    const std::array<std::pair<const Twin<Button>*, SpinSpeed>, 3> speeds{{{&normalSpeedButton, SpinSpeed::Turbo},
+                                                                           {&turboSpeedButton, SpinSpeed::QuickSpin},
+                                                                           {&quickSpeedButton, SpinSpeed::Normal}}};
+    for (const auto& [button, next] : speeds)
+        button->OnClick(this, [this, next] {
+            Play("turbo");
+            SetSpeedMode(next);
+        });
+}
+
 void Interface::UpdateSpeedButtonsVisibility(SpinSpeed speed) {
-    if (options.oneSpinButton) {
-        static const std::array<std::pair<const char*, Color>, 3> looks{
-            {{"zap", Color::White.WithAlpha(0.16f)}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
-        const auto& [icon, color] = looks.at(std::size_t(speed));
-        for (const Ref<Button>& button : normalSpeedButton) {
-            Restyle(*button, ButtonStyle::Solid(color));
-            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
-        }
-        return;
-    }
     normalSpeedButton.SetActive(speed == SpinSpeed::Normal);
     turboSpeedButton.SetActive(speed == SpinSpeed::Turbo);
     quickSpeedButton.SetActive(speed == SpinSpeed::QuickSpin);
@@ -635,15 +619,6 @@ void Interface::UpdateAutoPlayCount() {
 }
 
 void Interface::OnAutoPlayStopped() {
-    if (options.oneSpinButton) {
-        if (game->IsSpinning() || game->HasPendingResult())
-            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
-        if (game->InFreeGames()) return;
-        SetSpinStopButtonStates(false, true);
-        SetBetControlsEnabled(true);
-        settingsOpenButton.SetInteractable(true);
-        return;
-    }
     autoSpinStopButton.SetActive(false);
     if (game->IsSpinning() || game->HasPendingResult()) {
         // The round under way finishes first.
@@ -653,9 +628,7 @@ void Interface::OnAutoPlayStopped() {
         autoSpinStopButton.SetInteractable(false);
         return;
     }
-    SetSpinStopButtonStates(false, true);
-    SetBetControlsEnabled(true);
-    settingsOpenButton.SetInteractable(true);
+    EnableIdleControls();
 }
 
 // The host

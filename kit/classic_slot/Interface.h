@@ -24,9 +24,6 @@ struct InterfaceOptions {
     float rapidStopCooldown = 1;
     /// Game seconds that the configuration may take.
     float initializationLimit = 20;
-    /// One spin button that also stops, ends autoplay, starts free games and takes wins, and one speed button that
-    /// shows the speed; otherwise the spin, stop and autoplay-stop buttons and the three speed buttons stand apart.
-    bool oneSpinButton = false;
     /// Shows the stake's lines beside the bet, or whatever count the game gives, under this caption.
     bool showsLineCount = false;
     std::string lineCountCaption = "LINES";
@@ -38,14 +35,21 @@ struct InterfaceOptions {
     std::string pageOpenCue = "button", pageCloseCue = "button";
 };
 
-/// What the one spin button does when pressed. The last three are set by the game, and stay until it sets another.
+/// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games
+/// and take wins. The last three are set by the game, and stay until it sets another.
 enum class SpinButtonMode { Spin, Stop, AutoplayStop, FreeGamesStart, FreeGamesTake, BigWinTake };
 
 /// The readouts, buttons and panels of a classic slot, in a landscape and a portrait copy: the presses go to the
 /// round, and the round tells it what to show. Its nodes are named for the controls ("Spin", "Balance", ...).
 class Interface : public Component {
 public:
-    static Interface& Build(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options = {});
+    /// Adds the interface, `T` or one made like it, and builds its controls once it stands, with its own steps.
+    template <class T = Interface>
+    static T& Build(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options = {}) {
+        T& made = stage.Add<T>(stage, layout, audio, std::move(options));
+        static_cast<Interface&>(made).BuildControls(stage);
+        return made;
+    }
     Interface(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options);
 
     void Attach(GameManager& round, Session& link, PopupManager& popupManager);
@@ -62,14 +66,15 @@ public:
     /// The decimals of an amount rounded to three: 0 to 3.
     static int WinDecimalPlaces(double amount);
     void OnSpinStarted();
-    void DisableSpinButtonDuringStop();
+    virtual void DisableSpinButtonDuringStop();
     /// The reels have settled: the server's balance, and the result's win.
     void OnSpinStopping(const Outcome* result);
     void OnSpinCompleted(const Outcome* result);
     void OnAutoPlayStarted();
-    void OnAutoPlayStopped();
+    virtual void OnAutoPlayStopped();
     void UpdateAutoPlayCount();
-    void SetSpinStopButtonStates(bool spinning, bool interactable);
+    /// The buttons of the spin controls for a spin under way or not; autoplay shows its stop and the rounds left.
+    virtual void SetSpinStopButtonStates(bool spinning, bool interactable);
     void SetBetControlsEnabled(bool enabled);
     void UpdateJackpotDisplay(const JackpotValues& values);
     /// Dims the jackpot plates with a film that lies over the reels, and takes no presses on them meanwhile.
@@ -84,13 +89,13 @@ public:
     /// The window has another size: the portrait jackpot plates float again from rest.
     void OnWindowResized() { LevitateJackpots(layout->IsPortrait()); }
 
-    // The one spin button, and free games
+    // The spin button's modes, and free games
 
     void SetSpinButtonMode(SpinButtonMode mode, bool interactable);
     /// Leaves a mode that the game set, without changing the button yet: the next update of the spin state does.
     void ReleaseSpinButtonMode() { spinButtonMode = SpinButtonMode::Spin; }
     SpinButtonMode Mode() const { return spinButtonMode; }
-    /// The one spin button waits for a start or a take. Also known by name, for whoever drives the game from outside.
+    /// The spin button waits for a start or a take. Also known by name, for whoever drives the game from outside.
     bool IsAwaitingPress() const;
     /// Locks the bet and the panels while free games run; the spin, speed, exit and jackpot buttons stay.
     void SetFreeGamesButtonLock(bool locked);
@@ -115,7 +120,7 @@ public:
     Twin<Button> jackpotButtons;
     /// After every bet display, for texts that follow the bet.
     Event<> onBetShown;
-    /// A press of the one spin button in a mode that the game set: a start, a take.
+    /// A press of the spin button in a mode that the game set: a start, a take.
     Event<SpinButtonMode> onModePressed;
 
 protected:
@@ -124,11 +129,41 @@ protected:
     /// What the expand and shrink buttons show.
     bool IsExpanded() const { return isExpanded; }
 
+    /// Beside the spin button of a layout, `size` wide: a stop button and an autoplay stop that counts the rounds left.
+    virtual void BuildSpinControls(Node& spin, Button& spinner, float size);
+    /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time.
+    virtual void BuildSpeedControls(Node& speed, float size);
+    /// Binds the speed buttons: each press moves on to the next speed.
+    virtual void BindSpeedControls();
+    /// What the speed buttons show for the speed chosen.
+    virtual void UpdateSpeedButtonsVisibility(SpinSpeed speed);
+    /// A press of the spin button: it spins, or stops autoplay.
+    virtual void OnSpinButtonPressed();
+
+    /// A spin button of the layout's size, which stays whole when unusable.
+    Button& MainButton(Node& spin, std::string name, std::string icon, Color color, float size);
+    /// The count of the autoplay's rounds left, over "STOP", on a button.
+    void AddAutoPlayCount(Node& button);
+    void ApplySpinButtonState(SpinButtonMode mode, bool interactable);
+    static bool IsExplicitMode(SpinButtonMode mode) { return mode >= SpinButtonMode::FreeGamesStart; }
+    /// The press of the spin button in its mode: a stop, an autoplay stop, a start or take that the game set, a spin.
+    void OnModeButtonPressed();
+    void StopAutoPlayPressed();
+    void SetSpeedMode(SpinSpeed speed);
+    /// No spin under way and no autoplay: the spin, bet and settings buttons take presses again.
+    void EnableIdleControls();
+    void Play(std::string_view cue) { audio->Play(cue); }
+    GameManager& Round() const { return *game; }
+
+    Twin<Button> spinButton, normalSpeedButton;
+    Twin<Node> autoSpinRemainingObject;
+
 private:
     struct Layout;
 
     void Start() override;
     void OnDestroy() override;
+    void BuildControls(Node& stage);
     void BuildControls(Node& root, const Layout& at);
     void BuildJackpots(Node& root, const Layout& at);
     void BuildPanels(Node& stage, OCController& layout);
@@ -136,15 +171,8 @@ private:
                     Ref<Node>& content);
     void Bind();
 
-    void OnSpinButtonPressed();
-    void OnModeButtonPressed();
-    void ApplySpinButtonState(SpinButtonMode mode, bool interactable);
-    static bool IsExplicitMode(SpinButtonMode mode) { return mode >= SpinButtonMode::FreeGamesStart; }
     void OnStopButtonPressed();
     void OnSpinButtonHeld();
-    void StopAutoPlayPressed();
-    void SetSpeedMode(SpinSpeed speed);
-    void UpdateSpeedButtonsVisibility(SpinSpeed speed);
     void OpenAutoPlayPanel();
     void CloseAutoPlayPanel();
     void CloseAutoPlayPanelImmediate();
@@ -158,7 +186,6 @@ private:
     void ClosePage(Node& page);
     void SetExpandShrinkButtons(bool expanded);
     void LevitateJackpots(bool on);
-    void Play(std::string_view cue) { audio->Play(cue); }
     Routine WaitForInitialization();
     Routine ScrollToTop(Ref<ScrollView> scroll);
 
@@ -170,15 +197,14 @@ private:
     Ref<PopupManager> popups;
 
     Twin<Label> balanceText, pingText, autoSpinRemainingText, lineCountText;
-    Twin<Node> autoSpinRemainingObject;
     Ref<Label> betAmountText, betAmountTextPortrait, winAmountText, winAmountTextPortrait;
     Tween winTween;
     double currentWinDisplayValue = 0;
     int currentWinDecimalPlaces = 0;
     Twin<Node> winTextObject, goodLuckObject;
     Twin<Label> grandJackpotText, majorJackpotText, minorJackpotText, miniJackpotText;
-    Twin<Button> betPlusButton, betMinusButton, spinButton, stopButton, autoSpinStopButton;
-    Twin<Button> normalSpeedButton, turboSpeedButton, quickSpeedButton, expandButton, shrinkButton;
+    Twin<Button> betPlusButton, betMinusButton, stopButton, autoSpinStopButton;
+    Twin<Button> turboSpeedButton, quickSpeedButton, expandButton, shrinkButton;
     Twin<Node> settingsPanel, autoPlayPanel;
     Twin<Button> settingsOpenButton, settingsCloseButton, settingsBgCloseButton, gameQuitButton;
     Twin<Button> soundPanelOpenButton, gameRulesOpenButton, guideOpenButton, autoPlayCloseButton;

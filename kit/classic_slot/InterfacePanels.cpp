@@ -3,6 +3,7 @@
 #include "kit/classic_slot/Interface.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/slot_client/JackpotPlates.h"
 
 namespace Kit::Classic {
 namespace {
@@ -180,19 +181,13 @@ void Interface::CloseSoundPanel() {
 // The portrait layout's jackpots float, one after the other.
 
 void Interface::LevitateJackpots(bool on) {
-    constexpr float height = 10;
-    constexpr float duration = 1.4f;
     constexpr float stagger = 0.15f;
     for (const Tween& tween : std::exchange(jackpotTweens, {})) tween.Kill();
     for (std::size_t index = 0; index < portraitJackpots.size(); ++index) {
         const Ref<Node>& plate = portraitJackpots[index];
         if (!plate) continue;
         plate->SetY(0);
-        if (on)
-            jackpotTweens.push_back(Tweens::MoveY(*plate, height, duration)
-                                        .SetEase(Ease::InOutSine)
-                                        .SetLoops(-1, Loop::Yoyo)
-                                        .SetDelay(stagger * float(index)));
+        if (on) jackpotTweens.push_back(Slot::FloatPlate(*plate, 0, stagger * float(index)));
     }
 }
 

@@ -57,13 +57,21 @@ bool LineReelView::ShowStanding(const Matrix& matrix) {
     return true;
 }
 
-void LineReelView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
-    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return;
-    card->ShowCard({.column = column,
-                    .row = row,
-                    .symbolId = currentDisplayMatrix[column][row],
-                    .cell = ResultCell(column, row).GetNode()});
+void LineReelView::TapCell(int column, int row) {
+    if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
+    if (const std::optional<SymbolTap> tap = TappedSymbol(column, row)) onSymbolTapped.Raise(*tap);
+}
+
+void LineReelView::TakeTaps(Image& image, int column, int row) {
+    image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, row] { TapCell(column, row); });
+}
+
+std::optional<SymbolTap> LineReelView::TappedSymbol(int column, int row) const {
+    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return {};
+    return SymbolTap{.column = column,
+                     .row = row,
+                     .symbolId = currentDisplayMatrix[column][row],
+                     .cell = ResultCell(column, row).GetNode()};
 }
 
 Routine LineReelView::ShowWins(std::vector<WinLine> lines, WinShow) {

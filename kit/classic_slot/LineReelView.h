@@ -84,16 +84,13 @@ public:
     /// The lines of the last win in turn again, as after its phase 1, unless a presentation runs; nothing after a
     /// spin without wins.
     void PlayWinLineCycle();
-    /// A card that is open shows the pays at the new bet.
-    void OnBetChanged() { card->RefreshCard(); }
     /// The init has come: what depends on its config is laid out, and a grid shows until the first spin.
     virtual void OnConfigured() {}
     int ReelCount() const { return setup.reelCount; }
 
 protected:
     /// The symbols are the pictures "symbol/0" and on, so many of them.
-    LineReelView(TwoPhaseTiming timing, Slot::SymbolInfoCard& card, int pictureCount)
-        : timing(timing), card(card), pictureCount(pictureCount) {}
+    LineReelView(TwoPhaseTiming timing, int pictureCount) : timing(timing), pictureCount(pictureCount) {}
 
     /// The image of a visible cell, row 0 at the top.
     virtual Image& ResultCell(int column, int row) const = 0;
@@ -108,8 +105,14 @@ protected:
     Matrix RandomPayingGrid(int firstPaying) const;
     /// Shows a matrix on reels that stand; false, and nothing done, while they turn.
     bool ShowStanding(const Matrix& matrix);
-    /// A tapped cell opens its symbol's card; while the reels turn, a tap closes it.
-    virtual void OnSymbolClicked(int column, int row);
+    /// Tells the round of a tap on a visible cell, row 0 at the top (`onSymbolTapped`): while the reels turn only
+    /// where, otherwise what `TappedSymbol` finds there.
+    void TapCell(int column, int row);
+    /// A tap on a cell's image is a tap on the cell.
+    void TakeTaps(Image& image, int column, int row);
+    /// The symbol of a visible cell and its picture; none off the grid. By default the display matrix's, on
+    /// `ResultCell`.
+    virtual std::optional<SymbolTap> TappedSymbol(int column, int row) const;
 
     /// Readies a cell (row × reels + reel) for a run shown for `lineId`, -1 for all lines together; false when it has
     /// nothing to play, and then it shows as it stands.
@@ -150,7 +153,6 @@ protected:
     Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);
 
     TwoPhaseTiming timing;
-    Ref<Slot::SymbolInfoCard> card;
 
 private:
     Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);

@@ -34,7 +34,6 @@ protected:
     /// The games left, used and won again; the panel shows the count, unless games were won again, which their
     /// announcement shows.
     void ShowFreeSpinCount();
-    void OnBetChanged() override { view->OnBetChanged(); }
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
     bool AwardsFreeGames() const override { return Triggers(); }
     Routine CelebrateAward() override;

@@ -28,6 +28,7 @@ void GameManager::StartSpin() {
     currentState = GameState::Spinning;
     if (!isInFreeSpins) SetBalance(std::max(balance - GetTotalPay(), 0.0));
     ui->OnSpinStarted();
+    if (!reels->IsSpinning()) card->HideCard();
     reels->StartSpin();
     Answer<Json> answer = session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
     spinRoutine.Stop();

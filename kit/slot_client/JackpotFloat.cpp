@@ -1,5 +1,7 @@
 #include "kit/slot_client/JackpotFloat.h"
 
+#include "kit/slot_client/JackpotPlates.h"
+
 namespace Kit::Slot {
 
 JackpotFloat::JackpotFloat(const Client& client, FloatOptions options)
@@ -43,11 +45,9 @@ void JackpotFloat::StartFloating() {
         return;
     }
     for (std::size_t index = 0; index < labels.size(); ++index) {
-        Node& label = *labels[index].first;
-        tweens.push_back(Tweens::MoveY(label, labels[index].second.y + options.height, options.duration)
-                             .SetEase(Ease::InOutSine)
-                             .SetDelay(options.stagger * float(index))
-                             .SetLoops(Tween::endless, Loop::Yoyo));
+        const auto& [label, rest] = labels[index];
+        tweens.push_back(
+            FloatPlate(*label, rest.y, options.stagger * float(index), {options.height, options.duration}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/api/GameLauncherManager.h"
 #include "kit/slot_client/GameManager.h"
+#include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Slot {
@@ -35,8 +36,7 @@ void UIManager::Attach(GameManager& game) {
     panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
 
     Session& session = *game.client.session;
-    for (const Ref<Button>& button : hud.jackpotButtons)
-        button->onClick.Add(&session, [&session, tier = button->GetNode().Name()] { session.SendJackpotOpen(tier); });
+    OpenJackpotsOnPress(hud.jackpotButtons, session);
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
     session.onLost.Add(this, [this] { UpdatePingDisplay("-- ms"); });

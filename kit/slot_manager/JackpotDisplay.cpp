@@ -1,13 +1,15 @@
 #include "kit/slot_manager/JackpotDisplay.h"
 
+#include "kit/slot_client/JackpotPlates.h"
+
 namespace Kit::Managed {
 
 JackpotDisplay::JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange& orientation,
                                LevitationOptions options)
     : hud(hud), options(options) {
+    Slot::OpenJackpotsOnPress(hud.jackpotButtons, session);
     for (const Ref<Button>& button : hud.jackpotButtons) {
         Node& plate = button->GetNode();
-        button->onClick.Add(&session, [&session, tier = plate.Name()] { session.SendJackpotOpen(tier); });
         if (plate.IsInside(*hud.portrait)) portraitPlates.push_back({plate, plate.Position().y});
     }
     session.onJackpotSync.Add(this, &JackpotDisplay::UpdateJackpotDisplay);
@@ -30,10 +32,8 @@ void JackpotDisplay::UpdateJackpotPortraitLevitation(OrientationMode mode) {
         Tweens::Kill(plate.node);
         plate.node->SetY(plate.restY);
         if (!floats) continue;
-        Tweens::MoveY(*plate.node, plate.restY + options.jackpotLevitateHeight, options.jackpotLevitateDuration)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::endless, Loop::Yoyo)
-            .SetDelay(delay);
+        Slot::FloatPlate(*plate.node, plate.restY, delay,
+                         {options.jackpotLevitateHeight, options.jackpotLevitateDuration});
         delay += options.jackpotStaggerDelay;
     }
 }

@@ -24,7 +24,6 @@ private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
     bool MaySpin() const override;
-    void OnBetChanged() override { view->OnBetChanged(); }
     void OnAutoPlayEnded() override;
     void OnDisconnected() override;
     Routine PresentResult() override;

@@ -41,14 +41,14 @@ void SlotStrips::OnReelStopping(int column) { view.OnReelStopping(column); }
 
 void SlotStrips::OnReelLanded(int column) { view.OnReelLanded(column); }
 
-SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+SlotView& SlotView::Build(Node& board, GameAudio& audio, ViewOptions options) {
     const float gap = options.strips.columnWidth - options.reelWidth;
     const float width = 3 * options.strips.columnWidth - gap;
     Node& area = board.AddChild("Reels", {.size = {width, 3 * options.strips.symbolHeight}});
-    return area.Add<SlotView>(area, audio, card, options);
+    return area.Add<SlotView>(area, audio, options);
 }
 
-SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
+SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
     : LineReelView({.loopSeconds = chosen.winFramesLoopDuration,
                     .phaseOneLoops = chosen.winSymbolLoopCount,
                     .triggerLoops = chosen.winSymbolLoopCount,
@@ -57,7 +57,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
                     .linesCycleEndlessly = true,
                     .unattendedLoops = 1,
                     .runStartDelay = chosen.winLineBoxToAnimationDelay},
-                   infoCard, symbolPictures),
+                   symbolPictures),
       options(chosen), audio(sounds) {
     const float reelHeight = 3 * options.strips.symbolHeight;
     for (int column = 0; column < 3; ++column)
@@ -73,8 +73,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
         for (int row = 0; row < options.strips.rowCount; ++row)
             frames.emplace_back(strips->DisplayImage(column, row).GetNode().Add<ImageAnimation>());
     }
-    strips->onSymbolTapped.Add(
-        this, [this](const SymbolTap& tap) { OnSymbolClicked(tap.column, tap.row - ActiveRowStart()); });
+    strips->onSymbolTapped.Add(this, [this](const SymbolTap& tap) { TapCell(tap.column, tap.row - ActiveRowStart()); });
     // Hidden until a landing teases their reel.
     BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
                      {options.reelWidth + 40, reelHeight + 40});
@@ -169,7 +168,6 @@ void SlotView::SetInitialMatrix(const Matrix& matrix) {
 
 void SlotView::StartSpin() {
     if (isSpinning) return;
-    card->HideCard();
     isSpinning = true;
     KillWinTweens();
     for (int column = 1; column < setup.reelCount; ++column) TeaseFrame(column).SetActive(false);
@@ -358,15 +356,15 @@ void SlotView::KillWinTweens() {
     winAnimationLayer->SetActive(false);
 }
 
-void SlotView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
-    if (column >= int(currentDisplayMatrix.size())) return;
+std::optional<SymbolTap> SlotView::TappedSymbol(int column, int row) const {
+    if (column >= int(currentDisplayMatrix.size())) return {};
     const int index = ActiveRowStart() + row;
-    if (index < 0 || index >= int(currentDisplayMatrix[column].size())) return;
+    if (index < 0 || index >= int(currentDisplayMatrix[column].size())) return {};
     const int id = currentDisplayMatrix[column][index];
-    if (id == BlankId()) return card->HideCard();
-    card->ShowCard(
-        {.column = column, .row = row, .symbolId = id, .cell = strips->DisplayImage(column, index).GetNode()});
+    return SymbolTap{.column = column,
+                     .row = row,
+                     .symbolId = id == BlankId() ? -1 : id,
+                     .cell = strips->DisplayImage(column, index).GetNode()};
 }
 
 } // namespace Platform::Games::SL_DUKI

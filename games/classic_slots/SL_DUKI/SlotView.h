@@ -5,7 +5,6 @@
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/reels/StripCell.h"
-#include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -60,8 +59,8 @@ class SlotView final : public LineReelView {
 public:
     static constexpr int wayCount = 27;
 
-    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
-    SlotView(Node& reels, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+    static SlotView& Build(Node& board, GameAudio& audio, ViewOptions options = {});
+    SlotView(Node& reels, GameAudio& audio, ViewOptions options);
 
     /// The win of the result that has come, for lines that add up to nothing.
     std::function<std::optional<double>()> resultWin = [] { return std::nullopt; };
@@ -120,8 +119,8 @@ private:
     void ShowLinePresentation(const WinLine& line) override;
     void HideLinePresentation() override;
     void KillWinTweens();
-    /// The card of a visible cell's symbol; the blank has none.
-    void OnSymbolClicked(int column, int row) override;
+    /// A visible cell's symbol, on the strip's active rows; the blank has no card.
+    std::optional<SymbolTap> TappedSymbol(int column, int row) const override;
 
     ViewOptions options;
     Ref<GameAudio> audio;

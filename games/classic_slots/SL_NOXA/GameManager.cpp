@@ -35,8 +35,6 @@ Outcome GameManager::ReadResult(const Json& message) {
     return InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
 }
 
-void GameManager::OnBetChanged() { view->OnBetChanged(); }
-
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if (const auto wild = gameConfig.wilds.find(symbolId); wild != gameConfig.wilds.end()) {
         const std::string text = wild->second.description.empty()

@@ -17,7 +17,6 @@ public:
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
-    void OnBetChanged() override;
     Slot::CardContent DescribeSymbol(int symbolId) const;
 
     Ref<SlotView> view;

@@ -13,14 +13,13 @@ Sprite SymbolSprite(int id) {
 
 } // namespace
 
-SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+SlotView& SlotView::Build(Node& board, GameAudio& audio, ViewOptions options) {
     const float width = float(rowCount) * (options.cellSize.x + options.reelGap) - options.reelGap;
     Node& area = board.AddChild("Reels", {.size = {width, options.windowHeight}});
-    return area.Add<SlotView>(area, audio, card, options);
+    return area.Add<SlotView>(area, audio, options);
 }
 
-SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : options(chosen), audio(sounds), card(infoCard) {
+SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen) : options(chosen), audio(sounds) {
     area.Add<RectMask>();
     for (int column = 0; column < rowCount; ++column) BuildReel(area, column);
 
@@ -133,7 +132,6 @@ void SlotView::DisableAllOverlays() {
     anticipationObject->SetActive(false);
     winBoxObject->SetActive(false);
     stars->StopStarRain();
-    card->HideCard();
     audio->Stop("tension");
 }
 
@@ -141,7 +139,6 @@ void SlotView::DisableAllOverlays() {
 
 void SlotView::StartSpin() {
     if (isSpinning) return;
-    card->HideCard();
     isSpinning = true;
     KillAllTweens();
     DisableAllOverlays();
@@ -274,7 +271,7 @@ Routine SlotView::ShowWins(std::vector<WinLine>, WinShow) {
 }
 
 void SlotView::OnSymbolClicked(int column, int row) {
-    if (isSpinning) return card->HideCard();
+    if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
     const CylinderStrip& reel = reels.at(column);
     const std::vector<int>& shown = currentDisplayMatrix.at(column);
     float offset = 0;
@@ -282,12 +279,11 @@ void SlotView::OnSymbolClicked(int column, int row) {
         offset = row == 0 ? -10.0f : row == 2 ? 10.0f : 0.0f;
     const int cell = VisibleResultStartIndex + row;
     // The blank is the strip's bare face, and has nothing to tell.
-    if (reel.ids.at(cell) == 0) return card->HideCard();
-    card->ShowCard({.column = column,
-                    .row = row,
-                    .symbolId = reel.ids.at(cell),
-                    .cell = reel.images.at(cell)->GetNode(),
-                    .cardOffset = offset});
+    onSymbolTapped.Raise({.column = column,
+                          .row = row,
+                          .symbolId = reel.ids.at(cell) == 0 ? -1 : reel.ids.at(cell),
+                          .cell = reel.images.at(cell)->GetNode(),
+                          .cardOffset = offset});
 }
 
 } // namespace Platform::Games::SL_NOXA

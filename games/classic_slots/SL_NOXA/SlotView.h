@@ -3,7 +3,6 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/reels/CylinderReels.h"
-#include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_NOXA {
@@ -44,16 +43,16 @@ struct ViewOptions {
 
 /// Three strips of twelve cells that scroll as a whole. Only the top row of each reel's column lands on the line; a
 /// blank there leaves a gap on it. Each landing drops from two pitches above, passes its place and settles; the third
-/// reel is teased when the first two show a multiplier pair, and a win gets a box. Taps on a standing reel open the
-/// card of the symbol.
+/// reel is teased when the first two show a multiplier pair, and a win gets a box. A tap on a cell tells the round
+/// its symbol, none for the blank, and where the card opens beside it.
 class SlotView final : public ReelView {
 public:
     static constexpr int ReelImageCount = 12;
     static constexpr int VisibleResultStartIndex = 5;
     static constexpr int Symbol2X = 8;
 
-    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
-    SlotView(Node& reels, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+    static SlotView& Build(Node& board, GameAudio& audio, ViewOptions options = {});
+    SlotView(Node& reels, GameAudio& audio, ViewOptions options);
 
     /// What the game tells it: the speed now, and which symbols are wild.
     std::function<bool()> isTurbo = [] { return false; };
@@ -65,7 +64,6 @@ public:
     void Hurry() override;
     /// The win box, which stays until the next spin.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
-    void OnBetChanged() { card->RefreshCard(); }
 
 private:
     void Start() override;
@@ -85,11 +83,11 @@ private:
     Routine StopSpinSequence(Landing landing);
     Routine StopSingleReel(int column, float delay, bool quick);
     void StartTrackedReelStop(int column, float delay, bool quick);
+    /// Tells the round of a tap (`onSymbolTapped`): only where while the reels turn.
     void OnSymbolClicked(int column, int row);
 
     ViewOptions options;
     Ref<GameAudio> audio;
-    Ref<Slot::SymbolInfoCard> card;
     Ref<Node> anticipationObject, winBoxObject;
     /// Falls over the reels while a win's box shows.
     Ref<StarRain> stars;

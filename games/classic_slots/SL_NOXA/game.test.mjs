@@ -278,4 +278,12 @@ test("the bet wraps at both ends, with the highest bet's own sound, and stands w
   assert.equal(await game.text("SymbolInfoCard"), "X3   2.5");
   await game.tap("BetPlus");
   assert.equal(await game.text("SymbolInfoCard"), "X3   5");
+
+  // The next spin closes it, and a tap while the reels turn opens none.
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Reel0/Strip/Cell6");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.rest();
 });

@@ -20,7 +20,7 @@ void BuildScene(Node& root) {
                                      .popups = {.disconnected = "Please restart the game."}});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
-    SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio, *cabinet.card);
+    SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
     ui.gameLogoObject = cabinet.logo;
     Classic::WriteGuide(
         *ui.guideContent,

@@ -26,14 +26,14 @@ Color SlotView::LineColor(int lineIndex) {
     return palette[std::size_t(lineIndex) % palette.size()];
 }
 
-SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+SlotView& SlotView::Build(Node& board, GameAudio& audio, ViewOptions options) {
     Node& area = grid.AddArea(board);
-    return area.Add<SlotView>(area, audio, card, options);
+    return area.Add<SlotView>(area, audio, options);
 }
 
-SlotView::SlotView(Node& reelArea, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration}, infoCard, symbolPictures), options(chosen),
-      audio(sounds), area(reelArea) {
+SlotView::SlotView(Node& reelArea, GameAudio& sounds, ViewOptions chosen)
+    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration}, symbolPictures), options(chosen), audio(sounds),
+      area(reelArea) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) BuildReel(reelArea, column);
     BuildTeaseFrames(reelArea, grid, 30);
@@ -86,7 +86,7 @@ void SlotView::BuildReel(Node& reelArea, int column) {
         Image& image = Picture(*reel.strip, fmt::format("Cell{}", row),
                                {.at = {0, (1.5f - float(row)) * symbolHeight}, .size = symbolSize});
         reel.cells[row] = image;
-        image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, row] { OnSymbolClicked(column, row); });
+        TakeTaps(image, column, row);
     }
 }
 
@@ -133,7 +133,6 @@ bool SlotView::AnticipationAllowed() const { return !manualStopRequested && roun
 
 void SlotView::StartSpin() {
     if (isSpinning) return;
-    card->HideCard();
     stopSequence.Stop();
     EndTeases(*audio);
     KillWinTweens();

@@ -2,7 +2,6 @@
 
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/classic_slot/PayLines.h"
-#include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/SkeletalAnimController.h"
 
 namespace Platform::Games::SL_WUXA {
@@ -40,8 +39,8 @@ public:
     static constexpr float reelGap = 10;
     static constexpr LineGrid grid{reelCount, rowCount, reelWidth, reelGap, symbolHeight};
 
-    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
-    SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+    static SlotView& Build(Node& board, GameAudio& audio, ViewOptions options = {});
+    SlotView(Node& area, GameAudio& audio, ViewOptions options);
 
     /// The init has come: the lines are drawn for its pay lines.
     void OnConfigured() override;

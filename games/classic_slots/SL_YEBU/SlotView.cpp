@@ -25,13 +25,13 @@ Color LineColor(int index) {
 
 } // namespace
 
-SlotView& SlotView::Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options) {
+SlotView& SlotView::Build(Node& board, GameAudio& audio, ViewOptions options) {
     Node& area = grid.AddArea(board);
-    return area.Add<SlotView>(area, audio, card, options);
+    return area.Add<SlotView>(area, audio, options);
 }
 
-SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard, ViewOptions chosen)
-    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration, .lastStageAllCells = false}, infoCard, symbolPictures),
+SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
+    : LineReelView({.loopSeconds = chosen.winSymbolLoopDuration, .lastStageAllCells = false}, symbolPictures),
       options(chosen), audio(sounds) {
     setup = {.reelCount = reelCount, .rowCount = rowCount};
     for (int column = 0; column < reelCount; ++column) {
@@ -47,9 +47,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, Slot::SymbolInfoCard& infoCard
             Image& image = Picture(*reel.strip, visible ? fmt::format("Cell{}", index) : fmt::format("Filler{}", index),
                                    {.at = {0, float(1 - index) * pitch}, .size = symbolSize});
             reel.images.emplace_back(image);
-            if (visible)
-                image.GetNode().Add<PointerEvents>().onClick.Add(
-                    this, [this, column, index] { OnSymbolClicked(column, index); });
+            if (visible) TakeTaps(image, column, index);
         }
     }
     BuildTeaseFrames(area, grid, 30);
@@ -110,7 +108,6 @@ float SlotView::LoopSeconds() const {
 
 void SlotView::StartSpin() {
     if (isSpinning) return;
-    card->HideCard();
     stopSequence.Stop();
     EndTeases(*audio);
     StopWinPresentation();

@@ -2,7 +2,6 @@
 
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/classic_slot/PayLines.h"
-#include "kit/slot_client/SymbolInfoCard.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_YEBU {
@@ -41,8 +40,8 @@ public:
     static constexpr float travel = 720;
     static constexpr float normalReelStopStagger = 0.4f, turboReelStopStagger = 0.2f;
 
-    static SlotView& Build(Node& board, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options = {});
-    SlotView(Node& area, GameAudio& audio, Slot::SymbolInfoCard& card, ViewOptions options);
+    static SlotView& Build(Node& board, GameAudio& audio, ViewOptions options = {});
+    SlotView(Node& area, GameAudio& audio, ViewOptions options);
 
     void OnConfigured() override;
     void SetInitialMatrix(const Matrix& matrix) override;

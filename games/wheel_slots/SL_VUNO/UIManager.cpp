@@ -3,6 +3,7 @@
 #include "AudioController.h"
 #include "ServerAmountFormatter.h"
 #include "core/api/GameLauncherManager.h"
+#include "kit/slot_client/JackpotPlates.h"
 #include "kit/slot_client/Panels.h"
 #include "kit/widgets/HoldHandler.h"
 
@@ -92,8 +93,7 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
 
     // The readouts
     Session& session = *game->parts.socketManager;
-    for (const Ref<Button>& button : hud.jackpotButtons)
-        button->onClick.Add(&session, [&session, tier = button->GetNode().Name()] { session.SendJackpotOpen(tier); });
+    Slot::OpenJackpotsOnPress(hud.jackpotButtons, session);
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
     session.onLost.Add(this, [this](LinkLoss) { UpdatePingDisplay("-- ms"); });
