@@ -249,6 +249,44 @@ test("the settings switch the music and the other sounds off and on", async (t) 
   await game.rest();
 });
 
+test("the stop button lands the grid at once with one stop sound; unpressed, the five reels land 0.2 s apart", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  for (const pressed of [false, true]) {
+    const before = played(game, "reelstop").length;
+    await spin(game, "loss");
+    if (pressed) {
+      await game.step(0.1);
+      await game.tap("Stop");
+      assert.equal(await game.tappable("Stop"), false, "a stop is asked once");
+    }
+    await game.rest();
+    const landings = played(game, "reelstop").slice(before);
+    if (pressed) assert.equal(landings.length, 1, `${landings}`);
+    else {
+      assert.equal(landings.length, 5);
+      for (let reel = 1; reel < 5; reel++) near(landings[reel] - landings[reel - 1], 0.2, 0.05);
+    }
+    assert.equal(await game.tappable("Spin"), true);
+  }
+  await game.checkBalance();
+});
+
+test("a level-up that leaves less than the bet opens the low-balance popup in place of the spin at no stake", async (t) => {
+  // The first bet is 0.5: the spin that opens the rift stakes all there is.
+  const game = await open(t, "SL_JOQE", { before: (server) => (server.balance = 0.5) });
+  await spin(game, "level up that wins nothing");
+  await untilResult(game);
+  await game.until(() => played(game, "sidebar").length > 0, { every: 0 });
+  assert.equal(await ways(game), "1024\nways");
+  await game.untilVisible("LowBalancePopup", { within: 10 });
+  await game.step(3);
+  assert.equal(game.server.requests.length, 1, "the spin at no stake is not asked for");
+  await game.tap("LowBalancePopup/Ok");
+  await game.rest();
+  assert.equal(await game.balanceText(), "0.000");
+  await game.checkBalance();
+});
+
 test("the paytable's arrows go round its three pages, from the first to the last and back", async (t) => {
   const game = await open(t, "SL_JOQE");
   const shown = () => Promise.all([0, 1, 2].map((page) => game.visible(`Paytable/Page${page}`)));

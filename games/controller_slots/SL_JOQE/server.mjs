@@ -49,7 +49,7 @@ function rigged(rows, bottom) {
 
 /**
  * The rig: `grid` (bottom rows, as lists of five, over fillers), `blank`, `levelUp` (a wild on the middle reel),
- * `bonus` (hourglasses on the first, third and fifth reels).
+ * `bonus` (hourglasses on the first, third and fifth reels), `top` (the row that a level-up adds).
  */
 function deal(random, rows, rig, { canLevel }) {
   let grid = rig.grid ? rigged(rows, rig.grid) : spinReels(random, { rows, cols: 5, weights });
@@ -81,6 +81,8 @@ export default {
     "win of 10 bets": win([[9, 2, 4, 0, 1], fives(9)]),
     // From whatever level stands: one more row, and a spin at no stake.
     "level up": { rig: { levelUp: true, bonus: false } },
+    // Fillers below and a top row whose first two reels share nothing with them: nothing is won.
+    "level up that wins nothing": { rig: { blank: true, levelUp: true, bonus: false, top: [8, 9, 0, 8, 9] } },
     "rift closes": { rig: { blank: true, closes: true }, when: (round) => !round.opens && round.bonus < 3 },
     // During free spins this is the retrigger.
     "free spins": { rig: { bonus: true, levelUp: false } },
@@ -106,12 +108,14 @@ export default {
       session.stake(isFree || isSpecial ? 0 : bet);
       state.bet = bet;
       state.special = false;
-      let round = session.draw((rig) =>
-        deal(session.random, state.level + 3, rig, { canLevel: !isFree && state.level < MAX_LEVEL }),
-      );
+      let top;
+      let round = session.draw((rig) => {
+        top = rig.top;
+        return deal(session.random, state.level + 3, rig, { canLevel: !isFree && state.level < MAX_LEVEL });
+      });
       // A level-up grows the grid that this very spin lands on by a row at the top.
       if (round.opens) {
-        const [top] = spinReels(session.random, { rows: 1, cols: 5, weights });
+        [top] = top ? [top] : spinReels(session.random, { rows: 1, cols: 5, weights });
         round = { ...deal(session.random, state.level + 4, { grid: [top, ...round.grid] }, {}), opens: true };
       }
       const amount = money((round.coins * bet) / coinsPerBet);

@@ -39,6 +39,42 @@ test("a spin sends its bet index; at the rabbit's pace the cells show 0.04 s apa
   await game.checkBalance();
 });
 
+test("the pace button turns rabbit to cheetah to turtle and back; the cheetah shows no stop and the quickest pauses", async (t) => {
+  const game = await start(t);
+  const paces = async () =>
+    (
+      await Promise.all(
+        ["Turtle", "Rabbit", "Cheetah"].map(async (pace) => (await game.visible(`Speed/${pace}`)) && pace),
+      )
+    ).filter(Boolean);
+  assert.deepEqual(await paces(), ["Rabbit"]);
+  await game.tap("Speed/Rabbit");
+  assert.deepEqual(await paces(), ["Cheetah"]);
+  for (const [pace, cellPause, rowPause] of [
+    ["Cheetah", 0.02, 0.2],
+    ["Turtle", 0.06, 0.6],
+  ]) {
+    let stopShown = false;
+    await spin(game, "loss");
+    await game.until(
+      async () => {
+        stopShown ||= await game.visible("Stop");
+        return game.server.requests.length > 0 && !(await game.visible(cell(0, 0)));
+      },
+      { every: 0 },
+    );
+    stopShown ||= await game.visible("Stop");
+    const shown = await revealTimes(game);
+    assert.equal(stopShown, pace !== "Cheetah", `the stop button at the ${pace}'s pace`);
+    near(shown["0_1"] - shown["0_0"], cellPause, 0.02);
+    near(shown["1_0"] - shown["0_3"], rowPause, 0.03);
+    await game.rest();
+    await game.tap(`Speed/${pace}`);
+  }
+  assert.deepEqual(await paces(), ["Rabbit"]);
+  await game.checkBalance();
+});
+
 test("the bet row slides past its fourth button, and the jackpots follow the bet", async (t) => {
   const game = await start(t);
   const row = () => Promise.all([0, 1, 2, 3].map((button) => game.text(`BetRow/Bet${button}/Value`)));

@@ -230,6 +230,22 @@ test("the sound switch silences the reels and clicks but not the suitcases, and 
   assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
 });
 
+test("the music switch silences the music and the bonus music, not the reels, and brings the music back", async (t) => {
+  const game = await start(t);
+  const music = "SettingsPopup/Music";
+  assert.ok((await heardNow(game)).music > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", music, "SettingsPopup/Close", "MenuClose");
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  assert.ok((await heardSpinLoop(game)) > 0, "the reels are heard");
+  answerPick(game, { payout: 5, winAmount: 5 });
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
+  await game.rest();
+  await game.tapThrough("MenuOpen", "Menu/Settings", music, "SettingsPopup/Close", "MenuClose");
+  assert.ok((await heardNow(game)).music > 0);
+});
+
 test("the last win stays in its label while the next spin turns, until that spin's answer", async (t) => {
   const game = await start(t);
   rigSpin(game, (answer) => (answer.payload.winAmount = 1.5));

@@ -122,6 +122,47 @@ test("a progress of 0.45 steps the moon from the first phase to the fourth, one 
   assert.equal((await game.node("MoonAnimationImage")).sprite, "moon/3");
 });
 
+test("a full meter starts over: the full moon stands larger until the progress rises, then steps on from the first phase", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const advanced = () =>
+    game.log.filter(({ text }) => text.includes("[MoonPhases] Phase advanced to")).map(({ text }) => text.at(-1));
+  const moon = () => game.node("MoonAnimationImage");
+  const withProgress = async (progress) => {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.levelProgress.total_progress = progress), times: 1 });
+    await game.play("loss");
+  };
+  await withProgress(6 / 7);
+  await game.until(() => advanced().length === 6, { within: 30 });
+  await game.step(1);
+  assert.deepEqual(advanced(), ["2", "3", "4", "5", "6", "7"]);
+  near((await moon()).scale.x, 1.3, 0.01);
+
+  // Below the second phase again: the full moon, at 1.4, and no step.
+  await withProgress(0.05);
+  await game.step(2);
+  assert.equal(advanced().length, 6);
+  assert.equal((await moon()).sprite, "moon/6");
+  near((await moon()).scale.x, 1.4, 0.01);
+
+  // The meter rises from the first phase, not the seventh.
+  await withProgress(0.2);
+  await game.until(() => advanced().length === 7, { within: 10 });
+  await game.step(1);
+  assert.equal(advanced().at(-1), "2");
+  assert.equal((await moon()).sprite, "moon/1");
+  near((await moon()).scale.x, 1.05, 0.01);
+});
+
+test("a tapped symbol's card tells its pays at the bet; a moon's tells what starts the hold and win", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await game.play("four moons");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "Six moons and boosts start the hold and win.");
+  await game.play("line win");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "5  5X\n4  1.5X\n3  0.5X");
+});
+
 test("a boost: marks, mysteries revealed 0.7 s apart, a blast from every moon, then the boost popup", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "boost with mysteries");
