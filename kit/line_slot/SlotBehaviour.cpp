@@ -72,11 +72,13 @@ double SlotBehaviour::TotalBet() const {
     return LineBet() * LineCount();
 }
 
+std::string SlotBehaviour::ShownTotalBet() const { return FormatNumber(TotalBet(), options.betFormat); }
+
 void SlotBehaviour::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
-    controls.TotalBet_text->SetText(FormatNumber(ShownTotalBet(), options.betFormat));
+    controls.TotalBet_text->SetText(ShownTotalBet());
     if (refreshesPays) RefreshPays();
 }
 

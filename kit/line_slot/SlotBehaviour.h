@@ -55,8 +55,8 @@ protected:
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
     void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
-    /// What the total bet's text shows; by default the total bet.
-    virtual double ShownTotalBet() const { return TotalBet(); }
+    /// The total bet's text that each bet writes; by default the total bet in `SlotOptions::betFormat`.
+    virtual std::string ShownTotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.
     virtual int LineCount() const;
     /// Opens the low-balance popup when the balance does not cover the bet.

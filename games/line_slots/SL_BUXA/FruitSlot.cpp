@@ -37,7 +37,6 @@ void FruitSlot::ReadFeatures(const Json& init) {
 void FruitSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(paySymbols); }
 
 void FruitSlot::ShowFirstTexts() {
-    ShowTotalBet();
     const std::vector<int>& pays = initialData.gameData.spinBonus;
     const std::vector<Ref<Label>>& labels = m_GameManager->m_BonusPayText;
     for (std::size_t index = 0; index < labels.size(); ++index)
@@ -47,15 +46,7 @@ void FruitSlot::ShowFirstTexts() {
 void FruitSlot::ChangeBet(bool IncDec) {
     if (IsAutoSpin()) return;
     SlotBehaviour::ChangeBet(IncDec);
-    ShowTotalBet();
 }
-
-void FruitSlot::MaxBet() {
-    SlotBehaviour::MaxBet();
-    ShowTotalBet();
-}
-
-void FruitSlot::ShowTotalBet() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), options.moneyFormat)); }
 
 void FruitSlot::AutoSpin() {
     if (!IsAutoSpin()) autoRunAnswered = false;

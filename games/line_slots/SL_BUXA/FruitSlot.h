@@ -21,12 +21,11 @@ private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
-    /// The total bet, and the ring's pays beside its fruits.
+    /// The ring's pays beside its fruits.
     void ShowFirstTexts() override;
     void ChangeBet(bool IncDec) override;
-    void MaxBet() override;
     /// Twenty lines of the line bet, in three decimals.
-    void ShowTotalBet();
+    std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), options.moneyFormat); }
     void AutoSpin() override;
     SpinResult ReadResult(const Json& message) override;
     Routine StartReels() override;

@@ -15,7 +15,7 @@ FallsSlot::FallsSlot(const Cabinet& cabinet, SlotOptions options, FallsParts par
 
 void FallsSlot::Awake() {
     SlotBehaviour::Awake();
-    BgImage = (*stage)["Scenery"].Require<Image>();
+    night = NightScenery::Build(*stage, {.after = nightAfter});
     controls.Lines_Image->SetSprite("lines-icon");
 }
 
@@ -151,17 +151,13 @@ float FallsSlot::PauseAfterRound(bool failed) const {
 Routine FallsSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool retriggered) {
     Log::Info("Free Spins chnaces");
     // Night falls while the popup still shows, even when it is closed early.
-    nightFalls.Cancel();
-    nightFalls = After(this, nightAfter, [this] { ShowNight(true); }, TimeBase::Real);
+    night->Fall();
     co_await ui->freeSpinPopup->Announce(spins, retriggered);
 }
 
 void FallsSlot::EndFreeSpinRun() {
-    nightFalls.Cancel();
-    ShowNight(false);
+    night->Lift();
     SlotBehaviour::EndFreeSpinRun();
 }
-
-void FallsSlot::ShowNight(bool on) { BgImage->SetSprite(on ? "backdrop-night" : "backdrop"); }
 
 } // namespace Platform::Games::SL_DOXU

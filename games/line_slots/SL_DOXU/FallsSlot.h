@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "ReelWilds.h"
 #include "kit/line_slot/LineImages.h"
+#include "kit/line_slot/NightScenery.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_DOXU {
@@ -43,7 +44,6 @@ private:
     Routine CascadeRoutine();
     /// Shows the lines of the latest result one after another, asks for the next grid and lets the winners fall.
     Task<bool> Cascade();
-    void ShowNight(bool on);
     /// Turbo or free spins.
     bool IsHurried() const { return IsTurboOn || IsFreeSpin(); }
 
@@ -53,8 +53,7 @@ private:
     /// Whether the spin itself won, before any cascade: the pause after it follows that.
     bool spinWon = false;
     RoutineHandle PaylineRoutine;
-    Timer nightFalls;
-    Ref<Image> BgImage;
+    Ref<NightScenery> night;
 };
 
 } // namespace Platform::Games::SL_DOXU

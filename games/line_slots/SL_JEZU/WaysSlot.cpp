@@ -51,8 +51,6 @@ void WaysSlot::Awake() {
     FlickerText("please place your bet", "betting on 243 win ways");
 }
 
-void WaysSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "G")); }
-
 std::string WaysSlot::PayText(const std::vector<Json>& pays) {
     static constexpr std::array<std::string_view, 3> heads{"<color=white>5</color>  ", "\n<color=white>4</color>  ",
                                                            "\n<color=white>3</color>  "};

@@ -53,7 +53,6 @@ public:
 
 private:
     void Awake() override;
-    void ShowFirstTexts() override;
     void RefreshPays() override;
     void ClearWins() override;
     Routine StartReels() override;

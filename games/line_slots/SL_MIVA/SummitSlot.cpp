@@ -36,7 +36,7 @@ void SummitSlot::Awake() {
     spin.onClick.Clear();
     spin.GetNode().Add<CustomBtn>(spin, [this] { StartSlots(); }, [this] { AutoSpin(); });
     strips = SummitReels::Build(*reels);
-    Bg = stage->Find("Scenery")->Get<Image>();
+    night = NightScenery::Build(*stage);
     BuildHighlights();
 }
 
@@ -210,7 +210,7 @@ void SummitSlot::AwardFreeSpins() {
 // The run starts under the night sky, with its music, and the day comes back when it ends.
 void SummitSlot::ShowFreeSpinsLeft(int left, int total) {
     SlotBehaviour::ShowFreeSpinsLeft(left, total);
-    if (!isNight) {
+    if (!night->IsNight()) {
         ShowNight(true);
         StartRoutine([this]() -> Routine {
             co_await WaitUntil([this] { return !IsFreeSpin(); });
@@ -220,8 +220,8 @@ void SummitSlot::ShowFreeSpinsLeft(int left, int total) {
 }
 
 void SummitSlot::ShowNight(bool on) {
-    isNight = on;
-    Bg->SetSprite(Assets::GetSprite(on ? "backdrop-night" : "backdrop"));
+    if (on) night->Fall();
+    else night->Lift();
     audio->SwitchBGSound(on);
 }
 

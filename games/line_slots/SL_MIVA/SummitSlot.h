@@ -3,6 +3,7 @@
 #include "CustomBtn.h"
 #include "PayTable.h"
 #include "SummitReels.h"
+#include "kit/line_slot/NightScenery.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_MIVA {
@@ -49,12 +50,11 @@ private:
     Ref<Node> TotalWinAnim;
     Ref<Node> spinButtonAnim;
     Ref<Label> line_text;
-    Ref<Image> Bg;
+    Ref<NightScenery> night;
     std::array<Ref<Node>, 3> sparkleAnim;
     Features initFeatures;
     std::vector<PaySymbol> paySymbols;
     std::vector<Winning> winnings;
-    bool isNight = false;
     /// From a spin's start until its winning rows animate; a spin without any leaves it set.
     bool CheckSpinAudio = false;
     bool isAway = false;

@@ -65,7 +65,6 @@ void SunSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(To
 
 // Symbol "0" pays for the first two cards, symbol "4" for the next four; the bonus and the jackpot are described.
 void SunSlot::RefreshPays() {
-    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F2"));
     const std::vector<Symbol>& symbols = initialData.symbols;
     const auto texts = [this](int from, int to, const std::string& text) {
         for (int index = from; index <= to && index < int(crypt.SymbolsText.size()); ++index)

@@ -42,6 +42,8 @@ private:
     void Awake() override;
     void Update() override;
     void ShowFirstTexts() override;
+    /// Every bet after the opening one, in two decimals.
+    std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
     void RefreshPays() override;
     Routine Round() override;
     SpinResult ReadResult(const Json& message) override;

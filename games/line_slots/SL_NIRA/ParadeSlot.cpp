@@ -16,7 +16,7 @@ ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts 
 
 void ParadeSlot::Awake() {
     SlotBehaviour::Awake();
-    BgImage = (*stage)["Scenery"].Require<Image>();
+    festivalNight = NightScenery::Build(*stage);
 }
 
 void ParadeSlot::ReadFeatures(const Json& message) {
@@ -121,17 +121,15 @@ Routine ParadeSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retrigger
     audio->PlayWLAudio("freeSpin");
     co_await ui->freeSpinPopup->Announce(spins);
     co_await RoundEnd();
-    ShowFestivalNight(true);
+    festivalNight->Fall();
 }
 
 // The board counts the spin that is about to start.
 void ParadeSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left + 1)); }
 
 void ParadeSlot::EndFreeSpinRun() {
-    ShowFestivalNight(false);
+    festivalNight->Lift();
     SlotBehaviour::EndFreeSpinRun();
 }
-
-void ParadeSlot::ShowFestivalNight(bool on) { BgImage->SetSprite(on ? "backdrop-night" : "backdrop"); }
 
 } // namespace Platform::Games::SL_NIRA

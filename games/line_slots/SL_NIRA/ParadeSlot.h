@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "Rules.h"
 #include "kit/line_slot/LineImages.h"
+#include "kit/line_slot/NightScenery.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_NIRA {
@@ -41,13 +42,12 @@ private:
     void ShowFreeSpinsLeft(int left, int total) override;
     void EndFreeSpinRun() override;
     float PauseAfterRound(bool failed) const override;
-    void ShowFestivalNight(bool on);
 
     ParadeParts parts;
     ParadeInit init;
     ParadeFeatures features;
     RoutineHandle PaylineRoutine;
-    Ref<Image> BgImage;
+    Ref<NightScenery> festivalNight;
 };
 
 } // namespace Platform::Games::SL_NIRA

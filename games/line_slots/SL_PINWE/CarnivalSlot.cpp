@@ -90,7 +90,7 @@ void CarnivalSlot::ChangeBet(bool IncDec) {
 }
 
 // The count-down takes what the total bet's text shows.
-double CarnivalSlot::Stake() const { return ShownTotalBet(); }
+double CarnivalSlot::Stake() const { return LineBet() * shownLines; }
 
 void CarnivalSlot::ClearWins() {
     WinningsAnim(false);

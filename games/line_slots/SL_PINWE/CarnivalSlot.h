@@ -31,7 +31,7 @@ private:
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
-    double ShownTotalBet() const override { return LineBet() * shownLines; }
+    std::string ShownTotalBet() const override { return FormatNumber(Stake(), options.betFormat); }
     double Stake() const override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
