@@ -130,7 +130,6 @@ void BuildScene(Node& root) {
                               .bottom = Rgb(0x1c0c06, 0.97f),
                               .rim = Rgb(0xffb347),
                               .layout = {.balance = below(-620, {300, 108}),
-                                         .lineBet = {Anchor::Center, {-1200, 0}, {10, 10}},
                                          .totalBet = below(-250, {200, 108}),
                                          .win = below(420, {300, 108}),
                                          .spin = {Anchor::Center, {0, -430}, {190, 190}},
