@@ -99,18 +99,12 @@ void SlotView::BuildWays(Node& area) {
     for (int index = 0; index < wayCount; ++index) {
         Node& line = Group(area, fmt::format("Way{}", index), {});
         const std::array<int, 3> rows = WayRows(index);
-        for (int column = 0; column < 2; ++column) {
-            const Vec2 from = CellCentre(column, rows[column]);
-            const Vec2 to = CellCentre(column + 1, rows[column + 1]);
-            const Vec2 span = to - from;
-            Node& segment = Panel(line, "Segment",
-                                  {.at = (from + to) / 2.0f,
-                                   .size = {glm::length(span) + 12, 12},
-                                   .fill = gold,
-                                   .radius = 6,
-                                   .glow = gold});
-            segment.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
-        }
+        UILineConnector& drawing = line.Add<UILineConnector>();
+        drawing.points = {CellCentre(0, rows[0]), CellCentre(1, rows[1]), CellCentre(2, rows[2])};
+        drawing.lineColor = gold;
+        drawing.glow = gold;
+        drawing.roundCorners = drawing.roundEdges = true;
+        drawing.RebuildLine();
         // On a plate of its own, as it may lie over the drawing.
         Node& plate = Panel(line, "Plate",
                             {.at = CellCentre(1, rows[1]) + Vec2(0, -options.strips.symbolHeight * 0.36f),

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
+#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
