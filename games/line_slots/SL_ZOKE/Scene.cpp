@@ -119,8 +119,8 @@ void BuildScene(Node& root) {
     Reels& reels = *cabinet.reels;
     for (int reel = 0; reel < boardReels; ++reel)
         for (int row = 0; row < boardRows; ++row)
-            Text(reels.At({row, reel}).GetNode(), "Multiplier",
-                 {.at = {0, -60}, .size = {200, 56}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff0c2)})
+            Title(reels.At({row, reel}).GetNode(), "Multiplier",
+                  {.at = multiplierAt, .size = {200, 56}, .fontSize = 44, .color = Rgb(0xfff0c2)})
                 .GetNode()
                 .SetActive(false);
     AddTitle(*cabinet.game, {0, 490}, {620, 96});
