@@ -135,7 +135,7 @@ void BuildScene(Node& root) {
                                          .spin = {Anchor::Center, {0, -430}, {190, 190}},
                                          .autoSpin = below(180, {170, 84}),
                                          .turbo = below(680, {150, 84}),
-                                         .freeSpins = {Anchor::Center, {-790, 300}, {230, 150}},
+                                         .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},
                                          .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
                                          .lineBetCaption = "BET",
                                          .showsLineBet = false},
