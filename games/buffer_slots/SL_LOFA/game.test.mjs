@@ -133,6 +133,16 @@ test("line wins box every winning cell and pop their total over the reels, befor
   await game.rest();
 });
 
+test("a winning cell's box shows its frame from the moment it appears, never a bare plate", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  const shown = async () => (await game.tree("WinBoxes"))[0].children.filter((box) => box.visible);
+  await game.until(async () => (await shown()).length > 0, { within: 20, every: 0 });
+  for (const box of await shown()) assert.notEqual(box.sprite, "", `${box.name} shows no picture`);
+  await game.rest();
+});
+
 test("drums on the near-miss reels hold each later reel until the trigger could be complete", async (t) => {
   const game = await open(t);
   game.server.force("loss");
