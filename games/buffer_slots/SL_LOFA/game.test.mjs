@@ -22,6 +22,17 @@ async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
 }
 
+test("the reels turn to their spin loop, and it ends as they land", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok(await looping(), "the reels turn in silence");
+  await game.rest();
+  assert.equal(await looping(), false);
+});
+
 test("a near-miss respin lands first on the grid before it, waits for a press, then turns one reel onto the result", async (t) => {
   const game = await open(t);
   let payload, matrix;
