@@ -1,4 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
@@ -22,16 +23,7 @@ async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
 }
 
-test("the reels turn to their spin loop, and it ends as they land", async (t) => {
-  const game = await open(t);
-  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.step(0.3);
-  assert.ok(await looping(), "the reels turn in silence");
-  await game.rest();
-  assert.equal(await looping(), false);
-});
+test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("a near-miss respin lands first on the grid before it, waits for a press, then turns one reel onto the result", async (t) => {
   const game = await open(t);

@@ -1,4 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -12,16 +13,7 @@ async function open(t, balance = 100) {
   return launch(t, "SL_MIXO", { before: (server) => (server.balance = balance) });
 }
 
-test("the reels turn to their spin loop, and it ends as they land", async (t) => {
-  const game = await open(t);
-  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.step(0.3);
-  assert.ok(await looping(), "the reels turn in silence");
-  await game.rest();
-  assert.equal(await looping(), false);
-});
+test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("a mystery cell lands as the gate, opens after the last reel onto the result, and only then shows its orb", async (t) => {
   const game = await open(t);
