@@ -41,6 +41,14 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
 });
 
+test("the rules name each pay by its run, a run that the init leaves out taking no line", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[4].payout = { 5: 40, 3: 2 });
+  const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n3 - 0.08");
+  assert.equal(await game.text("RuleSymbol7"), "5 - 0.4\n4 - 0.08\n3 - 0.02");
+});
+
 test("an init without meters starts them at zero, and says so", async (t) => {
   const game = await open(t);
   assert.equal(await game.text(meter("BluePig")), "3");
