@@ -423,12 +423,7 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
 
 test("the rules keep the line of a pay of nothing between two that pay", async (t) => {
   const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [10, 0, 150]);
-  const game = await launch(t, "SL_LOFA", {
-    before: (server) => {
-      server.balance = 100;
-      server.fault("game:init", { edit });
-    },
-  });
+  const game = await launch(t, "SL_LOFA", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   0\n3   0.5");
 });

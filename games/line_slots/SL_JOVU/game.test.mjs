@@ -199,12 +199,14 @@ test("a pay line left out starts the text with the next one's break, and the spe
   };
   const game = await launch(t, "SL_JOVU", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "\n4x - 20x\n3x - 5x");
-  assert.equal(await game.text("PaytablePopup/Pays1/Text"), "");
-  assert.equal(await game.text("PaytablePopup/Pays2/Text"), "5x - 60x\n4x - 20x\n3x - 6x");
+  const pays = ["\n4x - 20x\n3x - 5x", "", "5x - 60x\n4x - 20x\n3x - 6x"];
+  for (const [id, text] of pays.entries()) assert.equal(await game.text(`PaytablePopup/Pays${id}/Text`), text);
   await game.tap("PaytablePopup/PageButtons/Page3");
-  assert.equal(await game.text("AboutWILD/Text"), "The reindeer stands in for every symbol but the gift.");
-  assert.equal(await game.text("AboutBONUS/Text"), "3 or more gifts anywhere open the gift pick.");
+  const specials = {
+    WILD: "The reindeer stands in for every symbol but the gift.",
+    BONUS: "3 or more gifts anywhere open the gift pick.",
+  };
+  for (const [name, text] of Object.entries(specials)) assert.equal(await game.text(`About${name}/Text`), text);
 });
 
 test("auto spin waits for the gift pick and goes on after it", async (t) => {
