@@ -4,6 +4,7 @@ import {
   crossesOver,
   fadesOut,
   musicFrom,
+  rulesWithPayout,
   settlingFrames,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
@@ -923,9 +924,7 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
 });
 
 test("the rules name each pay by the run that the init gives it, a run left out taking no line", async (t) => {
-  const edit = (init) => (init.uiData.paylines.symbols[0].payout = { 5: 100, 3: 5 });
-  const game = await launch(t, "SL_JOZA", { before: (server) => server.fault("game:init", { edit }) });
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const game = await rulesWithPayout(t, "SL_JOZA", 0, { 5: 100, 3: 5 });
   assert.equal(await game.text("RuleSymbol0"), "5x    100\n3x    5");
   assert.equal(await game.text("RuleSymbol1"), "5x    40\n4x    8\n3x    2");
 });

@@ -1,4 +1,4 @@
-import { settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
+import { rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -42,9 +42,7 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
 });
 
 test("the rules name each pay by its run, a run that the init leaves out taking no line", async (t) => {
-  const edit = (init) => (init.uiData.paylines.symbols[4].payout = { 5: 40, 3: 2 });
-  const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:init", { edit }) });
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const game = await rulesWithPayout(t, "SL_SV", 4, { 5: 40, 3: 2 });
   assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n3 - 0.08");
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.4\n4 - 0.08\n3 - 0.02");
 });
