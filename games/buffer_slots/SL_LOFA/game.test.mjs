@@ -212,7 +212,9 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   await game.until(async () => (await game.text("TotalWin/Amount")).length > 0);
   const risen = `BALANCE : ${(Number(before.split(": ")[1]) + 8).toFixed(2)}`;
   near(await game.timeUntil(async () => (await balance(game)) === risen, { every: 0.05 }), 2, 0.3);
+  assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "the win reads the prize that the total showed");
   await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "and keeps it once the round is over");
 });
 
 test("gems open onto the running total until the server's last, and the collect adds nothing", async (t) => {
