@@ -423,6 +423,13 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   2\n3   0.5");
 });
 
+test("the rules keep the line of a pay of nothing between two that pay", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [10, 0, 150]);
+  const game = await launch(t, "SL_LOFA", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   0\n3   0.5");
+});
+
 test("the line readout gives the init's count of lines under its caption", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Lines/Count"), "20");
