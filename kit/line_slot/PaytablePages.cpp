@@ -49,6 +49,9 @@ PaytablePages& PaytablePages::Build(Node& popup, Node& holder, AudioController& 
                                          {.size = {64, 64}, .text = std::to_string(index + 1), .fontSize = 28});
             Panel(button.GetNode(), "Marker",
                   {.anchor = Anchor::Bottom, .at = {0, -12}, .size = {36, 6}, .fill = Color::White, .radius = 3});
+            // The open page's button takes no taps, but it is the one that is lit, so that it reads as the page shown
+            // rather than as one that cannot be opened.
+            button.feedback.disabled = button.feedback.hover;
             button.onClick.Add(&pages, [&pages, index] { pages.GoToPage(index); });
             pages.paginationButtonGrp.emplace_back(button);
         }

@@ -73,5 +73,21 @@ TEST_F(PaytableTest, ADamagedLineFarBelowTheBoardDrawsNoMoreRowsThanATallBoardHa
             if (card->Name() == "Line") EXPECT_EQ(card->ChildCount() - 1, 5u * 6);
 }
 
+TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesOf) {
+    for (const int lastSymbolId : {-1, 0, 4}) {
+        root.DestroyChildren();
+        Frames();
+        const Paytable paytable(root, {.lastSymbolId = lastSymbolId});
+        Frames();
+        const Node* paragraph = root.Find("Paragraph");
+        EXPECT_EQ(paragraph != nullptr, lastSymbolId >= 0) << lastSymbolId;
+        if (paragraph) EXPECT_EQ(paragraph->Get<Label>()->GetText(), "Payouts are multiples of the bet per line.");
+        std::size_t entries = 0;
+        for (const Ref<Node>& grid : root.Children())
+            for (const Ref<Node>& card : grid->Children()) entries += card->Name().starts_with("Pays");
+        EXPECT_EQ(entries, std::size_t(lastSymbolId + 1));
+    }
+}
+
 } // namespace
 } // namespace Kit::Managed

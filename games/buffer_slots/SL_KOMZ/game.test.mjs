@@ -1,4 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -16,6 +17,8 @@ const glyphs = async (game, target) => {
 async function open(t, balance = 100) {
   return launch(t, "SL_KOMZ", { before: (server) => (server.balance = balance) });
 }
+
+test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 /** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
 async function land(game, outcome, change = () => {}) {

@@ -1,3 +1,4 @@
+import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
@@ -19,6 +20,8 @@ async function open(t, { balance: start = 100, init } = {}) {
     },
   });
 }
+
+test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 /** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
 async function land(game, outcome, change = () => {}) {

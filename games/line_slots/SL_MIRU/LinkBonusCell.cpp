@@ -17,19 +17,26 @@ LinkBonusCell::LinkBonusCell(Node& node) {
             .GetNode();
     Node& clip = Panel(node, "Window", {.size = size - Vec2{10, 10}, .fill = Color::Clear, .clips = true});
     strip = clip.AddChild("Strip", {.size = size});
-    const float side = std::min(size.x, size.y) * 0.8f;
+    side = std::min(size.x, size.y) * 0.8f;
     for (int index = 0; index < 2; ++index)
         symbols.emplace_back(Picture(*strip, fmt::format("Symbol{}", index),
                                      {.at = {0, float(index) * cellHeight}, .size = Vec2(side)}));
     multiplierText =
         Title(node, "Multiplier", {.at = {-size.x / 2 + 40, size.y / 2 - 26}, .size = {70, 44}, .fontSize = 36});
-    prizeText = Title(node, "Prize", {.at = {0, -size.y / 2 + 30}, .size = {size.x - 20, 50}, .fontSize = 42});
+    prizeText = Title(node, "Prize", {.at = {0, -size.y / 2 + 22}, .size = {size.x - 20, 44}, .fontSize = 40});
     ResetCell();
 }
 
 void LinkBonusCell::StopStrip() {
     spinTween.Kill();
     strip->SetPosition({0, 0});
+}
+
+// A symbol with a prize stands smaller and higher, so that the prize sits under a jackpot's ribbon, not over it.
+void LinkBonusCell::MakeRoomForPrize(bool room) {
+    Node& symbol = symbols.front()->GetNode();
+    symbol.SetSize(Vec2(room ? side * 0.8f : side));
+    symbol.SetPosition({0, room ? side * 0.1f : 0});
 }
 
 void LinkBonusCell::Initialize(const Sprite& empty) {
@@ -39,6 +46,7 @@ void LinkBonusCell::Initialize(const Sprite& empty) {
         symbol->SetSprite(empty);
         symbol->SetColor(Color::White);
     }
+    MakeRoomForPrize(false);
     box->SetAlpha(1);
     pinkGlow->SetActive(false);
     zone->GetNode().SetActive(true);
@@ -50,6 +58,7 @@ void LinkBonusCell::Initialize(const Sprite& empty) {
 void LinkBonusCell::StartSpin() {
     if (isLocked) return;
     StopStrip();
+    MakeRoomForPrize(false);
     spinTween = Tweens::MoveY(*strip, -cellHeight, spinSpeed).SetEase(Ease::Linear).SetLoops(-1);
 }
 
@@ -60,6 +69,7 @@ void LinkBonusCell::StopAt(const Sprite& sprite, std::optional<double> prize, bo
     if (prize && *prize > 0) {
         prizeText->SetText(FormatNumber(*prize, "F2"));
         prizeText->GetNode().SetActive(true);
+        MakeRoomForPrize(true);
     }
     if (animates) Tweens::PunchScale(symbols.front()->GetNode(), 0.25f, 0.6f);
 }
@@ -110,6 +120,7 @@ void LinkBonusCell::ResetCell() {
     multiplierText->GetNode().SetActive(false);
     prizeText->GetNode().SetActive(false);
     for (const Ref<Image>& symbol : symbols) symbol->SetColor(Color::White);
+    MakeRoomForPrize(false);
     box->SetAlpha(1);
 }
 

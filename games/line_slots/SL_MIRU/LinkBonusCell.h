@@ -36,12 +36,14 @@ public:
 private:
     Routine FlashPinkGlow();
     void StopStrip();
+    void MakeRoomForPrize(bool room);
 
     Ref<Node> strip, pinkGlow;
     std::vector<Ref<Image>> symbols;
     Ref<Image> box, zone;
     Ref<Label> multiplierText, prizeText;
     Tween spinTween;
+    float side = 0;
     bool isLocked = false;
 };
 

@@ -615,3 +615,34 @@ test("a button grows by a tenth in 0.2 s while the pointer is over it, and shrin
   await game.step(0.25);
   near(await size(), rest, 0.01);
 });
+
+test("a locked jackpot's prize sits under its ribbon, inside its cell", async (t) => {
+  const game = await start(t);
+  let planted = false;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const locked = answer.payload?.linkBonusLockedCells;
+      if (planted || !locked || answer.payload.linkBonusTargetZones) return;
+      // A minor jackpot with its prize lands on the first free cell of the top row.
+      const column = [0, 1, 2, 3, 4].find(
+        (at) => !locked.some(({ position }) => position[0] === 0 && position[1] === at),
+      );
+      if (column === undefined) return;
+      locked.push({ position: [0, column], symbolId: "4", prizeValue: 2.5 });
+      answer.matrix[0][column] = "4";
+      planted = `LinkBonus/Cell0_${column}`;
+    },
+  });
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  await game.until(async () => planted && (await game.visible(`${planted}/Prize`)), { within: 20 });
+  assert.equal(await game.text(`${planted}/Prize`), "2.50");
+  const cell = (await game.node(planted)).box;
+  const symbol = (await game.node(`${planted}/Window/Strip/Symbol0`)).box;
+  const prize = (await game.node(`${planted}/Prize`)).box;
+  // The ribbon fills the lowest part of a jackpot's picture, down to about a tenth above its foot.
+  assert.ok(prize.y >= symbol.y + 0.9 * symbol.height, "the prize covers the ribbon");
+  assert.ok(prize.y + prize.height <= cell.y + cell.height, "the prize leaves its cell");
+  assert.ok(symbol.y >= cell.y, "the symbol leaves its cell");
+  await game.rest();
+});

@@ -96,6 +96,19 @@ test("the paytable shows amounts at the bet; bet plus refreshes them and max bet
   assert.equal(await page(), 2);
   await game.tap("PaytablePopup/Next");
   assert.equal(await page(), 0);
+  // The open page's button is lit, never dimmed below the others.
+  const brightness = async (index) => {
+    const tint = (await game.node(`PaytablePopup/PageButtons/Page${index + 1}`)).tint;
+    return [1, 3, 5].reduce((sum, at) => sum + parseInt(tint.slice(at, at + 2), 16), 0);
+  };
+  for (const open of [0, 1]) {
+    if (open > 0) await game.tap(`PaytablePopup/PageButtons/Page${open + 1}`);
+    await game.frames(2);
+    assert.equal(await page(), open);
+    assert.equal(await game.tappable(`PaytablePopup/PageButtons/Page${open + 1}`), false);
+    for (const other of [0, 1, 2].filter((index) => index !== open))
+      assert.ok((await brightness(open)) >= (await brightness(other)), `page ${open + 1} dims below page ${other + 1}`);
+  }
 });
 
 test("the side menu's entries slide out in turn; a level below 0.1 mutes the buttons, a higher one sets them", async (t) => {

@@ -83,6 +83,14 @@ OracleParts BuildHud(Cabinet& cabinet) {
     bar.layout.autoSpin = ControlLayout::Below(-190, {92, 92});
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc23fa8));
     Menu& menu = BuildControlBar(cabinet, bar);
+    // In a squarer window the captions of the balance and the win fall on the pillars' pale rings: a night rim keeps
+    // them clear.
+    for (const Ref<Label>& number : {cabinet.controls.Balance_text, cabinet.controls.TotalWin_text}) {
+        Label& caption = (*number->GetNode().Parent())["Caption"].Require<Label>();
+        TextStyle style = caption.GetStyle();
+        style.outline = {.width = 0.14f, .color = Rgb(0x1a0b2e)};
+        caption.SetStyle(style);
+    }
     const auto skip = [&](std::string name) -> Button& {
         return TextButton(game, std::move(name), {.at = {350, row}, .size = {180, 80}, .text = "SKIP", .fontSize = 34});
     };
