@@ -37,6 +37,12 @@ void WinCard::ShowWhole(double win) {
     amount.SetText(FormatNumber(win, "0.00"));
 }
 
+Routine WinCard::CountUp(double win, float seconds) {
+    StartCountUp(win, seconds);
+    if (!countUp.IsActive()) co_await Wait(seconds);
+    co_await WaitWhile([this] { return countUp.IsActive(); });
+}
+
 Routine WinCard::Open(double win, float countUpDuration, float autoCloseDelay, std::function<bool()> taken) {
     Node& card = GetNode();
     Tweens::Kill(card);

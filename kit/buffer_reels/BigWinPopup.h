@@ -36,6 +36,11 @@ public:
     void StartCountUp(double win, float seconds);
     /// The whole of `win`, the count cut short.
     void ShowWhole(double win);
+    /// Counts as `StartCountUp` does, and ends once the count has run its time, a win of 0 or less too: for an
+    /// amount that a press may take only once it has counted.
+    Routine CountUp(double win, float seconds);
+    /// Ends a count where it stands.
+    void StopCountUp() { countUp.Kill(); }
     /// Swells in from nothing while the amount counts up; ends with the whole amount once `taken` says so or
     /// `autoCloseDelay` has passed.
     Routine Open(double win, float countUpDuration, float autoCloseDelay, std::function<bool()> taken);

@@ -78,5 +78,31 @@ TEST_F(WinCardTest, AWinOfNothingIsWrittenAsItIsWithoutACount) {
     }
 }
 
+TEST_F(WinCardTest, ACountEndsOnlyOnceItsTimeHasRunAlsoForAWinOfNothing) {
+    for (const auto& [win, shown] : std::vector<std::pair<double, std::string>>{{12.5, "12.50"}, {0, "0.00"}}) {
+        bool counted = false;
+        card.StartRoutine([this, win, &counted]() -> Routine {
+            co_await card.CountUp(win, 2);
+            counted = true;
+        });
+        EXPECT_EQ(Amount(), "0.00") << win;
+        Seconds(1.9);
+        EXPECT_FALSE(counted) << win << ": the count ended early";
+        Seconds(0.2);
+        EXPECT_TRUE(counted) << win;
+        EXPECT_EQ(Amount(), shown) << win;
+    }
+}
+
+TEST_F(WinCardTest, AStoppedCountStaysWhereItStood) {
+    card.StartCountUp(50, 2);
+    Seconds(1);
+    card.StopCountUp();
+    const std::string stood = Amount();
+    EXPECT_NE(stood, "50.00");
+    Seconds(2);
+    EXPECT_EQ(Amount(), stood) << "the count went on";
+}
+
 } // namespace
 } // namespace Kit

@@ -28,7 +28,8 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
                                   .size = {look.columnWidth, look.symbolHeight}});
             box.GetNode().SetActive(false);
             cells[position].box = box;
-            cells[position].boxAnimation = ImageAnimation::On(box);
+            // The first frame from the start, so that a box shown before its first run is no bare white plate.
+            cells[position].boxAnimation = ImageAnimation::On(box, Frames::Named(this->options.winBoxSequence));
         }
     }
     for (int column = 0; column < look.reelCount; ++column) {

@@ -46,6 +46,8 @@ void UILineConnector::RebuildLine() {
                 (startRound ? unsigned(Corners::Left) : 0u) | (endRound ? unsigned(Corners::Right) : 0u);
             shape.corners = Corners(corners);
             if (corners == 0) shape.radius = 0;
+            // The same glow as a panel's, about the line and not its border.
+            shape.shadow = glow && grow == 0 ? Shadow{*glow, 28} : Shadow{};
             image.shape = shape;
         };
         const bool startRound = first ? roundEdges : roundCorners;

@@ -16,6 +16,8 @@ public:
     bool useBorder = false;
     Color borderColor = Color::Black;
     float borderWidth = 2;
+    /// A glow around the line's segments, in this colour.
+    std::optional<Color> glow = {};
     /// Of the thickness, at each square joint.
     float overlapExtension = 0.15f;
 

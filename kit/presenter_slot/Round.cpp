@@ -541,13 +541,6 @@ Answer<Json> GameManager::StartSpin() {
     return Slot::GameManager::StartSpin();
 }
 
-WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
-    WinShow show = Slot::GameManager::ShowFor(result);
-    // Each line in turn only when there are two or more to tell apart.
-    show.replays = !show.isUnattended && !show.featureFollows && result.winLines.size() >= 2;
-    return show;
-}
-
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
 }

@@ -270,7 +270,6 @@ protected:
 
     Slot::SpinResult ReadResult(const Json& message) final;
     Answer<Json> StartSpin() override;
-    WinShow ShowFor(const Slot::SpinResult& result) const override;
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentFeatures() override;
     void OnDisconnected() override;

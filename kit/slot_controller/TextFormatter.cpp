@@ -8,6 +8,14 @@ namespace {
 constexpr std::string_view pointAt10 = "0123456789.";
 constexpr std::string_view pointAt11 = "0123456789/.";
 
+template <class Multiplier>
+std::string PaysByCount(std::span<const Multiplier> multipliers, double bet, std::string_view line) {
+    std::string text;
+    for (int place = 0; place < std::ssize(multipliers); ++place)
+        text += fmt::format(fmt::runtime(line), 5 - place, FormatNumber(multipliers[place] * bet));
+    return text;
+}
+
 } // namespace
 
 int GetSignificantDecimals(double value, int least) {
@@ -19,6 +27,14 @@ int GetSignificantDecimals(double value, int least) {
 std::string FormatMoney(double value) { return FormatFixed(value, GetSignificantDecimals(value, 2)); }
 
 std::string FormatMoneyFixed2(double value) { return FormatFixed(value, 2); }
+
+std::string FormatPaysByCount(std::span<const double> multipliers, double bet, std::string_view line) {
+    return PaysByCount(multipliers, bet, line);
+}
+
+std::string FormatPaysByCount(std::span<const int> multipliers, double bet, std::string_view line) {
+    return PaysByCount(multipliers, bet, line);
+}
 
 std::string FormatSprite(double value, int decimals, Point point) {
     return ToSpriteText(FormatFixed(std::abs(value), decimals), point == Point::At10 ? pointAt10 : pointAt11);

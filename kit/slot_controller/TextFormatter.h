@@ -13,6 +13,11 @@ int GetSignificantDecimals(double value, int least);
 /// Two decimals, or three when the third matters.
 std::string FormatMoney(double value);
 std::string FormatMoneyFixed2(double value);
+/// A symbol's pays for the paytable, a line each: the first multiplier pays five in a row, the next four, and so on.
+/// `line` writes each from the count and the multiplier times `bet`, in that order, the amount as `FormatNumber`
+/// writes it.
+std::string FormatPaysByCount(std::span<const double> multipliers, double bet, std::string_view line);
+std::string FormatPaysByCount(std::span<const int> multipliers, double bet, std::string_view line);
 /// Digits and the point; a sign is dropped.
 std::string FormatSprite(double value, int decimals, Point point = Point::At10);
 /// With its significant decimals.

@@ -22,15 +22,25 @@ std::string ListPayouts(const Symbol& symbol, const std::function<std::string(in
     return text;
 }
 
-void BuildLineDiagram(Node& grid, int number, const std::vector<int>& rows) {
-    constexpr float pitch = 32;
+/// The rows that the diagrams draw: at least three, and as many as the lowest row that a line passes through.
+int DiagramRows(const std::vector<std::vector<int>>& lines) {
+    int rows = diagramRows;
+    for (const std::vector<int>& line : lines)
+        for (const int row : line) rows = std::max(rows, row + 1);
+    return rows;
+}
+
+/// A taller board draws smaller cells in the same space, so that no row falls off the card.
+void BuildLineDiagram(Node& grid, int number, const std::vector<int>& rows, int rowCount) {
+    constexpr float space = 32 * diagramRows, middle = -16;
+    const float pitch = space / float(rowCount);
     Node& card = Panel(grid, "Line", {.fill = Color::Black.WithAlpha(0.3f), .radius = 18});
     Text(card, "Number", {.at = {0, 54}, .size = {80, 32}, .text = std::to_string(number), .fontSize = 26});
     const int reels = std::min(int(rows.size()), longestMatch);
     for (int reel = 0; reel < reels; ++reel)
-        for (int row = 0; row < diagramRows; ++row)
+        for (int row = 0; row < rowCount; ++row)
             Panel(card, "Cell",
-                  {.at = {(reel - (reels - 1) / 2.0f) * pitch, 16 - row * pitch},
+                  {.at = {(reel - (reels - 1) / 2.0f) * pitch, middle + ((rowCount - 1) / 2.0f - row) * pitch},
                    .size = Vec2(pitch - 4),
                    .fill = rows[reel] == row ? Assets::GetColor("accent") : Color::White.WithAlpha(0.14f),
                    .radius = 6});
@@ -84,8 +94,9 @@ void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
             ruleSymbolTexts[id]->SetText(RuleText(*symbol, options));
     lineDiagrams->DestroyChildren();
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
+    const int rowCount = DiagramRows(lines);
     for (int index = 0; index < std::min(int(lines.size()), mostDiagrams); ++index)
-        BuildLineDiagram(*lineDiagrams, index + 1, lines[index]);
+        BuildLineDiagram(*lineDiagrams, index + 1, lines[index], rowCount);
 }
 
 } // namespace Kit::Managed

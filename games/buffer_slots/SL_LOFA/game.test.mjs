@@ -1,4 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
@@ -21,6 +22,8 @@ const columnOf = (matrix, column) => matrix.map((row) => row[column]);
 async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
 }
+
+test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("a near-miss respin lands first on the grid before it, waits for a press, then turns one reel onto the result", async (t) => {
   const game = await open(t);
@@ -130,6 +133,16 @@ test("line wins box every winning cell and pop their total over the reels, befor
   assert.equal(await glyphs(game, "WinTotal/Sum"), total.toFixed(2));
   // As long as its burst: 18 frames at 24 a second.
   near(await game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0.05 }), 0.75, 0.15);
+  await game.rest();
+});
+
+test("a winning cell's box shows its frame from the moment it appears, never a bare plate", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  const shown = async () => (await game.tree("WinBoxes"))[0].children.filter((box) => box.visible);
+  await game.until(async () => (await shown()).length > 0, { within: 20, every: 0 });
+  for (const box of await shown()) assert.notEqual(box.sprite, "", `${box.name} shows no picture`);
   await game.rest();
 });
 

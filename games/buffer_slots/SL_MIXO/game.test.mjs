@@ -1,4 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -11,6 +12,8 @@ const glyphs = async (game, target) => {
 async function open(t, balance = 100) {
   return launch(t, "SL_MIXO", { before: (server) => (server.balance = balance) });
 }
+
+test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("a mystery cell lands as the gate, opens after the last reel onto the result, and only then shows its orb", async (t) => {
   const game = await open(t);

@@ -1,7 +1,5 @@
 #include "FreeGameView.h"
 
-#include "kit/widgets/SpriteDigits.h"
-
 namespace Platform::Games::SL_DUKI {
 namespace {
 
@@ -66,8 +64,8 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
     Node& summary = Caption(*frameRect, "Summary");
     summaryTextGroup = summary;
     Title(summary, "Title", {.at = {0, 150}, .size = {900, 100}, .text = "FREE GAMES WIN", .fontSize = 80});
-    totalWinText = Text(summary, "TotalWin", {.at = {0, -40}, .size = {900, 180}, .text = "", .fontSize = 150});
-    SpriteDigits(*totalWinText, "digits");
+    Label& total = Text(summary, "TotalWin", {.at = {0, -40}, .size = {900, 180}, .text = "", .fontSize = 150});
+    totalWinText = total.GetNode().Add<WinCard>(SpriteDigits(total, "digits"));
     boxRow = Group(*frameRect, "Boxes", {.at = {0, -40}, .size = {1120, 360}});
     frameRoot->SetActive(false);
 
@@ -190,10 +188,6 @@ void FreeGameView::StartMultiplierPulse() {
 
 void FreeGameView::StopMultiplierPulse() { multiplierPulse->StopPulse(); }
 
-void FreeGameView::SetTotal(double amount) const {
-    totalWinText->SetText(ToSpriteText(FormatNumber(amount, "0.00"), "0123456789.,"));
-}
-
 Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> onComplete) {
     StopMultiplierPulse();
     multiplierPanelRoot->SetActive(false);
@@ -203,20 +197,12 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     SetGroupAlpha(*summaryTextGroup, 1, true);
     SetGroupAlpha(*awardedTextGroup, 0, false);
     SetGroupAlpha(*chooseTextGroup, 0, false);
-    // Shared, as the tween and the take may outlive a sequence that a newer one stops.
+    // Shared, as the take may outlive a sequence that a newer one stops.
     const auto taken = std::make_shared<bool>(false);
-    const auto counted = std::make_shared<bool>(false);
     pendingTakeCallback = [taken] { *taken = true; };
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, false);
     totalWinText->GetNode().SetActive(true);
-    SetTotal(0);
-    totalWinTween = Tweens::Number(this, 0, totalRoundWin, totalWinCountUpDuration, [this](double value) {
-                        SetTotal(value);
-                    }).OnComplete([this, counted, totalRoundWin] {
-        SetTotal(totalRoundWin);
-        *counted = true;
-    });
-    co_await WaitUntil([counted] { return *counted; });
+    co_await totalWinText->CountUp(totalRoundWin, totalWinCountUpDuration);
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, true);
     co_await WaitUntil([taken] { return *taken; });
     co_await fadeToBlackGroup->FadeIn(0);
@@ -252,7 +238,7 @@ void FreeGameView::SwapBackgrounds(bool freeGames) { slotObjectImage->SetSprite(
 void FreeGameView::ResetToDefault() {
     StopActiveSequence();
     StopMultiplierPulse();
-    totalWinTween.Kill();
+    totalWinText->StopCountUp();
     SwapBackgrounds(false);
     DestroyBoxes();
     Tweens::Kill(frameRect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/classic_slot/Interface.h"
 #include "kit/widgets/Pulse.h"
 #include "kit/widgets/TransitionFilm.h"
@@ -52,19 +53,19 @@ private:
     void StopActiveSequence();
     /// The prize frame over its film, with the jackpot plates dimmed to match.
     void ShowFrame(bool shown);
-    void SetTotal(double amount) const;
 
     Ref<Interface> ui;
     Ref<GameAudio> audio;
     Ref<Image> slotObjectImage;
     Ref<Node> frameRoot, frameRect, awardedTextGroup, chooseTextGroup, summaryTextGroup, boxRow;
-    Ref<Label> awardedCount, totalWinText, remainingFreeSpinsText, multiplierValueText;
+    Ref<Label> awardedCount, remainingFreeSpinsText, multiplierValueText;
     Ref<Node> multiplierPanelRoot, freeSpinCountContainer;
     Ref<TransitionFilm> fadeToBlackGroup;
     std::vector<Box> boxes;
     RoutineHandle activeSequence;
     Ref<Pulse> multiplierPulse;
-    Tween totalWinTween;
+    /// The summary's total, which counts up before it may be taken.
+    Ref<WinCard> totalWinText;
     bool boxPicked = false;
     int pickedSlotIndex = -1;
     std::function<void()> pendingTakeCallback;

@@ -13,6 +13,11 @@ Frames WinFrames(int id) {
 /// The rows of the way with that index, one for each reel: 0 to 26 count through them as a three-digit number.
 std::array<int, 3> WayRows(int index) { return {index / 9 % 3, index / 3 % 3, index % 3}; }
 
+/// The reels about the middle of the area, a column's width apart.
+LineGrid GridOf(const ViewOptions& options) {
+    return {3, 3, options.reelWidth, options.strips.columnWidth - options.reelWidth, options.strips.symbolHeight};
+}
+
 } // namespace
 
 BufferReelOptions StripOptions() {
@@ -42,9 +47,7 @@ void SlotStrips::OnReelStopping(int column) { view.OnReelStopping(column); }
 void SlotStrips::OnReelLanded(int column) { view.OnReelLanded(column); }
 
 SlotView& SlotView::Build(Node& board, GameAudio& audio, ViewOptions options) {
-    const float gap = options.strips.columnWidth - options.reelWidth;
-    const float width = 3 * options.strips.columnWidth - gap;
-    Node& area = board.AddChild("Reels", {.size = {width, 3 * options.strips.symbolHeight}});
+    Node& area = GridOf(options).AddArea(board);
     return area.Add<SlotView>(area, audio, options);
 }
 
@@ -58,12 +61,11 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
                     .unattendedLoops = 1,
                     .runStartDelay = chosen.winLineBoxToAnimationDelay},
                    symbolPictures),
-      options(chosen), audio(sounds) {
-    const float reelHeight = 3 * options.strips.symbolHeight;
+      options(chosen), grid(GridOf(chosen)), audio(sounds) {
     for (int column = 0; column < 3; ++column)
         Panel(area, fmt::format("Face{}", column),
-              {.at = {CellCentre(column, 1).x, 0},
-               .size = {options.reelWidth, reelHeight},
+              {.at = {grid.CellCentre(column, 1).x, 0},
+               .size = {options.reelWidth, grid.Size().y},
                .fill = Gradient::Vertical(Rgb(0x2a0f3d), Rgb(0x14081f))});
     strips = area.Add<SlotStrips>(area, sounds, options.strips, *this);
     // Every picture but the blank passes by.
@@ -75,16 +77,16 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
     }
     strips->onSymbolTapped.Add(this, [this](const SymbolTap& tap) { TapCell(tap.column, tap.row - ActiveRowStart()); });
     // Hidden until a landing teases their reel.
-    BuildTeaseFrames(area, [this](int column) { return CellCentre(column, 1).x; },
-                     {options.reelWidth + 40, reelHeight + 40});
+    BuildTeaseFrames(area, grid, 40);
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
     winAnimationLayer = Group(area, "WinLayer");
     for (int column = 0; column < 3; ++column) {
         std::vector<Cell>& cells = overlay.emplace_back();
         for (int row = 0; row < 3; ++row) {
-            Image& image = Picture(*winAnimationLayer, fmt::format("Win{}_{}", column, row),
-                                   {.at = CellCentre(column, row), .size = options.strips.symbols.normalSymbolSize});
+            Image& image =
+                Picture(*winAnimationLayer, fmt::format("Win{}_{}", column, row),
+                        {.at = grid.CellCentre(column, row), .size = options.strips.symbols.normalSymbolSize});
             cells.push_back({image, image.GetNode().Add<ImageAnimation>()});
         }
     }
@@ -99,21 +101,15 @@ void SlotView::BuildWays(Node& area) {
     for (int index = 0; index < wayCount; ++index) {
         Node& line = Group(area, fmt::format("Way{}", index), {});
         const std::array<int, 3> rows = WayRows(index);
-        for (int column = 0; column < 2; ++column) {
-            const Vec2 from = CellCentre(column, rows[column]);
-            const Vec2 to = CellCentre(column + 1, rows[column + 1]);
-            const Vec2 span = to - from;
-            Node& segment = Panel(line, "Segment",
-                                  {.at = (from + to) / 2.0f,
-                                   .size = {glm::length(span) + 12, 12},
-                                   .fill = gold,
-                                   .radius = 6,
-                                   .glow = gold});
-            segment.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
-        }
+        UILineConnector& drawing = line.Add<UILineConnector>();
+        drawing.points = {grid.CellCentre(0, rows[0]), grid.CellCentre(1, rows[1]), grid.CellCentre(2, rows[2])};
+        drawing.lineColor = gold;
+        drawing.glow = gold;
+        drawing.roundCorners = drawing.roundEdges = true;
+        drawing.RebuildLine();
         // On a plate of its own, as it may lie over the drawing.
         Node& plate = Panel(line, "Plate",
-                            {.at = CellCentre(1, rows[1]) + Vec2(0, -options.strips.symbolHeight * 0.36f),
+                            {.at = grid.CellCentre(1, rows[1]) + Vec2(0, -options.strips.symbolHeight * 0.36f),
                              .size = {220, 70},
                              .fill = Color::Black.WithAlpha(0.75f),
                              .radius = 35,
@@ -146,10 +142,6 @@ bool SlotView::FitsStrips(const Matrix& matrix, bool logs) const {
             return false;
         }
     return true;
-}
-
-Vec2 SlotView::CellCentre(int column, int row) const {
-    return {float(column - 1) * options.strips.columnWidth, float(1 - row) * options.strips.symbolHeight};
 }
 
 void SlotView::ApplySymbol(Image& image, int id) const {

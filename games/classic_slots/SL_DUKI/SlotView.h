@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
+#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
@@ -93,7 +94,6 @@ private:
     int ActiveRowStart() const;
     /// Whether the matrix has the strips' reels and rows; with `logs`, what does not fit is logged.
     bool FitsStrips(const Matrix& matrix, bool logs = false) const;
-    Vec2 CellCentre(int column, int row) const;
     void ApplySymbol(Image& image, int id) const;
     Routine LandSpin(Matrix matrix, Landing landing);
     /// The one reel that bonus symbols on the first two hold back, if any.
@@ -123,6 +123,7 @@ private:
     std::optional<SymbolTap> TappedSymbol(int column, int row) const override;
 
     ViewOptions options;
+    LineGrid grid;
     Ref<GameAudio> audio;
     Ref<SlotStrips> strips;
     /// The frames of the strips' cells, by reel and row of the answer.

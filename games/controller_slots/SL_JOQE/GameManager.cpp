@@ -59,7 +59,8 @@ void GameManager::SetAutoSpinUI(bool autoActive) {
     }
 }
 
-void GameManager::InitGame(const Json&) {}
+// The first init shows the player's display with nothing won yet.
+void GameManager::InitGame(const Json&) { uIManager->UpdatePlayerInfo(nullptr); }
 
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();

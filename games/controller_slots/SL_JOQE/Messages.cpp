@@ -26,11 +26,4 @@ int WinKind(double win, double totalBet) {
     return 0;
 }
 
-std::string PayoutText(const std::vector<double>& multipliers) {
-    std::string text;
-    for (int place = 0; place < std::ssize(multipliers); ++place)
-        text += fmt::format("{}x - {}X \n", 5 - place, FormatNumber(multipliers[place]));
-    return text;
-}
-
 } // namespace Platform::Games::SL_JOQE

@@ -81,7 +81,4 @@ std::string WaysText(int level);
 /// The popup kind of a win against the total bet: 0 under 5 bets, 1 up to 7.5, 2 under 10, 3 from 10.
 int WinKind(double win, double totalBet);
 
-/// A symbol's pays, five first: "5x - 50X \n4x - 20X \n".
-std::string PayoutText(const std::vector<double>& multipliers);
-
 } // namespace Platform::Games::SL_JOQE

@@ -1,5 +1,7 @@
 #include "UIManager.h"
 
+#include "kit/slot_controller/TextFormatter.h"
+
 namespace Platform::Games::SL_JOQE {
 
 constexpr int symbolsOnPage = 10;
@@ -163,7 +165,9 @@ void UIManager::UpdatePlayerInfo(const Payload* payload) const {
 
 void UIManager::PopulateSymbolsPayout(const std::vector<PaySymbol>& symbols) {
     for (int index = 0; index < std::ssize(SymbolsText); ++index)
-        SymbolsText[index]->SetText(index < std::ssize(symbols) ? PayoutText(symbols[index].multiplier) : "");
+        SymbolsText[index]->SetText(index < std::ssize(symbols)
+                                        ? TextFormatter::FormatPaysByCount(symbols[index].multiplier, 1, "{}x - {}X \n")
+                                        : "");
     Wild_Text->SetText(WildId < std::ssize(symbols) ? symbols[WildId].description : "");
     BonusFreeSpins_Text->SetText(BonusId < std::ssize(symbols) ? symbols[BonusId].description : "");
 }

@@ -26,6 +26,7 @@ const host = (game, value) => game.member("UIManager", "OnFocusChanged", value);
 
 test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser goes to the lobby", async (t) => {
   const game = await open(t, "SL_JOQE");
+  assert.equal(await game.text("Win/Value"), "0.000", "before the first spin the win reads nothing won");
   game.server.push("socketState", false);
   game.server.push("socketState", true);
   await game.frames(3);

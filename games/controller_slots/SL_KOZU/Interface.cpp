@@ -1,6 +1,7 @@
 #include "Interface.h"
 
 #include "kit/slot_controller/Hud.h"
+#include "kit/slot_controller/TextFormatter.h"
 #include "kit/widgets/ButtonAnimator.h"
 
 namespace Platform::Games::SL_KOZU {
@@ -80,14 +81,10 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
 void Paytable::PopulateSymbolsPayout(const UiData& table, double currentBetPerLine) const {
     const std::vector<Symbol>& symbols = table.paylines.symbols;
     for (int index = 0; index < std::ssize(SymbolsText); ++index) {
-        std::string text;
-        if (index < std::ssize(symbols)) {
-            const std::vector<int>& multipliers = symbols[index].multiplier;
-            // The first entry pays five in a row.
-            for (int place = 0; place < std::ssize(multipliers); ++place)
-                text += fmt::format("{}x - {} \n", 5 - place, FormatNumber(multipliers[place] * currentBetPerLine));
-        }
-        SymbolsText[index]->SetText(text);
+        SymbolsText[index]->SetText(
+            index < std::ssize(symbols)
+                ? TextFormatter::FormatPaysByCount(symbols[index].multiplier, currentBetPerLine, "{}x - {} \n")
+                : "");
     }
     const auto description = [&symbols](int id) {
         return id < std::ssize(symbols) ? symbols[id].description : std::string();

@@ -1,5 +1,7 @@
 #include "Interface.h"
 
+#include "kit/slot_controller/TextFormatter.h"
+
 namespace Platform::Games::SL_QAZU {
 
 constexpr int lampCount = 5;
@@ -80,12 +82,8 @@ void Interface::InitUI(const std::vector<Symbol>& symbols, const FreeSpinRule& r
         const std::string name = ToUpper(symbol.name);
         if (name == "JACKPOT") jackPotText->SetText(symbol.description);
         else if (name == "WILD") wildText->SetText(symbol.description);
-        else if (index < std::ssize(SymbolsText)) {
-            std::string text;
-            for (int j = 0; j < std::ssize(symbol.multiplier); ++j)
-                text += fmt::format("{}X - {}\n", 5 - j, FormatNumber(lineBet * symbol.multiplier[j]));
-            SymbolsText[index]->SetText(text);
-        }
+        else if (index < std::ssize(SymbolsText))
+            SymbolsText[index]->SetText(TextFormatter::FormatPaysByCount(symbol.multiplier, lineBet, "{}X - {}\n"));
     }
     for (int index = 0; index < std::ssize(freeSpinCounters); ++index)
         freeSpinCounters[index]->SetText(index < std::ssize(rule.multiplier) && !rule.multiplier[index].empty()

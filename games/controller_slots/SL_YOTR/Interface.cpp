@@ -1,6 +1,7 @@
 #include "Interface.h"
 
 #include "kit/slot_controller/Hud.h"
+#include "kit/slot_controller/TextFormatter.h"
 
 namespace Platform::Games::SL_YOTR {
 
@@ -99,14 +100,10 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
 void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {
     const std::vector<Symbol>& symbols = table.paylines.symbols;
     for (int index = 0; index < std::ssize(SymbolsText); ++index) {
-        std::string text;
-        if (index < std::ssize(symbols)) {
-            const std::vector<int>& multipliers = symbols[index].multiplier;
-            // The first entry pays five in a row, for the five reels.
-            for (int place = 0; place < std::ssize(multipliers); ++place)
-                text += fmt::format("{}x {} \n", 5 - place, FormatNumber(multipliers[place] * currentBet));
-        }
-        SymbolsText[index]->SetText(text);
+        SymbolsText[index]->SetText(
+            index < std::ssize(symbols)
+                ? TextFormatter::FormatPaysByCount(symbols[index].multiplier, currentBet, "{}x {} \n")
+                : "");
     }
     std::string wild;
     for (int place = 0; place < std::ssize(features.wildMultiplier); ++place)

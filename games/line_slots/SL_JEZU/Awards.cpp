@@ -1,12 +1,10 @@
 #include "Awards.h"
 
-#include "TweenUIManager.h"
-
 namespace Platform::Games::SL_JEZU {
 
-Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio) {
+Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens) {
     Node& layer = ui.Awards();
-    return layer.Add<Awards>(layer, ui, game, audio);
+    return layer.Add<Awards>(layer, ui, game, audio, tweens);
 }
 
 namespace {
@@ -35,7 +33,8 @@ WinPopupOptions Popup(std::string name) {
 
 } // namespace
 
-Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio) : ui(ui) {
+Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens)
+    : ui(ui), m_TweenUIManager(tweens) {
     MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
     MainPopup_Object->SetActive(false);
     WinPopup_Object = node.Add<WinPopup>(node, audio, Popup("WinPopup"));
@@ -78,9 +77,9 @@ Routine Awards::ShowFreeSpinHitPopup(int spins) {
     popup.SetActive(true);
     MainPopup_Object->SetActive(true);
     ui->RaiseAwards();
-    co_await TweenUIManager::PopIn(popup, 0.5f);
+    co_await m_TweenUIManager->PopIn(popup, 0.5f);
     co_await WaitRealtime(1.5f);
-    co_await TweenUIManager::PopOut(popup, 0.5f);
+    co_await m_TweenUIManager->PopOut(popup, 0.5f);
     popup.SetActive(false);
     MainPopup_Object->SetActive(false);
 }
@@ -96,9 +95,9 @@ void Awards::UpdateFreeSpinUI(const std::vector<int>& mults) {
         iconTexts[index]->SetText(fmt::format("X{}", mults[index]));
         if (mults[index] == m_TempValues[index]) continue;
         Node& icon = *m_FreeSpinIcons[index];
-        TweenUIManager::Jump(icon, 25, 1, 1);
-        TweenUIManager::PopIn(icon, 1);
-        TweenUIManager::BounceIn(iconTexts[index]->GetNode(), 1);
+        m_TweenUIManager->Jump(icon, 25, 1, 1);
+        m_TweenUIManager->PopIn(icon, 1);
+        m_TweenUIManager->BounceIn(iconTexts[index]->GetNode(), 1);
     }
     m_TempValues.assign(mults.begin(), mults.begin() + long(count));
     m_TempValues.resize(icons, 0);

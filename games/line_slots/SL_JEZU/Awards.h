@@ -3,6 +3,7 @@
 #include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/WinPopup.h"
+#include "kit/widgets/TweenUIManager.h"
 
 namespace Platform::Games::SL_JEZU {
 
@@ -16,8 +17,8 @@ public:
     static constexpr int icons = 5;
 
     /// Over the paytable and the settings, under the system popups.
-    static Awards& Build(UIManager& ui, Node& game, AudioController& audio);
-    Awards(Node& node, UIManager& ui, Node& game, AudioController& audio);
+    static Awards& Build(UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens);
+    Awards(Node& node, UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens);
 
     /// Ends after 3 s; a skip ends the win popup at once, never the five-of-a-kind popup.
     Routine StartPopupAnim(bool fiveOfAKind);
@@ -28,6 +29,7 @@ public:
 
 private:
     Ref<UIManager> ui;
+    Ref<TweenUIManager> m_TweenUIManager;
     Ref<WinPopup> WinPopup_Object, Five_Of_A_Kind_Object;
     /// The button at the win popup's foot.
     Ref<Button> SkipWinAnimation2;

@@ -1,6 +1,6 @@
 #include "GambleController.h"
 
-#include "TweenUIManager.h"
+#include "kit/widgets/TweenUIManager.h"
 
 namespace Platform::Games::SL_JEZU {
 
@@ -107,7 +107,7 @@ void GambleController::Calling() {
 
 void GambleController::Turning() {
     audioController->PlayCardAudio();
-    TweenUIManager::RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
+    if (TweenUIManager* tweens = TweenUIManager::Instance()) tweens->RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
 }
 
 bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& /*card*/) {

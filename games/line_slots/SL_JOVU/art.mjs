@@ -91,11 +91,11 @@ const symbols = [
 ];
 
 export default {
-  title: "Frostberry Gifts",
+  title: "Toyshop Snowfall",
   description: "A snowbound toy shop of bells, bears and candy. Open the gifts, and stake a win on a higher card.",
   category: "Slot",
-  hero: "wrapped-gift",
-  cast: ["snowman", "bell"],
+  hero: "teddy-bear",
+  cast: ["candy", "wrapped-gift"],
   palette: { primary: "#14406b", secondary: "#f43f5e", accent: "#fecdd3", trim: "#e0f2fe" },
   tune: { key: "F", scale: "major", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {

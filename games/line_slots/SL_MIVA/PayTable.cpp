@@ -14,7 +14,8 @@ std::vector<Entry> Entries() {
     std::vector<Entry> entries;
     for (int id = 0; id < cowbell; ++id) entries.push_back({id, {id, id, id}});
     entries.push_back({cableCar, {cableCar, cableCar, cableCar}, "JACKPOT"});
-    entries.push_back({mixed, {goat, eagle, -1}, "PAIR"});
+    // Two foxes: a pair that pays as one, with no animal in the middle to pay it instead.
+    entries.push_back({mixed, {fox, fox, -1}, "PAIR"});
     entries.push_back({mixed, {-1, ox, -1}, "MIDDLE"});
     entries.push_back({mixed, {-1, goat, -1}, "ANY MIX"});
     return entries;

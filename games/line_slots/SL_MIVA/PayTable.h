@@ -11,7 +11,7 @@ using namespace Kit::LineSlot;
 
 /// The symbols of the summit. A row of three pays the symbol's own amount; a pair from the left, or a goat, eagle or
 /// ox in the middle, pays the mixed amount. Cowbells award free spins and cable cars win the jackpot.
-enum SymbolId { goat = 6, eagle = 7, ox = 8, cowbell = 9, cableCar = 10, mixed = 11 };
+enum SymbolId { fox = 5, goat = 6, eagle = 7, ox = 8, cowbell = 9, cableCar = 10, mixed = 11 };
 
 /// One entry of the pay table beside the reels: the amount at the current bet, and its light for a winning row.
 struct PayoutHandler {

@@ -1,7 +1,7 @@
 #include "BonusController.h"
 
 #include "SlotBehaviour.h"
-#include "TweenUIManager.h"
+#include "kit/widgets/TweenUIManager.h"
 
 namespace Platform::Games::SL_PAFO {
 namespace {

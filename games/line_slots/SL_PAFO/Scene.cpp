@@ -1,8 +1,8 @@
 #include "Scene.h"
 
 #include "SlotBehaviour.h"
-#include "TweenUIManager.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/TweenUIManager.h"
 
 namespace Platform::Games::SL_PAFO {
 namespace {

@@ -21,8 +21,7 @@ AnimationController& AnimationController::Build(Node& over, LineSlot::Reels& ree
             Node& node = Group(layer, fmt::format("Lit{}_{}", row, reel),
                                {.at = reels.CentreOf({row, reel}), .size = reels.Options().cell});
             Label& label =
-                Text(node, "Label",
-                     {.at = {0, -60}, .size = {220, 56}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff0c2)});
+                Title(node, "Label", {.at = multiplierAt, .size = {220, 56}, .fontSize = 44, .color = Rgb(0xfff0c2)});
             Image& symbol = Picture(node, "Symbol", {.size = reels.Options().cell, .sprite = "symbol/0"});
             ImageAnimation& frames = ImageAnimation::On(symbol, {}, false);
             label.GetNode().SetSiblingIndex(2);

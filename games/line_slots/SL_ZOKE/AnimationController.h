@@ -6,6 +6,10 @@
 
 namespace Platform::Games::SL_ZOKE {
 
+/// Where a cell's payout or multiplier reads: over the top of its picture, clear of the ribbon that a wild's name is
+/// written on.
+constexpr Vec2 multiplierAt{0, 58};
+
 /// One overlay cell: the symbol that lights over its reel cell, its frames and the label of a payout or a multiplier.
 struct OverlayCell {
     Ref<Node> node;

@@ -119,8 +119,8 @@ void BuildScene(Node& root) {
     Reels& reels = *cabinet.reels;
     for (int reel = 0; reel < boardReels; ++reel)
         for (int row = 0; row < boardRows; ++row)
-            Text(reels.At({row, reel}).GetNode(), "Multiplier",
-                 {.at = {0, -60}, .size = {200, 56}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff0c2)})
+            Title(reels.At({row, reel}).GetNode(), "Multiplier",
+                  {.at = multiplierAt, .size = {200, 56}, .fontSize = 44, .color = Rgb(0xfff0c2)})
                 .GetNode()
                 .SetActive(false);
     AddTitle(*cabinet.game, {0, 490}, {620, 96});
@@ -135,7 +135,7 @@ void BuildScene(Node& root) {
                                          .spin = {Anchor::Center, {0, -430}, {190, 190}},
                                          .autoSpin = below(180, {170, 84}),
                                          .turbo = below(680, {150, 84}),
-                                         .freeSpins = {Anchor::Center, {-790, 300}, {230, 150}},
+                                         .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},
                                          .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
                                          .lineBetCaption = "BET",
                                          .showsLineBet = false},

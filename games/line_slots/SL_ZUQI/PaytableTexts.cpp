@@ -28,9 +28,10 @@ PaytableTexts& PaytableTexts::Build(Node& symbolPage, Node& wildPage) {
         const float x = -540 + float(index % 3) * 540;
         const float y = 170 - float(index / 3) * 170;
         Node& plate = Plate(symbolPage, fmt::format("Pay{}", id), {x, y}, {500, 150});
+        // Side by side rather than overlapping, so that a wild's ribbon reads whole.
         for (int copy = 0; copy < 3; ++copy)
             Picture(plate, fmt::format("Symbol{}", copy),
-                    {.at = {-190 + copy * 78.0f, 0}, .size = {92, 92}, .sprite = SymbolSprite(id)});
+                    {.at = {-192 + copy * 88.0f, 0}, .size = {88, 88}, .sprite = SymbolSprite(id)});
         texts.symbolTexts[id] = Title(plate, "Amount", {.at = {130, 0}, .size = {200, 70}, .fontSize = 54});
     }
     Text(symbolPage, "Rule",

@@ -40,7 +40,9 @@ Managed::ClientOptions GameOptions() {
 FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
     FreeSpinPanels panels;
     Node& layer = *client.features;
-    Node& counter = client.layout->Arrange(layer.AddChild("FreeSpinCountPanel"), {.at = {0, 400}}, {.at = {0, 470}});
+    // In landscape it fits between the title and the reels' frame, clear of both.
+    Node& counter = client.layout->Arrange(layer.AddChild("FreeSpinCountPanel"), {.at = {0, 381}, .scale = 0.85f},
+                                           {.at = {0, 470}});
     Panel(
         counter, "Plate",
         {.size = {420, 96}, .fill = Gradient(Rgb(0x0f3f4a, 0.9f)), .radius = 48.0f, .border = Gradient(Rgb(0x2fc6b0))});

@@ -203,13 +203,6 @@ Routine GameManager::ProcessSpecialFeaturesAfterWin() {
     else pigMeters->SyncPendingJackpotCollections();
 }
 
-WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
-    WinShow show = Slot::GameManager::ShowFor(result);
-    // Manual play goes on to each line, even a single one; autoplay and free spins end after the popup.
-    show.replays = !show.isUnattended && !show.featureFollows;
-    return show;
-}
-
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const auto description = descriptions.find(symbolId);
     return SetupCardContent(gameConfig.FindSymbol(symbolId),

@@ -47,7 +47,6 @@ private:
     void OnBetChanged() override;
     void OnResultArrived() override;
     Routine PresentResult() override;
-    WinShow ShowFor(const Slot::SpinResult& result) const override;
     void EndFailedRound(const RoundFailure& failure) override;
     /// The pig features that the server names start a round, unless one runs: it is never extended.
     void LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found);

@@ -248,12 +248,6 @@ void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     if (!IsInFreeSpins() || result.freeSpinData.isRoundOver) slotView->ClearStickyWilds();
 }
 
-WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
-    WinShow show = Slot::GameManager::ShowFor(result);
-    show.replays = !show.isUnattended && !show.featureFollows;
-    return show;
-}
-
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const auto description = descriptions.find(symbolId);
     return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId,

@@ -44,7 +44,6 @@ private:
     void OnBetChanged() override;
     Routine PresentResult() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
-    WinShow ShowFor(const Slot::SpinResult& result) const override;
     Routine AnnounceBonus() override;
     Routine Resume(int freeSpins, bool boardBonus);
 

@@ -106,7 +106,7 @@ const symbols = {
   7: art.letter("Q", { color: "pink" }),
   8: art.letter("J", { color: "green" }),
   9: art.symbol("grinning-cat", { plate: "glow", plateColor: "gold", ribbon: "FREE SPINS", ribbonColor: "red" }),
-  10: art.symbol("scroll", { plate: "glow", plateColor: "cyan", ribbon: "BONUS", ribbonColor: "blue" }),
+  10: art.symbol("world-map", { plate: "glow", plateColor: "cyan", ribbon: "BONUS", ribbonColor: "blue" }),
 };
 const ids = Object.keys(symbols).map(Number);
 

@@ -335,11 +335,7 @@ Routine GameManager::PlayNudgeRound() {
 }
 
 void GameManager::HandleNudgeFailure(const std::string& message) {
-    if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
-    nudgedReelIndex = -1;
-    awaitingNudge = isNudging = false;
-    chosenNudge.reset();
-    nudges->DisableAllButtons();
+    AbandonNudge();
     StopAutoPlay();
     SetState(Slot::GameState::Idle);
     client.popups->ShowErrorPopup("Server Error", message, false);
@@ -349,12 +345,16 @@ void GameManager::OnDisconnected() {
     ClearFreeSpinStart();
     inAutoPlayRun = false;
     autoPlayWinTotal = 0;
+    AbandonNudge();
+    Slot::GameManager::OnDisconnected();
+}
+
+void GameManager::AbandonNudge() {
     if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
     nudgedReelIndex = -1;
     awaitingNudge = isNudging = false;
     chosenNudge.reset();
     nudges->DisableAllButtons();
-    Slot::GameManager::OnDisconnected();
 }
 
 void GameManager::ClearFreeSpinStart() {
@@ -367,11 +367,7 @@ void GameManager::ClearFreeSpinStart() {
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     inAutoPlayRun = false;
     autoPlayWinTotal = 0;
-    if (nudgedReelIndex >= 0) zunoReels->ResetReelPosition(nudgedReelIndex);
-    nudgedReelIndex = -1;
-    awaitingNudge = isNudging = false;
-    chosenNudge.reset();
-    nudges->DisableAllButtons();
+    AbandonNudge();
     Slot::GameManager::EndFailedRound(failure);
 }
 

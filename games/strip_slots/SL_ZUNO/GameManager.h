@@ -74,6 +74,8 @@ private:
     /// Ends the open nudge with the server-error popup; the offered result stays to be settled.
     void HandleNudgeFailure(const std::string& message);
     Routine ResumeFreeSpins(int remaining, double won);
+    /// Puts an open nudge aside: its reel back where it stood, its choice forgotten, its buttons off.
+    void AbandonNudge();
     /// A lost link forgets the free spins' start that a restarted game offered, and hides its button.
     void ClearFreeSpinStart();
     Routine RestorePendingNudge();

@@ -209,6 +209,18 @@ void GridView::FinishAndPlaceAll() {
     });
 }
 
+Routine GridView::LandCells(std::function<bool()> landed) {
+    while (!landed()) {
+        if (isSlamStopRequested) {
+            FinishAndPlaceAll();
+            break;
+        }
+        co_await NextFrame();
+    }
+    BringScattersAndBombsToFront();
+    SetGridClipping(false);
+}
+
 void GridView::RequestSlamStop() {
     if (std::exchange(isSlamStopRequested, true)) return;
     for (auto cell = clearingCells.rbegin(); cell != clearingCells.rend(); ++cell) {
@@ -294,15 +306,7 @@ Routine GridView::PlayInitialDropSequence(Grid matrix, std::vector<BombMultiplie
         }
     SetGridClipping(true);
 
-    while (completedDropsCount < GameConfig::TOTAL_CELLS) {
-        if (isSlamStopRequested) {
-            FinishAndPlaceAll();
-            break;
-        }
-        co_await NextFrame();
-    }
-    BringScattersAndBombsToFront();
-    SetGridClipping(false);
+    co_await LandCells([this] { return completedDropsCount >= GameConfig::TOTAL_CELLS; });
     if (isSlamStopRequested) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayReelStop();
         co_await Wait(WaitSlamStopEnd);
@@ -391,15 +395,9 @@ Routine GridView::PlayTumbleStepSequence(TumbleStep step, std::vector<BombMultip
     ForEachShown(
         [](CellView& cell, int column, int row) { cell.GetNode().SetSiblingIndex(column * GameConfig::ROWS + row); });
 
-    while (completedFallsCount < expectedFalls || completedSpawnsCount < expectedSpawns) {
-        if (isSlamStopRequested) {
-            FinishAndPlaceAll();
-            break;
-        }
-        co_await NextFrame();
-    }
-    BringScattersAndBombsToFront();
-    SetGridClipping(false);
+    co_await LandCells([this, expectedFalls, expectedSpawns] {
+        return completedFallsCount >= expectedFalls && completedSpawnsCount >= expectedSpawns;
+    });
     if (audio) audio->PlayReelStop();
     co_await Wait(isSlamStopRequested ? WaitSlamStopEnd : WaitTumbleEnd);
 }

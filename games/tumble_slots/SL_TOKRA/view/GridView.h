@@ -58,6 +58,9 @@ private:
     void ClearGrid();
     void ShowMatrix(const Grid& matrix);
     void BringScattersAndBombsToFront();
+    /// Until `landed`, or at once on a slam stop, which places every cell; then the scatters and bombs in front, the
+    /// grid unclipped.
+    Routine LandCells(std::function<bool()> landed);
     void SetGridClipping(bool on);
     void FinishAndPlaceAll();
     void SetupCell(CellView& cell, SymbolType symbol, const std::vector<BombMultiplierInfo>& bombs, int column);

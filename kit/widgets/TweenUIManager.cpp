@@ -1,20 +1,36 @@
 #include "TweenUIManager.h"
 
-namespace Platform::Games::SL_JEZU::TweenUIManager {
+namespace Kit {
 
-Tween PopIn(Node& element, float seconds) {
+void TweenUIManager::Awake() {
+    if (instance && instance != this) return Destroy();
+    instance = this;
+}
+
+void TweenUIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+Tween TweenUIManager::FadeIn(CanvasGroup& group, float seconds) {
+    group.alpha = 0;
+    return Tweens::Fade(group, 1, seconds);
+}
+
+Tween TweenUIManager::PopIn(Node& element, float seconds) {
     element.SetScale(0);
     return Tweens::Scale(element, 1, seconds).SetEase(Ease::OutBack);
 }
 
-Tween PopOut(Node& element, float seconds) { return Tweens::Scale(element, 0, seconds).SetEase(Ease::InBack); }
+Tween TweenUIManager::PopOut(Node& element, float seconds) {
+    return Tweens::Scale(element, 0, seconds).SetEase(Ease::InBack);
+}
 
-Tween BounceIn(Node& element, float seconds) {
+Tween TweenUIManager::BounceIn(Node& element, float seconds) {
     element.SetScale(0);
     return Tweens::Scale(element, 1, seconds).SetEase(Ease::OutBounce);
 }
 
-Tween Jump(Node& element, float power, int jumps, float seconds) {
+Tween TweenUIManager::Jump(Node& element, float power, int jumps, float seconds) {
     const Vec2 start = element.Position();
     return Tweens::Custom(&element, seconds, [&element, start, power, jumps] {
         return [&element, start, power, jumps](double progress) {
@@ -24,7 +40,7 @@ Tween Jump(Node& element, float power, int jumps, float seconds) {
     });
 }
 
-Tween RotateUI(Node& element, std::string_view axis, float seconds, float angle) {
+Tween TweenUIManager::RotateUI(Node& element, std::string_view axis, float seconds, float angle) {
     const std::string upper = ToUpper(axis);
     if (upper == "Z") return Tweens::RotateFull(element, angle, seconds);
     if (upper == "Y") return Tweens::Tilt(element, {0, angle}, seconds);
@@ -32,4 +48,4 @@ Tween RotateUI(Node& element, std::string_view axis, float seconds, float angle)
     return {};
 }
 
-} // namespace Platform::Games::SL_JEZU::TweenUIManager
+} // namespace Kit

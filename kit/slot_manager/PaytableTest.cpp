@@ -1,0 +1,66 @@
+#include "kit/slot_manager/Paytable.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit::Managed {
+namespace {
+
+struct PaytableTest : SceneTest {
+    // Without a bundle, the symbols have no pictures and the accent is white.
+    ~PaytableTest() override {
+        for (const std::string& fault : TakeFaults()) EXPECT_TRUE(fault.starts_with("[Assets] There is no")) << fault;
+    }
+};
+
+/// For each reel of a line's card, from left to right: the row, counted from the top, of its one lit cell, or -1.
+/// Also checks that every cell lies on the card.
+std::vector<int> LitRows(const Node& card) {
+    const Gradient dim(Color::White.WithAlpha(0.14f));
+    const Vec2 half = card.Size() / 2.0f;
+    std::map<float, std::vector<std::pair<float, bool>>> reels;
+    for (const Ref<Node>& cell : card.Children()) {
+        if (cell->Name() != "Cell") continue;
+        const Vec2 at = cell->Position(), size = cell->Size() / 2.0f;
+        EXPECT_LE(std::abs(at.x) + size.x, half.x) << "a cell runs off the card";
+        EXPECT_LE(std::abs(at.y) + size.y, half.y) << "a cell runs off the card";
+        reels[at.x].emplace_back(-at.y, cell->Require<Image>().shape.value_or(Shape{}).fill != dim);
+    }
+    std::vector<int> lit;
+    for (auto& [x, cells] : reels) {
+        std::ranges::sort(cells);
+        const auto found = std::ranges::find_if(cells, [](const auto& cell) { return cell.second; });
+        lit.push_back(found == cells.end() ? -1 : int(found - cells.begin()));
+        EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell.second; }), 1);
+    }
+    return lit;
+}
+
+TEST_F(PaytableTest, EachLineLightsItsRowOnEveryReelHoweverTallTheBoard) {
+    const std::vector<std::vector<std::vector<int>>> boards{
+        {{1, 1, 1, 1, 1}, {0, 1, 2, 1, 0}},
+        {{0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}, {0, 1, 2, 3, 2}},
+    };
+    for (const auto& lines : boards) {
+        root.DestroyChildren();
+        Frames();
+        const Paytable paytable(root, {});
+        InitData init;
+        init.gameData.lines = lines;
+        paytable.UpdateGameRulesDynamicTexts(init);
+        Frames();
+        std::vector<std::vector<int>> shown;
+        std::vector<std::size_t> cells;
+        for (const Ref<Node>& grid : root.Children())
+            for (const Ref<Node>& card : grid->Children())
+                if (card->Name() == "Line") {
+                    shown.push_back(LitRows(*card));
+                    cells.push_back(card->ChildCount() - 1);
+                }
+        EXPECT_EQ(shown, lines);
+        const std::size_t rows = lines.size() == 2 ? 3 : 4;
+        EXPECT_EQ(cells, std::vector<std::size_t>(lines.size(), 5 * rows)) << "every row of the board is drawn";
+    }
+}
+
+} // namespace
+} // namespace Kit::Managed
