@@ -21,11 +21,8 @@ struct FilmPicture::Source {
     Result<Bitmap> DecodeAndConvert() {
         Result<std::shared_ptr<const FilmFrame>> decoded = Decode();
         if (!decoded) return Failure{decoded.Error()};
-        return *decoded ? Convert(**decoded) : Bitmap();
-    }
-    Result<Bitmap> Convert(const FilmFrame& decoded) const {
         const Film::Data& data = *film.GetData();
-        return decoded.Convert(data.width, data.height);
+        return *decoded ? (*decoded)->Convert(data.width, data.height) : Bitmap();
     }
 
     Film film;
@@ -62,9 +59,11 @@ void FilmPicture::DecodeOnWorker() {
             if (!*frame) return;
             const Film::Data& data = *source->film.GetData();
             if (!texture) texture = Texture::CreateBlank(data.width, data.height);
-            // Converted at the upload, on the main thread, while the worker may decode the next.
-            texture->UpdateWholeWhenDrawn(
-                [source = source, decoded = *std::move(frame)] { return source->Convert(*decoded); });
+            // Converted at the upload, on the main thread, while the worker may decode the next. It holds the frame
+            // alone: a film that rests lets go of its decoder even while a texture that shows it waits to be drawn.
+            texture->UpdateWholeWhenDrawn([decoded = *std::move(frame), width = data.width, height = data.height] {
+                return decoded->Convert(width, height);
+            });
         });
 }
 

@@ -11,8 +11,8 @@ namespace Engine {
 class FilmPicture : public Object {
 public:
     /// With `ahead`, workers decode and the picture trails by a frame or so, from the frame at `from` on; each frame is
-    /// converted to pixels as it is uploaded. Without, a frame is decoded only when something is rasterized, which for a
-    /// driven client is almost never.
+    /// converted to pixels as it is uploaded. Without, a frame is decoded only when something is rasterized, which for
+    /// a driven client is almost never.
     explicit FilmPicture(Film film, bool ahead = Renderer::IsOnScreen(), double from = 0);
 
     /// Null until the first frame is decoded.
