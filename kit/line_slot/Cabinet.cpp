@@ -78,19 +78,24 @@ ControlBar ControlBar::AlongBar(Color top, Color bottom, Color rim) {
 }
 
 ControlBar ControlBar::BelowReels(Color top, Color bottom, Color rim) {
+    // Where the foot of a screen of the game's own shape puts the strip and the menu's opener, under the row.
+    const float row = ControlLayout::Below(0, {}).at.y;
     return {
         .top = top,
         .bottom = bottom,
         .rim = rim,
+        .anchor = Anchor::Across,
+        .y = row - 17,
         .layout = {.totalBet = ControlLayout::Below(-470, {190, 108}), .turbo = ControlLayout::Below(190, {92, 92})},
-        .maxBet = false};
+        .maxBet = false,
+        .menu = {Anchor::Right, {UIManager::menuCorner.at.x, row}, UIManager::menuCorner.size}};
 }
 
 Menu& BuildControlBar(Cabinet& cabinet, const ControlBar& bar) {
     Node& game = *cabinet.game;
     Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
+          {.anchor = bar.anchor,
+           .at = {0, bar.y},
            .size = {8, bar.height},
            .fill = Gradient::Vertical(bar.top, bar.bottom),
            .border = bar.rim});

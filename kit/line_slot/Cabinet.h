@@ -102,12 +102,17 @@ struct ControlBar {
     static ControlBar AlongBar(Color top, Color bottom, Color rim);
     /// The bets, auto spin and turbo on the row below the reels, `ControlLayout::Below`, without max bet: the total bet
     /// left of the middle and turbo right of it, the spin between; the line bet and auto spin are the game's to place.
+    /// The strip and the menu's opener stay on that row where the screen is taller than the game.
     static ControlBar BelowReels(Color top, Color bottom, Color rim);
     /// A place on the bar, `x` from its centre, for a bar `AlongBar` stands on.
     static Place OnBar(float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; }
 
     Color top, bottom, rim;
     float height = 150;
+    /// Where the strip stands: along the foot of the screen, `y` above it, or across the screen with its middle `y`
+    /// from the screen's.
+    Anchor anchor = Anchor::BottomEdge;
+    float y = -4;
     ControlLayout layout = {};
     /// Without it the max bet button hides.
     bool maxBet = true;

@@ -19,13 +19,13 @@ Paytable::Paytable(Node& page, const PaytableTexts& texts) : atBet(texts.atBet),
 void Paytable::Update(const Slot::GameConfig& config, double bet) const {
     for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        if (!symbol) continue;
+        if (!symbol || symbol->multipliers.empty()) continue;
         std::string text;
-        int count = 5;
-        for (const double multiplier : symbol->multipliers) {
+        for (int index = 0; index < int(symbol->multipliers.size()); ++index) {
+            const double multiplier = symbol->multipliers[index];
             if (!text.empty()) text += '\n';
-            text +=
-                fmt::format(fmt::runtime(row), count--, FormatNumber(atBet ? multiplier * bet : multiplier, "0.###"));
+            text += fmt::format(fmt::runtime(row), Slot::MatchCountAt(*symbol, index),
+                                FormatNumber(atBet ? multiplier * bet : multiplier, "0.###"));
         }
         ruleSymbolTexts[id]->SetText(text);
     }

@@ -63,7 +63,10 @@ Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const
                               .name = symbol.name,
                               .isWild = symbol.id == config.wildSymbolId || listedWild,
                               .isScatter = symbol.id == config.scatterSymbolId};
-        for (const auto& [count, pays] : runs) info.multipliers.push_back(pays);
+        for (const auto& [count, pays] : runs) {
+            info.multipliers.push_back(pays);
+            info.matchCounts.push_back(count);
+        }
         if (!runs.empty()) info.minMatch = runs.back().first;
         config.symbols.push_back(std::move(info));
     }
@@ -149,10 +152,10 @@ Slot::CardContent DescribeSymbol(const Slot::GameConfig& config, int symbolId, i
         return {.text = EscapeMarkup(description), .isProse = true};
     }
     std::string text;
-    int count = 5;
-    for (const double multiplier : symbol->multipliers) {
+    for (int index = 0; index < int(symbol->multipliers.size()); ++index) {
         if (!text.empty()) text += '\n';
-        text += fmt::format("<color=#FFC700>X{}</color>   {}", count--, FormatNumber(multiplier * bet, "0.00"));
+        text += fmt::format("<color=#FFC700>X{}</color>   {}", Slot::MatchCountAt(*symbol, index),
+                            FormatNumber(symbol->multipliers[index] * bet, "0.00"));
     }
     return {.text = std::move(text)};
 }

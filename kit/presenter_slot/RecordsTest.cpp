@@ -80,5 +80,24 @@ TEST(PresenterRecords, TheInitsLinesMustCrossTheBoardAndNamesMarkTheSpecialsThat
         EXPECT_THROW(Configure(fmt::format(R"({{{}, "lines": {}}})", bets, lines), symbols), RoundFailure) << lines;
 }
 
+TEST(PresenterRecords, ACardNamesEachPayByItsRunTheLongestFirst) {
+    const std::string symbols = R"([{"id": 2, "name": "Bell", "payout": {"3": 5, "5": 50}},
+                                    {"id": 3, "name": "Bar", "payout": {"4": 10, "3": 4, "5": 40}}])";
+    const Slot::GameConfig config = Configure(R"({"bets": [1]})", symbols);
+    EXPECT_EQ(config.symbols[0].matchCounts, (std::vector<int>{5, 3}));
+    EXPECT_EQ(config.symbols[0].minMatch, 3);
+    EXPECT_EQ(DescribeSymbol(config, 2, 7, "", 0.5, {}).text,
+              "<color=#FFC700>X5</color>   25.00\n<color=#FFC700>X3</color>   2.50");
+    EXPECT_EQ(DescribeSymbol(config, 3, 7, "", 2, {}).text,
+              "<color=#FFC700>X5</color>   80.00\n<color=#FFC700>X4</color>   20.00\n<color=#FFC700>X3</color>   8.00");
+    // A game's own pays carry their runs as well.
+    const Slot::GameConfig own =
+        ConvertToGameConfig(Read<Slot::ServerGameData>(R"({"bets": [1]})"),
+                            Read<ServerUIData>(R"({"paylines": {"symbols": [{"id": 4, "name": "Star"}]}})"), {}, {}, 0,
+                            9, {{4, {{5, 20}, {2, 1}}}});
+    EXPECT_EQ(DescribeSymbol(own, 4, 7, "", 1, {}).text,
+              "<color=#FFC700>X5</color>   20.00\n<color=#FFC700>X2</color>   1.00");
+}
+
 } // namespace
 } // namespace Kit::Presenter

@@ -7,6 +7,14 @@ export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 export const disconnected = "Game disconnected due to network error. Please relaunch the game.";
 
+/** The rules page of the game of `code`, opened on an init whose symbol at `index` has that payout by run. */
+export async function rulesWithPayout(t, code, index, payout) {
+  const edit = (init) => (init.uiData.paylines.symbols[index].payout = payout);
+  const game = await launch(t, code, { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  return game;
+}
+
 /** The clip that plays now falls to silence over about that long, from the frame in which it was asked to, and stops. */
 export async function fadesOut(game, clip, seconds = 0.25) {
   const heard = async () => (await game.playing()).filter((sound) => sound.clip === clip);

@@ -2,6 +2,10 @@
 
 namespace Kit::Slot {
 
+int MatchCountAt(const SymbolInfo& symbol, int index) {
+    return index < int(symbol.matchCounts.size()) ? symbol.matchCounts[index] : 5 - index;
+}
+
 const SymbolInfo* GameConfig::FindSymbol(int id) const {
     const auto found = std::ranges::find(symbols, id, &SymbolInfo::id);
     return found == symbols.end() ? nullptr : &*found;

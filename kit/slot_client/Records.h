@@ -15,7 +15,12 @@ struct SymbolInfo {
     bool isWild = false;
     bool isScatter = false;
     int minMatch = 3;
+    /// The run that each of `multipliers` pays for, when the init names them; otherwise five, then one fewer each.
+    std::vector<int> matchCounts;
 };
+
+/// The run that the symbol's multiplier at `index` pays for.
+int MatchCountAt(const SymbolInfo& symbol, int index);
 
 struct GameConfig : ReelSetup {
     /// The first with that id, or null.

@@ -15,13 +15,22 @@ export const controllerPlayer = {
   panels: { paytable: { open: "Info", close: "Paytable/Close" } },
 };
 
-/** Every page of the paytable; `turn(game)` goes to the next. */
-export const pagedPaytable = (pages, turn) => async (game, shot) => {
-  await game.tap("Info");
-  for (let page = 0; page < pages; page++) {
-    await shot(`page ${page + 1}`);
-    await turn(game);
-    await game.step(0.5);
-  }
-  await game.tap("Paytable/Close");
-};
+/**
+ * Every page of the paytable; `turn(game)` goes to the next. A paytable whose pages do not wrap round, and which keeps
+ * its page between openings, is brought back to its first by `back(game)` before it closes.
+ */
+export const pagedPaytable =
+  (pages, turn, { back } = {}) =>
+  async (game, shot) => {
+    await game.tap("Info");
+    for (let page = 0; page < pages; page++) {
+      await shot(`page ${page + 1}`);
+      await turn(game);
+      await game.step(0.5);
+    }
+    for (let page = 1; back && page < pages; page++) {
+      await back(game);
+      await game.step(0.5);
+    }
+    await game.tap("Paytable/Close");
+  };

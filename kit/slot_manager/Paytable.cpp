@@ -9,6 +9,8 @@ constexpr int shortestMatch = 3;
 constexpr int longestMatch = 5;
 constexpr int diagramRows = 3;
 constexpr int mostDiagrams = 50;
+/// Rows enough for any board of these games.
+constexpr int mostDiagramRows = 6;
 
 /// One line of text for each multiplier that is not 0, from the last entry to the first, or down to the first 0.
 std::string ListPayouts(const Symbol& symbol, const std::function<std::string(int entry, double multiplier)>& write,
@@ -27,7 +29,8 @@ int DiagramRows(const std::vector<std::vector<int>>& lines) {
     int rows = diagramRows;
     for (const std::vector<int>& line : lines)
         for (const int row : line) rows = std::max(rows, row + 1);
-    return rows;
+    // A damaged init's row far below any board draws no column of thousands of cells.
+    return std::min(rows, mostDiagramRows);
 }
 
 /// A taller board draws smaller cells in the same space, so that no row falls off the card.

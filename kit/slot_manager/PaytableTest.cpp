@@ -62,5 +62,16 @@ TEST_F(PaytableTest, EachLineLightsItsRowOnEveryReelHoweverTallTheBoard) {
     }
 }
 
+TEST_F(PaytableTest, ADamagedLineFarBelowTheBoardDrawsNoMoreRowsThanATallBoardHas) {
+    const Paytable paytable(root, {});
+    InitData init;
+    init.gameData.lines = {{1, 1, 1, 1, 1}, {0, 100000, 2, 1, 0}};
+    paytable.UpdateGameRulesDynamicTexts(init);
+    Frames();
+    for (const Ref<Node>& grid : root.Children())
+        for (const Ref<Node>& card : grid->Children())
+            if (card->Name() == "Line") EXPECT_EQ(card->ChildCount() - 1, 5u * 6);
+}
+
 } // namespace
 } // namespace Kit::Managed

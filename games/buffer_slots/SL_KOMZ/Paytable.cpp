@@ -5,7 +5,9 @@
 namespace Platform::Games::SL_KOMZ {
 
 BufferRow::Paytable BuildPaytable(Node& page) {
-    BufferRow::Paytable paytable(page, {.paidSymbols = 11, .unknownLine = std::string(BufferRow::unknownSymbolLine)});
+    BufferRow::Paytable paytable(page, {.paidSymbols = 11,
+                                        .unknownLine = std::string(BufferRow::unknownSymbolLine),
+                                        .lines = {.listsZeroPays = true}});
     Slot::Paragraph(page, "243 ways: symbols pay on neighbouring reels from the leftmost, in any row. The amounts "
                           "shown follow your bet.");
     Slot::Heading(page, "FEATURES");

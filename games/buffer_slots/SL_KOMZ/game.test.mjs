@@ -256,6 +256,14 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   assert.equal(await game.text("RuleSymbol9/Pays"), "5   10\n4   3\n3   1");
 });
 
+test("the rules keep the line of a pay of nothing between two that pay", async (t) => {
+  const edit = (init) => Object.assign(init.uiData.paylines.symbols[0], { payouts: { 3: 50, 5: 500 } });
+  const game = await launch(t, "SL_KOMZ", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   100\n4   0\n3   10");
+  assert.equal(await game.text("RuleSymbol9/Pays"), "5   10\n4   3\n3   1");
+});
+
 test("a symbol's card closes 1.5 s after it opens", async (t) => {
   const game = await open(t);
   await game.tap("Reel0/Row0");

@@ -69,6 +69,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Slot::SpinResult spin = pending.spin;
     Slot::FreeSpinData& counts = spin.freeSpinData;
     const std::optional<FreeSpinsBlock>& block = pending.freeSpins;
+    pickRound = false;
     if (IsInFreeSpins()) {
         if (!block) Log::Error("[GameManager] A free spin's result carried no freeSpins block — ending the round.");
         counts.spinsRemaining = block ? std::max(block->spinsRemaining, 0) : 0;
@@ -83,6 +84,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         counts.spinsAwarded = counts.isTriggered ? block->totalSpins : 0;
         counts.spinsRemaining = counts.isTriggered ? block->spinsRemaining : 0;
         spin.hasFeature = pending.bell || pending.ball;
+        pickRound = spin.hasFeature;
+        pickPaidSoFar = 0;
         // The picks' prizes reach the balance as they are paid.
         if (spin.hasFeature)
             spin.heldBack = (pending.bell ? pending.bell->winInCash : 0) + (pending.ball ? pending.ball->winInCash : 0);
@@ -177,6 +180,13 @@ void GameManager::ShowPickPrize(double prize) {
     // In free spins the server's round win holds the prize.
     if (IsInFreeSpins()) return;
     SetBalance(Balance() + prize);
+    pickPaidSoFar += prize;
+    client.ui->UpdateWinDisplay(pickPaidSoFar);
+}
+
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    if (pickRound) return pickPaidSoFar;
+    return Slot::GameManager::ShownWin(result);
 }
 
 Routine GameManager::PlaySandbellPick(SandbellPickData bell) {

@@ -52,6 +52,8 @@ private:
     Routine LandReels(Matrix matrix) override;
     Routine PresentResult() override;
     Routine PresentFeatures() override;
+    /// A round with a pick in the base game reads the pick prizes paid so far, as the feature's total showed them.
+    double ShownWin(const Slot::SpinResult& result) const override;
 
     Routine PlayMysteryRespin(RespinData respin, Matrix final);
     Routine PlaySandbellPick(SandbellPickData bell);
@@ -70,6 +72,9 @@ private:
     int shownTotalSpins = 0;
     bool balanceHeld = false;
     double heldBalance = 0;
+    /// Whether the round in hand plays a pick in the base game, and the pick prizes paid in it so far.
+    bool pickRound = false;
+    double pickPaidSoFar = 0;
     bool respinInProgress = false;
     bool respinStopAsked = false;
 };

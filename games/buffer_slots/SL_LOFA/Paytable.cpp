@@ -5,7 +5,9 @@
 namespace Platform::Games::SL_LOFA {
 
 BufferRow::Paytable BuildPaytable(Node& page) {
-    BufferRow::Paytable paytable(page, {.paidSymbols = 7, .unknownLine = std::string(BufferRow::unknownSymbolLine)});
+    BufferRow::Paytable paytable(
+        page,
+        {.paidSymbols = 7, .unknownLine = std::string(BufferRow::unknownSymbolLine), .lines = {.listsZeroPays = true}});
     Slot::Paragraph(page, "20 lines: symbols pay on a line from the leftmost reel. The amounts shown are for one line "
                           "at your bet.");
     Slot::Heading(page, "FEATURES");

@@ -212,7 +212,9 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   await game.until(async () => (await game.text("TotalWin/Amount")).length > 0);
   const risen = `BALANCE : ${(Number(before.split(": ")[1]) + 8).toFixed(2)}`;
   near(await game.timeUntil(async () => (await balance(game)) === risen, { every: 0.05 }), 2, 0.3);
+  assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "the win reads the prize that the total showed");
   await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "and keeps it once the round is over");
 });
 
 test("gems open onto the running total until the server's last, and the collect adds nothing", async (t) => {
@@ -419,6 +421,13 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   // The first symbol pays 10, 40 and 150 for three, four and five, at a line bet of 0.05.
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   2\n3   0.5");
+});
+
+test("the rules keep the line of a pay of nothing between two that pay", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [10, 0, 150]);
+  const game = await launch(t, "SL_LOFA", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   0\n3   0.5");
 });
 
 test("the line readout gives the init's count of lines under its caption", async (t) => {

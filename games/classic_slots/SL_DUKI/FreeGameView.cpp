@@ -46,7 +46,7 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
         layer, "MultiplierPanel",
         {.size = {300, 90}, .fill = Color::Black.WithAlpha(0.7f), .radius = 24, .border = gold, .borderWidth = 3});
     Text(*multiplierPanelRoot, "Caption",
-         {.at = {-70, 0}, .size = {150, 40}, .text = "MULTIPLIER", .fontSize = 26, .font = Font::Bold});
+         {.at = {-68, 0}, .size = {132, 40}, .text = "MULTIPLIER", .fontSize = 26, .font = Font::Bold});
     multiplierValueText =
         Title(*multiplierPanelRoot, "Value", {.at = {80, 0}, .size = {120, 70}, .text = "X1", .fontSize = 58});
     multiplierPulse = multiplierValueText->GetNode().Add<Pulse>();

@@ -187,6 +187,18 @@ test("free games: the award, a box to pick, a start press, free spins with their
   game.server.force("loss");
   await game.tap("Spin");
   assert.ok(await game.visible("MultiplierPanel"));
+  // The caption and the multiplier keep clear of their plate's border.
+  const [{ box: plate, children }] = await game.tree("MultiplierPanel");
+  const margins = children.map(({ box }) =>
+    Math.min(
+      box.x - plate.x,
+      box.y - plate.y,
+      plate.x + plate.width - box.x - box.width,
+      plate.y + plate.height - box.y - box.height,
+    ),
+  );
+  const closest = Math.min(...margins) / plate.height;
+  assert.ok(closest >= 0.1, `the plate's texts come within ${closest.toFixed(2)} of its height of its edge`);
   await game.step(0.6);
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: true } });
   assert.equal(game.server.requests.length, sent + 1);

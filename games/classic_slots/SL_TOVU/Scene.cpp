@@ -230,14 +230,20 @@ void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     for (const Entry& entry : rules) {
         Node& card = Group(specials, entry.key, {.size = {1600, 110}});
         Picture(card, "Face", {.at = {-720, 0}, .size = {100, 100}, .sprite = entry.sprite});
-        registry.uiText.push_back(
-            {entry.key,
-             Text(card, "Text",
-                  {.at = {70, 0}, .size = {1420, 100}, .fontSize = 32, .align = Align::Left, .wrap = true})});
+        // The respin rule keeps its right end for the range of respins, so that the range reads as the respin's.
+        const bool respin = std::string_view(entry.key) == "Pay_Respin_Description";
+        const float width = respin ? 1300 : 1420;
+        registry.uiText.push_back({entry.key, Text(card, "Text",
+                                                   {.at = {width / 2 - 640, 0},
+                                                    .size = {width, 100},
+                                                    .fontSize = 32,
+                                                    .align = Align::Left,
+                                                    .wrap = true})});
+        if (!respin) continue;
+        Label& range =
+            Text(card, "RespinsRange", {.at = {730, 0}, .size = {120, 50}, .fontSize = 34, .color = Rgb(0xffd23f)});
+        registry.uiText.push_back({"RespinsRange", range});
     }
-    Label& range =
-        Text(page, "RespinsRange", {.anchor = Anchor::Bottom, .at = {560, 380}, .size = {400, 50}, .fontSize = 34});
-    registry.uiText.push_back({"RespinsRange", range});
 }
 
 /// The settings' two switches, each a pair of buttons of which one shows. The pair keyed "Music_On" and "Music_Off"

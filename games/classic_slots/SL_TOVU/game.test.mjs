@@ -127,6 +127,10 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   );
   assert.match(await game.text("Pay_Respin_Description/Text"), /2 to 5 times/);
   assert.equal(await game.text("RespinsRange"), "2~5");
+  // The range stands on the respin rule's row, not under another pay.
+  const row = (await game.node("Rules/Pay_Respin_Description")).box;
+  const range = (await game.node("RespinsRange")).box;
+  assert.ok(range.y >= row.y && range.y + range.height <= row.y + row.height, "the respin range stands off its rule");
   await game.tapThrough("PaytablePopup/Close", "MenuClose");
 
   // A later init refills the glass at the bet chosen, its names matched in any case.

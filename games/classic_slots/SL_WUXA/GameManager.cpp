@@ -128,8 +128,8 @@ double GameManager::FreeGamesGameWin() const {
 void GameManager::WriteRules() const {
     if (!rules) return;
     rules->DestroyChildren();
+    // The page's own title names it; the symbols follow at once.
     Node& page = *rules;
-    Slot::Heading(page, "PAYTABLE");
     for (const SymbolInfo& symbol : gameConfig.symbols) {
         Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
         Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});

@@ -256,6 +256,7 @@ test("a tapped symbol shows its pays at the bet, longest run first; the rules li
   const rules = await game.texts("RulesPanel");
   assert.ok(rules.includes("5 - x250\n4 - x60\n3 - x15"), rules.join(" | "));
   assert.ok(rules.includes("3 or more Scatter Symbols Activate Free Games"));
+  assert.equal(rules.filter((text) => text === "PAYTABLE").length, 1, "the page is named once");
 });
 
 test("a stop button that has been pressed stays whole, only dimmed", async (t) => {

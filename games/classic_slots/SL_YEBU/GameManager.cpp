@@ -113,8 +113,8 @@ Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
 void GameManager::WriteRules() const {
     if (!rules) return;
     rules->DestroyChildren();
+    // The page's own title names it; the symbols follow at once.
     Node& page = *rules;
-    Slot::Heading(page, "PAYTABLE");
     const std::regex pay(R"((\d+) - x[0-9.]+)");
     for (std::size_t index = 0; index < ruleSymbols.size(); ++index) {
         const int id = ruleSymbols[index];

@@ -187,6 +187,8 @@ test("the card and the paytable read the server's pays; answers in any case are 
   assert.equal(await game.text("SymbolInfoCard"), "X5   50\nX4   10\nX3   2");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await game.text("RulesPanel/ruleSymbol0Text"), "5 - x250\n4 - x50\n3 - x10");
+  const named = (await game.texts("RulesPanel")).filter((text) => text === "PAYTABLE");
+  assert.equal(named.length, 1, "the page is named once");
   await game.tap("RulesPanel/Back");
 
   game.server.force("resultdata");

@@ -19,5 +19,8 @@ export default {
   assist: pictureMoments({
     "free spins": [async (game) => (await game.visible("FreeSpinPanel")) && landed(game), 0.3],
   }),
-  panels: { paytable: pagedPaytable(4, (game) => dragPages(game, -500)) },
+  // Its pages end at the last and stay where they were left.
+  panels: {
+    paytable: pagedPaytable(4, (game) => dragPages(game, -500), { back: (game) => dragPages(game, 500) }),
+  },
 };

@@ -64,7 +64,6 @@ Button& BuildHud(Cabinet& cabinet) {
 }
 
 void BuildPaytable(Paytable& paytable) {
-    paytable.matchesExactly = true;
     paytable.AddPays(paytable.GetNode(), 0, freeSpin, {.anchor = Anchor::Left, .cell = {300, 249}, .columns = 3});
 
     Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});

@@ -216,6 +216,23 @@ test("a bonus in which every grave pays closes by itself, the spin keeping its o
   await game.checkBalance();
 });
 
+test("the paytable pays at the line bet, leaves out a count that pays nothing, and names the specials in any case", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[0].multiplier = [0, 15, 5];
+    symbols[10].name = "Wild";
+  };
+  const game = await launch(t, "SL_BIRQ", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "\n4x - 1.5\n3x - 0.5");
+  assert.equal(await game.text("Pays8/Text"), "5x - 80\n4x - 20\n3x - 5");
+  assert.equal(await game.text("AboutWILD/Text"), "The vampire stands in for every symbol.");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "\n4x - 7.5\n3x - 2.5");
+  assert.equal(await game.text("Pays8/Text"), "5x - 400\n4x - 100\n3x - 25");
+});
+
 test("a spin asks once all five reels turn, then counts the stake down in 0.8 s; a short balance asks nothing", async (t) => {
   const game = await start(t, 10);
   assert.equal(await game.text("LineBet/Value"), "0.1");

@@ -236,10 +236,14 @@ test("a mega win skipped still leads to the ring", async (t) => {
 
 test("a jelly scatter's popup holds the round 2.3 s", async (t) => {
   const game = await start(t);
+  const [before, stake] = (await texts(game, "Balance", "TotalBet")).map(Number);
   await spin(game, "scatter");
   await game.untilVisible("WinPopup", { within: 10 });
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
   near(await game.timeUntil(() => game.tappable("Spin")), 2.3, 0.15);
+  // The win shown is the spin's, all that the jellies paid.
+  const [after, win] = (await texts(game, "Balance", "Win")).map(Number);
+  assert.ok(win > 0 && Math.abs(after - before + stake - win) < 1e-6, `a win of ${win} took the balance to ${after}`);
   await game.checkBalance();
 });
 

@@ -115,7 +115,8 @@ export default {
         success: true,
         matrix: asTexts(round.grid),
         name: "",
-        payload: { winAmount: round.lineWin, wins: winsMessage(round.wins) },
+        // The spin's whole win: its lines and its scatter; the ring's is told with the bonus.
+        payload: { winAmount: round.lineWin + round.scatter, wins: winsMessage(round.wins) },
         jackpot: { isTriggered: false, amount: 0 },
         scatter: { amount: round.scatter },
         freeSpin: { count: 0, isFreeSpin: false },

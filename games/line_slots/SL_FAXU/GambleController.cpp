@@ -58,8 +58,9 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     }
 
     gamble.winamount = Title(table, "Outcome", {.at = {0, -170}, .size = {900, 90}, .text = "", .fontSize = 56});
+    // On ivory, as the suits to call are, so that the black suits drawn show as well as the red ones.
     Node& strip =
-        Panel(table, "History", {.at = {-380, -300}, .size = {460, 100}, .fill = Rgb(0, 0.35f), .radius = 20});
+        Panel(table, "History", {.at = {-380, -300}, .size = {460, 100}, .fill = Rgb(0xfaf5ea), .radius = 20});
     Text(table, "HistoryCaption", {.at = {-380, -230}, .size = {460, 36}, .text = "SUITS DRAWN", .fontSize = 24});
     std::vector<Ref<Image>> places;
     for (int index = 0; index < historySize; ++index)

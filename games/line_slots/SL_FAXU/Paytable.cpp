@@ -11,7 +11,6 @@ constexpr std::array paying{0, 1, 2, 3, 4, 5, 6, 7, 8, 12};
 
 PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
     Paytable& paytable = *ui.paytable;
-    paytable.matchesExactly = true;
     paytable.paysTwoOfAKind = true;
     paytable.fillsById = true;
     Node& holder = paytable.GetNode();

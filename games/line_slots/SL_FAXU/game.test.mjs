@@ -293,6 +293,19 @@ test("the rules turn over three pages, name the total bet and pay the dragon for
   await game.screenshot(t.shot("rules.png"));
 });
 
+test("the rules find the specials' descriptions whatever the case of their names", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[9].name = "FreeSpin";
+    symbols[10].name = "wild";
+  };
+  const game = await launch(t, "SL_FAXU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next_Button");
+  assert.equal(await game.text("AboutFREESPIN/Text"), "3 or more almanacs anywhere open the book: 10 free spins.");
+  assert.equal(await game.text("AboutWILD/Text"), "The star stands in for every paying symbol.");
+  assert.equal(await game.text("AboutSCATTER/Text"), "3, 4 or 5 comets anywhere pay 2, 10 or 50 times the total bet.");
+});
+
 test("the wheel, which no round starts, stops on the segment it is given and hands back", async (t) => {
   const game = await start(t);
   for (const [segment, sign] of [

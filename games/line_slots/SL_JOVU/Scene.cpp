@@ -59,7 +59,6 @@ Button& BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
-    paytable.matchesExactly = true;
     paytable.showsAmounts = false;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});

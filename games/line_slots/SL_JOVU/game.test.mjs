@@ -189,6 +189,26 @@ test("the paytable shows multipliers over six pages; its close button turns it b
   assert.equal(await game.visible("PaytablePopup/Page3"), true);
 });
 
+test("a pay line left out starts the text with the next one's break, and the specials are found in any case", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols[0].multiplier = [0, 20, 5];
+    symbols[1].multiplier = [0, 0, 0];
+    symbols[12].name = "Wild";
+    symbols[11].name = "bonus";
+  };
+  const game = await launch(t, "SL_JOVU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const pays = ["\n4x - 20x\n3x - 5x", "", "5x - 60x\n4x - 20x\n3x - 6x"];
+  for (const [id, text] of pays.entries()) assert.equal(await game.text(`PaytablePopup/Pays${id}/Text`), text);
+  await game.tap("PaytablePopup/PageButtons/Page3");
+  const specials = {
+    WILD: "The reindeer stands in for every symbol but the gift.",
+    BONUS: "3 or more gifts anywhere open the gift pick.",
+  };
+  for (const [name, text] of Object.entries(specials)) assert.equal(await game.text(`About${name}/Text`), text);
+});
+
 test("auto spin waits for the gift pick and goes on after it", async (t) => {
   const game = await start(t);
   game.server.force("gifts, then nothing");

@@ -242,6 +242,20 @@ test("the paytable pays by the line bet, and its second page holds the diamond t
   );
 });
 
+test("the paytable's specials take the description of the symbol of exactly their name, and the pays follow the bet", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols.push({ id: symbols.length, name: "FREESPIN", multiplier: [0, 0, 0], description: "Not the key's." });
+  };
+  const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays6/Text"), "5x - 50\n4x - 16\n3x - 5");
+  await game.tap("PaytablePopup/Next");
+  const symbols = server.init({ player: {} }).uiData.paylines.symbols;
+  assert.equal(await game.text("AboutFreeSpin/Text"), symbols.find((symbol) => symbol.name === "FreeSpin").description);
+});
+
 test("a silent server warns at the third missed pong and is given up at the fifth, after which only its popup leaves", async (t) => {
   const game = await start(t);
   game.server.fault("game:ping", { silence: true });

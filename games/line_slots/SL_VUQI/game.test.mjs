@@ -303,3 +303,21 @@ test("the paytable reads multipliers over two pages; a later init refills it alo
     );
   assert.equal(await game.balanceText(), "1000.000");
 });
+
+test("the strip stays under the controls and the menu in a window of any shape", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [
+    [1920, 1080],
+    [1024, 768],
+    [1200, 1000],
+  ]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const bar = (await game.node("Bar")).box;
+    for (const name of ["MenuOpen", "BetPlus", "Turbo"]) {
+      const { y, height: tall } = (await game.node(name)).box;
+      const middle = y + tall / 2;
+      assert.ok(middle > bar.y && middle < bar.y + bar.height, `${name} stands off the strip at ${width}x${height}`);
+    }
+  }
+});

@@ -346,6 +346,16 @@ test("pays may be fractions; the card counts them from five down past a zero, th
     [await game.text("RulesPanel/Pays1/Pays"), await game.text("RulesPanel/Pays2/Pays")],
     ["5 * 25\n4 * 10", "5 * 40\n4 * 12.25\n3 * 1.5"],
   );
+  // Each pay line is drawn on the four rows of the reels, inside its card.
+  const diagrams = (await game.tree("RulesPanel/Line")).map(({ box: card, children }) => {
+    const cells = children.filter(({ name }) => name === "Cell").map(({ box }) => box);
+    const inside = cells.every(
+      ({ x, y, width, height }) =>
+        x >= card.x && y >= card.y && x + width <= card.x + card.width && y + height <= card.y + card.height,
+    );
+    return [cells.length, new Set(cells.map(({ y }) => Math.round(y))).size, inside];
+  });
+  assert.deepEqual(diagrams, Array(40).fill([4 * 5, 4, true]));
   await game.tap("RulesPanel/Back");
   await spin(game, "board add rolls");
   await game.untilTappable("SpinControls/Start", { within: 30 });

@@ -274,7 +274,8 @@ void BuildScene(Node& root) {
     hud.reelArea = swipe.GetNode();
 
     // Free-spin and bonus counters beside the board.
-    Node& counter = Picture(stage, "SpinCounter", {.at = {-800, 180}, .size = {250, 150}, .sprite = "plate"}).GetNode();
+    // Plates of their whole size, as the bar's readouts are, so that the captions lie inside them.
+    Node& counter = Panel(stage, "SpinCounter", {.at = {-800, 180}, .size = {250, 150}, .sprite = "plate"});
     hud.spinCounterPanel = counter;
     Text(counter, "Caption",
          {.at = {0, 42}, .size = {220, 30}, .text = "SPINS", .fontSize = 26, .color = Rgb(0xffd98a)});
@@ -282,8 +283,7 @@ void BuildScene(Node& root) {
     hud.fsNumText = Text(counter, "Remaining", {.at = {0, -60}, .size = {200, 24}, .fontSize = 1});
     hud.fsNumText->GetNode().SetActive(false);
     hud.spinCountSnapParent = counter;
-    Node& featureWin =
-        Picture(stage, "FeatureWin", {.at = {800, 180}, .size = {250, 150}, .sprite = "plate"}).GetNode();
+    Node& featureWin = Panel(stage, "FeatureWin", {.at = {800, 180}, .size = {250, 150}, .sprite = "plate"});
     hud.featureWinPanel = featureWin;
     Text(featureWin, "Caption",
          {.at = {0, 42}, .size = {220, 30}, .text = "FEATURE WIN", .fontSize = 26, .color = Rgb(0xffd98a)});

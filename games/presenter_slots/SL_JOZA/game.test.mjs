@@ -4,6 +4,7 @@ import {
   crossesOver,
   fadesOut,
   musicFrom,
+  rulesWithPayout,
   settlingFrames,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
@@ -920,6 +921,12 @@ test("the rules list each run's pay at the bet, and follow a change of bet", asy
   await game.tap("RulesPanel/Back");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await top(), atTop);
+});
+
+test("the rules name each pay by the run that the init gives it, a run left out taking no line", async (t) => {
+  const game = await rulesWithPayout(t, "SL_JOZA", 0, { 5: 100, 3: 5 });
+  assert.equal(await game.text("RuleSymbol0"), "5x    100\n3x    5");
+  assert.equal(await game.text("RuleSymbol1"), "5x    40\n4x    8\n3x    2");
 });
 
 test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the running autoplay stops it", async (t) => {

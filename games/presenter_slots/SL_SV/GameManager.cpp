@@ -17,13 +17,17 @@ Slot::GameConfig ConvertToGameConfig(const InitData& init) {
     config.creditDivisor = init.gameData.creditDivisor > 0 ? init.gameData.creditDivisor : 25;
     for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
         std::vector<double> payouts;
-        for (const char* count : {"5", "4", "3"})
-            if (const std::optional<double> pays = symbol.payout[count].ToDouble(); pays && *pays > 0)
+        std::vector<int> runs;
+        for (const int count : {5, 4, 3})
+            if (const std::optional<double> pays = symbol.payout[std::to_string(count)].ToDouble(); pays && *pays > 0) {
                 payouts.push_back(*pays);
+                runs.push_back(count);
+            }
         config.symbols.push_back({.id = symbol.id,
                                   .name = symbol.name,
                                   .multipliers = std::move(payouts),
-                                  .isWild = EqualsIgnoreCase(symbol.name, "wild")});
+                                  .isWild = EqualsIgnoreCase(symbol.name, "wild"),
+                                  .matchCounts = std::move(runs)});
     }
     return config;
 }
@@ -72,10 +76,10 @@ Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::st
     if (!symbol) return {};
     if (symbol->multipliers.empty()) return {.text = EscapeMarkup(description), .isProse = true};
     std::string text;
-    int count = 5;
-    for (const double multiplier : symbol->multipliers) {
+    for (int index = 0; index < int(symbol->multipliers.size()); ++index) {
         if (!text.empty()) text += '\n';
-        text += fmt::format("<color=#FFC700>X{}</color>   {}", count--, FormatNumber(multiplier * bet, "0.###"));
+        text += fmt::format("<color=#FFC700>X{}</color>   {}", Slot::MatchCountAt(*symbol, index),
+                            FormatNumber(symbol->multipliers[index] * bet, "0.###"));
     }
     return {.text = std::move(text)};
 }

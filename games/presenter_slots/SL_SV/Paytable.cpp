@@ -35,10 +35,10 @@ Paytable::Paytable(Node& page) {
 
 std::string Paytable::PayLines(const Slot::SymbolInfo& symbol, double bet) {
     std::string text;
-    int count = 5;
-    for (const double multiplier : symbol.multipliers) {
+    for (int index = 0; index < int(symbol.multipliers.size()); ++index) {
         if (!text.empty()) text += '\n';
-        text += fmt::format("{} - {}", count--, FormatNumber(multiplier * bet, "0.###"));
+        text += fmt::format("{} - {}", Slot::MatchCountAt(symbol, index),
+                            FormatNumber(symbol.multipliers[index] * bet, "0.###"));
     }
     return text;
 }

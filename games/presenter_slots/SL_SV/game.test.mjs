@@ -1,4 +1,4 @@
-import { settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
+import { rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -39,6 +39,12 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await game.text("RuleSymbol4"), "5 - 3.2\n4 - 0.64\n3 - 0.16");
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
+});
+
+test("the rules name each pay by its run, a run that the init leaves out taking no line", async (t) => {
+  const game = await rulesWithPayout(t, "SL_SV", 4, { 5: 40, 3: 2 });
+  assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n3 - 0.08");
+  assert.equal(await game.text("RuleSymbol7"), "5 - 0.4\n4 - 0.08\n3 - 0.02");
 });
 
 test("an init without meters starts them at zero, and says so", async (t) => {

@@ -307,6 +307,12 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   // The maps that won it stay lit over the dark grid until the board covers it.
   await game.untilVisible("HuntLoadingScreen", { within: 30 });
   await heldLit(game, "symbol/10");
+  // One map on each of the second, third and fourth reels opened it, as the map's card tells.
+  const mapReels = [];
+  for (let col = 0; col < 5; col++)
+    for (let row = 0; row < 3; row++)
+      if ((await game.node(`Reel${col}/Row${row}`)).sprite === "symbol/10") mapReels.push(col);
+  assert.deepEqual(mapReels, [1, 2, 3]);
   const taps = await rollOut(game);
   // Three rolls or more, one request for each.
   assert.ok(taps >= 3);

@@ -1,9 +1,21 @@
-import { Refusal, asTexts, lineWins, money, payLines, place, range, sum } from "../../../server/rules/index.mjs";
+import {
+  Refusal,
+  asTexts,
+  lineWins,
+  money,
+  payLines,
+  place,
+  range,
+  sprinkle,
+  sum,
+} from "../../../server/rules/index.mjs";
 import { dealBoard, lineWinsMessage, paysOf, refusal, symbolTable } from "../../../kit/presenter_slot/rules.mjs";
 
 const WILD = 0;
 const CAT = 9;
 const MAP = 10;
+/** A map on each of the second, third and fourth reels opens the board bonus. */
+const mapReels = [1, 2, 3];
 const names = "Paw Kitty Fish Yarn Cake Ace King Queen Jack GoldenCat Map".split(" ");
 const bets = [0.05, 0.1, 0.25, 0.5, 1];
 const creditDivisor = 20;
@@ -38,7 +50,8 @@ const pays = paysOf(payouts);
 const weights = [3, 7, 8, 9, 10, 14, 15, 16, 17, 2, 2];
 
 function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances }) {
-  const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats, [MAP]: maps });
+  const { grid } = dealBoard(random, { weights, specials: [CAT, MAP] }, { [CAT]: cats });
+  if (maps) sprinkle(random, grid, MAP, mapReels.length, mapReels);
   // Rows of wilds, from the middle one up.
   for (const row of [1, 0, 2].slice(0, wildRows ?? 0))
     place(
@@ -53,12 +66,12 @@ function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances 
     wins,
     win: sum(wins, (win) => win.win),
     catCount: grid.flat().filter((id) => id === CAT).length,
-    mapCount: grid.flat().filter((id) => id === MAP).length,
+    huntOpens: mapReels.every((col) => grid.some((row) => row[col] === MAP)),
     chances,
   };
 }
 
-const plain = (holds) => (round) => round.catCount < 3 && round.mapCount < 3 && holds(round);
+const plain = (holds) => (round) => round.catCount < 3 && !round.huntOpens && holds(round);
 const stakeOf = (bet) => money(bet * creditDivisor);
 
 function roll(session) {
@@ -107,12 +120,12 @@ export default {
     lines: plain(({ wins }) => wins.length >= 3),
     "big win": { rig: { wildRows: 2 }, when: plain(({ win, bet }) => win >= 20 * stakeOf(bet)) },
     "super win": { rig: { wildRows: 3 }, when: plain(({ win }) => win > 0) },
-    "free spins": { rig: { cats: 3 }, when: ({ catCount, mapCount }) => catCount === 3 && mapCount < 3 },
-    "free spins 4": { rig: { cats: 4 }, when: ({ catCount, mapCount }) => catCount === 4 && mapCount < 3 },
-    "board bonus": { rig: { maps: 3 }, when: ({ catCount, mapCount }) => mapCount >= 3 && catCount < 3 },
+    "free spins": { rig: { cats: 3 }, when: ({ catCount, huntOpens }) => catCount === 3 && !huntOpens },
+    "free spins 4": { rig: { cats: 4 }, when: ({ catCount, huntOpens }) => catCount === 4 && !huntOpens },
+    "board bonus": { rig: { maps: true }, when: ({ catCount, huntOpens }) => huntOpens && catCount < 3 },
     "board bonus with free spins": {
-      rig: { cats: 3, maps: 3 },
-      when: ({ catCount, mapCount }) => mapCount >= 3 && catCount === 3,
+      rig: { cats: 3, maps: true },
+      when: ({ catCount, huntOpens }) => huntOpens && catCount === 3,
     },
   },
   quirks: {
@@ -133,7 +146,7 @@ export default {
           descriptions: {
             [WILD]: "Stands in for every symbol but the golden cat and the map.",
             [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
-            [MAP]: "Three or more open the board bonus.",
+            [MAP]: "One on each of reels 2, 3 and 4 opens the board bonus.",
           },
         }),
       },
@@ -161,7 +174,7 @@ export default {
       session.pay(round.win);
       const awarded = !free && round.catCount >= 3 ? [0, 0, 0, 7, 9, 11][Math.min(round.catCount, 5)] : 0;
       const starts = !free && state.waiting;
-      const hunt = !free && !starts && round.mapCount >= 3;
+      const hunt = !free && !starts && round.huntOpens;
       let freeSpinsRemaining;
       if (starts) {
         state.free = { betIndex, remaining: state.waiting, won: round.win };

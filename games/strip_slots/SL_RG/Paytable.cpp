@@ -26,7 +26,7 @@ std::string PayRows(const std::vector<std::pair<int, double>>& rows, std::string
 } // namespace
 
 Paytable::Paytable(Node& page) {
-    Slot::Heading(page, "PAYTABLE");
+    Slot::Heading(page, "LINE PAYS");
     Node& grid = Slot::PayListGrid(page);
     for (int index = 0; index < 10; ++index) {
         const RuleText rule = RuleTextAt(index);

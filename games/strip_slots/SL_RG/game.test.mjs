@@ -80,6 +80,8 @@ test("the rules give symbols 1 to 8 at the bet, and the cherry again in multiple
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   0.75\n3   0.2");
   assert.equal(await game.text("RuleSymbol7/Pays"), "5   0.4\n4   0.1\n3   0.025");
   assert.equal(await game.text("RuleSymbol8/Pays"), "5     8\n4     2\n3     0.5");
+  const rules = await game.texts("RulesPanel");
+  assert.equal(rules.filter((text) => text === "PAYTABLE").length, 1, "the page is named once");
   await game.tap("RulesPanel/Back");
   await game.tapThrough("BetPlus");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");

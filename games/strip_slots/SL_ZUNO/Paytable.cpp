@@ -5,7 +5,8 @@
 namespace Platform::Games::SL_ZUNO {
 
 BufferRow::Paytable BuildPaytable(Node& page) {
-    BufferRow::Paytable paytable(page, {.paidSymbols = 10, .hidesUnknown = true, .lines = {.followsBet = false}});
+    BufferRow::Paytable paytable(
+        page, {.paidSymbols = 10, .hidesUnknown = true, .lines = {.followsBet = false, .listsZeroPays = true}});
     Slot::Paragraph(page,
                     "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
                     "game the last two reels show their middle row only. The amounts shown are multiples of your bet.");

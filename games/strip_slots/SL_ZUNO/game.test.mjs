@@ -527,6 +527,17 @@ test("the rules give each named symbol's pays as the init gives them, whatever t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
 });
 
+test("the rules give a line to every payout the init lists, one of nothing too", async (t) => {
+  const game = await open(t);
+  const init = initWith({});
+  init.uiData.paylines.symbols.push({ id: 2, name: "Lantern", group: "high", payout: [0, 4, 10] });
+  game.server.push("game:init", init);
+  await game.frames(3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
+  assert.equal(await game.text("RuleSymbol2/Pays"), "5   10\n4   4\n3   0");
+});
+
 test("a tall window turns the landscape layout on a desktop, and gives a phone the portrait layout", async (t) => {
   const game = await open(t);
   await game.member("OrientationChange", "DiviceCheck", "desktop");
