@@ -25,12 +25,21 @@ public:
     double length = 0;
 };
 
+/// A decoded frame of a film, in the decoder's own pixels until it is converted.
+class FilmFrame {
+public:
+    virtual ~FilmFrame() = default;
+    /// At the given size, on one thread at a time.
+    virtual Result<Bitmap> Convert(int outWidth, int outHeight) const = 0;
+};
+
 /// Reads a video, on one thread at a time. Going forward is cheap; going back starts over.
 class FilmReader {
 public:
     virtual ~FilmReader() = default;
-    /// The frame that shows at that time, at the given size; an empty bitmap when it is the one given last.
-    virtual Result<Bitmap> FrameAt(double seconds, int outWidth, int outHeight) = 0;
+    /// The frame that shows at that time; null when it is the one given last. It can be converted on another thread
+    /// while the reader goes on.
+    virtual Result<std::shared_ptr<const FilmFrame>> DecodedAt(double seconds) = 0;
 
     int width = 0;
     int height = 0;

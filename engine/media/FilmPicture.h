@@ -10,8 +10,9 @@ namespace Engine {
 /// Turns the time of a film into a texture.
 class FilmPicture : public Object {
 public:
-    /// With `ahead`, workers decode and the picture trails by a frame or so, from the frame at `from` on. Without, a
-    /// frame is decoded only when something is rasterized, which for a driven client is almost never.
+    /// With `ahead`, workers decode and the picture trails by a frame or so, from the frame at `from` on; each frame is
+    /// converted to pixels as it is uploaded. Without, a frame is decoded only when something is rasterized, which for
+    /// a driven client is almost never.
     explicit FilmPicture(Film film, bool ahead = Renderer::IsOnScreen(), double from = 0);
 
     /// Null until the first frame is decoded.

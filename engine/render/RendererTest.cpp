@@ -257,6 +257,45 @@ TEST_F(Batching, ATextureGrowsKeepingItsRowsBeforeAndAfterItsFirstUpload) {
     }
 }
 
+TEST_F(Batching, AWholeUpdateWrittenWhenDrawnRunsOnceAtTheUploadAndGivesWayToALaterUpdate) {
+    const auto film = Texture::CreateBlank(2, 2);
+    AddImage(root, {0, 0}, {100, 100}, Sprite(film));
+    int writes = 0;
+    const auto writing = [&](Color color) {
+        return [&writes, color]() -> Result<Bitmap> {
+            ++writes;
+            return Bitmap(2, 2, color);
+        };
+    };
+    ASSERT_TRUE(Renderer::Screenshot()) << "makes the context current";
+    const auto draw = [] {
+        Renderer::BuildBatches();
+        return Renderer::DrawToWindow(Screen::Width(), Screen::Height());
+    };
+    draw();
+
+    film->UpdateWholeWhenDrawn(writing(red));
+    Renderer::BuildBatches();
+    EXPECT_EQ(writes, 0) << "before the upload";
+    EXPECT_TRUE(draw()) << "the texture's pixels change";
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(draw());
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(red));
+    EXPECT_EQ(writes, 1) << "written once";
+
+    film->UpdateWholeWhenDrawn(writing(green));
+    film->UpdateWhole(Bitmap(2, 2, blue));
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(blue));
+    film->UpdateWhole(Bitmap(2, 2, blue));
+    film->UpdateWholeWhenDrawn(writing(green));
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(green));
+    EXPECT_EQ(writes, 2) << "the one replaced before the upload never ran";
+
+    film->UpdateWholeWhenDrawn([]() -> Result<Bitmap> { return Bitmap(3, 2, red); });
+    EXPECT_THAT(Renderer::Screenshot()->At(640, 360), Is(green)) << "pixels of another size are refused";
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("3x2 where 2x2")));
+}
+
 TEST_F(Batching, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
     Bitmap pixels(4, 4, red);
     const auto canvas = Texture::CreateBlank(4, 4);

@@ -216,14 +216,33 @@ void Texture::UpdateWhole(Bitmap bitmap) {
         throw std::out_of_range("a whole update is of its texture's size");
     KeepWritten();
     Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
+    storage->waiting = nullptr;
     storage->patches.clear();
     storage->patches.push_back({0, 0, width, height, std::move(bitmap.pixels)});
+}
+
+void Texture::UpdateWholeWhenDrawn(Decoder write) {
+    if (storage->format != PixelFormat::Rgba) throw std::logic_error("a whole update is of a texture in colour");
+    KeepWritten();
+    storage->patches.clear();
+    storage->waiting = std::move(write);
+}
+
+void Texture::WriteWaiting() {
+    if (!storage->waiting) return;
+    Result<Bitmap> bitmap = std::exchange(storage->waiting, nullptr)();
+    if (!bitmap) Log::Error("A picture could not be decoded: {}", bitmap.Error());
+    else if (bitmap->width != width || bitmap->height != height ||
+             bitmap->pixels.size() != std::size_t(width) * std::size_t(height) * 4)
+        Log::Error("A picture is {}x{} where {}x{} was announced", bitmap->width, bitmap->height, width, height);
+    else AddWhole(*storage, std::move(*bitmap));
 }
 
 void Texture::Grow(int taller) {
     if (taller <= height) return;
     if (taller > Bitmap::maxSide) throw std::invalid_argument(fmt::format("a texture cannot be {} high", taller));
     if (storage->mipmapped) throw std::logic_error("only a blank texture grows");
+    WriteWaiting();
     const std::size_t rowSize = std::size_t(width) * std::size_t(storage->BytesPerPixel());
     auto& patches = storage->patches;
     // Before the first upload the texture is a patch of its full size, which grows with it.
@@ -245,6 +264,7 @@ void Texture::Update(int x, int y, int areaWidth, int areaHeight, std::span<cons
         throw std::out_of_range("an update does not fit its texture");
     if (areaWidth == 0 || areaHeight == 0) return;
     KeepWritten();
+    WriteWaiting();
 
     // Writing into a waiting patch where one covers the area keeps memory bounded when nothing is ever uploaded.
     auto& patches = storage->patches;

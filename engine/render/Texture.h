@@ -46,6 +46,12 @@ public:
     /// Replaces all its pixels with those of a bitmap of its size, taking them rather than copying, as a film does each
     /// frame.
     void UpdateWhole(Bitmap bitmap);
+    /// The same with the pixels that `write` gives when a frame next draws the texture, on the main thread, and not at
+    /// all if another update comes first: a film's frame is converted straight into what is uploaded, and no copy of it
+    /// waits between frames.
+    void UpdateWholeWhenDrawn(Decoder write);
+    /// Runs what `UpdateWholeWhenDrawn` left to the back end.
+    void WriteWaiting();
     /// Makes a blank texture taller, keeping its rows, with the new ones transparent: a page that fills from the top
     /// holds only what it has used. Coordinates that are fractions of its height change; its own pixels do not.
     void Grow(int taller);

@@ -58,6 +58,8 @@ struct Texture::Storage {
     /// no frame had drawn; 0 when it got its pixels since the back end last looked.
     std::atomic<double> seen = 0;
     std::vector<Patch> patches;
+    /// Of `UpdateWholeWhenDrawn`, until the back end runs it.
+    Decoder waiting;
     /// 0 until the back end has it.
     unsigned handle = 0;
     /// Of the back end's copy, the full size included.

@@ -95,7 +95,12 @@ void ChatMessageList::ScrollToBottom() {
     chatScrollRect->ScrollToBottom();
     wasAtBottom = true;
     scrollToBottomButton->GetNode().SetActive(false);
-    RestartRoutine(settling, SettleAtBottom());
+    // A hidden list settles when it is shown again.
+    if (IsActiveAndEnabled()) RestartRoutine(settling, SettleAtBottom());
+}
+
+void ChatMessageList::OnEnable() {
+    if (wasAtBottom && chatScrollRect) ScrollToBottom();
 }
 
 Routine ChatMessageList::SettleAtBottom() {

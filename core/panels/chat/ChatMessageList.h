@@ -31,6 +31,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
     ChatMessageItemView& Spawn(const ChatMessageData& message);
     Routine SettleAtBottom();
     void HandleScrollValueChanged();

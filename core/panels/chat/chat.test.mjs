@@ -38,6 +38,12 @@ const toast = async (client) => (await client.texts("NativeToasts")).at(-1);
 
 test("attachments go up in turn, and the bubble waits for the server", async (t) => {
   const client = await openChat(t);
+  // The list, loaded while the chat was still hidden, settles at its newest message once it shows.
+  await client.step(0.5);
+  assert.deepEqual(
+    client.log.filter(({ text }) => text.startsWith("No routine starts")).map(({ text }) => text),
+    [],
+  );
   await attach(t, client, "a.png", "wrong.png", "b.png", "c.mp4");
   await tapThrough(client, "Attachment2/Remove");
   assert.equal(await client.text("AttachmentCount"), "3/5");

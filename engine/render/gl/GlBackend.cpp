@@ -108,6 +108,7 @@ std::uint64_t NextVersion() {
 /// Binds the texture to the active unit, with all that was waiting uploaded.
 void Upload(Texture& texture) {
     Texture::Storage& storage = texture.GetStorage();
+    texture.WriteWaiting();
     if (storage.handle) {
         glBindTexture(GL_TEXTURE_2D, storage.handle);
     } else {
@@ -339,7 +340,8 @@ bool GlBackend::IsShown(const DrawList& list, glm::ivec2 size, Color clearColor)
         bool same = true;
         ForEachTexture(batches[index], [&](const Texture& texture) {
             const Texture::Storage& storage = texture.GetStorage();
-            same = same && storage.handle && storage.patches.empty() && storage.version == shown->versions[version++];
+            same = same && storage.handle && storage.patches.empty() && !storage.waiting &&
+                   storage.version == shown->versions[version++];
         });
         if (!same) return false;
     }
