@@ -5,6 +5,7 @@ import { Collection } from "./pipeline/collection.mjs";
 import { pixelSize, rasterize } from "./pipeline/raster.mjs";
 import { cueNames } from "./sound/cues.mjs";
 import { perform } from "./sound/perform.mjs";
+import { motionNames } from "./motion/sequences.mjs";
 import { grooves, timbres } from "./sound/tune.mjs";
 import { makeTheme } from "./theme.mjs";
 import * as art from "./vocabulary.mjs";
@@ -94,6 +95,14 @@ test("a looping sequence starts at rest and a one-shot ends there", () => {
     assert.notDeepEqual(framesOf(motion)[11], { sprite: "a" });
   }
   for (const motion of ["appear", "land"]) assert.deepEqual(framesOf(motion)[11], { sprite: "a" });
+});
+
+test("no motion mirrors its picture, so that a word on a flipping coin reads the right way round", () => {
+  for (const motion of motionNames) {
+    const frames = art.sequence("a", motion, { frames: 24 }).make(theme).frames;
+    for (const [index, { scaleX = 1, scaleY = 1 }] of frames.entries())
+      assert.ok(scaleX >= 0 && scaleY >= 0, `${motion} frame ${index}: ${scaleX} by ${scaleY}`);
+  }
 });
 
 test("a rig's names become indices and its fractions seconds", () => {

@@ -22,7 +22,8 @@ const loops = {
   float: (t) => ({ y: 0.03 * wave(t) }),
   jelly: (t) => ({ scaleX: 1 + 0.16 * wave(t, 2) * (1 - t), scaleY: 1 - 0.16 * wave(t, 2) * (1 - t) }),
   spin: (t) => ({ rotation: -360 * t }),
-  flip: (t) => ({ scaleX: Math.cos(2 * Math.PI * t), tint: mix("#fff", "#999", Math.abs(wave(t))) }),
+  // The face turns edge-on twice a loop and comes back the same way round, so that a word on it stays readable.
+  flip: (t) => ({ scaleX: Math.abs(Math.cos(2 * Math.PI * t)), tint: mix("#fff", "#999", Math.abs(wave(t))) }),
   flash: (t) => ({ flash: 0.6 * wave(t) ** 2, ...scaled(1 + 0.06 * wave(t) ** 2) }),
   blink: (t) => ({ tint: fade("#fff", 1 - 0.7 * swell(t)) }),
 };

@@ -337,6 +337,19 @@ test("the rules tell the heat-up of each count that the init gives, fractions to
   await game.checkBalance();
 });
 
+test("every pay card of the rules holds its lines at the pay text's own size, the seven of RIVE'VA ZE too", async (t) => {
+  const game = await open(t, CODE);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const lineHeight = 1.2;
+  for (let id = 0; id <= 9; ++id) {
+    const pays = await game.node(`RulesPanel/Pays${id}/Pays`);
+    const lines = pays.text ? pays.text.split("\n").length : 0;
+    assert.equal(lines, id === 8 ? 0 : id === 9 ? 6 : 3, `Pays${id}: ${pays.text}`);
+    assert.ok(pays.size.y >= lines * pays.fontSize * lineHeight, `Pays${id}: ${lines} lines in ${pays.size.y}`);
+  }
+});
+
 test("the free spins' complete popup counts the client's sum in its own decimals", async (t) => {
   const game = await open(t, CODE);
   let inFreeSpins = false;

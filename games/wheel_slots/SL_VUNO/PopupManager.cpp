@@ -30,11 +30,13 @@ PopupManager::PopupManager(Node& stage, Node& panels, Kit::OCController& layout,
     Title(*scatterWinPanel, "Caption", {.at = {0, 90}, .size = {800, 90}, .text = "TOTAL WIN", .fontSize = 76});
     scatterTotalWinText = Amount(*scatterWinPanel, "Amount", {0, -50}, 800, 130);
 
-    ultraWheelStartPanel = Panel(centre, "UltraStartPanel", {.at = {0, -330}, .size = {900, 200}, .sprite = "panel"});
-    // In portrait the ultra reels stand larger, and the panel waits below them.
-    layout.Arrange(*ultraWheelStartPanel, {.at = {0, -330}}, {.at = {0, -560}});
+    ultraWheelStartPanel = Panel(centre, "UltraStartPanel", {.at = {0, -376}, .size = {900, 80}, .sprite = "panel"});
+    // The panel waits below the ultra reels, clear of their bottom row. In landscape only a strip is left between
+    // them and the controls; in portrait the reels stand larger, and there is room for a taller panel below them.
+    layout.Arrange(*ultraWheelStartPanel, {.at = {0, -376}, .size = Vec2(900, 80)},
+                   {.at = {0, -560}, .size = Vec2(900, 200)});
     Title(*ultraWheelStartPanel, "Caption",
-          {.size = {820, 110}, .text = "PRESS START TO SPIN THE ULTRA SLOT", .fontSize = 46});
+          {.size = {820, 64}, .text = "PRESS START TO SPIN THE ULTRA SLOT", .fontSize = 46});
 
     ultraWheelRewardPanel =
         Panel(centre, "UltraRewardPanel", {.at = {0, -250}, .size = {1180, 300}, .sprite = "panel"});

@@ -1,5 +1,5 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
@@ -229,6 +229,26 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   const clips = game.sounds.map(({ clip }) => clip);
   assert.ok(clips.includes("ultra-music"), "the ultra slot has its own tune");
   assert.ok(clips.lastIndexOf("music") > clips.lastIndexOf("ultra-music"), "the main tune comes back for the wheels");
+});
+
+test("the start plate waits below the ultra slot's wheels, clear of them and of Start, in every shape of window", async (t) => {
+  const box = async (game, path) => (await game.node(path)).box;
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const size of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    const game = await open(t);
+    await game.resize(...size);
+    await game.step(1);
+    await spinOnce(game, "ultra two wheels");
+    await game.untilTappable("Start");
+    await game.step(1);
+    const plate = await box(game, "UltraStartPanel");
+    const parts = ["UltraCell0_2", "UltraCell1_2", "UltraCell2_2", "Start"];
+    for (const part of parts) {
+      const other = await box(game, part);
+      assert.ok(!overlaps(plate, other), `${size}: ${part} ${JSON.stringify({ plate, other })}`);
+    }
+    assert.ok(plate.y >= 0 && plate.y + plate.height <= size[1], `${size}: ${JSON.stringify(plate)}`);
+  }
 });
 
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
