@@ -80,16 +80,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
     BuildTeaseFrames(area, grid, 40);
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
-    winAnimationLayer = Group(area, "WinLayer");
-    for (int column = 0; column < 3; ++column) {
-        std::vector<Cell>& cells = overlay.emplace_back();
-        for (int row = 0; row < 3; ++row) {
-            Image& image =
-                Picture(*winAnimationLayer, fmt::format("Win{}_{}", column, row),
-                        {.at = grid.CellCentre(column, row), .size = options.strips.symbols.normalSymbolSize});
-            cells.push_back({image, image.GetNode().Add<ImageAnimation>()});
-        }
-    }
+    winCells = WinCells(area, grid, options.strips.symbols.normalSymbolSize);
     BuildWays(area);
     phase1TotalWinText = Text(area, "Phase1Total", {.size = {900, 170}, .text = "", .fontSize = 140});
     SpriteDigits(*phase1TotalWinText, "digits");
@@ -239,17 +230,17 @@ void SlotView::AnimateCell(int column, int row, int loops) {
     const int id = currentDisplayMatrix.at(column).at(index);
     const Frames frames = WinFrames(id);
     if (frames.IsEmpty()) return;
-    const Cell cell{strips->DisplayImage(column, index), stripFrames[column][index]};
-    Tweens::Kill(cell.image->GetNode());
-    cell.image->SetAlpha(1);
-    cell.animation->textureArray = frames.textureArray;
-    cell.animation->AnimationSpeed = frames.AnimationSpeed;
-    cell.animation->StartAnimation();
+    Image& image = strips->DisplayImage(column, index);
+    const Ref<ImageAnimation> animation = stripFrames[column][index];
+    Tweens::Kill(image.GetNode());
+    image.SetAlpha(1);
+    animation->textureArray = frames.textureArray;
+    animation->AnimationSpeed = frames.AnimationSpeed;
+    animation->StartAnimation();
     if (loops > 0)
-        winTweens.push_back(
-            Tweens::Delay(this, options.winSymbolLoopDuration * float(loops)).OnComplete([animation = cell.animation] {
-                if (animation) animation->StopAnimation();
-            }));
+        winTweens.push_back(Tweens::Delay(this, options.winSymbolLoopDuration * float(loops)).OnComplete([animation] {
+            if (animation) animation->StopAnimation();
+        }));
 }
 
 void SlotView::AnimateAllScatters(int loopCount) {
@@ -286,40 +277,31 @@ void SlotView::OnPhaseOneEnded() {
 bool SlotView::BeginWinCell(int position, int) {
     const int column = position % 3, row = position / 3;
     const int start = ActiveRowStart();
-    if (row >= Config().rowCount || column >= int(overlay.size()) || column >= int(currentDisplayMatrix.size()) ||
+    if (row >= Config().rowCount || !winCells.Has(position) || column >= int(currentDisplayMatrix.size()) ||
         start + row >= int(currentDisplayMatrix[column].size()))
         return false;
     const int id = currentDisplayMatrix[column][start + row];
     if (id == BonusId()) return false;
-    Cell& cell = overlay[column][row];
-    Tweens::Kill(cell.image->GetNode());
-    ApplySymbol(*cell.image, id);
-    cell.image->GetNode().SetScale(1);
-    cell.image->SetAlpha(1);
-    cell.image->GetNode().SetActive(true);
-    cell.animation->textureArray = WinFrames(id).textureArray;
-    cell.animation->BeginSynchronizedPlayback();
+    Image& copy = *winCells.At(position).image;
+    Tweens::Kill(copy.GetNode());
+    ApplySymbol(copy, id);
+    copy.GetNode().SetScale(1);
+    copy.SetAlpha(1);
+    winCells.Begin(position, WinFrames(id).textureArray);
     winDimOverlay->SetActive(true);
-    winAnimationLayer->SetActive(true);
     return true;
 }
 
 void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
-    overlay.at(position % 3).at(position / 3).animation->SetSynchronizedTime(elapsed, loopSeconds);
+    winCells.SetTime(position, elapsed, loopSeconds);
 }
 
 void SlotView::EndWinCell(int position) {
-    if (position < 0 || position >= 3 * int(overlay.size())) return;
-    Cell& cell = overlay[position % 3][position / 3];
-    Tweens::Kill(cell.image->GetNode());
-    cell.animation->EndSynchronizedPlayback();
-    cell.animation->StopAnimation();
-    cell.image->GetNode().SetActive(false);
+    if (!winCells.Has(position)) return;
+    Tweens::Kill(winCells.At(position).image->GetNode());
+    winCells.End(position);
     // The reels stay dimmed while any cell shows over them.
-    if (std::ranges::none_of(overlay, [](const std::vector<Cell>& column) {
-            return std::ranges::any_of(column, [](const Cell& each) { return each.image->GetNode().IsActiveSelf(); });
-        }))
-        winDimOverlay->SetActive(false);
+    if (!winCells.AnyShown()) winDimOverlay->SetActive(false);
 }
 
 void SlotView::ShowLinePresentation(const WinLine& line) {
@@ -345,7 +327,7 @@ void SlotView::KillWinTweens() {
             stripFrames[column][row]->StopAnimation();
         }
     winDimOverlay->SetActive(false);
-    winAnimationLayer->SetActive(false);
+    winCells.layer->SetActive(false);
 }
 
 std::optional<SymbolTap> SlotView::TappedSymbol(int column, int row) const {

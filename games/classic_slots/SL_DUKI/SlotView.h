@@ -5,6 +5,7 @@
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/classic_slot/WinCells.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -75,10 +76,6 @@ public:
 private:
     friend class SlotStrips;
 
-    struct Cell {
-        Ref<Image> image;
-        Ref<ImageAnimation> animation;
-    };
     struct WayDrawing {
         Ref<Node> line;
         Ref<Label> amount;
@@ -128,10 +125,10 @@ private:
     Ref<SlotStrips> strips;
     /// The frames of the strips' cells, by reel and row of the answer.
     std::vector<std::vector<Ref<ImageAnimation>>> stripFrames;
-    /// Over the visible cells, by reel and row, for the wins.
-    std::vector<std::vector<Cell>> overlay;
+    /// Over the dimmed reels, for the wins.
+    WinCells winCells;
     std::vector<WayDrawing> ways;
-    Ref<Node> winDimOverlay, winAnimationLayer;
+    Ref<Node> winDimOverlay;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
     RoutineHandle landingRun;
