@@ -11,7 +11,7 @@ Frames WinFrames(int id) {
 }
 
 /// The rows of the way with that index, one for each reel: 0 to 26 count through them as a three-digit number.
-std::array<int, 3> WayRows(int index) { return {index / 9 % 3, index / 3 % 3, index % 3}; }
+std::vector<int> WayRows(int index) { return {index / 9 % 3, index / 3 % 3, index % 3}; }
 
 /// The reels about the middle of the area, a column's width apart.
 LineGrid GridOf(const ViewOptions& options) {
@@ -89,18 +89,15 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
 
 void SlotView::BuildWays(Node& area) {
     const Color gold = Rgb(0xffd34d);
-    for (int index = 0; index < wayCount; ++index) {
-        Node& line = Group(area, fmt::format("Way{}", index), {});
-        const std::array<int, 3> rows = WayRows(index);
-        UILineConnector& drawing = line.Add<UILineConnector>();
-        drawing.points = {grid.CellCentre(0, rows[0]), grid.CellCentre(1, rows[1]), grid.CellCentre(2, rows[2])};
+    const auto style = [gold](UILineConnector& drawing, int) {
         drawing.lineColor = gold;
         drawing.glow = gold;
         drawing.roundCorners = drawing.roundEdges = true;
-        drawing.RebuildLine();
-        // On a plate of its own, as it may lie over the drawing.
-        Node& plate = Panel(line, "Plate",
-                            {.at = grid.CellCentre(1, rows[1]) + Vec2(0, -options.strips.symbolHeight * 0.36f),
+    };
+    // By the way's row on the middle reel, on a plate of its own, as it may lie over the drawing.
+    const auto plate = [this, gold](Node& parent, const std::string& name, int row) -> LineAmount {
+        Node& plate = Panel(parent, name,
+                            {.at = grid.CellCentre(1, row) + Vec2(0, -options.strips.symbolHeight * 0.36f),
                              .size = {220, 70},
                              .fill = Color::Black.WithAlpha(0.75f),
                              .radius = 35,
@@ -108,8 +105,17 @@ void SlotView::BuildWays(Node& area) {
                              .borderWidth = 3});
         Label& amount = Text(plate, "Amount",
                              {.size = {200, 60}, .text = "0.00", .fontSize = 52, .font = Font::Bold, .color = gold});
-        ways.push_back({line, amount});
-    }
+        return {plate, amount};
+    };
+    ways = PayLines(area,
+                    {.lineCount = wayCount,
+                     .style = style,
+                     .amountNames = {"WayAmountTop", "WayAmountMid", "WayAmountBottom"},
+                     .buildAmount = plate},
+                    [this](int column, int row) { return grid.CellCentre(column, row); });
+    std::vector<std::vector<int>> rows;
+    for (int index = 0; index < wayCount; ++index) rows.push_back(WayRows(index));
+    ways.Lay(rows, 3, 3);
 }
 
 void SlotView::Start() { KillWinTweens(); }
@@ -306,15 +312,10 @@ void SlotView::EndWinCell(int position) {
 
 void SlotView::ShowLinePresentation(const WinLine& line) {
     HideLinePresentation();
-    if (line.lineId < 0 || line.lineId >= int(ways.size()))
+    if (line.lineId < 0 || line.lineId >= wayCount)
         return Log::Warning("[SlotView] Win line index {} is outside winLineVisuals ({} entries) — no line shown.",
-                            line.lineId, ways.size());
-    ways[line.lineId].line->SetActive(true);
-    ways[line.lineId].amount->SetText(FormatNumber(line.winAmount, "0.00"));
-}
-
-void SlotView::HideLinePresentation() {
-    for (const WayDrawing& way : ways) way.line->SetActive(false);
+                            line.lineId, wayCount);
+    ways.Show(line.lineId, WayRows(line.lineId)[1], FormatNumber(line.winAmount, "0.00"));
 }
 
 void SlotView::KillWinTweens() {

@@ -3,8 +3,8 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
-#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/classic_slot/PayLines.h"
 #include "kit/classic_slot/WinCells.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
@@ -76,11 +76,6 @@ public:
 private:
     friend class SlotStrips;
 
-    struct WayDrawing {
-        Ref<Node> line;
-        Ref<Label> amount;
-    };
-
     void Start() override;
     void OnDestroy() override;
     void BuildWays(Node& area);
@@ -114,7 +109,7 @@ private:
     void EndWinCell(int position) override;
     /// The way's drawing and its amount.
     void ShowLinePresentation(const WinLine& line) override;
-    void HideLinePresentation() override;
+    void HideLinePresentation() override { ways.Hide(); }
     void KillWinTweens();
     /// A visible cell's symbol, on the strip's active rows; the blank has no card.
     std::optional<SymbolTap> TappedSymbol(int column, int row) const override;
@@ -127,7 +122,8 @@ private:
     std::vector<std::vector<Ref<ImageAnimation>>> stripFrames;
     /// Over the dimmed reels, for the wins.
     WinCells winCells;
-    std::vector<WayDrawing> ways;
+    /// The 27 ways, "Lines/Line0" on, and their amounts by the row of the middle reel.
+    PayLines ways;
     Ref<Node> winDimOverlay;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;

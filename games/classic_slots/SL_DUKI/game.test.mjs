@@ -25,7 +25,7 @@ const paying = (each) => ({
   times: 1,
 });
 
-const ways = (game) => Promise.all(Array.from({ length: 27 }, (_, index) => game.node(`Reels/Way${index}`)));
+const ways = (game) => Promise.all(Array.from({ length: 27 }, (_, index) => game.node(`Reels/Lines/Line${index}`)));
 
 async function open(t) {
   return launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) });
@@ -79,7 +79,7 @@ test("two ways show every winning cell with their total, then one way after the 
     await game.step(0.2);
   }
   assert.equal(seen.size, 2);
-  assert.equal(await shown(game, "Way0/Amount"), "6.25");
+  assert.equal(await shown(game, "WayAmountTop/Amount"), "6.25");
 
   game.server.force("loss");
   await game.tap("Spin");
