@@ -10,6 +10,7 @@ std::vector<Kit::Cue> JetsetCues() {
             {"spin", {"spin-loop"}, Loop, Sound::m_Spin_Audio, 0.7f},
             {"win", {"win"}, Cut, Sound::m_Win_Audio},
             {"megaWin", {"fanfare"}, Cut, Sound::m_Bonus_Audio},
+            // The card turning in the gamble.
             {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio},
             {"button", {"click"}, Cut, Sound::m_Click_Audio},
             {"spinButton", {"spin"}, Cut, Sound::m_Spin_Clicked_Audio}};
