@@ -12,7 +12,10 @@ void BuildScene(Node& root) {
                                      .audio = Classic::LineAudio({{"win-line", {"tick"}}}),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                                             .showsLineCount = true,
-                                            .winCountSeconds = 0.8f},
+                                            .winCountSeconds = 0.8f,
+                                            .jackpotFloat = {.height = 12, .duration = 2},
+                                            .jackpotFloatStagger = 0.3f,
+                                            .soundPanelCloseSwell = 1.1f},
                                      .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                                      .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
@@ -32,6 +35,8 @@ void BuildScene(Node& root) {
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
                                {.continueText = "CONTINUE",
+                                // The end's title grows over 1 s and shrinks away again, without end.
+                                .titlePulseSeconds = 1,
                                 .starBurst = true,
                                 // The panels draw amounts in digit glyphs, always with cents.
                                 .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});

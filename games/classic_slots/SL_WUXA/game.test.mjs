@@ -1,4 +1,5 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -283,5 +284,39 @@ test("a stop button that has been pressed stays whole, only dimmed", async (t) =
   // A dimmed face: every channel a like share of the lit one, with nothing of what lies behind showing through.
   const shares = lit.map((value, channel) => dimmed[channel] / Math.max(value, 1)).filter((_, c) => lit[c] > 60);
   assert.ok(shares.length > 0 && shares.every((share) => Math.abs(share - 0.6) < 0.06), `${lit} -> ${dimmed}`);
+  await game.rest();
+});
+
+test("the portrait jackpot icons rise 12 over 2 s and sink back, one after another 0.3 s apart", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  assert.deepEqual(await jackpotFloat(game), { height: 12, fall: 2, stagger: 0.3 });
+  await game.leave();
+});
+
+test("closing, the sound panel shrinks from 1.4 to 1.1 in 0.1 s and then away, never growing", async (t) => {
+  const game = await open(t);
+  const { swell, most } = await soundPanelClosing(game);
+  near(swell, 1.1, 0.03);
+  assert.ok(most <= 1.4 + 1e-6, `it swells to ${most}`);
+  await game.leave();
+});
+
+test("the end's title grows from nothing for 1 s and shrinks back for the next, without end", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilFreeGamesEnd(game);
+  const scales = [];
+  for (let look = 0; look < 5; look++) {
+    await game.step(0.5);
+    scales.push((await game.node("FreeGames/End/Title")).scale.x);
+  }
+  [0.5, 1, 0.5, 0, 0.5].forEach((scale, look) => near(scales[look], scale, 0.05));
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });

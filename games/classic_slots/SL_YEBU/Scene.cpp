@@ -11,7 +11,12 @@ void BuildScene(Node& root) {
         root, {.session = Classic::CheckedSession(),
                .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"}}),
                // Amounts up to three decimals; the win counts up with as many as the win it counts to.
-               .ui = {.showsLineCount = true, .winCountSeconds = 0.8f},
+               .ui = {.showsLineCount = true,
+                      .winCountSeconds = 0.8f,
+                      // The portrait plates float 12 up over 2 s and back, each 0.3 s after the one before.
+                      .jackpotFloat = {.height = 12, .duration = 2},
+                      .jackpotFloatStagger = 0.3f,
+                      .soundPanelCloseSwell = 1.1f},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},

@@ -1,4 +1,5 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -282,13 +283,7 @@ test("the end counts each of its three amounts for 1.5 s, easing out in cubic", 
   game.server.force("free games with a win");
   for (let round = 0; round < 10; round++) game.server.force("loss");
   await game.tap("Spin");
-  await game.until(
-    async () => {
-      if (await game.tappable("FreeGames/Mid/StartButton")) await game.tap("FreeGames/Mid/StartButton");
-      return game.visible("FreeGames/End");
-    },
-    { within: 400, every: 0 },
-  );
+  await untilFreeGamesEnd(game);
   const amounts = async () =>
     Promise.all(
       ["GameWin", "FeatureWin", "TotalWin"].map(async (row) => (await game.node(`FreeGames/End/${row}`)).text),
@@ -302,4 +297,19 @@ test("the end counts each of its three amounts for 1.5 s, easing out in cubic", 
   await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
+});
+
+test("in portrait the jackpot plates float 12 up and back over 2 s each way, each 0.3 s after the one before", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  assert.deepEqual(await jackpotFloat(game), { height: 12, fall: 2, stagger: 0.3 });
+  await game.leave();
+});
+
+test("the sound panel closes from 1.4 through 1.1 to nothing, never swelling", async (t) => {
+  const game = await open(t);
+  const { swell, most } = await soundPanelClosing(game);
+  near(swell, 1.1, 0.03);
+  assert.ok(most <= 1.4 + 1e-6, `it swells to ${most}`);
+  await game.leave();
 });
