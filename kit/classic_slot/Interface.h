@@ -115,7 +115,8 @@ public:
     // Messages that a host sends by name; "1" is yes
 
     void OnFocusChanged(std::string value);
-    void OnFullscreenChanged(std::string value);
+    /// The buttons follow a change.
+    virtual void OnFullscreenChanged(std::string value);
     void OpenQuitPopup();
     void CloseQuitPopup();
     void OnExitButtonPressed();

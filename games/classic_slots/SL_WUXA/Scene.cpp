@@ -5,6 +5,28 @@
 #include "kit/classic_slot/Cabinet.h"
 
 namespace Platform::Games::SL_WUXA {
+namespace {
+
+/// The launcher's reports of full screen come as the host's message would, "1" or "0"; each is logged, and so is the
+/// change that it makes to the buttons.
+class FullscreenLogInterface final : public Interface {
+public:
+    using Interface::Interface;
+
+    void OnFullscreenChanged(std::string value) override {
+        const bool expanded = value == "1";
+        Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value,
+                  expanded ? "True" : "False");
+        if (expanded == IsExpanded()) return;
+        Interface::OnFullscreenChanged(value);
+        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
+    }
+
+protected:
+    void OnFullscreenReported(bool expanded) override { OnFullscreenChanged(expanded ? "1" : "0"); }
+};
+
+} // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
@@ -20,7 +42,8 @@ void BuildScene(Node& root) {
                                      .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
                                      .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-                                     .popups = {.disconnected = "Please restart the game."}});
+                                     .popups = {.disconnected = "Please restart the game."},
+                                     .interface = Classic::InterfaceOf<FullscreenLogInterface>()});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
