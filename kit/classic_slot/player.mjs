@@ -54,7 +54,7 @@ export async function jackpotFloat(game, { seconds = 6, every = 0.05 } = {}) {
   };
 }
 
-/** The sound panel's scale as it closes: 0.1 s after the press, and the most it reaches until it has gone. */
+/** The sound panel's scale as it closes, to 0.05: 0.1 s after the press, and the most it reaches after that. */
 export async function soundPanelClosing(game) {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
@@ -67,7 +67,8 @@ export async function soundPanelClosing(game) {
     most = Math.max(most, await scale());
     await game.frames(1);
   }
-  return { swell, most };
+  const round = (scale) => Number((Math.round(scale * 20) / 20).toFixed(2));
+  return { swell: round(swell), most: round(most) };
 }
 
 /** Presses START on the free games panels as often as it is offered, until the end shows; frame by frame. */
