@@ -26,4 +26,7 @@ protected:
     GameCounter counter;
 };
 
+/// The round presents its free games through `presenter`, which ends what it shows whenever the round starts afresh.
+void PresentFreeGames(GameManager& round, FreeSpinPresenter& presenter);
+
 } // namespace Kit::Presenter
