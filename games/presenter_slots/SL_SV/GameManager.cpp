@@ -44,8 +44,9 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*response.matrix, config),
                             .winAmount = std::max(payload.winAmount, 0.0),
                             .grandTotalWin = payload.winAmount,
-                            .balance = response.player && response.player->balance ? *response.player->balance
-                                                                                   : currentBalance};
+                            .balance = response.player && response.player->balance
+                                           ? *response.player->balance
+                                           : currentBalance + std::max(payload.winAmount, 0.0)};
     for (const ServerLineWin& line : payload.lineWins) {
         std::vector<int> positions;
         for (const std::string& text : line.positions) {

@@ -412,6 +412,14 @@ test("a win darkens the grid and lifts its cells, its popup comes after a pass, 
   await game.checkBalance();
 });
 
+test("an answer without the player's balance leaves the balance at the last one plus the win", async (t) => {
+  const game = await open(t);
+  const sent = await spin(game, "lines", (answer) => delete answer.player);
+  assert.ok(sent.payload.winAmount > 0);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
