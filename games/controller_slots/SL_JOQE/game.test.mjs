@@ -303,11 +303,12 @@ test("the paytable's arrows go round its three pages, from the first to the last
   await game.tap("Paytable/Close");
 });
 
-test("an init after the first fills the paytable again and leaves the bet, the balance shown and the entry", async (t) => {
+test("an init after the first fills the paytable again, fractions of the bet too, and leaves the bet, the balance shown and the entry", async (t) => {
   const game = await open(t, "SL_JOQE");
   await game.tap("BetPlus");
   const entered = game.entered.length;
-  const symbols = [{ multiplier: [7, 3, 1], description: "" }];
+  // Pays are multiples of the total bet, and may be fractions of it.
+  const symbols = [{ multiplier: [7, 3, 1.5], description: "" }];
   game.server.push(
     "game:init",
     JSON.stringify({
@@ -322,7 +323,7 @@ test("an init after the first fills the paytable again and leaves the bet, the b
   assert.equal(await game.text("Balance/Value"), "100.000");
   assert.equal(game.entered.length, entered, "the game is entered once");
   await game.tap("Info");
-  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x - 7X \n4x - 3X \n3x - 1X \n");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x - 7X \n4x - 3X \n3x - 1.5X \n");
   assert.equal(await game.text("Paytable/Symbol1/Value"), "");
   await game.tap("Paytable/Close");
 });
