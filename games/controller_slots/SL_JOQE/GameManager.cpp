@@ -88,12 +88,12 @@ ResultData GameManager::ReadResult(const Json& answer) {
     return {.player = result.player, .matrix = result.matrix};
 }
 
+// The win of the last spin stays on show until this one's lands.
 void GameManager::ResetWinAnimation() {
     slotManager->watchAnimation->StopAnimation();
     slotManager->StopIconAnimation();
     uIManager->CloseNonPersistentPopup();
     slotManager->disableIconsPanel->SetActive(false);
-    if (!state->isFreeSpin) uIManager->UpdatePlayerInfo(nullptr);
 }
 
 Routine GameManager::BeforeLanding() {

@@ -327,3 +327,14 @@ test("an init after the first fills the paytable again, fractions of the bet too
   assert.equal(await game.text("Paytable/Symbol1/Value"), "");
   await game.tap("Paytable/Close");
 });
+
+test("the last win stays on the readout while the next spin turns, until that spin's own lands", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.play("win under 5 bets");
+  assert.equal(await game.text("Win/Value"), "2.250");
+  await spin(game, "loss");
+  await untilResult(game);
+  assert.equal(await game.text("Win/Value"), "2.250");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+});
