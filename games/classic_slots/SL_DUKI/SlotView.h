@@ -3,10 +3,10 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
-#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/LineConnector.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_DUKI {
