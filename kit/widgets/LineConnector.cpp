@@ -2,45 +2,6 @@
 
 namespace Kit {
 
-void LineConnector::EnsureSegmentCount(int count) {
-    while (int(activeSegments.size()) > count) {
-        activeSegments.back()->Destroy();
-        activeSegments.pop_back();
-    }
-    while (int(activeSegments.size()) < count) {
-        Node& segment = Panel(GetNode(), fmt::format("Segment_{}", activeSegments.size()),
-                              {.fill = Color::White, .radius = rounded ? thickness / 2 : 0});
-        segment.SetPivot({0, 0.5f});
-        segment.Require<Image>().SetColor(lineColor);
-        activeSegments.emplace_back(segment);
-    }
-}
-
-void LineConnector::RebuildLine() {
-    std::vector<Vec2> points;
-    for (const Ref<Node>& anchor : customPoints)
-        if (anchor) points.push_back(GetNode().ToLocal(anchor->WorldPosition()));
-    EnsureSegmentCount(points.size() < 2 ? 0 : int(points.size()) - 1);
-    for (std::size_t index = 0; index + 1 < points.size(); ++index) {
-        Vec2 from = points[index], to = points[index + 1];
-        const float length = glm::length(to - from);
-        if (length > 0.001f && overlapExtension > 0) {
-            const Vec2 along = (to - from) / length * (overlapExtension * thickness);
-            from -= along;
-            to += along;
-        }
-        Node& segment = *activeSegments[index];
-        segment.SetPosition(from);
-        segment.SetSize({glm::length(to - from), thickness});
-        segment.SetRotation(glm::degrees(std::atan2(to.y - from.y, to.x - from.x)));
-    }
-}
-
-void LineConnector::SetColor(Color color) {
-    lineColor = color;
-    for (const Ref<Node>& segment : activeSegments) segment->Require<Image>().SetColor(color);
-}
-
 void UILineConnector::Resize(std::vector<Ref<Node>>& segments, std::size_t count, const std::string& prefix) {
     while (segments.size() > count) {
         if (segments.back()) segments.back()->Destroy();
@@ -58,12 +19,13 @@ void UILineConnector::RebuildLine() {
     Resize(activeSegments, count, "Segment_");
     for (std::size_t index = 0; index < count; ++index) {
         const bool first = index == 0, last = index + 1 == count;
-        const float before = (first ? roundEdges : roundCorners) ? thickness * 0.5f
-                             : first                             ? 0
-                                                                 : thickness * overlapExtension;
-        const float after = (last ? roundEdges : roundCorners) ? thickness * 0.5f
-                            : last                             ? 0
-                                                               : thickness * overlapExtension;
+        // How far the segment reaches past a point at the line's end, or at a joint.
+        const auto reach = [this](bool end) {
+            if (overlapsEverywhere) return thickness * overlapExtension;
+            if (end ? roundEdges : roundCorners) return thickness * 0.5f;
+            return end ? 0 : thickness * overlapExtension;
+        };
+        const float before = reach(first), after = reach(last);
         Vec2 from = points[index], to = points[index + 1];
         Vec2 direction{1, 0};
         if (const float length = glm::length(to - from); length > 0.001f) {
@@ -113,6 +75,20 @@ void UILineConnector::LayDots() {
         activeDots[index]->SetAsLastSibling();
         activeDots[index]->SetPosition(points[index]);
     }
+}
+
+void LineConnector::RebuildLine() {
+    points.clear();
+    for (const Ref<Node>& anchor : customPoints)
+        if (anchor) points.push_back(GetNode().ToLocal(anchor->WorldPosition()));
+    roundCorners = roundEdges = rounded;
+    overlapsEverywhere = true;
+    UILineConnector::RebuildLine();
+}
+
+void LineConnector::SetColor(Color color) {
+    lineColor = color;
+    RebuildLine();
 }
 
 } // namespace Kit

@@ -4,28 +4,6 @@
 
 namespace Kit {
 
-/// A line drawn through its anchors, one straight segment between each two, rebuilt every frame so that it follows
-/// anchors that move. Each segment reaches a little past its ends, so that the joints have no gaps.
-class LineConnector : public Component {
-public:
-    std::vector<Ref<Node>> customPoints;
-    float thickness = 5;
-    Color lineColor = Color::White;
-    /// Of the thickness, at each end of a segment.
-    float overlapExtension = 0.15f;
-    /// Round segment ends; otherwise square ones.
-    bool rounded = true;
-
-    void RebuildLine();
-    void SetColor(Color color);
-
-private:
-    void LateUpdate() override { RebuildLine(); }
-    void EnsureSegmentCount(int count);
-
-    std::vector<Ref<Node>> activeSegments;
-};
-
 /// The dots that mark the points of a `UILineConnector`.
 struct LineDots {
     float diameter = 30;
@@ -51,6 +29,9 @@ public:
     std::optional<Color> glow = {};
     /// Of the thickness, at each square joint.
     float overlapExtension = 0.15f;
+    /// Each segment reaches `overlapExtension` of the thickness past its points, at the line's ends too and whatever
+    /// its rounding.
+    bool overlapsEverywhere = false;
     /// A round dot over each point, "Dot0" on, over the segments.
     std::optional<LineDots> dots = {};
 
@@ -62,6 +43,24 @@ private:
     void LayDots();
 
     std::vector<Ref<Node>> activeSegments, activeBorderSegments, activeDots;
+};
+
+/// A line drawn through its anchors, one straight segment between each two, rebuilt every frame so that it follows
+/// anchors that move. Each segment reaches a little past its ends, so that the joints have no gaps.
+class LineConnector : public UILineConnector {
+public:
+    LineConnector() { thickness = 5; }
+
+    std::vector<Ref<Node>> customPoints;
+    /// Round segment ends; otherwise square ones.
+    bool rounded = true;
+
+    /// Takes the points from the anchors, then lays the line.
+    void RebuildLine();
+    void SetColor(Color color);
+
+private:
+    void LateUpdate() override { RebuildLine(); }
 };
 
 } // namespace Kit

@@ -56,5 +56,27 @@ TEST_F(UILineConnectorTest, RoundEndsReachHalfTheThicknessPastTheOuterPointsAndS
     }
 }
 
+using LineConnectorTest = SceneTest;
+
+TEST_F(LineConnectorTest, FollowsItsAnchorsEachFrameReachingPastEveryPoint) {
+    Node& board = root.AddChild("Board");
+    Node& first = board.AddChild("First", {.at = {0, 0}});
+    Node& second = board.AddChild("Second", {.at = {100, 0}});
+    LineConnector& line = board.AddChild("Line").Add<LineConnector>();
+    line.thickness = 20;
+    line.customPoints = {first, second};
+    Frames();
+    const Node& segment = *line.GetNode().Find("Segment_0");
+    // The ends reach a little past the anchors too, not half the thickness as round ends would.
+    EXPECT_NEAR(segment.Size().x, 106, 0.01);
+    EXPECT_NEAR(segment.Position().x, 50, 0.01);
+    second.SetPosition({0, 100});
+    Frames();
+    EXPECT_NEAR(segment.Position().y, 50, 0.01);
+    EXPECT_NEAR(segment.Rotation(), 90, 0.01);
+    line.SetColor(Rgb(0x00ff00));
+    EXPECT_EQ(segment.Get<Image>()->shape->fill, Gradient(Rgb(0x00ff00)));
+}
+
 } // namespace
 } // namespace Kit
