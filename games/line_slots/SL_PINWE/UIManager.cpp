@@ -45,24 +45,11 @@ void UIManager::BuildHud() {
         WinDescription_text->SetText("WELCOME!");
         core->OpenPopup(*core->PaytablePopup_Object);
     });
-    const auto soundButton = [this](std::string name, std::string icon) -> Button& {
-        return RoundButton(
-            *game, std::move(name),
-            {.anchor = Anchor::BottomRight, .at = {-40, 162}, .size = {92, 92}, .icon = std::move(icon)});
-    };
-    SoundOn_Button = soundButton("SoundOn_Button", "volume-2");
-    SoundOff_Button = soundButton("SoundOff_Button", "volume-x");
-    SoundOff_Button->GetNode().SetActive(false);
-    SoundOn_Button->onClick.Add(this, [this] {
-        SoundOn_Button->GetNode().SetActive(false);
-        SoundOff_Button->GetNode().SetActive(true);
-        ChangeSound(false);
-    });
-    SoundOff_Button->onClick.Add(this, [this] {
-        SoundOn_Button->GetNode().SetActive(true);
-        SoundOff_Button->GetNode().SetActive(false);
-        ChangeSound(true);
-    });
+    MuteButtons(*game,
+                {.name = "SoundOn_Button",
+                 .mutedName = "SoundOff_Button",
+                 .look = {.anchor = Anchor::BottomRight, .at = {-40, 162}, .size = {92, 92}, .icon = "volume-2"}},
+                [this](bool muted) { ChangeSound(!muted); });
 }
 
 // Whole objects go off, so that nothing on them plays, and come back as the scene has them: its tune starts again

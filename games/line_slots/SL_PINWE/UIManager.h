@@ -2,6 +2,7 @@
 
 #include "AudioController.h"
 #include "SkeletalAnimController.h"
+#include "kit/widgets/MuteButtons.h"
 #include "kit/widgets/TabPages.h"
 
 namespace Platform::Games::SL_PINWE {
@@ -71,8 +72,6 @@ private:
     Ref<SkeletalAnimController> FeatureEnd_Anim;
     Ref<Label> FeatureEndText_text;
     bool isEndGame = true;
-
-    Ref<Button> SoundOn_Button, SoundOff_Button;
 };
 
 } // namespace Platform::Games::SL_PINWE
