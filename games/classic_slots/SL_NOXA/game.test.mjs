@@ -220,6 +220,12 @@ test("a result is taken by its id, and one without a matrix lands every reel on 
   assert.deepEqual(heights, [0, 0, 0]);
   await game.checkBalance();
 
+  // A result of two reels leaves the third out: a tap on it opens the card of what it shows, and nothing fails.
+  await game.play("two reels");
+  await game.tap("Reel2/Strip/Cell6");
+  assert.ok(await game.visible("SymbolInfoCard"));
+  await game.checkBalance();
+
   game.server.force("another id");
   await game.tap("Spin");
   await game.step(10);
@@ -278,6 +284,11 @@ test("the bet wraps at both ends, with the highest bet's own sound, and stands w
   assert.equal(await game.text("SymbolInfoCard"), "X3   2.5");
   await game.tap("BetPlus");
   assert.equal(await game.text("SymbolInfoCard"), "X3   5");
+
+  // A wild's card tells the init's own text for it.
+  await game.play("multiplier wild");
+  await game.tap("Reel1/Strip/Cell6");
+  assert.equal(await game.text("SymbolInfoCard"), "Wild for every symbol; multiplies the line's win by 3.");
 
   // The next spin closes it, and a tap while the reels turn opens none.
   game.server.force("loss");
