@@ -8,7 +8,6 @@
 #include "kit/classic_slot/WinCells.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
-#include "kit/widgets/LineConnector.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_DUKI {
