@@ -92,13 +92,8 @@ Routine AlmanacSlot::SymbolSwapAnim() {
 
 Routine AlmanacSlot::FreeSpinFillAnim() {
     co_await NextFrame();
-    std::vector<int> filled;
-    for (int reel = 0; reel < reels->Options().reels; ++reel)
-        for (int row = 0; row < reels->Options().rows; ++row)
-            if (result.matrix[row][reel] == expandingSymbol) {
-                filled.push_back(reel);
-                break;
-            }
+    std::set<int> filled;
+    for (const Cell cell : reels->CellsOf(expandingSymbol)) filled.insert(cell.reel);
     scene.SplashParent->SetActive(true);
     if (int(filled.size()) < ReelsToFill(expandingSymbol)) co_return;
     for (const int reel : filled) {

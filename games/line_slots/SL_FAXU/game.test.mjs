@@ -122,10 +122,10 @@ test("two almanacs make each later reel wait 2 s, in turbo too", async (t) => {
   for (const turbo of [false, true]) {
     if (turbo) await game.tap("Turbo");
     await spin(game, "two almanacs on reels 0 and 1");
-    await game.untilVisible("Anticipation2", { within: 5 });
-    assert.equal(await game.visible("Anticipation1"), false);
-    near(await timeToShow(game, "Anticipation3"), 2, 0.25);
-    near(await timeToShow(game, "Anticipation4"), 2, 0.25);
+    await game.untilVisible("ReelOverlays/Overlay2", { within: 5 });
+    assert.equal(await game.visible("ReelOverlays/Overlay1"), false);
+    near(await timeToShow(game, "ReelOverlays/Overlay3"), 2, 0.25);
+    near(await timeToShow(game, "ReelOverlays/Overlay4"), 2, 0.25);
     await game.rest();
   }
   // With the second on the last reel, no reel is left to wait.
@@ -133,7 +133,7 @@ test("two almanacs make each later reel wait 2 s, in turbo too", async (t) => {
   await spin(game, "two almanacs on reels 3 and 4");
   let waited = false;
   await game.until(async () => {
-    waited ||= await game.visible("Anticipation4");
+    waited ||= await game.visible("ReelOverlays/Overlay4");
     return game.member("SlotBehaviour", "IsAtRest");
   });
   assert.equal(waited, false);
