@@ -26,4 +26,16 @@ void ReelOverlays::HideAll() const {
     for (const Ref<Node>& overlay : overlays) overlay->SetActive(false);
 }
 
+CellPictures PicturesOverCells(Node& holder, const Reels& reels, PictureOptions look) {
+    CellPictures pictures(std::size_t(reels.Options().reels));
+    for (int reel = 0; reel < reels.Options().reels; ++reel)
+        for (int row = 0; row < reels.Options().rows; ++row) {
+            look.at = reels.CentreOf({row, reel});
+            Image& picture = Picture(holder, fmt::format("Cell{}_{}", reel, row), look);
+            picture.GetNode().SetActive(false);
+            pictures[std::size_t(reel)].emplace_back(picture);
+        }
+    return pictures;
+}
+
 } // namespace Kit::LineSlot

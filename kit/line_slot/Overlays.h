@@ -33,4 +33,10 @@ private:
     std::vector<Ref<Node>> overlays;
 };
 
+/// By reel, then row from the top.
+using CellPictures = std::vector<std::vector<Ref<Image>>>;
+/// A hidden picture over each cell of the grid, "Cell0_0" (its reel, then its row) and on, in `holder`, which lies over
+/// the grid with its middle at the grid's: `look` places nothing, each picture stands at its cell's centre.
+CellPictures PicturesOverCells(Node& holder, const Reels& reels, PictureOptions look);
+
 } // namespace Kit::LineSlot

@@ -70,5 +70,21 @@ TEST_F(OverlaysTest, APictureOfItsOwnSizeStandsInTheMiddleOverWhatLiesUnderIt) {
     EXPECT_EQ(overlay["Picture"].Position(), Vec2(0, 0));
 }
 
+TEST_F(OverlaysTest, APictureOverEachCellStandsHiddenAtItsCentreByReelThenRow) {
+    Node& holder = Group(reels->GetNode(), "Splashes");
+    const CellPictures pictures = PicturesOverCells(holder, *reels, {.at = {999, 999}, .size = {30, 30}});
+    ASSERT_EQ(pictures.size(), 5u);
+    for (int reel = 0; reel < 5; ++reel) {
+        ASSERT_EQ(pictures[reel].size(), 3u);
+        for (int row = 0; row < 3; ++row) {
+            const Node& node = pictures[reel][row]->GetNode();
+            EXPECT_EQ(&node, &holder[fmt::format("Cell{}_{}", reel, row)]);
+            EXPECT_EQ(node.Position(), reels->CentreOf({row, reel})) << reel << " " << row;
+            EXPECT_EQ(node.Size(), Vec2(30, 30));
+            EXPECT_FALSE(node.IsActiveSelf());
+        }
+    }
+}
+
 } // namespace
 } // namespace Kit::LineSlot

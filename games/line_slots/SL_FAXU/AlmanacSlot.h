@@ -17,8 +17,7 @@ struct FreeSpinScene {
     Ref<Label> FSBookText_text;
     Ref<Image> CardImage;
     Ref<Node> SplashParent;
-    /// By reel, then row from the top.
-    std::vector<std::vector<Ref<ImageAnimation>>> FreespinFill;
+    CellPictures FreespinFill;
 };
 
 /// Ten lines, where two almanacs make the reels after them wait, three open the book of free spins, and each free

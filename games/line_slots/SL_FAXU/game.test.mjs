@@ -167,7 +167,7 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   // Its first free spin shows 6 on two reels, which fill before the wins show.
   const splashes = async () => {
     const shown = [];
-    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Fill${reel}_0`)) shown.push(reel);
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Cell${reel}_0`)) shown.push(reel);
     return shown;
   };
   await game.until(async () => (await splashes()).length > 0, { within: 10 });
