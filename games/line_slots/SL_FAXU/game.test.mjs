@@ -284,10 +284,10 @@ test("the rules turn over three pages, name the total bet and pay the dragon for
   assert.equal(await game.text("PaytablePopup/Pays12/Text"), "5x - 100\n4x - 20\n3x - 5\n2x - 1");
   assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 4\n4x - 1\n3x - 0.4");
   await game.tap("PaytablePopup/Previous_Button");
-  assert.equal(await game.member("PagedRules", "Page"), 0);
+  assert.equal(await game.member("PaytablePages", "paginationCounter"), 0);
   for (const page of [1, 2, 2]) {
     await game.tap("PaytablePopup/Next_Button");
-    assert.equal(await game.member("PagedRules", "Page"), page);
+    assert.equal(await game.member("PaytablePages", "paginationCounter"), page);
     assert.equal(await game.visible(`PaytablePopup/Light${page}/On`), true);
   }
   await game.screenshot(t.shot("rules.png"));
