@@ -1,11 +1,6 @@
 #include "Paytable.h"
 
 namespace Platform::Games::SL_FAXU {
-namespace {
-
-constexpr std::array paying{0, 1, 2, 3, 4, 5, 6, 7, 8, 12};
-
-} // namespace
 
 Label& BuildRules(UIManager& ui, AudioController& audio) {
     Paytable& paytable = *ui.paytable;
@@ -20,10 +15,8 @@ Label& BuildRules(UIManager& ui, AudioController& audio) {
                                                  .nextName = "Next_Button",
                                                  .arrowsAlwaysOn = true});
 
-    Node& pays = pager.Page(0);
-    const Vec2 card{286, 196};
-    Node& grid = Grid(pays, "Pays", {.anchor = Anchor::Center, .cell = card, .columns = 5});
-    for (const int id : paying) paytable.AddSymbol(grid, id, card);
+    paytable.AddPays(pager.Page(0), {0, 1, 2, 3, 4, 5, 6, 7, 8, 12},
+                     {.anchor = Anchor::Center, .cell = {286, 196}, .columns = 5});
 
     Node& specials = pager.Page(1);
     Node& column = Column(specials, "Specials", {.anchor = Anchor::Center});
