@@ -34,8 +34,8 @@ CalledCard ReadCall(const Json& answer, bool strict) {
 
 } // namespace
 
-CallGamble::CallGamble(Session& session, CallHost host, CallGambleOptions options)
-    : socketManager(session), host(std::move(host)), options(options) {}
+CallGamble::CallGamble(Session& session, LineSlot::AudioController& audio, CallHost host, CallGambleOptions options)
+    : socketManager(session), audioController(audio), host(std::move(host)), options(options) {}
 
 void CallGamble::Wire(std::vector<std::pair<Ref<Button>, std::string>> calls, Button& collect) {
     m_Collect_Button = collect;
@@ -55,6 +55,7 @@ Routine CallGamble::Guarded(Routine step) {
 }
 
 void CallGamble::StartGamblegame(bool init) {
+    audioController->PlayButtonAudio();
     isAutoSpinOn = host.IsAutoSpin();
     host.StopAutoSpin();
     gambling = true;
@@ -77,6 +78,7 @@ Routine CallGamble::AwaitInit() {
 
 void CallGamble::OnClickButtons(std::string call) {
     toggleAllButton(false);
+    audioController->PlayButtonAudio();
     Calling();
     drawing.Stop();
     drawing = StartRoutine(Guarded(GetGambleResult(std::move(call))));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/card_gamble/SuitStrip.h"
+#include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
 
 namespace Kit::CardGamble {
@@ -51,13 +52,14 @@ struct CallGambleOptions {
 /// The call of one hidden card: the player calls a colour or a suit, the server draws the card, decides and names the
 /// new win. A right call may be staked again or collected; a wrong one loses the win. The strip keeps the suits drawn.
 /// A game derives its table from it: it builds the look, hands in its calls and collect button with `Wire`, and
-/// overrides the steps that show the table, the card and the outcome.
+/// overrides the steps that show the table, the card and the outcome. The table clicks with the slot's sound as it
+/// opens and as each call goes out.
 ///
 ///     class GambleController : public CallGamble { ... };   // Build: the table, then Wire(calls, collect)
 ///     gamble->StartGamblegame(true);                         // from the game's offer
 class CallGamble : public Component {
 public:
-    CallGamble(Session& session, CallHost host, CallGambleOptions options);
+    CallGamble(Session& session, LineSlot::AudioController& audio, CallHost host, CallGambleOptions options);
 
     /// Opens the table; with `init`, as the first gamble of a win, which sends "init".
     void StartGamblegame(bool init);
@@ -99,6 +101,7 @@ protected:
 
     CardGamble::SuitStrip history;
     Ref<Session> socketManager;
+    Ref<LineSlot::AudioController> audioController;
     CallHost host;
     CallGambleOptions options;
     bool gambling = false;

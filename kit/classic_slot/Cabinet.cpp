@@ -39,6 +39,20 @@ SessionOptions CheckedSession() {
     };
 }
 
+SessionOptions PlainSession() {
+    return {
+        .connectTimeout = 3,
+        .initMark = InitMark::Event,
+        .rawIdFilter = true,
+        .entering = Entering::EveryInit,
+        .errors = SocketErrors::Report,
+        .logsNotices = false,
+        .heartbeat = {.countsBeforeInit = false, .repeatsWarning = true, .steadyAtPong = true},
+        .exitWait = 0,
+        .log = StandardLog(),
+    };
+}
+
 Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     Cabinet cabinet;
     cabinet.session = root.Add<Session>(std::move(options.session));

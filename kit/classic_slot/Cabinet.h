@@ -13,6 +13,11 @@ SessionLog StandardLog();
 /// the game once for each hand-off, takes an answer's parsed id in any letter case and says which answers it ignores,
 /// and waits half a second of real time between closing and the lobby.
 SessionOptions CheckedSession();
+/// A link that takes its hand-off as it comes, knows the init by its event and an answer by its id's text as
+/// received, enters the game at every init, reports the socket's errors, logs no notices, counts unanswered pings only
+/// once initialized (warning again at each, steady at a pong) and goes to the lobby at once after closing. A game
+/// chooses the miss that warns.
+SessionOptions PlainSession();
 
 /// Where the play area and the logo stand, from the stage's centre: in landscape the bars leave y from -390 to 420
 /// free (of 1920x1080); in portrait the jackpots end at about 730 and the controls begin at -440 (of 1080x1920).

@@ -2,9 +2,10 @@
 
 namespace Kit::Classic {
 
-Sprite SymbolPicture(int id, int pictureCount) {
+Sprite SymbolPicture(int id, int pictureCount, bool quiet) {
     if (id < 0 || id >= pictureCount) {
-        Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, pictureCount);
+        if (!quiet)
+            Log::Warning("[SlotView] Invalid symbolId {}, using default sprite 0. Total sprites: {}", id, pictureCount);
         id = 0;
     }
     return Assets::GetSprite(fmt::format("symbol/{}", id));

@@ -7,8 +7,8 @@
 
 namespace Kit::Classic {
 
-/// The picture "symbol/N" of an id among so many; an unknown one shows as the first, with a warning.
-Sprite SymbolPicture(int id, int pictureCount);
+/// The picture "symbol/N" of an id among so many; an unknown one shows as the first, with a warning unless `quiet`.
+Sprite SymbolPicture(int id, int pictureCount, bool quiet = false);
 
 /// What the card of a tapped symbol says of the scatter and the wild; the others show their pays.
 struct SymbolCardTexts {

@@ -15,6 +15,12 @@ PayLines::PayLines(Node& area, PayLineOptions options, std::function<Vec2(int, i
         connectors.emplace_back(connector);
     }
     for (int row = 0; row < int(options.amountNames.size()); ++row) {
+        if (options.buildAmount) {
+            const LineAmount built = options.buildAmount(area, options.amountNames[row], row);
+            built.shown.SetActive(false);
+            amounts.push_back({built.shown, built.label});
+            continue;
+        }
         Label& label = Text(area, options.amountNames[row],
                             {.at = cellAt(2, row),
                              .size = options.amountSize,
@@ -23,7 +29,7 @@ PayLines::PayLines(Node& area, PayLineOptions options, std::function<Vec2(int, i
                              .markup = options.amountMarkup});
         SpriteDigits(label, "digits");
         label.GetNode().SetActive(false);
-        amounts.emplace_back(label);
+        amounts.push_back({label.GetNode(), label});
     }
 }
 
@@ -47,14 +53,13 @@ void PayLines::Show(int lineId, int row, const std::string& amount) {
     Hide();
     if (lineId >= 0 && lineId < int(lines.size())) lines[lineId]->SetActive(true);
     if (row < 0 || row >= int(amounts.size())) return;
-    Label& label = *amounts[row];
-    label.SetText(amount);
-    label.GetNode().SetActive(true);
+    amounts[row].label->SetText(amount);
+    amounts[row].shown->SetActive(true);
 }
 
 void PayLines::Hide() {
     for (const Ref<Node>& line : lines) line->SetActive(false);
-    for (const Ref<Label>& label : amounts) label->GetNode().SetActive(false);
+    for (const Amount& each : amounts) each.shown->SetActive(false);
 }
 
 } // namespace Kit::Classic

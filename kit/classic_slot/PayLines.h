@@ -4,6 +4,12 @@
 
 namespace Kit::Classic {
 
+/// Where a row's amount is written, and what shows and hides with it.
+struct LineAmount {
+    Node& shown;
+    Label& label;
+};
+
 /// How a line slot draws its pay lines and the amount of the line that shows.
 struct PayLineOptions {
     int lineCount = 0;
@@ -15,6 +21,8 @@ struct PayLineOptions {
     Vec2 amountSize{420, 100};
     float amountFontSize = 88;
     bool amountMarkup = false;
+    /// Builds the amount of a row, named so, in the game's own look and place; without it, the label above.
+    std::function<LineAmount(Node& area, const std::string& name, int row)> buildAmount = {};
 };
 
 /// The pay lines of a line slot, "Line0" on in a group "Lines", and the labels of their amounts over them. One line
@@ -37,7 +45,12 @@ private:
     std::function<Vec2(int, int)> cellAt;
     std::vector<Ref<Node>> lines;
     std::vector<Ref<UILineConnector>> connectors;
-    std::vector<Ref<Label>> amounts;
+    struct Amount {
+        Ref<Node> shown;
+        Ref<Label> label;
+    };
+
+    std::vector<Amount> amounts;
 };
 
 } // namespace Kit::Classic

@@ -53,9 +53,7 @@ void CylinderReels::BuildReel(Node& area, int column) {
                           .borderWidth = 4});
     Reel reel{CylinderStrip::Build(window, options.imageCount, Vec2(options.symbolSize), options.symbolHeight)};
     reel.side = column == 0 ? 1 : column == options.reelCount - 1 ? -1 : 0;
-    for (int index = topImage; index < topImage + rowCount; ++index)
-        reel.images.at(index)->GetNode().Add<PointerEvents>().onClick.Add(
-            this, [this, column, index] { TapCell(column, index); });
+    reel.TakeTaps(this, topImage, rowCount, [this, column](int row) { TapCell(column, topImage + row); });
     reels.push_back(std::move(reel));
     const int first = options.fill.fillers.empty() ? 0 : options.fill.fillers.front();
     SetReelSymbols(column, {first, first, first});
@@ -157,13 +155,11 @@ void CylinderReels::StartSpin() {
     audio->Play("spin-loop");
     for (int column = 0; column < int(reels.size()); ++column) {
         Reel& reel = reels[column];
-        reel.stop.Stop();
+        reel.landing.Stop();
         reel.settle.Kill();
         reel.motion.Kill();
         reel.cycles = 0;
-        const float delay = options.reelStartStagger * float(column);
-        if (delay <= 0) StartReelCycle(column);
-        else reel.motion = Tweens::Delay(this, delay).OnComplete([this, column] { StartReelCycle(column); });
+        reel.TurnAfter(this, options.reelStartStagger * float(column), [this, column] { StartReelCycle(column); });
     }
 }
 
@@ -199,7 +195,8 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
         for (int column = 0; column < count; ++column) {
             const bool isLast = column == count - 1;
             const float delay = stagger * float(column) + (tense && isLast ? options.tensionSpinExtraDuration : 0);
-            RestartRoutine(reels[column].stop, StopSingleReel(column, delay, quick || turbo, tense && isLast, stagger));
+            RestartRoutine(reels[column].landing,
+                           StopSingleReel(column, delay, quick || turbo, tense && isLast, stagger));
         }
         const float motion =
             quick ? options.stop.quickStopDuration
@@ -223,7 +220,7 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     isSpinning = false;
     for (int column = 0; column < count; ++column) {
         Reel& reel = reels[column];
-        reel.stop.Stop();
+        reel.landing.Stop();
         reel.motion.Kill();
         reel.strip->SetY(TargetYFor(matrix[column]));
         if (!ShowsMiddle(matrix[column])) {
@@ -325,6 +322,16 @@ void CylinderStrip::Space(float pitch) {
 
 void CylinderStrip::Turn(float travel, float speed) {
     motion = TurnStrip(*strip, travel, speed, [this] { ++cycles; });
+}
+
+void CylinderStrip::TurnAfter(Owner owner, float delay, std::function<void()> turn) {
+    if (delay <= 0) return turn();
+    motion = Tweens::Delay(std::move(owner), delay).OnComplete(std::move(turn));
+}
+
+void CylinderStrip::TakeTaps(Owner owner, int first, int rows, const std::function<void(int row)>& onTap) const {
+    for (int row = 0; row < rows; ++row)
+        images.at(first + row)->GetNode().Add<PointerEvents>().onClick.Add(owner, [onTap, row] { onTap(row); });
 }
 
 void CylinderStrip::Land(Component& owner, float rest, float pitch, const CylinderStop& stop, bool quick) {

@@ -25,6 +25,8 @@ struct CylinderStrip {
     /// The passes finished since it began to turn.
     int cycles = 0;
     Tween motion;
+    /// The routine that lands it, for reels that land each strip on a routine of its own.
+    RoutineHandle landing;
 
     /// A strip in `window` of `count` images "Cell0", "Cell1"... of `size`, `pitch` apart.
     static CylinderStrip Build(Node& window, int count, Vec2 size, float pitch);
@@ -36,6 +38,11 @@ struct CylinderStrip {
     void Space(float pitch);
     /// Turns it endlessly at `speed` over `travel`, counting its passes.
     void Turn(float travel, float speed);
+    /// Calls `turn` after `delay` on `owner`'s clock, at once without one. The wait is its `motion`, so that what
+    /// stops the strip stops the wait too.
+    void TurnAfter(Owner owner, float delay, std::function<void()> turn);
+    /// Calls `onTap` with the row, from 0, when one of `rows` images from `first` on is tapped.
+    void TakeTaps(Owner owner, int first, int rows, const std::function<void(int row)>& onTap) const;
     /// Lands it on `rest` on `owner`'s clock, from two `pitch` above, with the quick landing or the normal one.
     void Land(Component& owner, float rest, float pitch, const CylinderStop& stop, bool quick);
     /// Bends its images by their distance from the pay line, which the line image meets when the strip rests at
@@ -95,7 +102,6 @@ protected:
 private:
     struct Reel : CylinderStrip {
         Tween settle;
-        RoutineHandle stop;
         std::optional<float> bentAt;
         float bentCurve = -1;
     };

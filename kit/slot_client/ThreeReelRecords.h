@@ -20,10 +20,13 @@ struct ServerSymbolInfo {
     std::string name;
     /// What the symbol is, for a server that marks its wild and its scatter so.
     std::string group;
+    /// A wild's multipliers, for a server that gives them; empty for other symbols.
+    std::vector<double> multiplier;
     double payout = 0;
+    std::string description;
     int minMatch = 0;
 };
-RECORD(ServerSymbolInfo, id, name, group, payout, minMatch)
+RECORD(ServerSymbolInfo, id, name, group, multiplier, payout, description, minMatch)
 
 using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 

@@ -8,14 +8,11 @@ namespace Platform::Games::SL_DUKI {
 using namespace Kit;
 using namespace Kit::Classic;
 
-struct ServerGameData {
-    /// The first entry's length is the number of reels.
-    std::vector<std::vector<int>> lines;
-    std::vector<double> bets;
-    int totalLines = 0;
+/// The line records' game data, whose first line's length is the number of reels, and the lines that the stake counts.
+struct ServerGameData : Kit::Classic::ServerGameData {
     int activeLine = 0;
 };
-RECORD(ServerGameData, lines, bets, totalLines, activeLine)
+DERIVED_RECORD(ServerGameData, Kit::Classic::ServerGameData, activeLine)
 
 /// The prize boxes, the group payouts and the wild are the server's business; the init's features are not kept. The
 /// symbols are the three-reel family's, whose group is "wild", "bonus", "blank" or a group of payouts.

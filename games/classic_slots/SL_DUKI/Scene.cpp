@@ -8,32 +8,16 @@
 namespace Platform::Games::SL_DUKI {
 namespace {
 
-SessionLog LinkLog() {
-    SessionLog log = Classic::StandardLog();
-    log.newHandOff = renewedLinkLine;
-    return log;
-}
-
 SessionOptions Link() {
-    return {
-        // The same hand-off again keeps the link.
-        .repeatedHandOff = RepeatedHandOff::SameLink,
-        .connectTimeout = 3,
-        .initMark = InitMark::Event,
-        .rawIdFilter = true,
-        .entering = Entering::EveryInit,
-        .errors = SocketErrors::Report,
-        .logsNotices = false,
-        // The pings begin with the init, and the popup counts from the first that goes unanswered.
-        .heartbeat = {.startsWithInit = true,
-                      .countsBeforeInit = false,
-                      .warnAtMiss = 1,
-                      .repeatsWarning = true,
-                      .steadyAtPong = true},
-        .background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game},
-        .exitWait = 0,
-        .log = LinkLog(),
-    };
+    SessionOptions link = Classic::PlainSession();
+    // The same hand-off again keeps the link.
+    link.repeatedHandOff = RepeatedHandOff::SameLink;
+    // The pings begin with the init, and the popup counts from the first that goes unanswered.
+    link.heartbeat.startsWithInit = true;
+    link.heartbeat.warnAtMiss = 1;
+    link.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game};
+    link.log.newHandOff = renewedLinkLine;
+    return link;
 }
 
 AudioOptions Sounds() {

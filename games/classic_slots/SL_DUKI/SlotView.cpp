@@ -11,7 +11,7 @@ Frames WinFrames(int id) {
 }
 
 /// The rows of the way with that index, one for each reel: 0 to 26 count through them as a three-digit number.
-std::array<int, 3> WayRows(int index) { return {index / 9 % 3, index / 3 % 3, index % 3}; }
+std::vector<int> WayRows(int index) { return {index / 9 % 3, index / 3 % 3, index % 3}; }
 
 /// The reels about the middle of the area, a column's width apart.
 LineGrid GridOf(const ViewOptions& options) {
@@ -80,16 +80,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
     BuildTeaseFrames(area, grid, 40);
 
     winDimOverlay = Panel(area, "WinDim", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
-    winAnimationLayer = Group(area, "WinLayer");
-    for (int column = 0; column < 3; ++column) {
-        std::vector<Cell>& cells = overlay.emplace_back();
-        for (int row = 0; row < 3; ++row) {
-            Image& image =
-                Picture(*winAnimationLayer, fmt::format("Win{}_{}", column, row),
-                        {.at = grid.CellCentre(column, row), .size = options.strips.symbols.normalSymbolSize});
-            cells.push_back({image, image.GetNode().Add<ImageAnimation>()});
-        }
-    }
+    winCells = WinCells(area, grid, options.strips.symbols.normalSymbolSize);
     BuildWays(area);
     phase1TotalWinText = Text(area, "Phase1Total", {.size = {900, 170}, .text = "", .fontSize = 140});
     SpriteDigits(*phase1TotalWinText, "digits");
@@ -98,18 +89,15 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
 
 void SlotView::BuildWays(Node& area) {
     const Color gold = Rgb(0xffd34d);
-    for (int index = 0; index < wayCount; ++index) {
-        Node& line = Group(area, fmt::format("Way{}", index), {});
-        const std::array<int, 3> rows = WayRows(index);
-        UILineConnector& drawing = line.Add<UILineConnector>();
-        drawing.points = {grid.CellCentre(0, rows[0]), grid.CellCentre(1, rows[1]), grid.CellCentre(2, rows[2])};
+    const auto style = [gold](UILineConnector& drawing, int) {
         drawing.lineColor = gold;
         drawing.glow = gold;
         drawing.roundCorners = drawing.roundEdges = true;
-        drawing.RebuildLine();
-        // On a plate of its own, as it may lie over the drawing.
-        Node& plate = Panel(line, "Plate",
-                            {.at = grid.CellCentre(1, rows[1]) + Vec2(0, -options.strips.symbolHeight * 0.36f),
+    };
+    // By the way's row on the middle reel, on a plate of its own, as it may lie over the drawing.
+    const auto plate = [this, gold](Node& parent, const std::string& name, int row) -> LineAmount {
+        Node& plate = Panel(parent, name,
+                            {.at = grid.CellCentre(1, row) + Vec2(0, -options.strips.symbolHeight * 0.36f),
                              .size = {220, 70},
                              .fill = Color::Black.WithAlpha(0.75f),
                              .radius = 35,
@@ -117,8 +105,17 @@ void SlotView::BuildWays(Node& area) {
                              .borderWidth = 3});
         Label& amount = Text(plate, "Amount",
                              {.size = {200, 60}, .text = "0.00", .fontSize = 52, .font = Font::Bold, .color = gold});
-        ways.push_back({line, amount});
-    }
+        return {plate, amount};
+    };
+    ways = PayLines(area,
+                    {.lineCount = wayCount,
+                     .style = style,
+                     .amountNames = {"WayAmountTop", "WayAmountMid", "WayAmountBottom"},
+                     .buildAmount = plate},
+                    [this](int column, int row) { return grid.CellCentre(column, row); });
+    std::vector<std::vector<int>> rows;
+    for (int index = 0; index < wayCount; ++index) rows.push_back(WayRows(index));
+    ways.Lay(rows, 3, 3);
 }
 
 void SlotView::Start() { KillWinTweens(); }
@@ -239,17 +236,17 @@ void SlotView::AnimateCell(int column, int row, int loops) {
     const int id = currentDisplayMatrix.at(column).at(index);
     const Frames frames = WinFrames(id);
     if (frames.IsEmpty()) return;
-    const Cell cell{strips->DisplayImage(column, index), stripFrames[column][index]};
-    Tweens::Kill(cell.image->GetNode());
-    cell.image->SetAlpha(1);
-    cell.animation->textureArray = frames.textureArray;
-    cell.animation->AnimationSpeed = frames.AnimationSpeed;
-    cell.animation->StartAnimation();
+    Image& image = strips->DisplayImage(column, index);
+    const Ref<ImageAnimation> animation = stripFrames[column][index];
+    Tweens::Kill(image.GetNode());
+    image.SetAlpha(1);
+    animation->textureArray = frames.textureArray;
+    animation->AnimationSpeed = frames.AnimationSpeed;
+    animation->StartAnimation();
     if (loops > 0)
-        winTweens.push_back(
-            Tweens::Delay(this, options.winSymbolLoopDuration * float(loops)).OnComplete([animation = cell.animation] {
-                if (animation) animation->StopAnimation();
-            }));
+        winTweens.push_back(Tweens::Delay(this, options.winSymbolLoopDuration * float(loops)).OnComplete([animation] {
+            if (animation) animation->StopAnimation();
+        }));
 }
 
 void SlotView::AnimateAllScatters(int loopCount) {
@@ -286,53 +283,39 @@ void SlotView::OnPhaseOneEnded() {
 bool SlotView::BeginWinCell(int position, int) {
     const int column = position % 3, row = position / 3;
     const int start = ActiveRowStart();
-    if (row >= Config().rowCount || column >= int(overlay.size()) || column >= int(currentDisplayMatrix.size()) ||
+    if (row >= Config().rowCount || !winCells.Has(position) || column >= int(currentDisplayMatrix.size()) ||
         start + row >= int(currentDisplayMatrix[column].size()))
         return false;
     const int id = currentDisplayMatrix[column][start + row];
     if (id == BonusId()) return false;
-    Cell& cell = overlay[column][row];
-    Tweens::Kill(cell.image->GetNode());
-    ApplySymbol(*cell.image, id);
-    cell.image->GetNode().SetScale(1);
-    cell.image->SetAlpha(1);
-    cell.image->GetNode().SetActive(true);
-    cell.animation->textureArray = WinFrames(id).textureArray;
-    cell.animation->BeginSynchronizedPlayback();
+    Image& copy = *winCells.At(position).image;
+    Tweens::Kill(copy.GetNode());
+    ApplySymbol(copy, id);
+    copy.GetNode().SetScale(1);
+    copy.SetAlpha(1);
+    winCells.Begin(position, WinFrames(id).textureArray);
     winDimOverlay->SetActive(true);
-    winAnimationLayer->SetActive(true);
     return true;
 }
 
 void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
-    overlay.at(position % 3).at(position / 3).animation->SetSynchronizedTime(elapsed, loopSeconds);
+    winCells.SetTime(position, elapsed, loopSeconds);
 }
 
 void SlotView::EndWinCell(int position) {
-    if (position < 0 || position >= 3 * int(overlay.size())) return;
-    Cell& cell = overlay[position % 3][position / 3];
-    Tweens::Kill(cell.image->GetNode());
-    cell.animation->EndSynchronizedPlayback();
-    cell.animation->StopAnimation();
-    cell.image->GetNode().SetActive(false);
+    if (!winCells.Has(position)) return;
+    Tweens::Kill(winCells.At(position).image->GetNode());
+    winCells.End(position);
     // The reels stay dimmed while any cell shows over them.
-    if (std::ranges::none_of(overlay, [](const std::vector<Cell>& column) {
-            return std::ranges::any_of(column, [](const Cell& each) { return each.image->GetNode().IsActiveSelf(); });
-        }))
-        winDimOverlay->SetActive(false);
+    if (!winCells.AnyShown()) winDimOverlay->SetActive(false);
 }
 
 void SlotView::ShowLinePresentation(const WinLine& line) {
     HideLinePresentation();
-    if (line.lineId < 0 || line.lineId >= int(ways.size()))
+    if (line.lineId < 0 || line.lineId >= wayCount)
         return Log::Warning("[SlotView] Win line index {} is outside winLineVisuals ({} entries) — no line shown.",
-                            line.lineId, ways.size());
-    ways[line.lineId].line->SetActive(true);
-    ways[line.lineId].amount->SetText(FormatNumber(line.winAmount, "0.00"));
-}
-
-void SlotView::HideLinePresentation() {
-    for (const WayDrawing& way : ways) way.line->SetActive(false);
+                            line.lineId, wayCount);
+    ways.Show(line.lineId, WayRows(line.lineId)[1], FormatNumber(line.winAmount, "0.00"));
 }
 
 void SlotView::KillWinTweens() {
@@ -345,7 +328,7 @@ void SlotView::KillWinTweens() {
             stripFrames[column][row]->StopAnimation();
         }
     winDimOverlay->SetActive(false);
-    winAnimationLayer->SetActive(false);
+    winCells.layer->SetActive(false);
 }
 
 std::optional<SymbolTap> SlotView::TappedSymbol(int column, int row) const {

@@ -3,8 +3,9 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReels.h"
-#include "kit/classic_slot/LineConnector.h"
 #include "kit/classic_slot/LineReelView.h"
+#include "kit/classic_slot/PayLines.h"
+#include "kit/classic_slot/WinCells.h"
 #include "kit/reels/StripCell.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -75,15 +76,6 @@ public:
 private:
     friend class SlotStrips;
 
-    struct Cell {
-        Ref<Image> image;
-        Ref<ImageAnimation> animation;
-    };
-    struct WayDrawing {
-        Ref<Node> line;
-        Ref<Label> amount;
-    };
-
     void Start() override;
     void OnDestroy() override;
     void BuildWays(Node& area);
@@ -117,7 +109,7 @@ private:
     void EndWinCell(int position) override;
     /// The way's drawing and its amount.
     void ShowLinePresentation(const WinLine& line) override;
-    void HideLinePresentation() override;
+    void HideLinePresentation() override { ways.Hide(); }
     void KillWinTweens();
     /// A visible cell's symbol, on the strip's active rows; the blank has no card.
     std::optional<SymbolTap> TappedSymbol(int column, int row) const override;
@@ -128,10 +120,11 @@ private:
     Ref<SlotStrips> strips;
     /// The frames of the strips' cells, by reel and row of the answer.
     std::vector<std::vector<Ref<ImageAnimation>>> stripFrames;
-    /// Over the visible cells, by reel and row, for the wins.
-    std::vector<std::vector<Cell>> overlay;
-    std::vector<WayDrawing> ways;
-    Ref<Node> winDimOverlay, winAnimationLayer;
+    /// Over the dimmed reels, for the wins.
+    WinCells winCells;
+    /// The 27 ways, "Lines/Line0" on, and their amounts by the row of the middle reel.
+    PayLines ways;
+    Ref<Node> winDimOverlay;
     Ref<Label> phase1TotalWinText;
     std::vector<Tween> winTweens;
     RoutineHandle landingRun;

@@ -25,7 +25,7 @@ const paying = (each) => ({
   times: 1,
 });
 
-const ways = (game) => Promise.all(Array.from({ length: 27 }, (_, index) => game.node(`Reels/Way${index}`)));
+const ways = (game) => Promise.all(Array.from({ length: 27 }, (_, index) => game.node(`Reels/Lines/Line${index}`)));
 
 async function open(t) {
   return launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) });
@@ -70,8 +70,7 @@ test("two ways show every winning cell with their total, then one way after the 
   await game.untilVisible("Phase1Total", { every: 0 });
   assert.equal(await shown(game, "Phase1Total"), "12.50");
   let winning = 0;
-  for (const cell of ["0_0", "0_1", "0_2", "1_0", "1_1", "1_2", "2_0", "2_1", "2_2"])
-    if ((await game.node(`WinLayer/Win${cell}`)).active) winning += 1;
+  for (let cell = 0; cell < 9; cell++) if ((await game.node(`WinLayer/Win${cell}`)).active) winning += 1;
   assert.equal(winning, 4, "the cells that both ways share show once");
   await game.untilHidden("Phase1Total", { within: 8 });
   const seen = new Set();
@@ -80,7 +79,7 @@ test("two ways show every winning cell with their total, then one way after the 
     await game.step(0.2);
   }
   assert.equal(seen.size, 2);
-  assert.equal(await shown(game, "Way0/Amount"), "6.25");
+  assert.equal(await shown(game, "WayAmountTop/Amount"), "6.25");
 
   game.server.force("loss");
   await game.tap("Spin");

@@ -9,9 +9,9 @@ GameConfig ConvertToGameConfig(const InitData& init, const Json& message) {
     config.creditDivisor = init.gameData.creditDivisor > 0 ? init.gameData.creditDivisor : 1;
     config.features = init.features;
     if (message["uiData"]["paylines"].IsObject()) config.symbolCount = int(config.symbols.size());
-    for (const ServerSymbolExtras& extras : ReadMessage<InitExtras>(message).uiData.paylines.symbols)
-        if (!extras.multiplier.empty())
-            config.wilds.try_emplace(extras.id, int(extras.multiplier.front()), extras.description);
+    for (const Slot::ThreeReel::ServerSymbolInfo& symbol : init.uiData.paylines.symbols)
+        if (!symbol.multiplier.empty())
+            config.wilds.try_emplace(symbol.id, int(symbol.multiplier.front()), symbol.description);
     for (Slot::SymbolInfo& symbol : config.symbols) symbol.isWild = config.wilds.contains(symbol.id);
     return config;
 }

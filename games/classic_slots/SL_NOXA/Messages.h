@@ -52,21 +52,6 @@ DERIVED_RECORD(ServerFeatures, Slot::ThreeReel::ServerFeatures, anyBars, barWhit
 
 using InitData = Slot::ThreeReel::InitData<ServerFeatures>;
 
-/// What this server tells of a symbol beyond the family's record: a wild's multipliers, and its text.
-struct ServerSymbolExtras {
-    int id = 0;
-    /// Empty for a symbol that is no wild.
-    std::vector<double> multiplier;
-    std::string description;
-};
-RECORD(ServerSymbolExtras, id, multiplier, description)
-
-/// The init's symbol table once more, for what this server adds.
-struct InitExtras {
-    Slot::ServerUIData<ServerSymbolExtras> uiData;
-};
-RECORD(InitExtras, uiData)
-
 /// The symbol is a number or a text that holds one.
 struct ServerWinLine : Slot::ThreeReel::ServerLine {
     int Symbol() const { return (symbolId.IsNumber() ? symbolId.ToInt() : ParseInt(symbolId.AsString())).value_or(0); }

@@ -8,21 +8,12 @@ namespace Platform::Games::SL_NOXA {
 namespace {
 
 SessionOptions Link() {
-    SessionLog log = Classic::StandardLog();
-    log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
-    return {
-        .connectTimeout = 3,
-        .initMark = InitMark::Event,
-        .rawIdFilter = true,
-        .entering = Entering::EveryInit,
-        .errors = SocketErrors::Report,
-        .logsNotices = false,
-        // The popup counts from the second unanswered ping.
-        .heartbeat = {.countsBeforeInit = false, .warnAtMiss = 2, .repeatsWarning = true, .steadyAtPong = true},
-        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-        .exitWait = 0,
-        .log = log,
-    };
+    SessionOptions link = Classic::PlainSession();
+    // The popup counts from the second unanswered ping.
+    link.heartbeat.warnAtMiss = 2;
+    link.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
+    link.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
+    return link;
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "SlotView.h"
 
+#include "kit/classic_slot/LineReelView.h"
+
 namespace Platform::Games::SL_NOXA {
 namespace {
 
 constexpr int rowCount = 3;
 constexpr int payLineCell = SlotView::VisibleResultStartIndex + 1;
 constexpr int pictureCount = SlotView::ReelImageCount;
-
-Sprite SymbolSprite(int id) {
-    return Assets::GetSprite(fmt::format("symbol/{}", id >= 0 && id < pictureCount ? id : 0));
-}
 
 } // namespace
 
@@ -47,11 +45,7 @@ void SlotView::BuildReel(Node& area, int column) {
                           .fill = Gradient::Vertical(Rgb(0xfff6e4), Rgb(0xe9d6b4))});
     CylinderStrip& reel = reels.emplace_back(
         CylinderStrip::Build(window, ReelImageCount, options.cellSize, options.cellSize.y + options.symbolSpacing));
-    for (int row = 0; row < rowCount; ++row)
-        reel.images.at(VisibleResultStartIndex + row)
-            ->GetNode()
-            .Add<PointerEvents>()
-            .onClick.Add(this, [this, column, row] { OnSymbolClicked(column, row); });
+    reel.TakeTaps(this, VisibleResultStartIndex, rowCount, [this, column](int row) { OnSymbolClicked(column, row); });
     // Until a result decides, the strips show symbols of every kind.
     for (int cell = 0; cell < ReelImageCount; ++cell) SetImageSymbol(reel, cell, Random::Range(0, pictureCount));
 }
@@ -64,8 +58,8 @@ void SlotView::Start() {
 }
 
 void SlotView::SetImageSymbol(CylinderStrip& reel, int cell, int id) {
-    // The blank is the strip's own face.
-    reel.Draw(cell, id, id == 0 ? Sprite() : SymbolSprite(id));
+    // The blank is the strip's own face; an id without a picture shows the first, silently.
+    reel.Draw(cell, id, id == 0 ? Sprite() : SymbolPicture(id, pictureCount, true));
 }
 
 void SlotView::UpdateReelSpacing(CylinderStrip& reel, bool blank) const {
@@ -142,12 +136,11 @@ void SlotView::StartSpin() {
     isSpinning = true;
     KillAllTweens();
     DisableAllOverlays();
-    for (CylinderStrip& reel : reels) reel.cycles = 0;
-    StartReelCycle(0);
-    for (int column = 1; column < int(reels.size()); ++column)
-        After(this, float(column) * options.reelStartStagger, [this, column] {
-            if (isSpinning && !stopSpinRoutine) StartReelCycle(column);
-        });
+    for (int column = 0; column < int(reels.size()); ++column) {
+        reels[column].cycles = 0;
+        reels[column].TurnAfter(this, float(column) * options.reelStartStagger,
+                                [this, column] { StartReelCycle(column); });
+    }
 }
 
 void SlotView::StartReelCycle(int column) {
@@ -181,7 +174,7 @@ void SlotView::Hurry() {
 
 void SlotView::CancelActiveStopSequence() {
     stopSpinRoutine.Stop();
-    for (const RoutineHandle& landing : std::exchange(stopReelRoutines, {})) landing.Stop();
+    for (const CylinderStrip& reel : reels) reel.landing.Stop();
     anticipationObject->SetActive(false);
     audio->Stop("tension");
     for (CylinderStrip& reel : reels)
@@ -197,7 +190,7 @@ bool SlotView::ShouldPlayAnticipation() const {
 }
 
 void SlotView::StartTrackedReelStop(int column, float delay, bool quick) {
-    stopReelRoutines.push_back(StartRoutine(StopSingleReel(column, delay, quick)));
+    RestartRoutine(reels.at(column).landing, StopSingleReel(column, delay, quick));
 }
 
 Routine SlotView::StopSpinSequence(Landing landing) {
@@ -244,7 +237,6 @@ Routine SlotView::StopSpinSequence(Landing landing) {
     for (int column = 0; column < count; ++column)
         reels[column].strip->SetY(GetTargetYForResult(currentDisplayMatrix[column]));
     ApplyCylindricalScaling();
-    stopReelRoutines.clear();
 }
 
 Routine SlotView::StopSingleReel(int column, float delay, bool quick) {

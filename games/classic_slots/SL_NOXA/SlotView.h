@@ -93,7 +93,6 @@ private:
     Ref<StarRain> stars;
     std::vector<CylinderStrip> reels;
     RoutineHandle stopSpinRoutine;
-    std::vector<RoutineHandle> stopReelRoutines;
 };
 
 } // namespace Platform::Games::SL_NOXA

@@ -279,6 +279,11 @@ test("the bet wraps at both ends, with the highest bet's own sound, and stands w
   await game.tap("BetPlus");
   assert.equal(await game.text("SymbolInfoCard"), "X3   5");
 
+  // A wild's card tells the init's own text for it.
+  await game.play("multiplier wild");
+  await game.tap("Reel1/Strip/Cell6");
+  assert.equal(await game.text("SymbolInfoCard"), "Wild for every symbol; multiplies the line's win by 3.");
+
   // The next spin closes it, and a tap while the reels turn opens none.
   game.server.force("loss");
   await game.tap("Spin");

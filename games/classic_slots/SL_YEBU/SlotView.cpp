@@ -51,14 +51,12 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
         }
     }
     BuildTeaseFrames(area, grid, 30);
-    winLayer = Group(area, "WinLayer");
+    winCells = WinCells(area, grid, symbolSize);
     for (int position = 0; position < reelCount * rowCount; ++position) {
-        Image& image = Picture(*winLayer, fmt::format("Win{}", position),
-                               {.at = grid.CellCentre(position % reelCount, position / reelCount), .size = symbolSize});
-        Image& box = Picture(image.GetNode(), "Box", {.size = {reelWidth, pitch}, .sprite = "win-box"});
+        Image& box =
+            Picture(winCells.At(position).image->GetNode(), "Box", {.size = {reelWidth, pitch}, .sprite = "win-box"});
         box.raycastTarget = false;
-        cells.push_back({image, image.GetNode().Add<ImageAnimation>(), box.GetNode().Add<ImageAnimation>()});
-        image.GetNode().SetActive(false);
+        boxes.emplace_back(box.GetNode().Add<ImageAnimation>());
     }
     const auto style = [](UILineConnector& connector, int index) {
         connector.lineColor = LineColor(index);
@@ -220,33 +218,25 @@ bool SlotView::BeginWinCell(int position, int) {
     const int id = currentDisplayMatrix.at(column).at(row);
     std::vector<Sprite> frames = LoopingFrames(id);
     if (frames.empty()) return false;
-    Cell& cell = cells.at(position);
-    cell.image->SetSprite(SymbolSprite(id));
-    cell.image->GetNode().SetActive(true);
-    cell.animation->textureArray = std::move(frames);
-    cell.animation->BeginSynchronizedPlayback();
-    if (cell.box->textureArray.empty()) cell.box->textureArray = Frames::Named("box").textureArray;
-    cell.box->BeginSynchronizedPlayback();
+    winCells.At(position).image->SetSprite(SymbolSprite(id));
+    winCells.Begin(position, std::move(frames));
+    ImageAnimation& box = *boxes.at(position);
+    if (box.textureArray.empty()) box.textureArray = Frames::Named("box").textureArray;
+    box.BeginSynchronizedPlayback();
     reels[column].images[row - firstImage]->SetAlpha(0);
-    winLayer->SetActive(true);
     return true;
 }
 
 void SlotView::SetWinCellTime(int position, double elapsed, float loopSeconds) {
-    Cell& cell = cells.at(position);
-    cell.animation->SetSynchronizedTime(elapsed, loopSeconds);
-    // A box's loop spans two of its symbol's.
-    cell.box->SetSynchronizedTime(elapsed, 2 * loopSeconds);
+    winCells.SetTime(position, elapsed, loopSeconds);
+    boxes.at(position)->SetSynchronizedTime(elapsed, 2 * loopSeconds);
 }
 
 void SlotView::EndWinCell(int position) {
-    if (position < 0 || position >= int(cells.size())) return;
-    Cell& cell = cells[position];
-    for (const Ref<ImageAnimation>& animation : {cell.animation, cell.box}) {
-        animation->EndSynchronizedPlayback();
-        animation->StopAnimation();
-    }
-    cell.image->GetNode().SetActive(false);
+    if (!winCells.Has(position)) return;
+    boxes[position]->EndSynchronizedPlayback();
+    boxes[position]->StopAnimation();
+    winCells.End(position);
     reels[position % reelCount].images[position / reelCount - firstImage]->SetAlpha(1);
 }
 

@@ -2,7 +2,7 @@
 
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/classic_slot/PayLines.h"
-#include "kit/widgets/ImageAnimation.h"
+#include "kit/classic_slot/WinCells.h"
 
 namespace Platform::Games::SL_YEBU {
 
@@ -58,10 +58,6 @@ private:
         int cycles = 0;
         bool looping = false, landed = true;
     };
-    struct Cell {
-        Ref<Image> image;
-        Ref<ImageAnimation> animation, box;
-    };
 
     void Update() override;
     void OnDestroy() override;
@@ -80,9 +76,10 @@ private:
     ViewOptions options;
     Ref<GameAudio> audio;
     std::vector<Reel> reels;
-    std::vector<Cell> cells;
+    WinCells winCells;
+    /// The box of each copy, whose loop spans two of its symbol's.
+    std::vector<Ref<ImageAnimation>> boxes;
     PayLines payLines;
-    Ref<Node> winLayer;
     RoutineHandle stopSequence;
     int landedReels = 0;
 };

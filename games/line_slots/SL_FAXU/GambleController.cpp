@@ -4,8 +4,8 @@ namespace Platform::Games::SL_FAXU {
 
 GambleController::GambleController(Button& offer, Session& session, AudioController& audio, CardGamble::CallHost host,
                                    Payload payload)
-    : CallGamble(session, std::move(host), {.strictDraw = true, .covers = true, .lostCollects = true}),
-      doubleButton(offer), audioController(audio), payload(std::move(payload)) {}
+    : CallGamble(session, audio, std::move(host), {.strictDraw = true, .covers = true, .lostCollects = true}),
+      doubleButton(offer), payload(std::move(payload)) {}
 
 GambleController& GambleController::Build(Node& parent, Button& offer, Session& session, AudioController& audio,
                                           CardGamble::CallHost host, Payload payload) {
@@ -104,12 +104,9 @@ void GambleController::ShowPays(double stake) {
 void GambleController::Opening(bool /*init*/) {
     ShowPays(lastwin);
     doubleButton.GambleTweeningAnim(false);
-    audioController->PlayButtonAudio();
     winamount->SetText("");
     gamble_game->SetActive(true);
 }
-
-void GambleController::Calling() { audioController->PlayButtonAudio(); }
 
 bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& card) {
     FlipMyObject(CardSet(card.suit, IndexOf(card.value)));

@@ -37,7 +37,6 @@ private:
     void Wire();
     Json Request(std::string_view event, std::string_view call) const override;
     void Opening(bool init) override;
-    void Calling() override;
     bool ShowGambleUI(int suit, const CardGamble::CalledCard& card) override;
     void ShowOutcome(const CardGamble::CalledCard& card, bool revealed) override;
     void Cover() override;
@@ -46,7 +45,6 @@ private:
     Tween FlipMyObject(Sprite face);
 
     GambleOffer doubleButton;
-    Ref<AudioController> audioController;
     Payload payload;
 
     Ref<Node> gamble_game;

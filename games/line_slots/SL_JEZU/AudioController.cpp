@@ -6,13 +6,12 @@ namespace {
 std::vector<Kit::Cue> JetsetCues() {
     using enum Kit::Cue::Kind;
     using Sound = AudioController;
+    // The reels' loop, the click and the spin button's sound are the template's cues, on the sources named below.
     return {{"music", {"music"}, Music, Sound::m_BG_Audio},
-            {"spin", {"spin-loop"}, Loop, Sound::m_Spin_Audio, 0.7f},
             {"win", {"win"}, Cut, Sound::m_Win_Audio},
             {"megaWin", {"fanfare"}, Cut, Sound::m_Bonus_Audio},
-            {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio},
-            {"button", {"click"}, Cut, Sound::m_Click_Audio},
-            {"spinButton", {"spin"}, Cut, Sound::m_Spin_Clicked_Audio}};
+            // The card turning in the gamble.
+            {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio}};
 }
 
 } // namespace

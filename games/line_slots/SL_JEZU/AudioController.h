@@ -17,8 +17,6 @@ public:
     void PlaySpinClickedAudio() { PlaySpinButtonAudio(); }
     /// Starts the running-reel loop, or stops it.
     void PlaySpinAudio(bool playing);
-    /// The card turning in the gamble.
-    void PlayCardAudio() { Play("cardTurn"); }
 
     /// "bg" the music; "button" the click and spin-button sources; "wl" the reel, win and big-win sources; "all" all
     /// six (the cabinet's `sources`). Any other type changes nothing.

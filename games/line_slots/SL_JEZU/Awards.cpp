@@ -7,10 +7,8 @@ Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio, TweenUI
     return layer.Add<Awards>(layer, ui, game, audio, tweens);
 }
 
-namespace {
-
 // A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it.
-WinPopupOptions Popup(std::string name) {
+WinPopupOptions Awards::Popup(std::string name) {
     return {.name = std::move(name),
             .closeSeconds = 3,
             .backdrop = Rgb(0, 0.6f),
@@ -31,19 +29,16 @@ WinPopupOptions Popup(std::string name) {
             .clock = TimeBase::Real};
 }
 
-} // namespace
-
 Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens)
     : ui(ui), m_TweenUIManager(tweens) {
     MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
     MainPopup_Object->SetActive(false);
-    WinPopup_Object = node.Add<WinPopup>(node, audio, Popup("WinPopup"));
+    WinPopup_Object = ui.winPopup;
     // No skip shortens it.
     WinPopupOptions five = Popup("FiveOfAKindPopup");
     five.skips = false;
     Five_Of_A_Kind_Object = node.Add<WinPopup>(node, audio, five);
-    for (const Ref<WinPopup>& popup : {WinPopup_Object, Five_Of_A_Kind_Object})
-        popup->onOpening.Add(this, [this] { this->ui->RaiseAwards(); });
+    Five_Of_A_Kind_Object->onOpening.Add(this, [this] { this->ui->RaiseAwards(); });
     SkipWinAnimation2 =
         TextButton(WinPopup_Object->Popup(), "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
     SkipWinAnimation2->onClick.Add(this, [this] { WinPopup_Object->OnClickMegaWinHide(); });

@@ -19,6 +19,8 @@ public:
     /// Over the paytable and the settings, under the system popups.
     static Awards& Build(UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens);
     Awards(Node& node, UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens);
+    /// The look of both: the win popup is the interface's own, built with it.
+    static WinPopupOptions Popup(std::string name);
 
     /// Ends after 3 s; a skip ends the win popup at once, never the five-of-a-kind popup.
     Routine StartPopupAnim(bool fiveOfAKind);

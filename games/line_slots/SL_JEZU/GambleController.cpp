@@ -17,10 +17,10 @@ GambleController& GambleController::Build(Node& parent, Node& mainPanel, Node& a
 // 2 s later without a request; the take waits for its answer.
 GambleController::GambleController(Node& node, Node& mainPanel, Node& autoPlayRef, Toggle& toggle, Session& session,
                                    AudioController& audio, CardGamble::CallHost host, GambleHooks hooks)
-    : CallGamble(session, std::move(host),
+    : CallGamble(session, audio, std::move(host),
                  {.awaitsInit = true, .turnSeconds = 2, .collectWithCalls = false, .awaitsCollect = true}),
       m_Main_Game_Panel(mainPanel), m_Gamble_Game_Panel(node), m_AutoPlayRef(autoPlayRef), m_GambleToggle(toggle),
-      audioController(audio), hooks(std::move(hooks)), m_Card_Sprites(Assets::GetSprites("suit-card")),
+      hooks(std::move(hooks)), m_Card_Sprites(Assets::GetSprites("suit-card")),
       m_Mini_Card_Sprites(Assets::GetSprites("suit-mini")) {
     Shape felt = ThemeOf(node).panel;
     felt.fill = Gradient::Vertical(Rgb(0x0f3a5f), Rgb(0x06182b));
@@ -76,7 +76,6 @@ void GambleController::TurnOnGambleButton(bool init) {
     m_InitButton->onClick.RemoveAll(this);
     m_InitButton->onClick.Add(this, [this, init] {
         m_InitButton->SetInteractable(false);
-        audioController->PlayButtonAudio();
         StartGamblegame(init);
     });
     m_InitButton->SetInteractable(true);
@@ -102,11 +101,10 @@ void GambleController::Opened() {
 void GambleController::Calling() {
     m_InitButton->GetNode().SetActive(false);
     m_TakeButton->SetInteractable(false);
-    audioController->PlayButtonAudio();
 }
 
 void GambleController::Turning() {
-    audioController->PlayCardAudio();
+    audioController->Play("cardTurn");
     if (TweenUIManager* tweens = TweenUIManager::Instance()) tweens->RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
 }
 

@@ -54,7 +54,6 @@ private:
 
     Ref<Node> m_Main_Game_Panel, m_Gamble_Game_Panel, m_AutoPlayRef;
     Ref<Toggle> m_GambleToggle;
-    Ref<AudioController> audioController;
     GambleHooks hooks;
     /// The large and the small face of each suit, by suit index.
     std::vector<Sprite> m_Card_Sprites, m_Mini_Card_Sprites;

@@ -57,7 +57,8 @@ CabinetOptions Jetset() {
                           Sound::m_Win_Audio, Sound::m_Bonus_Audio}}},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "
-                                   "multipliers; a manual win may ride on red or black."}};
+                                   "multipliers; a manual win may ride on red or black.",
+                          .winPopup = Awards::Popup("WinPopup")}};
 }
 
 JetsetControls BuildHud(Cabinet& cabinet) {

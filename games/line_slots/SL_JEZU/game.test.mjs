@@ -237,6 +237,7 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.untilTappable("Gamble", { within: 15 });
   const win = await game.text("Win/Value");
   game.server.fault("GAMBLE", { delay: 500, times: 1 });
+  const clicks = played(game, "click");
   await game.tap("Gamble");
   await game.step(0.2);
   assert.equal(await game.visible("GamblePanel"), true);
@@ -245,6 +246,8 @@ test("red or black: the card turns, its suit joins the strip first, and a won dr
   await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
   await game.tap("GamblePanel/Table/Red");
   await game.until(() => sent(game, "GAMBLE").length === 2, { within: 2 });
+  // The table clicks as it opens and as the call goes out.
+  assert.equal(played(game, "click") - clicks, 2);
   assert.match(sent(game, "GAMBLE")[1], /"Event":"draw","index":\[\],"option":0,"cardSelected":"RED"/);
   await game.step(1);
   // Halfway through its 2 s, the card has turned about its upright axis, on its way to 900°.
