@@ -15,6 +15,20 @@ int DeriveRowCount(const Slot::ServerGameData& gameData) {
     return highest < 0 ? 3 : highest + 1;
 }
 
+PayRuns ReadPayRuns(const std::string& name, const Json& payout) {
+    PayRuns runs;
+    for (const auto& [key, value] : payout.Members()) {
+        const std::optional<int> count = ParseInt(key);
+        if (!count) {
+            Log::Error("[InitDataConverter] Symbol '{}' has a non-numeric payout key '{}'.", name, key);
+            continue;
+        }
+        if (const std::optional<double> pays = value.ToDouble()) runs.emplace_back(*count, *pays);
+    }
+    std::ranges::sort(runs, std::greater<>(), &std::pair<int, double>::first);
+    return runs;
+}
+
 Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const ServerUIData& uiData,
                                      const ScatterFeature& scatter, const WildSubstitution& wilds, int wildId,
                                      int scatterId, const DefaultPayouts& defaultPayouts) {
@@ -45,16 +59,7 @@ Slot::GameConfig ConvertToGameConfig(const Slot::ServerGameData& gameData, const
     if (config.wildSymbolId < 0) config.wildSymbolId = wildId;
     if (config.scatterSymbolId < 0) config.scatterSymbolId = scatterId;
     for (const ServerSymbolInfo& symbol : uiData.paylines.symbols) {
-        std::vector<std::pair<int, double>> runs;
-        for (const auto& [key, value] : symbol.payout.Members()) {
-            const std::optional<int> count = ParseInt(key);
-            if (!count) {
-                Log::Error("[InitDataConverter] Symbol '{}' has a non-numeric payout key '{}'.", symbol.name, key);
-                continue;
-            }
-            if (const std::optional<double> pays = value.ToDouble(); pays && *pays > 0)
-                runs.emplace_back(*count, *pays);
-        }
+        PayRuns runs = ReadPayRuns(symbol.name, symbol.payout);
         if (symbol.payout.Members().empty())
             if (const auto own = defaultPayouts.find(symbol.id); own != defaultPayouts.end()) runs = own->second;
         std::ranges::sort(runs, std::greater<>(), &std::pair<int, double>::first);

@@ -73,8 +73,14 @@ struct ServerScatter {
 };
 RECORD(ServerScatter, triggered, scatterCount, positions, freeGamesTriggered, spinsAwarded, basePayout, winInCredits)
 
-/// A game's own pays, by symbol id, for a symbol that the init gives none: by run, the longest first.
-using DefaultPayouts = std::map<int, std::vector<std::pair<int, double>>>;
+/// What a symbol pays by run, the longest first: {count, pays}.
+using PayRuns = std::vector<std::pair<int, double>>;
+/// A game's own pays, by symbol id, for a symbol that the init gives none.
+using DefaultPayouts = std::map<int, PayRuns>;
+
+/// The pays of the init's `payout` of the symbol of that name, {"5": 40, "4": 0, "3": 2}: every run, one that pays 0
+/// too. A key that is not a count is logged and passed over.
+PayRuns ReadPayRuns(const std::string& name, const Json& payout);
 
 /// The reels that the pay lines cross, the length of the first: 5 without one.
 int DeriveReelCount(const Slot::ServerGameData& gameData);

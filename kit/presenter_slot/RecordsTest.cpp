@@ -90,6 +90,13 @@ TEST(PresenterRecords, ACardNamesEachPayByItsRunTheLongestFirst) {
               "<color=#FFC700>X5</color>   25.00\n<color=#FFC700>X3</color>   2.50");
     EXPECT_EQ(DescribeSymbol(config, 3, 7, "", 2, {}).text,
               "<color=#FFC700>X5</color>   80.00\n<color=#FFC700>X4</color>   20.00\n<color=#FFC700>X3</color>   8.00");
+    // A run that pays nothing keeps its line, and a key that is no count is passed over.
+    const Slot::GameConfig zero =
+        Configure(R"({"bets": [1]})", R"([{"id": 6, "name": "Bell", "payout": {"3": 2, "five": 9, "4": 0, "5": 40}}])");
+    EXPECT_EQ(zero.symbols[0].matchCounts, (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(zero.symbols[0].minMatch, 3);
+    EXPECT_EQ(DescribeSymbol(zero, 6, 7, "", 1, {}).text,
+              "<color=#FFC700>X5</color>   40.00\n<color=#FFC700>X4</color>   0.00\n<color=#FFC700>X3</color>   2.00");
     // A game's own pays carry their runs as well.
     const Slot::GameConfig own =
         ConvertToGameConfig(Read<Slot::ServerGameData>(R"({"bets": [1]})"),

@@ -83,11 +83,15 @@ Slot::CardContent SetupCardContent(const InitData& init, int symbolId, int betIn
 }
 
 Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chosen)) {
-    // A game without symbol entries tells its payouts elsewhere, and writes no heading of a list that is not there.
-    if (options.lastSymbolId >= 0) Slot::Paragraph(page, "Payouts are multiples of the bet per line.");
-    Node& grid = Slot::PayGrid(page, options.entrySize);
-    for (int id = 0; id <= options.lastSymbolId; ++id)
-        ruleSymbolTexts.emplace_back(Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)}));
+    // A game without symbol entries tells its payouts elsewhere, and writes neither the heading nor the grid of a list
+    // that is not there: the pay lines open its page.
+    if (options.lastSymbolId >= 0) {
+        Slot::Paragraph(page, "Payouts are multiples of the bet per line.");
+        Node& grid = Slot::PayGrid(page, options.entrySize);
+        for (int id = 0; id <= options.lastSymbolId; ++id)
+            ruleSymbolTexts.emplace_back(
+                Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)}));
+    }
     Slot::Heading(page, "PAY LINES");
     lineDiagrams = Slot::PayGrid(page, {176, 156});
 }

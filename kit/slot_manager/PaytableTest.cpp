@@ -73,7 +73,7 @@ TEST_F(PaytableTest, ADamagedLineFarBelowTheBoardDrawsNoMoreRowsThanATallBoardHa
             if (card->Name() == "Line") EXPECT_EQ(card->ChildCount() - 1, 5u * 6);
 }
 
-TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesOf) {
+TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesOfAndOneWithoutOpensOnThePayLines) {
     for (const int lastSymbolId : {-1, 0, 4}) {
         root.DestroyChildren();
         Frames();
@@ -86,6 +86,9 @@ TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesO
         for (const Ref<Node>& grid : root.Children())
             for (const Ref<Node>& card : grid->Children()) entries += card->Name().starts_with("Pays");
         EXPECT_EQ(entries, std::size_t(lastSymbolId + 1));
+        // Nothing stands above the pay lines' heading where there are no entries: not even an empty grid.
+        ASSERT_FALSE(root.Children().empty());
+        EXPECT_EQ(root.Children().front()->Name(), lastSymbolId < 0 ? "Heading" : "Paragraph") << lastSymbolId;
     }
 }
 

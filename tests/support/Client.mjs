@@ -263,7 +263,10 @@ export class Client {
     return (await this.nodes(selector)).length > 0;
   }
 
-  /** All that can be read in it, joined by spaces. */
+  /**
+   * All that can be read in it, joined by spaces: a hidden label reads as "", whatever it holds. Whether it shows is
+   * `visible`; what a label holds, shown or not, is `node(selector).text`.
+   */
   async text(selector) {
     await this.node(selector);
     return (await this.texts(selector)).join(" ");

@@ -265,7 +265,10 @@ Routine SlotView::ShowWins(std::vector<WinLine>, WinShow) {
 void SlotView::OnSymbolClicked(int column, int row) {
     if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
     const CylinderStrip& reel = reels.at(column);
-    const std::vector<int>& shown = currentDisplayMatrix.at(column);
+    // A result of fewer reels than the strips leaves this reel's column out.
+    const bool inResult = column < int(currentDisplayMatrix.size());
+    const std::vector<int> none;
+    const std::vector<int>& shown = inResult ? currentDisplayMatrix[column] : none;
     float offset = 0;
     if (std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0))
         offset = row == 0 ? -10.0f : row == 2 ? 10.0f : 0.0f;

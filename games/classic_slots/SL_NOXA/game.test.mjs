@@ -220,6 +220,12 @@ test("a result is taken by its id, and one without a matrix lands every reel on 
   assert.deepEqual(heights, [0, 0, 0]);
   await game.checkBalance();
 
+  // A result of two reels leaves the third out: a tap on it opens the card of what it shows, and nothing fails.
+  await game.play("two reels");
+  await game.tap("Reel2/Strip/Cell6");
+  assert.ok(await game.visible("SymbolInfoCard"));
+  await game.checkBalance();
+
   game.server.force("another id");
   await game.tap("Spin");
   await game.step(10);

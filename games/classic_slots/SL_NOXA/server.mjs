@@ -89,6 +89,7 @@ export default {
       delete answer.matrix;
     }),
     "no matrix": edited((answer) => delete answer.matrix),
+    "two reels": edited((answer) => (answer.matrix = answer.matrix.map((row) => row.slice(0, 2)))),
     "id spinResult": edited((answer) => (answer.id = "spinResult")),
     "another id": edited((answer) => (answer.id = "SpinData")),
     "no balance": edited((answer) => (answer.player.balance = null)),

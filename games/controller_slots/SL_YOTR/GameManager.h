@@ -52,6 +52,8 @@ private:
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
     void ShowAutoSpinsLeft(int remaining) override;
+    /// Half as long in turbo.
+    float AutoSpinDelay() const override { return state->turboMode ? 0.5f : 1; }
     /// The highest bet and the list of bets go with the bet buttons.
     void Update() override;
     void SetAutoSpinUI(bool autoActive) override;

@@ -694,3 +694,19 @@ test("a tap on the win popup once its amount stands cuts its 1.8 s hold; a tap b
   near(held - skipped, 1.8, 0.1);
   await game.checkBalance();
 });
+
+test("auto spins follow each other 1 s apart, half a second in turbo", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const turbo of [false, true]) {
+    if (turbo) await game.tap("TurboOff");
+    for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+    const asked = game.server.requests.length;
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Start");
+    await game.until(() => game.server.requests.length === asked + 1, { within: 10 });
+    await game.until(async () => (await state(game)) === "better luck next time", { within: 20, every: 0 });
+    near(await game.timeUntil(async () => (await state(game)) === "Press Spin to Play"), turbo ? 0.5 : 1, 0.05);
+    await game.tap("AutoStop");
+    await game.rest();
+  }
+});

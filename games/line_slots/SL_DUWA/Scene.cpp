@@ -71,6 +71,8 @@ std::array<TierSettings, 3> Celebrations() {
 // The ten pays on the first page, the wheel and the wilds on the second.
 std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
+    // A special takes the description of the first symbol of exactly its name.
+    paytable.matchesExactly = true;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     struct Card {
         int symbol;

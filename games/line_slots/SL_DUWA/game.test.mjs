@@ -95,6 +95,17 @@ test("the paytable's ten amounts follow the bet, but for what any bars pay", asy
   assert.deepEqual(await pays(), ["12", "8", "4", "5", "3", "2.4", "2", "5", "0.8", "0.2"]);
 });
 
+test("the wild's card takes the description of the first symbol named exactly Wild", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols.push({ id: symbols.length, name: "WILD", multiplier: [0, 0, 0], description: "Not the mask's." });
+    symbols.push({ id: symbols.length, name: "Wild", multiplier: [0, 0, 0], description: "A second mask." });
+  };
+  const game = await launch(t, "SL_DUWA", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+  assert.equal(await game.text("AboutWild/Text"), "The mask stands in for every symbol but the wheel.");
+});
+
 test("60 s out of the window's focus close the link with the disconnection popup", async (t) => {
   const game = await start(t);
   await game.focus(false);

@@ -121,14 +121,15 @@ JetsetControls BuildHud(Cabinet& cabinet) {
 // Two pages that turn round: the pays of the twelve symbols, then the champagne bottle.
 void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
     Paytable& paytable = *cabinet.ui->paytable;
-    paytable.matchesExactly = true;
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     const Vec2 card{300, 190};
     Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4, .spacing = {24, 12}});
     for (int id = 0; id < bottle; ++id) jetset.SymbolsText.emplace_back(paytable.AddSymbol(pays, id, card));
     Node& specials = Column(pages.Page(1), "Specials", {.spacing = 30});
-    paytable.AddSpecial(specials, "BONUS", SymbolSprite(bottle), {1100, 320});
+    // The page's own words: the server's descriptions fill nothing here.
+    PayCard(specials, "AboutBONUS", SymbolSprite(bottle), {1100, 320}, true)
+        .SetText("3 or more champagne bottles anywhere award 10 free spins, and 5 more during free spins.");
 }
 
 } // namespace

@@ -61,10 +61,8 @@ std::string WaysSlot::PayText(const std::vector<Json>& pays) {
     return text;
 }
 
-// A symbol without pays takes no text: the next one's pays go there.
+// A symbol without pays takes no text: the next one's pays go there, and a text left over keeps what it shows.
 void WaysSlot::RefreshPays() {
-    // The template's fill gives the specials their descriptions; the pay texts are then written anew.
-    SlotBehaviour::RefreshPays();
     auto text = jetset.SymbolsText.begin();
     for (const Symbol& symbol : initialData.symbols) {
         if (text == jetset.SymbolsText.end()) break;

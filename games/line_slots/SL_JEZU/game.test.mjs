@@ -43,8 +43,10 @@ const lit = async (game) => {
   return cells;
 };
 
-test("the paytable gives each paying symbol its pays with two decimals, and the bottle its description", async (t) => {
-  const game = await start(t);
+test("the paytable gives each paying symbol its pays with two decimals, and the bottle the page's own words", async (t) => {
+  // The server's description of the bottle is not the page's.
+  const edit = (init) => (init.uiData.paylines.symbols.at(-1).description = "Not the page's.");
+  const game = await launch(t, "SL_JEZU", { before: (server) => server.fault("game:init", { edit }) });
   await game.tap("Paytable");
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
@@ -59,7 +61,10 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   await game.screenshot(t.shot("paytable-pays.png"));
   await game.tap("PaytablePopup/Next");
   assert.deepEqual(await shown(), [false, true]);
-  assert.match(await game.text("PaytablePopup/AboutBONUS"), /champagne bottles/);
+  assert.equal(
+    await game.text("PaytablePopup/AboutBONUS"),
+    "3 or more champagne bottles anywhere award 10 free spins, and 5 more during free spins.",
+  );
   await game.screenshot(t.shot("paytable-bottle.png"));
   await game.tap("PaytablePopup/Next");
   assert.deepEqual(await shown(), [true, false]);

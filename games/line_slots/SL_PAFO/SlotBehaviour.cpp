@@ -258,14 +258,15 @@ void SlotBehaviour::InitBonusTween() {
     for (int reel = 0; reel < boardReels; ++reel) reels->StartReel(reel);
 }
 
+// The strips stop a frame apart and the mystery goes on at once: under the board's cells, they are put at rest.
 Routine SlotBehaviour::StopBonusTween() {
-    Tween landing;
+    std::vector<Tween> landings;
     for (int reel = 0; reel < boardReels; ++reel) {
-        landing = reels->StopReel(reel);
+        landings.push_back(reels->StopReel(reel));
         co_await NextFrame();
     }
     audio->StopWLAaudio();
-    co_await landing;
+    for (Tween& landing : landings) landing.Kill(true);
 }
 
 void SlotBehaviour::BalanceUpdate() {
@@ -274,10 +275,8 @@ void SlotBehaviour::BalanceUpdate() {
     ShowBalance(currentBalance);
 }
 
-Routine SlotBehaviour::MoonSpin() {
-    co_await RequestResult("SPIN", SpinRequest());
-    PlaceResult();
-}
+// Its answer goes to the mystery alone: no symbol freezes or shows its prize before the mystery turns.
+Routine SlotBehaviour::MoonSpin() { co_await RequestResult("SPIN", SpinRequest()); }
 
 // Every win gets the popup, unless a jackpot was won.
 std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {

@@ -397,3 +397,40 @@ test("a spin whose answer cannot be read shows the board as it was and the last 
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("the moon mystery's total shows 1 s after its last 0.8 s, in which the strips stop four frames", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "moon mystery");
+  await game.until(() => game.server.session.state.moon !== undefined, { within: 200 });
+  const spins = sent(game).length;
+  await game.until(() => sent(game).length === spins + 1, { within: 10 });
+  // From the request: 2 s, 1 s dark, 2 s with the new symbols, 0.8 s, four frames, 1 s.
+  near(await timeToShow(game, "FreeSpinExit/ExitPanel"), 6.8 + 4 / 60, 0.06);
+  await game.rest({ within: 30 });
+});
+
+test("the moon spin's answer shows no prize before the mystery turns; a symbol that is no number turns into symbol 0, at its own size and without a prize", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "moon mystery");
+  await game.until(() => game.server.session.state.moon !== undefined, { within: 200 });
+  let at;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const [first] = answer.features.bonus.mysteryData;
+      first.symbol = "moon";
+      at = first.position;
+    },
+    times: 1,
+  });
+  const spins = sent(game).length;
+  await game.until(() => sent(game).length === spins + 1, { within: 10 });
+  await game.step(1);
+  const place = cell(at[0], at[1]);
+  assert.equal(await game.visible(`${place}/Prize`), false, "no prize before the mystery turns");
+  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 30 });
+  assert.equal((await game.node(`${place}/Symbol`)).sprite, "symbol/0");
+  assert.equal((await game.node(`${place}/Symbol`)).scale.x, 1);
+  assert.equal(await game.visible(`${place}/Prize`), false);
+  assert.ok(game.log.some(({ text }) => text === "Mystery symbol 'moon' is not numeric, defaulting to 0."));
+  await game.rest({ within: 30 });
+});

@@ -97,7 +97,7 @@ test("the big win's hide button stops the witch at once and nothing closes later
   await game.untilVisible("WinPopup", { within: 10 });
   const closing = await clipsOf(game, () => game.untilHidden("WinPopup", { within: 7 }));
   assert.deepEqual(closing, ["click"]);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "");
+  assert.equal(await game.visible("WinPopup/Card/Plate/Amount"), false);
 });
 
 test("the sound slider mutes the buttons, reels, wins, ghost and witch below a tenth, and sets them where heard", async (t) => {

@@ -77,6 +77,8 @@ void BuildBar(Cabinet& cabinet) {
 // The pays on the first page, the special symbols and the respins on the second.
 std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
+    // A special takes the description of the first symbol of exactly its name.
+    paytable.matchesExactly = true;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     std::vector<Ref<Label>> texts;
     const Vec2 card{380, 170};

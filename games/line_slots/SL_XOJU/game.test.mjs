@@ -214,6 +214,17 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
   await game.tap("PaytablePopup/Close");
 });
 
+test("the golden phone's card takes the description of the first symbol named exactly so", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols.push({ id: symbols.length, name: "GOLDEN PHONE", multiplier: [0], description: "Not the phone's." });
+    symbols.push({ id: symbols.length, name: "Golden Phone", multiplier: [0], description: "A second phone." });
+  };
+  const game = await launch(t, "SL_XOJU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "Next");
+  assert.equal(await game.text("AboutGolden Phone/Text"), "Three golden phones on a line ring the jackpot.");
+});
+
 test("the big-win popup stands over the idle wheel, whole, and leaves the reels and the counting win clear", async (t) => {
   const game = await start(t);
   const box = async (path) => (await game.node(path)).box;

@@ -929,6 +929,11 @@ test("the rules name each pay by the run that the init gives it, a run left out 
   assert.equal(await game.text("RuleSymbol1"), "5x    40\n4x    8\n3x    2");
 });
 
+test("a run that the init pays with 0 keeps its line on the rules", async (t) => {
+  const game = await rulesWithPayout(t, "SL_JOZA", 0, { 5: 100, 4: 0, 3: 5 });
+  assert.equal(await game.text("RuleSymbol0"), "5x    100\n4x    0\n3x    5");
+});
+
 test("a press spins, a 3 s hold opens autoplay's six choices, and a press on the running autoplay stops it", async (t) => {
   const game = await open(t, 10000);
   const spinsSent = () => game.server.requests.filter(({ type }) => type === "SPIN").length;

@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "kit/presenter_slot/Records.h"
+
 namespace Platform::Games::SL_SV {
 namespace InitDataConverter {
 
@@ -16,18 +18,12 @@ Slot::GameConfig ConvertToGameConfig(const InitData& init) {
     // The stake: the credit divisor, else 25.
     config.creditDivisor = init.gameData.creditDivisor > 0 ? init.gameData.creditDivisor : 25;
     for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) {
-        std::vector<double> payouts;
-        std::vector<int> runs;
-        for (const int count : {5, 4, 3})
-            if (const std::optional<double> pays = symbol.payout[std::to_string(count)].ToDouble(); pays && *pays > 0) {
-                payouts.push_back(*pays);
-                runs.push_back(count);
-            }
-        config.symbols.push_back({.id = symbol.id,
-                                  .name = symbol.name,
-                                  .multipliers = std::move(payouts),
-                                  .isWild = EqualsIgnoreCase(symbol.name, "wild"),
-                                  .matchCounts = std::move(runs)});
+        Slot::SymbolInfo info{.id = symbol.id, .name = symbol.name, .isWild = EqualsIgnoreCase(symbol.name, "wild")};
+        for (const auto& [count, pays] : Presenter::ReadPayRuns(symbol.name, symbol.payout)) {
+            info.multipliers.push_back(pays);
+            info.matchCounts.push_back(count);
+        }
+        config.symbols.push_back(std::move(info));
     }
     return config;
 }
@@ -48,8 +44,9 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*response.matrix, config),
                             .winAmount = std::max(payload.winAmount, 0.0),
                             .grandTotalWin = payload.winAmount,
-                            .balance = response.player && response.player->balance ? *response.player->balance
-                                                                                   : currentBalance};
+                            .balance = response.player && response.player->balance
+                                           ? *response.player->balance
+                                           : currentBalance + std::max(payload.winAmount, 0.0)};
     for (const ServerLineWin& line : payload.lineWins) {
         std::vector<int> positions;
         for (const std::string& text : line.positions) {

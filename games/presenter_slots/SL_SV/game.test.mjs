@@ -47,6 +47,11 @@ test("the rules name each pay by its run, a run that the init leaves out taking 
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.4\n4 - 0.08\n3 - 0.02");
 });
 
+test("a run that the init pays with 0 keeps its line on the rules", async (t) => {
+  const game = await rulesWithPayout(t, "SL_SV", 4, { 5: 40, 4: 0, 3: 2 });
+  assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n4 - 0\n3 - 0.08");
+});
+
 test("an init without meters starts them at zero, and says so", async (t) => {
   const game = await open(t);
   assert.equal(await game.text(meter("BluePig")), "3");
@@ -403,6 +408,14 @@ test("a win darkens the grid and lifts its cells, its popup comes after a pass, 
   assert.deepEqual(shown.slice(0, 5), ["|", "2|", "|1", "2|", "|1"]);
   await game.until(async () => [await amountOn(7), await amountOn(2)].join("|") === "|", { within: 10 });
   assert.equal(await game.visible("WinDarkenOverlay"), true);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("an answer without the player's balance leaves the balance at the last one plus the win", async (t) => {
+  const game = await open(t);
+  const sent = await spin(game, "lines", (answer) => delete answer.player);
+  assert.ok(sent.payload.winAmount > 0);
   await game.rest();
   await game.checkBalance();
 });
