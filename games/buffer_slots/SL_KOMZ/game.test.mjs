@@ -1,3 +1,4 @@
+import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -316,34 +317,8 @@ test("the music falls silent over a quarter second and the next piece rises over
 
 test("autoplay that stops, by the player in the first phase or at its last round, walks the wins it passed over", async (t) => {
   const game = await open(t, 1000);
-  const amounts = async () => [await game.visible("WinAmounts/Amount1"), await game.visible("WinAmounts/Amount2")];
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: ({ matrix, payload, player }) => {
-      for (const row of matrix) row.fill("5");
-      const at = [
-        [0, 0],
-        [1, 1],
-        [2, 2],
-      ].map(([row, col]) => ({ row, col }));
-      payload.waysWins = [{ symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions: at, winInCash: 3 }];
-      payload.winAmount = payload.grandTotalWin = 3;
-      player.balance += 3;
-    },
-  });
-  await startAutoPlay(game, 10);
-  await game.untilVisible("WinAnimations", { every: 0.05 });
-  await game.tap("AutoStop");
-  await game.untilVisible("WinAmounts/Amount2", { within: 10 });
-  assert.equal(await game.text("WinAmounts/Amount2"), "3.00");
-
-  await startAutoPlay(game, 10);
-  let shown = 0;
-  while (await game.visible("AutoStop")) {
-    if ((await amounts()).some(Boolean)) shown++;
-    await game.step(0.1);
-  }
-  assert.equal(shown, 0, "an amount showed while autoplay ran");
-  await game.untilVisible("WinAmounts/Amount2", { within: 10 });
-  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 11);
+  const at = [0, 1, 2].map((cell) => ({ row: cell, col: cell }));
+  const way = { symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions: at, winInCash: 3 };
+  winEveryRound(game, { fill: "5", amount: 3, wins: (payload) => (payload.waysWins = [way]) });
+  await walksWhenAutoPlayStops(game, { row: 2, amount: "3.00" });
 });

@@ -1,3 +1,4 @@
+import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -438,39 +439,12 @@ test("the line readout gives the init's count of lines under its caption", async
 
 test("autoplay that stops, by the player in the first phase or at its last round, walks the wins it passed over", async (t) => {
   const game = await open(t);
-  const amounts = async () => [0, 1, 2].map((row) => game.visible(`WinAmounts/Amount${row}`));
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: ({ matrix, payload, player }) => {
-      for (const row of matrix) row.fill("3");
-      const cells = [0, 1, 2].map((col) => ({ row: 2, col }));
-      payload.lineWins = [
-        {
-          lineIndex: 2,
-          matchedPositions: cells,
-          symbolIds: [3, 3, 3],
-          matchLength: 3,
-          lineMultiplier: 1,
-          winInCash: 1.5,
-        },
-      ];
-      payload.winAmount = payload.grandTotalWin = 1.5;
-      player.balance += 1.5;
-    },
+  const cells = [0, 1, 2].map((col) => ({ row: 2, col }));
+  const line = { lineIndex: 2, matchedPositions: cells, symbolIds: [3, 3, 3], matchLength: 3, lineMultiplier: 1 };
+  winEveryRound(game, {
+    fill: "3",
+    amount: 1.5,
+    wins: (payload) => (payload.lineWins = [{ ...line, winInCash: 1.5 }]),
   });
-  await startAutoPlay(game, 10);
-  await game.untilVisible("WinAnimations", { every: 0.05 });
-  await game.tap("AutoStop");
-  await game.untilVisible("WinAmounts/Amount2", { within: 10 });
-  assert.equal(await glyphs(game, "WinAmounts/Amount2"), "1.50");
-
-  await startAutoPlay(game, 10);
-  let shown = 0;
-  while (await game.visible("AutoStop")) {
-    if ((await Promise.all(await amounts())).some(Boolean)) shown++;
-    await game.step(0.1);
-  }
-  assert.equal(shown, 0, "an amount showed while autoplay ran");
-  await game.untilVisible("WinAmounts/Amount2", { within: 10 });
-  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 11);
+  await walksWhenAutoPlayStops(game, { row: 2, amount: "1.50" });
 });
