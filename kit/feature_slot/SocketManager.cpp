@@ -17,6 +17,7 @@ SessionOptions FeatureSession() {
     options.log.error = "Socket Error Message: {0}";
     options.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     options.log.socketNamespace = "Namespace used :{0}";
+    options.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
     return options;
 }
 

@@ -19,6 +19,7 @@ SessionOptions GameSession() {
     session.exitClock = TimeBase::Game;
     session.log.error = "[ERROR] Socket error: {0}";
     session.log.socketNamespace = "NameSpace used:{0}";
+    session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     return session;
 }
 
