@@ -136,8 +136,12 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "big-win");
   assert.ok((await game.nodes("CoinFountain/Coin")).length >= 12);
   await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.step(0.5);
+  const counting = Number((await game.node("WinReadout/Won/Win")).text);
+  assert.ok(counting > 0 && counting < 5, `the line's win counts up from 0 past the award: ${counting}`);
   await game.rest();
   assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
+  assert.equal((await game.node("WinReadout/Won/Win")).text, "5.00");
   await game.checkBalance();
 });
 
