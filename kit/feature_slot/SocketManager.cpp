@@ -14,6 +14,8 @@ SessionOptions FeatureSession() {
     options.heartbeat = {.warnAtMiss = 6, .lostAtMiss = 10};
     options.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
     options.exitClock = TimeBase::Real;
+    // The template writes the link's notices in the words of these games.
+    options.logsNotices = false;
     options.log.error = "Socket Error Message: {0}";
     options.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     options.log.socketNamespace = "Namespace used :{0}";

@@ -291,7 +291,7 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
 noticeScenario("SL_WERN", {
   lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
-  away: "[SOCKET] Background timeout - closing connection",
+  farewell: "[SOCKET] Background timeout - closing connection",
 });
 
 test("a tap on the whirl's award popup shows the whole award at once and closes it 2 s later", async (t) => {

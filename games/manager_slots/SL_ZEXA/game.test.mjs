@@ -341,7 +341,7 @@ test("a line-win popup grows to its full size", async (t) => {
 
 noticeScenario("SL_ZEXA", {
   lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
-  away: "[Socket] Background timeout - closing connection",
+  farewell: "[Socket] Background timeout - closing connection",
 });
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
 linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
