@@ -82,7 +82,7 @@ void UIManager::UpdateBetDisplay() {
 void UIManager::UpdateBalanceDisplay(double balance) {
     currentBalance = balance;
     UpdateBalance(balance, false);
-    if (currentBalance < currentTotalBet) client.popups->LowBalPopup();
+    if (currentBalance < currentTotalBet && slotManager->WarnsOfShortBalance()) client.popups->LowBalPopup();
 }
 
 void UIManager::UpdateBalance(double amount, bool animate) {

@@ -49,6 +49,9 @@ public:
     /// Plays a bonus respin: the request, and its answer.
     Task<BonusResult> Respin();
 
+    /// Not while a spin or a free-spin series runs.
+    bool WarnsOfShortBalance() const override { return !IsSpinning() && !isFreeSpin; }
+
 private:
     void OnInit(const Json& message) override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;

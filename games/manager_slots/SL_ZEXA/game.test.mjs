@@ -390,3 +390,17 @@ for (const [which, before] of [
     await game.checkBalance();
   });
 }
+
+test("a balance from the server short of the bet opens the low-balance popup at rest, not during a spin", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.frames(2);
+  game.server.syncBalance(0.25);
+  await game.frames(2);
+  assert.deepEqual([await balance(game), await game.visible("LowBalancePopup")], ["0.25", false]);
+  await game.rest();
+  game.server.syncBalance(0.5);
+  await game.frames(2);
+  assert.deepEqual([await balance(game), await game.visible("LowBalancePopup")], ["0.50", true]);
+  await game.tap("LowBalancePopup/Ok");
+});
