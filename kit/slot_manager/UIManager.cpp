@@ -107,7 +107,8 @@ void UIManager::UpdateWin(double amount, bool animate) {
     if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);
     else write(amount);
 
-    const bool hasWin = amount > 0 || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
+    const bool hasWin =
+        slotManager->ShowsWinCaption(amount) || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
     hud.winTextObject.SetActive(hasWin);
     hud.goodLuckObject.SetActive(!hasWin);
 }

@@ -10,6 +10,7 @@ import {
   stopGaps,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -19,6 +20,7 @@ const rotation = async (game, selector) => (((await game.node(selector)).rotatio
 test("a line win: debited at once, asked for after the third reel starts, counted 1.5 s, held 2.5 s, then line by line", async (t) => {
   const game = await open(t, "SL_WERN");
   assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "5"]);
+  assert.deepEqual(await winReadout(game), [true, "0.00", false], "no win reads 0.00, with no wish in its place");
   await spin(game, "six times the bet");
   await game.frames(1);
   assert.equal(await game.balanceText(), "95.00");
@@ -42,6 +44,7 @@ test("a line win: debited at once, asked for after the third reel starts, counte
   await spin(game, "loss");
   await game.frames(2);
   assert.equal(await game.visible("WinLines/Line0"), false);
+  assert.deepEqual(await winReadout(game), [true, "0.00", false]);
   await game.rest();
   assert.equal(await game.balanceText(), "120.00", "a loss leaves the debited balance shown");
   await game.checkBalance();

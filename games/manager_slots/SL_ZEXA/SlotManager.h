@@ -51,6 +51,8 @@ public:
 
     /// Not while a spin or a free-spin series runs.
     bool WarnsOfShortBalance() const override { return !IsSpinning() && !isFreeSpin; }
+    /// A win of 0 reads 0.00 too.
+    bool ShowsWinCaption(double) const override { return true; }
 
 private:
     void OnInit(const Json& message) override;
