@@ -1,4 +1,4 @@
-import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCounting, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -299,4 +299,32 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.000", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("the win meter counts up to a win evenly in a quarter of a second", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 3.2), times: 1 });
+  await game.tap("Spin");
+  const counted = await winReadoutCounting(game, 3.2);
+  near(counted.at(-1)[0], 0.25, 0.04);
+  // Half the way at half the time, a frame after the count began.
+  near(counted.find(([at]) => at >= 0.125 - 1e-6)[1], 1.8, 0.15);
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "3.200");
+});
+
+test("the balance counts to the server's over a second, slowing as out of a square", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", (answer) => {
+    answer.payload.currentWinning = 4;
+    answer.player.balance = 103.75;
+  });
+  await game.until(async () => (await game.shownBalance()) > 99.75, { every: 0, within: 10 });
+  // A frame into the count.
+  const start = game.time - 1 / 60;
+  await game.step(0.5 - 1 / 60);
+  near((await game.shownBalance()) - 99.75, 4 * 0.75, 0.12);
+  near(await game.timeUntil(async () => (await game.shownBalance()) === 103.75, { every: 0 }), 0.5, 0.05);
+  near(game.time - start, 1, 0.05);
 });

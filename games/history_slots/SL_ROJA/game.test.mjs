@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { openAutoPlay, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { openAutoPlay, winReadoutCounting, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -224,7 +224,6 @@ test("the highest bet shows its sign for a second", async (t) => {
   await game.tap("BetPlus");
   await game.step(0.1);
   await game.screenshot(t.shot("roja-maxbet.png"));
-  console.log(await game.text("BetControls/Bet/Value"), JSON.stringify(await game.nodes("MaxBet")));
   await game.untilVisible("MaxBet", { within: 0.2 });
   near(await game.timeUntil(async () => !(await game.visible("MaxBet")), { every: 0.05 }), 1, 0.15);
 });
@@ -348,4 +347,30 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.00", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("the bottom bar's win counts up to a win in a quarter of a second, slowing as it comes", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 3.2));
+  const counted = await winReadoutCounting(game, 3.2);
+  near(counted.at(-1)[0], 0.25, 0.04);
+  // Out of cubic: seven eighths of the way at half the time, a frame after the count began.
+  near(counted.find(([at]) => at >= 0.125 - 1e-6)[1], 2.9, 0.2);
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "3.20");
+});
+
+test("a big win's balance counts along with the popup's amount, over its tier's time less a second", async (t) => {
+  const game = await open(t);
+  // 10 at a stake of 1: the big-win tier of 8 s, counted over 7.
+  game.server.force("big win");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(1.2);
+  assert.equal(await game.shownBalance(), 99, "the landing gives nothing away");
+  await game.untilVisible("WinPopup", { within: 1 });
+  await game.step(2);
+  near(await game.shownBalance(), 99 + 10 * (1 - (1 - 2 / 7) ** 3), 0.3);
+  await game.rest();
+  await game.checkBalance();
 });
