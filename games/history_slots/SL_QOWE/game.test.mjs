@@ -328,3 +328,33 @@ test("the balance counts to the server's over a second, slowing as out of a squa
   near(await game.timeUntil(async () => (await game.shownBalance()) === 103.75, { every: 0 }), 0.5, 0.05);
   near(game.time - start, 1, 0.05);
 });
+
+test("the last free game shows its sign in place of the count, and none left shows neither", async (t) => {
+  const game = await open(t);
+  await spin(game, "velvet rogue");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.tapThrough("FreeGamesStart");
+  const counter = async () =>
+    JSON.stringify([
+      await game.visible("FreeGamesCount/Count"),
+      await game.visible("FreeGamesCount/LastFreeGame"),
+      await game.text("FreeGamesCount/Count"),
+    ]);
+  const seen = [];
+  while (!(await game.player.isAtRest(game))) {
+    if ((await game.visible("FreeGamesCount")) && seen.at(-1) !== (await counter())) seen.push(await counter());
+    await game.assist();
+    await game.step(0.25);
+    assert.ok(seen.length < 20, "the free games end");
+  }
+  assert.deepEqual(
+    seen.slice(-3).map((each) => JSON.parse(each).slice(0, 2)),
+    [
+      [true, false],
+      [false, true],
+      [false, false],
+    ],
+  );
+  assert.equal(JSON.parse(seen.at(-3))[2], "FREE GAMES LEFT  2");
+});
