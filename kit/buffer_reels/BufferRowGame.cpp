@@ -18,6 +18,22 @@ SessionOptions BufferRowSession(std::string_view tag) {
     return session;
 }
 
+SessionOptions BufferRowLineSession(std::string backgroundTimeout) {
+    SessionOptions session = Slot::StandardSession();
+    session.checksHandOff = false;
+    session.repeatedHandOff = RepeatedHandOff::SameLink;
+    session.connectTimeout = 3;
+    session.entering = Entering::EveryInit;
+    session.exitWait = 0.5;
+    session.exitClock = TimeBase::Real;
+    session.heartbeat.startsWithInit = true;
+    session.heartbeat.warnAtMiss = 1;
+    session.log.sent = "";
+    session.log.newHandOff = renewedLinkLine;
+    session.log.backgroundTimeout = std::move(backgroundTimeout);
+    return session;
+}
+
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
     return {.session = BufferRowSession(tag),
             .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },

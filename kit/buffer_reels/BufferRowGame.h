@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/slot_client/Client.h"
+#include "kit/slot_client/GameManager.h"
 #include "kit/slot_client/RoundOptions.h"
 
 namespace Kit {
@@ -9,6 +10,12 @@ namespace Kit {
 /// left at once, the reconnection popup from the first missed answer, and the sent messages not logged. `tag` names
 /// the game in its warnings, as "SL-KOMZ".
 SessionOptions BufferRowSession(std::string_view tag);
+
+/// The session of the line games on these reels: launch data with empty parts falls back to the settings and the same
+/// data again keeps the link, a 3 s connect, entered after every init, a wait of 0.5 s of real time on leaving, the
+/// pings from the init with the reconnection popup from the first missed answer, the sent messages not logged, and the
+/// line of a renewed link. `backgroundTimeout` is the game's own warning.
+SessionOptions BufferRowLineSession(std::string backgroundTimeout);
 
 /// What their clients share: amounts in "0.00", the ways count under the caption "WAYS", the disconnection text, and
 /// `BufferRowSession`. Each game adds its sounds, layout and card.
@@ -21,5 +28,13 @@ Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options
 /// multiples of the stake 1.5 s after the cells and without a cue of their own, autoplay counted at a round's end,
 /// free games one after the other, the win read-out kept past them. Each game changes what differs.
 Slot::RoundOptions BufferRowRules(double bigWinThreshold);
+
+/// The round of a game on these reels, whose spin request carries the bet index alone.
+class BufferRowGameManager : public Slot::GameManager {
+protected:
+    using Slot::GameManager::GameManager;
+
+    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+};
 
 } // namespace Kit

@@ -36,6 +36,16 @@ struct ServerUIData {
 };
 RECORD(ServerUIData, paylines)
 
+/// "game:init", with the game's own features.
+template <class Features> struct InitData {
+    Slot::ServerGameData gameData;
+    ServerUIData uiData;
+    std::optional<Slot::ServerPlayer> player;
+    JackpotData jackpotData;
+    Features features;
+    RECORD_INSIDE(InitData, (), gameData, uiData, player, jackpotData, features)
+};
+
 struct ServerLineWin {
     int lineIndex = 0;
     int symbolId = 0;

@@ -614,6 +614,7 @@ Routine GameManager::PlayTrigger(int symbolId) {
 }
 
 void GameManager::StartAfresh() {
+    if (cancelPresentation) cancelPresentation();
     AbandonRound();
     if (bonus) bonus->Cancel();
     isInBonus = false;

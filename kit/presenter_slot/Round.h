@@ -252,6 +252,8 @@ public:
     Ref<BonusGame> bonus;
     int scatterSymbolId = -1;
     int bonusSymbolId = -1;
+    /// Run first whenever the round starts afresh: ends whatever the free games' presenter shows.
+    std::function<void()> cancelPresentation;
 
 protected:
     /// The result, with the features that it starts beside it.

@@ -95,6 +95,26 @@ template <class Symbol> struct ServerUIData {
     RECORD_INSIDE(ServerUIData, (), paylines)
 };
 
+/// The same table for a server whose init is refused without one: "symbols" that the init leaves out stay absent.
+template <class Symbol> struct RequiredPaylineData {
+    std::optional<std::vector<Symbol>> symbols;
+    RECORD_INSIDE(RequiredPaylineData, (), symbols)
+};
+template <class Symbol> struct RequiredUIData {
+    RequiredPaylineData<Symbol> paylines;
+    RECORD_INSIDE(RequiredUIData, (), paylines)
+};
+
+/// "game:init" with a server's own features and symbol records, and the symbol table that it must hold.
+template <class Features, class Symbol> struct InitData {
+    ServerGameData gameData;
+    Features features;
+    RequiredUIData<Symbol> uiData;
+    std::optional<ServerPlayer> player;
+    JackpotData jackpotData;
+    RECORD_INSIDE(InitData, (), gameData, features, uiData, player, jackpotData)
+};
+
 struct ServerPosition {
     int row = 0;
     int col = 0;

@@ -1,4 +1,5 @@
 #include "kit/slot_client/Records.h"
+#include "kit/session/Answer.h"
 
 namespace Kit::Slot {
 namespace {
@@ -26,6 +27,41 @@ TEST(SlotRecords, ACardHasALineForEachPayoutAtTheBet) {
     EXPECT_EQ(ThreeOfAKindLines(&symbol, 0.5),
               "<color=#FFC700>X3</color>   5\n<color=#FFC700>X3</color>   10\n<color=#FFC700>X3</color>   0.617");
     EXPECT_EQ(ThreeOfAKindLines(nullptr, 1), "");
+}
+
+struct TestFeatures {
+    int triggerCount = 0;
+};
+RECORD(TestFeatures, triggerCount)
+
+struct TestSymbol {
+    int id = 0;
+    std::string name;
+};
+RECORD(TestSymbol, id, name)
+
+TEST(SlotRecords, AnInitWithoutItsSymbolTableKeepsItAbsentAndAnEmptyOneIsThere) {
+    using Init = InitData<TestFeatures, TestSymbol>;
+    const auto read = [](std::string_view text) { return ReadMessage<Init>(*Json::Parse(text)); };
+    const Init full = read(R"({"gameData": {"bets": [1, 2], "totalLines": 20}, "features": {"triggerCount": 3},
+        "uiData": {"paylines": {"symbols": [{"id": 4, "name": "Bell"}]}}, "player": {"balance": 50},
+        "jackpotData": {"values": {"grandJackpot": "900.00"}}})");
+    ASSERT_TRUE(full.uiData.paylines.symbols);
+    ASSERT_EQ(full.uiData.paylines.symbols->size(), 1u);
+    EXPECT_EQ(full.uiData.paylines.symbols->front().name, "Bell");
+    EXPECT_EQ(full.features.triggerCount, 3);
+    EXPECT_EQ(full.gameData.totalLines, 20);
+    ASSERT_TRUE(full.player);
+    EXPECT_EQ(full.player->balance, 50);
+    ASSERT_TRUE(full.jackpotData.values);
+    EXPECT_EQ(full.jackpotData.values->grandJackpot, "900.00");
+
+    EXPECT_FALSE(read(R"({"uiData": {"paylines": {}}})").uiData.paylines.symbols);
+    EXPECT_FALSE(read("{}").uiData.paylines.symbols);
+    EXPECT_FALSE(read("{}").player);
+    const Init empty = read(R"({"uiData": {"paylines": {"symbols": []}}})");
+    ASSERT_TRUE(empty.uiData.paylines.symbols);
+    EXPECT_TRUE(empty.uiData.paylines.symbols->empty());
 }
 
 } // namespace

@@ -21,7 +21,8 @@ RECORD(GameData, lines, bets)
 struct Symbol {
     std::string name;
     double payout = 0;
-    std::vector<int> multiplier;
+    /// Pays, five alike first; some servers pay fractions of the bet.
+    std::vector<double> multiplier;
     /// What the paytable says of a feature's symbol, for a server that sends it.
     std::string description;
 };

@@ -8,14 +8,6 @@ namespace {
 constexpr std::string_view pointAt10 = "0123456789.";
 constexpr std::string_view pointAt11 = "0123456789/.";
 
-template <class Multiplier>
-std::string PaysByCount(std::span<const Multiplier> multipliers, double bet, std::string_view line) {
-    std::string text;
-    for (int place = 0; place < std::ssize(multipliers); ++place)
-        text += fmt::format(fmt::runtime(line), 5 - place, FormatNumber(multipliers[place] * bet));
-    return text;
-}
-
 } // namespace
 
 int GetSignificantDecimals(double value, int least) {
@@ -29,11 +21,10 @@ std::string FormatMoney(double value) { return FormatFixed(value, GetSignificant
 std::string FormatMoneyFixed2(double value) { return FormatFixed(value, 2); }
 
 std::string FormatPaysByCount(std::span<const double> multipliers, double bet, std::string_view line) {
-    return PaysByCount(multipliers, bet, line);
-}
-
-std::string FormatPaysByCount(std::span<const int> multipliers, double bet, std::string_view line) {
-    return PaysByCount(multipliers, bet, line);
+    std::string text;
+    for (int place = 0; place < std::ssize(multipliers); ++place)
+        text += fmt::format(fmt::runtime(line), 5 - place, FormatNumber(multipliers[place] * bet));
+    return text;
 }
 
 std::string FormatSprite(double value, int decimals, Point point) {

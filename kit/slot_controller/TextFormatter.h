@@ -17,7 +17,6 @@ std::string FormatMoneyFixed2(double value);
 /// `line` writes each from the count and the multiplier times `bet`, in that order, the amount as `FormatNumber`
 /// writes it.
 std::string FormatPaysByCount(std::span<const double> multipliers, double bet, std::string_view line);
-std::string FormatPaysByCount(std::span<const int> multipliers, double bet, std::string_view line);
 /// Digits and the point; a sign is dropped.
 std::string FormatSprite(double value, int decimals, Point point = Point::At10);
 /// With its significant decimals.

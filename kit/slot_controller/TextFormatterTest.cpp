@@ -21,9 +21,9 @@ TEST_F(TextFormatterTest, PaysCountDownFromFiveInTheirLinesOwnWords) {
     const std::vector<double> multiples{12.5, 4, 0.1};
     EXPECT_EQ(FormatPaysByCount(multiples, 1, "{}x - {}X \n"), "5x - 12.5X \n4x - 4X \n3x - 0.1X \n");
     EXPECT_EQ(FormatPaysByCount(multiples, 3, "{}X - {}\n"), "5X - 37.5\n4X - 12\n3X - 0.3\n");
-    const std::vector<int> whole{100, 40, 10, 2};
+    const std::vector<double> whole{100, 40, 10, 2};
     EXPECT_EQ(FormatPaysByCount(whole, 0.25, "{}x {} \n"), "5x 25 \n4x 10 \n3x 2.5 \n2x 0.5 \n");
-    EXPECT_EQ(FormatPaysByCount(std::vector<int>{}, 2, "{}x {}"), "");
+    EXPECT_EQ(FormatPaysByCount(std::vector<double>{}, 2, "{}x {}"), "");
 }
 
 TEST_F(TextFormatterTest, SpriteTextsPickThePointAndDropTheSign) {

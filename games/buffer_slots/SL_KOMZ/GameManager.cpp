@@ -11,7 +11,7 @@ Slot::RoundOptions Rules() { return BufferRowRules(BigWinMultiplierThreshold); }
 
 GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views,
                          BufferRow::Paytable paytable)
-    : Slot::GameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
+    : BufferRowGameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
       paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeGamesStart", "START")) {
     startButton.OnClick(this, [this] { PressStart(); });
     client.popups->ShowLoadingOnExit(*client.session);

@@ -4,11 +4,11 @@
 #include "InitDataConverter.h"
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/BufferReels.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/free_games/FeaturePopupView.h"
 #include "kit/free_games/FreeGameView.h"
-#include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_KOMZ {
 
@@ -31,7 +31,7 @@ struct FeatureViews {
 /// The common round on the buffer-row reels, with free games that take the landed result over: a trigger that shows no
 /// wins, a start press, then a chain of free games with frames, orange hits and retriggers, and end-frame prizes. The
 /// balance readout holds the server's balance after the trigger until the base game is back.
-class GameManager final : public Slot::GameManager {
+class GameManager final : public BufferRowGameManager {
 public:
     GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views,
                 BufferRow::Paytable paytable);
@@ -53,7 +53,6 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
     void OnInitialized() override;
     void OnBetChanged() override;
     Answer<Json> StartSpin() override;

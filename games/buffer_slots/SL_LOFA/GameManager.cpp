@@ -31,7 +31,7 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
                          BufferRow::Paytable paytable)
-    : Slot::GameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
+    : BufferRowGameManager(client, reels, none, Rules()), buffer(reels), views(views), paytable(std::move(paytable)) {
     // Leaving shows the loading popup for the half second before the lobby takes over.
     client.popups->ShowLoadingOn(client.session->onClosing);
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };

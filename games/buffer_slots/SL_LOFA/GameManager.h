@@ -3,9 +3,9 @@
 #include "Features.h"
 #include "InitDataConverter.h"
 #include "SlotView.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
 #include "kit/buffer_reels/WinPresenter.h"
-#include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_LOFA {
 
@@ -24,7 +24,7 @@ struct FeatureViews {
 /// The 20-line round on the buffer-row reels: a near-miss respin of one reel, then the line wins, the bell pick, the
 /// ball pick and the free-spins trigger in that order. The balance holds through the picks and rises by each prize as
 /// it is paid; through free spins it holds at what it was when they began.
-class GameManager final : public Slot::GameManager {
+class GameManager final : public BufferRowGameManager {
 public:
     GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& none, const FeatureViews& views,
                 BufferRow::Paytable paytable);
@@ -45,7 +45,6 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
     void OnInitialized() override;
     void OnBetChanged() override;
     Answer<Json> StartSpin() override;

@@ -1,12 +1,14 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 
 namespace Platform::Games::SL_LOFA {
 namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
+        .session = BufferRowLineSession("[SOCKET] Background timeout — closing connection"),
         .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                       {"trigger-land", {"scatter"}},
                                       // The reels land without a sound of their own.
@@ -20,21 +22,8 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .captionsLineCount = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
-    SessionOptions& session = options.session;
-    // Empty launch data falls back to the settings; the same data again is only a warning.
-    session.checksHandOff = false;
-    session.repeatedHandOff = RepeatedHandOff::SameLink;
-    session.connectTimeout = 3;
-    session.entering = Entering::EveryInit;
     // The background is known only from a host message that never comes.
-    session.background.source = FocusSource::HostMessage;
-    session.exitWait = 0.5;
-    session.exitClock = TimeBase::Real;
-    session.heartbeat.startsWithInit = true;
-    session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
-    session.log.newHandOff = renewedLinkLine;
-    session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    options.session.background.source = FocusSource::HostMessage;
     return options;
 }
 
@@ -53,8 +42,7 @@ BufferReelOptions ReelOptions() {
 
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
-    const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide);
+    const Slot::Client client = BuildBufferRowClient(root, options);
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");

@@ -26,7 +26,7 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
                          HoldAndSpinView& holdAndSpin)
-    : Slot::GameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames),
+    : BufferRowGameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames),
       holdAndSpin(holdAndSpin) {}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

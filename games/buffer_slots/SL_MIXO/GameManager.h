@@ -4,7 +4,7 @@
 #include "HoldAndSpinView.h"
 #include "InitDataConverter.h"
 #include "MixoReels.h"
-#include "kit/slot_client/GameManager.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 
 namespace Platform::Games::SL_MIXO {
 
@@ -13,7 +13,7 @@ constexpr double BigWinMultiplierThreshold = 500;
 
 /// The common round on the buffer-row reels with lines from the init: mystery cells open after the last reel, orbs
 /// show their prizes, a free-spin trigger holds its scatters for 3.5 s, and a retrigger counts the total up.
-class GameManager final : public Slot::GameManager {
+class GameManager final : public BufferRowGameManager {
 public:
     GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
                 HoldAndSpinView& holdAndSpin);
@@ -24,7 +24,6 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
     void OnInitialized() override;
     void OnResultArrived() override;
     Answer<Json> StartSpin() override;

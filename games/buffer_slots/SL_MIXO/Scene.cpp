@@ -9,6 +9,7 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
+        .session = BufferRowLineSession("[SocketIO] Background timeout - closing connection"),
         .audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"scatter-land", {"scatter"}},
                                       {"orb-land", {"coin"}},
@@ -30,19 +31,6 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
-    SessionOptions& session = options.session;
-    // Empty launch data falls back to the settings; the same data again is only a warning.
-    session.checksHandOff = false;
-    session.repeatedHandOff = RepeatedHandOff::SameLink;
-    session.connectTimeout = 3;
-    session.entering = Entering::EveryInit;
-    session.exitWait = 0.5;
-    session.exitClock = TimeBase::Real;
-    session.heartbeat.startsWithInit = true;
-    session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
-    session.log.newHandOff = renewedLinkLine;
-    session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }
 

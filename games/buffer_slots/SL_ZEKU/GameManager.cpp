@@ -22,7 +22,7 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views,
                          BufferRow::Paytable paytable)
-    : Slot::GameManager(client, reels, *views.bigWin, Rules()), slotView(reels), views(views),
+    : BufferRowGameManager(client, reels, *views.bigWin, Rules()), slotView(reels), views(views),
       paytable(std::move(paytable)), wheelStartButton(SpinPlaceButtons(client, "GenieWheelStart", "START")),
       winnerTakeButton(SpinPlaceButtons(client, "WinnerTake", "TAKE")) {
     wheelStartButton.OnClick(this, [this] { PressWheelStart(); });

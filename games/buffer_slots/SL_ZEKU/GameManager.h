@@ -5,9 +5,9 @@
 #include "InitDataConverter.h"
 #include "SlotView.h"
 #include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
 #include "kit/buffer_reels/WinPresenter.h"
-#include "kit/slot_client/GameManager.h"
 
 namespace Platform::Games::SL_ZEKU {
 
@@ -28,7 +28,7 @@ struct FeatureViews {
 /// The ways round on the buffer-row reels, with the genie wheel that a result can trigger: the prize stays out of the
 /// balance until the wheel has landed and the reels are back; a cash prize is counted up in the winner panel, free
 /// games start by themselves under the wheel's music and end in the winner panel.
-class GameManager final : public Slot::GameManager {
+class GameManager final : public BufferRowGameManager {
 public:
     GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, BufferRow::Paytable paytable);
 
@@ -48,7 +48,6 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
     void OnInitialized() override;
     void OnBetChanged() override;
     void OnResultArrived() override;

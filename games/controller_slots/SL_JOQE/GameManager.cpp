@@ -9,8 +9,10 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 0.5f,
+                               .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
+                               .takesLaterInit = false,
                                .requestsBeforeReels = true,
                                .spinLocksPaytable = false,
                                .spinLocksTurbo = false}),
@@ -64,9 +66,16 @@ void GameManager::InitGame(const Json&) { uIManager->UpdatePlayerInfo(nullptr); 
 
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
+    PopulatePaytable();
+    if (autoSpinCounter > 0) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
+}
+
+// A later init changes nothing of the play: the bet and the balance shown stay.
+void GameManager::TakeLaterInit(const InitData&) { PopulatePaytable(); }
+
+void GameManager::PopulatePaytable() {
     paySymbols = ReadPart<InitMessage>(initMessage).uiData.paylines.symbols;
     uIManager->PopulateSymbolsPayout(paySymbols);
-    if (autoSpinCounter > 0) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
 }
 
 ResultData GameManager::ReadResult(const Json& answer) {
@@ -79,12 +88,12 @@ ResultData GameManager::ReadResult(const Json& answer) {
     return {.player = result.player, .matrix = result.matrix};
 }
 
+// The win of the last spin stays on show until this one's lands.
 void GameManager::ResetWinAnimation() {
     slotManager->watchAnimation->StopAnimation();
     slotManager->StopIconAnimation();
     uIManager->CloseNonPersistentPopup();
     slotManager->disableIconsPanel->SetActive(false);
-    if (!state->isFreeSpin) uIManager->UpdatePlayerInfo(nullptr);
 }
 
 Routine GameManager::BeforeLanding() {

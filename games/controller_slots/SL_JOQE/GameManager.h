@@ -20,6 +20,7 @@ private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
     void ShowBet() override;
+    void TakeLaterInit(const InitData& data) override;
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;
@@ -33,6 +34,7 @@ private:
     void SetAutoSpinUI(bool autoActive) override;
 
     void OnAutoSpinChange(bool up);
+    void PopulatePaytable();
     void CheckWinPopups(double amount);
     Routine ChangeLevel(int level);
     Routine SpecialSpin();

@@ -38,7 +38,7 @@ public:
     /// 0 for a plain win, 1 to 3 for the titles.
     void EnableWinPopUp(int type, double value);
     void CloseWinPopup();
-    void UpdateAutoSpinCost(double cost) const { autoSpin.autoSpinCost->SetText(FormatFixed(cost, 3)); }
+    void UpdateAutoSpinCost(double cost) const { autoSpin.autoSpinCost->SetText(FormatNumber(cost)); }
     bool IsWinPopupOpen() const { return WinPopup_Object->IsActiveSelf(); }
 
     AutoSpinPopup autoSpin;

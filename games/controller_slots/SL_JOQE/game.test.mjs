@@ -32,8 +32,9 @@ test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser g
   await game.frames(3);
   assert.equal(game.server.received("AUTH").length, 0);
 
+  assert.equal(await game.text("TotalBet/Value"), "0.5", "the bet is written in its shortest form");
   await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "1.000");
+  assert.equal(await game.text("TotalBet/Value"), "1");
   await spin(game, "loss");
   assert.equal(game.server.requests.length, 1, "the request leaves as the reels begin to turn");
   assert.deepEqual(
@@ -110,7 +111,7 @@ test("at a total bet of 2, wins of 10 and 15 take the first title, 16 the second
   const game = await open(t, "SL_JOQE");
   await game.tap("BetPlus");
   await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "2.000");
+  assert.equal(await game.text("TotalBet/Value"), "2");
   for (const [outcome, amount, title] of [
     ["win under 5 bets", "9.000", null],
     ["win of 5 bets", "10.000", 1],
@@ -205,14 +206,14 @@ test("the auto spin count steps by one and wraps at 1 and 1000, showing its cost
   await game.tap("Auto");
   await game.tap("AutoSpinPopup/Up");
   assert.equal(await game.text("AutoSpinPopup/Count"), "1");
-  assert.equal(await game.text("AutoSpinPopup/Cost"), "0.500");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "0.5", "in its shortest form, as the bet");
   await game.tap("AutoSpinPopup/Down");
   assert.equal(await game.text("AutoSpinPopup/Count"), "1000", "below 1 it wraps to the most");
-  assert.equal(await game.text("AutoSpinPopup/Cost"), "500.000");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "500");
   await game.tap("AutoSpinPopup/Up");
   assert.equal(await game.text("AutoSpinPopup/Count"), "1", "above the most it wraps to 1");
   await game.tap("AutoSpinPopup/Up");
-  assert.equal(await game.text("AutoSpinPopup/Cost"), "1.000");
+  assert.equal(await game.text("AutoSpinPopup/Cost"), "1");
   game.server.force("loss");
   game.server.force("loss");
   await game.tap("AutoSpinPopup/Start");
@@ -300,4 +301,40 @@ test("the paytable's arrows go round its three pages, from the first to the last
   await game.tap("Paytable/Right");
   assert.deepEqual(await shown(), [false, true, false]);
   await game.tap("Paytable/Close");
+});
+
+test("an init after the first fills the paytable again, fractions of the bet too, and leaves the bet, the balance shown and the entry", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("BetPlus");
+  const entered = game.entered.length;
+  // Pays are multiples of the total bet, and may be fractions of it.
+  const symbols = [{ multiplier: [7, 3, 1.5], description: "" }];
+  game.server.push(
+    "game:init",
+    JSON.stringify({
+      id: "initData",
+      gameData: { bets: [0.5, 1, 2] },
+      uiData: { paylines: { symbols } },
+      player: { balance: 77 },
+    }),
+  );
+  await game.step(0.5);
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  assert.equal(await game.text("Balance/Value"), "100.000");
+  assert.equal(game.entered.length, entered, "the game is entered once");
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x - 7X \n4x - 3X \n3x - 1.5X \n");
+  assert.equal(await game.text("Paytable/Symbol1/Value"), "");
+  await game.tap("Paytable/Close");
+});
+
+test("the last win stays on the readout while the next spin turns, until that spin's own lands", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.play("win under 5 bets");
+  assert.equal(await game.text("Win/Value"), "2.250");
+  await spin(game, "loss");
+  await untilResult(game);
+  assert.equal(await game.text("Win/Value"), "2.250");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
 });

@@ -12,6 +12,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
                                .takesLaterInit = false,

@@ -23,7 +23,7 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   });
   await game.frames(3);
   assert.equal(game.entered.length, 2, "a second init enters the game again");
-  assert.equal(await game.text("TotalBet/Value"), "2.000", "and changes nothing of the play");
+  assert.equal(await game.text("TotalBet/Value"), "2", "and changes nothing of the play");
   assert.equal(await game.text("Balance/Value"), "100.000");
   await game.tap("Info");
   assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 5 \n4x - 2 \n3x - 1 \n", "nor a paytable it lacks");
@@ -49,7 +49,7 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
     await Promise.all(["Mini", "Major", "Mega", "Grand"].map((name) => game.text(`Jackpots/${name}/Value`))),
     ["11", "22", "33", "44"],
   );
-  assert.equal(await game.text("TotalBet/Value"), "2.000");
+  assert.equal(await game.text("TotalBet/Value"), "2", "the bet in its plain form");
   await game.tap("Bet");
   await game.tap("BetPopup/Bet1");
   await game.tap("Info");
@@ -166,7 +166,7 @@ test("the bet popup lists the totals, and a spin sends four keys", async (t) => 
   assert.equal(await game.visible("BetPopup/Bet5"), false);
   await game.tap("BetPopup/Bet2");
   assert.equal(await game.visible("BetPopup"), false);
-  assert.equal(await game.text("TotalBet/Value"), "10.000");
+  assert.equal(await game.text("TotalBet/Value"), "10");
   await game.tap("Info");
   assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 25 \n4x - 10 \n3x - 5 \n");
   await game.tap("Paytable/Left");

@@ -16,7 +16,7 @@ SpriteDigits Digits(Node& parent, const std::string& name, Vec2 at, float height
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
+    : Presenter::FreeSpinPresenter(client, reels) {
     card = Backdrop(*client.celebrations, "FreeGamesCard");
     Node& plate = Card(*card, "Card", {960, 620});
     // Its lines stand in the middle of the card.
@@ -113,8 +113,6 @@ Routine FreeSpinPresenter::Announce(int spins) {
     sound.PlayButton();
     startButtons.SetActive(false);
 }
-
-void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
 Routine FreeSpinPresenter::CountUpText(SpriteDigits text, double target) {
     if (target <= 0) co_return;

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/popups/Dialog.h"
 #include "kit/presenter_slot/AudioManager.h"
+#include "kit/presenter_slot/FreeSpinPresenter.h"
 #include "kit/presenter_slot/Scene.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -13,17 +14,15 @@ namespace Platform::Games::SL_JOZA {
 /// The way into free games and out of them: the scatters, a card with the games and their multiplier that waits for
 /// Start, and an end screen that counts the trigger's win, the free games' and their total, one after another, before
 /// Take.
-class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
+class FreeSpinPresenter final : public Presenter::FreeSpinPresenter {
 public:
     FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Announce(int spins) override;
-    void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// Ends whatever shows at once, for an init that starts afresh: the card, its Start, the counter, the end screen.
-    void CancelImmediate();
+    void CancelImmediate() override;
 
-    Ref<Presenter::GameManager> game;
     /// Crosses to the free games' backdrop while the card holds, and back as the end screen stands.
     Ref<Presenter::BackgroundSwitch> background;
     float loadingFadeDuration = 0.5f;
@@ -36,11 +35,7 @@ private:
     /// Shows the buttons until one of them sets its latch.
     Routine WaitForButton(const Twin<Button>& buttons, bool& requested);
 
-    Slot::Client client;
-    Presenter::AudioManager& sound;
-    Ref<Presenter::SlotView> reels;
     Ref<Node> card, endScreen;
-    Presenter::GameCounter counter;
     SpriteDigits gamesText, multiplierText, gameWinText, featureWinText, totalWinText;
     /// Over the spin buttons of both layouts; the take button on the end screen.
     Twin<Button> startButtons, takeButtons;

@@ -123,7 +123,6 @@ void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
     // The init tells of no open feature: every init starts afresh.
-    if (cancelPresentation) cancelPresentation();
     StartAfresh();
 }
 

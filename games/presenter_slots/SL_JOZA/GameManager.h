@@ -27,8 +27,6 @@ public:
     GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
                 Presenter::Paytable paytable);
 
-    /// Run by every init: ends whatever the free games present.
-    std::function<void()> cancelPresentation;
     Slot::ControlState Controls() const override;
 
 private:

@@ -28,14 +28,7 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, scatter, wildSubstitution, freeGames, christmasGiftsBonus)
 
-struct InitData {
-    Slot::ServerGameData gameData;
-    ServerUIData uiData;
-    std::optional<Slot::ServerPlayer> player;
-    JackpotData jackpotData;
-    ServerFeatures features;
-};
-RECORD(InitData, gameData, uiData, player, jackpotData, features)
+using InitData = Presenter::InitData<ServerFeatures>;
 
 struct ServerGifts {
     bool triggered = false;

@@ -59,10 +59,8 @@ void BuildScene(Node& root) {
     GameManager& game = root.Add<GameManager>(client, reels, reels.GetNode().Add<NoCelebration>(),
                                               Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
-    presenter.game = game;
     presenter.background = stage.background;
-    game.freeSpinPresenter = presenter;
-    game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
+    Presenter::PresentFreeGames(game, presenter);
     game.bonus = root.Add<BonusManager>(client, reels);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/presenter_slot/Records.h"
 
 namespace Platform::Games::SL_SV {
 
 using namespace Kit;
+using Presenter::ServerSymbolInfo, Presenter::ServerUIData;
 
 struct MysteryRevealFeature {
     bool enabled = false;
@@ -54,24 +55,6 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, mysteryReveal, bluePig, yellowPig, redPig, minMatchCount, activeFeature, freeSpinsRemaining,
        meters)
-
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    std::string description;
-    Json payout;
-};
-RECORD(ServerSymbolInfo, id, name, description, payout)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
 
 struct InitData {
     std::string id = "initData";

@@ -70,7 +70,7 @@ float LengthOf(const RigGraphic& rig, std::string_view name, float fallback) {
 } // namespace
 
 FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : client(client), sound(Presenter::AudioManager::Of(*client.audio)), reels(reels) {
+    : Presenter::FreeSpinPresenter(client, reels) {
     popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
     Node& card = Card(*popup, "Card", {900, 560});
     Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
@@ -204,8 +204,6 @@ Routine FreeSpinPresenter::Announce(int spins) {
     ShowCount(0, spins);
     co_await Transition();
 }
-
-void FreeSpinPresenter::ShowCount(int played, int total) { counter.Show(played, total); }
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     // A small total counts with more decimals, so that it is seen to move.

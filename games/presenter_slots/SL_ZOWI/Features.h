@@ -6,6 +6,7 @@
 #include "engine/render/Trail.h"
 #include "kit/popups/Dialog.h"
 #include "kit/presenter_slot/AudioManager.h"
+#include "kit/presenter_slot/FreeSpinPresenter.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/AngleWheel.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -15,18 +16,16 @@ namespace Platform::Games::SL_ZOWI {
 /// The way into free spins and out of them: a popup with the count that waits for Start, a paw sweep over a black
 /// screen behind which the look changes, a counter that counts down, a congratulations popup that counts the total for
 /// 3 s before Collect, and the cat's taxi crossing a black screen while the base look comes back.
-class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
+class FreeSpinPresenter final : public Presenter::FreeSpinPresenter {
 public:
     FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Announce(int spins) override;
-    void ShowCount(int played, int total) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// Ends any popup or transition at once, leaving nothing that covers the screen.
-    void CancelImmediate();
+    void CancelImmediate() override;
 
     Ref<Node> freeBackdrop;
-    Ref<Presenter::GameManager> game;
     float congratulationsCount = 3;
     int congratsMaxDecimals = 3;
     /// The total shrinks away over this long once collected.
@@ -47,11 +46,7 @@ private:
     Routine FadeOut(Node& blackScreen);
     Routine WaitForButton(Button& button);
 
-    Slot::Client client;
-    Presenter::AudioManager& sound;
-    Ref<Presenter::SlotView> reels;
     Ref<Node> popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot;
-    Presenter::GameCounter counter;
     Ref<RigGraphic> transitionSkeletal, triggeredSkeletal, congratsSkeletal;
     Ref<RigGraphic> catCar;
     SpriteDigits countText, totalText;

@@ -108,7 +108,6 @@ void GameManager::OnInitialized() {
     client.ui->UpdateLineCount(lines, lines);
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
-    if (cancelPresentation) cancelPresentation();
     StartAfresh();
     balanceSyncedDuringSpin = false;
     spinStartBalance = Balance();

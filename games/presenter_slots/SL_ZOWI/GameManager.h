@@ -20,8 +20,6 @@ public:
 
     const std::vector<MapTile>& Tiles() const { return tiles; }
     int InitialChances() const { return initialChances > 0 ? initialChances : 3; }
-    /// Run by every init: ends whatever the free spins present.
-    std::function<void()> cancelPresentation;
     /// Darkens the grid after a spin without a win, until the next.
     Ref<Node> noWinShade;
     /// While the board's win is up its Take stands in the spin button's place, which is hidden.

@@ -47,14 +47,7 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, scatter, wildSubstitution, treasureHunt, treasureHuntActive, activeFeature, freeSpinsRemaining)
 
-struct InitData {
-    Slot::ServerGameData gameData;
-    ServerUIData uiData;
-    std::optional<Slot::ServerPlayer> player;
-    JackpotData jackpotData;
-    ServerFeatures features;
-};
-RECORD(InitData, gameData, uiData, player, jackpotData, features)
+using InitData = Presenter::InitData<ServerFeatures>;
 
 struct ServerPayload {
     std::optional<Slot::ServerMatrix> matrix;

@@ -159,12 +159,10 @@ void BuildScene(Node& root) {
     reels.sound->bonusHoldsAnticipation = false;
     GameManager& game = root.Add<GameManager>(client, reels, popup, Presenter::Paytable(*client.rules, RulesTexts()));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
-    presenter.game = game;
     presenter.freeBackdrop = stage.freeBackdrop->GetNode();
-    game.freeSpinPresenter = presenter;
+    Presenter::PresentFreeGames(game, presenter);
     game.noWinShade = shade;
     DrawPayLines(game, reels);
-    game.cancelPresentation = [presenter = Ref(presenter)] { presenter->CancelImmediate(); };
     game.bonus = root.Add<BoardBonus>(client, game, reels);
 }
 

@@ -33,24 +33,7 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, payout, minMatch)
 
-struct PaylineData {
-    std::optional<std::vector<ServerSymbolInfo>> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
-
-struct InitData {
-    Slot::ServerGameData gameData;
-    ServerFeatures features;
-    ServerUIData uiData;
-    std::optional<Slot::ServerPlayer> player;
-    JackpotData jackpotData;
-};
-RECORD(InitData, gameData, features, uiData, player, jackpotData)
+using InitData = Slot::InitData<ServerFeatures, ServerSymbolInfo>;
 
 struct USpinResultData {
     int sliceIndex = 0;
