@@ -94,22 +94,6 @@ export async function winReadoutOverALoss(game) {
   return [before, await winReadout(game)];
 }
 
-/**
- * The win readout as it counts to the win of a spin under way, frame by frame: `[seconds, amount]` from the first frame
- * that shows more than 0 (at 0) to the first that shows `win`, within a second.
- */
-export async function winReadoutCounting(game, win) {
-  const shown = async () => Number((await game.text("WinReadout/Won/Win")).replaceAll(",", ""));
-  await game.until(async () => (await shown()) > 0, { every: 0, within: 10 });
-  const counted = [[0, await shown()]];
-  const start = game.time;
-  while (counted.at(-1)[1] < win && game.time - start < 1) {
-    await game.frames(1);
-    counted.push([game.time - start, await shown()]);
-  }
-  return counted;
-}
-
 export async function startAutoPlay(game, rounds) {
   await openAutoPlay(game);
   await game.tap(`Auto${rounds}`);

@@ -1,4 +1,5 @@
-import { winReadoutCounting, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -229,17 +230,11 @@ test("a big win's balance waits for the popup, counts along with its win, and a 
   await game.checkBalance();
 });
 
-test("the win meter counts up to a small win in a quarter of a second, slowing as it comes", async (t) => {
-  const game = await open(t);
-  game.server.force("one line");
-  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 3.2), times: 1 });
-  await game.tap("Spin");
-  const counted = await winReadoutCounting(game, 3.2);
-  const [end] = counted.at(-1);
-  near(end, 0.25, 0.04);
-  const [, half] = counted.find(([at]) => at >= 0.125 - 1e-6);
+test("the win meter counts up to a small win in a quarter of a second, slowing as it comes", async (t) =>
   // Out of cubic: seven eighths of the way at half the time, a frame after the count began.
-  near(half, 2.9, 0.2);
-  await game.rest();
-  assert.equal(await game.text("WinReadout/Won/Win"), "3.20");
-});
+  winReadoutCountsUp(await open(t), {
+    win: 3.2,
+    setWin: ({ payload }, win) => (payload.winAmount = win),
+    atEighth: 2.9,
+    shown: "3.20",
+  }));

@@ -1,5 +1,6 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { openAutoPlay, winReadoutCounting, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { openAutoPlay, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -349,16 +350,14 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });
 
-test("the bottom bar's win counts up to a win in a quarter of a second, slowing as it comes", async (t) => {
-  const game = await open(t);
-  await spin(game, "one line", ({ payload }) => (payload.totalWin = 3.2));
-  const counted = await winReadoutCounting(game, 3.2);
-  near(counted.at(-1)[0], 0.25, 0.04);
+test("the bottom bar's win counts up to a win in a quarter of a second, slowing as it comes", async (t) =>
   // Out of cubic: seven eighths of the way at half the time, a frame after the count began.
-  near(counted.find(([at]) => at >= 0.125 - 1e-6)[1], 2.9, 0.2);
-  await game.rest();
-  assert.equal(await game.text("WinReadout/Won/Win"), "3.20");
-});
+  winReadoutCountsUp(await open(t), {
+    win: 3.2,
+    setWin: ({ payload }, win) => (payload.totalWin = win),
+    atEighth: 2.9,
+    shown: "3.20",
+  }));
 
 test("a big win's balance counts along with the popup's amount, over its tier's time less a second", async (t) => {
   const game = await open(t);
