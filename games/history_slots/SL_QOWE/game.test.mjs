@@ -1,4 +1,5 @@
-import { winReadoutCounting, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -301,18 +302,14 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });
 
-test("the win meter counts up to a win evenly in a quarter of a second", async (t) => {
-  const game = await open(t);
-  game.server.force("one line");
-  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 3.2), times: 1 });
-  await game.tap("Spin");
-  const counted = await winReadoutCounting(game, 3.2);
-  near(counted.at(-1)[0], 0.25, 0.04);
+test("the win meter counts up to a win evenly in a quarter of a second", async (t) =>
   // Half the way at half the time, a frame after the count began.
-  near(counted.find(([at]) => at >= 0.125 - 1e-6)[1], 1.8, 0.15);
-  await game.rest();
-  assert.equal(await game.text("WinReadout/Won/Win"), "3.200");
-});
+  winReadoutCountsUp(await open(t), {
+    win: 3.2,
+    setWin: ({ payload }, win) => (payload.currentWinning = win),
+    atEighth: 1.8,
+    shown: "3.200",
+  }));
 
 test("the balance counts to the server's over a second, slowing as out of a square", async (t) => {
   const game = await open(t);
@@ -357,4 +354,12 @@ test("the last free game shows its sign in place of the count, and none left sho
     ],
   );
   assert.equal(JSON.parse(seen.at(-3))[2], "FREE GAMES LEFT  2");
+});
+
+test("the balance and the win meter write three decimals, a half rounding to even", async (t) => {
+  const game = await open(t, 100.0625);
+  assert.match(await game.text("Balance"), / 100\.062$/);
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 0.3125));
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "0.312");
 });
