@@ -207,9 +207,13 @@ Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
     Log::Info("[FreeGames] Showing End with the existing BlackFilm and BrokenGlass.");
     titlePulse.Kill();
     endTitle->SetScale(0);
-    titlePulse = Tweens::Scale(*endTitle, 1, 0.4f).SetEase(Ease::OutBack).OnComplete([this] {
-        titlePulse = Tweens::Scale(*endTitle, 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
-    });
+    if (options.titlePulseSeconds > 0)
+        titlePulse =
+            Tweens::Scale(*endTitle, 1, options.titlePulseSeconds).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+    else
+        titlePulse = Tweens::Scale(*endTitle, 1, 0.4f).SetEase(Ease::OutBack).OnComplete([this] {
+            titlePulse = Tweens::Scale(*endTitle, 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+        });
     takeButton->SetInteractable(false);
     if (continueButton) continueButton->SetInteractable(false);
     for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, FormatAmount(0));

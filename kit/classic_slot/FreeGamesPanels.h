@@ -20,6 +20,9 @@ struct PanelOptions {
     bool startPerOrientation = false;
     /// A second button beside TAKE on the end, with this text, that takes as well.
     std::string continueText = {};
+    /// With a time, the end's title grows from nothing to full over so many seconds and back, without end; otherwise
+    /// it pops up and then swells a little.
+    float titlePulseSeconds = 0;
     /// Stars burst from behind the end from when it shows until the take.
     bool starBurst = false;
     /// After the counts and before TAKE may be pressed, for a celebration of the game's own.

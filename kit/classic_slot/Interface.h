@@ -4,6 +4,7 @@
 #include "kit/classic_slot/Outcome.h"
 #include "kit/orientation/OCController.h"
 #include "kit/session/Jackpots.h"
+#include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/Twin.h"
 
 namespace Kit {
@@ -31,6 +32,11 @@ struct InterfaceOptions {
     /// it counts to (up to three, none for a whole amount); otherwise it shows each win at once, as `formatAmount`
     /// writes it.
     float winCountSeconds = 0;
+    /// How the portrait layout's jackpot plates float, each starting so many seconds after the one before.
+    Slot::PlateFloat jackpotFloat = {};
+    float jackpotFloatStagger = 0.15f;
+    /// The scale that the sound panel, which stands at 1.4, passes through as it closes before it shrinks away.
+    float soundPanelCloseSwell = 1.5f;
     /// The cues of the rules and guide pages opening and closing; empty plays none.
     std::string pageOpenCue = "button", pageCloseCue = "button";
 };
@@ -109,7 +115,8 @@ public:
     // Messages that a host sends by name; "1" is yes
 
     void OnFocusChanged(std::string value);
-    void OnFullscreenChanged(std::string value);
+    /// The buttons follow a change.
+    virtual void OnFullscreenChanged(std::string value);
     void OpenQuitPopup();
     void CloseQuitPopup();
     void OnExitButtonPressed();

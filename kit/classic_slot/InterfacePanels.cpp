@@ -170,7 +170,7 @@ void Interface::CloseSoundPanel() {
     Play("popup");
     Tweens::Kill(soundPanelRect);
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(*soundPanelRect, 1.5f, 0.1f))
+        .Append(Tweens::Scale(*soundPanelRect, options.soundPanelCloseSwell, 0.1f))
         .Append(Tweens::Scale(*soundPanelRect, 0, 0.2f).SetEase(Ease::InBack))
         .OnComplete([this] {
             soundPanelRect->SetScale(soundPanelScale);
@@ -181,13 +181,14 @@ void Interface::CloseSoundPanel() {
 // The portrait layout's jackpots float, one after the other.
 
 void Interface::LevitateJackpots(bool on) {
-    constexpr float stagger = 0.15f;
     for (const Tween& tween : std::exchange(jackpotTweens, {})) tween.Kill();
     for (std::size_t index = 0; index < portraitJackpots.size(); ++index) {
         const Ref<Node>& plate = portraitJackpots[index];
         if (!plate) continue;
         plate->SetY(0);
-        if (on) jackpotTweens.push_back(Slot::FloatPlate(*plate, 0, stagger * float(index)));
+        if (on)
+            jackpotTweens.push_back(
+                Slot::FloatPlate(*plate, 0, options.jackpotFloatStagger * float(index), options.jackpotFloat));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/classic_slot/LineConnector.h"
+#include "kit/widgets/LineConnector.h"
 
 namespace Kit::Classic {
 

@@ -21,3 +21,63 @@ export function freeGamesPanelsAssist() {
       if (await game.tappable(button)) await game.tap(button);
   };
 }
+
+/**
+ * How the portrait jackpot plates float from now on: the height they reach, the seconds from a top to the next bottom,
+ * and the seconds by which each plate's first top follows the one before.
+ */
+export async function jackpotFloat(game, { seconds = 6, every = 0.05 } = {}) {
+  const tiers = ["grand", "major", "minor", "mini"];
+  const heights = tiers.map(() => []);
+  for (let time = 0; time <= seconds; time += every) {
+    for (const [index, tier] of tiers.entries())
+      heights[index].push((await game.node(`PortraitPanel/Jackpots/${tier}Spot/${tier}`)).position.y);
+    await game.step(every);
+  }
+  const height = Math.max(...heights.flat());
+  const turn = (ys, from, sign) =>
+    ys.findIndex(
+      (y, at) =>
+        at > from &&
+        at + 1 < ys.length &&
+        sign * (y - ys[at - 1]) >= 0 &&
+        sign * (y - ys[at + 1]) >= 0 &&
+        (sign < 0 || y > height / 2),
+    );
+  const tops = heights.map((ys) => turn(ys, 0, 1));
+  const bottom = turn(heights[0], tops[0], -1);
+  const round = (value, step) => Number((Math.round(value / step) * step).toFixed(2));
+  return {
+    height: round(height, 0.5),
+    fall: round((bottom - tops[0]) * every, 0.1),
+    stagger: round(((tops.at(-1) - tops[0]) * every) / (tiers.length - 1), 0.05),
+  };
+}
+
+/** The sound panel's scale as it closes, to 0.05: 0.1 s after the press, and the most it reaches after that. */
+export async function soundPanelClosing(game) {
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  const scale = async () => (await game.node("SoundPanel/Card")).scale.x;
+  await game.tap("SoundPanel/Card/Close");
+  await game.step(0.1);
+  const swell = await scale();
+  let most = swell;
+  while (await game.visible("SoundPanel")) {
+    most = Math.max(most, await scale());
+    await game.frames(1);
+  }
+  const round = (scale) => Number((Math.round(scale * 20) / 20).toFixed(2));
+  return { swell: round(swell), most: round(most) };
+}
+
+/** Presses START on the free games panels as often as it is offered, until the end shows; frame by frame. */
+export async function untilFreeGamesEnd(game) {
+  await game.until(
+    async () => {
+      if (await game.tappable("FreeGames/Mid/StartButton")) await game.tap("FreeGames/Mid/StartButton");
+      return game.visible("FreeGames/End");
+    },
+    { within: 400, every: 0 },
+  );
+}

@@ -2,6 +2,7 @@
 
 #include "kit/keno/Widgets.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/MuteButtons.h"
 
 namespace Kit::Keno {
 namespace {
@@ -33,8 +34,13 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
     table.popups->OpenOnClick(RoundButton(*table.play, "Info", look(3, "info")), info);
     // Crossed, the button named for the music switches the effects: it wears their icon, in their place.
     const auto mute = [&](std::string name, bool music) {
-        MuteButtons(*table.play, std::move(name), look(music ? 2 : 1, music ? "music" : "volume-2"),
-                    music ? "music" : "volume-x", muting(music));
+        MuteButtons(*table.play,
+                    {.name = name,
+                     .mutedName = "Close" + name,
+                     .look = look(music ? 2 : 1, music ? "music" : "volume-2"),
+                     .mutedIcon = music ? "music" : "volume-x",
+                     .mutedTint = mutedRed},
+                    muting(music));
     };
     mute("Music", !crossed);
     mute("Sound", crossed);

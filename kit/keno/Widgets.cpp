@@ -28,22 +28,6 @@ void RuleCard(Node& row, const std::string& sprite, const std::string& heading, 
           .wrap = true});
 }
 
-void MuteButtons(Node& parent, const std::string& name, const ButtonOptions& look, const std::string& mutedIcon,
-                 std::function<void(bool)> mute) {
-    const Ref<Button> on = RoundButton(parent, name, look);
-    const Ref<Button> off = RoundButton(parent, "Close" + name, look);
-    off->icon->SetSprite("icon/" + mutedIcon);
-    off->icon->SetColor(Rgb(0xff7a7a));
-    off->GetNode().SetActive(false);
-    const auto set = [on, off, mute = std::move(mute)](bool muted) {
-        on->GetNode().SetActive(!muted);
-        off->GetNode().SetActive(muted);
-        mute(muted);
-    };
-    on->onClick.Add(parent, [set] { set(true); });
-    off->onClick.Add(parent, [set] { set(false); });
-}
-
 Node& CoinShower(Node& parent) {
     Node& shower = Group(parent, "Coins", {.at = {0, 780}});
     shower.Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/coin")},

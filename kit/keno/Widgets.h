@@ -10,9 +10,8 @@ Node& BottomBar(Node& play, float height);
 /// One step of a game's rules: a picture, a heading and a few lines, to be built in a row.
 void RuleCard(Node& row, const std::string& sprite, const std::string& heading, const std::string& text);
 
-/// Two buttons in one place, named `name` and "Close" + `name`; each shows the other. `mute` hears the new state.
-void MuteButtons(Node& parent, const std::string& name, const ButtonOptions& look, const std::string& mutedIcon,
-                 std::function<void(bool)> mute);
+/// The icon of a muted sound button (kit/widgets' `MuteButtons`).
+inline const Color mutedRed = Rgb(0xff7a7a);
 
 /// Coins that rain over the window while the node is active.
 Node& CoinShower(Node& parent);

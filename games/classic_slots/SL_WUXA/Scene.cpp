@@ -5,6 +5,28 @@
 #include "kit/classic_slot/Cabinet.h"
 
 namespace Platform::Games::SL_WUXA {
+namespace {
+
+/// The launcher's reports of full screen come as the host's message would, "1" or "0"; each is logged, and so is the
+/// change that it makes to the buttons.
+class FullscreenLogInterface final : public Interface {
+public:
+    using Interface::Interface;
+
+    void OnFullscreenChanged(std::string value) override {
+        const bool expanded = value == "1";
+        Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value,
+                  expanded ? "True" : "False");
+        if (expanded == IsExpanded()) return;
+        Interface::OnFullscreenChanged(value);
+        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
+    }
+
+protected:
+    void OnFullscreenReported(bool expanded) override { OnFullscreenChanged(expanded ? "1" : "0"); }
+};
+
+} // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
@@ -12,12 +34,16 @@ void BuildScene(Node& root) {
                                      .audio = Classic::LineAudio({{"win-line", {"tick"}}}),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                                             .showsLineCount = true,
-                                            .winCountSeconds = 0.8f},
+                                            .winCountSeconds = 0.8f,
+                                            .jackpotFloat = {.height = 12, .duration = 2},
+                                            .jackpotFloatStagger = 0.3f,
+                                            .soundPanelCloseSwell = 1.1f},
                                      .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                                      .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
                                      .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-                                     .popups = {.disconnected = "Please restart the game."}});
+                                     .popups = {.disconnected = "Please restart the game."},
+                                     .interface = Classic::InterfaceOf<FullscreenLogInterface>()});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
@@ -32,6 +58,8 @@ void BuildScene(Node& root) {
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
                                {.continueText = "CONTINUE",
+                                // The end's title grows over 1 s and shrinks away again, without end.
+                                .titlePulseSeconds = 1,
                                 .starBurst = true,
                                 // The panels draw amounts in digit glyphs, always with cents.
                                 .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});

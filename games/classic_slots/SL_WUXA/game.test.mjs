@@ -1,4 +1,5 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -284,4 +285,49 @@ test("a stop button that has been pressed stays whole, only dimmed", async (t) =
   const shares = lit.map((value, channel) => dimmed[channel] / Math.max(value, 1)).filter((_, c) => lit[c] > 60);
   assert.ok(shares.length > 0 && shares.every((share) => Math.abs(share - 0.6) < 0.06), `${lit} -> ${dimmed}`);
   await game.rest();
+});
+
+test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; the sound panel shrinks through 1.1 as it closes", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await soundPanelClosing(game), { swell: 1.1, most: 1.2 });
+  await game.resize(...PORTRAIT);
+  assert.deepEqual(await jackpotFloat(game), { height: 12, fall: 2, stagger: 0.3 });
+  await game.leave();
+});
+
+test("the end's title grows from nothing for 1 s and shrinks back for the next, without end", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilFreeGamesEnd(game);
+  const scales = [];
+  for (let look = 0; look < 5; look++) {
+    await game.step(0.5);
+    scales.push((await game.node("FreeGames/End/Title")).scale.x);
+  }
+  [0.5, 1, 0.5, 0, 0.5].forEach((scale, look) => near(scales[look], scale, 0.05));
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
+test("full-screen reports, the host's message or the launcher's, are logged, and so is the change they make", async (t) => {
+  const game = await open(t);
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.deepEqual(lines(), [
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+    "[UI] Button states synced to fullscreen: EXPANDED",
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
+    "[UI] Button states synced to fullscreen: SHRINK",
+  ]);
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+  await game.leave();
 });

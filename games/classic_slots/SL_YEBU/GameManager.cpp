@@ -33,7 +33,7 @@ Routine BigWinAnimation::Play(double amount) {
     playing = true;
     root->SetActive(true);
     ui->DimJackpots(true);
-    amountText->SetText(ToSpriteText(ui->FormatAmount(amount), "0123456789.,"));
+    amountText->SetText(ToSpriteText(FormatNumber(amount, "0.00"), "0123456789.,"));
     const Frames named = Frames::Named("big-win");
     frames->textureArray = named.textureArray;
     frames->AnimationSpeed = named.AnimationSpeed;

@@ -8,15 +8,20 @@ namespace Platform::Games::SL_YEBU {
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
-        root,
-        {.session = Classic::CheckedSession(),
-         .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"}}),
-         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .showsLineCount = true},
-         .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
-         .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
-         .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
-         .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-         .popups = {.disconnected = "Please restart the game."}});
+        root, {.session = Classic::CheckedSession(),
+               .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"}}),
+               // Amounts up to three decimals; the win counts up with as many as the win it counts to.
+               .ui = {.showsLineCount = true,
+                      .winCountSeconds = 0.8f,
+                      // The portrait plates float 12 up over 2 s and back, each 0.3 s after the one before.
+                      .jackpotFloat = {.height = 12, .duration = 2},
+                      .jackpotFloatStagger = 0.3f,
+                      .soundPanelCloseSwell = 1.1f},
+               .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
+               .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
+               .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
+               .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+               .popups = {.disconnected = "Please restart the game."}});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
@@ -35,10 +40,12 @@ void BuildScene(Node& root) {
                                // Beside the frame, clear of its edge.
                                {.midLandscape = {.at = {-815, 20}, .scale = 0.8f},
                                 .countSeconds = 1.5f,
-                                .countEase = Ease::OutQuad,
+                                .countEase = Ease::OutCubic,
                                 .brokenGlass = false,
                                 .startPerOrientation = true,
-                                .takeStage = [celebration](double total) { return (*celebration)->Play(total); }});
+                                .takeStage = [celebration](double total) { return (*celebration)->Play(total); },
+                                // The panels draw amounts in digit glyphs, always with cents.
+                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     BigWinAnimation& bigWin = BigWinAnimation::Build(*cabinet.features, ui, *cabinet.audio);
     *celebration = bigWin;
     GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels, bigWin);

@@ -1,4 +1,5 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -15,6 +16,9 @@ async function stopTimes(game, count) {
   return times;
 }
 const logged = (game, text) => game.log.some((line) => line.text.includes(text));
+/** An amount as the readouts write it, with up to three decimals; and as the free games' panels do, with cents. */
+const amount = (value) => String(Number(value.toFixed(3)));
+const cents = (text) => Number(text).toFixed(2);
 
 async function open(t, balance = 100) {
   return launch(t, "SL_YEBU", { before: (server) => (server.balance = balance) });
@@ -23,7 +27,7 @@ async function open(t, balance = 100) {
 test("the stake must be covered; the reels turn 3.5 s and drop 0.4 s apart, or together at a stop press", async (t) => {
   const game = await open(t, 7.49);
   await game.tap("BetMinus");
-  assert.equal(await game.text("Bet/Value"), "7.50", "the bet of 0.50 on 15 lines");
+  assert.equal(await game.text("Bet/Value"), "7.5", "the bet of 0.50 on 15 lines");
   await game.tap("Spin");
   await game.untilVisible("ErrorPopup", { within: 2 });
   assert.equal(game.server.requests.length, 0);
@@ -34,7 +38,7 @@ test("the stake must be covered; the reels turn 3.5 s and drop 0.4 s apart, or t
   await game.tap("BetMinus");
   game.server.force("loss");
   await game.tap("Spin");
-  assert.equal(await game.text("Balance"), "BALANCE : 0.00");
+  assert.equal(await game.text("Balance"), "BALANCE : 0");
   const normal = await stopTimes(game, 5);
   near(normal[0], 3.75, 0.08);
   normal.forEach((time, reel) => near(time - normal[0], 0.4 * reel, 0.04));
@@ -105,12 +109,12 @@ test("a line shows its cells in step, then the line and amount twice; a win of 5
   await game.tap("Spin");
   await stopTimes(game, 5);
   const landed = game.time;
-  assert.notEqual(await game.text("Win"), "75.00", "the win waits for the end of the first phase");
+  assert.notEqual(await game.text("Win"), "75", "the win waits for the end of the first phase");
   await game.untilVisible("BigWin/bigWinObject", { every: 0, within: 3 });
   near(game.time - landed, 1.5, 0.1);
   assert.ok(game.sounds.some(({ clip }) => clip === "big-win"));
   await game.untilHidden("BigWin/bigWinObject", { within: 8 });
-  assert.equal(await game.text("Win"), "75.00");
+  assert.equal(await game.text("Win"), "75");
   await game.rest();
 
   game.server.force("499 times");
@@ -141,7 +145,7 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   assert.equal(await game.visible("FreeGames/StartPortrait"), false);
   await game.untilVisible("FreeGames/Mid/StartButton", { within: 4 });
   assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "10");
-  assert.equal((await game.node("FreeGames/Mid/Win")).text, trigger);
+  assert.equal((await game.node("FreeGames/Mid/Win")).text, cents(trigger));
   const held = await game.text("Balance");
   await game.tap("FreeGames/Mid/StartButton");
   await game.step(1);
@@ -161,7 +165,7 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   );
   assert.equal(await game.text("Balance"), held);
   await game.step(4.6);
-  assert.equal((await game.node("FreeGames/End/GameWin")).text, trigger);
+  assert.equal((await game.node("FreeGames/End/GameWin")).text, cents(trigger));
   await game.untilVisible("BigWin/bigWinObject", { within: 1 });
   assert.ok((await game.node("BigWin/Stars")).stars > 20, "coins burst behind the celebration");
   assert.equal(await game.visible("FreeGames/End"), false, "the celebration is not drawn over the end's plaque");
@@ -171,7 +175,7 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "and under the end's film");
   await game.tap("FreeGames/End/TakeButton");
   await game.frames(2);
-  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.equal(await game.text("Balance"), `BALANCE : ${amount(game.server.balance)}`);
   assert.equal((await game.node("LandscapePanel/Jackpots")).alpha, 1);
   await game.rest();
 });
@@ -182,7 +186,7 @@ test("the card and the paytable read the server's pays; answers in any case are 
   await game.tap("Spin");
   await game.rest();
   for (let press = 0; press < 4; press++) await game.tap("BetPlus");
-  assert.equal(await game.text("Bet/Value"), "3.00", "the bet of 0.20 on 15 lines");
+  assert.equal(await game.text("Bet/Value"), "3", "the bet of 0.20 on 15 lines");
   await game.tap("Reels/Reel0/Strip/Cell1");
   assert.equal(await game.text("SymbolInfoCard"), "X5   50\nX4   10\nX3   2");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
@@ -197,7 +201,7 @@ test("the card and the paytable read the server's pays; answers in any case are 
   game.server.force("four reels");
   await game.tap("Spin");
   await game.rest();
-  assert.equal(await game.text("Balance"), `BALANCE : ${game.server.balance.toFixed(2)}`);
+  assert.equal(await game.text("Balance"), `BALANCE : ${amount(game.server.balance)}`);
   game.server.force("spinResult");
   await game.tap("Spin");
   await game.until(() => logged(game, "[SocketIO] Ignoring an unsupported result payload."), { within: 8 });
@@ -223,4 +227,82 @@ test("autoplay of 10 that wins free games on its 4th round takes up again after 
   assert.equal(await game.text("AutoStop/Remaining"), "6");
   await game.tap("AutoStop");
   await game.rest();
+});
+
+/** Makes the next answer's lines pay `amount` between them, and the balance with it. */
+const paying = (amount) => (answer) => {
+  const before = answer.payload.winAmount;
+  answer.payload.winAmount = amount;
+  answer.payload.lineWins.forEach((line) => (line.payout = amount / answer.payload.lineWins.length));
+  answer.player.balance = Number((answer.player.balance - before + amount).toFixed(3));
+};
+
+test("amounts show up to three decimals; a win counts up for 0.8 s with the decimals of the win it reaches", async (t) => {
+  const game = await open(t);
+  assert.equal(await game.text("LandscapePanel/Balance"), "BALANCE : 100");
+  assert.equal(await game.text("Bet/Value"), "0.15");
+  await game.tap("BetMinus");
+  await game.resize(...PORTRAIT);
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.text("PortraitPanel/Bet"), await game.text("PortraitPanel/Balance")],
+    ["TOTAL PAY : 7.5", "BALANCE : 100"],
+  );
+  await game.resize(...LANDSCAPE);
+  await game.tap("BetPlus");
+
+  for (const [win, form] of [
+    [12.125, /^\d+\.\d{3}$/],
+    [12, /^\d+$/],
+  ]) {
+    game.server.force("one line");
+    game.server.fault("SPIN", { edit: paying(win), times: 1 });
+    await game.tap("Spin");
+    await stopTimes(game, 5);
+    const counted = [];
+    for (let look = 0; look < 9; look++) {
+      await game.step(0.1);
+      counted.push(await game.text("LandscapePanel/Win"));
+    }
+    assert.ok(
+      counted.every((text) => form.test(text)),
+      `every step as the win is written: ${counted}`,
+    );
+    assert.ok(Number(counted[1]) > 0 && Number(counted[1]) < win * 0.8, `it counts: ${counted}`);
+    assert.equal(counted.at(-1), String(win));
+    await game.rest();
+  }
+});
+
+test("the end counts each of its three amounts for 1.5 s, easing out in cubic", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  for (let press = 0; press < 5; press++) await game.tap("BetPlus");
+  // A trigger of 20 at the bet of 0.50, and free games that win nothing.
+  game.server.force("free games with a win");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilFreeGamesEnd(game);
+  const amounts = async () =>
+    Promise.all(
+      ["GameWin", "FeatureWin", "TotalWin"].map(async (row) => (await game.node(`FreeGames/End/${row}`)).text),
+    );
+  await game.step(0.75);
+  const [half, ...rest] = await amounts();
+  near(Number(half), 20 * 0.875, 0.4);
+  assert.deepEqual(rest, ["0.00", "0.00"]);
+  await game.step(3.8);
+  assert.deepEqual(await amounts(), ["20.00", "0.00", "20.00"]);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
+test("in portrait the jackpot plates float 12 up and back over 2 s each way, 0.3 s apart; the sound panel closes through 1.1", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await soundPanelClosing(game), { swell: 1.1, most: 1.2 });
+  await game.resize(...PORTRAIT);
+  assert.deepEqual(await jackpotFloat(game), { height: 12, fall: 2, stagger: 0.3 });
+  await game.leave();
 });

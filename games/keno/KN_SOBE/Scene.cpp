@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/keno/Widgets.h"
+#include "kit/widgets/MuteButtons.h"
 
 namespace Platform::Games::KN_SOBE {
 namespace {
@@ -39,11 +40,16 @@ Node& BuildSettings(const Keno::Table& table) {
     Node& sheet = table.popups->AddSheet("SettingsPopup", "Settings", {720, 440});
     const auto add = [&](std::string name, float x, std::string icon, std::string mutedIcon, auto setEnabled) {
         Text(sheet, "Caption", {.at = {x, -140}, .text = name, .fontSize = 36, .font = Font::Bold});
-        Keno::MuteButtons(sheet, name, {.at = {x, -20}, .size = {150, 150}, .icon = icon}, mutedIcon,
-                          [audio = table.audio, setEnabled](bool muted) {
-                              audio->Play("button");
-                              std::invoke(setEnabled, *audio, !muted);
-                          });
+        MuteButtons(sheet,
+                    {.name = name,
+                     .mutedName = "Close" + name,
+                     .look = {.at = {x, -20}, .size = {150, 150}, .icon = icon},
+                     .mutedIcon = mutedIcon,
+                     .mutedTint = Keno::mutedRed},
+                    [audio = table.audio, setEnabled](bool muted) {
+                        audio->Play("button");
+                        std::invoke(setEnabled, *audio, !muted);
+                    });
     };
     add("Music", -140, "music", "music", &GameAudio::SetMusicEnabled);
     add("Sound", 140, "volume-2", "volume-x", &GameAudio::SetSfxEnabled);

@@ -81,10 +81,8 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     Text(settings, "SoundCaption",
          {.anchor = Anchor::Top, .at = {-90, -180}, .size = {420, 70}, .text = "MUSIC & SOUND", .fontSize = 40});
     Node& sound = Group(settings, "SoundSwitch", {.anchor = Anchor::Top, .at = {220, -180}, .size = {100, 100}});
-    built.SoundOn_Button = RoundButton(sound, "SoundOn", {.size = {100, 100}, .icon = "volume-2"});
-    built.SoundOff_Button = RoundButton(sound, "SoundOff", {.size = {100, 100}, .icon = "volume-x"});
-    built.SoundOn_Object = built.SoundOn_Button->GetNode();
-    built.SoundOff_Object = built.SoundOff_Button->GetNode();
+    MuteButtons(sound, {.name = "SoundOn", .mutedName = "SoundOff", .look = {.size = {100, 100}, .icon = "volume-2"}},
+                [&built](bool muted) { built.ToggleSound(muted); });
 
     // The three paces share one place; the one shown is the pace that a press moves to.
     Node& pace = Group(game, "Speed", {.at = {700, -452}, .size = {120, 92}});
@@ -109,10 +107,6 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
 UIManager::UIManager(LineSlot::UIManager& ui, AudioController& audio) : ui(ui), audio(audio) {}
 
 void UIManager::Awake() {
-    SoundOn_Object->SetActive(true);
-    SoundOff_Object->SetActive(false);
-    SoundOn_Button->onClick.Add(this, [this] { ToggleSound(true); });
-    SoundOff_Button->onClick.Add(this, [this] { ToggleSound(false); });
     FreeSpin_Button->onClick.Add(this, [this] { StartFreeSpins(FreeSpins); });
     m_Turtle_Speed_Button->onClick.Add(this, [this] { NextSpeed(SpinSpeed::Rabbit); });
     m_Rabbit_Speed_Button->onClick.Add(this, [this] { NextSpeed(SpinSpeed::Cheetah); });
@@ -168,8 +162,6 @@ void UIManager::NextPrevPaytable(bool forward, int mode) {
 
 void UIManager::ToggleSound(bool mute) {
     audio->PlayButtonAudio();
-    SoundOn_Object->SetActive(!mute);
-    SoundOff_Object->SetActive(mute);
     audio->SetSfxEnabled(!mute);
     audio->SetMusicEnabled(!mute);
 }

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/UIManager.h"
+#include "kit/widgets/MuteButtons.h"
 
 namespace Platform::Games::SL_PAFO {
 
@@ -35,15 +36,16 @@ public:
     /// "Free Spin Set To 3", then the spins 1.2 s later, or at once from its button.
     void FreeSpinProcess(int count);
     bool IsFreeSpinPopupActive() const { return FreeSpinPopup_Object->IsActiveSelf(); }
+    /// As the switch turns: a click, then music and sound together.
     void ToggleSound(bool mute);
     SpinSpeed Speed() const { return speed; }
     /// The paytable's pages, whose own button turns them: its first press opens the first page without the
     /// backdrop, each further press the next, and the press on the last page closes it. The arrows wrap around.
     void UsePaytable(LineSlot::PaytablePages& pages, Button& paytableButton);
 
-    Ref<Node> FreeSpinPopup_Object, SoundOn_Object, SoundOff_Object;
+    Ref<Node> FreeSpinPopup_Object;
     Ref<Label> Free_Text;
-    Ref<Button> FreeSpin_Button, SoundOn_Button, SoundOff_Button;
+    Ref<Button> FreeSpin_Button;
     Ref<Button> m_Turtle_Speed_Button, m_Rabbit_Speed_Button, m_Cheetah_Speed_Button;
     std::vector<Ref<Button>> m_BetButtons;
     std::vector<Ref<Label>> m_DeactivatedBetButtons;

@@ -45,24 +45,11 @@ void UIManager::BuildHud() {
         WinDescription_text->SetText("WELCOME!");
         core->OpenPopup(*core->PaytablePopup_Object);
     });
-    const auto soundButton = [this](std::string name, std::string icon) -> Button& {
-        return RoundButton(
-            *game, std::move(name),
-            {.anchor = Anchor::BottomRight, .at = {-40, 162}, .size = {92, 92}, .icon = std::move(icon)});
-    };
-    SoundOn_Button = soundButton("SoundOn_Button", "volume-2");
-    SoundOff_Button = soundButton("SoundOff_Button", "volume-x");
-    SoundOff_Button->GetNode().SetActive(false);
-    SoundOn_Button->onClick.Add(this, [this] {
-        SoundOn_Button->GetNode().SetActive(false);
-        SoundOff_Button->GetNode().SetActive(true);
-        ChangeSound(false);
-    });
-    SoundOff_Button->onClick.Add(this, [this] {
-        SoundOn_Button->GetNode().SetActive(true);
-        SoundOff_Button->GetNode().SetActive(false);
-        ChangeSound(true);
-    });
+    MuteButtons(*game,
+                {.name = "SoundOn_Button",
+                 .mutedName = "SoundOff_Button",
+                 .look = {.anchor = Anchor::BottomRight, .at = {-40, 162}, .size = {92, 92}, .icon = "volume-2"}},
+                [this](bool muted) { ChangeSound(!muted); });
 }
 
 // Whole objects go off, so that nothing on them plays, and come back as the scene has them: its tune starts again
@@ -79,25 +66,28 @@ void UIManager::BuildPaytable() {
     Button& close = *popup["Close"].Get<Button>();
     close.onClick.Add(this, [this] { WinDescription_text->SetText("GOOD LUCK!"); });
 
-    Node& pages = core->paytable->GetNode();
-    Node& tabs = Row(popup, "Tabs", {.anchor = Anchor::Top, .at = {0, -36}, .spacing = 18});
     const std::array<std::string, 5> titles = {"RULES", "PAYLINES", "PAYTABLE", "BONUS", "JACKPOT"};
     const std::array<std::string, 5> names = {"Rules_Button", "Paylines_Button", "Paytable_Button", "Bonus_Button",
                                               "Jackpot_Button"};
-    const Vec2 tab{230, 76};
-    for (std::size_t index = 0; index < titles.size(); ++index) {
-        Node& holder = Group(tabs, fmt::format("Tab{}", index), {.size = tab});
-        HeaderSelection_Objects.emplace_back(
-            Panel(holder, "Selected",
-                  {.anchor = Anchor::Fill, .fill = Rgb(0x14532d), .radius = 38, .border = chosen, .borderWidth = 3}));
-        Button& area = ButtonArea(holder, names[index]);
-        area.onClick.Add(this, [this, index] { OpenPage(int(index)); });
-        Header_texts.emplace_back(Text(
-            holder, "Caption", {.anchor = Anchor::Fill, .text = titles[index], .fontSize = 34, .font = Font::Bold}));
-        PageList.emplace_back(Group(pages, fmt::format("Page{}", index)));
-    }
+    const auto tab = [&titles, &names](Node& row, int index) -> Button& {
+        Node& holder = Group(row, fmt::format("Tab{}", index), {.size = {230, 76}});
+        Panel(holder, "Selected",
+              {.anchor = Anchor::Fill, .fill = Rgb(0x14532d), .radius = 38, .border = chosen, .borderWidth = 3});
+        Button& area = ButtonArea(holder, names[std::size_t(index)]);
+        Text(holder, "Caption",
+             {.anchor = Anchor::Fill, .text = titles[std::size_t(index)], .fontSize = 34, .font = Font::Bold});
+        return area;
+    };
+    const auto mark = [](Button& button, bool open) {
+        Node& holder = *button.GetNode().Parent();
+        holder["Selected"].SetActive(open);
+        holder["Caption"].Get<Label>()->SetColor(open ? chosen : Color::White);
+    };
+    TabPages& tabs =
+        TabPages::Build(popup, core->paytable->GetNode(), int(titles.size()),
+                        {.row = {.anchor = Anchor::Top, .at = {0, -36}, .spacing = 18}, .tab = tab, .mark = mark});
 
-    Node& rules = *PageList[0];
+    Node& rules = tabs.Page(0);
     Text(rules, "Text",
          {.size = {1400, 560},
           .text = "Thirty lines pay from the leftmost reel, one win a line, in bets of a line.\n\n"
@@ -106,10 +96,10 @@ void UIManager::BuildPaytable() {
                   "Hold the spin button to spin by itself, until you stop it.",
           .fontSize = 40,
           .wrap = true});
-    Node& lines = *PageList[1];
+    Node& lines = tabs.Page(1);
     Picture(lines, "Lines", {.at = {0, 10}, .size = {1500, 640}, .sprite = "paylines"});
 
-    Node& pays = Grid(*PageList[2], "Pays", {.cell = {380, 300}, .columns = 4});
+    Node& pays = Grid(tabs.Page(2), "Pays", {.cell = {380, 300}, .columns = 4});
     for (int id = 0; id < 8; ++id) core->paytable->AddSymbol(pays, id, {380, 300});
 
     const auto special = [](Node& page, std::string name, int id, std::string sprite) -> Label& {
@@ -120,22 +110,13 @@ void UIManager::BuildPaytable() {
     };
     // Each special text takes the description of the server's symbol of its name, in any case.
     Kit::LineSlot::Paytable& texts = *core->paytable;
-    texts.AddSpecial("BONUS", special(*PageList[3], "Bonus_Text", 10, "ring-preview"));
-    texts.AddSpecial("JACKPOT", special(*PageList[4], "Jackpot_Text", 11, "jackpot-preview"));
-    Node& wild = Group(*PageList[2], "Specials", {.at = {0, -330}, .size = {1600, 100}});
+    texts.AddSpecial("BONUS", special(tabs.Page(3), "Bonus_Text", 10, "ring-preview"));
+    texts.AddSpecial("JACKPOT", special(tabs.Page(4), "Jackpot_Text", 11, "jackpot-preview"));
+    Node& wild = Group(tabs.Page(2), "Specials", {.at = {0, -330}, .size = {1600, 100}});
     texts.AddSpecial("WILD",
                      Text(wild, "Wild_Text", {.at = {-400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true}));
     texts.AddSpecial("SCATTER",
                      Text(wild, "Scatter_Text", {.at = {400, 0}, .size = {760, 96}, .fontSize = 30, .wrap = true}));
-    OpenPage(0);
-}
-
-void UIManager::OpenPage(int page) {
-    for (std::size_t index = 0; index < PageList.size(); ++index) {
-        PageList[index]->SetActive(int(index) == page);
-        HeaderSelection_Objects[index]->SetActive(int(index) == page);
-        Header_texts[index]->SetColor(int(index) == page ? chosen : Color::White);
-    }
 }
 
 void UIManager::PopulateSymbolsPayout(const InitData& init, int BetCounter) const {

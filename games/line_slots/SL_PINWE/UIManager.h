@@ -2,6 +2,8 @@
 
 #include "AudioController.h"
 #include "SkeletalAnimController.h"
+#include "kit/widgets/MuteButtons.h"
+#include "kit/widgets/TabPages.h"
 
 namespace Platform::Games::SL_PINWE {
 
@@ -30,7 +32,6 @@ public:
     /// or after 6 s.
     Routine FeatureEndSeq(std::string amount);
     void FeatureEndTakeSeq();
-    void OpenPage(int page);
     /// Deactivates the sounds, or activates them again.
     void ChangeSound(bool on);
     void PopulateSymbolsPayout(const InitData& init, int BetCounter) const;
@@ -71,10 +72,6 @@ private:
     Ref<SkeletalAnimController> FeatureEnd_Anim;
     Ref<Label> FeatureEndText_text;
     bool isEndGame = true;
-
-    std::vector<Ref<Node>> PageList, HeaderSelection_Objects;
-    std::vector<Ref<Label>> Header_texts;
-    Ref<Button> SoundOn_Button, SoundOff_Button;
 };
 
 } // namespace Platform::Games::SL_PINWE

@@ -2,33 +2,36 @@
 
 namespace Platform::Games::SL_ZIPA {
 
-TabbedPaytable::TabbedPaytable(const Cabinet& cabinet)
-    : paytable(cabinet.ui->paytable), audio(cabinet.audio),
-      tabRow(Row(paytable->GetNode(), "Tabs", {.anchor = Anchor::Top, .spacing = 24})) {
+TabbedPaytable::TabbedPaytable(const Cabinet& cabinet) : paytable(cabinet.ui->paytable), audio(cabinet.audio) {
+    const std::array<std::string, 3> titles = {"PAYS", "SPECIALS", "WHEEL"};
+    const auto tab = [this, &titles](Node& row, int index) -> Button& {
+        Button& button = TextButton(row, fmt::format("Tab{}", index), {.text = titles[std::size_t(index)]});
+        button.onClick.Add(this, [this] { audio->PlayButtonAudio(); });
+        return button;
+    };
+    const auto mark = [](Button& button, bool open) {
+        const Theme& theme = ThemeOf(button.GetNode());
+        Restyle(button, open ? theme.button : theme.roundButton);
+    };
+    TabPages& pages = TabPages::Build(paytable->GetNode(), paytable->GetNode(), int(titles.size()),
+                                      {.row = {.anchor = Anchor::Top, .spacing = 24},
+                                       .page = {.at = {0, -55}, .size = {1600, 660}},
+                                       .pageName = "Page",
+                                       .tab = tab,
+                                       .mark = mark});
     const Vec2 card{384, 300};
-    Node& pays = Grid(AddPage("PAYS"), "Pays", {.cell = card, .columns = 4});
+    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 4});
     for (int id = 0; id < wild; ++id) paytable->AddSymbol(pays, id, card);
     PayCard(pays, "AboutLines", Assets::GetSprite("coin"), card, true).SetText("All 30 lines pay from the left.");
 
     const Vec2 wide{784, 300};
-    Node& specials = Grid(AddPage("SPECIALS"), "Specials", {.cell = wide, .columns = 2});
+    Node& specials = Grid(pages.Page(1), "Specials", {.cell = wide, .columns = 2});
     for (int id = wild; id <= jackpot; ++id) {
         descriptions.emplace_back(PayCard(specials, fmt::format("About{}", id), SymbolSprite(id), wide, true));
         descriptions.back()->SetFontSize(36);
     }
 
-    BuildWheelPage(AddPage("WHEEL"));
-    ShowPage(0);
-}
-
-Node& TabbedPaytable::AddPage(std::string title) {
-    Button& tab = TextButton(*tabRow, fmt::format("Tab{}", tabs.size()), {.text = std::move(title)});
-    tab.onClick.Add(this, [this, id = tabs.size()] {
-        audio->PlayButtonAudio();
-        ShowPage(id);
-    });
-    tabs.emplace_back(tab);
-    return *PaytablePages.emplace_back(Group(paytable->GetNode(), "Page", {.at = {0, -55}, .size = {1600, 660}}));
+    BuildWheelPage(pages.Page(2));
 }
 
 void TabbedPaytable::BuildWheelPage(Node& page) {
@@ -38,14 +41,6 @@ void TabbedPaytable::BuildWheelPage(Node& page) {
     for (int slice = 0; slice < wheelSlices; ++slice) {
         BonusText.emplace_back(PayCard(prizes, fmt::format("Prize{}", slice), Assets::GetSprite("coin"), size));
         BonusText.back()->SetFontSize(46);
-    }
-}
-
-void TabbedPaytable::ShowPage(std::size_t id) const {
-    const Theme& theme = ThemeOf(*tabRow);
-    for (std::size_t page = 0; page < tabs.size(); ++page) {
-        PaytablePages[page]->SetActive(page == id);
-        Restyle(*tabs[page], page == id ? theme.button : theme.roundButton);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/line_slot/Cabinet.h"
+#include "kit/widgets/TabPages.h"
 
 namespace Platform::Games::SL_ZIPA {
 
@@ -18,15 +19,10 @@ public:
     void PopulateSymbolsPayout(const InitData& init, double lineBet) const;
 
 private:
-    Node& AddPage(std::string title);
     void BuildWheelPage(Node& page);
-    void ShowPage(std::size_t id) const;
 
     Ref<Paytable> paytable;
     Ref<AudioController> audio;
-    Ref<Node> tabRow;
-    std::vector<Ref<Button>> tabs;
-    std::vector<Ref<Node>> PaytablePages;
     /// Of the symbols from the wild on.
     std::vector<Ref<Label>> descriptions;
     std::vector<Ref<Label>> BonusText;

@@ -2,6 +2,7 @@
 
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
+#include "kit/widgets/LineConnector.h"
 
 namespace Platform::Games::SL_WERN {
 namespace {
@@ -31,18 +32,14 @@ void ReelWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
     for (std::size_t index = 0; index < lines.size(); ++index) {
         Node& line = lineLayer->AddChild(fmt::format("Line{}", index));
         const Color color = Color::FromHsv(float(index) / float(std::max<std::size_t>(lines.size(), 1)), 0.75f, 1);
-        for (std::size_t col = 0; col + 1 < lines[index].size(); ++col) {
-            const Vec2 from = reels->CentreOf({lines[index][col], int(col)});
-            const Vec2 to = reels->CentreOf({lines[index][col + 1], int(col + 1)});
-            const Vec2 span = to - from;
-            Node& segment = Panel(line, "Segment",
-                                  {.at = (from + to) / 2.0f,
-                                   .size = {glm::length(span) + 16, 16},
-                                   .fill = Gradient(color),
-                                   .radius = 8.0f,
-                                   .glow = color});
-            segment.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
-        }
+        UILineConnector& drawing = line.Add<UILineConnector>();
+        drawing.thickness = 16;
+        drawing.lineColor = color;
+        drawing.glow = color;
+        drawing.roundCorners = drawing.roundEdges = true;
+        for (std::size_t col = 0; col < lines[index].size(); ++col)
+            drawing.points.push_back(reels->CentreOf({lines[index][col], int(col)}));
+        drawing.RebuildLine();
         line.SetActive(false);
         payLines.emplace_back(line);
     }

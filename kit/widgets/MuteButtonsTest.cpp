@@ -1,0 +1,31 @@
+#include "kit/widgets/MuteButtons.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit {
+namespace {
+
+using MuteButtonsTest = SceneTest;
+
+TEST_F(MuteButtonsTest, EachButtonShowsTheOtherAndTellsTheNewState) {
+    // The icons are the built-in ones.
+    ASSERT_TRUE(Assets::MountBuiltIn());
+    std::vector<bool> heard;
+    MuteButtons(root, {.name = "Sound", .mutedName = "Muted", .look = {.icon = "volume-2"}, .mutedTint = Rgb(0xff0000)},
+                [&heard](bool muted) { heard.push_back(muted); });
+    Node& sound = *root.Find("Sound");
+    Node& muted = *root.Find("Muted");
+    EXPECT_TRUE(sound.IsActiveSelf());
+    EXPECT_FALSE(muted.IsActiveSelf());
+    EXPECT_EQ(muted.Get<Button>()->icon->GetColor(), Rgb(0xff0000));
+    EXPECT_NE(muted.Get<Button>()->icon->GetSprite(), sound.Get<Button>()->icon->GetSprite());
+
+    sound.Get<Button>()->onClick.Raise();
+    EXPECT_EQ(std::pair(sound.IsActiveSelf(), muted.IsActiveSelf()), std::pair(false, true));
+    muted.Get<Button>()->onClick.Raise();
+    EXPECT_EQ(std::pair(sound.IsActiveSelf(), muted.IsActiveSelf()), std::pair(true, false));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+} // namespace
+} // namespace Kit
