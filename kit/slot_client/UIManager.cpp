@@ -241,8 +241,10 @@ void UIManager::SetExpandShrinkButtons(bool isExpanded) {
 }
 
 void UIManager::OnFocusChanged(std::string value) {
-    gameManager->client.audio->SetMuteAll(value != "1");
-    gameManager->client.session->HandleFocusChange(value == "1");
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused);
+    gameManager->client.audio->SetMuteAll(!focused);
+    gameManager->client.session->HandleFocusChange(focused);
 }
 
 void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }

@@ -363,3 +363,25 @@ test("the balance and the win meter write three decimals, a half rounding to eve
   await game.rest();
   assert.equal(await game.text("WinReadout/Won/Win"), "0.312");
 });
+
+test("a focus message other than 1, an empty one too, mutes the game, and each is logged with what it made of it", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  const heard = await music();
+  assert.ok(heard > 0);
+  for (const [value, volume] of [
+    ["", 0],
+    ["1", heard],
+    ["true", 0],
+  ]) {
+    const logged = game.log.length;
+    await game.member("UIManager", "OnFocusChanged", value);
+    await game.step(0.2);
+    assert.equal(await music(), volume, JSON.stringify(value));
+    const line = `[UIManager] Focus changed: ${value} (focused: ${value === "1"})`;
+    assert.ok(
+      game.log.slice(logged).some(({ text }) => text === line),
+      line,
+    );
+  }
+});
