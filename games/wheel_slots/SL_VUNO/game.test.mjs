@@ -670,3 +670,15 @@ test("the open autoplay panel leaves the bet and speed buttons free in every sha
     await game.step(0.8);
   });
 });
+
+test("a pool is rounded to the cent, on either side of zero", async (t) => {
+  const game = await open(t);
+  const values = { grandJackpot: "1234.567", majorJackpot: "0.005", minorJackpot: " -7 ", miniJackpot: "-2.499" };
+  game.server.push("jackpot:sync", { gameId: "SL-VUNO", values });
+  await game.frames(2);
+  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Pool/Value`)).text;
+  assert.deepEqual(
+    [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
+    ["$1,234.57", "$0.01", "$-7.00", "$-2.50"],
+  );
+});
