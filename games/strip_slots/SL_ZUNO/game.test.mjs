@@ -670,3 +670,20 @@ test("leaving returns to the lobby at once, with no loading popup on the way", a
   assert.equal(loading, false, "the loading popup opened on the way out");
   await game.road.back(game);
 });
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.35);
+  const card = async () => (await game.node("SoundPanel/Card")).scale.x;
+  near(await card(), 1.4, 0.001);
+  await game.tap("SoundPanel/Close");
+  await game.step(0.1);
+  near(await card(), 1.1, 0.03);
+  assert.equal(await game.visible("SoundPanel"), true);
+  near(await game.timeUntil(async () => !(await game.visible("SoundPanel"))), 0.2, 0.04);
+  // The menu stays open behind the panel, and opens it again at its rest.
+  await game.tapThrough("SettingsPanel/Sound");
+  await game.step(0.35);
+  near(await card(), 1.4, 0.001);
+});
