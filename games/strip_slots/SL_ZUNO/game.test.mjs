@@ -687,3 +687,26 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
   await game.step(0.35);
   near(await card(), 1.4, 0.001);
 });
+
+test("free spins that win nothing show their total of 0.00 at once, to be taken at once, and count nothing", async (t) => {
+  const game = await open(t);
+  const nothing = ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.grandTotalWin = payload.totalFreeSpinsWin = 0;
+    payload.lineWins = [];
+  };
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  await game.tap("WinPopup/Take");
+  game.server.fault("SPIN", { edit: nothing });
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  game.sounds.length = 0;
+  await game.frames(2);
+  assert.equal(await glyphs(game, "WinPopup/Amount"), "0.00");
+  assert.equal((await game.node("WinPopup/Take")).interactable, true);
+  await game.step(1);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+  const counted = game.sounds.filter(({ clip }) => clip === "count" || clip === "count-end");
+  assert.deepEqual(counted, [], "nothing is counted");
+});
