@@ -246,8 +246,7 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .countSeconds = jackpotCountDuration,
                    .button = "TAKE",
                    .cue = "jackpot",
-                   .takesAfterCount = true,
-                   .autoClose = jackpotCountDuration + jackpotHold});
+                   .takesAfterCount = true});
 }
 
 Routine WinPopups::ShowRetrigger(int spins) {

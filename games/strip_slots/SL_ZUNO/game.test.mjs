@@ -710,3 +710,15 @@ test("free spins that win nothing show their total of 0.00 at once, to be taken 
   const counted = game.sounds.filter(({ clip }) => clip === "count" || clip === "count-end");
   assert.deepEqual(counted, [], "nothing is counted");
 });
+
+test("the jackpot waits for its take, however long", async (t) => {
+  const game = await open(t);
+  await land(game, "jackpot");
+  await game.untilVisible("WinPopup/text=JACKPOT WIN");
+  await game.step(30);
+  assert.equal(await game.visible("WinPopup/text=JACKPOT WIN"), true);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
