@@ -1,4 +1,4 @@
-import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -673,19 +673,11 @@ test("leaving returns to the lobby at once, with no loading popup on the way", a
 
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
-  await game.step(0.35);
-  const card = async () => (await game.node("SoundPanel/Card")).scale.x;
-  near(await card(), 1.4, 0.001);
-  await game.tap("SoundPanel/Close");
-  await game.step(0.1);
-  near(await card(), 1.1, 0.03);
-  assert.equal(await game.visible("SoundPanel"), true);
-  near(await game.timeUntil(async () => !(await game.visible("SoundPanel"))), 0.2, 0.04);
+  await checkSoundPanelClosesThrough(game, 1.1);
   // The menu stays open behind the panel, and opens it again at its rest.
   await game.tapThrough("SettingsPanel/Sound");
   await game.step(0.35);
-  near(await card(), 1.4, 0.001);
+  near((await game.node("SoundPanel/Card")).scale.x, 1.4, 0.001);
 });
 
 test("free spins that win nothing show their total of 0.00 at once, to be taken at once, and count nothing", async (t) => {
@@ -716,8 +708,8 @@ test("the jackpot waits for its take, however long", async (t) => {
   await land(game, "jackpot");
   await game.untilVisible("WinPopup/text=JACKPOT WIN");
   await game.step(30);
-  assert.equal(await game.visible("WinPopup/text=JACKPOT WIN"), true);
-  assert.equal(await game.tappable("Spin"), false);
+  const waiting = [await game.visible("WinPopup/text=JACKPOT WIN"), await game.tappable("Spin")];
+  assert.deepEqual(waiting, [true, false], "the jackpot is up and play waits for it");
   await game.tap("WinPopup/Take");
   await game.rest();
   await game.checkBalance();
