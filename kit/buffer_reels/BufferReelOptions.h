@@ -60,6 +60,8 @@ struct WinPresenterOptions {
     /// With a name, every animated cell shows a box that plays the sequence NAME, looping, at `winBoxSpeed`.
     std::string winBoxSequence = {};
     float winBoxSpeed = 33;
+    /// With a cue, the first phase plays it once, as it shows the first winning wild (`WinPresenter::wildSymbolId`).
+    std::string wildCue = {};
     /// The total of the wins over the reels, in glyphs, in the first phase and again after the walk, each time held
     /// until its burst "NAME" (where the bundle has it) has played, and at least `winSymbolLoopDuration` after the
     /// walk.

@@ -316,4 +316,8 @@ Routine BufferReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
     return wins->Present(std::move(lines), show.isUnattended || show.featureFollows);
 }
 
+void BufferReels::OnAutoPlayStopped() {
+    if (wins) wins->PlayWinLineCycle();
+}
+
 } // namespace Kit

@@ -39,6 +39,8 @@ public:
     Routine Land(Matrix matrix, Landing landing) override;
     /// Only with `presentsWins`.
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
+    /// The wins that autoplay passed over are walked line by line, after the first phase when that still runs.
+    void OnAutoPlayStopped() override;
     /// Clears the presentation and every hidden cell, and shows the matrix at rest.
     void RestoreBoard(const Matrix& matrix);
     /// Turns one reel again, the others at rest, for `seconds` or until `StopRespin`, and lands it on `ids`. Ends

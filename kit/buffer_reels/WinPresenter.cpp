@@ -106,7 +106,7 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
     audio->Play("win");
     const int passes =
         unattended ? options.unattendedPhase1Passes.value_or(options.phase1Passes) : options.phase1Passes;
-    co_await Animate(positions, passes, false, true);
+    co_await Animate(positions, passes, false, true, true);
     co_await WaitForTotalBurst();
     Clear(false);
     phaseOneEnded = true;
@@ -278,7 +278,7 @@ void WinPresenter::FadeOutWildStacks() {
     }
 }
 
-Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters, bool dims) {
+Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters, bool dims, bool announcesWilds) {
     for (const int cell : pinnedStackCells) positions.erase(cell);
     ShowWildStacks(positions);
     if (!pinnedStackCells.empty()) layer->SetActive(true);
@@ -286,9 +286,14 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
     std::vector<Ref<ImageAnimation>> animated;
     std::vector<Ref<Image>> still;
     const Frames boxFrames = Frames::Named(options.winBoxSequence);
+    bool wildAnnounced = !announcesWilds || options.wildCue.empty();
     for (const int position : positions) {
         const int id = SymbolAt(position);
         if (!scatters && isScatter(id)) continue;
+        if (!wildAnnounced && id == wildSymbolId) {
+            audio->Play(options.wildCue);
+            wildAnnounced = true;
+        }
         const Cell& cell = cells.at(position);
         const int column = position % reels->ReelCount(), row = position / reels->ReelCount();
         Tweens::Kill(cell.image->GetNode());
@@ -311,9 +316,11 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
         cell.animation->AnimationSpeed = frames.AnimationSpeed;
         animated.push_back(cell.animation);
     }
-    if (animated.empty() && still.empty()) co_return;
-    dim->SetActive(dims);
-    layer->SetActive(true);
+    // Where every cell drops out (scatters), the phase still takes its time, showing nothing.
+    if (!animated.empty() || !still.empty()) {
+        dim->SetActive(dims);
+        layer->SetActive(true);
+    }
     if (options.boxToAnimationDelay > 0) co_await Wait(options.boxToAnimationDelay);
     if (passes < 1) {
         for (const Ref<ImageAnimation>& animation : animated) {

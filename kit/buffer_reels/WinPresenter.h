@@ -45,6 +45,8 @@ public:
     std::function<bool(int symbolId)> isScatter = [](int) { return false; };
     /// The symbol whose runs stack, with `stackSequences`.
     int stackSymbolId = -1;
+    /// The wild whose first winning cell plays `wildCue`.
+    int wildSymbolId = -1;
     /// The cells that a stack covers now.
     const std::set<int>& StackedCells() const { return pinnedStackCells; }
     /// The total shown when the wins' amounts add up to nothing, with `showsTotal`.
@@ -73,7 +75,7 @@ private:
     void FadeOutWildStacks();
     Routine PlayTwoPhase(std::vector<WinLine> lines, bool unattended);
     Routine Walk(std::vector<WinLine> lines, double total);
-    Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims);
+    Routine Animate(std::set<int> positions, int passes, bool scatters, bool dims, bool announcesWilds = false);
     Routine Celebrate(std::set<int> positions, int loops, bool once);
     void ShowLineAmount(const WinLine& line);
     void ShowPayline(const WinLine& line);

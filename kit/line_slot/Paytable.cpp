@@ -57,6 +57,12 @@ Node& Paytable::AddPays(Node& page, int from, int to, const GridOptions& grid) {
     return pays;
 }
 
+Node& Paytable::AddPays(Node& page, std::initializer_list<int> ids, const GridOptions& grid) {
+    Node& pays = Grid(page, "Pays", grid);
+    for (const int id : ids) AddSymbol(pays, id, grid.cell);
+    return pays;
+}
+
 void Paytable::AddSpecials(Node& parent, int firstId, std::initializer_list<const char*> names, Vec2 size) {
     int id = firstId;
     for (const char* name : names) AddSpecial(parent, name, SymbolSprite(id++), size);

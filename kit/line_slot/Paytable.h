@@ -25,6 +25,8 @@ public:
     void AddSpecial(const std::string& name, Label& text) { specials[name] = text; }
     /// The cards of the symbols from `from` up to `to`, in a grid "Pays" on `page`; each card is a cell.
     Node& AddPays(Node& page, int from, int to, const GridOptions& grid);
+    /// The same for the symbols of those ids, in their order.
+    Node& AddPays(Node& page, std::initializer_list<int> ids, const GridOptions& grid);
     /// The descriptions of the named symbols on `parent`, each on a card of `size` with the picture of the symbol
     /// whose id follows the last one's, from `firstId` on.
     void AddSpecials(Node& parent, int firstId, std::initializer_list<const char*> names, Vec2 size);

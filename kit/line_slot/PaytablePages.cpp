@@ -1,6 +1,12 @@
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Kit::LineSlot {
+namespace {
+
+const auto info =
+    Reflect<PaytablePages>("Kit.LineSlot", "PaytablePages").Field("paginationCounter", &PaytablePages::CurrentPage);
+
+} // namespace
 
 PaytablePages::PaytablePages(AudioController& audio, const PaytablePagesOptions& options)
     : audio(audio), wraps(options.wraps), arrowsAlwaysOn(options.arrowsAlwaysOn), turnsClick(options.turnsClick),

@@ -69,6 +69,9 @@ public:
     virtual void Hurry() {}
     /// Ends when the round may go on; the presentation itself may last until the next spin.
     virtual Routine ShowWins(std::vector<WinLine> lines, WinShow show) = 0;
+    /// Autoplay has stopped outside free spins, by the player or at its last round; a view that goes through the
+    /// lines one by one only for a player who watches goes through the last ones now.
+    virtual void OnAutoPlayStopped() {}
 
     bool IsSpinning() const { return isSpinning; }
     const Matrix& DisplayMatrix() const { return currentDisplayMatrix; }

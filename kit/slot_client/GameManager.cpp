@@ -175,9 +175,11 @@ void GameManager::StartAutoPlay(int rounds) {
 }
 
 void GameManager::StopAutoPlay() {
+    const bool wasRunning = autoPlay.has_value();
     isWindingDown |= autoPlay && playing;
     autoPlay.reset();
     savedAutoPlay.reset();
+    if (wasRunning && !freeSpins.isActive) reels->OnAutoPlayStopped();
 }
 
 void GameManager::RequestStop() {

@@ -205,6 +205,8 @@ Task<bool> GameManager::PrepareNextRound(SpinResult finished) {
     else {
         if (autoPlay && options.autoPlayCounted == CountedAt::End) autoPlay->CountRound();
         goesOn = ContinueAutoPlay();
+        // Its last round, or one that the balance no longer covers.
+        if (autoPlay && !goesOn) reels->OnAutoPlayStopped();
     }
     if (goesOn && client.session->IsConnected()) co_return true;
     autoPlay.reset();

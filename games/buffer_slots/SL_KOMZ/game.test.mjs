@@ -1,3 +1,4 @@
+import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -312,4 +313,12 @@ test("the music falls silent over a quarter second and the next piece rises over
   await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
   await game.tap("Congratulations/Card/Collect");
   assert.equal((await passes(free)).clip, base.clip);
+});
+
+test("autoplay that stops, by the player in the first phase or at its last round, walks the wins it passed over", async (t) => {
+  const game = await open(t, 1000);
+  const at = [0, 1, 2].map((cell) => ({ row: cell, col: cell }));
+  const way = { symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions: at, winInCash: 3 };
+  winEveryRound(game, { fill: "5", amount: 3, wins: (payload) => (payload.waysWins = [way]) });
+  await walksWhenAutoPlayStops(game, { row: 2, amount: "3.00" });
 });

@@ -1,3 +1,4 @@
+import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -434,4 +435,16 @@ test("the line readout gives the init's count of lines under its caption", async
   const game = await open(t);
   assert.equal(await game.text("Lines/Count"), "20");
   assert.equal(await game.text("Lines/Caption"), "LINES");
+});
+
+test("autoplay that stops, by the player in the first phase or at its last round, walks the wins it passed over", async (t) => {
+  const game = await open(t);
+  const cells = [0, 1, 2].map((col) => ({ row: 2, col }));
+  const line = { lineIndex: 2, matchedPositions: cells, symbolIds: [3, 3, 3], matchLength: 3, lineMultiplier: 1 };
+  winEveryRound(game, {
+    fill: "3",
+    amount: 1.5,
+    wins: (payload) => (payload.lineWins = [{ ...line, winInCash: 1.5 }]),
+  });
+  await walksWhenAutoPlayStops(game, { row: 2, amount: "1.50" });
 });

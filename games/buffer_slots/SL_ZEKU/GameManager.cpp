@@ -34,7 +34,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     InitDataConverter::Config config = InitDataConverter::ConvertToGameConfig(init);
     wheelSlices = std::move(config.wheelSlices);
-    slotView->wildSymbolId = config.game.wildSymbolId;
+    slotView->wildSymbolId = slotView->Wins().wildSymbolId = config.game.wildSymbolId;
     slotView->SetAnticipation({.symbolId = config.game.scatterSymbolId, .minTrigger = 3});
     const double balance = init.player ? init.player->balance.value_or(0) : 0;
     return {std::move(config.game), balance, init.jackpotData.values};

@@ -11,6 +11,7 @@ Slot::ClientOptions Options() {
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                          {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
                                          {"trigger-land", {"scatter"}},
+                                         {"wild-animate", {"wild"}},
                                          {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
                                          {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
                                          {"take", {"coins", "click"}},
@@ -39,6 +40,7 @@ BufferReelOptions ReelOptions() {
                              {5, {172, 172}}, {6, {184, 184}}, {7, {172, 172}}, {8, {196, 196}}, {9, {190, 190}}};
     options.wins.walkPasses = 0;
     options.wins.unattendedPhase1Passes = 1;
+    options.wins.wildCue = "wild-animate";
     return options;
 }
 

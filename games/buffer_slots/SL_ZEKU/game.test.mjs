@@ -1,3 +1,4 @@
+import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
@@ -298,4 +299,105 @@ test("upright, the wheel spans most of the window's width, its labels as large a
   await game.untilTappable("WinnerTake", { within: 15 });
   await game.tap("WinnerTake");
   await game.untilTappable("Spin");
+});
+
+/** The answer's ways become `ways`, each `[symbolId, [[row, col]...], amount]`, on a board of `fill` with `cells` set. */
+const waysOf =
+  (ways, { fill = "5", cells = {} } = {}) =>
+  ({ matrix, payload, player }) => {
+    for (const row of matrix) row.fill(fill);
+    for (const [at, id] of Object.entries(cells)) matrix[Math.floor(at / 5)][at % 5] = id;
+    payload.waysWins = ways.map(([symbolId, at, winInCash]) => ({
+      symbolId,
+      matchCount: at.length,
+      waysCount: 1,
+      matchedPositions: at.map(([row, col]) => ({ row, col })),
+      genieMultiplierProduct: 1,
+      winInCash,
+    }));
+    payload.genieMultipliers = {};
+    delete payload.genieWheel;
+    payload.winAmount = payload.grandTotalWin = ways.reduce((sum, [, , amount]) => sum + amount, 0);
+    player.balance = Number((player.balance + payload.winAmount).toFixed(2));
+  };
+const diagonal = [
+  [0, 0],
+  [1, 1],
+  [2, 2],
+];
+
+test("autoplay that stops, by the player in the first phase or at its last round, leaves the winning cells looping", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: waysOf([[5, diagonal, 1]]) });
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinAnimations", { every: 0.05 });
+  await game.tap("AutoStop");
+  await game.step(8);
+  assert.equal(await game.visible("WinAnimations/Cell0"), true);
+  assert.equal(spins(), 1);
+
+  await startAutoPlay(game, 10);
+  let shown = 0;
+  while (await game.visible("AutoStop")) {
+    // Between the rounds of the run the board is clean.
+    if (!(await game.visible("Stop")) && !(await game.visible("WinDim"))) shown++;
+    await game.step(0.1);
+  }
+  assert.ok(shown > 0, "the board was never clean between rounds");
+  await game.step(8);
+  assert.equal(await game.visible("WinAnimations/Cell0"), true);
+  assert.equal(spins(), 11);
+});
+
+test("the first phase sounds the first winning genie once, and ways on lamps alone still take their time", async (t) => {
+  const game = await open(t);
+  const wilds = () => game.sounds.filter(({ clip }) => clip === "wild").length;
+  game.server.force("loss");
+  const sharing = [
+    [
+      [0, 0],
+      [1, 1],
+      [1, 2],
+    ],
+    [
+      [1, 0],
+      [1, 1],
+      [1, 2],
+    ],
+    [
+      [2, 0],
+      [1, 1],
+      [1, 2],
+    ],
+  ];
+  game.server.fault("SPIN", {
+    edit: waysOf(
+      sharing.map((at) => [5, at, 1]),
+      { cells: { 6: "8", 7: "8" } },
+    ),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations", { every: 0.05 });
+  await game.step(8);
+  assert.equal(wilds(), 1);
+  assert.equal(await game.visible("WinAnimations/Cell6"), true);
+
+  // A way of two lamps: neither animates, yet under autoplay the round waits 0.05 + 1.5 s more for it than for a loss.
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  let ways = [];
+  game.server.fault("SPIN", { edit: (answer) => waysOf(ways, { cells: { 0: "9", 6: "9" } })(answer) });
+  const gap = async () => {
+    const from = spins();
+    await game.until(() => spins() > from, { every: 0 });
+    const start = game.time;
+    await game.until(() => spins() > from + 1, { every: 0 });
+    return game.time - start;
+  };
+  await startAutoPlay(game, 10);
+  const loss = await gap();
+  ways = [[9, diagonal.slice(0, 2), 1]];
+  near((await gap()) - loss, 1.55);
 });

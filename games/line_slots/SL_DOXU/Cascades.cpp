@@ -37,17 +37,8 @@ CascadeBoard::CascadeBoard(Node& node, Reels& reels, PayoutCalculation& lines, s
     : reels(reels), PayCalculator(lines), colors(std::move(chosen)), wild(wild) {
     const ReelOptions& grid = reels.Options();
     ReelBlastAnimParent = Group(node, "Blasts");
-    BlastsAnimationimages.resize(grid.reels);
-    for (int reel = 0; reel < grid.reels; ++reel)
-        for (int row = 0; row < grid.rows; ++row) {
-            Image& blast = Picture(*ReelBlastAnimParent, fmt::format("Blast{}_{}", reel, row),
-                                   {.at = reels.CentreOf({row, reel}),
-                                    .size = Vec2(grid.cell.y * 1.15f),
-                                    .sprite = "blast",
-                                    .blend = Blend::Additive});
-            blast.GetNode().SetActive(false);
-            BlastsAnimationimages[reel].emplace_back(blast);
-        }
+    BlastsAnimationimages = PicturesOverCells(
+        *ReelBlastAnimParent, reels, {.size = Vec2(grid.cell.y * 1.15f), .sprite = "blast", .blend = Blend::Additive});
     ReelBlastAnimParent->SetActive(false);
     Node& plate = Panel(node, "LineWin",
                         {.size = {250, 76},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/line_slot/Overlays.h"
 #include "kit/line_slot/PayoutCalculation.h"
 
 namespace Platform::Games::SL_DOXU {
@@ -53,7 +54,7 @@ private:
     Ref<Node> LineWin_Plate;
     Ref<Node> ReelBlastAnimParent;
     /// By reel, then row.
-    std::vector<std::vector<Ref<Image>>> BlastsAnimationimages;
+    CellPictures BlastsAnimationimages;
 };
 
 /// Where a cell stands in its reel, at rest.

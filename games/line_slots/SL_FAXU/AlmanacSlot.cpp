@@ -13,7 +13,12 @@ AlmanacSlot::AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& of
 
 void AlmanacSlot::Awake() {
     SlotBehaviour::Awake();
-    BuildAnticipation();
+    threeBythree = ReelOverlays::Build(*reels, {.picture = "anticipation",
+                                                .pictureSize = Vec2{200, 200},
+                                                .under = PictureOptions{.anchor = Anchor::Fill,
+                                                                        .sprite = "fx/halo",
+                                                                        .color = Assets::GetColor("accent"),
+                                                                        .blend = Blend::Additive}});
     BuildFreeSpinScene();
     tomes = PickBonus::Build(*features, *session, *audio,
                              SixItemPick({.name = "TomeBonus",
@@ -63,44 +68,20 @@ SpinResult AlmanacSlot::ReadResult(const Json& message) {
 
 void AlmanacSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
-    // The reels after the one that shows the second almanac wait before they stop.
-    anticipationReel = -1;
-    int seen = 0;
-    for (int reel = 0; reel < reels->Options().reels && anticipationReel < 0; ++reel)
-        for (int row = 0; row < reels->Options().rows; ++row)
-            if (result.matrix[row][reel] == almanac && ++seen == 2) anticipationReel = reel + 1;
+    // The reels after the one that shows the second almanac, counted reel by reel, wait before they stop.
+    std::vector<Cell> almanacs = reels->CellsOf(almanac);
+    std::ranges::sort(almanacs, {}, &Cell::reel);
+    anticipationReel = almanacs.size() >= 2 ? almanacs[1].reel + 1 : -1;
 }
 
 Routine AlmanacSlot::StopReel(int reel) {
     if (anticipationReel >= 0 && reel >= anticipationReel) {
-        ImageAnimation& glow = *threeBythree.at(reel);
-        Node& over = *glow.GetNode().Parent();
-        over.SetActive(true);
-        glow.StartAnimation();
+        threeBythree->Show(reel);
         audio->Play("tension");
         co_await Wait(2);
-        glow.StopAnimation();
-        over.SetActive(false);
+        threeBythree->HideAll();
     }
     co_await SlotBehaviour::StopReel(reel);
-}
-
-void AlmanacSlot::BuildAnticipation() {
-    Node& grid = reels->GetNode();
-    const float height = reels->Options().cell.y * float(reels->Options().rows);
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        const Vec2 at = reels->CentreOf({1, reel});
-        Node& holder =
-            Group(grid, fmt::format("Anticipation{}", reel), {Anchor::Center, at, {reels->Options().cell.x, height}});
-        Picture(holder, "Glow",
-                {.anchor = Anchor::Fill,
-                 .sprite = "fx/halo",
-                 .color = Assets::GetColor("accent"),
-                 .blend = Blend::Additive});
-        Image& sparkles = Picture(holder, "Sparkles", {.size = {200, 200}, .sprite = "anticipation"});
-        threeBythree.emplace_back(ImageAnimation::On(sparkles, Frames::Named("anticipation")));
-        holder.SetActive(false);
-    }
 }
 
 Routine AlmanacSlot::Tail() {

@@ -3,6 +3,7 @@
 #include "BonusWheel.h"
 #include "GambleController.h"
 #include "Messages.h"
+#include "kit/line_slot/Overlays.h"
 #include "kit/line_slot/PickBonus.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
@@ -16,8 +17,7 @@ struct FreeSpinScene {
     Ref<Label> FSBookText_text;
     Ref<Image> CardImage;
     Ref<Node> SplashParent;
-    /// By reel, then row from the top.
-    std::vector<std::vector<Ref<ImageAnimation>>> FreespinFill;
+    CellPictures FreespinFill;
 };
 
 /// Ten lines, where two almanacs make the reels after them wait, three open the book of free spins, and each free
@@ -43,7 +43,6 @@ private:
     /// Each free spin's result names the spins left, and the run goes on from there.
     int FreeSpinsLeftAfterResult(int) const override { return std::max(result.freeSpin.count, 0); }
 
-    void BuildAnticipation();
     void BuildFreeSpinScene();
     Routine PreFreeSpinSequence(int spins, int symbol);
     Routine SymbolSwapAnim();
@@ -51,12 +50,11 @@ private:
 
     Ref<Button> offerButton;
     Ref<Label> Bet_text;
-    std::unique_ptr<GambleOffer> offer;
     Ref<GambleController> gamble;
     Ref<PickBonus> tomes;
     Ref<BonusController> wheel;
-    /// By reel, over it while it waits to stop.
-    std::vector<Ref<ImageAnimation>> threeBythree;
+    /// Over each reel while it waits to stop.
+    Ref<ReelOverlays> threeBythree;
     FreeSpinScene scene;
 
     int expandingSymbol = 0;

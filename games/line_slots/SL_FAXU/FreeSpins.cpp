@@ -45,16 +45,10 @@ void AlmanacSlot::BuildFreeSpinScene() {
     Node& grid = reels->GetNode();
     Node& splashes = Group(grid, "SplashParent");
     scene.SplashParent = splashes;
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        std::vector<Ref<ImageAnimation>>& column = scene.FreespinFill.emplace_back();
-        for (int row = 0; row < reels->Options().rows; ++row) {
-            Image& splash = Picture(
-                splashes, fmt::format("Fill{}_{}", reel, row),
-                {.at = reels->CentreOf({row, reel}), .size = SymbolSize(reels->Options().cell), .sprite = "splash"});
-            column.emplace_back(ImageAnimation::On(splash, Frames::Named("splash"), false));
-            splash.GetNode().SetActive(false);
-        }
-    }
+    scene.FreespinFill =
+        PicturesOverCells(splashes, *reels, {.size = SymbolSize(reels->Options().cell), .sprite = "splash"});
+    for (const std::vector<Ref<Image>>& column : scene.FreespinFill)
+        for (const Ref<Image>& splash : column) ImageAnimation::On(*splash, Frames::Named("splash"), false);
 }
 
 // Also for spins won again during a run, which replay the whole book once the round that won them has ended.
@@ -92,26 +86,21 @@ Routine AlmanacSlot::SymbolSwapAnim() {
 
 Routine AlmanacSlot::FreeSpinFillAnim() {
     co_await NextFrame();
-    std::vector<int> filled;
-    for (int reel = 0; reel < reels->Options().reels; ++reel)
-        for (int row = 0; row < reels->Options().rows; ++row)
-            if (result.matrix[row][reel] == expandingSymbol) {
-                filled.push_back(reel);
-                break;
-            }
+    std::set<int> filled;
+    for (const Cell cell : reels->CellsOf(expandingSymbol)) filled.insert(cell.reel);
     scene.SplashParent->SetActive(true);
     if (int(filled.size()) < ReelsToFill(expandingSymbol)) co_return;
     for (const int reel : filled) {
         for (int row = 0; row < reels->Options().rows; ++row) {
-            ImageAnimation& splash = *scene.FreespinFill.at(reel).at(row);
+            Image& splash = *scene.FreespinFill.at(reel).at(row);
             splash.GetNode().SetActive(true);
-            splash.StartAnimation();
+            ImageAnimation::Of(splash).StartAnimation();
             audio->PlayWLAudio("Wosh");
             co_await Wait(0.2f);
             reels->At({row, reel}).SetSymbol(expandingSymbol);
             co_await Wait(0.1f);
         }
-        for (const Ref<ImageAnimation>& splash : scene.FreespinFill.at(reel)) splash->GetNode().SetActive(false);
+        for (const Ref<Image>& splash : scene.FreespinFill.at(reel)) splash->GetNode().SetActive(false);
     }
 }
 

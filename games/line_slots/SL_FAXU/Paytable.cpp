@@ -1,39 +1,26 @@
 #include "Paytable.h"
 
 namespace Platform::Games::SL_FAXU {
-namespace {
 
-const auto rulesInfo = Reflect<PagedRules>("Platform.Games.SL_FAXU", "PagedRules").Field("Page", &PagedRules::Page);
-
-constexpr std::array paying{0, 1, 2, 3, 4, 5, 6, 7, 8, 12};
-
-} // namespace
-
-PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
+Label& BuildRules(UIManager& ui, AudioController& audio) {
     Paytable& paytable = *ui.paytable;
     paytable.paysTwoOfAKind = true;
     paytable.fillsById = true;
-    Node& holder = paytable.GetNode();
-    PagedRules& rules = holder.Add<PagedRules>();
     PaytablePages& pager = PaytablePages::Build(ui, audio,
-                                                {.count = pages,
+                                                {.count = 3,
                                                  .keepsPage = true,
                                                  .lights = true,
                                                  .arrowsAtSides = true,
                                                  .previousName = "Previous_Button",
                                                  .nextName = "Next_Button",
                                                  .arrowsAlwaysOn = true});
-    rules.pager = pager;
 
-    Node& pays = pager.Page(0);
-    const Vec2 card{286, 196};
-    Node& grid = Grid(pays, "Pays", {.anchor = Anchor::Center, .cell = card, .columns = 5});
-    for (const int id : paying) paytable.AddSymbol(grid, id, card);
+    paytable.AddPays(pager.Page(0), {0, 1, 2, 3, 4, 5, 6, 7, 8, 12},
+                     {.anchor = Anchor::Center, .cell = {286, 196}, .columns = 5});
 
     Node& specials = pager.Page(1);
     Node& column = Column(specials, "Specials", {.anchor = Anchor::Center});
-    const std::array<std::pair<const char*, int>, 3> named{{{"FREESPIN", 9}, {"WILD", 10}, {"SCATTER", 11}}};
-    for (const auto& [name, id] : named) paytable.AddSpecial(column, name, SymbolSprite(id), {1100, 190});
+    paytable.AddSpecials(column, 9, {"FREESPIN", "WILD", "SCATTER"}, {1100, 190});
 
     Node& book = pager.Page(2);
     Text(book, "Rules",
@@ -48,7 +35,7 @@ PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
           .fontSize = 34,
           .wrap = true});
 
-    Node& bet = Panel(holder, "Stake",
+    Node& bet = Panel(paytable.GetNode(), "Stake",
                       {.anchor = Anchor::Top, .at = {0, 10}, .size = {420, 60}, .fill = Rgb(0, 0.3f), .radius = 30});
     Text(bet, "Caption",
          {.anchor = Anchor::Left,
@@ -57,11 +44,8 @@ PagedRules& PagedRules::Build(UIManager& ui, AudioController& audio) {
           .text = "TOTAL BET",
           .fontSize = 28,
           .align = Align::Left});
-    rules.Bet_text =
-        Title(bet, "Bet_text",
-              {.anchor = Anchor::Right, .at = {-24, 0}, .size = {150, 50}, .fontSize = 40, .align = Align::Right});
-
-    return rules;
+    return Title(bet, "Bet_text",
+                 {.anchor = Anchor::Right, .at = {-24, 0}, .size = {150, 50}, .fontSize = 40, .align = Align::Right});
 }
 
 } // namespace Platform::Games::SL_FAXU

@@ -113,8 +113,7 @@ void BuildScene(Node& root) {
                                  {.count = 10, .size = {64, 52}, .radius = 26});
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
-    PagedRules& rules = PagedRules::Build(*cabinet.ui, *cabinet.audio);
-    AlmanacSlot& slot = root.Add<AlmanacSlot>(cabinet, Rules(), offer, *rules.Bet_text);
+    AlmanacSlot& slot = root.Add<AlmanacSlot>(cabinet, Rules(), offer, BuildRules(*cabinet.ui, *cabinet.audio));
     // Holding the spin button starts auto spin too.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
                                                                       1.5f);

@@ -122,10 +122,10 @@ test("two almanacs make each later reel wait 2 s, in turbo too", async (t) => {
   for (const turbo of [false, true]) {
     if (turbo) await game.tap("Turbo");
     await spin(game, "two almanacs on reels 0 and 1");
-    await game.untilVisible("Anticipation2", { within: 5 });
-    assert.equal(await game.visible("Anticipation1"), false);
-    near(await timeToShow(game, "Anticipation3"), 2, 0.25);
-    near(await timeToShow(game, "Anticipation4"), 2, 0.25);
+    await game.untilVisible("ReelOverlays/Overlay2", { within: 5 });
+    assert.equal(await game.visible("ReelOverlays/Overlay1"), false);
+    near(await timeToShow(game, "ReelOverlays/Overlay3"), 2, 0.25);
+    near(await timeToShow(game, "ReelOverlays/Overlay4"), 2, 0.25);
     await game.rest();
   }
   // With the second on the last reel, no reel is left to wait.
@@ -133,7 +133,7 @@ test("two almanacs make each later reel wait 2 s, in turbo too", async (t) => {
   await spin(game, "two almanacs on reels 3 and 4");
   let waited = false;
   await game.until(async () => {
-    waited ||= await game.visible("Anticipation4");
+    waited ||= await game.visible("ReelOverlays/Overlay4");
     return game.member("SlotBehaviour", "IsAtRest");
   });
   assert.equal(waited, false);
@@ -167,7 +167,7 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   // Its first free spin shows 6 on two reels, which fill before the wins show.
   const splashes = async () => {
     const shown = [];
-    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Fill${reel}_0`)) shown.push(reel);
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Cell${reel}_0`)) shown.push(reel);
     return shown;
   };
   await game.until(async () => (await splashes()).length > 0, { within: 10 });
@@ -284,10 +284,10 @@ test("the rules turn over three pages, name the total bet and pay the dragon for
   assert.equal(await game.text("PaytablePopup/Pays12/Text"), "5x - 100\n4x - 20\n3x - 5\n2x - 1");
   assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 4\n4x - 1\n3x - 0.4");
   await game.tap("PaytablePopup/Previous_Button");
-  assert.equal(await game.member("PagedRules", "Page"), 0);
+  assert.equal(await game.member("PaytablePages", "paginationCounter"), 0);
   for (const page of [1, 2, 2]) {
     await game.tap("PaytablePopup/Next_Button");
-    assert.equal(await game.member("PagedRules", "Page"), page);
+    assert.equal(await game.member("PaytablePages", "paginationCounter"), page);
     assert.equal(await game.visible(`PaytablePopup/Light${page}/On`), true);
   }
   await game.screenshot(t.shot("rules.png"));

@@ -2,8 +2,8 @@
 
 namespace Platform::Games::SL_KAPI {
 
-FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelRings& rings)
-    : SlotBehaviour(cabinet, std::move(options)), rings(rings) {}
+FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings)
+    : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {}
 
 SpinResult FestivalSlot::ReadResult(const Json& message) {
     FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines);
@@ -24,10 +24,15 @@ void FestivalSlot::PlaceResult() {
 Routine FestivalSlot::StopReel(int reel) {
     const bool isLast = reel + 1 == reels->Options().reels;
     const bool teases = !isLast && showsDrum.at(std::size_t(reel)) && !StopSpinToggle && !IsTurboOn;
-    if (teases) rings->ActivateRing(reel + 1);
+    if (teases) ActivateRing(reel + 1);
     reels->StopReel(reel);
     co_await Wait(StopSpinToggle ? 0 : teases ? teasePause : options.stopGap);
-    rings->DeactivateRing();
+    DeactivateRing();
+}
+
+void FestivalSlot::ActivateRing(int reel) {
+    Log::Info("index {}", reel);
+    ringAnim->Show(reel);
 }
 
 Routine FestivalSlot::Tail() {

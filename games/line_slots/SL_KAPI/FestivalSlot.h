@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "ReelRings.h"
+#include "kit/line_slot/Overlays.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_KAPI {
@@ -12,7 +12,7 @@ namespace Platform::Games::SL_KAPI {
 /// spin won in the run.
 class FestivalSlot : public SlotBehaviour {
 public:
-    FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelRings& rings);
+    FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings);
 
 private:
     SpinResult ReadResult(const Json& message) override;
@@ -23,12 +23,16 @@ private:
     /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
     bool BeginFreeSpinRun() override;
 
+    /// The rings of sound over a reel held back after a drum; the first reel's is never shown, since nothing comes
+    /// before it.
+    void ActivateRing(int reel);
+    void DeactivateRing() { ringAnim->HideAll(); }
     /// " Win" over the amount, else the spins won, else a word of comfort.
     void ShowWinLabel();
     /// Each won line alone with its cells, then all of them; they stay until the next spin.
     Routine LineByLine();
 
-    Ref<ReelRings> rings;
+    Ref<ReelOverlays> ringAnim;
     double currentWining = 0;
     /// By reel: whether it shows the drum in this round's result.
     std::vector<bool> showsDrum;

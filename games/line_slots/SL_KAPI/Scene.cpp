@@ -117,7 +117,7 @@ void BuildScene(Node& root) {
                                  {.colors = {Rgb(0xfde047), Rgb(0xf87171), Rgb(0x4ade80), Rgb(0x60a5fa), Rgb(0xf472b6),
                                              Rgb(0xfb923c), Rgb(0x2dd4bf), Rgb(0xc084fc), Rgb(0xf5f5f4)}},
                                  {.count = 9, .size = {60, 56}});
-    ReelRings& rings = ReelRings::Build(*cabinet.reels);
+    ReelOverlays& rings = ReelOverlays::Build(*cabinet.reels, {.picture = "ring", .grow = {40, 40}});
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     FreeSpinLights::Build(*cabinet.controls.FSBoard_Object, *cabinet.reels);

@@ -87,10 +87,10 @@ test("a drum on a reel rings the next reel and holds it back a second; the last 
   for (const reel of [0, 1, 2, 3]) {
     await spun(`drum on reel ${reel + 1}`);
     const before = await stoppedAt(game, reel);
-    assert.equal(await game.visible(`Rings/Ring${reel + 1}`), true, `ring of reel ${reel + 1}`);
+    assert.equal(await game.visible(`ReelOverlays/Overlay${reel + 1}`), true, `ring of reel ${reel + 1}`);
     const after = await stoppedAt(game, reel + 1);
     near(after - before, 1, 0.08);
-    assert.equal(await game.visible(`Rings/Ring${reel + 1}`), false);
+    assert.equal(await game.visible(`ReelOverlays/Overlay${reel + 1}`), false);
     await game.rest();
   }
   // On the last reel nothing follows.
@@ -102,7 +102,7 @@ test("a drum on a reel rings the next reel and holds it back a second; the last 
   await game.tap("Turbo");
   await spun("drum on reel 3");
   const landed = await stoppedAt(game, 2);
-  assert.equal(await game.visible("Rings/Ring3"), false);
+  assert.equal(await game.visible("ReelOverlays/Overlay3"), false);
   near((await stoppedAt(game, 4)) - landed, 0.1, 0.06);
   await game.rest();
   await game.checkBalance();
@@ -116,7 +116,7 @@ test("the stop button lands every reel a frame apart without a ring", async (t) 
   await game.step(0.3);
   await game.tap("Stop");
   const first = await stoppedAt(game, 0);
-  assert.equal(await game.visible("Rings/Ring2"), false);
+  assert.equal(await game.visible("ReelOverlays/Overlay2"), false);
   near((await stoppedAt(game, 4)) - first, 4 / 60, 0.05);
   await game.rest();
   await game.checkBalance();

@@ -63,10 +63,9 @@ void BuildHud(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
-    const Vec2 card{360, 190};
-    Node& pays = Grid(pages.Page(0), "Pays", {.cell = card, .columns = 3, .spacing = {24, 20}});
-    for (int id = 0; id < 13; ++id)
-        if (id < Id::scatter || id > Id::jackpot) paytable.AddSymbol(pays, id, card);
+    // Every symbol but the specials, which have a page of their own.
+    paytable.AddPays(pages.Page(0), {0, 1, 2, 3, 4, 5, 6, 11, 12},
+                     {.cell = {360, 190}, .columns = 3, .spacing = {24, 20}});
     paytable.AddSpecials(
         pages.Page(1), {.cell = {720, 200}, .columns = 2, .spacing = {30, 30}},
         {{"SCATTER", Id::scatter}, {"BONUS", Id::bonus}, {"WILD", Id::wild}, {"JACKPOT", Id::jackpot}});

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "NovaSlot.h"
+#include "kit/line_slot/Overlays.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/widgets/Pulse.h"
 
@@ -95,12 +96,7 @@ void BuildBoard(Cabinet& cabinet, NovaParts& parts) {
     Node& holder = reels.GetNode();
     const Vec2 cell = reels.Options().cell;
     Node& dims = Group(holder, "Dim");
-    for (int reel = 0; reel < reels.Options().reels; ++reel)
-        for (int row = 0; row < reels.Options().rows; ++row)
-            Picture(dims, fmt::format("Cell{}_{}", reel, row),
-                    {.at = reels.CentreOf({row, reel}), .size = cell, .color = Rgb(0x07031a, 0.66f)})
-                .GetNode()
-                .SetActive(false);
+    PicturesOverCells(dims, reels, {.size = cell, .color = Rgb(0x07031a, 0.66f)});
     parts.dims = dims;
     for (int row = 0; row < 3; ++row) {
         Node& stack =

@@ -1,0 +1,49 @@
+// What the scenarios of the games on the buffer-row reels share.
+import { assert } from "../../tests/support/game.mjs";
+import { startAutoPlay } from "../slot_client/player.mjs";
+
+/** Plays a run of autoplay to its end, and gives how many of its tenths of a second showed a line's amount. */
+export async function amountsShownInAutoPlay(game, rounds = 10) {
+  await startAutoPlay(game, rounds);
+  let shown = 0;
+  while (await game.visible("AutoStop")) {
+    for (const row of [0, 1, 2])
+      if (await game.visible(`WinAmounts/Amount${row}`)) {
+        shown++;
+        break;
+      }
+    await game.step(0.1);
+  }
+  return shown;
+}
+
+/** From now on every round lands on a board of `fill` with the wins that `wins(payload)` writes, `amount` in all. */
+export function winEveryRound(game, { fill, amount, wins }) {
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix, payload, player }) => {
+      for (const row of matrix) row.fill(fill);
+      wins(payload);
+      payload.winAmount = payload.grandTotalWin = amount;
+      player.balance += amount;
+    },
+  });
+}
+
+/**
+ * With `winEveryRound` set: autoplay that the player stops in the first phase walks that round's wins, showing
+ * `amount` on the middle reel's row `row`; a run played to its last round shows no amount until it is over, and then
+ * walks the last wins.
+ */
+export async function walksWhenAutoPlayStops(game, { row, amount }) {
+  const label = `WinAmounts/Amount${row}`;
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinAnimations", { every: 0.05 });
+  await game.tap("AutoStop");
+  await game.untilVisible(label, { within: 10 });
+  assert.equal(await game.text(label), amount);
+  assert.equal(await amountsShownInAutoPlay(game), 0, "an amount showed while autoplay ran");
+  await game.untilVisible(label, { within: 10 });
+  assert.equal(await game.text(label), amount);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 11);
+}

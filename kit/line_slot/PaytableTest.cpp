@@ -1,0 +1,41 @@
+#include "kit/line_slot/Paytable.h"
+
+#include "engine/testing/SceneTest.h"
+
+namespace Kit::LineSlot {
+namespace {
+
+struct PaytableTest : SceneTest {
+    ~PaytableTest() override {
+        for (const std::string& fault : TakeFaults()) EXPECT_TRUE(fault.starts_with("[Assets] There is no")) << fault;
+    }
+
+    /// Symbol i pays i, 2i and 3i for three, four and five of a kind.
+    static std::vector<Symbol> Symbols(int count) {
+        std::vector<Symbol> symbols;
+        for (int id = 0; id < count; ++id)
+            symbols.push_back({.name = fmt::format("S{}", id), .multiplier = {Json(3 * id), Json(2 * id), Json(id)}});
+        return symbols;
+    }
+};
+
+TEST_F(PaytableTest, PaysOfChosenIdsStandInTheirOrderAndEachTakesItsOwnSymbolsPays) {
+    Paytable& paytable = root.Add<Paytable>();
+    paytable.fillsById = true;
+    paytable.showsAmounts = false;
+    Node& pays = paytable.AddPays(root, {12, 0, 5}, {.cell = {200, 100}, .columns = 3});
+    ASSERT_EQ(pays.ChildCount(), 3);
+    EXPECT_EQ(pays.Child(0).Name(), "Pays12");
+    EXPECT_EQ(pays.Child(1).Name(), "Pays0");
+    EXPECT_EQ(pays.Child(2).Name(), "Pays5");
+    EXPECT_EQ(pays.Child(0).Size(), Vec2(200, 100));
+
+    paytable.PopulateSymbolsPayout(Symbols(13), 1);
+    EXPECT_EQ(pays["Pays12/Text"].Get<Label>()->GetText(), "5x - 36x\n4x - 24x\n3x - 12x");
+    EXPECT_EQ(pays["Pays5/Text"].Get<Label>()->GetText(), "5x - 15x\n4x - 10x\n3x - 5x");
+    // Symbol 0 pays nothing, so it has no lines.
+    EXPECT_EQ(pays["Pays0/Text"].Get<Label>()->GetText(), "");
+}
+
+} // namespace
+} // namespace Kit::LineSlot
