@@ -14,9 +14,12 @@ SessionOptions FeatureSession() {
     options.heartbeat = {.warnAtMiss = 6, .lostAtMiss = 10};
     options.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
     options.exitClock = TimeBase::Real;
+    // The template writes the link's notices in the words of these games.
+    options.logsNotices = false;
     options.log.error = "Socket Error Message: {0}";
     options.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     options.log.socketNamespace = "Namespace used :{0}";
+    options.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
     return options;
 }
 

@@ -52,6 +52,14 @@ public:
     /// The reels turn, or are about to.
     bool AreReelsDue() const { return isSpinning ? !haveReelsSettled : isAutoSpin; }
     bool IsStopRequested() const { return stopSpinToggle || (isSpinning && !isTweening); }
+    /// A round runs, from its stake to the end of its wins.
+    bool IsSpinning() const { return isSpinning; }
+    /// Whether a balance from the server that is short of the total bet opens the low-balance popup; by default it
+    /// always does.
+    virtual bool WarnsOfShortBalance() const { return true; }
+    /// Whether the win readout shows the amount under its caption, or wishes good luck in its place; by default for a
+    /// win above 0.
+    virtual bool ShowsWinCaption(double amount) const { return amount > 0; }
 
     /// While it is set no stake is taken, and wins are not counted into the balance shown.
     bool isInFreeSpins = false;

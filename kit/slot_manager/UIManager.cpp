@@ -82,7 +82,7 @@ void UIManager::UpdateBetDisplay() {
 void UIManager::UpdateBalanceDisplay(double balance) {
     currentBalance = balance;
     UpdateBalance(balance, false);
-    if (currentBalance < currentTotalBet) client.popups->LowBalPopup();
+    if (currentBalance < currentTotalBet && slotManager->WarnsOfShortBalance()) client.popups->LowBalPopup();
 }
 
 void UIManager::UpdateBalance(double amount, bool animate) {
@@ -107,7 +107,8 @@ void UIManager::UpdateWin(double amount, bool animate) {
     if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);
     else write(amount);
 
-    const bool hasWin = amount > 0 || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
+    const bool hasWin =
+        slotManager->ShowsWinCaption(amount) || (options.keepsWinCaptionInFreeSpins && slotManager->isInFreeSpins);
     hud.winTextObject.SetActive(hasWin);
     hud.goodLuckObject.SetActive(!hasWin);
 }

@@ -321,23 +321,27 @@ export function fountainScenario(code) {
 }
 
 /**
- * The link's notices and a socket error are logged as `lines` say, one for "socketState" true, "internalError" "gone
- * wrong", "alert" "look out" and the error "broken"; a minute in the background then closes the link with the line
- * `away`, or without a word when there is none.
+ * The link's notices and a socket error are logged as `lines` say, and in no other words: one for "socketState" true,
+ * "internalError" "gone wrong", "alert" "look out" and the error "broken". A minute in the background (`away` is how
+ * the game learns of it) then closes the link with the line `farewell`, or without a word when there is none.
  */
-export function noticeScenario(code, { lines, away }) {
+export function noticeScenario(code, { lines, farewell, away = (game) => game.focus(false) }) {
   test("the link's notices and errors, and a minute away, are logged in the game's own words", async (t) => {
     const game = await open(t, code);
+    const before = game.log.length;
     game.server.push("socketState", true);
     game.server.push("internalError", "gone wrong");
     game.server.push("alert", "look out");
     game.server.socketError("broken");
     await game.frames(3);
-    const texts = game.log.map(({ text }) => text);
-    for (const line of lines) assert.ok(texts.includes(line), line);
-    await game.focus(false);
+    const told = game.log.slice(before).map(({ text }) => text);
+    assert.deepEqual(
+      told.filter((text) => /true|gone wrong|look out|broken/.test(text)),
+      lines,
+    );
+    await away(game);
     await game.until(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 });
     const written = game.log.filter(({ text }) => /background/i.test(text)).map(({ text }) => text);
-    assert.deepEqual(written, away ? [away] : []);
+    assert.deepEqual(written, farewell ? [farewell] : []);
   });
 }

@@ -18,7 +18,11 @@ SessionOptions GameSession() {
     session.background = {.source = FocusSource::HostMessage, .clock = TimeBase::Game};
     session.exitClock = TimeBase::Game;
     session.log.error = "[ERROR] Socket error: {0}";
+    session.log.setup = "Setup socket manager";
     session.log.socketNamespace = "NameSpace used:{0}";
+    session.log.waitingToClose = "Waiting for socket to close";
+    session.log.closed = "Socket Closed";
+    session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     return session;
 }
 

@@ -2,6 +2,7 @@ import {
   linkScenarios,
   lowBalanceScenario,
   near,
+  noticeScenario,
   open,
   played,
   spin,
@@ -234,6 +235,11 @@ test("in auto play no stop button stands, and the reels keep their pace; the cou
 });
 
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
+noticeScenario("SL_DAKU", {
+  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
+  farewell: "[SOCKET] Background timeout — closing connection",
+  away: (game) => game.member("UIManager", "OnFocusChanged", "0"),
+});
 linkScenarios("SL_DAKU", {
   jackpots: false,
   topBet: "10",
@@ -254,4 +260,18 @@ test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked"
   assert.equal(await game.text("Bet/Value"), bet);
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("the link is set up, and closed on the way out, in the game's own words", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const texts = () => game.log.map(({ text }) => text);
+  const setup = texts().indexOf("Setup socket manager");
+  assert.ok(setup >= 0 && texts()[setup + 1] === "NameSpace used:playground", texts().join("\n"));
+  await game.tapThrough("SettingsOpen", "SettingsPanel/gameQuitButton", "QuitPopup/Yes");
+  await game.frames(1);
+  const closing = texts().indexOf("Closing Socket");
+  assert.ok(closing >= 0 && texts()[closing + 1] === "Waiting for socket to close");
+  assert.ok(!texts().includes("Socket Closed"));
+  near(await game.timeUntil(() => texts().includes("Socket Closed")), 0.5);
+  await game.untilLeft();
 });

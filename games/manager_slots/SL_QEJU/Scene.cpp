@@ -13,9 +13,6 @@ SessionOptions GameSession() {
     session.exitUser = ExitUser::CloseLink;
     session.hearsAnotherDevice = false;
     session.log.error = "[ERROR] Socket error: {0}";
-    session.log.socketState = "Socket State: {0}";
-    session.log.internalError = "Socket Error!: {0}";
-    session.log.alert = "Socket Alert!: {0}";
     // The background limit closes the link without a word.
     session.log.backgroundTimeout = "";
     return session;

@@ -28,6 +28,8 @@ private:
     void SetRedBackgrounds(float alpha);
     Routine PlayFeatures() override;
     Routine PresentWins() override;
+    /// A win of 0 reads 0.00 too.
+    bool ShowsWinCaption(double) const override { return true; }
     double BetValue() const;
 
     Ref<ReelWins> wins;

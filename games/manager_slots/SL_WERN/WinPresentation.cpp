@@ -166,6 +166,8 @@ Routine WinPresentation::ShowWinPopup(double amount, const std::vector<Managed::
 
     Tweens::Fade(root, 1, 0.1f);
     CountInto(win, amount, 1.5f);
+    // The win counts up from 0, also over the award that a whirl has just shown.
+    ui.UpdateWin(0, false);
     ui.UpdateWin(amount, true);
     ui.UpdateBalance(ui.currentBalance + amount, true);
     for (const Managed::Cell cell : cells)

@@ -2,6 +2,7 @@ import {
   lastPayload,
   linkScenarios,
   near,
+  noticeScenario,
   open,
   played,
   spin,
@@ -9,6 +10,7 @@ import {
   stopGaps,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -18,6 +20,7 @@ const rotation = async (game, selector) => (((await game.node(selector)).rotatio
 test("a line win: debited at once, asked for after the third reel starts, counted 1.5 s, held 2.5 s, then line by line", async (t) => {
   const game = await open(t, "SL_WERN");
   assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "5"]);
+  assert.deepEqual(await winReadout(game), [true, "0.00", false], "no win reads 0.00, with no wish in its place");
   await spin(game, "six times the bet");
   await game.frames(1);
   assert.equal(await game.balanceText(), "95.00");
@@ -41,6 +44,7 @@ test("a line win: debited at once, asked for after the third reel starts, counte
   await spin(game, "loss");
   await game.frames(2);
   assert.equal(await game.visible("WinLines/Line0"), false);
+  assert.deepEqual(await winReadout(game), [true, "0.00", false]);
   await game.rest();
   assert.equal(await game.balanceText(), "120.00", "a loss leaves the debited balance shown");
   await game.checkBalance();
@@ -135,8 +139,12 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "big-win");
   assert.ok((await game.nodes("CoinFountain/Coin")).length >= 12);
   await game.untilVisible("MainWinPopup", { within: 10 });
+  await game.step(0.5);
+  const counting = Number((await game.node("WinReadout/Won/Win")).text);
+  assert.ok(counting > 0 && counting < 5, `the line's win counts up from 0 past the award: ${counting}`);
   await game.rest();
   assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
+  assert.equal((await game.node("WinReadout/Won/Win")).text, "5.00");
   await game.checkBalance();
 });
 
@@ -284,6 +292,10 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
 });
 
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
+noticeScenario("SL_WERN", {
+  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  farewell: "[SOCKET] Background timeout - closing connection",
+});
 
 test("a tap on the whirl's award popup shows the whole award at once and closes it 2 s later", async (t) => {
   const game = await open(t, "SL_WERN");

@@ -14,9 +14,6 @@ SessionOptions GameSession() {
     session.heartbeat.warnAtMiss = 3;
     session.heartbeat.lostAtMiss = 5;
     session.exitUser = ExitUser::CloseLink;
-    session.log.socketState = "Socket State: {0}";
-    session.log.internalError = "Socket Error!: {0}";
-    session.log.alert = "Socket Alert!: {0}";
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     session.log.authReceived = "[Socket] Authentication received.";
     return session;

@@ -49,6 +49,11 @@ public:
     /// Plays a bonus respin: the request, and its answer.
     Task<BonusResult> Respin();
 
+    /// Not while a spin or a free-spin series runs.
+    bool WarnsOfShortBalance() const override { return !IsSpinning() && !isFreeSpin; }
+    /// A win of 0 reads 0.00 too.
+    bool ShowsWinCaption(double) const override { return true; }
+
 private:
     void OnInit(const Json& message) override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;

@@ -9,6 +9,7 @@ import {
   spins,
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
+import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
@@ -23,6 +24,7 @@ const lastAnswer = (game, holding) =>
 test("a line win: the request 0.5 s after the press, bordered cells, a popup counted 0.7 s and held 1.1 s", async (t) => {
   const game = await open(t, "SL_ZEXA");
   assert.deepEqual([await balance(game), await game.text("Bet/Value")], ["100.00", "1.00"]);
+  assert.deepEqual(await winReadout(game), [true, "0.00", false], "no win reads 0.00, with no wish in its place");
   assert.equal(game.log.filter(({ text }) => text === "BG Build").length, 1, "the init is logged as it is built");
   await spin(game, "line win");
   await game.frames(1);
@@ -44,6 +46,7 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   await spin(game, "loss");
   await game.frames(2);
   assert.equal(await game.visible("Frame00"), false);
+  assert.deepEqual(await winReadout(game), [true, "0.00", false]);
   await game.rest();
   assert.equal(await balance(game), "98.50");
   await game.checkBalance();
@@ -341,7 +344,7 @@ test("a line-win popup grows to its full size", async (t) => {
 
 noticeScenario("SL_ZEXA", {
   lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
-  away: "[Socket] Background timeout - closing connection",
+  farewell: "[Socket] Background timeout - closing connection",
 });
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
 linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
@@ -390,3 +393,17 @@ for (const [which, before] of [
     await game.checkBalance();
   });
 }
+
+test("a balance from the server short of the bet opens the low-balance popup at rest, not during a spin", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "line win");
+  await game.frames(2);
+  game.server.syncBalance(0.25);
+  await game.frames(2);
+  assert.deepEqual([await balance(game), await game.visible("LowBalancePopup")], ["0.25", false]);
+  await game.rest();
+  game.server.syncBalance(0.5);
+  await game.frames(2);
+  assert.deepEqual([await balance(game), await game.visible("LowBalancePopup")], ["0.50", true]);
+  await game.tap("LowBalancePopup/Ok");
+});
