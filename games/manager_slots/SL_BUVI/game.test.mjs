@@ -3,6 +3,7 @@ import {
   lastPayload,
   linkScenarios,
   near,
+  noticeScenario,
   open,
   played,
   sessionScenarios,
@@ -289,6 +290,10 @@ test("once the link is lost the back key opens no quit popup", async (t) => {
 
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
+noticeScenario(CODE, {
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  farewell: "[SL-BUVI] Background timeout: closing connection.",
+});
 fountainScenario(CODE);
 
 test("a hand-off that is refused or unreadable is warned of, one that is no record is ignored, and pongs are timed", async (t) => {

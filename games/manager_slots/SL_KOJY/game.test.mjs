@@ -3,6 +3,7 @@ import {
   lastPayload,
   linkScenarios,
   near,
+  noticeScenario,
   open,
   played,
   sessionScenarios,
@@ -195,12 +196,17 @@ test("an empty namespace keeps the playground, and a second hand-off lets the pl
   assert.ok(
     game.log.some(({ text }) => text.includes("ReceiveAuthToken called - URL: ") && text.includes("NameSpace: ")),
   );
+  assert.equal(game.log.filter(({ text }) => text === "Namespace used :playground").length, 2, "once a link");
   await game.play("loss");
   await game.checkBalance();
 });
 
 linkScenarios(CODE, { topBet: "12.5" });
 sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });
+noticeScenario(CODE, {
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  farewell: "[SOCKET] Background timeout - closing connection",
+});
 
 test("once the link is lost the back key still opens and closes the quit popup", async (t) => {
   const game = await open(t, CODE);
