@@ -29,7 +29,7 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(options);
         },
         .orientation = {.followsSmallerRatio = true},
-        .ui = {.backKey = Managed::BackKey::TogglesAlways},
+        .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color>  {1}",
                      .firstRuleCount = 1,

@@ -12,6 +12,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
+import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const CODE = "SL_KOJY";
@@ -159,6 +160,7 @@ test("free spins: a held highlight, the popup of ten that closes itself, a start
   await game.untilVisible("FreeSpinCounter");
   await game.until(async () => (await game.text("FreeSpinCounter/Remaining")) === "9", { within: 5 });
   assert.equal((await game.node("FreeSpinCounter/Remaining")).markup, "9", "plain digits");
+  assert.deepEqual(await winReadout(game), [true, "0.00", false], "a run's total of 0 stands under its caption");
   await game.untilTappable("Take", { within: 120, every: 0.5 });
   assert.equal(spins(game), before + 10);
   await game.tap("Take");
