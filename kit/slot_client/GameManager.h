@@ -189,6 +189,10 @@ protected:
     void AbandonRound();
     /// Fails the round unless the matrix has the reels' size.
     void ExpectWhole(const Matrix& matrix) const;
+    /// Counts the shown balance to the result's over `seconds` from where the landing found it, or shows it at once
+    /// for 0: for a celebration that counts the balance along with its win. The round counts it no more, and a count
+    /// that the round began first runs on.
+    void CountBalanceWithCelebration(float seconds);
     void SetState(GameState state) { currentState = state; }
 
     const RoundOptions options;
@@ -214,7 +218,7 @@ private:
     Routine Play();
     Routine Celebrate(double win);
     void EnterFreeSpins(int spins);
-    void CountBalance(double from);
+    void CountBalance(double from, float seconds);
     Routine AnnounceFreeSpins(int spins);
     Task<bool> ContinueFreeSpins(FreeSpinData data);
     bool ContinueAutoPlay();
@@ -229,6 +233,9 @@ private:
     std::optional<AutoPlay> autoPlay, savedAutoPlay;
     RoutineHandle playing, celebration;
     Tween balanceCount;
+    /// What the balance showed as the result's presentation began, and whether it has counted on from there.
+    double balanceAtLanding = 0;
+    bool isBalanceCounting = false;
     bool initializationFailed = false;
     bool stopRequested = false;
     /// Autoplay was stopped and its last round is still in flight.

@@ -131,11 +131,11 @@ WinShow GameManager::ShowFor(const SpinResult& result) const {
 Routine GameManager::PresentResult() {
     const SpinResult result = *lastResult;
     const double win = WinOf(result);
-    const double shown = DisplayBalance();
-    bool isCounting = false;
+    balanceAtLanding = DisplayBalance();
+    isBalanceCounting = false;
     const auto showReadouts = [&] {
         if (options.balanceCountDuration <= 0) client.ui->UpdateBalanceDisplay(DisplayBalance());
-        else if (!std::exchange(isCounting, true)) CountBalance(shown);
+        else if (!std::exchange(isBalanceCounting, true)) CountBalance(balanceAtLanding, options.balanceCountDuration);
         ShowWinReadout(result);
     };
     balance = result.balance - result.heldBack;
@@ -149,14 +149,20 @@ Routine GameManager::PresentResult() {
     co_await balanceCount;
 }
 
-void GameManager::CountBalance(double from) {
+void GameManager::CountBalance(double from, float seconds) {
     const double to = DisplayBalance();
     balanceCount.Kill();
     client.ui->UpdateBalanceDisplay(from);
-    if (std::abs(to - from) < 1e-4) return client.ui->UpdateBalanceDisplay(to);
-    balanceCount = Tweens::Number(this, from, to, options.balanceCountDuration, [this](double amount) {
+    if (std::abs(to - from) < 1e-4 || seconds <= 0) return client.ui->UpdateBalanceDisplay(to);
+    balanceCount = Tweens::Number(this, from, to, seconds, [this](double amount) {
                        client.ui->UpdateBalanceDisplay(amount);
-                   }).SetEase(Ease::OutCubic);
+                   }).SetEase(options.balanceCountEase);
+}
+
+void GameManager::CountBalanceWithCelebration(float seconds) {
+    // A count that the round began before the celebration runs on, unless the player skips to its end.
+    if (std::exchange(isBalanceCounting, true) && seconds > 0) return;
+    CountBalance(balanceAtLanding, seconds);
 }
 
 void GameManager::CelebrateIfBig(double win) {

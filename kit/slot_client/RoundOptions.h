@@ -47,6 +47,7 @@ struct RoundOptions {
 
     /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once.
     float balanceCountDuration = 0;
+    Ease balanceCountEase = Ease::OutCubic;
 
     CountedAt autoPlayCounted = CountedAt::Start;
     bool resumesAutoPlay = true;

@@ -198,6 +198,21 @@ void UIManager::UpdateWinDisplay(double amount, bool forceWinVisible) {
 }
 
 void UIManager::UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible) {
+    winCount.Kill();
+    WriteWinDisplay(amount, shown, forceWinVisible);
+}
+
+void UIManager::CountWinDisplay(double amount, float seconds, Ease ease) {
+    if (winCount.IsActive() && winCountTarget == amount) return;
+    if (amount <= currentWinDisplayValue) return UpdateWinDisplay(amount);
+    winCount.Kill();
+    winCountTarget = amount;
+    winCount = Tweens::Number(this, currentWinDisplayValue, amount, seconds, [this](double shown) {
+                   WriteWinDisplay(shown, FormatAmount(shown), false);
+               }).SetEase(ease);
+}
+
+void UIManager::WriteWinDisplay(double amount, const std::string& shown, bool forceWinVisible) {
     currentWinDisplayValue = amount;
     hud.winAmountText->SetText(shown);
     hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
@@ -226,8 +241,10 @@ void UIManager::SetExpandShrinkButtons(bool isExpanded) {
 }
 
 void UIManager::OnFocusChanged(std::string value) {
-    gameManager->client.audio->SetMuteAll(value != "1");
-    gameManager->client.session->HandleFocusChange(value == "1");
+    const bool focused = value == "1";
+    Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused);
+    gameManager->client.audio->SetMuteAll(!focused);
+    gameManager->client.session->HandleFocusChange(focused);
 }
 
 void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }

@@ -31,6 +31,9 @@ public:
     void UpdateWinDisplay(double amount, const std::string& shown, bool forceWinVisible = false);
     /// The amount last written to the win readout.
     double ShownWin() const { return currentWinDisplayValue; }
+    /// Counts the win readout from the amount it shows up to `amount` over `seconds`, as a meter does, or shows an
+    /// amount that is no more at once. A count to the same amount under way runs on; any other write ends it.
+    void CountWinDisplay(double amount, float seconds, Ease ease);
     void UpdateLineCount(const std::string& landscape, const std::string& portrait);
     void UpdateJackpotDisplay(const JackpotValues& values);
     void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
@@ -74,12 +77,15 @@ private:
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
+    void WriteWinDisplay(double amount, const std::string& shown, bool forceWinVisible);
 
     InterfaceOptions options;
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
     float autoPlayIconTurn = 0;
     double currentWinDisplayValue = 0;
+    Tween winCount;
+    double winCountTarget = 0;
     /// The balance given while the readout holds, for when it stops holding.
     std::optional<double> heldBalance;
 };

@@ -74,6 +74,24 @@ export async function checkAutoPlayPanelSparesBetAndSpeed(game, open) {
   await game.step(1.5);
 }
 
+/**
+ * Opens the sound panel from the menu: it pops in to 1.4 in 0.3 s, and its close swells it to `peak` in 0.1 s before
+ * it shrinks away in 0.2 s.
+ */
+export async function checkSoundPanelClosesThrough(game, peak) {
+  const near = (actual, expected, slack) =>
+    assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+  const card = async () => (await game.node("SoundPanel/Card")).scale.x;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.35);
+  near(await card(), 1.4, 0.001);
+  await game.tap("SoundPanel/Close");
+  await game.step(0.1);
+  near(await card(), peak, 0.03);
+  assert.equal(await game.visible("SoundPanel"), true);
+  near(await game.timeUntil(async () => !(await game.visible("SoundPanel"))), 0.2, 0.04);
+}
+
 /** The win readout as a player sees it: whether the amount stands under its caption, the amount, and whether the wish
  * of good luck stands in its place. */
 export async function winReadout(game) {

@@ -11,3 +11,27 @@ export async function spinsToItsLoop(game, outcome = "loss") {
   await game.rest();
   assert.equal(await looping(), false, "the spin loop outlasts the reels");
 }
+
+/**
+ * Spins on "one line" with the win that `setWin(answer, win)` writes into its answer: from the first frame that shows
+ * more than 0, the win readout counts up to `win` in a quarter of a second, shows `atEighth` an eighth of a second in,
+ * and ends on `shown`.
+ */
+export async function winReadoutCountsUp(game, { win, setWin, atEighth, shown }) {
+  const amount = async () => Number((await game.text("WinReadout/Won/Win")).replaceAll(",", ""));
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: (answer) => setWin(answer, win), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => (await amount()) > 0, { every: 0, within: 10 });
+  const start = game.time;
+  let eighth;
+  while ((await amount()) < win && game.time - start < 1) {
+    await game.frames(1);
+    if (eighth === undefined && game.time - start >= 0.125 - 1e-6) eighth = await amount();
+  }
+  const took = game.time - start;
+  assert.ok(Math.abs(took - 0.25) <= 0.04, `the count took ${took} s`);
+  assert.ok(Math.abs(eighth - atEighth) <= 0.2, `${eighth} an eighth of a second in, not about ${atEighth}`);
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), shown);
+}

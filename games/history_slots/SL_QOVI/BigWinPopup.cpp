@@ -52,6 +52,7 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     const float loop = Length("loop");
     const float count = float(win / winCountSpeed);
     const double start = Clock::Time();
+    if (onBalanceCount) onBalanceCount(count);
     double loopStart = start + in;
     bool looping = false;
     while (!skipRequested && Clock::Time() - start < std::max(count, in)) {
@@ -72,6 +73,7 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     }
     winPopupText->SetText(Money(win));
     if (onCount) onCount(win);
+    if (skipRequested && onBalanceCount) onBalanceCount(0);
     // The loop plays to the end of its round.
     const float rest = loop - std::fmod(float(Clock::Time() - loopStart), loop);
     if (!skipRequested && rest > 0.05f) co_await Until(rest);

@@ -20,6 +20,8 @@ public:
 
     /// The value shown, as it counts.
     std::function<void(double)> onCount;
+    /// The balance counts along with the win over so many seconds, or jumps to its end for 0, when the player skips.
+    std::function<void(float)> onBalanceCount;
 
     static constexpr double megaWinThreshold = 25;
     static constexpr double winCountSpeed = 5;

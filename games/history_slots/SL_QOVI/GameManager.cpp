@@ -20,7 +20,9 @@ Slot::RoundOptions Rules() {
 
 GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinPopup& winPopup, Paytable paytable)
     : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
-      paytable(std::move(paytable)) {}
+      paytable(std::move(paytable)) {
+    winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const InitData init = ReadMessage<InitData>(message);
@@ -36,6 +38,11 @@ void GameManager::OnInitialized() {
 }
 
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
+
+/// The win meter counts up to a win in a quarter of a second, slowing as it comes.
+void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
+    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
+}
 
 Answer<Json> GameManager::StartSpin() {
     Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());

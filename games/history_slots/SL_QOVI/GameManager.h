@@ -22,6 +22,7 @@ private:
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
     void OnBetChanged() override;
+    void ShowWinReadout(const Slot::SpinResult& result) override;
 
     Ref<SlotView> slotView;
     Ref<BigWinPopup> bigWins;

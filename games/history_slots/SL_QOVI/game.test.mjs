@@ -1,4 +1,5 @@
 import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -207,3 +208,33 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const meter = [true, "0.00", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
 });
+
+test("a big win's balance waits for the popup, counts along with its win, and a skip takes it to the end", async (t) => {
+  const game = await open(t);
+  // 130 in wins at a stake of 2: counted for 26 s.
+  game.server.force("mega win");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(1.2);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.shownBalance(), 98, "the landing gives nothing away");
+  await game.untilVisible("WinPopup", { within: 1 });
+  await game.step(3);
+  // Out of cubic over the 26 s of the count: 3 s in, near a third of the way.
+  near(await game.shownBalance(), 98 + 130 * (1 - (1 - 3 / 26) ** 3), 3);
+  await game.tap("WinPopup/Skip");
+  await game.frames(2);
+  assert.equal(await game.text("WinPopup/Amount"), "130.00");
+  await game.checkBalance();
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the win meter counts up to a small win in a quarter of a second, slowing as it comes", async (t) =>
+  // Out of cubic: seven eighths of the way at half the time, a frame after the count began.
+  winReadoutCountsUp(await open(t), {
+    win: 3.2,
+    setWin: ({ payload }, win) => (payload.winAmount = win),
+    atEighth: 2.9,
+    shown: "3.20",
+  }));

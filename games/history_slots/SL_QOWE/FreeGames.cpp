@@ -39,6 +39,9 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
     counter = client.logo->AddChild("FreeGamesCount");
     modeTitle = Picture(*counter, "Mode", {.at = {0, 30}, .size = {620, 110}});
     countText = Title(*counter, "Count", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
+    lastFreeGameSign = Title(*counter, "LastFreeGame", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
+    lastFreeGameSign->SetText("LAST FREE GAME");
+    lastFreeGameSign->GetNode().SetActive(false);
     counter->SetActive(false);
 }
 
@@ -71,7 +74,13 @@ void FreeGames::SetLook(const std::string& mode) {
     if (isFree) modeTitle->SetSprite(Assets::GetSprite(TitleOf(mode)));
 }
 
-void FreeGames::ShowCount(int, int) { countText->SetText(fmt::format("FREE GAMES LEFT  {0}", remaining())); }
+/// The last game shows its sign in place of the count, and none left shows neither.
+void FreeGames::ShowCount(int, int) {
+    const int left = remaining();
+    countText->SetText(fmt::format("FREE GAMES LEFT  {0}", left));
+    countText->GetNode().SetActive(left > 1);
+    lastFreeGameSign->GetNode().SetActive(left == 1);
+}
 
 Routine FreeGames::Conclude(double totalWin, int) {
     isWaiting = true;

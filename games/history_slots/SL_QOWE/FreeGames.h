@@ -32,7 +32,7 @@ private:
     Ref<Celebration> celebration;
     Ref<Node> freeGamesIntroPanel, freeBackground, counter;
     Ref<Image> introTitle, modeTitle;
-    Ref<Label> countText;
+    Ref<Label> countText, lastFreeGameSign;
     bool freeSpinTrigger = false;
     bool isWaiting = false;
 };

@@ -11,6 +11,7 @@ Slot::RoundOptions Rules() {
             // The celebration plays its own sound.
             .bigWinCue = "",
             .balanceCountDuration = 1,
+            .balanceCountEase = Ease::OutQuad,
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             .nextFreeSpinDelay = 0};
@@ -99,6 +100,11 @@ Routine GameManager::PresentFeatures() {
         wheel->Hide();
     }
     client.ui->UpdateWinDisplay(lastResult->winAmount);
+}
+
+/// The win meter counts up to a win evenly in a quarter of a second.
+void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
+    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::Linear);
 }
 
 Routine GameManager::DelayBeforeNextRound() {

@@ -31,6 +31,7 @@ private:
     Routine PresentFeatures() override;
     Routine DelayBeforeNextRound() override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
+    void ShowWinReadout(const Slot::SpinResult& result) override;
 
     Ref<SlotView> slotView;
     Ref<Celebration> celebration;

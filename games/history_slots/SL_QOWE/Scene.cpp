@@ -22,7 +22,7 @@ Slot::ClientOptions Options() {
                                       {"drumon-music", {}, Cue::Kind::Music},
                                       {"velvet-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F3"); },
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); },
                // The stake in the general number format: 2.5 and 10.
                .formatBet = [](double amount) { return FormatNumber(amount); },
                .balanceText = "{0}",

@@ -1,4 +1,5 @@
 import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -299,4 +300,88 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.000", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("the win meter counts up to a win evenly in a quarter of a second", async (t) =>
+  // Half the way at half the time, a frame after the count began.
+  winReadoutCountsUp(await open(t), {
+    win: 3.2,
+    setWin: ({ payload }, win) => (payload.currentWinning = win),
+    atEighth: 1.8,
+    shown: "3.200",
+  }));
+
+test("the balance counts to the server's over a second, slowing as out of a square", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", (answer) => {
+    answer.payload.currentWinning = 4;
+    answer.player.balance = 103.75;
+  });
+  await game.until(async () => (await game.shownBalance()) > 99.75, { every: 0, within: 10 });
+  // A frame into the count.
+  const start = game.time - 1 / 60;
+  await game.step(0.5 - 1 / 60);
+  near((await game.shownBalance()) - 99.75, 4 * 0.75, 0.12);
+  near(await game.timeUntil(async () => (await game.shownBalance()) === 103.75, { every: 0 }), 0.5, 0.05);
+  near(game.time - start, 1, 0.05);
+});
+
+test("the last free game shows its sign in place of the count, and none left shows neither", async (t) => {
+  const game = await open(t);
+  await spin(game, "velvet rogue");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.tapThrough("FreeGamesStart");
+  const counter = async () =>
+    JSON.stringify([
+      await game.visible("FreeGamesCount/Count"),
+      await game.visible("FreeGamesCount/LastFreeGame"),
+      await game.text("FreeGamesCount/Count"),
+    ]);
+  const seen = [];
+  while (!(await game.player.isAtRest(game))) {
+    if ((await game.visible("FreeGamesCount")) && seen.at(-1) !== (await counter())) seen.push(await counter());
+    await game.assist();
+    await game.step(0.25);
+    assert.ok(seen.length < 20, "the free games end");
+  }
+  assert.deepEqual(
+    seen.slice(-3).map((each) => JSON.parse(each).slice(0, 2)),
+    [
+      [true, false],
+      [false, true],
+      [false, false],
+    ],
+  );
+  assert.equal(JSON.parse(seen.at(-3))[2], "FREE GAMES LEFT  2");
+});
+
+test("the balance and the win meter write three decimals, a half rounding to even", async (t) => {
+  const game = await open(t, 100.0625);
+  assert.match(await game.text("Balance"), / 100\.062$/);
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 0.3125));
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "0.312");
+});
+
+test("a focus message other than 1, an empty one too, mutes the game, and each is logged with what it made of it", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  const heard = await music();
+  assert.ok(heard > 0);
+  for (const [value, volume] of [
+    ["", 0],
+    ["1", heard],
+    ["true", 0],
+  ]) {
+    const logged = game.log.length;
+    await game.member("UIManager", "OnFocusChanged", value);
+    await game.step(0.2);
+    assert.equal(await music(), volume, JSON.stringify(value));
+    const line = `[UIManager] Focus changed: ${value} (focused: ${value === "1"})`;
+    assert.ok(
+      game.log.slice(logged).some(({ text }) => text === line),
+      line,
+    );
+  }
 });

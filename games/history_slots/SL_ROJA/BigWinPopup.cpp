@@ -95,6 +95,7 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
                 SetWinFace(value);
                 if (onCount) onCount(value);
             }).SetEase(Ease::OutQuad);
+    if (onBalanceCount) onBalanceCount(animationTime);
 
     co_await Wait(tier.seconds);
     count.Kill();

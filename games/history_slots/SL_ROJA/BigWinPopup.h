@@ -36,6 +36,8 @@ public:
     std::function<bool()> IsSkipMode = [] { return false; };
     /// For the bottom bar, as the popup counts.
     std::function<void(double)> onCount;
+    /// The balance counts along with the popup's amount, over so many seconds.
+    std::function<void(float)> onBalanceCount;
 
     static const std::vector<WinTier>& Tiers();
 

@@ -25,6 +25,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinP
     : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
+    winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
@@ -150,6 +151,11 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     if (win > 0 && (!IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
     co_await Slot::GameManager::PresentResult();
+}
+
+/// The win of the bottom bar counts up to a win in a quarter of a second, slowing as it comes.
+void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
+    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
 }
 
 /// Stars during free spins add spins; the server counts them, and the popup only tells.

@@ -1,5 +1,6 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { openAutoPlay, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -224,7 +225,6 @@ test("the highest bet shows its sign for a second", async (t) => {
   await game.tap("BetPlus");
   await game.step(0.1);
   await game.screenshot(t.shot("roja-maxbet.png"));
-  console.log(await game.text("BetControls/Bet/Value"), JSON.stringify(await game.nodes("MaxBet")));
   await game.untilVisible("MaxBet", { within: 0.2 });
   near(await game.timeUntil(async () => !(await game.visible("MaxBet")), { every: 0.05 }), 1, 0.15);
 });
@@ -348,4 +348,28 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.00", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("the bottom bar's win counts up to a win in a quarter of a second, slowing as it comes", async (t) =>
+  // Out of cubic: seven eighths of the way at half the time, a frame after the count began.
+  winReadoutCountsUp(await open(t), {
+    win: 3.2,
+    setWin: ({ payload }, win) => (payload.totalWin = win),
+    atEighth: 2.9,
+    shown: "3.20",
+  }));
+
+test("a big win's balance counts along with the popup's amount, over its tier's time less a second", async (t) => {
+  const game = await open(t);
+  // 10 at a stake of 1: the big-win tier of 8 s, counted over 7.
+  game.server.force("big win");
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(1.2);
+  assert.equal(await game.shownBalance(), 99, "the landing gives nothing away");
+  await game.untilVisible("WinPopup", { within: 1 });
+  await game.step(2);
+  near(await game.shownBalance(), 99 + 10 * (1 - (1 - 2 / 7) ** 3), 0.3);
+  await game.rest();
+  await game.checkBalance();
 });

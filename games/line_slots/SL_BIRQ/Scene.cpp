@@ -17,7 +17,9 @@ SlotOptions Rules() {
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            .winPulseScale = 1.2f,
+            .pauseAfterWin = 2};
 }
 
 Theme Granite() {

@@ -30,6 +30,36 @@ test("a spin sends the long payload, and a manual win is offered to the gamble u
   assert.equal(gambleSent(game).length, 0);
 });
 
+test("a won round's win swells to 1.2 and its gamble offer to 1.18, each in 1 s; the next spin sets both back", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  const scales = async () => [(await game.node("Win/Value")).scale.x, (await game.node("Gamble")).scale.x];
+  const highest = [1, 1];
+  for (let step = 0; step < 44; step++, await game.step(0.05))
+    (await scales()).forEach((scale, index) => (highest[index] = Math.max(highest[index], scale)));
+  near(highest[0], 1.2, 0.01);
+  near(highest[1], 1.18, 0.01);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual(await scales(), [1, 1]);
+  await game.rest();
+});
+
+test("auto spin waits 2 s after a won round and 0.2 s after a lost one", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1);
+  // Both rounds take as long up to their end, which the win's lines do not hold up.
+  const afterWin = await game.timeUntil(() => spins() === 2, { within: 20 });
+  const afterLoss = await game.timeUntil(() => spins() === 3, { within: 20 });
+  near(afterWin - afterLoss, 2 - 0.2, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
 test("holding the spin button for 1.5 s starts endless auto spin, which offers no gamble", async (t) => {
   const game = await start(t);
   game.server.force("one line");

@@ -17,6 +17,7 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.freeSpin = AlmanacSlot::almanac},
             .tiers = {5, 10, 15},
+            .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.2f,
             .freeSpinsLeftText = "{} Free Spins Remaining"};

@@ -496,3 +496,23 @@ test("a low balance that the server sends during a spin or the flare opens no po
     await game.step(0.5);
   }
 });
+
+test("a new hand-off sets the game up again as the first did: the first bet, no win, and it is entered once more", async (t) => {
+  const game = await start(t, { balance: 100 });
+  await game.tap("BetPlus");
+  await spin(game, "one line");
+  await game.rest();
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  game.server.balance = 50;
+  await game.handOffAgain();
+  await game.until(() => game.entered.length === 2, { within: 5 });
+  assert.deepEqual(
+    [await game.text("LineBet/Value"), await game.text("TotalBet/Value"), await game.text("Win/Value")],
+    ["0.1", "1", "0.000"],
+  );
+  assert.equal(await game.text("Balance/Value"), "50.000");
+  near((await game.node("BetGauge/Fill")).fill, 0.2, 0.001);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(JSON.parse(spins(game).at(-1)).payload.betIndex, 0);
+});

@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
@@ -232,4 +232,9 @@ test("a stake above the balance is refused with a popup and no request", async (
   await game.untilVisible("ErrorPopup");
   assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
   assert.equal(game.server.requests.length, 0);
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });

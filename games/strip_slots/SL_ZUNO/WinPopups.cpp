@@ -98,10 +98,12 @@ Routine WinPopups::Open(Spec spec) {
     PlayOpening(spec.motion);
 
     if (spec.count) figure.SetText(std::to_string(*spec.count));
+    // Nothing won has nothing to count: its amount stands at once, and so may be taken at once.
+    const bool counts = spec.amount && *spec.amount > 0 && spec.countSeconds > 0;
     if (spec.amount) {
         const double target = *spec.amount;
-        figure.SetText(FormatNumber(spec.countSeconds > 0 ? 0 : target, "0.00"));
-        if (spec.countSeconds > 0) {
+        figure.SetText(FormatNumber(counts ? 0 : target, "0.00"));
+        if (counts) {
             audio->Play("count");
             countUp = Tweens::Number(this, 0, target, spec.countSeconds, [this](double value) {
                           figure.SetText(FormatNumber(value, "0.00"));
@@ -113,7 +115,7 @@ Routine WinPopups::Open(Spec spec) {
             });
         }
     }
-    if (spec.takesAfterCount && spec.countSeconds <= 0) button->SetInteractable(true);
+    if (spec.takesAfterCount && !counts) button->SetInteractable(true);
     const double opened = Clock::Time();
     co_await WaitUntil([&] {
         if (me != showing) return true;
@@ -244,8 +246,7 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .countSeconds = jackpotCountDuration,
                    .button = "TAKE",
                    .cue = "jackpot",
-                   .takesAfterCount = true,
-                   .autoClose = jackpotCountDuration + jackpotHold});
+                   .takesAfterCount = true});
 }
 
 Routine WinPopups::ShowRetrigger(int spins) {

@@ -46,7 +46,6 @@ public:
     float awardAutoClose = 3;
     float totalCountDuration = 2;
     float jackpotCountDuration = 2;
-    float jackpotHold = 3;
     float retriggerHold = 2;
     float popupFadeDuration = 0.3f;
     float panelBreatheScale = 1.04f;

@@ -1,4 +1,4 @@
-import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -669,4 +669,48 @@ test("leaving returns to the lobby at once, with no loading popup on the way", a
   );
   assert.equal(loading, false, "the loading popup opened on the way out");
   await game.road.back(game);
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
+  // The menu stays open behind the panel, and opens it again at its rest.
+  await game.tapThrough("SettingsPanel/Sound");
+  await game.step(0.35);
+  near((await game.node("SoundPanel/Card")).scale.x, 1.4, 0.001);
+});
+
+test("free spins that win nothing show their total of 0.00 at once, to be taken at once, and count nothing", async (t) => {
+  const game = await open(t);
+  const nothing = ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.grandTotalWin = payload.totalFreeSpinsWin = 0;
+    payload.lineWins = [];
+  };
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  await game.tap("WinPopup/Take");
+  game.server.fault("SPIN", { edit: nothing });
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  game.sounds.length = 0;
+  await game.frames(2);
+  assert.equal(await glyphs(game, "WinPopup/Amount"), "0.00");
+  assert.equal((await game.node("WinPopup/Take")).interactable, true);
+  await game.step(1);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+  const counted = game.sounds.filter(({ clip }) => clip === "count" || clip === "count-end");
+  assert.deepEqual(counted, [], "nothing is counted");
+});
+
+test("the jackpot waits for its take, however long", async (t) => {
+  const game = await open(t);
+  await land(game, "jackpot");
+  await game.untilVisible("WinPopup/text=JACKPOT WIN");
+  await game.step(30);
+  const waiting = [await game.visible("WinPopup/text=JACKPOT WIN"), await game.tappable("Spin")];
+  assert.deepEqual(waiting, [true, false], "the jackpot is up and play waits for it");
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
 });

@@ -29,8 +29,8 @@ int GetDecimalPlaces(double amount) {
 }
 
 std::string FormatJackpot(const std::string& value) {
-    return FormatDollarJackpot(
-        value, [](double amount) { return FormatNumber(std::trunc(amount * 100 + 1e-6) / 100, "#,##0.00"); });
+    // Pools are rounded to the cent, not cut as the other amounts are.
+    return FormatDollarJackpot(value, [](double amount) { return FormatNumber(amount, "#,##0.00"); });
 }
 
 } // namespace Platform::Games::SL_VUNO::ServerAmountFormatter

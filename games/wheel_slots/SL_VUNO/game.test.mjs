@@ -19,6 +19,15 @@ async function spinOnce(game, outcome, edit) {
   await game.tap("Spin");
 }
 
+/** The grand, major, minor and mini pools as shown once the server has sent these values for them. */
+async function poolsAfterSync(game, [grandJackpot, majorJackpot, minorJackpot, miniJackpot]) {
+  const values = { grandJackpot, majorJackpot, minorJackpot, miniJackpot };
+  game.server.push("jackpot:sync", { gameId: "SL-VUNO", values });
+  await game.frames(2);
+  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Pool/Value`)).text;
+  return [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")];
+}
+
 /** Three scatter wheels, half a second into their turn. */
 async function untilWheelsTurn(game) {
   let sent;
@@ -648,14 +657,7 @@ test("a wheel given only by its awards shows their least and most on the paytabl
 
 test("jackpots read as money, a word keeps its $ and a blank stays blank; the line count has its caption", async (t) => {
   const game = await open(t);
-  const values = { grandJackpot: "1234.5", majorJackpot: " TBA ", minorJackpot: "", miniJackpot: "7" };
-  game.server.push("jackpot:sync", { gameId: "SL-VUNO", values });
-  await game.frames(2);
-  const shown = async (tier) => (await game.node(`Jackpots/${tier}/Pool/Value`)).text;
-  assert.deepEqual(
-    [await shown("grand"), await shown("major"), await shown("minor"), await shown("mini")],
-    ["$1,234.50", "$TBA", "", "$7.00"],
-  );
+  assert.deepEqual(await poolsAfterSync(game, ["1234.5", " TBA ", "", "7"]), ["$1,234.50", "$TBA", "", "$7.00"]);
   for (const size of [undefined, PORTRAIT]) {
     if (size) await game.resize(...size);
     await game.step(1.5);
@@ -669,4 +671,14 @@ test("the open autoplay panel leaves the bet and speed buttons free in every sha
     await game.hold("Spin", 0.8);
     await game.step(0.8);
   });
+});
+
+test("a pool is rounded to the cent, on either side of zero", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await poolsAfterSync(game, ["1234.567", "0.005", " -7 ", "-2.499"]), [
+    "$1,234.57",
+    "$0.01",
+    "$-7.00",
+    "$-2.50",
+  ]);
 });
