@@ -48,6 +48,7 @@ Tween PopIn(Node& node, float scale, float seconds) {
 
 Tween PopOut(Node& node, float peak, float seconds) {
     Tweens::Kill(node);
+    if (peak <= 0) return Tweens::Scale(node, 0.0f, seconds).SetEase(Ease::InBack);
     return Tweens::Sequence(node)
         .Append(Tweens::Scale(node, peak, 0.1f))
         .Append(Tweens::Scale(node, 0.0f, seconds).SetEase(Ease::InBack));

@@ -28,6 +28,8 @@ struct PopupOptions {
     bool exitQuestionStandsAlone = false;
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
+    /// A closing popup first swells to this over 0.1 s; with 0 it only shrinks, in `popupScaleOutDuration` alone.
+    float popupScaleOutPeak = 1.1f;
     float defaultLoadingDuration = 5;
     /// With one, the insufficient-funds popup closes by itself after so long.
     float insufficientFundsCloseAfter = 0;

@@ -5,8 +5,8 @@
 
 namespace Kit::Slot {
 
-int GetDecimalPlaces(double amount) {
-    const std::string text = FormatNumber(RoundHalfEven(amount, 4), "0.####");
+int GetDecimalPlaces(double amount, int most) {
+    const std::string text = FormatNumber(RoundHalfEven(amount, most), "0." + std::string(most, '#'));
     const std::size_t point = text.find('.');
     return point == std::string::npos ? 0 : int(text.size() - point - 1);
 }

@@ -50,7 +50,7 @@ private:
     bool isTaken = false;
 };
 
-/// How many decimals an amount needs, up to four.
-int GetDecimalPlaces(double amount);
+/// How many decimals an amount needs, up to `most`.
+int GetDecimalPlaces(double amount, int most = 4);
 
 } // namespace Kit::Slot

@@ -159,9 +159,10 @@ Routine GameManager::CountWin(double from, double target) {
         if (portrait) portrait->SetText(fmt::format("WIN {}", FormatCount(value, target)));
     };
     show(from);
-    winCount = Tweens::Number(this, from, target, winCountDuration, show).SetRealTime();
+    winCount = Tweens::Number(this, from, target, winCountDuration, show).SetEase(Ease::Linear).SetRealTime();
     co_await winCount;
-    client.ui->UpdateWinDisplay(target);
+    // The exact amount, in the decimals that it counted in.
+    client.ui->UpdateWinDisplay(target, FormatCount(target, target), true);
 }
 
 Routine GameManager::PresentResult() {

@@ -37,8 +37,11 @@ std::string PanelAmount(double value) { return SpriteNumberFormatter::FormatFixe
 } // namespace
 
 std::string FormatCount(double value, double target) {
-    const int decimals = Slot::GetDecimalPlaces(std::max(target, 0.0));
-    return fmt::format("{:.{}f}", std::max(value, 0.0), decimals);
+    const int decimals = Slot::GetDecimalPlaces(std::max(target, 0.0), 6);
+    // A step reached stays shown, and no step past the target shows before it.
+    const double step = std::pow(10.0, -decimals);
+    const double reached = RoundHalfEven(step * std::floor(std::max(value, 0.0) / step + 0.0000001), decimals);
+    return fmt::format("{:.{}f}", reached, decimals);
 }
 
 TransitionController::TransitionController(const Slot::Client& client, const Slot::LayoutOptions& poses)

@@ -157,7 +157,7 @@ private:
     bool isCountingFreeGames = false, isCountingRespins = false;
 };
 
-/// Shows an amount with as many decimals as the target has, as a count passes through it.
+/// Shows an amount with as many decimals as the target has, up to six, as a count passes through it.
 std::string FormatCount(double value, double target);
 
 } // namespace Platform::Games::SL_YUXI

@@ -769,3 +769,36 @@ test("pictures follow the init's symbol names; an id it lacks shows its first sy
   // The first entry of the table, not the lowest id, stands in.
   assert.deepEqual(sprites, ["symbol/1", "symbol/0", "symbol/2", "symbol/0", "symbol/5"]);
 });
+
+test("a win counts up evenly in the decimals it has, up to six, to its exact amount; the round's end writes it in three", async (t) => {
+  const game = await open(t);
+  for (const [amount, counted, ended] of [
+    [1.234567, "1.234567", "1.235"],
+    [0.0509, "0.0509", "0.051"],
+    [2.5, "2.5", "2.5"],
+  ]) {
+    await land(game, "ways win", ({ payload }) => {
+      payload.winAmount = amount;
+      payload.grandTotalWin = amount;
+    });
+    const seen = [];
+    await game.until(
+      async () => {
+        const text = await game.text("WinReadout/Win");
+        if (text !== seen.at(-1)) seen.push(text);
+        return text === counted;
+      },
+      { every: 0.02, within: 5 },
+    );
+    const places = counted.split(".")[1].length;
+    const steps = seen.filter((text) => Number(text) > 0);
+    assert.ok(
+      steps.every((text) => text.split(".")[1]?.length === places),
+      steps.join(" "),
+    );
+    const rises = steps.slice(1, 12).map((text, index) => Number(text) - Number(steps[index]));
+    assert.ok(Math.max(...rises) / Math.min(...rises) < 1.2, `uneven rises ${rises.join(" ")}`);
+    await game.rest();
+    assert.equal(await game.text("WinReadout/Win"), ended);
+  }
+});

@@ -201,7 +201,8 @@ void BuildScene(Node& root) {
                                     .anotherDevice = "Logged in from another device.",
                                     .exitQuestion = "Leave Gumdrop Gorge and return to the lobby?",
                                     .popupScaleInDuration = 0.25f,
-                                    .popupScaleOutDuration = 0.2f});
+                                    .popupScaleOutDuration = 0.2f,
+                                    .popupScaleOutPeak = 0});
     session.popupManager = popups;
     popups.onLeave.Add(&session, &Session::CloseSocket);
     popups.onAnimation.Add(&popups, [] { WithAudio([](AudioManager& sound) { sound.PlayPopupOpenClose(); }); });

@@ -692,3 +692,27 @@ test("the menu shows the host's full-screen state, and its mark does nothing whe
   assert.equal(await game.visible("Menu/FullScreen"), true);
   assert.equal(await game.visible("Menu/Shrink"), false);
 });
+
+test("the exit question shrinks away in 0.2 s, with no swell before; an error over it hides it at once and opens in 0.25 s", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.5);
+  await game.tap("QuitPopup/No");
+  near(await game.timeUntil(async () => !(await game.visible("QuitPopup"))), 0.2, 0.05);
+  await game.step(0.3);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.5);
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup", { every: 0 });
+  assert.equal(await game.visible("QuitPopup"), false);
+  const opened = game.time;
+  const size = async () => (await game.node("ErrorPopup")).scale.x;
+  await game.until(async () => (await size()) > 1.001, { every: 0 });
+  await game.until(async () => Math.abs((await size()) - 1) < 1e-4, { every: 0 });
+  near(game.time - opened, 0.25, 0.05);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+});
