@@ -66,6 +66,8 @@ struct WinPresenterOptions {
     /// until its burst "NAME" (where the bundle has it) has played, and at least `winSymbolLoopDuration` after the
     /// walk.
     bool showsTotal = false;
+    /// The first phase's log line gives the total after the count of wins; otherwise it counts the win lines alone.
+    bool logsTotal = true;
     /// The total pops to `totalPopScale` in 0.15 s and settles at `totalRestScale` in 0.1 s.
     float totalPopScale = 1.7f;
     float totalRestScale = 1.3f;

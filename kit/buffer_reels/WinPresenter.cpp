@@ -100,8 +100,12 @@ Routine WinPresenter::PlayTwoPhase(std::vector<WinLine> lines, bool unattended) 
     double total = 0;
     for (const WinLine& line : lines) total += line.winAmount;
     if (total <= 0) total = fallbackTotal();
-    Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} wins, total {2}",
-              positions.size(), lines.size(), MoneyText(total));
+    if (options.logsTotal)
+        Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} wins, total {2}",
+                  positions.size(), lines.size(), MoneyText(total));
+    else
+        Log::Info("[PlayTwoPhaseWinLines] Phase 1: Showing all {0} winning icons at once for {1} win lines",
+                  positions.size(), lines.size());
     ShowTotal(total);
     audio->Play("win");
     const int passes =
@@ -279,21 +283,24 @@ void WinPresenter::FadeOutWildStacks() {
 }
 
 Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters, bool dims, bool announcesWilds) {
-    for (const int cell : pinnedStackCells) positions.erase(cell);
-    ShowWildStacks(positions);
-    if (!pinnedStackCells.empty()) layer->SetActive(true);
     if (positions.empty()) co_return;
+    for (const int cell : pinnedStackCells) positions.erase(cell);
+    // The cue sounds once for the first winning wild, a wild of a stack too.
+    if (announcesWilds && !options.wildCue.empty() && std::ranges::any_of(positions, [&](int position) {
+            const int id = SymbolAt(position);
+            return id == wildSymbolId && (scatters || !isScatter(id));
+        }))
+        audio->Play(options.wildCue);
+    const std::size_t unstacked = positions.size();
+    ShowWildStacks(positions);
+    const bool stacked = positions.size() < unstacked;
+    if (!pinnedStackCells.empty()) layer->SetActive(true);
     std::vector<Ref<ImageAnimation>> animated;
     std::vector<Ref<Image>> still;
     const Frames boxFrames = Frames::Named(options.winBoxSequence);
-    bool wildAnnounced = !announcesWilds || options.wildCue.empty();
     for (const int position : positions) {
         const int id = SymbolAt(position);
         if (!scatters && isScatter(id)) continue;
-        if (!wildAnnounced && id == wildSymbolId) {
-            audio->Play(options.wildCue);
-            wildAnnounced = true;
-        }
         const Cell& cell = cells.at(position);
         const int column = position % reels->ReelCount(), row = position / reels->ReelCount();
         Tweens::Kill(cell.image->GetNode());
@@ -316,8 +323,8 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
         cell.animation->AnimationSpeed = frames.AnimationSpeed;
         animated.push_back(cell.animation);
     }
-    // Where every cell drops out (scatters), the phase still takes its time, showing nothing.
-    if (!animated.empty() || !still.empty()) {
+    // Where every cell drops out (scatters, or cells that a stack shows), the phase still takes its time.
+    if (!animated.empty() || !still.empty() || stacked) {
         dim->SetActive(dims);
         layer->SetActive(true);
     }

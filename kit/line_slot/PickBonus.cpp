@@ -243,7 +243,7 @@ Routine PickBonus::DisplayBonusResult(int index) {
         co_await End(&answer, item);
         co_return;
     }
-    PlayCue(options.winCue);
+    PlayCue(SaysOver(answer) ? options.loseCue : options.winCue);
     co_await Opened(item);
     if (options.comeIn) co_await WaitRealtime(options.comeIn->delay);
     // The raycastPanel stays over a bonus that every item has paid, until it closes.
@@ -282,13 +282,17 @@ PickAnswer PickBonus::ReadAnswer(const Json& message) const {
     return {.payout = payout,
             .winAmount = payload["winAmount"].AsDouble(),
             .balance = balance,
-            .over = !(payout >= options.paysFrom)};
+            .over = options.paysUnlessNothing ? payout == 0 : !(payout >= options.paysFrom)};
+}
+
+bool PickBonus::SaysOver(const PickAnswer& answer) const {
+    return answer.over || (options.noPrizeSaysOver && !(answer.winAmount > 0));
 }
 
 void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     Label& text = *item.text;
-    text.SetText(answer.over ? options.overText
-                             : options.prizePrefix + FormatNumber(answer.winAmount, options.prizeFormat));
+    text.SetText(SaysOver(answer) ? options.overText
+                                  : options.prizePrefix + FormatNumber(answer.winAmount, options.prizeFormat));
     Node& node = text.GetNode();
     node.SetLocalPosition(options.textAt);
     node.SetActive(true);
@@ -358,8 +362,13 @@ void PickBonus::PlayShakeAnimation(Item& item) {
     shakeRest = node.LocalPosition();
     shaking = true;
     if (options.shake == PickShake::Sideways) {
+        // It strays from its place in whole units.
         shake = Tweens::ShakePosition(node, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
-                    .SetLoops(Tween::endless, Loop::Incremental);
+                    .SetLoops(Tween::endless, Loop::Incremental)
+                    .OnUpdate([&node, from = node.Position()] {
+                        const Vec2 away = node.Position() - from;
+                        node.SetPosition(from + Vec2{std::round(away.x), std::round(away.y)});
+                    });
         return;
     }
     Ref<Node> shaken(node);

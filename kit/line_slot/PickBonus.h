@@ -22,7 +22,7 @@ enum class PickShake {
     None,
     /// Round its place, 5 units out, 50 radians a second.
     Circle,
-    /// Sideways, 15 units at most, 30 swings in each second-long shake, fading within each and repeated.
+    /// Sideways in whole units, 15 at most, 30 swings in each second-long shake, fading within each and repeated.
     Sideways,
 };
 
@@ -135,6 +135,10 @@ struct PickBonusOptions {
     bool shakesPicture = false;
     /// An answer whose payout is below this holds nothing and ends the bonus.
     double paysFrom = 1;
+    /// Only a payout of nothing ends the bonus: any other, one below nothing too, is a prize; `paysFrom` stands unused.
+    bool paysUnlessNothing = false;
+    /// A prize of nothing or less shows `overText` and sounds `loseCue`, and the bonus goes on.
+    bool noPrizeSaysOver = false;
     /// After a paying pick, no other is taken for this long (of game time) from the moment its prize shows.
     float nextPickAfter = 0;
     /// The prize shows once the opening sequence has ended and this much more has passed; without it the prize shows
@@ -251,6 +255,8 @@ private:
     void OpenCase(int index);
     Routine DisplayBonusResult(int index);
     PickAnswer ReadAnswer(const Json& message) const;
+    /// Its text is `overText`: it ends the bonus, or holds no prize where that says so.
+    bool SaysOver(const PickAnswer& answer) const;
     void PlayShakeAnimation(Item& item);
     void StopShake(Item& item);
     void ShowPrize(Item& item, const PickAnswer& answer);

@@ -176,15 +176,17 @@ int SlotView::TotalCell() const {
 }
 
 int SlotView::LineCell(const WinLine& line) const {
+    const int cells = setup.reelCount * setup.rowCount;
     const int column = std::clamp(winLook.winTextColumnIndex, 0, setup.reelCount - 1);
-    const std::vector<int> positions = OnGrid({line});
-    if (positions.empty()) return TotalCell();
-    const auto there = std::ranges::find_if(line.positions, [&](int position) {
-        return std::ranges::find(positions, position) != positions.end() && position % setup.reelCount == column;
-    });
-    // A line without a cell in that column takes the row of its last one.
-    const int position = there != line.positions.end() ? *there : positions.back();
-    return (position / setup.reelCount) * setup.reelCount + column;
+    std::optional<int> last;
+    for (const int position : line.positions) {
+        if (position < 0 || position >= cells) continue;
+        if (position % setup.reelCount == column) return position;
+        last = position;
+    }
+    if (!last) return TotalCell();
+    // A line without a cell in that column: its own last cell, or that column's cell on the row of it.
+    return winLook.amountsOnLastCell ? *last : (*last / setup.reelCount) * setup.reelCount + column;
 }
 
 void SlotView::ShowAmount(int cell, double amount) {
@@ -290,7 +292,7 @@ Routine SlotView::ShowWins(std::vector<WinLine> lines, WinShow show) {
     if (total <= 0) total = show.spinWin;
     const bool boxes = !winLook.marksSquares;
     if (winLook.winPresentationDelay > 0) co_await Wait(winLook.winPresentationDelay);
-    if (!options.wins.phaseOneCue.empty() && total > 0) audio->Play(options.wins.phaseOneCue);
+    if (!options.wins.phaseOneCue.empty() && total > 0 && SoundsWin(show)) audio->Play(options.wins.phaseOneCue);
     // The feature's symbols tell of the round; its lines animate nothing.
     if (show.featureFollows) co_return;
     if (show.isUnattended) {

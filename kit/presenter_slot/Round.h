@@ -83,6 +83,9 @@ struct WinLook {
     bool marksSquares = true;
     /// The column whose cells carry the amounts: the third reel.
     int winTextColumnIndex = 2;
+    /// A line without a cell in that column carries its amount on its own last cell, not on that column's cell of the
+    /// row of it.
+    bool amountsOnLastCell = false;
     /// After the first stage, and after each line.
     float phase2LineDelay = 1;
     /// A pass over cells without frames, and the longest that frames may hold one.
@@ -139,7 +142,8 @@ public:
     /// out first. It lasts one pass, or `duration` when that is given. Ends at once when none stands on the reels.
     /// With `holds` they go on over the dimmed grid until `StopWins`.
     Routine PlayTriggerAnimation(int symbolId, std::string cue, bool holds = false, float duration = 0);
-    /// The cell that carries the total, and that which carries a line's amount.
+    /// The cell that carries the total, and that which carries a line's amount: its first cell on the amount column,
+    /// else by `amountsOnLastCell`.
     int TotalCell() const;
     int LineCell(const WinLine& line) const;
 
@@ -185,6 +189,9 @@ protected:
     void PlaySpinSound() override { sound->StartReelSpin(); }
     void StopSpinSound() override {}
     void OnReelStopping(int) override { sound->PlayReelStop(); }
+
+    /// Whether the win is heard as its lines show: not when a feature follows, whose symbols tell of the round.
+    virtual bool SoundsWin(const WinShow& show) const { return !show.featureFollows; }
 
     // The pieces of a presentation, for a game that tells its wins in its own order.
 

@@ -15,6 +15,23 @@ export async function rulesWithPayout(t, code, index, payout) {
   return game;
 }
 
+/** The amount on the reels' cell at that flat position, or null while it shows none. */
+export async function amountOn(game, cell) {
+  const label = `WinAmounts/Cell${cell}/WinLineText`;
+  return (await game.visible(label)) ? game.text(label) : null;
+}
+
+/** Of the cells, those that show the amount, from the moment that one does. */
+export async function cellsShowing(game, cells, amount) {
+  const showing = async () => {
+    const found = [];
+    for (const cell of cells) if ((await amountOn(game, cell)) === amount) found.push(cell);
+    return found;
+  };
+  await game.until(async () => (await showing()).length > 0, { within: 40, every: 0.05 });
+  return showing();
+}
+
 /** The clip that plays now falls to silence over about that long, from the frame in which it was asked to, and stops. */
 export async function fadesOut(game, clip, seconds = 0.25) {
   const heard = async () => (await game.playing()).filter((sound) => sound.clip === clip);

@@ -28,10 +28,13 @@ AudioOptions AudioOf(const ClientOptions& options) {
     return {.cues = std::move(cues), .storesLevels = true};
 }
 
-void LogNotices(Session& session) {
-    for (const auto& [event, prefix] : {std::pair{"socketState", "Socket State: "},
-                                        {"internalError", "Socket Error!: "},
-                                        {"alert", "Socket Alert!: "}})
+void LogNotices(Session& session, bool socketStateAsTrueFalse) {
+    session.TextEvent("socketState").Add(&session, [socketStateAsTrueFalse](const std::string& text) {
+        const std::string state = Trim(text);
+        const bool isFlag = state == "true" || state == "false";
+        Log::Info("Socket State: {}", socketStateAsTrueFalse && isFlag ? (state == "true" ? "True" : "False") : text);
+    });
+    for (const auto& [event, prefix] : {std::pair{"internalError", "Socket Error!: "}, {"alert", "Socket Alert!: "}})
         session.TextEvent(event).Add(&session, [prefix](const std::string& text) { Log::Info("{}{}", prefix, text); });
 }
 
@@ -81,7 +84,7 @@ Node& BuildBackground(Node& parent, std::string name, const std::string& sprite)
 Client BuildClient(Node& root, const ClientOptions& options) {
     Session& session =
         options.addSession ? options.addSession(root, options.session) : root.Add<Session>(options.session);
-    LogNotices(session);
+    LogNotices(session, options.socketStateAsTrueFalse);
     GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
     OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);
     Node& stage = orientation.Stage();

@@ -336,7 +336,7 @@ export function noticeScenario(code, { lines, farewell, away = (game) => game.fo
     await game.frames(3);
     const told = game.log.slice(before).map(({ text }) => text);
     assert.deepEqual(
-      told.filter((text) => /true|gone wrong|look out|broken/.test(text)),
+      told.filter((text) => /true|gone wrong|look out|broken/i.test(text)),
       lines,
     );
     await away(game);

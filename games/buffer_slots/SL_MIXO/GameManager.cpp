@@ -27,7 +27,10 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, MixoReels& reels, BigWinPopup& bigWin, FreeGameView& freeGames,
                          HoldAndSpinView& holdAndSpin)
     : BufferRowGameManager(client, reels, bigWin, Rules()), mixo(reels), bigWin(bigWin), freeGames(freeGames),
-      holdAndSpin(holdAndSpin) {}
+      holdAndSpin(holdAndSpin) {
+    // Wins whose amounts add up to nothing show the spin's own win as their total.
+    reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
+}
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -36,7 +39,6 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     activeLine = config.game.paylineCount;
     if (config.game.paylineCount < 1) config.game.paylineCount = fallbackLines;
     mixo->SetRoles(roles);
-    mixo->Wins().SetPaylines(config.game.paylines);
     const double balance = init.player ? init.player->balance.value_or(0) : 0;
     return {std::move(config.game), balance, init.jackpotData.values};
 }
@@ -46,7 +48,7 @@ void GameManager::OnInitialized() {
     const std::string lines = std::to_string(activeLine);
     client.ui->UpdateLineCount(lines, lines);
     mixo->Wins().isScatter = [scatter = roles.scatter](int id) { return id == scatter; };
-    mixo->Wins().stackSymbolId = roles.wild;
+    mixo->Wins().stackSymbolId = mixo->Wins().wildSymbolId = roles.wild;
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {

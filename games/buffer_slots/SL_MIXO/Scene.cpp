@@ -14,6 +14,7 @@ Slot::ClientOptions Options() {
                                       {"scatter-land", {"scatter"}},
                                       {"orb-land", {"coin"}},
                                       {"door", {"reveal"}},
+                                      {"wild-animate", {"wild"}},
                                       {"scatter-trigger", {"bonus", "fanfare"}},
                                       {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
                                       {"take", {"coins", "click"}},
@@ -42,17 +43,20 @@ BufferReelOptions ReelOptions() {
     options.symbols.normalSymbolSize = {160, 160};
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {176, 176}}, {3, {172, 172}},
                              {4, {172, 172}}, {5, {172, 172}}, {7, {172, 172}}};
-    // The total pops in the first phase; the walk goes over the lines once, each amount just shown. Without the walk
+    // The total pops in the first phase; the walk goes over the lines once, each amount just shown on the row of the
+    // line's cell in the middle reel (the middle row when it has none there). Without the walk
     // (autoplay, free spins) the first phase passes once.
     options.wins.unattendedPhase1Passes = 1;
     options.wins.showsTotal = true;
     options.wins.totalPopScale = 1.2f;
     options.wins.totalRestScale = 1;
     options.wins.hidesTotalAfterWalk = false;
+    options.wins.logsTotal = false;
     options.wins.walkPasses = 1;
     options.wins.linePasses = 1;
     options.wins.popsAmounts = false;
     options.wins.stackSequences = "wild-stack";
+    options.wins.wildCue = "wild-animate";
     return options;
 }
 

@@ -72,7 +72,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter reveal coin coins win win-loop big-win fanfare bonus".split(
+      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter wild reveal coin coins win win-loop big-win fanfare bonus".split(
         " ",
       ),
     ),

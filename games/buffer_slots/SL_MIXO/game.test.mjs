@@ -1,4 +1,5 @@
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { payLines } from "../../../server/rules/index.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -59,6 +60,34 @@ test("winning wilds above one another stack, and the stack stays until the next 
   await game.tap("Spin");
   await game.step(0.5);
   assert.equal(await game.visible("WinAnimations/Stack1"), false);
+});
+
+test("the first phase sounds a stacked wild once, and a win that the stack alone shows still takes its time", async (t) => {
+  const game = await open(t);
+  const wilds = () => game.sounds.filter(({ clip }) => clip === "wild").length;
+  game.server.force("stacked wilds");
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations/Stack1");
+  await game.untilHidden("WinTotal/Sum", { within: 30 });
+  assert.equal(wilds(), 1);
+  await game.rest();
+
+  // Two lines that pay on the second reel's wilds alone: every cell of theirs is the stack's.
+  const lines = payLines(50);
+  const onRow = (row) => lines.findIndex((line) => line[1] === row);
+  game.server.force("stacked wilds");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = [0, 1].map((row) => ({ lineIndex: onRow(row), positions: [1], win: 1 }));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  assert.equal(await game.visible("WinAnimations/Stack1"), true);
+  assert.equal(await game.visible("WinDim"), true);
+  near(await game.timeUntil(async () => !(await game.visible("WinTotal/Sum")), { every: 0 }), 1.55, 0.1);
+  assert.equal(wilds(), 2);
 });
 
 test("a win of 500 stakes opens the big win, and the stake is the bet on every line", async (t) => {
@@ -229,6 +258,27 @@ test("the first phase pops the total to 1.2, and the walk shows each line's amou
   assert.deepEqual(walk, ["1.00", "2.00"]);
   await game.step(3);
   assert.equal(await game.visible("WinTotal/Sum"), true, "the total stays with the looping cells");
+});
+
+test("lines that pay nothing show the spin's win as their total, and a line off the middle reel reads on row 1", async (t) => {
+  const game = await open(t);
+  const top = payLines(50).findIndex((line) => line.every((row) => row === 0));
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = [{ lineIndex: top, positions: [0, 1], win: 0 }];
+      payload.currentWinning = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  assert.equal(await glyphs(game, "WinTotal/Sum"), "3.00");
+  assert.ok(game.log.some(({ text }) => text.endsWith("Showing all 2 winning icons at once for 1 win lines")));
+  const shown = async () => [await game.visible("WinAmounts/Amount0"), await game.visible("WinAmounts/Amount1")];
+  await game.until(async () => (await shown()).includes(true), { every: 0, within: 30 });
+  assert.deepEqual(await shown(), [false, true]);
+  assert.equal(await glyphs(game, "WinAmounts/Amount1"), "0.00");
 });
 
 test("the line readout gives the init's count of lines under its caption, in both layouts", async (t) => {

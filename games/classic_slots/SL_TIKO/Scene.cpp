@@ -15,11 +15,7 @@ Slot::ClientOptions Options() {
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
         .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
-        .ui = {.usesSpaceKey = false,
-               .readsFullscreen = true,
-               .pagesRewind = false,
-               .settingsFade = 0.3f,
-               .settingsFadeInRealTime = true},
+        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .pagesRewind = false},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.checksHandOff = false;

@@ -238,3 +238,13 @@ test("a repeated hand-off is ignored, pongs withheld end the game, and nothing r
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  const alpha = async () => (await game.node("SettingsPanel")).alpha;
+  const opened = await game.timeUntil(async () => (await alpha()) >= 0.999, { every: 0 });
+  near(opened, 0.35, 0.04);
+  await game.tap("SettingsClose");
+  near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0 }), 0.35, 0.04);
+});

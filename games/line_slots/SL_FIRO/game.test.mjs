@@ -388,3 +388,62 @@ test("ExitUser only closes the link: the pings go unanswered until the disconnec
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a picked strongbox rattles sideways in whole units, 15 at most, until its answer, and comes back to its place", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  const rest = (await game.node(chest(1))).position;
+  answerPick(game, { payout: 5, winAmount: 5 }, { delay: 1000 });
+  await game.tap(`${chest(1)}/Pick`);
+  const seen = [];
+  for (let step = 0; step < 8; step++) {
+    await game.step(0.1);
+    seen.push((await game.node(chest(1))).position);
+  }
+  assert.ok(
+    seen.some(({ x }) => x !== rest.x),
+    "it shakes",
+  );
+  for (const { x, y } of seen) {
+    assert.ok(Number.isInteger(x) && Math.abs(x - rest.x) <= 15, `${x}`);
+    assert.equal(y, rest.y);
+  }
+  await game.untilVisible(`${chest(1)}/Text`, { within: 3 });
+  assert.deepEqual((await game.node(chest(1))).position, rest);
+  answerPick(game, { payout: 0, winAmount: 0 });
+  await game.untilTappable(`${chest(0)}/Pick`, { within: 3 });
+  await game.tap(`${chest(0)}/Pick`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("any payout but 0 pays, one below 0 too; a pick that pays nothing says Game Over and loses, and the vault goes on", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of five paying chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  const clips = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  const picks = [
+    [1, { payout: 5, winAmount: 2.5 }, "+2.5", "fanfare", "2.5"],
+    [3, { payout: 3, winAmount: 0 }, "Game Over", "lose", "2.5"],
+    [4, { payout: -2, winAmount: 2 }, "+2", "fanfare", "4.5"],
+  ];
+  for (const [index, payload, text, clip, sum] of picks) {
+    answerPick(game, payload);
+    await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
+    const before = game.sounds.length;
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`, { within: 3 });
+    assert.deepEqual([await game.text(`${chest(index)}/Text`), await game.text(total)], [text, sum], `${index}`);
+    assert.ok(clips(before).includes(clip), `${index}: ${clips(before)}`);
+  }
+  await game.step(3);
+  assert.equal(await game.visible("ChestBonus/BonusGame"), true);
+  assert.equal(await game.tappable(`${chest(0)}/Pick`), true);
+  answerPick(game, { payout: 0, winAmount: 9 });
+  await game.tap(`${chest(0)}/Pick`);
+  await game.untilHidden("ChestBonus/BonusGame", { within: 6 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "9.000");
+  await game.checkBalance();
+});

@@ -164,7 +164,9 @@ test("a strongbox shakes for a second while its answer is awaited, and no other 
   const rest = await x();
   await game.tap(`${box(2)}/Pick`);
   await game.step(0.3);
-  assert.notEqual(await x(), rest);
+  const shaken = await x();
+  assert.notEqual(shaken, rest);
+  assert.ok(Number.isInteger(shaken - rest), `${shaken} is not whole units from ${rest}`);
   await game.tap(`${box(0)}/Pick`);
   await game.step(0.8);
   // Still waiting, it rests in its place.

@@ -244,7 +244,9 @@ test("a chest rattles until its answer comes, and no other is taken meanwhile", 
   const rest = (await game.node(`${chest(2)}`)).position.x;
   await game.tap(`${chest(2)}/Pick`);
   await game.step(0.3);
-  assert.notEqual((await game.node(`${chest(2)}`)).position.x, rest);
+  const shaken = (await game.node(`${chest(2)}`)).position.x;
+  assert.notEqual(shaken, rest);
+  assert.ok(Number.isInteger(shaken), `${shaken} is not in whole units`);
   assert.equal(await game.tappable(`${chest(0)}/Pick`), false);
   await game.step(1.5);
   assert.equal(sentOf(game, "BONUS").length, 1);

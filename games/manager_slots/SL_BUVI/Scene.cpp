@@ -28,6 +28,7 @@ Managed::ClientOptions GameOptions() {
             .layout = {.landscapeBoard = {.at = {0, 20}, .scale = 0.96f},
                        .portraitBoard = {.at = {0, -60}, .scale = 0.84f},
                        .portraitLogo = {.at = {0, 720}, .scale = 1.2f}},
+            .ui = {.keepsWinCaptionInFreeSpins = true},
             .paytable = {.lastSymbolId = 9,
                          .payLine = "<color=#ffd34d>{0}</color> * {1}",
                          .firstRuleCount = 1,
@@ -37,7 +38,8 @@ Managed::ClientOptions GameOptions() {
                               {10, "Randomly acts as a multiplier upto 2x."},
                               {11, "Bonus Games are awarded when 3 or more scattered appear anywhere"},
                               {12, "Scatter & Free Spins are awarded appears on the 4th or 5th reel."}}},
-            .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 230}}};
+            .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 230}},
+            .socketStateAsTrueFalse = true};
 }
 
 int StartSymbol(int) { return Random::Range(0, 10); }

@@ -3,6 +3,7 @@ import {
   lastPayload,
   linkScenarios,
   near,
+  noticeScenario,
   open,
   played,
   sessionScenarios,
@@ -11,6 +12,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
+import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, prepare, test } from "../../../tests/support/game.mjs";
 
 const CODE = "SL_BUVI";
@@ -186,6 +188,7 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   await game.frames(2);
   assert.equal(await game.shownBalance(), balance, "no stake");
   assert.equal(await game.text("FreeSpinCounter/Remaining"), "7");
+  assert.deepEqual(await winReadout(game), [true, "0.00", false], "a run's total of 0 stands under its caption");
   await game.untilVisible("Die02", { within: 10 });
   // Until its die shows what it multiplies by, the multiplier symbol passes for an ordinary one.
   assert.match((await game.node("Reel2/Symbol0")).sprite, /^symbol\/[1-8]$/);
@@ -289,6 +292,10 @@ test("once the link is lost the back key opens no quit popup", async (t) => {
 
 linkScenarios(CODE, { topBet: "20" });
 sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
+noticeScenario(CODE, {
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  farewell: "[SL-BUVI] Background timeout: closing connection.",
+});
 fountainScenario(CODE);
 
 test("a hand-off that is refused or unreadable is warned of, one that is no record is ignored, and pongs are timed", async (t) => {

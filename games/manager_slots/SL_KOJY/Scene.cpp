@@ -14,6 +14,7 @@ Managed::ClientOptions GameOptions() {
     session.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
     session.exitClock = TimeBase::Real;
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    session.log.socketNamespace = "Namespace used :{0}";
     session.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
     // The pings are debugged: each pong's latency is written.
     session.log.latency = "[SocketIO] Pong received | Latency: {0} ms";
@@ -28,7 +29,7 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(options);
         },
         .orientation = {.followsSmallerRatio = true},
-        .ui = {.backKey = Managed::BackKey::TogglesAlways},
+        .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color>  {1}",
                      .firstRuleCount = 1,
@@ -43,7 +44,8 @@ Managed::ClientOptions GameOptions() {
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 250}},
         .levitation = {.enableJackpotPortraitLevitation = false},
         .gameSounds = std::move(sounds),
-        .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}}};
+        .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}},
+        .socketStateAsTrueFalse = true};
 }
 
 int StartSymbol(int) { return Random::Range(1, 11); }

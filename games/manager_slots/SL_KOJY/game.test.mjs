@@ -3,6 +3,7 @@ import {
   lastPayload,
   linkScenarios,
   near,
+  noticeScenario,
   open,
   played,
   sessionScenarios,
@@ -11,6 +12,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
+import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const CODE = "SL_KOJY";
@@ -158,6 +160,7 @@ test("free spins: a held highlight, the popup of ten that closes itself, a start
   await game.untilVisible("FreeSpinCounter");
   await game.until(async () => (await game.text("FreeSpinCounter/Remaining")) === "9", { within: 5 });
   assert.equal((await game.node("FreeSpinCounter/Remaining")).markup, "9", "plain digits");
+  assert.deepEqual(await winReadout(game), [true, "0.00", false], "a run's total of 0 stands under its caption");
   await game.untilTappable("Take", { within: 120, every: 0.5 });
   assert.equal(spins(game), before + 10);
   await game.tap("Take");
@@ -195,12 +198,17 @@ test("an empty namespace keeps the playground, and a second hand-off lets the pl
   assert.ok(
     game.log.some(({ text }) => text.includes("ReceiveAuthToken called - URL: ") && text.includes("NameSpace: ")),
   );
+  assert.equal(game.log.filter(({ text }) => text === "Namespace used :playground").length, 2, "once a link");
   await game.play("loss");
   await game.checkBalance();
 });
 
 linkScenarios(CODE, { topBet: "12.5" });
 sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });
+noticeScenario(CODE, {
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  farewell: "[SOCKET] Background timeout - closing connection",
+});
 
 test("once the link is lost the back key still opens and closes the quit popup", async (t) => {
   const game = await open(t, CODE);

@@ -8,7 +8,11 @@ namespace {
 
 Managed::ClientOptions GameOptions() {
     const std::string scatter = "Scatter Symbol";
-    return {.orientation = {.alwaysPortrait = true},
+    SessionOptions session = Managed::LenientSession();
+    session.log.socketNamespace = "Namespace used :{0}";
+    session.log.exitUser = "Dispose my Socket";
+    return {.session = session,
+            .orientation = {.alwaysPortrait = true},
             .layout = {.portraitBoard = {.at = {0, -35}}},
             .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true},
             .paytable = {.lastSymbolId = 10,

@@ -154,3 +154,13 @@ test("the back key only opens the quit popup, and only the host's message starts
   await game.member("UIManager", "OnFocusChanged", "0");
   near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 }), 60.5, 1);
 });
+
+test("the link names its namespace as it opens, and the server's ExitUser disposes of it before the way out", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const texts = () => game.log.map(({ text }) => text);
+  assert.equal(texts().filter((text) => text === "Namespace used :playground").length, 1);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.frames(2);
+  assert.equal(texts().filter((text) => text === "Dispose my Socket").length, 1);
+  await game.untilLeft();
+});

@@ -8,6 +8,10 @@ using Presenter::Card, Presenter::MainButton;
 namespace {
 
 std::string Fixed(double amount) { return FormatNumber(amount, "0.00"); }
+/// The gift pick's amounts have their thousands grouped: its prizes and its win with up to two decimals, its total
+/// with two.
+std::string GiftAmount(double amount) { return FormatNumber(amount, "#,##0.##"); }
+std::string GiftTotal(double amount) { return FormatNumber(amount, "#,##0.00"); }
 
 SpriteDigits Digits(Node& parent, const std::string& name, Vec2 at, float height) {
     return SpriteDigits(Title(parent, name, {.at = at, .size = {760, height}, .fontSize = height * 0.9f}), "digits");
@@ -320,10 +324,10 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     sound.PlayTotalWin();
     const double start = Clock::Time();
     for (double elapsed = 0; elapsed < countUpDuration; elapsed = Clock::Time() - start) {
-        totalText.SetText(Fixed(totalWinAmount * elapsed / countUpDuration));
+        totalText.SetText(GiftTotal(totalWinAmount * elapsed / countUpDuration));
         co_await NextFrame();
     }
-    totalText.SetText(Fixed(totalWinAmount));
+    totalText.SetText(GiftTotal(totalWinAmount));
     startButton->GetNode().SetActive(false);
     takeButton->GetNode().SetActive(true);
     takeButton->SetInteractable(true);
@@ -392,14 +396,14 @@ void BonusManager::RevealGift(const BonusResultData& answer) {
         Gift& gift = gifts[answer.giftIndex];
         gift.button->SetInteractable(false);
         gift.button->GetNode().SetActive(false);
-        gift.prizeText.SetText(FormatNumber(answer.prizeWin, "0.##"));
+        gift.prizeText.SetText(GiftAmount(answer.prizeWin));
         gift.prize->SetActive(true);
         gift.prize->SetScale(0);
         Tweens::Scale(*gift.prize, 1, revealDuration);
     }
     // Before the gifts have all come out, the prompt waits for them.
     if (!giftsArrived->IsActiveSelf()) UpdatePickPrompt();
-    winText.SetText(FormatNumber(totalWinAmount, "0.##"));
+    winText.SetText(GiftAmount(totalWinAmount));
     if (!isOver) ReenableUnselectedButtons(answer.selectedIndexes);
 }
 

@@ -1,6 +1,8 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  amountOn,
+  cellsShowing,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -148,8 +150,6 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
     ];
     payload.winAmount = payload.totalWin = 5;
   });
-  const amountOn = async (cell) =>
-    (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
   const lit = async () => {
     const positions = [];
     for (let col = 0; col < 5; col++)
@@ -163,10 +163,10 @@ test("a win shows its total on the third reel with its cells' squares lit, then 
     [2, "3", [0, 1, 2, 3]],
     [7, "5", [0, 1, 2, 3, 5, 6, 7]],
   ]) {
-    await game.until(async () => (await amountOn(cell)) === amount, { within: 15, every: 0.1 });
+    await game.until(async () => (await amountOn(game, cell)) === amount, { within: 15, every: 0.1 });
     assert.deepEqual(await lit(), squares);
     // The amount before fades out over 0.2 s.
-    await game.until(async () => (await amountOn(cell === 7 ? 2 : 7)) === null, { within: 0.25, every: 0 });
+    await game.until(async () => (await amountOn(game, cell === 7 ? 2 : 7)) === null, { within: 0.25, every: 0 });
   }
   // The win is heard once for the whole presentation, not again with each line.
   assert.equal(game.sounds.filter(({ clip }) => clip === "win").length, 1);
@@ -1095,5 +1095,65 @@ test('a link error that says "Session expired" is a lost link; in other words it
     game.takeFaults();
     await game.tap(`${popup}/Ok`);
     await game.untilLeft();
+  }
+});
+
+test("the gift pick writes its prizes and its win with up to two decimals and its total with two, the thousands grouped", async (t) => {
+  const game = await open(t, 100000);
+  await spin(game, "gift pick");
+  game.server.fault("BONUS", { edit: ({ payload }) => (payload.prizeWin = 1234.567), times: 3 });
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  for (const gift of [4, 0, 1]) {
+    await game.untilTappable(`Gift${gift}`, { within: 10 });
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+    if (gift === 0) {
+      assert.equal(await game.text("Prize0/Amount"), "1,234.57");
+      await game.untilVisible("GiftPick/BonusWin", { within: 3 });
+      assert.equal(await game.text("GiftPick/BonusWin/Amount"), "2,469.13");
+    }
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  const total = await game.node("GiftPick/TotalWin/Amount");
+  assert.equal(total.text, "3,703.70");
+  // In the pictures of the game's digits, the separator too.
+  assert.match(total.markup, /^(<sprite=\d+>)+$/);
+});
+
+test("a line without a cell on the third reel carries its amount on that reel's cell of the row of its last cell", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = plainRows;
+    payload.paylineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      // Its last cell, in the line's order, stands on the middle row.
+      { lineIndex: 1, symbolId: 1, matchCount: 2, winInCash: 3, matchedPositions: ["2,0", "1,1"] },
+    ];
+    payload.winAmount = payload.totalWin = 5;
+  });
+  // Not the third reel's cell of the bottom row, where the line's cell of the highest position stands.
+  assert.deepEqual(await cellsShowing(game, [7, 12], "3"), [7]);
+});
+
+test("a win that starts free games or the gift pick is not heard as a win: its scatters or gifts tell of it", async (t) => {
+  for (const outcome of ["free spins", "gift pick"]) {
+    const game = await open(t);
+    game.sounds.length = 0;
+    await spin(game, outcome, ({ payload }) => {
+      payload.paylineWins = [
+        { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["1,0", "1,1", "1,2"] },
+      ];
+      payload.winAmount = payload.totalWin = 2;
+    });
+    const trigger = outcome === "free spins" ? "scatter" : "bonus";
+    await game.until(async () => game.sounds.some(({ clip }) => clip === trigger), { within: 30 });
+    await game.step(1);
+    assert.deepEqual(
+      game.sounds.filter(({ clip }) => clip === "win"),
+      [],
+      outcome,
+    );
+    await game.leave();
   }
 });

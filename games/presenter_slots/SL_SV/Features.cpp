@@ -91,8 +91,6 @@ FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, SlotView& reels
     Title(end, "Caption",
           {.at = {0, 90}, .size = {700, 60}, .text = "YOU HAVE WON", .fontSize = 52, .color = Color::White});
     totalText = Title(end, "Total", {.at = {0, -30}, .size = {800, 150}, .text = "0.00", .fontSize = 140});
-    collectButton = MainButton(end, "Collect", {0, -220}, "COLLECT");
-    collectButton->onClick.Add(this, [this] { pressed = true; });
     shower = CoinShower(*congratulations, *client.layout, showerInDuration, showerOutDuration);
     congratulations->SetActive(false);
 
@@ -262,15 +260,13 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     totalText->SetText(Total(std::max(totalWin, round.accumulatedWin), congratsMaxDecimals));
     congratulations->SetActive(true);
     congratulations->SetScale(0);
-    pressed = false;
-    collectButton->SetInteractable(true);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*congratulations, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     shower->StartFountain();
-    co_await Wait(showerInDuration + showerHoldDuration);
+    // No button: they hold, and scale away.
+    co_await Wait(congratsHoldDuration);
     shower->StopFountain();
-    co_await Wait(showerOutDuration);
-    co_await WaitForButton(*collectButton);
+    co_await Tweens::Scale(*congratulations, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     congratulations->SetActive(false);
 
     pigMeters->ResetPigs();

@@ -8,7 +8,7 @@ namespace Platform::Games::SL_SV {
 
 /// The way into pig free spins and out of them: a popup with the spins and a ribbon for each pig that waits for OK,
 /// the free backdrop fading over, a popup for each pig with its award, and at the end the congratulations with the
-/// round's total under a coin shower, then the motorboat that brings the base game back.
+/// round's total under a coin shower, which close by themselves, then the motorboat that brings the base game back.
 class FreeSpinPresenter final : public Slot::FreeSpinPresenter {
 public:
     FreeSpinPresenter(const Slot::Client& client, SlotView& reels, PigMeterController& pigMeters);
@@ -47,8 +47,9 @@ public:
     float ribbonSpacingOne = 0;
     /// The most decimals of the round's total, trailing zeros dropped.
     int congratsMaxDecimals = 3;
+    /// The congratulations stay so long once they stand, and then close by themselves.
+    float congratsHoldDuration = 3;
     float showerInDuration = 0.35f;
-    float showerHoldDuration = 3;
     float showerOutDuration = 0.25f;
     float motorboatDuration = 2.5f;
     /// Of the motorboat's pass, when the base backdrop returns.
@@ -75,7 +76,7 @@ private:
     std::array<Ref<Node>, 3> ribbons, pigPopups;
     std::array<Ref<Label>, 3> pigPopupValues;
     Ref<Label> spinsText, totalText, counterText;
-    Ref<Button> okButton, collectButton;
+    Ref<Button> okButton;
     Ref<Node> wildBgGlow, wildWaves;
     Ref<ImageAnimation> wildWavesAnim;
     bool pressed = false;

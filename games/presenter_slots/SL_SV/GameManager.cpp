@@ -69,9 +69,16 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
-Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet) {
-    if (!symbol) return {};
-    if (symbol->multipliers.empty()) return {.text = EscapeMarkup(description), .isProse = true};
+Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, int symbolId, int wildSymbolId,
+                                   const std::string& description, double bet) {
+    const bool isWild =
+        symbolId == wildSymbolId || (symbol && (symbol->isWild || Contains(ToLower(symbol->name), "wild")));
+    if (isWild)
+        return {.text = description.empty() ? "Substitutes for all symbols except the Blue, Yellow and Red Piggy."
+                                            : EscapeMarkup(description),
+                .isProse = true};
+    // Any other symbol has its pays at the bet, or nothing.
+    if (!symbol || symbol->multipliers.empty()) return {};
     std::string text;
     for (int index = 0; index < int(symbol->multipliers.size()); ++index) {
         if (!text.empty()) text += '\n';
@@ -206,7 +213,11 @@ Routine GameManager::ProcessSpecialFeaturesAfterWin() {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const auto description = descriptions.find(symbolId);
-    return SetupCardContent(gameConfig.FindSymbol(symbolId),
+    // The symbol named wild, the last of them, else the game's own.
+    int wildSymbolId = Symbols::wild;
+    for (const Slot::SymbolInfo& symbol : gameConfig.symbols)
+        if (symbol.isWild) wildSymbolId = symbol.id;
+    return SetupCardContent(gameConfig.FindSymbol(symbolId), symbolId, wildSymbolId,
                             description == descriptions.end() ? std::string() : description->second, BetAmount());
 }
 

@@ -17,8 +17,10 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
-/// The symbol card: the payouts at the bet, five of a kind first, or the server's description as it stands.
-Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, const std::string& description, double bet);
+/// The symbol card: for the wild the server's description as it stands, or the game's own words without one; for any
+/// other symbol the payouts at the bet, five of a kind first, or nothing.
+Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, int symbolId, int wildSymbolId,
+                                   const std::string& description, double bet);
 
 /// The meter-and-coin round: coins feed the pigs while the reels land, pig features that the server names start free
 /// spins that are never extended, and awarded jackpot tiers are cleared from their panels after the wins.

@@ -60,6 +60,8 @@ void BuildScene(Node& root) {
     WinPopupController& winPopup = root.Add<WinPopupController>(client, *client.celebrations);
     reels.isPopupShowing = [popup = Ref(winPopup)] { return popup->IsShowing(); };
     reels.winLook.marksSquares = false;
+    // A line off the third reel shows its amount on its own last cell.
+    reels.winLook.amountsOnLastCell = true;
     GameManager& game = root.Add<GameManager>(client, reels, winPopup, pigMeters, Paytable(*client.rules));
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels, pigMeters);
     presenter.game = game;

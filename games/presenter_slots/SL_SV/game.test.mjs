@@ -1,4 +1,4 @@
-import { rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
+import { amountOn, cellsShowing, rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -277,14 +277,9 @@ test("a stop press in the first free spin cuts the pigs' popups short", async (t
   assert.equal(await game.visible("RedPopup"), false);
 });
 
-test("the wild's description shows literally; the rows' own markup stays", async (t) => {
-  const game = await launch(t, "SL_SV", {
-    before: (server) =>
-      server.fault("game:init", {
-        edit: (init) => (init.uiData.paylines.symbols[10].description = "<b>Wild</b> for all"),
-        times: 1,
-      }),
-  });
+/** The game on an init changed by `edit`, at rest after a spin that won nothing with the wild first on the top row. */
+async function wildFirst(t, edit) {
+  const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:init", { edit, times: 1 }) });
   await spin(game, "loss", (answer) => {
     answer.matrix = [
       ["10", "1", "2", "3", "4"],
@@ -295,6 +290,11 @@ test("the wild's description shows literally; the rows' own markup stays", async
     answer.payload.winAmount = 0;
   });
   await game.rest();
+  return game;
+}
+
+test("the wild's description shows literally; the rows' own markup stays", async (t) => {
+  const game = await wildFirst(t, (init) => (init.uiData.paylines.symbols[10].description = "<b>Wild</b> for all"));
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "<b>Wild</b> for all");
 });
@@ -390,13 +390,11 @@ test("a win darkens the grid and lifts its cells, its popup comes after a pass, 
   });
   await game.untilVisible("WinDarkenOverlay", { within: 15 });
   near(await game.timeUntil(() => game.visible("WinPopup/WinPanel"), { every: 0.05 }), 2, 0.3);
-  const amountOn = async (cell) =>
-    (await game.visible(`WinAmounts/Cell${cell}/WinLineText`)) ? game.text(`WinAmounts/Cell${cell}/WinLineText`) : null;
   const shown = [];
   // No line amount while the popup shows, nor while it fades.
   await game.until(
     async () => {
-      const now = [await amountOn(7), await amountOn(2)].join("|");
+      const now = [await amountOn(game, 7), await amountOn(game, 2)].join("|");
       if (await game.visible("WinPopup")) assert.equal(now, "|");
       // A line's amount fades in over 0.2 s as the one before fades out.
       else if (shown.at(-1) !== now && now !== "2|1") shown.push(now);
@@ -406,7 +404,7 @@ test("a win darkens the grid and lifts its cells, its popup comes after a pass, 
   );
   // Each line's amount on its cell of the third reel, twice, then the labels go and every win plays on.
   assert.deepEqual(shown.slice(0, 5), ["|", "2|", "|1", "2|", "|1"]);
-  await game.until(async () => [await amountOn(7), await amountOn(2)].join("|") === "|", { within: 10 });
+  await game.until(async () => [await amountOn(game, 7), await amountOn(game, 2)].join("|") === "|", { within: 10 });
   assert.equal(await game.visible("WinDarkenOverlay"), true);
   await game.rest();
   await game.checkBalance();
@@ -420,7 +418,7 @@ test("an answer without the player's balance leaves the balance at the last one 
   await game.checkBalance();
 });
 
-test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, the motorboat and the base game back", async (t) => {
+test("a yellow round shows the hole panels with its popup, is never lengthened, and its end gives the congratulations, which close by themselves after 3 s, the motorboat and the base game back", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
   await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
@@ -431,9 +429,11 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
   await game.untilVisible("YellowPopup", { within: 5 });
-  await game.untilVisible("Congratulations/Card/Collect", { within: 60 });
+  await game.untilVisible("Congratulations", { within: 60 });
   assert.equal(await game.text("FreeSpinCounter/Count"), "1 / 1");
-  await game.tap("Congratulations/Card/Collect");
+  // They scale in over 0.35 s, hold 3 s and scale away over 0.25 s by themselves; the motorboat follows.
+  near(await game.timeUntil(async () => !(await game.visible("Congratulations")), { every: 0 }), 0.35 + 3 + 0.25, 0.1);
+  assert.equal((await game.nodes("Congratulations/Card/Collect")).length, 0);
   await game.untilVisible("Motorboat", { within: 5 });
   await game.rest();
   assert.equal(await game.visible("PigMeters/Grand/Holes"), false);
@@ -455,7 +455,7 @@ test("the congratulations give the round's total with the decimals it needs, gro
   game.server.force("lines");
   game.server.fault("SPIN", { edit: paying(1234.5), times: 1 });
   await game.tap("FreeSpinsPopup/Card/Ok");
-  await game.untilVisible("Congratulations/Card/Collect", { within: 60 });
+  await game.untilVisible("Congratulations", { within: 60 });
   assert.equal(await game.text("Congratulations/Card/Total"), "1,234.5");
 });
 
@@ -503,4 +503,34 @@ test("jackpot spaces of the server that differ from a panel's holes are reported
   });
   const said = 'Server says jackpot "Grand" fills at 7 space(s) but the UI has 5 hole(s)';
   assert.ok(game.log.some(({ text }) => text.includes(said)));
+});
+
+test("a line without a cell on the third reel carries its amount on its own last cell", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["2,0", "1,1"] },
+    ];
+  });
+  // The middle row of the second reel, not a cell of the third.
+  assert.deepEqual(await cellsShowing(game, [6, 7, 12], "1"), [6]);
+});
+
+test("the symbol card of a wild without a description gives the game's words, and a symbol without pays gives nothing", async (t) => {
+  const game = await wildFirst(t, (init) => {
+    init.uiData.paylines.symbols[10].description = "";
+    init.uiData.paylines.symbols[1].payout = {};
+    init.uiData.paylines.symbols[1].description = "A gem.";
+  });
+  for (const [cell, shown] of [
+    ["Reel0/Row0", "Substitutes for all symbols except the Blue, Yellow and Red Piggy."],
+    ["Reel1/Row0", ""],
+    // 75, 15 and 4 times the bet of 0.04.
+    ["Reel2/Row0", "X5   3\nX4   0.6\nX3   0.16"],
+  ]) {
+    await game.tap(cell);
+    assert.equal(await game.text("SymbolInfoCard"), shown, cell);
+  }
 });

@@ -9,7 +9,7 @@ const freeSpinWin = async (game) =>
 
 export default {
   ...slotClientPlayer,
-  prompts: ["FreeSpinsPopup/Card/Ok", "Congratulations/Card/Collect", "WinPopup/Skip"],
+  prompts: ["FreeSpinsPopup/Card/Ok", "WinPopup/Skip"],
   // Free spins are pictured at a win on their reels, with the count on the logo, not under the popup that counts it.
   assist: pictureFeatures({ freeSpinWin: [freeSpinWin, 1.2] }),
 };

@@ -1,21 +1,17 @@
 #include "Features.h"
 
 #include "kit/presenter_slot/Screens.h"
+#include "kit/widgets/SpriteNumberFormatter.h"
 
 namespace Platform::Games::SL_ZOWI {
 
 using Presenter::Card, Presenter::MainButton;
 namespace {
 
-/// The fewest decimals, up to `most`, that write the amount as it is.
-int DecimalsUsed(double amount, int most) {
-    double scaled = std::abs(amount);
-    for (int decimals = 0; decimals < most; ++decimals, scaled *= 10)
-        if (std::abs(scaled - std::round(scaled)) < 1e-7 * std::max(scaled, 1.0)) return decimals;
-    return most;
+/// Exactly so many decimals, a half rounded away from zero as the amount is written, not as it is stored.
+std::string Fixed(double amount, int decimals) {
+    return FormatNumber(amount, decimals > 0 ? "0." + std::string(std::size_t(decimals), '0') : "0");
 }
-
-std::string Fixed(double amount, int decimals) { return fmt::format("{:.{}f}", amount, decimals); }
 
 /// A short elastic swell, for what has just happened.
 void Punch(Node& node) {
@@ -207,7 +203,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     // A small total counts with more decimals, so that it is seen to move.
-    int decimals = DecimalsUsed(totalWin, congratsMaxDecimals);
+    int decimals = SpriteNumberFormatter::DecimalsUsed(totalWin, congratsMaxDecimals);
     while (decimals < congratsMaxDecimals && totalWin * std::pow(10, decimals) < 30) ++decimals;
     Node& amount = totalText.GetLabel().GetNode();
     Tweens::Kill(amount);
@@ -732,7 +728,7 @@ void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(Fixe
 Routine BoardBonus::AnimateTotalWin(double fromAmount, double toAmount, float duration) {
     sound.PlayCoinCollect();
     winCountTween.Kill();
-    const int decimals = DecimalsUsed(toAmount, 3);
+    const int decimals = SpriteNumberFormatter::DecimalsUsed(toAmount, 3);
     winCountTween = Tweens::Number(this, fromAmount, toAmount, duration, [this, decimals](double value) {
                         ShowTotal(value, decimals);
                     }).SetEase(Ease::Linear);
@@ -966,7 +962,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
 Routine BoardBonus::ShowTreasureHuntWinPopup() {
     // The win grows in and counts up for 1.5 s; Take, in the spin button's place, comes after 1 s and cuts the count
     // short.
-    const int decimals = DecimalsUsed(totalWin, 3);
+    const int decimals = SpriteNumberFormatter::DecimalsUsed(totalWin, 3);
     Node& amount = winText.GetLabel().GetNode();
     Tweens::Kill(amount);
     amount.SetScale(0);
@@ -1000,7 +996,7 @@ void BoardBonus::Take() {
     collected = true;
     // The count stops at the full amount, the fanfare is cut, the win goes to the balance and the spin button comes
     // back at once; the cat bows out.
-    winText.SetText(Fixed(totalWin, DecimalsUsed(totalWin, 3)));
+    winText.SetText(Fixed(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3)));
     if (youWinTreasureHuntSkeletal->HasAnimation("End")) {
         youWinTreasureHuntSkeletal->ClearTracks();
         youWinTreasureHuntSkeletal->Play("End");

@@ -7,8 +7,9 @@ Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
     rules.ratioBase = Slot::RatioBase::Stake;
     rules.WinThreshold = 20;
-    // The popup sounds the big win.
+    // The popup sounds the big win, a second after the reels have landed, as the lines would come.
     rules.bigWinCue = "";
+    rules.bigWinDelay = 1;
     return rules;
 }
 
@@ -46,9 +47,9 @@ bool HasTreasureHunt(const Json& value) {
 
 } // namespace
 
-GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
+GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup,
                          Presenter::Paytable paytable)
-    : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {
+    : Presenter::GameManager(client, reels, winPopup, Rules()), view(reels), paytable(std::move(paytable)) {
     bonusGoesFirst = true;
 }
 
@@ -199,9 +200,14 @@ Routine GameManager::PresentResult() {
     }
     // In autoplay and free spins a big win's popup is all the presentation that it gets.
     const bool celebrated = IsBigWin(win) && ShowFor(result).isUnattended;
+    // The big win has had its own sound, and golden cats that win free spins sound theirs.
+    view->soundsLines = !IsBigWin(win) && !result.freeSpinData.isTriggered;
     if (win > 0 && !result.winLines.empty() && !celebrated) co_await reels->ShowWins(result.winLines, ShowFor(result));
-    // A win without lines, and not big, is heard alone.
-    else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) slotView->sound->PlayNormalWin();
+    // A win without lines, and not big, is heard alone, as late as the lines would come.
+    else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) {
+        co_await Wait(view->winLook.winPresentationDelay);
+        slotView->sound->PlayNormalWin();
+    }
     if (win <= 0 && !result.hasFeature && !result.freeSpinData.isTriggered && noWinShade) {
         noWinShade->SetActive(true);
         Tweens::Fade(*noWinShade, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "Reels.h"
 #include "kit/presenter_slot/Paytable.h"
 #include "kit/presenter_slot/Round.h"
 
@@ -15,8 +16,7 @@ constexpr int mapId = 10;
 /// bonus. An init resumes free spins or the board bonus.
 class GameManager final : public Presenter::GameManager {
 public:
-    GameManager(const Slot::Client& client, Presenter::SlotView& reels, Slot::WinPopup& winPopup,
-                Presenter::Paytable paytable);
+    GameManager(const Slot::Client& client, SlotView& reels, Slot::WinPopup& winPopup, Presenter::Paytable paytable);
 
     const std::vector<MapTile>& Tiles() const { return tiles; }
     int InitialChances() const { return initialChances > 0 ? initialChances : 3; }
@@ -45,6 +45,7 @@ private:
     Routine AnnounceBonus() override;
     Routine Resume(int freeSpins, bool boardBonus);
 
+    Ref<SlotView> view;
     Presenter::Paytable paytable;
     std::vector<MapTile> tiles;
     int initialChances = 0;

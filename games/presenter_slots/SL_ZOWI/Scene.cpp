@@ -124,12 +124,14 @@ void BuildScene(Node& root) {
     const Slot::Client& client = stage.client;
     Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     const StripOptions look = Presenter::StandardReelLook();
-    Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
-    // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes.
+    SlotView& reels = Presenter::BuildReels<SlotView>(stage, look);
+    // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes; a line
+    // off the third reel shows its amount on its own last cell.
     // A sticky paw's glow keeps within the reels, over the frame's top edge on the top row too.
     reels.clipsStickyWilds = true;
     reels.winLook.showsTotal = false;
     reels.winLook.marksSquares = false;
+    reels.winLook.amountsOnLastCell = true;
     Node& shade =
         Panel(*client.board, "NoWinShade", {.size = look.size, .fill = Color::Black.WithAlpha(0.45f), .radius = 12});
     shade.SetActive(false);

@@ -1,4 +1,10 @@
-import { crossesOver, fadesOut, musicFrom, spinCutsWinSound } from "../../../kit/presenter_slot/scenarios.mjs";
+import {
+  cellsShowing,
+  crossesOver,
+  fadesOut,
+  musicFrom,
+  spinCutsWinSound,
+} from "../../../kit/presenter_slot/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -113,6 +119,9 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
   );
   await fadesOut(game, "big-win");
 
+  // The lines of a smaller win sound it.
+  await game.rest();
+  await spin(game, "lines");
   await spinCutsWinSound(game);
 
   await spin(game, "board bonus");
@@ -994,4 +1003,93 @@ test("a big win of any size is a big win, its thousands grouped; a win under 20 
   });
   assert.equal(await shows(), false);
   assert.equal(await game.text("Win"), "19.5");
+});
+
+test("a line without a cell on the third reel carries its amount on its own last cell; amounts there have up to three decimals and no grouping", async (t) => {
+  const game = await open(t, 100000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.lineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 1234.5678, matchedPositions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 1, symbolId: 1, matchCount: 2, winInCash: 3, matchedPositions: ["1,0", "1,1"] },
+    ];
+    payload.winAmount = payload.totalWin = 1237.5678;
+  });
+  assert.deepEqual(await cellsShowing(game, [2], "1234.568"), [2]);
+  // The second line's cells stand on the first two reels of the middle row: its amount on the second.
+  assert.deepEqual(await cellsShowing(game, [6, 7], "3"), [6]);
+});
+
+test("the board's total and its win round a half away from zero, as the amount is written", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  const coin = { previousPosition: 0, currentPosition: 2, finalPosition: 2, dice: 2, tileType: "COIN" };
+  await rollWith(game, { ...coin, coinWin: 1.0005, totalBonusWin: 1.0005 });
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  assert.equal(await game.text("BoardBonus/Table/Total/Amount"), "1.001");
+  game.server.fault("BONUS", {
+    edit: ({ payload }) => Object.assign(payload, { coinWin: 0, totalBonusWin: 1.0005 }),
+    times: 20,
+  });
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 3 });
+  await game.tap("BoardWin/Take");
+  assert.equal(await game.text("BoardWin/Card/Amount"), "1.001");
+});
+
+test("the win is heard with its lines, unless the big-win popup has sounded for it or golden cats have won free spins", async (t) => {
+  const game = await open(t, 1000);
+  const oneLine = ({ payload }) => {
+    payload.lineWins = [
+      { lineIndex: 0, symbolId: 1, matchCount: 3, winInCash: 2, matchedPositions: ["0,0", "0,1", "0,2"] },
+    ];
+    payload.winAmount = payload.totalWin = 2;
+  };
+  const heard = () => game.sounds.filter(({ clip }) => clip === "win" || clip === "big-win").map(({ clip }) => clip);
+
+  game.sounds.length = 0;
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  await game.untilVisible("WinTypePopup", { within: 10 });
+  await game.untilHidden("WinTypePopup", { within: 10 });
+  await game.untilVisible("WinBox", { within: 5 });
+  await game.step(2);
+  assert.deepEqual(heard(), ["big-win"]);
+  await game.rest();
+
+  // The board bonus that follows a line's win waits for its sound.
+  game.sounds.length = 0;
+  await spin(game, "board bonus", oneLine);
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  assert.deepEqual(heard(), ["win"]);
+  await rollOut(game);
+  await game.untilTappable("BoardWin/Take", { within: 3 });
+  await game.tap("BoardWin/Take");
+  await game.rest();
+
+  game.sounds.length = 0;
+  await spin(game, "free spins", oneLine);
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.deepEqual(heard(), []);
+});
+
+test("a win is told a second after the reels have landed: its lines' sound, the sound of a win without lines and the big-win popup alike", async (t) => {
+  const game = await open(t, 1000);
+  const lastThud = () => game.sounds.filter(({ clip }) => clip === "reel-stop").at(-1).time;
+  const landed = () => game.until(async () => game.sounds.filter(({ clip }) => clip === "reel-stop").length >= 5);
+  const heardAfterLanding = async (change) => {
+    await game.rest();
+    game.sounds.length = 0;
+    await spin(game, "lines", change);
+    await game.until(async () => game.sounds.some(({ clip }) => clip === "win"), { within: 20, every: 0 });
+    return game.sounds.find(({ clip }) => clip === "win").time - lastThud();
+  };
+  // The last reel settles for half a second after its thud.
+  const lines = await heardAfterLanding();
+  near(lines, 0.5 + 1, 0.05);
+  near(await heardAfterLanding(({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 0.5 })), lines, 0.05);
+  await game.rest();
+  game.sounds.length = 0;
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30));
+  await landed();
+  await game.untilVisible("WinTypePopup", { within: 10, every: 0 });
+  near(game.time - lastThud(), lines, 0.05);
 });
