@@ -1,5 +1,6 @@
 import {
   checkWinOverPaytable,
+  checkWinSwell,
   clipsOf,
   near,
   sentTexts,
@@ -97,17 +98,7 @@ test("one winning line stays lit until the next spin; several take turns five ti
 });
 
 test("a won round's win swells to 1.2 in 1 s, and the next spin sets it back", async (t) => {
-  const game = await start(t);
-  await spin(game, "one line");
-  await game.rest();
-  let highest = 1;
-  for (let step = 0; step < 44; step++, await game.step(0.05))
-    highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
-  near(highest, 1.2, 0.01);
-  await spin(game, "loss");
-  await game.frames(2);
-  assert.equal((await game.node("Win/Value")).scale.x, 1);
-  await game.rest();
+  await checkWinSwell(await start(t), 1.2);
 });
 
 test("in auto spin a win of several lines lights nothing, and a jackpot with line wins lights all 15", async (t) => {
