@@ -1,4 +1,12 @@
-import { isLinked, near, open, played, spin, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import {
+  isLinked,
+  near,
+  noticeScenario,
+  open,
+  played,
+  spin,
+  untilPlayed,
+} from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
@@ -88,4 +96,9 @@ test("what no round opens works when called: the big-win popup, the fountain and
   await game.rest();
   await game.member("FreeSpinControls", "OnFreeSpinsEnded");
   assert.deepEqual([await game.visible("FreeSpinCounter"), await game.visible("Logo")], [false, true]);
+});
+
+noticeScenario("SL_FUVI", {
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  farewell: "[SOCKET] Background timeout — closing connection",
 });
