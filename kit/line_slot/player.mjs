@@ -36,6 +36,20 @@ export async function checkGambleTakenBack(game, { win = "one line", loss = "los
   assert.equal(await game.tappable("Gamble"), false);
 }
 
+/** A won round's win ("Win/Value") swells to `scale` and back within 2.2 s, and the next spin sets it back to 1. */
+export async function checkWinSwell(game, scale, { win = "one line", loss = "loss" } = {}) {
+  await spin(game, win);
+  await game.rest();
+  let highest = 1;
+  for (let step = 0; step < 44; step++, await game.step(0.05))
+    highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+  near(highest, scale, 0.01);
+  await spin(game, loss);
+  await game.frames(2);
+  assert.equal((await game.node("Win/Value")).scale.x, 1);
+  await game.rest();
+}
+
 /** Starts a round with that outcome, and returns at once. */
 export async function spin(game, outcome, rig) {
   game.server.force(outcome, rig);

@@ -1,6 +1,7 @@
 import {
   checkFeatureExit,
   checkGambleTakenBack,
+  checkWinSwell,
   heardNow,
   heardSpinLoop,
   near,
@@ -40,17 +41,7 @@ test("a spin writes the pick key too; the line readout says 10 and the bets chan
 });
 
 test("a won round's win swells to 1.2 in 1 s, and the next spin sets it back", async (t) => {
-  const game = await start(t);
-  await spin(game, "one line");
-  await game.rest();
-  let highest = 1;
-  for (let step = 0; step < 44; step++, await game.step(0.05))
-    highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
-  near(highest, 1.2, 0.01);
-  await spin(game, "loss");
-  await game.frames(2);
-  assert.equal((await game.node("Win/Value")).scale.x, 1);
-  await game.rest();
+  await checkWinSwell(await start(t), 1.2);
 });
 
 test("the gamble stakes the last win: a right colour doubles it, shows the card, and picks come back", async (t) => {

@@ -15,6 +15,7 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .hold = {.hurried = 0.1f},
             .tiers = {5, 10, 15},
+            .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
             .pauseAfterLoss = 0.2f};
 }

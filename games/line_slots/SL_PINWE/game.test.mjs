@@ -1,5 +1,6 @@
 import {
   checkWinOverPaytable,
+  checkWinSwell,
   clipsOf,
   near,
   sentTexts,
@@ -94,6 +95,10 @@ test("one winning line stays lit until the next spin; several take turns five ti
   const cycle = 1.8 * (lines + 1);
   await game.step(cycle * 5 - 2.3 + 0.3);
   assert.deepEqual(await lit(game), []);
+});
+
+test("a won round's win swells to 1.2 in 1 s, and the next spin sets it back", async (t) => {
+  await checkWinSwell(await start(t), 1.2);
 });
 
 test("in auto spin a win of several lines lights nothing, and a jackpot with line wins lights all 15", async (t) => {
