@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -247,4 +247,9 @@ test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) =>
   near(opened, 0.35, 0.04);
   await game.tap("SettingsClose");
   near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0 }), 0.35, 0.04);
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });

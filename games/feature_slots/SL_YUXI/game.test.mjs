@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -801,4 +801,9 @@ test("a win counts up evenly in the decimals it has, up to six, to its exact amo
     await game.rest();
     assert.equal(await game.text("WinReadout/Win"), ended);
   }
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });
