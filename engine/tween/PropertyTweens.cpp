@@ -36,17 +36,17 @@ template <class Get, class Set> Tween Axis(Node& node, Get get, Set set, int axi
 
 /// Visits the offsets from the start value in turn, each leg longer than the one before, and ends on the start value.
 template <class Get, class Set, class T>
-Tween Swing(Node& node, Get get, Set set, std::vector<T> offsets, float seconds) {
+Tween Swing(Node& node, Get get, Set set, std::vector<T> offsets, float seconds, bool snapping = false) {
     offsets.insert(offsets.begin(), T(0));
     offsets.push_back(T(0));
-    const auto begin = [&node, get, set, offsets] {
-        return [&node, set, offsets, rest = std::invoke(get, node)](double t) {
+    const auto begin = [&node, get, set, offsets, snapping] {
+        return [&node, set, offsets, snapping, rest = std::invoke(get, node)](double t) {
             const int legs = int(offsets.size()) - 1;
             float time = Clamp01(float(t)) * float(legs * (legs + 1) / 2);
             int leg = 1;
             for (; leg < legs && time > float(leg); ++leg) time -= float(leg);
-            std::invoke(set, node,
-                        rest + Lerp(offsets[leg - 1], offsets[leg], Eased(Ease::OutQuad, time / float(leg))));
+            const T offset = Lerp(offsets[leg - 1], offsets[leg], Eased(Ease::OutQuad, time / float(leg)));
+            std::invoke(set, node, rest + (snapping ? glm::round(offset) : offset));
         };
     };
     return Custom(node, seconds, begin).SetEase(Ease::Linear);
@@ -192,7 +192,8 @@ Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato, float
 }
 
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, Shake shake) {
-    return Swing(node, &Node::Position, &Node::SetPosition, ShakeOffsets(strength, seconds, shake), seconds);
+    return Swing(node, &Node::Position, &Node::SetPosition, ShakeOffsets(strength, seconds, shake), seconds,
+                 shake.snapping);
 }
 Tween ShakeScale(Node& node, Vec2 strength, float seconds, Shake shake) {
     return Swing(node, &Node::Scale, setScale, ShakeOffsets(strength, seconds, shake), seconds);

@@ -121,6 +121,22 @@ TEST_F(TweenTest, RotationsPunchesAndPathsEndWhereTheyShould) {
     EXPECT_EQ(node.Position(), Vec2(100, 0));
 }
 
+TEST_F(TweenTest, ASnappingShakeStraysByWholeUnitsAndEndsAtRest) {
+    node.SetPosition({-122.5f, 7});
+    Tweens::ShakePosition(node, {15, 0}, 1, {.vibrato = 30, .snapping = true});
+    bool moved = false;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frames(1);
+        const Vec2 away = node.Position() - Vec2(-122.5f, 7);
+        EXPECT_EQ(away, glm::round(away)) << frame;
+        EXPECT_LE(std::abs(away.x), 15) << frame;
+        moved = moved || away.x != 0;
+    }
+    EXPECT_TRUE(moved);
+    Seconds(1);
+    EXPECT_EQ(node.Position(), Vec2(-122.5f, 7));
+}
+
 TEST_F(TweenTest, AWorldMoveSurvivesANewParentAndTheGlobalSpeedEndsWithItsOwner) {
     Node& turned = root.AddChild("Turned", {.at = {30, 0}});
     turned.SetRotation(-90);

@@ -72,6 +72,8 @@ struct Shake {
     /// How far each swing may stray from the opposite of the last, in degrees.
     float randomness = 90;
     bool fadeOut = true;
+    /// Each step strays from where the shake began by whole units only.
+    bool snapping = false;
 };
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, Shake shake = {});
 Tween ShakeScale(Node& node, Vec2 strength, float seconds, Shake shake = {});

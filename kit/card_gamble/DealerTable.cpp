@@ -91,7 +91,8 @@ void DealerTable::ShakeSideways(int index) {
     StopShake();
     shaking = allcards.at(index)->GetNode();
     shakeRest = shaking->LocalPosition();
-    shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
+    shakeTween = Tweens::ShakePosition(*shaking, {15, 0}, 1,
+                                       {.vibrato = 30, .randomness = 90, .fadeOut = true, .snapping = true})
                      .SetLoops(Tween::endless, Loop::Incremental);
 }
 

@@ -363,12 +363,9 @@ void PickBonus::PlayShakeAnimation(Item& item) {
     shaking = true;
     if (options.shake == PickShake::Sideways) {
         // It strays from its place in whole units.
-        shake = Tweens::ShakePosition(node, {15, 0}, 1, {.vibrato = 30, .randomness = 90, .fadeOut = true})
-                    .SetLoops(Tween::endless, Loop::Incremental)
-                    .OnUpdate([&node, from = node.Position()] {
-                        const Vec2 away = node.Position() - from;
-                        node.SetPosition(from + Vec2{std::round(away.x), std::round(away.y)});
-                    });
+        shake = Tweens::ShakePosition(node, {15, 0}, 1,
+                                      {.vibrato = 30, .randomness = 90, .fadeOut = true, .snapping = true})
+                    .SetLoops(Tween::endless, Loop::Incremental);
         return;
     }
     Ref<Node> shaken(node);

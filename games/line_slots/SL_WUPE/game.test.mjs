@@ -200,6 +200,29 @@ test("a big win in auto spin shows over an open paytable, and the quit popup sta
   await checkWinOverPaytable(await start(t));
 });
 
+test("the picked card rattles sideways in whole units until the draw's answer", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  const rest = (await game.node(`${card(1)}/Card`)).position.x;
+  await game.tap(`${card(1)}/Pick`);
+  const seen = [];
+  for (let step = 0; step < 10; step++, await game.step(0.05))
+    seen.push((await game.node(`${card(1)}/Card`)).position.x - rest);
+  assert.ok(
+    seen.some((x) => x !== 0),
+    "the card rattles",
+  );
+  assert.ok(
+    seen.every((x) => Number.isInteger(x) && Math.abs(x) <= 15),
+    `${seen} strays by whole units, 15 at most`,
+  );
+  await game.rest();
+});
+
 test("auto spin offers no gamble, but a stop lets the round end and then offers its win", async (t) => {
   const game = await start(t);
   const spinButton = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
