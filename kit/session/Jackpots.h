@@ -22,12 +22,12 @@ inline std::string FormatJackpotValue(const std::string& value) {
     return value.starts_with('$') ? value : "$" + value;
 }
 
-/// A pool as dollars: a blank value stays blank, a number is written by `number`, and any other text stands trimmed
-/// behind the "$".
+/// A pool as dollars: a blank value stays blank, a number (which may group its thousands with commas) is written by
+/// `number`, and any other text stands trimmed behind the "$".
 inline std::string FormatDollarJackpot(const std::string& value, const std::function<std::string(double)>& number) {
     const std::string text = Trim(value);
     if (text.empty()) return {};
-    const std::optional<double> amount = Json(text).ToDouble();
+    const std::optional<double> amount = Json(Replace(text, ",", "")).ToDouble();
     return "$" + (amount ? number(*amount) : text);
 }
 

@@ -681,4 +681,11 @@ test("a pool is rounded to the cent, on either side of zero", async (t) => {
     "$-7.00",
     "$-2.50",
   ]);
+  // Thousands may come grouped with commas.
+  assert.deepEqual(await poolsAfterSync(game, ["1,234.5", "12,345,678.9", " -1,000 ", "1,2x"]), [
+    "$1,234.50",
+    "$12,345,678.90",
+    "$-1,000.00",
+    "$1,2x",
+  ]);
 });
