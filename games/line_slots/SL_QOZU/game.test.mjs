@@ -375,6 +375,43 @@ test("music, sound and button clicks follow their own sliders, and a low slider 
   await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
 });
 
+test("a spin that the balance refuses asks nothing and gives the spin button back at once", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(game.server.requests.length, asked);
+});
+
+test("a reported size turns the reef a second later, over half a second, logging the scaler's match", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const matches = () => game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).length;
+  const before = matches();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.9);
+  assert.equal(await rotation(), 0);
+  await game.step(0.35);
+  const turning = await rotation();
+  assert.ok(turning > 5 && turning < 85, `at ${turning} degrees`);
+  await game.step(0.3);
+  near(await rotation(), 90, 0.5);
+  assert.equal(matches(), before + 1);
+});
+
+test("the way out logs the socket's closing, the wait and the close", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  await game.untilLeft();
+  const lines = game.log.map(({ text }) => text);
+  const order = ["Closing Socket", "Waiting for socket to close", "Socket Closed"].map((line) => lines.indexOf(line));
+  assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], JSON.stringify(order));
+});
+
 test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {
   await checkBonusAndGambleExits(() => start(t), { outcome: "chests, then nothing", screen: "ChestBonus/BonusGame" });
 });
