@@ -1,4 +1,5 @@
 import {
+  checkExitLog,
   checkWinOverPaytable,
   checkWinSwell,
   clipsOf,
@@ -541,11 +542,7 @@ test("each size applied is logged as a warning with the scaler's match; the way 
   assert.equal(line.level, "warning");
   await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
   await game.step(0.5);
-  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
-  await game.untilLeft();
-  const lines = game.log.map(({ text }) => text);
-  assert.ok(lines.indexOf("Closing Socket") < lines.indexOf("Socket Closed"));
-  assert.equal(lines.includes("Waiting for socket to close"), false);
+  await checkExitLog(game, { logged: ["Closing Socket", "Socket Closed"], unlogged: ["Waiting for socket to close"] });
 });
 
 test("a message without a player leaves the balance as the server last gave it", async (t) => {

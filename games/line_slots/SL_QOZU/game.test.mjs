@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkExitLog,
   checkLevelSliders,
   checkWinTiers,
   clipsOf,
@@ -404,12 +405,7 @@ test("a reported size turns the reef a second later, over half a second, logging
 });
 
 test("the way out logs the socket's closing, the wait and the close", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
-  await game.untilLeft();
-  const lines = game.log.map(({ text }) => text);
-  const order = ["Closing Socket", "Waiting for socket to close", "Socket Closed"].map((line) => lines.indexOf(line));
-  assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], JSON.stringify(order));
+  await checkExitLog(await start(t), { logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
 
 test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {

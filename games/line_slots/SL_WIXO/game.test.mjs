@@ -1,4 +1,5 @@
 import {
+  checkExitLog,
   checkFeatureExit,
   checkWinOverPaytable,
   clipsOf,
@@ -330,12 +331,10 @@ test("the board of bonus levels climbs after three boxes, then two, and raises i
 });
 
 test("the way out logs the socket's closing, the wait and the close", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("Quit_button", "QuitPopup/Yes");
-  await game.untilLeft();
-  const lines = game.log.map(({ text }) => text);
-  const order = ["Closing Socket", "Waiting for socket to close", "Socket Closed"].map((line) => lines.indexOf(line));
-  assert.ok(order[0] >= 0 && order[0] < order[1] && order[1] < order[2], JSON.stringify(order));
+  await checkExitLog(await start(t), {
+    exit: "Quit_button",
+    logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"],
+  });
 });
 
 test("the coffins have a way out of their own, which asks first", async (t) => {

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkExitLog,
   checkGambleTakenBack,
   checkLevelSliders,
   checkWinOverPaytable,
@@ -337,12 +338,7 @@ test("the settings and the paytable open without a sound, and close with the but
 });
 
 test("the way out writes none of the socket's closing to the log", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
-  await game.untilLeft();
-  const lines = game.log.map(({ text }) => text);
-  for (const line of ["Closing Socket", "Waiting for socket to close", "Socket Closed"])
-    assert.equal(lines.includes(line), false, line);
+  await checkExitLog(await start(t), { unlogged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
