@@ -249,6 +249,34 @@ test("free spins won in auto spin stop it for the bonus and start it again after
   await game.checkBalance();
 });
 
+test("a won round gives the spin back as its reels settle, and auto spin asks again 1 s after a win, 0.5 s after a loss", async (t) => {
+  const game = await start(t);
+  const isTurning = async () => (await game.node("Window/Reel4")).position.y > 400;
+  const lastLands = async () => {
+    await game.until(isTurning, { within: 3 });
+    await game.until(async () => !(await isTurning()), { within: 8 });
+  };
+  // The win and the balance count on for 0.8 s after the last reel has settled, 0.5 s after its pass.
+  await spin(game, "one line");
+  await lastLands();
+  near(await game.timeUntil(() => game.member("SlotBehaviour", "IsAtRest"), { within: 3 }), 0.5, 0.05);
+  await game.rest();
+  await game.checkBalance();
+
+  // The pause, then the five reels' start, 0.1 s apart, before each next request.
+  for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 2, { within: 3 });
+  for (const pause of [1, 0.5]) {
+    const asked = spins(game).length;
+    await lastLands();
+    near(await game.timeUntil(() => spins(game).length > asked, { within: 5 }), 0.5 + pause + 0.5, 0.05);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the reconnection popup opens at the third missed pong and the disconnection at the fifth", async (t) => {
   const game = await start(t);
   const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
