@@ -212,8 +212,10 @@ test("a coin answer that is not over when no chance is left closes the board all
   assert.equal(await game.tappable("Spin"), true);
 });
 
-test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves", async (t) => {
+test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves, closing the socket", async (t) => {
   const game = await start(t);
+  const lines = () => game.log.map(({ text }) => text);
+  assert.ok(lines().includes("Namespace used :playground"), JSON.stringify(lines()));
   const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup", { within: 10 });
@@ -223,6 +225,10 @@ test("pings warn at the third missed pong and give up at the tenth; the popup's 
   assert.equal(missed().length, 10);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+  assert.deepEqual(
+    lines().filter((text) => text.includes("Socket")),
+    ["Closing Socket", "Socket Closed"],
+  );
 });
 
 test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
