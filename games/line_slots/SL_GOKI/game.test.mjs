@@ -1,4 +1,4 @@
-import { editPick, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import { editPick, near, openWinPopup, sentOf, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -295,6 +295,23 @@ test("the paytable reads the pays, the options and the prizes; a later init refi
     ["30 x Total Bet", "60 x Total Bet", "300 x Total Bet "],
   );
   assert.equal(await game.balanceText(), "1000.000");
+});
+
+test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to half, up again and to rest", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 0.5);
+  const scale = async () => (await game.node("WinPopup/Card")).scale.x;
+  near(await scale(), 0.2, 0.05);
+  for (const [at, size] of [
+    [0.5, 1.2],
+    [1.1, 0.5],
+    [1.9, 1.2],
+    [2.3, 1],
+  ]) {
+    await game.step(at - (game.time - opened));
+    near(await scale(), size, 0.03);
+  }
+  await game.rest();
 });
 
 test("a landed dragon stands 335 to the others' 250 until the next spin starts", async (t) => {

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -126,6 +126,23 @@ test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup shrink
   assert.equal(await game.member("SlotBehaviour", "IsAtRest"), true);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 0.15, 0.05);
   await game.checkBalance();
+});
+
+test("the popup's card grows in over 0.5 s, and its rays over 0.6 s, turning the other way once every 2 s", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 5);
+  const card = () => game.node("WinPopup/Card");
+  const rays = () => game.node("WinPopup/Rays");
+  const turned = (await rays()).rotation;
+  // Along a quarter circle, they stand at 0.87 of their size halfway.
+  await game.step(0.25);
+  near((await card()).scale.x, 0.87, 0.03);
+  await game.step(0.3 - (game.time - opened));
+  near((await rays()).scale.x, 0.87, 0.03);
+  await game.step(0.6 - (game.time - opened));
+  assert.deepEqual([(await card()).scale.x, (await rays()).scale.x], [1, 1]);
+  near((await rays()).rotation - turned, 0.6 * 180, 2);
+  await game.rest();
 });
 
 test("a jackpot alone opens its popup over the reels, with no line to show", async (t) => {
