@@ -1,5 +1,5 @@
 import { editPick, near, openWinPopup, sentOf, spin } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
@@ -184,6 +184,21 @@ test("a coin sends its row and column, turns the coin the answer names and count
   assert.equal(await game.tappable("Row1Column1_Button"), true);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a won coin game counts its popup up from 0 in 1.7 s, and the next one does not open on the last amount", async (t) => {
+  const game = await start(t);
+  for (const winAmount of [2.5, 1]) {
+    await spin(game, "coin game");
+    await game.untilTappable("Row1Column1_Button", { within: 15 });
+    editPick(game, { selectedIndex: [0, 0], jackpotType: "GRAND", isOver: true, winAmount });
+    await game.tap("Row1Column1_Button");
+    await game.untilVisible("BonusWinPopup", { within: 5, every: FRAME });
+    assert.equal(await game.text("BonusWinPopup/Amount"), "0.000");
+    const amount = winAmount.toFixed(3);
+    near(await game.timeUntil(async () => (await game.text("BonusWinPopup/Amount")) === amount), 1.7, 0.05);
+    await game.rest();
+  }
 });
 
 test("a coin answer that is not over when no chance is left closes the board all the same", async (t) => {
