@@ -103,7 +103,8 @@ void BuildScene(Node& root) {
                                                             .loopSeconds = 0.4f,
                                                             .loopEase = Ease::Linear,
                                                             .landingSeconds = 0.5f,
-                                                            .landingEase = Ease::OutElastic}});
+                                                            .landingEase = Ease::OutElastic,
+                                                            .landingElastic = {0.8f, 0.5f}}});
     AddTitle(*cabinet.game, {0, 462}, {640, 120});
     CarnivalScene scene = BuildHud(cabinet);
     // The scene's own sound beside the controller's, the tune; the sound switch turns it off with them.

@@ -75,6 +75,23 @@ test("without turbo the reels begin to stop 1 s after the result, 0.2 s apart; w
   }
 });
 
+test("each reel lands with one swing past its place, a fifth of its fall, and settles within 0.5 s", async (t) => {
+  const game = await start(t);
+  // From 1.2 cells of 206 with an elastic of period 0.5 the swing reaches 50 below its place and comes back 9 above
+  // it; the usual period of 0.3 would reach 92 below and come back 33 above.
+  const y = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+  await spin(game, "loss");
+  await game.until(async () => (await y(0)) < 247.3, { every: 1 / 60 });
+  const path = [];
+  for (let frame = 0; frame < 36; frame++, await game.step(1 / 60)) path.push(await y(0));
+  near(Math.min(...path), -50, 2);
+  const after = path.slice(path.indexOf(Math.min(...path)));
+  near(Math.max(...after), 9, 2);
+  assert.equal(path.at(-1), 0);
+  await game.rest();
+  assert.equal(await y(4), 0);
+});
+
 test("a free spin holds its reels as a spin of the player's does: they begin to stop 1 s after its result", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
