@@ -48,7 +48,10 @@ CabinetOptions Sunfall() {
                         .takesError = IsLowBalance,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            // Each match that the scaler moves to.
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             .cues = {{"megawin", {"big-win"}, Cue::Kind::Cut, "wl"}},
             // A login elsewhere is not heard: the server refuses what follows.
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.

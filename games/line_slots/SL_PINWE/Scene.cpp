@@ -38,7 +38,12 @@ Theme Fairground() {
 
 CabinetOptions Midway() {
     return {.theme = Fairground(),
-            .session = {.messageEvents = {"game:init", "result", "bonus:result"}, .log = {.closed = "Socket Closed"}},
+            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+                        .log = {.init = "Received some_event with data: {0}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "Namespace used :{0}",
+                                .closed = "Socket Closed",
+                                .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
             // Each size applied is logged as a warning, with the scaler's match.
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,

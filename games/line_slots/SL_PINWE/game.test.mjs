@@ -1,5 +1,6 @@
 import {
   checkExitLog,
+  checkOpeningLog,
   checkWinOverPaytable,
   checkWinSwell,
   clipsOf,
@@ -234,6 +235,9 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
     assert.equal(await game.visible("LeverBonus/Hint"), pull < 2);
   }
   assert.equal(await game.tappable("LeverBonus/Lever"), false);
+  // Each pull's answer came on the bonus event, which logs it behind its own words.
+  const logged = game.log.filter(({ text }) => text.startsWith("Bonus Result: ") && text.includes('"bonusResult"'));
+  assert.equal(logged.length, 3);
   assert.equal(await game.visible("FeatureEndPopup"), true);
   assert.equal(
     await game.text("FeatureEndPopup/FeatureEndText"),
@@ -548,8 +552,12 @@ test("the sound switch turns the game's sound objects off and on; the tune comes
   assert.deepEqual(await heard(), ["music"]);
 });
 
-test("each size applied is logged as a warning with the scaler's match; the way out logs its close", async (t) => {
+test("each size applied is logged as a warning with the scaler's match; the link logs its set-up and close", async (t) => {
   const game = await start(t);
+  checkOpeningLog(game, {
+    lines: ["Setup socket manager", "Namespace used :playground"],
+    init: "Received some_event with data: ",
+  });
   const applied = () => game.log.filter(({ text }) => text.startsWith("Orientation applied: "));
   const before = applied().length;
   await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
