@@ -10,7 +10,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
   launch(t, "SL_PINWE", {
@@ -568,6 +568,16 @@ test("each size applied is logged as a warning with the scaler's match; the link
   await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
   await game.step(0.5);
   await checkExitLog(game, { logged: ["Closing Socket", "Socket Closed"], unlogged: ["Waiting for socket to close"] });
+});
+
+test("in a portrait window the way out stays in reach, also once the host reports the portrait display", async (t) => {
+  const game = await start(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1);
+  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  await game.untilLeft();
 });
 
 test("a message without a player leaves the balance as the server last gave it", async (t) => {
