@@ -193,6 +193,25 @@ export async function checkSilentServer(game) {
   await game.untilLeft();
 }
 
+/** Each press on the way out logs its line: the exit button, then the quit popup's no, cross and yes, which leaves. */
+export async function checkWayOutLog(game) {
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+  }
+  await game.untilLeft();
+  assert.deepEqual(quitLog(), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed Small_X Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
+}
+
 /** 61 s minimized close the link with the game's `warning`, and the disconnection popup's button leaves. */
 export async function checkLongAbsence(game, warning) {
   await game.minimize(true);
