@@ -47,6 +47,14 @@ struct WinPopupOptions {
     std::vector<std::pair<std::string, std::string>> frames = {};
     /// The card grows in as the popup opens.
     bool popsIn = true;
+    /// The tier's picture throbs as the popup opens: its scale punched by `scale` and swinging back over `seconds`, at
+    /// `vibrato` swings a second.
+    struct Punch {
+        float scale = 0;
+        float seconds = 0;
+        int vibrato = 10;
+    };
+    std::optional<Punch> picturePunch = {};
     /// Without it nothing but its time closes the popup: no tap, no skip.
     bool skips = true;
     /// Of the amount as it counts.
