@@ -1,4 +1,12 @@
-import { clipsOf, near, sliceAtPointer, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkWayOutLog,
+  clipsOf,
+  near,
+  sliceAtPointer,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 
@@ -82,6 +90,28 @@ test("a swipe turns one page of the paytable, and a slow short drag none", async
     assert.equal(await page(), expected);
   }
   assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
+});
+
+test("the bet buttons refill the paytable's amounts at the new bet; max bet leaves them as they were", async (t) => {
+  const game = await start(t);
+  const pays = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const text = await game.text("Pays0/Text");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return text;
+  };
+  assert.equal(await pays(), "5x - 1\n4x - 0.3\n3x - 0.1");
+  await game.tap("BetPlus");
+  assert.equal(await pays(), "5x - 2.5\n4x - 0.75\n3x - 0.25");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("LineBet/Value"), "1");
+  assert.equal(await pays(), "5x - 2.5\n4x - 0.75\n3x - 0.25");
+  await game.tap("BetMinus");
+  assert.equal(await pays(), "5x - 10\n4x - 3\n3x - 1");
+});
+
+test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
+  await checkWayOutLog(await start(t));
 });
 
 test("a 4:3 window brings the stage to the tablet scale, and keeps the controls in reach on the way", async (t) => {
