@@ -60,7 +60,10 @@ void BuildHud(Cabinet& cabinet) {
                                             .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},
                                             .lines = {Anchor::Center, linesAt, {150, 108}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 .menuStep = {0, -125}});
+                                 // The menu folds down from its corner, 150 apart, each item in a tenth of a second
+                                 // more than the one above.
+                                 .menuStep = {0, -150}})
+        .staggers = true;
     cabinet.controls.Lines_Image->SetSprite("lines");
 }
 

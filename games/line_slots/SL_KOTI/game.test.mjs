@@ -220,6 +220,19 @@ test("the paytable shows raw multipliers with a capital X and the three specials
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
 });
 
+test("the menu folds out 150 apart, each item a tenth of a second longer than the one before, and back", async (t) => {
+  const game = await start(t);
+  const reaches = (item, y) => game.timeUntil(async () => (await game.node(`Menu/Items/${item}`)).position.y === y);
+  await game.tap("MenuOpen");
+  const paytable = await reaches("Paytable", -150);
+  near(paytable, 0.1, 0.03);
+  near(paytable + (await reaches("Settings", -300)), 0.2, 0.03);
+  await game.tap("MenuClose");
+  near(await reaches("Paytable", 0), 0.1, 0.03);
+  near(await game.timeUntil(() => game.visible("MenuOpen")), 0.1, 0.03);
+  assert.equal(await game.visible("Menu/Items"), false);
+});
+
 test("the music slider mutes below 0.1 and otherwise sets the music's level", async (t) => {
   const game = await start(t);
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
