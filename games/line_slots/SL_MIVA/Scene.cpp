@@ -25,6 +25,8 @@ CabinetOptions Summit() {
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+            // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
             // One popup at a time: one that opens by itself, a win too, takes the place of the pay table or the

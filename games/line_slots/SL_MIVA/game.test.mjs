@@ -319,6 +319,23 @@ test("free spins in auto spin: auto spin resumes after the run; stopped, a later
   await game.checkBalance();
 });
 
+test("a size from the host turns the layout 0.2 s later, in 0.2 s; an empty one passes unheard, a bad one is warned of", async (t) => {
+  const game = await start(t);
+  const turn = async () => (await game.node("OC/Stage")).rotation;
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  near(await game.timeUntil(async () => (await turn()) !== 0), 0.2, 0.04);
+  near(await game.timeUntil(async () => (await turn()) === -90), 0.2, 0.04);
+  for (const [text, warned] of [
+    ["", 0],
+    ["1080,0", 1],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.deepEqual([warnings(), await turn()], [warned, -90], `after "${text}"`);
+  }
+});
+
 test("a hand-off in its JSON form is logged without its text", async (t) => {
   const game = await start(t);
   const handOff = { cookie: await game.server.launchToken("SL_MIVA"), socketURL: game.server.url };
