@@ -22,8 +22,9 @@ struct WinPopupOptions {
     std::optional<Color> backdrop = {};
     /// Of the rays behind the card, over the backdrop; 0 for none.
     float raysSize = 1300;
-    /// A skip always does.
+    /// Whether the close at its time clicks, and whether a tap that closes it does.
     bool timedCloseClicks = true;
+    bool skipClicks = true;
     /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

@@ -46,7 +46,12 @@ CabinetOptions ForgeCabinet() {
                           .sliderMutesBelow = 0.1f,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
-                          .winPopup = {.countSeconds = 3, .closeSeconds = 4, .shower = "ember"},
+                          // The win popup closes in silence, by its time or by a tap.
+                          .winPopup = {.countSeconds = 3,
+                                       .closeSeconds = 4,
+                                       .timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .shower = "ember"},
                           .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
 }
 

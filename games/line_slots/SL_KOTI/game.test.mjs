@@ -153,6 +153,26 @@ test("a jackpot counts its own amount up in 3 s, closes at 4 s, and no tier foll
   await game.checkBalance();
 });
 
+test("the win popup closes without a click, by its time or by a skip", async (t) => {
+  const game = await start(t);
+  for (const skips of [false, true]) {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const clips = await clipsOf(game, async () => {
+      if (skips) {
+        await game.step(1);
+        await game.tap("WinPopup/Skip");
+      }
+      await game.untilHidden("WinPopup", { within: 5 });
+      await game.frames(2);
+    });
+    assert.deepEqual(clips, [], skips ? "skipped" : "at its time");
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("ten free spins: the announcement for 2 s, a full bar that empties spin by spin, and no debit", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
