@@ -193,6 +193,15 @@ export async function checkSilentServer(game) {
   await game.untilLeft();
 }
 
+/** The text of a label of the paytable, opened from the menu and closed again: "Pays0/Text". */
+export async function paytableText(game, label) {
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const text = await game.text(label);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  return text;
+}
+
 /** Each press on the way out logs its line: the exit button, then the quit popup's no, cross and yes, which leaves. */
 export async function checkWayOutLog(game) {
   const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));

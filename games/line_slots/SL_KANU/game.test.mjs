@@ -2,6 +2,7 @@ import {
   checkWayOutLog,
   clipsOf,
   near,
+  paytableText,
   sliceAtPointer,
   spin,
   timeToHide,
@@ -94,20 +95,15 @@ test("a swipe turns one page of the paytable, and a slow short drag none", async
 
 test("the bet buttons refill the paytable's amounts at the new bet; max bet leaves them as they were", async (t) => {
   const game = await start(t);
-  const pays = async () => {
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    const text = await game.text("Pays0/Text");
-    await game.tapThrough("PaytablePopup/Close", "MenuClose");
-    return text;
-  };
-  assert.equal(await pays(), "5x - 1\n4x - 0.3\n3x - 0.1");
-  await game.tap("BetPlus");
-  assert.equal(await pays(), "5x - 2.5\n4x - 0.75\n3x - 0.25");
-  await game.tap("MaxBet");
-  assert.equal(await game.text("LineBet/Value"), "1");
-  assert.equal(await pays(), "5x - 2.5\n4x - 0.75\n3x - 0.25");
-  await game.tap("BetMinus");
-  assert.equal(await pays(), "5x - 10\n4x - 3\n3x - 1");
+  for (const [tap, lineBet, pays] of [
+    [null, "0.02", "5x - 1\n4x - 0.3\n3x - 0.1"],
+    ["BetPlus", "0.05", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
+    ["MaxBet", "1", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
+    ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1"],
+  ]) {
+    if (tap) await game.tap(tap);
+    assert.deepEqual([await game.text("LineBet/Value"), await paytableText(game, "Pays0/Text")], [lineBet, pays], tap);
+  }
 });
 
 test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
