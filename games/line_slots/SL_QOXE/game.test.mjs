@@ -5,6 +5,7 @@ import {
   heardSpinLoop,
   litCells,
   sentTexts,
+  spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -147,4 +148,16 @@ test("a paying scatter alone leaves the win label still; sound switched off out 
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
   assert.equal(await heardSpinLoop(game), 0);
+});
+
+test("behind a win popup the win still reads 0.000 and the balance the stake taken off, until it closes", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  assert.deepEqual([await game.text("Win/Value"), await game.balanceText()], ["0.000", "998.000"]);
+  await game.tap("WinPopup/Skip");
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Win/Value"), await game.balanceText()], ["20.000", "1018.000"]);
+  await game.checkBalance();
 });
