@@ -47,8 +47,10 @@ CabinetOptions BarqueCabinet() {
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
-                          // The window's focus and pause mute the game and count towards the background limit.
+                          // The window's focus and pause mute the game and count towards the background limit;
+                          // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
+                          .soundOffHoldsMute = true,
                           .winPopup = {.shower = "fx/spark", .cue = "win"},
                           .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
 }

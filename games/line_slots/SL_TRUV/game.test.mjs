@@ -1,6 +1,7 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   clipsOf,
+  heardNow,
   near,
   sentTexts,
   spin,
@@ -242,4 +243,23 @@ test("ExitUser only closes the link: the disconnection popup is the way out", as
   await game.untilVisible("DisconnectPopup", { within: 15 });
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("with the sound off, a return from the background leaves the music silent too, until the next with it on", async (t) => {
+  const game = await start(t);
+  const settings = (...taps) =>
+    game.tapThrough("MenuOpen", "Menu/Settings", ...taps, "SettingsPopup/Close", "MenuClose");
+  const away = async () => {
+    await game.focus(false);
+    await game.step(0.3);
+    await game.focus(true);
+    await game.step(0.3);
+  };
+  await settings("SettingsPopup/Sound");
+  assert.ok((await heardNow(game)).music > 0, "the sound switch alone leaves the music playing");
+  await away();
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await settings("SettingsPopup/Sound");
+  await away();
+  assert.ok((await heardNow(game)).music > 0);
 });
