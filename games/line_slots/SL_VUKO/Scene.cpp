@@ -32,6 +32,17 @@ Theme Copper() {
                         .rimWidth = 7});
 }
 
+// The interface wakes with a click of its first button, which calls the game up.
+class QuarryUIManager : public KeptQuitUIManager {
+public:
+    using KeptQuitUIManager::KeptQuitUIManager;
+
+    void Awake() override {
+        Log::Info("Awaken The Game...");
+        Log::Info("Called The Game...");
+    }
+};
+
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
             .session = {.exitUser = ExitUser::LeaveGame,
@@ -46,7 +57,7 @@ CabinetOptions QuarryCabinet() {
                                        .shower = "nugget",
                                        .skipLog = "PressedDisable",
                                        .cue = "win"},
-                          .make = InterfaceOf<KeptQuitUIManager>()}};
+                          .make = InterfaceOf<QuarryUIManager>()}};
 }
 
 constexpr Vec2 reelsAt{40, 30};

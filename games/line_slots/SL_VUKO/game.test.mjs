@@ -180,3 +180,12 @@ test("a hand-off in its JSON form is logged without its text", async (t) => {
   assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
 });
+
+test("the interface tells its wake and the click of its first button, once each", async (t) => {
+  const game = await start(t);
+  const lines = game.log.map(({ text }) => text);
+  const awake = lines.indexOf("Awaken The Game...");
+  assert.ok(awake >= 0, "no wake line");
+  assert.equal(lines[awake + 1], "Called The Game...");
+  assert.equal(lines.filter((text) => text.endsWith("The Game...")).length, 2);
+});
