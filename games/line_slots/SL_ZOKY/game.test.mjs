@@ -106,7 +106,7 @@ test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 t
   }
 });
 
-test("a jackpot has a popup of its own, which counts its amount; each popup's cross closes it at once", async (t) => {
+test("a jackpot has a popup of its own, which counts its amount, and a scatter's mega follows it; each cross closes at once", async (t) => {
   const game = await start(t);
   rigSpin(game, (answer) => {
     answer.payload.winAmount = 12;
@@ -131,6 +131,21 @@ test("a jackpot has a popup of its own, which counts its amount; each popup's cr
   await game.tap("WinPopup/WinExitBtn");
   assert.equal(await game.visible("WinPopup"), false);
   await game.untilTappable("Spin", { within: 3 });
+  await game.rest();
+
+  // A scatter pay still opens mega after the jackpot's popup.
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 9;
+    answer.scatter = { amount: 1 };
+    answer.jackpot = { isTriggered: true, amount: 375 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("jackpot_Object", { within: 10 });
+  await game.tap("jackpot_Object/JackpotExitBtn");
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/mega");
+  await game.step(3.1);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "9.000");
   await game.rest();
   await game.checkBalance();
 });
