@@ -208,6 +208,19 @@ export async function checkLongAbsence(game, warning) {
   await game.untilLeft();
 }
 
+/** A "socketState" of true and then one of false log the `lines` of the game's words, and nothing else of the state. */
+export async function checkSocketStateLog(game, lines) {
+  const from = game.log.length;
+  game.server.push("socketState", true);
+  game.server.push("socketState", false);
+  await game.step(0.1);
+  const told = game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(
+    told.filter((text) => /state/i.test(text)),
+    lines,
+  );
+}
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 

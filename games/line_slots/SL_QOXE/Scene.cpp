@@ -2,6 +2,7 @@
 
 #include "PondSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_QOXE {
 namespace {
@@ -35,7 +36,7 @@ Theme Lily() {
 
 CabinetOptions Pond() {
     return {.theme = Lily(),
-            .session = {.background = {.clock = TimeBase::Real}},
+            .session = {.background = {.clock = TimeBase::Real}, .log = {.socketState = ""}},
             .interface = {.conflicts = PopupConflicts::None,
                           .combinesFocus = true,
                           .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "
@@ -74,6 +75,7 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Pond());
+    LogSocketState(*cabinet.session, {"Socket state changed: True", "Socket state changed: False"});
     cabinet.game->AddChild("Dragonflies", {.at = {0, 120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 3,

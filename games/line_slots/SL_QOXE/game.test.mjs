@@ -1,4 +1,5 @@
 import {
+  checkSocketStateLog,
   checkTurboStops,
   checkWinTiers,
   heardNow,
@@ -160,4 +161,8 @@ test("behind a win popup the win still reads 0.000 and the balance the stake tak
   await game.step(0.1);
   assert.deepEqual([await game.text("Win/Value"), await game.balanceText()], ["20.000", "1018.000"]);
   await game.checkBalance();
+});
+
+test("the socket state is logged as True or False, whichever it is", async (t) => {
+  await checkSocketStateLog(await start(t), ["Socket state changed: True", "Socket state changed: False"]);
 });

@@ -2,6 +2,7 @@
 
 #include "BarqueSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/session/SocketStateLog.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_TRUV {
@@ -42,7 +43,7 @@ Theme Lapis() {
 
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
-            .session = {.exitUser = ExitUser::CloseLink},
+            .session = {.exitUser = ExitUser::CloseLink, .log = {.socketState = ""}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
@@ -106,6 +107,7 @@ std::vector<Ref<Node>> BuildBraziers(Node& game) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, BarqueCabinet());
+    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
                                                  .cell = {236, 214},
                                                  .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },

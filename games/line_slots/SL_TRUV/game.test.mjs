@@ -1,5 +1,6 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  checkSocketStateLog,
   clipsOf,
   heardNow,
   near,
@@ -262,4 +263,8 @@ test("with the sound off, a return from the background leaves the music silent t
   await settings("SettingsPopup/Sound");
   await away();
   assert.ok((await heardNow(game)).music > 0);
+});
+
+test("a socket state of true is logged as True, one of false not at all", async (t) => {
+  await checkSocketStateLog(await start(t), ["my state is True"]);
 });

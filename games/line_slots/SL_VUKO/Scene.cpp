@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "QuarrySlot.h"
+#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_VUKO {
 namespace {
@@ -48,7 +49,7 @@ CabinetOptions QuarryCabinet() {
             .session = {.exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
-                        .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+                        .log = {.authReceived = "[SocketIOManager] Received authentication data.", .socketState = ""}},
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
@@ -94,6 +95,7 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
+    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});

@@ -1,4 +1,12 @@
-import { clipsOf, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkSocketStateLog,
+  clipsOf,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -188,4 +196,8 @@ test("the interface tells its wake and the click of its first button, once each"
   assert.ok(awake >= 0, "no wake line");
   assert.equal(lines[awake + 1], "Called The Game...");
   assert.equal(lines.filter((text) => text.endsWith("The Game...")).length, 2);
+});
+
+test("a socket state of true is logged as True, one of false not at all", async (t) => {
+  await checkSocketStateLog(await start(t), ["my state is True"]);
 });

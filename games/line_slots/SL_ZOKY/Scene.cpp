@@ -3,6 +3,7 @@
 #include "CustomButton.h"
 #include "LoungeSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_ZOKY {
 namespace {
@@ -55,7 +56,7 @@ CabinetOptions Lounge() {
     using Sound = AudioController;
     return {
         .theme = Runway(),
-        .session = {.exitUser = ExitUser::CloseLink},
+        .session = {.exitUser = ExitUser::CloseLink, .log = {.socketState = ""}},
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
@@ -101,6 +102,7 @@ void BuildScene(Node& root) {
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
+    LogSocketState(*cabinet.session, {"my state is True"});
     UIManager& ui = UIManager::Build(cabinet, **sounds);
     *lounge = ui;
     // Runway lights drifting past the lounge's window.

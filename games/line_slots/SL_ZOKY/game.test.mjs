@@ -1,4 +1,13 @@
-import { answerPick, heardNow, heardSpinLoop, litCells, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  answerPick,
+  checkSocketStateLog,
+  heardNow,
+  heardSpinLoop,
+  litCells,
+  near,
+  sentOf,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
@@ -290,4 +299,8 @@ test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (
   near(open[1] - closed[1], -400, 1);
   near(early[0], open[0], 1);
   assert.ok(early[1] - open[1] > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
+});
+
+test("a socket state of true is logged as True, one of false not at all", async (t) => {
+  await checkSocketStateLog(await start(t), ["my state is True"]);
 });
