@@ -1,6 +1,7 @@
 import {
   answerPick,
   checkSocketStateLog,
+  checkTurboStops,
   heardNow,
   heardSpinLoop,
   litCells,
@@ -303,4 +304,8 @@ test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (
 
 test("a socket state of true is logged as True, one of false not at all", async (t) => {
   await checkSocketStateLog(await start(t), ["my state is True"]);
+});
+
+test("turbo shows no stop button and lands the reels a frame apart 0.1 s after the answer", async (t) => {
+  await checkTurboStops(await start(t), { first: 0.1 + 1 / 60 });
 });
