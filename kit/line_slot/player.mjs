@@ -208,6 +208,27 @@ export async function checkLongAbsence(game, warning) {
   await game.untilLeft();
 }
 
+/**
+ * The way in, a minute and more in the background and the way out through the disconnection popup: the lines `told`
+ * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address.
+ */
+export async function checkLinkLog(game, { told, untold = [] }) {
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  const lines = game.log.map(({ text }) => text);
+  let at = -1;
+  for (const line of told.map((each) => each.replace("{url}", game.server.url))) {
+    const next = lines.indexOf(line, at + 1);
+    assert.ok(next > at, `no "${line}" after line ${at}`);
+    at = next;
+  }
+  for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
+}
+
 /** A "socketState" of true and then one of false log the `lines` of the game's words, and nothing else of the state. */
 export async function checkSocketStateLog(game, lines) {
   const from = game.log.length;

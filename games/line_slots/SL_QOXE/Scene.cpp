@@ -36,7 +36,13 @@ Theme Lily() {
 
 CabinetOptions Pond() {
     return {.theme = Lily(),
-            .session = {.background = {.clock = TimeBase::Real}, .log = {.socketState = ""}},
+            // Neither the background's limit nor the way out logs a line of its own.
+            .session = {.background = {.clock = TimeBase::Real},
+                        .log = {.backgroundTimeout = "",
+                                .closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .socketNamespace = "nameSpace: {0}",
+                                .socketState = ""}},
             .interface = {.conflicts = PopupConflicts::None,
                           .combinesFocus = true,
                           .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "

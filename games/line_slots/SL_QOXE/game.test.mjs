@@ -1,4 +1,5 @@
 import {
+  checkLinkLog,
   checkSocketStateLog,
   checkTurboStops,
   checkWinTiers,
@@ -165,4 +166,11 @@ test("behind a win popup the win still reads 0.000 and the balance the stake tak
 
 test("the socket state is logged as True or False, whichever it is", async (t) => {
   await checkSocketStateLog(await start(t), ["Socket state changed: True", "Socket state changed: False"]);
+});
+
+test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground", "nameSpace: playground"],
+    untold: ["Background timeout", "Closing Socket"],
+  });
 });

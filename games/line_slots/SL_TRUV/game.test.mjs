@@ -1,5 +1,6 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  checkLinkLog,
   checkSocketStateLog,
   clipsOf,
   heardNow,
@@ -267,4 +268,14 @@ test("with the sound off, a return from the background leaves the music silent t
 
 test("a socket state of true is logged as True, one of false not at all", async (t) => {
   await checkSocketStateLog(await start(t), ["my state is True"]);
+});
+
+test("the way in logs its address and namespace, the background's limit and the way out a line each", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+    ],
+  });
 });

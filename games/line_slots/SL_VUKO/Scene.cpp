@@ -49,7 +49,12 @@ CabinetOptions QuarryCabinet() {
             .session = {.exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
-                        .log = {.authReceived = "[SocketIOManager] Received authentication data.", .socketState = ""}},
+                        // Neither the background's limit nor the way out logs a line of its own.
+                        .log = {.backgroundTimeout = "",
+                                .closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .authReceived = "[SocketIOManager] Received authentication data.",
+                                .socketState = ""}},
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,

@@ -1,4 +1,5 @@
 import {
+  checkLinkLog,
   checkSocketStateLog,
   clipsOf,
   litCells,
@@ -200,4 +201,11 @@ test("the interface tells its wake and the click of its first button, once each"
 
 test("a socket state of true is logged as True, one of false not at all", async (t) => {
   await checkSocketStateLog(await start(t), ["my state is True"]);
+});
+
+test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground"],
+    untold: ["Background timeout", "Closing Socket"],
+  });
 });

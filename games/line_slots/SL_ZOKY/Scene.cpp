@@ -58,7 +58,12 @@ CabinetOptions Lounge() {
     using Sound = AudioController;
     return {
         .theme = Runway(),
-        .session = {.exitUser = ExitUser::CloseLink, .log = {.socketState = ""}},
+        .session = {.exitUser = ExitUser::CloseLink,
+                    .log = {.setup = "Setup socket manager",
+                            .socketNamespace = "nameSpace: {0}",
+                            .waitingToClose = "Waiting for socket to close",
+                            .closed = "Socket Closed",
+                            .socketState = ""}},
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},

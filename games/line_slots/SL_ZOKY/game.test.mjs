@@ -1,5 +1,6 @@
 import {
   answerPick,
+  checkLinkLog,
   checkSocketStateLog,
   checkTurboStops,
   heardNow,
@@ -308,4 +309,17 @@ test("a socket state of true is logged as True, one of false not at all", async 
 
 test("turbo shows no stop button and lands the reels a frame apart 0.1 s after the answer", async (t) => {
   await checkTurboStops(await start(t), { first: 0.1 + 1 / 60 });
+});
+
+test("the link logs its set-up and namespace, the background's limit, and each step of the way out", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: [
+      "Setup socket manager",
+      "nameSpace: playground",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 });
