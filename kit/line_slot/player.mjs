@@ -229,17 +229,21 @@ export async function checkLinkLog(game, { told, untold = [] }) {
   for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
 }
 
-/** A "socketState" of true and then one of false log the `lines` of the game's words, and nothing else of the state. */
-export async function checkSocketStateLog(game, lines) {
+/**
+ * A "socketState" of true, then one of false, then a pushed balance log the `lines` of the game's words and nothing
+ * else; the balance shows all the same.
+ */
+export async function checkNoticesLog(game, lines) {
   const from = game.log.length;
   game.server.push("socketState", true);
   game.server.push("socketState", false);
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
   await game.step(0.1);
-  const told = game.log.slice(from).map(({ text }) => text);
   assert.deepEqual(
-    told.filter((text) => /state/i.test(text)),
+    game.log.slice(from).map(({ text }) => text),
     lines,
   );
+  assert.equal(await game.shownBalance(), 1234.5);
 }
 
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));

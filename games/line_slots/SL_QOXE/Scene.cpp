@@ -39,6 +39,7 @@ CabinetOptions Pond() {
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.background = {.clock = TimeBase::Real},
                         .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketNamespace = "nameSpace: {0}",

@@ -1,6 +1,6 @@
 import {
   checkLinkLog,
-  checkSocketStateLog,
+  checkNoticesLog,
   checkTurboStops,
   checkWinTiers,
   heardNow,
@@ -164,8 +164,8 @@ test("behind a win popup the win still reads 0.000 and the balance the stake tak
   await game.checkBalance();
 });
 
-test("the socket state is logged as True or False, whichever it is", async (t) => {
-  await checkSocketStateLog(await start(t), ["Socket state changed: True", "Socket state changed: False"]);
+test("the socket state is logged as True or False, whichever it is, and a pushed balance not at all", async (t) => {
+  await checkNoticesLog(await start(t), ["Socket state changed: True", "Socket state changed: False"]);
 });
 
 test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {

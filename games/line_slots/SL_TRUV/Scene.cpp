@@ -44,7 +44,8 @@ Theme Lapis() {
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .session = {.exitUser = ExitUser::CloseLink,
-                        .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                        .log = {.balanceSync = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketState = ""}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // The reels' sound plays once, not in a loop.

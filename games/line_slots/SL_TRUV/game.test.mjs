@@ -1,7 +1,7 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkLinkLog,
-  checkSocketStateLog,
+  checkNoticesLog,
   clipsOf,
   heardNow,
   near,
@@ -266,8 +266,8 @@ test("with the sound off, a return from the background leaves the music silent t
   assert.ok((await heardNow(game)).music > 0);
 });
 
-test("a socket state of true is logged as True, one of false not at all", async (t) => {
-  await checkSocketStateLog(await start(t), ["my state is True"]);
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
 test("the way in logs its address and namespace, the background's limit and the way out a line each", async (t) => {

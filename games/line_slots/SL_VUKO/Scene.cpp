@@ -51,6 +51,7 @@ CabinetOptions QuarryCabinet() {
                         .background = {.clock = TimeBase::Real},
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .authReceived = "[SocketIOManager] Received authentication data.",

@@ -1,6 +1,6 @@
 import {
   checkLinkLog,
-  checkSocketStateLog,
+  checkNoticesLog,
   clipsOf,
   litCells,
   near,
@@ -199,8 +199,8 @@ test("the interface tells its wake and the click of its first button, once each"
   assert.equal(lines.filter((text) => text.endsWith("The Game...")).length, 2);
 });
 
-test("a socket state of true is logged as True, one of false not at all", async (t) => {
-  await checkSocketStateLog(await start(t), ["my state is True"]);
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
 test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {

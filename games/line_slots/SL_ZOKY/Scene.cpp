@@ -59,7 +59,8 @@ CabinetOptions Lounge() {
     return {
         .theme = Runway(),
         .session = {.exitUser = ExitUser::CloseLink,
-                    .log = {.setup = "Setup socket manager",
+                    .log = {.balanceSync = "",
+                            .setup = "Setup socket manager",
                             .socketNamespace = "nameSpace: {0}",
                             .waitingToClose = "Waiting for socket to close",
                             .closed = "Socket Closed",

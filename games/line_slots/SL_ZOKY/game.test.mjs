@@ -1,7 +1,7 @@
 import {
   answerPick,
   checkLinkLog,
-  checkSocketStateLog,
+  checkNoticesLog,
   checkTurboStops,
   heardNow,
   heardSpinLoop,
@@ -303,8 +303,8 @@ test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (
   assert.ok(early[1] - open[1] > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
 });
 
-test("a socket state of true is logged as True, one of false not at all", async (t) => {
-  await checkSocketStateLog(await start(t), ["my state is True"]);
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
 test("turbo shows no stop button and lands the reels a frame apart 0.1 s after the answer", async (t) => {
