@@ -230,6 +230,28 @@ export async function checkLinkLog(game, { told, untold = [] }) {
 }
 
 /**
+ * A reported portrait size turns the game `wait` s later, over `seconds`, and back again; each turn logs the scaler's
+ * new match as "matchWidthOrHeight set to: …" when `logsMatch`, and otherwise nothing of it.
+ */
+export async function checkTurnTimes(game, { wait, seconds, logsMatch = false }) {
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const matches = () => game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).length;
+  const before = matches();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(wait - 0.05);
+  assert.equal(await rotation(), 0, "turned before its wait");
+  await game.step(0.05 + seconds / 2);
+  const halfway = await rotation();
+  assert.ok(halfway > 10 && halfway < 89, `${halfway} degrees half way through the turn`);
+  await game.step(seconds / 2 + 0.05);
+  near(await rotation(), 90, 0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(wait + seconds + 0.05);
+  near(await rotation(), 0, 0.5);
+  assert.equal(matches() - before, logsMatch ? 2 : 0);
+}
+
+/**
  * A "socketState" of true, then one of false, then a pushed balance log the `lines` of the game's words and nothing
  * else; the balance shows all the same.
  */

@@ -44,6 +44,8 @@ CabinetOptions Pond() {
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketNamespace = "nameSpace: {0}",
                                 .socketState = ""}},
+            // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .combinesFocus = true,
                           .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "

@@ -1,6 +1,7 @@
 import {
   checkLinkLog,
   checkNoticesLog,
+  checkTurnTimes,
   checkTurboStops,
   checkWinTiers,
   heardNow,
@@ -173,4 +174,8 @@ test("the way in logs its address and namespace; neither the background's limit 
     told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground", "nameSpace: playground"],
     untold: ["Background timeout", "Closing Socket"],
   });
+});
+
+test("a new size turns the pond 0.2 s later, over 0.2 s, without a log line", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2 });
 });

@@ -47,7 +47,9 @@ CabinetOptions BarqueCabinet() {
                         .log = {.balanceSync = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketState = ""}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,

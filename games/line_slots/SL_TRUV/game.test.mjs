@@ -2,6 +2,7 @@ import {
   checkAutoSpinAcrossFreeSpins,
   checkLinkLog,
   checkNoticesLog,
+  checkTurnTimes,
   clipsOf,
   heardNow,
   near,
@@ -278,4 +279,8 @@ test("the way in logs its address and namespace, the background's limit and the 
       "Closing Socket",
     ],
   });
+});
+
+test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
 });

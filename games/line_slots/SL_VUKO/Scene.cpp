@@ -56,6 +56,8 @@ CabinetOptions QuarryCabinet() {
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .authReceived = "[SocketIOManager] Received authentication data.",
                                 .socketState = ""}},
+            // An empty size is dropped without the warning of a text that does not read.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,

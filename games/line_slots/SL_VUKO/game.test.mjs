@@ -1,6 +1,7 @@
 import {
   checkLinkLog,
   checkNoticesLog,
+  checkTurnTimes,
   clipsOf,
   litCells,
   near,
@@ -208,4 +209,16 @@ test("the way in logs its address and namespace; neither the background's limit 
     told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground"],
     untold: ["Background timeout", "Closing Socket"],
   });
+});
+
+test("a new size turns the quarry 1 s later, over 0.5 s; an empty one is dropped without a warning", async (t) => {
+  const game = await start(t);
+  await checkTurnTimes(game, { wait: 1, seconds: 0.5 });
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(1.2);
+  assert.equal(warnings(), 0);
+  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+  await game.step(1.2);
+  assert.equal(warnings(), 1);
 });

@@ -65,6 +65,10 @@ CabinetOptions Lounge() {
                             .waitingToClose = "Waiting for socket to close",
                             .closed = "Socket Closed",
                             .socketState = ""}},
+        // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
+        .orientation = {.transitionDuration = 0.2f,
+                        .waitForRotation = 0.2f,
+                        .matchLog = "matchWidthOrHeight set to: {0}"},
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},

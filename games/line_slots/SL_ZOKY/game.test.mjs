@@ -2,6 +2,7 @@ import {
   answerPick,
   checkLinkLog,
   checkNoticesLog,
+  checkTurnTimes,
   checkTurboStops,
   heardNow,
   heardSpinLoop,
@@ -322,4 +323,8 @@ test("the link logs its set-up and namespace, the background's limit, and each s
       "Socket Closed",
     ],
   });
+});
+
+test("a new size turns the lounge 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
 });
