@@ -228,12 +228,10 @@ export async function checkLinkLog(game, { told, untold = [] }) {
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
   const lines = game.log.map(({ text }) => text);
-  let at = -1;
-  for (const line of told.map((each) => each.replace("{url}", game.server.url))) {
-    const next = lines.indexOf(line, at + 1);
-    assert.ok(next > at, `no "${line}" after line ${at}`);
-    at = next;
-  }
+  checkInOrder(
+    lines,
+    told.map((line) => line.replace("{url}", game.server.url)),
+  );
   for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
 }
 
@@ -399,6 +397,16 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
   await game.untilLeft();
 }
 
+/** Fails unless each of the `logged` lines stands in `lines` after the one before it. */
+function checkInOrder(lines, logged) {
+  let at = -1;
+  for (const line of logged) {
+    const next = lines.indexOf(line, at + 1);
+    assert.ok(next > at, `no "${line}" after line ${at}`);
+    at = next;
+  }
+}
+
 /**
  * Leaves the game through `exit` and its quit popup, and checks the log of the way out: the `logged` lines in their
  * order, and none of the `unlogged` ones.
@@ -407,11 +415,7 @@ export async function checkExitLog(game, { exit = "GameExit_Button", logged = []
   await game.tapThrough(exit, "QuitPopup/Yes");
   await game.untilLeft();
   const lines = game.log.map(({ text }) => text);
-  const at = logged.map((line) => lines.indexOf(line));
-  assert.ok(
-    at.every((index, order) => index >= 0 && (order === 0 || index > at[order - 1])),
-    `${JSON.stringify(logged)} at ${at}`,
-  );
+  checkInOrder(lines, logged);
   for (const line of unlogged) assert.equal(lines.includes(line), false, line);
 }
 
