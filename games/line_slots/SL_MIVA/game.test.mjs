@@ -1,4 +1,12 @@
-import { checkWayOutLog, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkTurnTimes,
+  checkWayOutLog,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
@@ -321,18 +329,15 @@ test("free spins in auto spin: auto spin resumes after the run; stopped, a later
 
 test("a size from the host turns the layout 0.2 s later, in 0.2 s; an empty one passes unheard, a bad one is warned of", async (t) => {
   const game = await start(t);
-  const turn = async () => (await game.node("OC/Stage")).rotation;
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2 });
   const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
-  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-  near(await game.timeUntil(async () => (await turn()) !== 0), 0.2, 0.04);
-  near(await game.timeUntil(async () => (await turn()) === -90), 0.2, 0.04);
   for (const [text, warned] of [
     ["", 0],
     ["1080,0", 1],
   ]) {
     await game.member("OrientationChange", "SwitchDisplay", text);
     await game.step(0.5);
-    assert.deepEqual([warnings(), await turn()], [warned, -90], `after "${text}"`);
+    assert.deepEqual([warnings(), (await game.node("OC/Stage")).rotation], [warned, 0], `after "${text}"`);
   }
 });
 
