@@ -6,7 +6,6 @@ namespace Kit::Slot {
 namespace {
 
 constexpr float autoPlayHiddenY = -600;
-constexpr float soundPanelScale = 1.4f;
 
 bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(area); }
 
@@ -188,7 +187,7 @@ void Panels::CloseSettingsPanelImmediate() {
 void Panels::OpenSoundPanel() {
     sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
-    PopIn(*soundPanelRect, soundPanelScale);
+    PopIn(*soundPanelRect, soundPanelRest);
     if (options.musicLevel) return;
     musicSlider->SetValueWithoutNotify(audio->MusicVolume());
     sfxSlider->SetValueWithoutNotify(audio->SfxVolume());

@@ -5,7 +5,7 @@ import {
   musicFrom,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -1092,4 +1092,9 @@ test("a win is told a second after the reels have landed: its lines' sound, the 
   await landed();
   await game.untilVisible("WinTypePopup", { within: 10, every: 0 });
   near(game.time - lastThud(), lines, 0.05);
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });
