@@ -93,6 +93,9 @@ struct InterfaceOptions {
     /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;
+    /// As the settings panel closes, its close buttons stay for so many seconds, locked, before the open buttons take
+    /// their place, unless it has opened again meanwhile; on the fade's clock. At 0 they swap at once.
+    float settingsCloseLock = 0;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
     InterfaceSounds sounds = {};

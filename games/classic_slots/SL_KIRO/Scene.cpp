@@ -13,6 +13,7 @@ Slot::ClientOptions Options() {
         .ui = {.usesSpaceKey = false,
                .settingsFade = 0.3f,
                .settingsFadeInRealTime = true,
+               .settingsCloseLock = 0.3f,
                .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
