@@ -407,7 +407,7 @@ test("a tile's win shows inside the board's frame on every side of the ring", as
     at = to;
     await game.untilTappable(roll, { within: 30 });
     await game.tap(roll);
-    await game.until(async () => (await game.text("Marker/TileWin/Amount")) === `+${1 + index}`, { within: 15 });
+    await game.until(async () => (await game.text("Marker/TileWin/Amount")) === `${1 + index}`, { within: 15 });
     await game.untilVisible("Marker/TileWin", { within: 5 });
     await game.step(0.4);
     const frame = (await game.node("Board/Ground")).box;
@@ -432,7 +432,7 @@ test("the board's total counts up to the server's and never down, and a coin's w
     await game.tap("BoardBonus/Table/Roll");
     if (coinWin > 0) {
       await game.untilVisible("Marker/TileWin", { within: 10 });
-      assert.equal(await game.text("Marker/TileWin/Amount"), `+${coinWin}`);
+      assert.equal(await game.text("Marker/TileWin/Amount"), `${coinWin}`);
     }
     await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
     assert.equal(await total(), shown);
