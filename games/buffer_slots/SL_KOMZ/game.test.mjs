@@ -89,6 +89,11 @@ test("a big win opens its popup 1.5 s after the cells, and the readouts change o
   assert.equal(await game.text("Balance"), "BALANCE : 90.00");
   await game.untilVisible("WinAnimations");
   near(await game.timeUntil(() => game.visible("BigWin")), 1.5, 0.1);
+  // The amount stands written, whole, while it waits to pop in; it counts from 0 as it shows.
+  assert.equal((await game.node("BigWin/Card/Amount")).scale.x, 0);
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "100.00");
+  await game.step(0.3);
+  assert.ok(Number(await glyphs(game, "BigWin/Card/Amount")) < 100);
   assert.equal(await game.text("Balance"), "BALANCE : 90.00");
   assert.equal(await game.visible("Spin"), false);
   await untilBalance(game, 190);
