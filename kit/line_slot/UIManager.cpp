@@ -45,8 +45,9 @@ void UIManager::BuildPaytable() {
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue) {
+      logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      paytableCue(options.paytableCue), wayOutLog(options.wayOutLog) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -86,6 +87,14 @@ void UIManager::HearQuitButtons() {
 }
 
 void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
+
+void UIManager::OnWayOutPressed(std::string_view button) {
+    const std::string& line = button == "Yes"     ? wayOutLog.yes
+                              : button == "No"    ? wayOutLog.no
+                              : button == "Close" ? wayOutLog.close
+                                                  : wayOutLog.exit;
+    if (!line.empty()) Log::Info("{}", line);
+}
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
@@ -232,11 +241,13 @@ void UIManager::CallOnExitFunction() {
 }
 
 void UIManager::OnApplicationFocus(bool focused) {
+    if (logsWindowFocus) LogFocus(focused ? "1" : "0", focused);
     applicationFocused = focused;
     ApplyFocus();
 }
 
 void UIManager::OnApplicationPause(bool paused) {
+    if (logsWindowFocus) LogFocus(paused ? "0" : "1", !paused);
     applicationPaused = paused;
     ApplyFocus();
 }

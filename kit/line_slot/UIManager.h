@@ -20,6 +20,18 @@ enum class PopupConflicts {
     Strict,
 };
 
+/// The lines that the way out's presses log: an exit button, and the quit popup's yes, no and close. One that is empty
+/// is not written.
+struct WayOutLog {
+    std::string exit, yes, no, close;
+};
+
+/// The `WayOutLog` of the games that log every press on the way out.
+inline const WayOutLog quitEventLog{.exit = "Quit event: pressed Big_X button",
+                                    .yes = "quit event: pressed YES Button ",
+                                    .no = "quit event: pressed NO Button ",
+                                    .close = "quit event: pressed Small_X Button "};
+
 struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// The paytable's click as it opens and closes, in place of the other popups' "button".
@@ -42,9 +54,13 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
+    /// resumes, "0" as it loses focus or pauses.
+    bool logsWindowFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
+    WayOutLog wayOutLog = {};
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
     /// The text of an "About" popup, which opens from the settings.
@@ -135,8 +151,9 @@ protected:
     /// The sound of a music or sound switch turned: none.
     virtual void PlaySwitchClick() {}
     AudioController& Audio() const { return *audio; }
-    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
-    virtual void OnWayOutPressed(std::string_view /*button*/) {}
+    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup. By
+    /// default it writes its line of `InterfaceOptions::wayOutLog`.
+    virtual void OnWayOutPressed(std::string_view button);
     /// Each report of a combined focus, with whether the game is in front, before the sound and the session take it.
     virtual void OnCombinedFocus(bool /*inFront*/) {}
     /// The log line of the host's focus message.
@@ -166,12 +183,14 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool combinesFocus;
+    bool logsWindowFocus;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.
     std::optional<bool> handedSoundOn;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     std::string paytableCue;
+    WayOutLog wayOutLog;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };
