@@ -56,6 +56,14 @@ export async function spin(game, outcome, rig) {
   await game.tap("Spin");
 }
 
+/** Spins a loss that the server answers as a win of `winAmount` on no line; returns when its win popup first shows. */
+export async function openWinPopup(game, winAmount) {
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  return game.time;
+}
+
 /**
  * Free spins won in auto spin: auto spin stops for the run and resumes after it. Once the player has stopped it, a
  * later run ends without it. The outcome must take a `spins` rig.
@@ -329,6 +337,22 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
   await game.tap(`${screen}/${exit}`);
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
+}
+
+/**
+ * Leaves the game through `exit` and its quit popup, and checks the log of the way out: the `logged` lines in their
+ * order, and none of the `unlogged` ones.
+ */
+export async function checkExitLog(game, { exit = "GameExit_Button", logged = [], unlogged = [] }) {
+  await game.tapThrough(exit, "QuitPopup/Yes");
+  await game.untilLeft();
+  const lines = game.log.map(({ text }) => text);
+  const at = logged.map((line) => lines.indexOf(line));
+  assert.ok(
+    at.every((index, order) => index >= 0 && (order === 0 || index > at[order - 1])),
+    `${JSON.stringify(logged)} at ${at}`,
+  );
+  for (const line of unlogged) assert.equal(lines.includes(line), false, line);
 }
 
 /** A pick bonus and the card gamble each have a way out of their own, checked on a fresh game each. */
