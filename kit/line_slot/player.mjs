@@ -50,6 +50,36 @@ export async function checkWinSwell(game, scale, { win = "one line", loss = "los
   await game.rest();
 }
 
+/** The way out logs each press: the exit, then the quit popup's no, cross and yes, and the game is left. */
+export async function checkWayOutLog(game, exit = "GameExit_Button") {
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap(exit);
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+  }
+  await game.untilLeft();
+  assert.deepEqual(quitLog(), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed Small_X Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
+}
+
+/** The window's focus, lost and found, is logged line by line as the host's focus message is, and nothing else. */
+export async function checkFocusLog(game) {
+  const from = game.log.length;
+  await game.focus(false);
+  await game.focus(true);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+  );
+}
+
 /** Starts a round with that outcome, and returns at once. */
 export async function spin(game, outcome, rig) {
   game.server.force(outcome, rig);

@@ -1,4 +1,4 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkWayOutLog, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
@@ -247,22 +247,7 @@ test("the win's sound stops when the game comes back to the front, not while a s
 });
 
 test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
-  const game = await start(t);
-  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
-  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
-    await game.tap("GameExit_Button");
-    await game.untilVisible("QuitPopup");
-    await game.tap(press);
-  }
-  await game.untilLeft();
-  assert.deepEqual(quitLog(), [
-    "Quit event: pressed Big_X button",
-    "quit event: pressed NO Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed Small_X Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed YES Button ",
-  ]);
+  await checkWayOutLog(await start(t));
 });
 
 test("a sign-in elsewhere goes unheard", async (t) => {

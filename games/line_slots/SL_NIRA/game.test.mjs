@@ -1,5 +1,7 @@
 import {
+  checkFocusLog,
   checkSilentServer,
+  checkWayOutLog,
   checkWinTiers,
   clipsOf,
   heardNow,
@@ -320,26 +322,6 @@ test("a line won with no positions shows its picture but lights no cell", async 
 
 test("the way out logs each press, and the window's focus is logged as it comes and goes", async (t) => {
   const game = await start(t);
-  const from = game.log.length;
-  await game.focus(false);
-  await game.focus(true);
-  assert.deepEqual(
-    game.log.slice(from).map(({ text }) => text),
-    ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
-  );
-  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
-  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
-    await game.tap("GameExit_Button");
-    await game.untilVisible("QuitPopup");
-    await game.tap(press);
-  }
-  await game.untilLeft();
-  assert.deepEqual(quitLog(), [
-    "Quit event: pressed Big_X button",
-    "quit event: pressed NO Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed Small_X Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed YES Button ",
-  ]);
+  await checkFocusLog(game);
+  await checkWayOutLog(game);
 });

@@ -1,4 +1,5 @@
 import {
+  checkFocusLog,
   checkTurboStops,
   clipsOf,
   heardNow,
@@ -305,13 +306,7 @@ test("each message is logged as it comes and again as it is read, the first init
     `Received some_event with data: ${result}`,
     result,
   ]);
-  const focusFrom = game.log.length;
-  await game.focus(false);
-  await game.focus(true);
-  assert.deepEqual(
-    game.log.slice(focusFrom).map(({ text }) => text),
-    ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
-  );
+  await checkFocusLog(game);
 });
 
 test("a later init refreshes the paytable alone: the bet, its total and the balance stay", async (t) => {

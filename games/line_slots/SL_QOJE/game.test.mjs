@@ -1,11 +1,4 @@
-import {
-  checkAutoSpinAcrossFreeSpins,
-  clipsOf,
-  near,
-  sentTexts,
-  spin,
-  timeToHide,
-} from "../../../kit/line_slot/player.mjs";
+import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -144,11 +137,13 @@ test("a win popup grows in over 0.5 s; closed by its time or a tap, it shrinks a
   assert.ok((await scale()) > 1.03, "grown in before 0.5 s");
   await game.step(0.4);
   near(await scale(), 1, 0.01);
-  const closing = await clipsOf(game, () => game.step(1.5));
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const clicked = clicks();
+  await game.step(1.5);
   assert.ok(await game.visible("WinPopup"), "gone as it started to shrink");
   assert.equal(await bottom(game), "GOOD LUCK!");
   near(await timeToHide(game, "WinPopup"), 0.25, 0.1);
-  assert.ok(!closing.includes("click"), closing.join());
+  assert.equal(clicks(), clicked, "the timed close clicks");
   assert.equal(await bottom(game), "YOU WON: 7.500");
   await game.rest();
 
