@@ -18,19 +18,9 @@ enum class PopupConflicts {
     Standard,
     /// The same, and free spins hide the paytable too.
     Strict,
+    /// One popup at a time: as strict, and a win popup too takes the place of the paytable and the settings.
+    Single,
 };
-
-/// The lines that the way out's presses log: an exit button, and the quit popup's yes, no and close. One that is empty
-/// is not written.
-struct WayOutLog {
-    std::string exit, yes, no, close;
-};
-
-/// The `WayOutLog` of the games that log every press on the way out.
-inline const WayOutLog quitEventLog{.exit = "Quit event: pressed Big_X button",
-                                    .yes = "quit event: pressed YES Button ",
-                                    .no = "quit event: pressed NO Button ",
-                                    .close = "quit event: pressed Small_X Button "};
 
 struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
@@ -60,9 +50,12 @@ struct InterfaceOptions {
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
-    WayOutLog wayOutLog = {};
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// Each press on the way out logs its line: "Quit event: pressed Big_X button" for an exit button, and in the quit
+    /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
+    /// "... Small_X Button ".
+    bool logsWayOut = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -151,9 +144,6 @@ protected:
     /// The sound of a music or sound switch turned: none.
     virtual void PlaySwitchClick() {}
     AudioController& Audio() const { return *audio; }
-    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup. By
-    /// default it writes its line of `InterfaceOptions::wayOutLog`.
-    virtual void OnWayOutPressed(std::string_view button);
     /// Each report of a combined focus, with whether the game is in front, before the sound and the session take it.
     virtual void OnCombinedFocus(bool /*inFront*/) {}
     /// The log line of the host's focus message.
@@ -168,9 +158,12 @@ private:
     bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
     void HearQuitButtons();
+    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
+    void OnWayOutPressed(std::string_view button);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
+    void HideForWin();
     bool IsAwardShown() const;
     /// The click of that popup's opening and closing.
     std::string_view ClickOf(const Ref<Node>& popup) const;
@@ -182,6 +175,7 @@ private:
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
+    bool logsWayOut;
     bool combinesFocus;
     bool logsWindowFocus;
     bool soundOffHoldsMute;
@@ -190,7 +184,6 @@ private:
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     std::string paytableCue;
-    WayOutLog wayOutLog;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -25,12 +25,15 @@ CabinetOptions Summit() {
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+            // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
-            // One popup at a time: one that opens by itself takes the place of the pay table or the settings.
-            .interface = {.conflicts = PopupConflicts::Strict,
+            // One popup at a time: one that opens by itself, a win too, takes the place of the pay table or the
+            // settings.
+            .interface = {.conflicts = PopupConflicts::Single,
                           // The way out logs each press on its way.
-                          .wayOutLog = quitEventLog,
+                          .logsWayOut = true,
                           // The amount counts up in 3 s; the popup closes 6 s after it opened.
                           .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "

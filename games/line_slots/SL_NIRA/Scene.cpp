@@ -48,7 +48,7 @@ CabinetOptions ParadeCabinet() {
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWindowFocus = true,
-                          .wayOutLog = quitEventLog,
+                          .logsWayOut = true,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,
                           .winPopup = {.countSeconds = 5,

@@ -62,11 +62,12 @@ CabinetOptions VaultCabinet() {
                           .quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
-                          // It grows in over 0.5 s; closed by its time or a tap, it shrinks away over 0.5 s before
-                          // the round goes on.
+                          // It grows in over 0.5 s; closed by its time or a tap, it shrinks away in silence over
+                          // 0.5 s before the round goes on.
                           .winPopup = {.countSeconds = 1.5f,
                                        .closeSeconds = 2,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "fx/spark",
                                        .popSeconds = 0.5f,
                                        .cue = "megaWin",

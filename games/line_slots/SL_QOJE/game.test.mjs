@@ -151,7 +151,9 @@ test("a win popup grows in over 0.5 s; closed by its time or a tap, it shrinks a
   await spin(game, "loss");
   await game.untilVisible("WinPopup", { within: 10 });
   await game.step(0.7);
+  const before = clicks();
   await game.tap("WinPopup");
+  assert.equal(clicks(), before, "the tap clicks");
   const reached = await amountShown(game);
   assert.notEqual(reached, "7.500");
   await game.step(0.3);
