@@ -552,6 +552,45 @@ test("with the sound switched off no sound of a spin plays, and the music plays 
   );
 });
 
+test("a switch clicks before it turns: the sound switched off clicks, and with it off no switch clicks", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const heard = (button) => clipsOf(game, () => game.tap(`SettingsPopup/${button}`));
+  assert.deepEqual(await heard("Sound"), ["click"]);
+  assert.deepEqual(await heard("Music"), []);
+  assert.deepEqual(await heard("Sound"), []);
+  assert.deepEqual(await heard("Music"), ["click"]);
+});
+
+test("each coin sounds as its column stops, two of one column twice; coins without a jackpot sound once after", async (t) => {
+  const game = await start(t);
+  shape(game, "SPIN", (answer) => {
+    answer.matrix = [
+      ["0", "1", "1", "0", "0"],
+      ["1", "0", "2", "0", "1"],
+      ["0", "1", "0", "1", "0"],
+    ];
+    Object.assign(answer.payload, {
+      winAmount: 0,
+      waysWins: [],
+      coinWins: [
+        { position: [0, 2], value: 1 },
+        { position: [1, 2], value: 0.5 },
+      ],
+      pendingFeatures: [],
+    });
+  });
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  // The third column's stop, then its two coins, before the last two columns stop.
+  assert.deepEqual(
+    clips.filter((clip) => ["stop", "coin", "coins"].includes(clip)),
+    ["stop", "stop", "stop", "coin", "coin", "stop", "stop", "coins"],
+  );
+});
+
 test("auto spin waits 0.2 s after a losing spin and 1.2 s after a winning one", async (t) => {
   const game = await start(t);
   const win = (amount) =>
