@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-#include "kit/line_slot/WheelSlot.h"
+#include "LanternSlot.h"
 
 namespace Platform::Games::SL_ZIJO {
 
@@ -18,6 +18,24 @@ SlotOptions Rules() {
             .restSeconds = 0.1f,
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .jackpotDelay = 1};
+}
+
+/// The link logs its hand-off (never the token), its set-up and namespace, and the exit's wait and its end.
+SessionOptions Link() {
+    SessionOptions link;
+    link.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    link.log.setup = "Setup socket manager";
+    link.log.socketNamespace = "nameSpace: {0}";
+    link.log.waitingToClose = "Waiting for socket to close";
+    link.log.closed = "Socket Closed";
+    return link;
+}
+
+/// Turned and fitted 1 s after a reported size, in 0.5 s; each size that reads is logged.
+OrientationOptions Turning() {
+    OrientationOptions turning = TurningOrientation::standard;
+    turning.receivedLog = "Received Dimensions - Width: {0}, Height: {1}";
+    return turning;
 }
 
 constexpr BonusWheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
@@ -54,8 +72,10 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet =
-        BuildCabinet(root, {.theme = Lacquer(), .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+    Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(),
+                                          .session = Link(),
+                                          .orientation = Turning(),
+                                          .interface = {.freeSpinPopup = {.hasStartButton = true}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = {250, 226}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < jackpot ? 16 : 30;
                                                                                     }}});
@@ -63,7 +83,7 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {0, 460});
     BuildBar(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
-    root.Add<WheelSlot>(cabinet, Rules(), wheel);
+    root.Add<LanternSlot>(cabinet, Rules(), wheel);
 }
 
 } // namespace Platform::Games::SL_ZIJO
