@@ -22,21 +22,16 @@ SlotOptions Rules() {
 
 /// The link logs its hand-off (never the token), its set-up and namespace, and the exit's wait and its end.
 SessionOptions Link() {
-    SessionOptions link;
-    link.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
-    link.log.setup = "Setup socket manager";
-    link.log.socketNamespace = "nameSpace: {0}";
-    link.log.waitingToClose = "Waiting for socket to close";
-    link.log.closed = "Socket Closed";
-    return link;
+    return {.log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                    .setup = "Setup socket manager",
+                    .socketNamespace = "nameSpace: {0}",
+                    .waitingToClose = "Waiting for socket to close",
+                    .closed = "Socket Closed"}};
 }
 
-/// Turned and fitted 1 s after a reported size, in 0.5 s; each size that reads is logged.
-OrientationOptions Turning() {
-    OrientationOptions turning = TurningOrientation::standard;
-    turning.receivedLog = "Received Dimensions - Width: {0}, Height: {1}";
-    return turning;
-}
+/// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.
+constexpr OrientationOptions turning{
+    .transitionDuration = 0.5f, .waitForRotation = 1, .receivedLog = "Received Dimensions - Width: {0}, Height: {1}"};
 
 constexpr BonusWheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
 
@@ -74,7 +69,7 @@ void BuildPaytable(Paytable& paytable) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(),
                                           .session = Link(),
-                                          .orientation = Turning(),
+                                          .orientation = turning,
                                           .interface = {.freeSpinPopup = {.hasStartButton = true}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = {250, 226}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < jackpot ? 16 : 30;
