@@ -58,7 +58,9 @@ SessionOptions Link() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    return {{"spinStop", {"stop"}, Effect, "overlap"},
+    // The coins of the big-win popup, on the source of the wins.
+    return {{"coin", {"coin"}, Cut, "wl"},
+            {"spinStop", {"stop"}, Effect, "overlap"},
             {"bgChange", {"whoosh"}},
             {"booster", {"fanfare"}},
             {"levelUp", {"reveal"}},
@@ -73,10 +75,12 @@ CabinetOptions TraxCabinet() {
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),
-            .interface = {.conflicts = PopupConflicts::Standard,
-                          .soundOffHoldsMute = true,
-                          .showsAnotherDevice = false,
-                          .winPopup = {.countSeconds = 1.2f, .closeSeconds = 4.2f}}};
+            .interface = {
+                .conflicts = PopupConflicts::Standard,
+                .soundOffHoldsMute = true,
+                .showsAnotherDevice = false,
+                // It jingles as it opens and closes by its time without a click.
+                .winPopup = {.countSeconds = 1.2f, .closeSeconds = 4.2f, .timedCloseClicks = false, .cue = "coin"}}};
 }
 
 Node& Board(Node& parent, std::string name, Place place) {
