@@ -75,12 +75,15 @@ CabinetOptions TraxCabinet() {
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),
-            .interface = {
-                .conflicts = PopupConflicts::Standard,
-                .soundOffHoldsMute = true,
-                .showsAnotherDevice = false,
-                // It jingles as it opens and closes by its time without a click.
-                .winPopup = {.countSeconds = 1.2f, .closeSeconds = 4.2f, .timedCloseClicks = false, .cue = "coin"}}};
+            .interface = {.conflicts = PopupConflicts::Standard,
+                          .soundOffHoldsMute = true,
+                          .showsAnotherDevice = false,
+                          // It jingles as it opens and closes without a click, by its time or by a tap.
+                          .winPopup = {.countSeconds = 1.2f,
+                                       .closeSeconds = 4.2f,
+                                       .timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .cue = "coin"}}};
 }
 
 Node& Board(Node& parent, std::string name, Place place) {

@@ -40,7 +40,7 @@ test("a spin leaves after the wind-up; a win of 12.3456 at bet 2 counts to 12.34
   assert.equal(await game.text("SlotWinnings"), "12.340");
 });
 
-test("the big-win popup jingles its coins as it opens and closes by its time without a click; the credit plays the win", async (t) => {
+test("the big-win popup jingles its coins as it opens and closes without a click, by its time or by a tap; the credit plays the win", async (t) => {
   const game = await start(t);
   // Five bets of 0.5 are the first tier.
   game.server.force("win of 12.3456", { amount: 2.5 });
@@ -56,6 +56,19 @@ test("the big-win popup jingles its coins as it opens and closes by its time wit
     await game.step(0.2);
   });
   assert.deepEqual(closing, ["win"]);
+  await game.rest();
+
+  // A tap during the count closes it as quietly, and the credit follows at once.
+  game.server.force("win of 12.3456", { amount: 5 });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  const tapped = await clipsOf(game, async () => {
+    await game.tap("WinPopup");
+    await game.frames(2);
+  });
+  assert.deepEqual(tapped, ["win"]);
+  assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
