@@ -64,6 +64,7 @@ void Session::Received(const std::string& event, const std::string& text) {
     if (const auto line = options.log.onEvent.find(event); line != options.log.onEvent.end())
         Write(Log::Level::Info, line->second, text);
     if (IsMessageEvent(event)) {
+        Write(Log::Level::Info, options.log.received, text);
         ParseResponse(event, text);
     } else if (event != "pong") {
         const Result<Json> message = Json::Parse(text);
@@ -82,6 +83,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
+        if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
         return ApplyInit(message);
     }
 
