@@ -129,7 +129,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     TextTween.Kill();
-    if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
+    if (skipped ? options.skipClicks : options.timedCloseClicks) audio->PlayButtonAudio();
     ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     onClosed.Raise();
 }

@@ -22,8 +22,9 @@ struct WinPopupOptions {
     std::optional<Color> backdrop = {};
     /// Of the rays behind the card, over the backdrop; 0 for none.
     float raysSize = 1300;
-    /// A skip always does.
+    /// The button's sound as the popup closes at its time, and as a tap closes it.
     bool timedCloseClicks = true;
+    bool skipClicks = true;
     /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

@@ -208,6 +208,20 @@ export async function checkLongAbsence(game, warning) {
   await game.untilLeft();
 }
 
+/** A tap on the win popup that shows, `after` seconds into it, closes it at once and without a sound. */
+export async function checkSilentSkip(game, { after = 1 } = {}) {
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(after);
+  const before = game.sounds.length;
+  await game.tap("WinPopup/Skip");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.step(0.2);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    [],
+  );
+}
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 

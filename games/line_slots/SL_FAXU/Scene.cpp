@@ -58,6 +58,7 @@ CabinetOptions Study(SessionOptions session) {
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 5.5f,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "fx/star",
                                        .amountFormat = "F2",
                                        .headers = {"Big Win", "Huge Win", "Mega Win", "Total Win"},

@@ -1,6 +1,7 @@
 import {
   checkFeatureExit,
   checkGambleTakenBack,
+  checkSilentSkip,
   checkWinSwell,
   heardNow,
   heardSpinLoop,
@@ -436,4 +437,12 @@ test("the gamble has a way out of its own, which asks first", async (t) => {
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
   await checkGambleTakenBack(await start(t));
+});
+
+test("a tap on the banner closes it at once, without a sound", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await checkSilentSkip(game, { after: 1.5 });
+  await game.rest();
+  await game.checkBalance();
 });

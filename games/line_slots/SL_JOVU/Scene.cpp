@@ -47,6 +47,7 @@ CabinetOptions Parlour() {
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "flake",
                                        .amountFormat = "F3"}}};
 }
