@@ -222,6 +222,17 @@ export async function checkSilentSkip(game, { after = 1 } = {}) {
   );
 }
 
+/** Switches the music and the sound off in the settings, and goes back to the game. */
+export const switchOffMusicAndSound = (game) =>
+  game.tapThrough(
+    "MenuOpen",
+    "Menu/Settings",
+    "SettingsPopup/Sound",
+    "SettingsPopup/Music",
+    "SettingsPopup/Close",
+    "MenuClose",
+  );
+
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
 

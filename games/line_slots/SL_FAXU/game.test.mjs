@@ -8,6 +8,7 @@ import {
   near,
   sentTexts,
   spin,
+  switchOffMusicAndSound,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
@@ -331,14 +332,7 @@ test("the wheel, which no round starts, stops on the segment it is given and han
 
 test("with music and sound switched off, the wheel's music and sounds still play; a spin's do not", async (t) => {
   const game = await start(t);
-  await game.tapThrough(
-    "MenuOpen",
-    "Menu/Settings",
-    "SettingsPopup/Sound",
-    "SettingsPopup/Music",
-    "SettingsPopup/Close",
-    "MenuClose",
-  );
+  await switchOffMusicAndSound(game);
   const before = game.sounds.length;
   await game.play("one line");
   assert.deepEqual(game.sounds.slice(before), []);
