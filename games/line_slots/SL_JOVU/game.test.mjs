@@ -275,3 +275,29 @@ test("the big win's hide button closes it at once, without a sound", async (t) =
   await game.rest();
   assert.equal(await game.text("Win/Value"), "30.000");
 });
+
+test("the hand-off, the link and the exit are logged step by step; a namespace of blanks is used as it stands", async (t) => {
+  const logged = (game) => game.log.map(({ text }) => text);
+  const game = await start(t);
+  await game.leave();
+  const lines = logged(game);
+  assert.match(
+    lines.find((text) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: ")),
+    /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/,
+  );
+  const order = [
+    "Setup socket manager",
+    "nameSpace: playground",
+    "Closing Socket",
+    "Waiting for socket to close",
+    "Socket Closed",
+  ].map((line) => lines.indexOf(line));
+  assert.ok(
+    order.every((at, index) => at >= 0 && (index === 0 || at > order[index - 1])),
+    order.join(),
+  );
+
+  const blanks = await launch(t, "SL_JOVU", { nameSpace: "  " });
+  assert.equal(blanks.server.received("connect /  ").length, 1);
+  assert.ok(logged(blanks).includes("nameSpace:   "));
+});
