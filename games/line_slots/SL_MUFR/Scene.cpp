@@ -54,7 +54,8 @@ CabinetOptions Sunfall() {
                         // A low balance stops play; the link stays.
                         .takesError = IsLowBalance,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = Cues(),
             // A login elsewhere is not heard: the server refuses what follows.

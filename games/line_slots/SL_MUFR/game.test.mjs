@@ -438,3 +438,12 @@ test("with music and sound switched off, the graves' music and sounds still play
   await game.rest();
   await game.checkBalance();
 });
+
+test("the hand-off is logged with the address and the namespace", async (t) => {
+  const game = await start(t);
+  assert.ok(
+    game.log.some(({ text }) =>
+      /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
+    ),
+  );
+});

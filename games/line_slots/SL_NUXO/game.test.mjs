@@ -281,3 +281,24 @@ test("the coconuts and the gamble each have a way out of their own, which asks f
     screen: "CoconutBonus/BonusGame",
   });
 });
+
+test("each hand-off is logged without its token, and the exit without a word", async (t) => {
+  const game = await start(t);
+  const lines = () => game.log.map(({ text }) => text);
+  assert.ok(
+    lines().some((text) =>
+      /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
+    ),
+  );
+  const from = game.log.length;
+  const { cookie } = await game.handOffAgain({ nameSpace: "playground" });
+  await game.until(() => game.log.slice(from).some(({ text }) => text.startsWith("✅ Connected")), { within: 5 });
+  const handOff = game.log.slice(from).map(({ text }) => text);
+  assert.equal(handOff[0], "[SocketIOManager] Received authentication data.");
+  assert.ok(handOff.every((text) => !text.includes(cookie)));
+  const exit = game.log.length;
+  await game.leave();
+  const leaving = game.log.slice(exit).map(({ text }) => text);
+  for (const line of ["Closing Socket", "Waiting for socket to close", "Socket Closed"])
+    assert.ok(!leaving.includes(line), line);
+});
