@@ -90,7 +90,8 @@ Button& BuildHud(Cabinet& cabinet) {
                                             .lineBetCaption = "LINES",
                                             .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);
-    return TextButton(game, "Gamble", {.at = {805, -300}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
+    // Clear below the number of the last line.
+    return TextButton(game, "Gamble", {.at = {805, -322}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
 }
 
 } // namespace
