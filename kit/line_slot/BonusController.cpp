@@ -112,6 +112,7 @@ Routine BonusController::TurnTo(int slice) {
     isCollision = false;
     TurnCollider(slice);
     co_await WaitUntil([this] { return isCollision; });
+    if (!options.stopLog.empty()) Log::Info("{}", options.stopLog);
     ResetColliders();
     turning.Kill();
 

@@ -21,6 +21,8 @@ struct BonusWheelOptions {
     float afterSeconds = 0;
     /// The spin button hides from the tap on; otherwise it stays, taking no taps, until the next start.
     bool hidesSpinButton = true;
+    /// Written as the server's slice touches the pointer; none when empty.
+    std::string_view stopLog = {};
 };
 
 /// A wheel screen of the game's own look, which the wheel shows and turns: its face (a spoke and a label for each

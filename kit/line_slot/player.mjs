@@ -356,6 +356,22 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
   await game.untilLeft();
 }
 
+/**
+ * Leaves the game through `exit` and its quit popup, and checks the log of the way out: the `logged` lines in their
+ * order, and none of the `unlogged` ones.
+ */
+export async function checkExitLog(game, { exit = "GameExit_Button", logged = [], unlogged = [] }) {
+  await game.tapThrough(exit, "QuitPopup/Yes");
+  await game.untilLeft();
+  const lines = game.log.map(({ text }) => text);
+  const at = logged.map((line) => lines.indexOf(line));
+  assert.ok(
+    at.every((index, order) => index >= 0 && (order === 0 || index > at[order - 1])),
+    `${JSON.stringify(logged)} at ${at}`,
+  );
+  for (const line of unlogged) assert.equal(lines.includes(line), false, line);
+}
+
 /** A pick bonus and the card gamble each have a way out of their own, checked on a fresh game each. */
 export async function checkBonusAndGambleExits(start, { outcome, screen }) {
   await checkFeatureExit(await start(), { outcome, screen, exit: "GameExitBonus_Button" });

@@ -17,7 +17,7 @@ void Session::HearStandardEvents() {
             onAnotherDevice.Raise();
         });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
-        Log::Info("[SocketIO] Balance Sync received: {}", MaskSecrets(text));
+        Write(Log::Level::Info, options.log.balanceSync, text);
         const Result<Json> sync = Json::Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
         if (!balance) return Log::Error("[SocketIO] Balance Sync parse failed: {}", sync ? "no balance" : sync.Error());

@@ -71,6 +71,8 @@ struct SessionLog {
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     std::string anotherDevice = "Received Device Error with data: {0}";
+    /// Each "balance:sync", "{0}" its text.
+    std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     std::string sent = "JSON data sent: {0}";
     std::string init = "{0}";
     /// Each answer that is read: "{0}" its text, "{1}" its id.

@@ -17,9 +17,28 @@ void FallsSlot::Awake() {
     SlotBehaviour::Awake();
     night = NightScenery::Build(*stage, {.after = nightAfter});
     controls.Lines_Image->SetSprite("lines-icon");
+    session->TextEvent("result").Add(
+        this, [](const std::string& text) { Log::Info("Received some_event with data: {}", text); });
 }
 
-void FallsSlot::ShowFirstTexts() { parts.lineButtons->SetLines(initialData.gameData.lines); }
+void FallsSlot::ReadFeatures(const Json& init) { Log::Info("bet count :{}", init["gameData"]["bets"].Size()); }
+
+void FallsSlot::ShowFirstTexts() {
+    Log::Info("LineIDS : count {}", initialData.gameData.lines.size());
+    parts.lineButtons->SetLines(initialData.gameData.lines);
+}
+
+void FallsSlot::RefreshPays() {
+    SlotBehaviour::RefreshPays();
+    for (const Symbol& symbol : initialData.symbols)
+        if (EqualsIgnoreCase(symbol.name, "MULTIPLIER")) Log::Info("####### 2x Multiplier :{}", symbol.description);
+}
+
+// Every request for a grid, the spin's and each fall's, names the bet it is played at.
+Json FallsSlot::SpinRequest() const {
+    Log::Info("current bet is {}", BetCounter);
+    return SlotBehaviour::SpinRequest();
+}
 
 SpinResult FallsSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());

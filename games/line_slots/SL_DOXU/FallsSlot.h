@@ -28,7 +28,10 @@ public:
 
 private:
     void Awake() override;
+    void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
+    void RefreshPays() override;
+    Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     Routine StartReels() override;

@@ -52,7 +52,8 @@ CabinetOptions FallsCabinet() {
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.
-                        .background = {.source = FocusSource::Application}},
+                        .background = {.source = FocusSource::Application},
+                        .log = {.init = "JSON OBJECT {0}", .result = "JSON OBJECT {0}"}},
             .orientation = OrientationLogged(),
             .cues = {{"wildwin", {"wild"}, Cue::Kind::Cut, "wl"}, {"blast", {"explosion"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,

@@ -309,6 +309,31 @@ test("ten free spins: the popup holds 4 s and night falls at 2 s, the board coun
   await game.checkBalance();
 });
 
+test("the log tells each message, the bets and lines of the init, the multiplier's words, and the bet of every grid asked for", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const logged = () => game.log.map(({ text }) => text);
+  const init = logged().find((text) => text.startsWith("JSON OBJECT "));
+  assert.ok(init?.includes('"id":"initData"'));
+  assert.ok(logged().includes(`bet count :${rules.init({ player: {} }).gameData.bets.length}`));
+  assert.ok(logged().includes(`LineIDS : count ${lines.length}`));
+  assert.ok(logged().some((text) => text.startsWith("####### 2x Multiplier :An X2")));
+  await game.tapThrough("BetPlus");
+  assert.equal(logged().filter((text) => text.startsWith("####### 2x Multiplier :")).length, 2);
+
+  const before = logged().length;
+  await spin(game, "one fall");
+  await game.rest();
+  const round = logged().slice(before);
+  assert.deepEqual(
+    round.filter((text) => text.startsWith("current bet is ")),
+    ["current bet is 1", "current bet is 1"],
+  );
+  const results = round.filter((text) => text.startsWith("Received some_event with data: "));
+  assert.equal(results.length, 2);
+  assert.equal(round.filter((text) => text.startsWith('JSON OBJECT {"id":"ResultData"')).length, 2);
+});
+
 test("the server's ExitUser only closes the link, and another device is only logged", async (t) => {
   const game = await start(t);
   game.server.anotherDevice();

@@ -17,7 +17,7 @@ SlotOptions Rules() {
 }
 
 constexpr BonusWheelOptions wheel{
-    .degreesPerSecond = 359, .showsAmount = true, .closeSeconds = 1.5f, .afterSeconds = 1};
+    .degreesPerSecond = 359, .showsAmount = true, .closeSeconds = 1.5f, .afterSeconds = 1, .stopLog = "collision done"};
 
 Theme Granite() {
     return FramedTheme({.accent = Rgb(0x38bdf8),
@@ -35,7 +35,7 @@ Theme Granite() {
 
 CabinetOptions Longship() {
     return {.theme = Granite(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.balanceSync = "Balance Sync Event: {0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twenty lines under the northern lights. The Norns wager every win of a manual "

@@ -55,6 +55,25 @@ test("the wheel waits for a tap and names its amount; maximum bet refreshes the 
   assert.equal(await game.text("Pays0/Text"), "5x - 150\n4x - 50\n3x - 20");
 });
 
+test("the log tells each pushed balance and the wheel's contact with its slice", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const logged = () => game.log.map(({ text }) => text);
+  game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
+  await game.step(0.1);
+  assert.ok(logged().includes('Balance Sync Event: {"balance":500}'));
+  assert.equal(await game.balanceText(), "500.000");
+
+  await spin(game, "wheel");
+  await game.untilVisible("BonusPanel");
+  await game.tap("WheelSpin");
+  await game.step(1.4);
+  assert.ok(!logged().includes("collision done"), "the wheel turns 1.5 s before it looks for its slice");
+  await game.untilVisible("WheelWin");
+  assert.equal(logged().filter((text) => text === "collision done").length, 1);
+  await game.rest();
+});
+
 test("turbo lands the reels a frame apart as soon as the answer is in", async (t) => {
   await checkTurboStops(await start(t), { first: 0.03 });
 });

@@ -97,9 +97,9 @@ float AlleySlot::PauseAfterRound(bool failed) const {
 }
 
 void AlleySlot::CheckPayoutLineBackend() {
-    std::string ids;
-    for (const Win& win : result.wins) ids += fmt::format("{}, ", win.line);
-    Log::Info("LineId: {}", ids);
+    std::vector<int> ids;
+    for (const Win& win : result.wins) ids.push_back(win.line);
+    Log::Info("LineId: {} ", fmt::join(ids, ", "));
     SlotBehaviour::CheckPayoutLineBackend();
 }
 

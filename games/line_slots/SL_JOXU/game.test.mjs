@@ -112,7 +112,7 @@ test("lines take their colour from their index modulo ten and light as many reel
   await game.untilVisible("Lines/Line3", { within: 10 });
   assert.deepEqual((await game.node("Lines/Line3")).color, (await game.node("Lines/Line13")).color);
   assert.equal(await game.text("Win/Value"), "0.400");
-  assert.ok(game.log.some(({ text }) => text === "LineId: 2, 12, "));
+  assert.ok(game.log.some(({ text }) => text === "LineId: 2, 12 "));
   // Line 2 runs along the third row: the first four reels light, not the fifth.
   const lit = [];
   for (let reel = 0; reel < 5; reel++) lit.push(await game.visible(`SlotMain/Reel${reel}/Cell2/WinBox`));

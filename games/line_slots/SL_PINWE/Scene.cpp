@@ -13,7 +13,10 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
-            .hold = {.hurried = 0.1f},
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
+            // Turbo stops the reels a frame apart; free spins wait as a spin of the player's does.
+            .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
@@ -35,8 +38,11 @@ Theme Fairground() {
 
 CabinetOptions Midway() {
     return {.theme = Fairground(),
-            .session = {.messageEvents = {"game:init", "result", "bonus:result"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .session = {.messageEvents = {"game:init", "result", "bonus:result"}, .log = {.closed = "Socket Closed"}},
+            // Each size applied is logged as a warning, with the scaler's match.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .appliedLog = "Orientation applied: {0}x{1}, landscape: {2}, match: {3}"},
             .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true},
             .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return AudioController::Build(root); }};
 }

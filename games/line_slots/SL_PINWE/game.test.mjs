@@ -1,4 +1,5 @@
 import {
+  checkExitLog,
   checkWinOverPaytable,
   checkWinSwell,
   clipsOf,
@@ -56,12 +57,12 @@ test("the opening window lights every cell, and a spin clears it and sends the b
   await game.checkBalance();
 });
 
-test("without turbo the reels begin to stop 1 s after the result, with turbo 0.6 s", async (t) => {
+test("without turbo the reels begin to stop 1 s after the result, 0.2 s apart; with turbo 0.6 s, a frame apart", async (t) => {
   const game = await start(t);
-  const isTurning = async () => (await game.node("Window/Reel0")).position.y > 500;
-  for (const [turbo, wait] of [
-    [false, 1.0],
-    [true, 0.6],
+  const isTurning = async (reel = 0) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  for (const [turbo, wait, apart] of [
+    [false, 1.0, 0.2],
+    [true, 0.6, 1 / 60],
   ]) {
     if (turbo) await game.tap("Turbo");
     const asked = game.server.requests.length;
@@ -69,8 +70,21 @@ test("without turbo the reels begin to stop 1 s after the result, with turbo 0.6
     await game.until(() => game.server.requests.length > asked);
     await game.step(0.1);
     near(await game.timeUntil(async () => !(await isTurning())), wait - 0.1, 0.1);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 4 * apart, 0.05);
     await game.rest();
   }
+});
+
+test("a free spin holds its reels as a spin of the player's does: they begin to stop 1 s after its result", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked, { within: 10 });
+  await game.step(0.1);
+  near(await game.timeUntil(async () => (await game.node("Window/Reel0")).position.y <= 500), 0.9, 0.1);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("one winning line stays lit until the next spin; several take turns five times, then all goes dark", async (t) => {
@@ -404,6 +418,11 @@ test("a balance pushed below the total bet opens the low-balance popup at once, 
   assert.equal(await game.text("Balance/Value"), "1.40");
   assert.equal(await game.visible("LowBalancePopup"), true);
   await game.tap("LowBalancePopup/Ok");
+  // A spin that the balance refuses asks nothing and gives the spin button back at once.
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Spin"), true);
   // A balance that covers the bet, to the cent, opens nothing.
   await game.server.syncBalance(1.5);
   await game.step(0.2);
@@ -510,6 +529,20 @@ test("the sound switch turns the game's sound objects off and on; the tune comes
   await game.enter();
   assert.equal(await game.visible("SoundOn_Button"), true);
   assert.deepEqual(await heard(), ["music"]);
+});
+
+test("each size applied is logged as a warning with the scaler's match; the way out logs its close", async (t) => {
+  const game = await start(t);
+  const applied = () => game.log.filter(({ text }) => text.startsWith("Orientation applied: "));
+  const before = applied().length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.5);
+  const [line] = applied().slice(before);
+  assert.match(line.text, /^Orientation applied: 1080x1920, landscape: false, match: [\d.]+$/);
+  assert.equal(line.level, "warning");
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  await checkExitLog(game, { logged: ["Closing Socket", "Socket Closed"], unlogged: ["Waiting for socket to close"] });
 });
 
 test("a message without a player leaves the balance as the server last gave it", async (t) => {

@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true},
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
@@ -46,20 +48,23 @@ void ToggleSound(AudioController& sound, float level) {
 CabinetOptions Reef() {
     // Made with the cabinet, and heard through the sliders from then on.
     auto sound = std::make_shared<Ref<AudioController>>();
-    return {.theme = Lagoon(),
-            .session = {.auth = Json::Object().Set("gameId", "SL-QOZU")},
-            // The types of `ToggleMute`.
-            .sources = {{"bg", {AudioController::bg_adudio}},
-                        {"button", {AudioController::audioPlayer_button, AudioController::audioPlayer_Spin}},
-                        {"wl", {AudioController::audioPlayer_wl}}},
-            .interface = {.volumeSliders = true,
-                          .musicLevel = AudioController::musicLevel,
-                          .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
-                          .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
-                          .about =
-                              "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
-                              "and any win of a manual spin may be staked on a card against the dealer's."},
-            .audio = OwnAudio(sound)};
+    return {
+        .theme = Lagoon(),
+        .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
+                    .log = {.waitingToClose = "Waiting for socket to close", .closed = "Socket Closed"}},
+        // A reported size turns the reef a second later, over half a second.
+        .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .matchLog = "matchWidthOrHeight set to: {0}"},
+        // The types of `ToggleMute`.
+        .sources = {{"bg", {AudioController::bg_adudio}},
+                    {"button", {AudioController::audioPlayer_button, AudioController::audioPlayer_Spin}},
+                    {"wl", {AudioController::audioPlayer_wl}}},
+        .interface = {.volumeSliders = true,
+                      .musicLevel = AudioController::musicLevel,
+                      .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
+                      .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
+                      .about = "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
+                               "and any win of a manual spin may be staked on a card against the dealer's."},
+        .audio = OwnAudio(sound)};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkExitLog,
   checkLevelSliders,
   checkWinTiers,
   clipsOf,
@@ -373,6 +374,38 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
 
 test("music, sound and button clicks follow their own sliders, and a low slider silences its group", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
+});
+
+test("a spin that the balance refuses asks nothing and gives the spin button back at once", async (t) => {
+  const game = await start(t, 0.5);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(game.server.requests.length, asked);
+});
+
+test("a reported size turns the reef a second later, over half a second, logging the scaler's match", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const matches = () => game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).length;
+  const before = matches();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.9);
+  assert.equal(await rotation(), 0);
+  await game.step(0.35);
+  const turning = await rotation();
+  assert.ok(turning > 5 && turning < 85, `at ${turning} degrees`);
+  await game.step(0.3);
+  near(await rotation(), 90, 0.5);
+  assert.equal(matches(), before + 1);
+});
+
+test("the way out logs the socket's closing, the wait and the close", async (t) => {
+  await checkExitLog(await start(t), { logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
 
 test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {

@@ -29,6 +29,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
             .debitSeconds = 0,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             // Turbo turns the reels 0.1 s more and stops them a frame apart.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20},
@@ -57,7 +59,9 @@ CabinetOptions Witching() {
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
-                        .log = {.ping = "📤 Sending ping...",
+                        .log = {.waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed",
+                                .ping = "📤 Sending ping...",
                                 .pong = "✅ Received pong from server.",
                                 .pongPayload = "📦 Pong payload: {0}",
                                 .pingCheck = "🟡 PingCheck | waitingForPong: {0}, missedPongs: {1}, "

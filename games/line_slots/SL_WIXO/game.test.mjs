@@ -1,4 +1,5 @@
 import {
+  checkExitLog,
   checkFeatureExit,
   checkWinOverPaytable,
   clipsOf,
@@ -286,13 +287,14 @@ test("the gamble's cover lifts without a rest; a refused spin leaves the offer s
   await game.rest();
 });
 
-test("a spin that the balance refuses leaves a standing offer pulsing and usable", async (t) => {
+test("a spin that the balance refuses leaves a standing offer pulsing and usable, and the spin button at once", async (t) => {
   const game = await start(t, 2.5);
   await spin(game, "gamble won");
   await game.rest();
   await game.tap("Spin");
   await game.untilVisible("LowBalancePopup");
   await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.tappable("Spin"), true);
   assert.equal(await game.tappable("Gamble"), true);
   assert.ok(
     (await game.node("Gamble")).scale.x !== 1 || (await game.step(0.5), (await game.node("Gamble")).scale.x !== 1),
@@ -326,6 +328,13 @@ test("the board of bonus levels climbs after three boxes, then two, and raises i
   await game.until(() => game.visible("PaytablePopup/BonusLevels/Logo/Multiplier"), { within: 8 });
   assert.equal(await game.text("PaytablePopup/BonusLevels/Logo/Multiplier/Value"), "x4");
   await game.screenshot(t.shot("wixo-levels.png"));
+});
+
+test("the way out logs the socket's closing, the wait and the close", async (t) => {
+  await checkExitLog(await start(t), {
+    exit: "Quit_button",
+    logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"],
+  });
 });
 
 test("the coffins have a way out of their own, which asks first", async (t) => {

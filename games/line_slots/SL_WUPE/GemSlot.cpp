@@ -79,6 +79,12 @@ void GemSlot::StopAutoSpin() {
     }(*this));
 }
 
+void GemSlot::ClearWins() {
+    BalanceTween.Kill(true);
+    WinTween.Kill(true);
+    SlotBehaviour::ClearWins();
+}
+
 SpinResult GemSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
@@ -104,10 +110,9 @@ void GemSlot::UpdateBalanceAndTotalWin() {
 
 Routine GemSlot::Tail() {
     co_await Wait(0.1f);
-    // After a loss the lowered balance stays on screen.
+    // After a loss the lowered balance stays on screen; a win counts up under what follows.
     if (result.winAmount > 0) UpdateBalanceAndTotalWin();
     CheckPayoutLineBackend();
-    co_await BalanceTween;
     if (IsBonusTriggered()) {
         co_await Wait(1);
         co_await gems->StartBonus(BetCounter);

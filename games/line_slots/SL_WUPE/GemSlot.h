@@ -11,7 +11,8 @@ using namespace Kit::LineSlot;
 using Kit::CardGamble::GambleController;
 
 /// Nine lines over a random opening grid. The stake leaves the balance at once and stays gone after a loss; a win
-/// counts the balance and the win up to the server's in half a second. Winning cells light up, no line is drawn.
+/// counts the balance and the win up to the server's in half a second, under its popup or its bonus, and the round
+/// ends without waiting for the count. Winning cells light up, no line is drawn.
 /// Gems break in the bonus, and a win of a manual round may be doubled on a card.
 class GemSlot : public SlotBehaviour {
 public:
@@ -23,6 +24,8 @@ public:
 
 private:
     void Awake() override;
+    /// A win that still counts up lands on the server's figures, from which the next stake counts down.
+    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;
     Routine Tail() override;

@@ -47,7 +47,9 @@ CabinetOptions Mine() {
     return {.theme = Grotto(),
             .session = {.failedStartLosesLink = true,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        // The way out is silent in the log.
+                        .log = {.closing = ""}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkExitLog,
   checkGambleTakenBack,
   checkLevelSliders,
   checkWinOverPaytable,
@@ -7,6 +8,7 @@ import {
   sentTexts,
   spin,
   timeToHide,
+  timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -43,6 +45,22 @@ test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win coun
   await game.checkBalance();
 });
 
+test("the controls come back as a win begins to count, and a spin then stakes from the server's balance", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+  await game.untilTappable("Spin", { within: 0.1 });
+  const won = game.server.balance;
+  assert.ok((await game.shownBalance()) < won, "the balance is still counting");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.step(1);
+  assert.equal(await game.text("Balance/Value"), (won - 0.9).toFixed(3));
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("winning cells light up without a drawn line; five, ten and fifteen total bets open the tiers", async (t) => {
   const game = await start(t);
   await game.play("several lines");
@@ -51,13 +69,20 @@ test("winning cells light up without a drawn line; five, ten and fifteen total b
   for (let reel = 0; reel < 5; reel++)
     for (let row = 0; row < 3; row++) if (await game.visible(`Window/Reel${reel}/Cell${row}/WinBox`)) lit++;
   assert.ok(lit >= 3, `${lit} cells lit`);
+  const anyLit = async () => {
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) if (await game.visible(`Window/Reel${reel}/Cell${row}/WinBox`)) return true;
+    return false;
+  };
   for (const [outcome, tier] of [
     ["big win", "tier/big"],
     ["huge win", "tier/huge"],
     ["mega win", "tier/mega"],
   ]) {
     await spin(game, outcome);
-    await game.untilVisible("WinPopup", { within: 10 });
+    // The popup opens as the cells light and the texts begin to count, not once they have counted.
+    await game.until(anyLit, { within: 10 });
+    near(await timeToShow(game, "WinPopup"), 0, 0.05);
     assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier);
     await game.rest();
   }
@@ -310,6 +335,10 @@ test("the settings and the paytable open without a sound, and close with the but
     await game.tap("MenuClose");
     await game.step(0.2);
   }
+});
+
+test("the way out writes none of the socket's closing to the log", async (t) => {
+  await checkExitLog(await start(t), { unlogged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
