@@ -91,7 +91,6 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
 }
 
 Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) {
-    onOpening.Raise();
     skipped = false;
     // Over one that is still shrinking away.
     if (options.shrinkSeconds > 0 || options.skipShrinkSeconds > 0) {
@@ -101,6 +100,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
             rays->SetScale(1);
         }
     }
+    onOpening.Raise();
     const double closesAt = Clock::Time(options.clock) + options.closeSeconds;
     double closeAt = closesAt;
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);

@@ -56,6 +56,14 @@ export async function spin(game, outcome, rig) {
   await game.tap("Spin");
 }
 
+/** Spins a loss that the server answers as a win of `winAmount` on no line; returns when its win popup first shows. */
+export async function openWinPopup(game, winAmount) {
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  return game.time;
+}
+
 /**
  * Free spins won in auto spin: auto spin stops for the run and resumes after it. Once the player has stopped it, a
  * later run ends without it. The outcome must take a `spins` rig.

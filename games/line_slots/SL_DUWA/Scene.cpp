@@ -43,7 +43,11 @@ CabinetOptions CarnivalCabinet() {
     return {.theme = Carnival(),
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        // The background limit closes the link without a word.
+                        .log = {.backgroundTimeout = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .authReceived = "[SocketIOManager] Received authentication data."}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},

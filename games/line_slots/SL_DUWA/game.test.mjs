@@ -106,12 +106,25 @@ test("the wild's card takes the description of the first symbol named exactly Wi
   assert.equal(await game.text("AboutWild/Text"), "The mask stands in for every symbol but the wheel.");
 });
 
-test("60 s out of the window's focus close the link with the disconnection popup", async (t) => {
+test("each hand-off is logged by its address and namespace; 60 s out of focus close the link without a word", async (t) => {
   const game = await start(t);
+  const url = game.server.url;
+  const lines = () => game.log.map(({ text }) => text);
+  const handedOff = () => lines().filter((text) => text.startsWith("[SocketIOManager]"));
+  const called = `[SocketIOManager] ReceiveAuthToken called - URL: ${url}, NameSpace: playground`;
+  assert.deepEqual(handedOff(), [called]);
+  // The one-text form tells of its arrival first.
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.untilTappable("Spin", { within: 2 });
+  assert.deepEqual(handedOff(), [called, "[SocketIOManager] Received authentication data.", called]);
   await game.focus(false);
   await game.step(59);
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.deepEqual(
+    lines().filter((text) => text.includes("Background timeout")),
+    [],
+  );
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);

@@ -191,8 +191,10 @@ Routine BonusController::BonusGameEndRoutine(bool IsfreeSpin, double WinAmount) 
     if (amount > 0) {
         BonusWinPopup_Object->SetActive(true);
         ui->RaiseAwards();
-        countTween = Tweens::Number(this, 0, amount, IsfreeSpin ? 1.3f : 1.7f,
-                                    [this](double value) { BonusWinAmount_Text->SetText(FormatNumber(value, "F3")); });
+        // The count starts on screen as the popup opens, not one frame on, over what the last popup counted to.
+        const auto show = [this](double value) { BonusWinAmount_Text->SetText(FormatNumber(value, "F3")); };
+        show(0);
+        countTween = Tweens::Number(this, 0, amount, IsfreeSpin ? 1.3f : 1.7f, show);
         BonusWinFreeSpinCoun_Text->SetText(IsfreeSpin ? fmt::format("In {} Spins ", FreeSpinCounts) : "");
     }
     if (IsfreeSpin) SetLook(false);

@@ -2,6 +2,7 @@
 
 #include "TempleSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/line_slot/WinPopupGrowth.h"
 
 namespace Platform::Games::SL_GOKI {
 namespace {
@@ -43,7 +44,8 @@ CabinetOptions TempleCabinet() {
     return {.theme = Lacquer(),
             .session = {.initId = "InitData",
                         .exitUser = ExitUser::CloseLink,
-                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10}},
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
+                        .log = {.socketNamespace = "Namespace used :{0}", .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
                      {"lose", {"lose"}, Cut, "wl"},
@@ -53,6 +55,7 @@ CabinetOptions TempleCabinet() {
             .interface = {.winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
                                        .shower = "fx/coin",
+                                       .popsIn = false,
                                        .clock = TimeBase::Game,
                                        .cue = "bigwin"}}};
 }
@@ -165,6 +168,12 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TempleCabinet());
+    // The tier's card bounces in over 2.3 s: up past its size, down to half, up again and to rest.
+    GrowAsItOpens(*cabinet.ui->winPopup, {.cardFrom = 0.2f,
+                                          .card = {{1.2f, 0.5f, QuarterCircle::Out},
+                                                   {0.5f, 0.6f, QuarterCircle::In},
+                                                   {1.2f, 0.8f, QuarterCircle::Out},
+                                                   {1, 0.4f, QuarterCircle::Out}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.randomSymbols = lantern + 1,
                                                  .symbols = {.speedOf = [](int id) { return id == wild ? 8 : 10; }},
                                                  .motion = {.loopSeconds = 0.3f,

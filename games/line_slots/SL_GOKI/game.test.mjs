@@ -1,5 +1,5 @@
-import { editPick, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { editPick, near, openWinPopup, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
@@ -186,6 +186,21 @@ test("a coin sends its row and column, turns the coin the answer names and count
   await game.checkBalance();
 });
 
+test("a won coin game counts its popup up from 0 in 1.7 s, and the next one does not open on the last amount", async (t) => {
+  const game = await start(t);
+  for (const winAmount of [2.5, 1]) {
+    await spin(game, "coin game");
+    await game.untilTappable("Row1Column1_Button", { within: 15 });
+    editPick(game, { selectedIndex: [0, 0], jackpotType: "GRAND", isOver: true, winAmount });
+    await game.tap("Row1Column1_Button");
+    await game.untilVisible("BonusWinPopup", { within: 5, every: FRAME });
+    assert.equal(await game.text("BonusWinPopup/Amount"), "0.000");
+    const amount = winAmount.toFixed(3);
+    near(await game.timeUntil(async () => (await game.text("BonusWinPopup/Amount")) === amount), 1.7, 0.05);
+    await game.rest();
+  }
+});
+
 test("a coin answer that is not over when no chance is left closes the board all the same", async (t) => {
   const game = await start(t);
   await spin(game, "coin game");
@@ -212,8 +227,10 @@ test("a coin answer that is not over when no chance is left closes the board all
   assert.equal(await game.tappable("Spin"), true);
 });
 
-test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves", async (t) => {
+test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves, closing the socket", async (t) => {
   const game = await start(t);
+  const lines = () => game.log.map(({ text }) => text);
+  assert.ok(lines().includes("Namespace used :playground"), JSON.stringify(lines()));
   const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup", { within: 10 });
@@ -223,6 +240,10 @@ test("pings warn at the third missed pong and give up at the tenth; the popup's 
   assert.equal(missed().length, 10);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+  assert.deepEqual(
+    lines().filter((text) => text.includes("Socket")),
+    ["Closing Socket", "Socket Closed"],
+  );
 });
 
 test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
@@ -289,6 +310,23 @@ test("the paytable reads the pays, the options and the prizes; a later init refi
     ["30 x Total Bet", "60 x Total Bet", "300 x Total Bet "],
   );
   assert.equal(await game.balanceText(), "1000.000");
+});
+
+test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to half, up again and to rest", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 0.5);
+  const scale = async () => (await game.node("WinPopup/Card")).scale.x;
+  near(await scale(), 0.2, 0.05);
+  for (const [at, size] of [
+    [0.5, 1.2],
+    [1.1, 0.5],
+    [1.9, 1.2],
+    [2.3, 1],
+  ]) {
+    await game.step(at - (game.time - opened));
+    near(await scale(), size, 0.03);
+  }
+  await game.rest();
 });
 
 test("a landed dragon stands 335 to the others' 250 until the next spin starts", async (t) => {

@@ -47,6 +47,8 @@ SpinResult OracleSlot::ReadResult(const Json& message) {
     return read;
 }
 
+// A spin that starts while the win and the balance still count ends their counts, so that its stake counts down from
+// the server's balance.
 void OracleSlot::ClearWins() {
     SlotBehaviour::ClearWins();
     StopGameAnimation();
@@ -78,8 +80,6 @@ Routine OracleSlot::Tail() {
         co_await UntilWinCycleDone();
         StopGameAnimation();
     }
-    // The round ends on the server's balance, so that the next one counts its stake down from it.
-    co_await balanceCount;
     if (result.freeSpin.isFreeSpin) co_await FreeSpinTrigger();
 }
 

@@ -2,6 +2,8 @@
 
 #include "OracleSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/line_slot/WinPopupGrowth.h"
+#include "kit/popups/Dialog.h"
 
 namespace Platform::Games::SL_VUQI {
 namespace {
@@ -57,6 +59,7 @@ CabinetOptions OracleCabinet() {
                                        .closeSeconds = 3,
                                        .timedCloseClicks = false,
                                        .shower = "fx/star",
+                                       .popsIn = false,
                                        .clock = TimeBase::Game,
                                        .cue = "bigwin",
                                        // The card shrinks away as the round goes on.
@@ -114,6 +117,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, OracleCabinet());
+    // The tier's card grows in over 0.5 s and the rays behind it over 0.6 s, turning once every 2 s.
+    GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1, 0.5f, QuarterCircle::Out}}, .rays = GrowthStep{1, 0.6f}});
+    cabinet.ui->winPopup->Popup()["Rays"].Require<Spinner>().degreesPerSecond = -180;
     cabinet.reels = Reels::Build(
         *cabinet.game, {.symbols = {.speedOf = [](int id) { return id == crystal  ? 12
                                                                    : id == oracle ? 15

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -128,6 +128,23 @@ test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup shrink
   await game.checkBalance();
 });
 
+test("the popup's card grows in over 0.5 s, and its rays over 0.6 s, turning the other way once every 2 s", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 5);
+  const card = () => game.node("WinPopup/Card");
+  const rays = () => game.node("WinPopup/Rays");
+  const turned = (await rays()).rotation;
+  // Along a quarter circle, they stand at 0.87 of their size halfway.
+  await game.step(0.25);
+  near((await card()).scale.x, 0.87, 0.03);
+  await game.step(0.3 - (game.time - opened));
+  near((await rays()).scale.x, 0.87, 0.03);
+  await game.step(0.6 - (game.time - opened));
+  assert.deepEqual([(await card()).scale.x, (await rays()).scale.x], [1, 1]);
+  near((await rays()).rotation - turned, 0.6 * 180, 2);
+  await game.rest();
+});
+
 test("a jackpot alone opens its popup over the reels, with no line to show", async (t) => {
   const game = await start(t);
   let answer;
@@ -246,6 +263,34 @@ test("free spins won in auto spin stop it for the bonus and start it again after
   assert.equal(await game.visible("AutoSpinStop"), true);
   await game.tap("AutoSpinStop");
   await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("a won round gives the spin back as its reels settle, and auto spin asks again 1 s after a win, 0.5 s after a loss", async (t) => {
+  const game = await start(t);
+  const isTurning = async () => (await game.node("Window/Reel4")).position.y > 400;
+  const lastLands = async () => {
+    await game.until(isTurning, { within: 3 });
+    await game.until(async () => !(await isTurning()), { within: 8 });
+  };
+  // The win and the balance count on for 0.8 s after the last reel has settled, 0.5 s after its pass.
+  await spin(game, "one line");
+  await lastLands();
+  near(await game.timeUntil(() => game.member("SlotBehaviour", "IsAtRest"), { within: 3 }), 0.5, 0.05);
+  await game.rest();
+  await game.checkBalance();
+
+  // The pause, then the five reels' start, 0.1 s apart, before each next request.
+  for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 2, { within: 3 });
+  for (const pause of [1, 0.5]) {
+    const asked = spins(game).length;
+    await lastLands();
+    near(await game.timeUntil(() => spins(game).length > asked, { within: 5 }), 0.5 + pause + 0.5, 0.05);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
   await game.checkBalance();
 });
 

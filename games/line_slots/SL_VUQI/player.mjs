@@ -5,6 +5,8 @@ const fromMenu = (item, popup) => ({ open: ["MenuOpen", `Menu/${item}`], close: 
 
 export default {
   ...lineSlotPlayer,
+  // The win and the balance count on for 0.8 s after the controls come back.
+  restsFor: 0.8,
   panels: { paytable: fromMenu("Paytable", "PaytablePopup"), settings: fromMenu("Settings", "SettingsPopup") },
   // Free spins are pictured a few spins in, their count over the title, between the sequences that open and close them.
   assist: pictureFeatures({

@@ -56,7 +56,9 @@ CabinetOptions HotlineCabinet() {
         .session = {.emptyTokenTakesSetting = false,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
-                    .exitClock = TimeBase::Real},
+                    .exitClock = TimeBase::Real,
+                    .log = {.backgroundTimeout = "[SOCKET] Background timeout - closing connection",
+                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         // The window's focus and pause join the host's focus message.
         .interface = {.combinesFocus = true,

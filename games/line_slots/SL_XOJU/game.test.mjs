@@ -184,14 +184,22 @@ test("the link: an empty token goes as it is, pings warn at 6 s and give up at 1
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
   await game.step(0.5);
   assert.deepEqual(server.received("connect /playground").at(-1).auth, { token: "" });
+  // Each hand-off is logged by its address and namespace, never by its token.
+  const handOffs = game.log.filter(({ text }) => text.startsWith("[SocketIOManager]")).map(({ text }) => text);
+  assert.deepEqual(
+    handOffs,
+    Array(2).fill(`[SocketIOManager] ReceiveAuthToken called - URL: ${server.url}, NameSpace: playground`),
+  );
 });
 
-test("60 s in the background, counted in real time, close the link; the exit waits 0.5 s", async (t) => {
+test("60 s in the background, counted in real time, close the link with a warning; the exit waits 0.5 s", async (t) => {
   const game = await start(t);
   await game.focus(false);
   await game.step(59);
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilVisible("DisconnectPopup", { within: 2 });
+  const warned = game.log.filter(({ text }) => text.includes("Background timeout")).map(({ text }) => text);
+  assert.deepEqual(warned, ["[SOCKET] Background timeout - closing connection"]);
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
