@@ -1,4 +1,5 @@
 import {
+  checkExitLog,
   checkLevelSliders,
   checkSilentSkip,
   near,
@@ -279,23 +280,20 @@ test("the big win's hide button closes it at once, without a sound", async (t) =
 test("the hand-off, the link and the exit are logged step by step; a namespace of blanks is used as it stands", async (t) => {
   const logged = (game) => game.log.map(({ text }) => text);
   const game = await start(t);
-  await game.leave();
-  const lines = logged(game);
-  assert.match(
-    lines.find((text) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: ")),
-    /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/,
-  );
-  const order = [
-    "Setup socket manager",
-    "nameSpace: playground",
-    "Closing Socket",
-    "Waiting for socket to close",
-    "Socket Closed",
-  ].map((line) => lines.indexOf(line));
   assert.ok(
-    order.every((at, index) => at >= 0 && (index === 0 || at > order[index - 1])),
-    order.join(),
+    logged(game).some((text) =>
+      /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
+    ),
   );
+  await checkExitLog(game, {
+    logged: [
+      "Setup socket manager",
+      "nameSpace: playground",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 
   const blanks = await launch(t, "SL_JOVU", { nameSpace: "  " });
   assert.equal(blanks.server.received("connect /  ").length, 1);

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkExitLog,
   checkLevelSliders,
   editPick,
   litCells,
@@ -296,9 +297,5 @@ test("each hand-off is logged without its token, and the exit without a word", a
   const handOff = game.log.slice(from).map(({ text }) => text);
   assert.equal(handOff[0], "[SocketIOManager] Received authentication data.");
   assert.ok(handOff.every((text) => !text.includes(cookie)));
-  const exit = game.log.length;
-  await game.leave();
-  const leaving = game.log.slice(exit).map(({ text }) => text);
-  for (const line of ["Closing Socket", "Waiting for socket to close", "Socket Closed"])
-    assert.ok(!leaving.includes(line), line);
+  await checkExitLog(game, { unlogged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
