@@ -201,6 +201,34 @@ export async function checkSilentServer(game) {
   await game.untilLeft();
 }
 
+/** The text of a label of the paytable, opened from the menu and closed again: "Pays0/Text". */
+export async function paytableText(game, label) {
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const text = await game.text(label);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  return text;
+}
+
+/** Each press on the way out logs its line: the exit button, then the quit popup's no, cross and yes, which leaves. */
+export async function checkWayOutLog(game) {
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+  }
+  await game.untilLeft();
+  assert.deepEqual(quitLog(), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed Small_X Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
+}
+
 /** 61 s minimized close the link with the game's `warning`, and the disconnection popup's button leaves. */
 export async function checkLongAbsence(game, warning) {
   await game.minimize(true);
@@ -240,6 +268,64 @@ export const switchOffMusicAndSound = (game) =>
     "SettingsPopup/Close",
     "MenuClose",
   );
+
+/**
+ * The way in, a minute and more in the background and the way out through the disconnection popup: the lines `told`
+ * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address.
+ */
+export async function checkLinkLog(game, { told, untold = [] }) {
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.step(0.2);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  const lines = game.log.map(({ text }) => text);
+  checkInOrder(
+    lines,
+    told.map((line) => line.replace("{url}", game.server.url)),
+  );
+  for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
+}
+
+/**
+ * A reported portrait size turns the game `wait` s later, over `seconds`, and back again; each turn logs the scaler's
+ * new match as "matchWidthOrHeight set to: …" when `logsMatch`, and otherwise nothing of it.
+ */
+export async function checkTurnTimes(game, { wait, seconds, logsMatch = false }) {
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const matches = () => game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).length;
+  const before = matches();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(wait - 0.05);
+  assert.equal(await rotation(), 0, "turned before its wait");
+  await game.step(0.05 + seconds / 2);
+  const halfway = await rotation();
+  assert.ok(halfway > 10 && halfway < 89, `${halfway} degrees half way through the turn`);
+  await game.step(seconds / 2 + 0.05);
+  near(await rotation(), 90, 0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(wait + seconds + 0.05);
+  near(await rotation(), 0, 0.5);
+  assert.equal(matches() - before, logsMatch ? 2 : 0);
+}
+
+/**
+ * A "socketState" of true, then one of false, then a pushed balance log the `lines` of the game's words and nothing
+ * else; the balance shows all the same.
+ */
+export async function checkNoticesLog(game, lines) {
+  const from = game.log.length;
+  game.server.push("socketState", true);
+  game.server.push("socketState", false);
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.1);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    lines,
+  );
+  assert.equal(await game.shownBalance(), 1234.5);
+}
 
 export const timeToShow = (game, selector) => game.timeUntil(() => game.visible(selector));
 export const timeToHide = (game, selector) => game.timeUntil(async () => !(await game.visible(selector)));
@@ -364,6 +450,16 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
   await game.untilLeft();
 }
 
+/** Fails unless each of the `logged` lines stands in `lines` after the one before it. */
+function checkInOrder(lines, logged) {
+  let at = -1;
+  for (const line of logged) {
+    const next = lines.indexOf(line, at + 1);
+    assert.ok(next > at, `no "${line}" after line ${at}`);
+    at = next;
+  }
+}
+
 /**
  * Leaves the game through `exit` and its quit popup, and checks the log of the way out: the `logged` lines in their
  * order, and none of the `unlogged` ones.
@@ -372,11 +468,7 @@ export async function checkExitLog(game, { exit = "GameExit_Button", logged = []
   await game.tapThrough(exit, "QuitPopup/Yes");
   await game.untilLeft();
   const lines = game.log.map(({ text }) => text);
-  const at = logged.map((line) => lines.indexOf(line));
-  assert.ok(
-    at.every((index, order) => index >= 0 && (order === 0 || index > at[order - 1])),
-    `${JSON.stringify(logged)} at ${at}`,
-  );
+  checkInOrder(lines, logged);
   for (const line of unlogged) assert.equal(lines.includes(line), false, line);
 }
 

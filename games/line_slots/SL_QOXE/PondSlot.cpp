@@ -17,4 +17,12 @@ void PondSlot::CheckPayoutLineBackend() {
     WinningsAnim(true);
 }
 
+// Behind a win popup the labels still tell the round as it began: no win yet, and the stake taken off.
+Routine PondSlot::Tail() {
+    CheckPayoutLineBackend();
+    CheckForFeaturesAnimation();
+    co_await CheckWinPopups();
+    Settle();
+}
+
 } // namespace Platform::Games::SL_QOXE

@@ -8,7 +8,7 @@ using namespace Kit;
 using namespace Kit::LineSlot;
 
 /// The pond's round: every line at the chosen stake, no feature but a paying scatter, and wins told by the symbols
-/// alone, without a line drawn over them.
+/// alone, without a line drawn over them. The win and the server's balance show once the win popup has closed.
 class PondSlot : public SlotBehaviour {
 public:
     using SlotBehaviour::SlotBehaviour;
@@ -18,6 +18,7 @@ public:
 private:
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;
+    Routine Tail() override;
 };
 
 } // namespace Platform::Games::SL_QOXE

@@ -2,6 +2,7 @@
 
 #include "PondSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_QOXE {
 namespace {
@@ -35,7 +36,16 @@ Theme Lily() {
 
 CabinetOptions Pond() {
     return {.theme = Lily(),
-            .session = {.background = {.clock = TimeBase::Real}},
+            // Neither the background's limit nor the way out logs a line of its own.
+            .session = {.background = {.clock = TimeBase::Real},
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .socketNamespace = "nameSpace: {0}",
+                                .socketState = ""}},
+            // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .combinesFocus = true,
                           .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "
@@ -74,6 +84,7 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Pond());
+    LogSocketState(*cabinet.session, {"Socket state changed: True", "Socket state changed: False"});
     cabinet.game->AddChild("Dragonflies", {.at = {0, 120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 3,

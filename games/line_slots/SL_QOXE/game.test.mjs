@@ -1,10 +1,14 @@
 import {
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurnTimes,
   checkTurboStops,
   checkWinTiers,
   heardNow,
   heardSpinLoop,
   litCells,
   sentTexts,
+  spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -147,4 +151,31 @@ test("a paying scatter alone leaves the win label still; sound switched off out 
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
   assert.equal(await heardSpinLoop(game), 0);
+});
+
+test("behind a win popup the win still reads 0.000 and the balance the stake taken off, until it closes", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  assert.deepEqual([await game.text("Win/Value"), await game.balanceText()], ["0.000", "998.000"]);
+  await game.tap("WinPopup/Skip");
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Win/Value"), await game.balanceText()], ["20.000", "1018.000"]);
+  await game.checkBalance();
+});
+
+test("the socket state is logged as True or False, whichever it is, and a pushed balance not at all", async (t) => {
+  await checkNoticesLog(await start(t), ["Socket state changed: True", "Socket state changed: False"]);
+});
+
+test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground", "nameSpace: playground"],
+    untold: ["Background timeout", "Closing Socket"],
+  });
+});
+
+test("a new size turns the pond 0.2 s later, over 0.2 s, without a log line", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2 });
 });

@@ -2,6 +2,7 @@
 
 #include "BarqueSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/session/SocketStateLog.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_TRUV {
@@ -42,13 +43,20 @@ Theme Lapis() {
 
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
-            .session = {.exitUser = ExitUser::CloseLink},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .session = {.exitUser = ExitUser::CloseLink,
+                        .log = {.balanceSync = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .socketState = ""}},
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
-                          // The window's focus and pause mute the game and count towards the background limit.
+                          // The window's focus and pause mute the game and count towards the background limit;
+                          // while the sound is off, a return to the front leaves the music silent too.
                           .combinesFocus = true,
+                          .soundOffHoldsMute = true,
                           .winPopup = {.shower = "fx/spark", .cue = "win"},
                           .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
 }
@@ -104,6 +112,7 @@ std::vector<Ref<Node>> BuildBraziers(Node& game) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, BarqueCabinet());
+    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
                                                  .cell = {236, 214},
                                                  .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },

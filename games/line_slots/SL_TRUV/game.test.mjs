@@ -1,6 +1,10 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurnTimes,
   clipsOf,
+  heardNow,
   near,
   sentTexts,
   spin,
@@ -242,4 +246,41 @@ test("ExitUser only closes the link: the disconnection popup is the way out", as
   await game.untilVisible("DisconnectPopup", { within: 15 });
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("with the sound off, a return from the background leaves the music silent too, until the next with it on", async (t) => {
+  const game = await start(t);
+  const settings = (...taps) =>
+    game.tapThrough("MenuOpen", "Menu/Settings", ...taps, "SettingsPopup/Close", "MenuClose");
+  const away = async () => {
+    await game.focus(false);
+    await game.step(0.3);
+    await game.focus(true);
+    await game.step(0.3);
+  };
+  await settings("SettingsPopup/Sound");
+  assert.ok((await heardNow(game)).music > 0, "the sound switch alone leaves the music playing");
+  await away();
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await settings("SettingsPopup/Sound");
+  await away();
+  assert.ok((await heardNow(game)).music > 0);
+});
+
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
+});
+
+test("the way in logs its address and namespace, the background's limit and the way out a line each", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+    ],
+  });
+});
+
+test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
 });

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "QuarrySlot.h"
+#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_VUKO {
 namespace {
@@ -32,12 +33,31 @@ Theme Copper() {
                         .rimWidth = 7});
 }
 
+// The interface wakes with a click of its first button, which calls the game up.
+class QuarryUIManager : public KeptQuitUIManager {
+public:
+    using KeptQuitUIManager::KeptQuitUIManager;
+
+    void Awake() override {
+        Log::Info("Awaken The Game...");
+        Log::Info("Called The Game...");
+    }
+};
+
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
             .session = {.exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
-                        .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+                        // Neither the background's limit nor the way out logs a line of its own.
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .authReceived = "[SocketIOManager] Received authentication data.",
+                                .socketState = ""}},
+            // An empty size is dropped without the warning of a text that does not read.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
@@ -46,7 +66,7 @@ CabinetOptions QuarryCabinet() {
                                        .shower = "nugget",
                                        .skipLog = "PressedDisable",
                                        .cue = "win"},
-                          .make = InterfaceOf<KeptQuitUIManager>()}};
+                          .make = InterfaceOf<QuarryUIManager>()}};
 }
 
 constexpr Vec2 reelsAt{40, 30};
@@ -83,6 +103,7 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
+    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});

@@ -1,4 +1,14 @@
-import { clipsOf, litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurnTimes,
+  clipsOf,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -179,4 +189,36 @@ test("a hand-off in its JSON form is logged without its text", async (t) => {
   await game.step(1);
   assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+});
+
+test("the interface tells its wake and the click of its first button, once each", async (t) => {
+  const game = await start(t);
+  const lines = game.log.map(({ text }) => text);
+  const awake = lines.indexOf("Awaken The Game...");
+  assert.ok(awake >= 0, "no wake line");
+  assert.equal(lines[awake + 1], "Called The Game...");
+  assert.equal(lines.filter((text) => text.endsWith("The Game...")).length, 2);
+});
+
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
+});
+
+test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground"],
+    untold: ["Background timeout", "Closing Socket"],
+  });
+});
+
+test("a new size turns the quarry 1 s later, over 0.5 s; an empty one is dropped without a warning", async (t) => {
+  const game = await start(t);
+  await checkTurnTimes(game, { wait: 1, seconds: 0.5 });
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(1.2);
+  assert.equal(warnings(), 0);
+  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+  await game.step(1.2);
+  assert.equal(warnings(), 1);
 });

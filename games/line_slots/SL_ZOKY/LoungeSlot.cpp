@@ -42,7 +42,7 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 }
 
 // The lines and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then the suitcases
-// or the win's popup, which a jackpot leaves out.
+// or the win's popup.
 Routine LoungeSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
@@ -55,10 +55,11 @@ Routine LoungeSlot::Tail() {
 
 Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }
 
-// Big, huge and mega from 10, 15 and 20 total bets; any scatter amount opens mega when no lower tier applies.
+// Big, huge and mega from 10, 15 and 20 total bets, which a jackpot leaves out; any scatter amount opens mega when no
+// lower tier applies, also after a jackpot.
 std::optional<WinTier> LoungeSlot::WinTierOfResult() const {
-    if (result.jackpot.isTriggered) return std::nullopt;
-    if (auto tier = TierOf(result.winAmount, TotalBet(), options.tiers)) return tier;
+    if (!result.jackpot.isTriggered)
+        if (auto tier = TierOf(result.winAmount, TotalBet(), options.tiers)) return tier;
     if (result.scatter.amount > 0) return WinTier::Mega;
     return std::nullopt;
 }

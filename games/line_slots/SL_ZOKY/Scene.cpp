@@ -3,6 +3,7 @@
 #include "CustomButton.h"
 #include "LoungeSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_ZOKY {
 namespace {
@@ -17,6 +18,8 @@ SlotOptions Rules() {
         .winClearsAtSpin = false,
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
+        // Turbo waits 0.1 s after the answer and then lands every reel without a gap, as the stop button does.
+        .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.
         .refusalLock = 0,
         .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus, .bonusOnTrigger = true},
@@ -55,7 +58,17 @@ CabinetOptions Lounge() {
     using Sound = AudioController;
     return {
         .theme = Runway(),
-        .session = {.exitUser = ExitUser::CloseLink},
+        .session = {.exitUser = ExitUser::CloseLink,
+                    .log = {.balanceSync = "",
+                            .setup = "Setup socket manager",
+                            .socketNamespace = "nameSpace: {0}",
+                            .waitingToClose = "Waiting for socket to close",
+                            .closed = "Socket Closed",
+                            .socketState = ""}},
+        // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
+        .orientation = {.transitionDuration = 0.2f,
+                        .waitForRotation = 0.2f,
+                        .matchLog = "matchWidthOrHeight set to: {0}"},
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
@@ -101,6 +114,7 @@ void BuildScene(Node& root) {
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
+    LogSocketState(*cabinet.session, {"my state is True"});
     UIManager& ui = UIManager::Build(cabinet, **sounds);
     *lounge = ui;
     // Runway lights drifting past the lounge's window.

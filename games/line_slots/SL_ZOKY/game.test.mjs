@@ -1,4 +1,16 @@
-import { answerPick, heardNow, heardSpinLoop, litCells, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  answerPick,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurnTimes,
+  checkTurboStops,
+  heardNow,
+  heardSpinLoop,
+  litCells,
+  near,
+  sentOf,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
@@ -106,7 +118,7 @@ test("a scatter win opens mega whatever its size; tiers start at 10, 15 and 20 t
   }
 });
 
-test("a jackpot has a popup of its own, which counts its amount; each popup's cross closes it at once", async (t) => {
+test("a jackpot has a popup of its own, which counts its amount, and a scatter's mega follows it; each cross closes at once", async (t) => {
   const game = await start(t);
   rigSpin(game, (answer) => {
     answer.payload.winAmount = 12;
@@ -131,6 +143,21 @@ test("a jackpot has a popup of its own, which counts its amount; each popup's cr
   await game.tap("WinPopup/WinExitBtn");
   assert.equal(await game.visible("WinPopup"), false);
   await game.untilTappable("Spin", { within: 3 });
+  await game.rest();
+
+  // A scatter pay still opens mega after the jackpot's popup.
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 9;
+    answer.scatter = { amount: 1 };
+    answer.jackpot = { isTriggered: true, amount: 375 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("jackpot_Object", { within: 10 });
+  await game.tap("jackpot_Object/JackpotExitBtn");
+  await game.untilVisible("WinPopup", { within: 1 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/mega");
+  await game.step(3.1);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "9.000");
   await game.rest();
   await game.checkBalance();
 });
@@ -275,4 +302,29 @@ test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (
   near(open[1] - closed[1], -400, 1);
   near(early[0], open[0], 1);
   assert.ok(early[1] - open[1] > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
+});
+
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
+});
+
+test("turbo shows no stop button and lands the reels a frame apart 0.1 s after the answer", async (t) => {
+  await checkTurboStops(await start(t), { first: 0.1 + 1 / 60 });
+});
+
+test("the link logs its set-up and namespace, the background's limit, and each step of the way out", async (t) => {
+  await checkLinkLog(await start(t), {
+    told: [
+      "Setup socket manager",
+      "nameSpace: playground",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
+});
+
+test("a new size turns the lounge 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
 });
