@@ -74,7 +74,11 @@ struct SessionLog {
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     std::string sent = "JSON data sent: {0}";
+    /// Each message of the message events as it comes, before it is read: "{0}" its text.
+    std::string received = "";
     std::string init = "{0}";
+    /// The init that enters the game, once more after `init`.
+    std::string firstInit = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
     std::string closing = "Closing Socket";
