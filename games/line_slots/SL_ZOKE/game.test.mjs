@@ -1,4 +1,4 @@
-import { checkSilentServer, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, clipsOf, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
@@ -238,4 +238,21 @@ test("a win shows only the decimals it has, up to three", async (t) => {
     await game.play("loss");
     assert.equal(await game.text("Win/Value"), shown);
   }
+});
+
+test("a spin, auto spin or the bet panel puts an open menu away; with the menu closed a spin makes no click", async (t) => {
+  const game = await start(t);
+  for (const button of ["Spin", "AutoSpin", "BetButton"]) {
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap(button);
+    await game.step(0.2);
+    assert.equal(await game.visible("Menu/Paytable"), false, `after ${button}`);
+    assert.equal(await game.visible("MenuOpen"), true, `after ${button}`);
+    if (button === "AutoSpin") await game.tap("AutoSpinStop");
+    await game.rest();
+  }
+  await game.tap("BetPanel/Bet0");
+  const clips = await clipsOf(game, () => game.play("loss"));
+  assert.equal(clips.includes("click"), false, clips.join(" "));
 });
