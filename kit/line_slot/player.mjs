@@ -50,6 +50,17 @@ export async function checkWinSwell(game, scale, { win = "one line", loss = "los
   await game.rest();
 }
 
+/** The window's focus, lost and found, is logged line by line as the host's focus message is, and nothing else. */
+export async function checkFocusLog(game) {
+  const from = game.log.length;
+  await game.focus(false);
+  await game.focus(true);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+  );
+}
+
 /** Starts a round with that outcome, and returns at once. */
 export async function spin(game, outcome, rig) {
   game.server.force(outcome, rig);
@@ -243,6 +254,31 @@ export async function checkLongAbsence(game, warning) {
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 }
+
+/** A tap on the win popup that shows, `after` seconds into it, closes it at once and without a sound. */
+export async function checkSilentSkip(game, { after = 1 } = {}) {
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(after);
+  const before = game.sounds.length;
+  await game.tap("WinPopup/Skip");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.step(0.2);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    [],
+  );
+}
+
+/** Switches the music and the sound off in the settings, and goes back to the game. */
+export const switchOffMusicAndSound = (game) =>
+  game.tapThrough(
+    "MenuOpen",
+    "Menu/Settings",
+    "SettingsPopup/Sound",
+    "SettingsPopup/Music",
+    "SettingsPopup/Close",
+    "MenuClose",
+  );
 
 /**
  * The way in, a minute and more in the background and the way out through the disconnection popup: the lines `told`

@@ -62,6 +62,7 @@ bool Session::IsMessageEvent(const std::string& event) const {
 void Session::Received(const std::string& event, const std::string& text) {
     if (IsDeaf()) return;
     if (IsMessageEvent(event)) {
+        Write(Log::Level::Info, options.log.received, text);
         ParseResponse(event, text);
     } else if (event != "pong") {
         const Result<Json> message = Json::Parse(text);
@@ -80,6 +81,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
+        if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
         return ApplyInit(message);
     }
 

@@ -74,7 +74,11 @@ struct SessionLog {
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     std::string sent = "JSON data sent: {0}";
+    /// Each message of the message events as it comes, before it is read: "{0}" its text.
+    std::string received = "";
     std::string init = "{0}";
+    /// The init that enters the game, once more after `init`.
+    std::string firstInit = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
     std::string closing = "Closing Socket";
@@ -131,6 +135,9 @@ struct SessionOptions {
     bool forcesNameSpace = false;
     /// An empty one from the platform means the root namespace, not `nameSpace`.
     bool keepsEmptyNameSpace = false;
+    /// Without `checksHandOff`: the namespace from the platform loses its blanks, so that one of blanks only is the
+    /// root namespace; otherwise it is used as it stands.
+    bool trimsNameSpace = true;
     /// Refuses a bad address or an empty token, trims the namespace's slashes, and ignores a repeated hand-off.
     /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
     /// an empty address or token.
