@@ -166,9 +166,7 @@ void BuildScene(Node& root) {
     // click.
     for (const Ref<Button>& closes :
          {cabinet.controls.SlotStart_Button, cabinet.controls.AutoSpin_Button, canyon.m_BetButton, Ref(infoItem)})
-        closes->onClick.Add(&menu, [&menu] {
-            if (menu.IsOpen()) menu.CloseMenu();
-        });
+        closes->onClick.Add(&menu, &Menu::CloseMenu);
     canyon.coinPool->riseRange = {380, 620};
     canyon.coinPool->driftXRange = {160, 560};
     canyon.coinPool->spawnOrigin = {0, -260};
