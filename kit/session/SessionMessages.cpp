@@ -3,6 +3,17 @@
 #include "kit/session/Session.h"
 
 namespace Kit {
+namespace {
+
+/// The line of a "socketState": its text as it came, or the words of its value.
+const std::string& SocketStateLine(const SessionLog& log, const std::string& text) {
+    static const std::string none;
+    if (log.socketStateTrue.empty() && log.socketStateFalse.empty()) return log.socketState;
+    const std::string state = Trim(text);
+    return state == "true" ? log.socketStateTrue : state == "false" ? log.socketStateFalse : none;
+}
+
+} // namespace
 
 void Session::HearStandardEvents() {
     for (const std::string& event : options.messageEvents) TextEvent(event);
@@ -39,9 +50,11 @@ void Session::HearStandardEvents() {
     if (!options.alertAnswer.empty())
         TextEvent("alert").Add(this, [this](const std::string&) { SendDataWithNamespace(options.alertAnswer); });
     if (!options.logsNotices) return;
+    TextEvent("socketState").Add(this, [this](const std::string& text) {
+        Write(Log::Level::Info, SocketStateLine(options.log, text), text);
+    });
     for (const auto& [event, line] :
-         {std::pair{"socketState", &options.log.socketState}, std::pair{"internalError", &options.log.internalError},
-          std::pair{"alert", &options.log.alert}})
+         {std::pair{"internalError", &options.log.internalError}, std::pair{"alert", &options.log.alert}})
         TextEvent(event).Add(this, [line](const std::string& text) { Write(Log::Level::Info, *line, text); });
 }
 
@@ -77,9 +90,11 @@ bool Session::IsInit(const std::string& event, const Result<Json>& message) cons
 }
 
 void Session::ParseResponse(const std::string& event, const std::string& text) {
+    Write(Log::Level::Info, event == "game:init" ? options.log.received : options.log.receivedAnswer, text);
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
+        if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
         return ApplyInit(message);
     }
 

@@ -74,7 +74,12 @@ struct SessionLog {
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     std::string sent = "JSON data sent: {0}";
+    /// Each text on "game:init", and on the answers' other events, before it is read; "{0}" is the text.
+    std::string received = "";
+    std::string receivedAnswer = "";
     std::string init = "{0}";
+    /// The first init's text once more, after `init`, as the game is set up.
+    std::string firstInit = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
     std::string closing = "Closing Socket";
@@ -109,6 +114,10 @@ struct SessionLog {
     std::string unsupported = "";
     /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
     std::string socketState = "my state is {0}";
+    /// With either, "socketState" is told by its value in these words instead: one for a state of true, one for a state
+    /// of false, and nothing for any other.
+    std::string socketStateTrue = "";
+    std::string socketStateFalse = "";
     std::string internalError = "Received error with data: {0}";
     std::string alert = "Received alert with data: {0}";
     /// A checked hand-off without an address or a token.

@@ -2,7 +2,6 @@
 
 #include "BarqueSlot.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/session/SocketStateLog.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_TRUV {
@@ -46,7 +45,7 @@ CabinetOptions BarqueCabinet() {
             .session = {.exitUser = ExitUser::CloseLink,
                         .log = {.balanceSync = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .socketState = ""}},
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .matchLog = "matchWidthOrHeight set to: {0}"},
@@ -112,7 +111,6 @@ std::vector<Ref<Node>> BuildBraziers(Node& game) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, BarqueCabinet());
-    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
                                                  .cell = {236, 214},
                                                  .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },

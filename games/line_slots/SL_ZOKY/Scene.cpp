@@ -3,7 +3,6 @@
 #include "CustomButton.h"
 #include "LoungeSlot.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_ZOKY {
 namespace {
@@ -64,7 +63,7 @@ CabinetOptions Lounge() {
                             .socketNamespace = "nameSpace: {0}",
                             .waitingToClose = "Waiting for socket to close",
                             .closed = "Socket Closed",
-                            .socketState = ""}},
+                            .socketStateTrue = "my state is True"}},
         // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
         .orientation = {.transitionDuration = 0.2f,
                         .waitForRotation = 0.2f,
@@ -114,7 +113,6 @@ void BuildScene(Node& root) {
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
-    LogSocketState(*cabinet.session, {"my state is True"});
     UIManager& ui = UIManager::Build(cabinet, **sounds);
     *lounge = ui;
     // Runway lights drifting past the lounge's window.
