@@ -218,21 +218,42 @@ export async function checkLongAbsence(game, warning) {
 
 /**
  * The way in, a minute and more in the background and the way out through the disconnection popup: the lines `told`
- * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address.
+ * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address, and
+ * "{init}" the text of the first init. `away` sends the game to the background and back, minimized by default.
  */
-export async function checkLinkLog(game, { told, untold = [] }) {
-  await game.minimize(true);
+export async function checkLinkLog(game, { told, untold = [], away = (hidden) => game.minimize(hidden) }) {
+  await away(true);
   await game.step(61);
-  await game.minimize(false);
+  await away(false);
   await game.step(0.2);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
   const lines = game.log.map(({ text }) => text);
   checkInOrder(
     lines,
-    told.map((line) => line.replace("{url}", game.server.url)),
+    told.map((line) => line.replace("{url}", game.server.url).replace("{init}", firstInit(lines))),
   );
   for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
+}
+
+/** The `away` of `checkLinkLog` for a game that hears of the background only from its host's focus message. */
+export const awayByHost = (game) => (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
+
+/** Spins a loss and gives the lines that hold its answer, in their order. */
+export async function resultLines(game) {
+  const from = game.log.length;
+  await spin(game, "loss");
+  await game.rest();
+  return game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => text.includes('"ResultData"'));
+}
+
+/** The text of the first init, as the first line that holds it gives it. */
+function firstInit(lines) {
+  const line = lines.find((text) => text.includes('"initData"'));
+  return line ? line.slice(line.indexOf("{")) : "no init";
 }
 
 /**

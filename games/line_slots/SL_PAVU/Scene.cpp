@@ -38,7 +38,18 @@ Theme Embers() {
 
 CabinetOptions Forge() {
     return {.theme = Embers(),
-            .session = {.exitUser = ExitUser::LeaveGame},
+            .session = {.exitUser = ExitUser::LeaveGame,
+                        .log = {.balanceSync = "",
+                                .received = "Received some_event with data: {0}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "nameSpace: {0}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
+            // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the ember vault's strongboxes, flames on the reels pay anywhere, and five "

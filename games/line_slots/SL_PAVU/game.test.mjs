@@ -1,4 +1,15 @@
-import { answerPick, checkTurboStops, litCells, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  answerPick,
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurboStops,
+  checkTurnTimes,
+  litCells,
+  near,
+  sentOf,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -230,4 +241,23 @@ test("a balance of exactly the total bet spins, and a spin refused for the balan
   await game.frames(2);
   assert.equal((await game.node("Spin")).interactable, true);
   assert.equal(game.server.requests.length, 1);
+});
+
+test("the link logs its set-up, each init as it came and as read, its notices in its words and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
+  await checkLinkLog(game, {
+    told: [
+      "Setup socket manager",
+      "nameSpace: playground",
+      "Received some_event with data: {init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+    away: awayByHost(game),
+  });
 });

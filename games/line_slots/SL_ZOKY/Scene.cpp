@@ -59,6 +59,8 @@ CabinetOptions Lounge() {
         .theme = Runway(),
         .session = {.exitUser = ExitUser::CloseLink,
                     .log = {.balanceSync = "",
+                            .received = "Received some_event with data: {0}",
+                            .receivedAnswer = "{0}",
                             .setup = "Setup socket manager",
                             .socketNamespace = "nameSpace: {0}",
                             .waitingToClose = "Waiting for socket to close",

@@ -8,6 +8,7 @@ import {
   heardSpinLoop,
   litCells,
   near,
+  resultLines,
   sentOf,
   spin,
 } from "../../../kit/line_slot/player.mjs";
@@ -312,11 +313,16 @@ test("turbo shows no stop button and lands the reels a frame apart 0.1 s after t
   await checkTurboStops(await start(t), { first: 0.1 + 1 / 60 });
 });
 
-test("the link logs its set-up and namespace, the background's limit, and each step of the way out", async (t) => {
-  await checkLinkLog(await start(t), {
+test("the link logs its set-up and namespace, each message as it came and as read, the background's limit, and each step of the way out", async (t) => {
+  const game = await start(t);
+  const [came, read] = await resultLines(game);
+  assert.equal(came, read);
+  await checkLinkLog(game, {
     told: [
       "Setup socket manager",
       "nameSpace: playground",
+      "Received some_event with data: {init}",
+      "{init}",
       "[SOCKET] Background timeout — closing connection",
       "Closing Socket",
       "Waiting for socket to close",

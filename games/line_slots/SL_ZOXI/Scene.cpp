@@ -43,9 +43,19 @@ CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
             .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .log = {.init = "Received some_event with data: {0}",
+                        .log = {.balanceSync = "",
+                                .received = "Received some_event with data: {0}",
+                                .firstInit = "{0}",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .setup = "Setup socket manager",
-                                .socketNamespace = "nameSpace: {0}"}},
+                                .socketNamespace = "nameSpace: {0}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
+            // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,

@@ -1,5 +1,9 @@
 import {
   answerPick,
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurnTimes,
   checkWinTiers,
   heardNow,
   heardSpinLoop,
@@ -360,4 +364,25 @@ test("setting up the link is logged with its namespace", async (t) => {
   const setup = texts.indexOf("Setup socket manager");
   assert.ok(setup >= 0);
   assert.equal(texts[setup + 1], "nameSpace: playground");
+});
+
+test("the link logs its hand-off, each init thrice at first, its notices in its words and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "Setup socket manager",
+      "nameSpace: playground",
+      "Received some_event with data: {init}",
+      "{init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+    away: awayByHost(game),
+  });
 });
