@@ -1,12 +1,16 @@
 import {
+  awayByHost,
   checkBonusAndGambleExits,
   checkExitLog,
   checkLevelSliders,
+  checkLinkLog,
+  checkNoticesLog,
   checkWinTiers,
   clipsOf,
   editPick,
   litCells,
   near,
+  resultLines,
   sentOf,
   spin,
   timeToHide,
@@ -410,4 +414,21 @@ test("the way out logs the socket's closing, the wait and the close", async (t) 
 
 test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {
   await checkBonusAndGambleExits(() => start(t), { outcome: "chests, then nothing", screen: "ChestBonus/BonusGame" });
+});
+
+test("the link logs its hand-off, each message as it came and as read, the first init once more, and its notices", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  const [came, read] = await resultLines(game);
+  assert.equal(came, `Received some_event with data: ${read}`);
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "Received some_event with data: {init}",
+      "{init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+    ],
+    away: awayByHost(game),
+  });
 });

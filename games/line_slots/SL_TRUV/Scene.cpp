@@ -43,7 +43,10 @@ Theme Lapis() {
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .session = {.exitUser = ExitUser::CloseLink,
+                        // A message is read without a word.
                         .log = {.balanceSync = "",
+                                .init = "",
+                                .result = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f,

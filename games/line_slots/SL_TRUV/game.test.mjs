@@ -271,13 +271,14 @@ test("a socket state of true is logged as True; one of false and a pushed balanc
   await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
-test("the way in logs its address and namespace, the background's limit and the way out a line each", async (t) => {
+test("the way in logs its address and namespace, the background's limit and the way out a line each, and no message", async (t) => {
   await checkLinkLog(await start(t), {
     told: [
       "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
       "[SOCKET] Background timeout — closing connection",
       "Closing Socket",
     ],
+    untold: ['"initData"'],
   });
 });
 

@@ -51,6 +51,9 @@ CabinetOptions QuarryCabinet() {
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = {.backgroundTimeout = "",
                                 .balanceSync = "",
+                                .received = "Received some_event with data: {0}",
+                                .receivedAnswer = "Received some_event with data: {0}",
+                                .firstInit = "{0}",
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .authReceived = "[SocketIOManager] Received authentication data.",

@@ -5,6 +5,7 @@ import {
   clipsOf,
   litCells,
   near,
+  resultLines,
   sentTexts,
   spin,
   timeToHide,
@@ -204,9 +205,17 @@ test("a socket state of true is logged as True; one of false and a pushed balanc
   await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
-test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {
-  await checkLinkLog(await start(t), {
-    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground"],
+test("the way in logs its address and namespace, and each message as it came and as read, the first init once more; neither the background's limit nor the way out logs a line", async (t) => {
+  const game = await start(t);
+  const [came, read] = await resultLines(game);
+  assert.equal(came, `Received some_event with data: ${read}`);
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "Received some_event with data: {init}",
+      "{init}",
+      "{init}",
+    ],
     untold: ["Background timeout", "Closing Socket"],
   });
 });
