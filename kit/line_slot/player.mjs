@@ -236,8 +236,11 @@ export async function checkLinkLog(game, { told, untold = [], away = (hidden) =>
   for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
 }
 
-/** The `away` of `checkLinkLog` for a game that hears of the background only from its host's focus message. */
-export const awayByHost = (game) => (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
+/** The `away` of `checkLinkLog` for a game that hears of the background only from its host's focus message to `to`. */
+export const awayByHost =
+  (game, to = "UIManager") =>
+  (hidden) =>
+    game.member(to, "OnFocusChanged", hidden ? "0" : "1");
 
 /** Spins a loss and gives the lines that hold its answer, in their order. */
 export async function resultLines(game) {

@@ -35,7 +35,14 @@ Theme Granite() {
 
 CabinetOptions Longship() {
     return {.theme = Granite(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.balanceSync = "Balance Sync Event: {0}"}},
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .log = {.balanceSync = "Balance Sync Event: {0}",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "nameSpace: {0}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twenty lines under the northern lights. The Norns wager every win of a manual "

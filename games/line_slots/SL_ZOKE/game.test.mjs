@@ -1,4 +1,13 @@
-import { checkSilentServer, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkSilentServer,
+  near,
+  sentTexts,
+  spin,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
@@ -238,4 +247,19 @@ test("a win shows only the decimals it has, up to three", async (t) => {
     await game.play("loss");
     assert.equal(await game.text("Win/Value"), shown);
   }
+});
+
+test("the link logs its namespace, each socket state by its value, and each step of the way out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True", "my state is False"]);
+  await checkLinkLog(game, {
+    told: [
+      "nameSpace: playground",
+      "⚠️ Backgrounded for 60s — force-closing socket.",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+    away: awayByHost(game, "SocketIOManager"),
+  });
 });
