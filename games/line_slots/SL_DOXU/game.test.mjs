@@ -1,8 +1,11 @@
 import {
+  checkLinkLog,
+  checkNoticesLog,
   checkSilentServer,
   clipsOf,
   litCells,
   near,
+  resultLines,
   sentTexts,
   spin,
   timeToHide,
@@ -360,4 +363,24 @@ test("unanswered pings warn at 6 s and give up at 10 s; a connect that never ans
   near(await silent.timeUntil(() => silent.visible("DisconnectPopup"), { every: 0.1 }), 30, 0.3);
   await silent.tap("DisconnectPopup/Ok");
   await silent.untilLeft();
+});
+
+test("the link logs its hand-off and namespace, each message as it came and as read, the first init raw once more, and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  const [came, read] = await resultLines(game);
+  assert.equal(came, `Received some_event with data: ${read.slice("JSON OBJECT ".length)}`);
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "nameSpace: playground",
+      "Received some_event with data: {init}",
+      "JSON OBJECT {init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 });
