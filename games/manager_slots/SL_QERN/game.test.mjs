@@ -164,3 +164,15 @@ test("the link names its namespace as it opens, and the server's ExitUser dispos
   assert.equal(texts().filter((text) => text === "Dispose my Socket").length, 1);
   await game.untilLeft();
 });
+
+test("a pushed balance shows at once without a word", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const before = game.log.length;
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.1);
+  assert.deepEqual(
+    game.log.slice(before).map(({ text }) => text),
+    [],
+  );
+  assert.equal(await game.shownBalance(), 1234.5);
+});
