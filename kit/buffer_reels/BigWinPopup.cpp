@@ -109,6 +109,8 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
     if (!options.onceCue.empty() && audio->HasClip(options.onceCue)) audio->Play(options.onceCue);
     else audio->Play("big-win-loop");
     popup->SetActive(true);
+    // The whole amount stands written from the opening; the count starts from 0 as the amount shows.
+    winCard->ShowWhole(win);
     takeButton.SetActive(true);
     takeButton.SetInteractable(true);
     Tweens::Kill(*card);

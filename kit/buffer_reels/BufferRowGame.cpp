@@ -38,7 +38,8 @@ Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
     return {.session = BufferRowSession(tag),
             .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                    .linesCaption = "WAYS",
-                   .captionsLineCount = true},
+                   .captionsLineCount = true,
+                   .soundPanelPeak = 1.5f},
             .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."}};
 }
 

@@ -35,6 +35,7 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     winPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
+    winPopup->onOpening.Add(this, &UIManager::HideForWin);
 }
 
 void UIManager::BuildPaytable() {
@@ -44,9 +45,10 @@ void UIManager::BuildPaytable() {
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), combinesFocus(options.combinesFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue) {
+      quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
+      combinesFocus(options.combinesFocus), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      paytableCue(options.paytableCue) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -83,6 +85,13 @@ void UIManager::HearQuitButtons() {
         if (Node* node = QuitPopup_Object->Find(name))
             if (Button* button = node->Get<Button>())
                 button->onClick.Add(this, [this, name] { OnWayOutPressed(name); });
+}
+
+void UIManager::OnWayOutPressed(std::string_view button) {
+    if (!logsWayOut) return;
+    if (button == "Yes") Log::Info("quit event: pressed YES Button ");
+    else if (button != "No" && button != "Close") Log::Info("Quit event: pressed Big_X button");
+    else if (!BarsQuit()) Log::Info("quit event: pressed {} Button ", button == "No" ? "NO" : "Small_X");
 }
 
 void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
@@ -220,7 +229,13 @@ bool UIManager::IsAwardShown() const {
 
 void UIManager::HideForFreeSpins() {
     if (conflicts != PopupConflicts::None && SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
-    if (conflicts == PopupConflicts::Strict) ClosePopup(*PaytablePopup_Object);
+    if (conflicts == PopupConflicts::Strict || conflicts == PopupConflicts::Single) ClosePopup(*PaytablePopup_Object);
+}
+
+void UIManager::HideForWin() {
+    if (conflicts != PopupConflicts::Single) return;
+    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
+    if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
 }
 
 void UIManager::CallOnExitFunction() {

@@ -18,6 +18,8 @@ enum class PopupConflicts {
     Standard,
     /// The same, and free spins hide the paytable too.
     Strict,
+    /// One popup at a time: as strict, and a win popup too takes the place of the paytable and the settings.
+    Single,
 };
 
 struct InterfaceOptions {
@@ -47,6 +49,10 @@ struct InterfaceOptions {
     bool soundOffHoldsMute = false;
     /// Whether a login on another device opens its popup.
     bool showsAnotherDevice = true;
+    /// Each press on the way out logs its line: "Quit event: pressed Big_X button" for an exit button, and in the quit
+    /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
+    /// "... Small_X Button ".
+    bool logsWayOut = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -135,8 +141,6 @@ protected:
     /// The sound of a music or sound switch turned: none.
     virtual void PlaySwitchClick() {}
     AudioController& Audio() const { return *audio; }
-    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
-    virtual void OnWayOutPressed(std::string_view /*button*/) {}
     /// Each report of a combined focus, with whether the game is in front, before the sound and the session take it.
     virtual void OnCombinedFocus(bool /*inFront*/) {}
     /// The log line of the host's focus message.
@@ -151,9 +155,12 @@ private:
     bool IsSoundOn() const;
     void AddCloseButton(Node& popup);
     void HearQuitButtons();
+    /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
+    void OnWayOutPressed(std::string_view button);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
     void HideForFreeSpins();
+    void HideForWin();
     bool IsAwardShown() const;
     /// The click of that popup's opening and closing.
     std::string_view ClickOf(const Ref<Node>& popup) const;
@@ -165,6 +172,7 @@ private:
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
+    bool logsWayOut;
     bool combinesFocus;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.

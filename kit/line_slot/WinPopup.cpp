@@ -108,6 +108,12 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     SetPicture(tier, picture);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
     if (options.popsIn) PopIn(*card);
+    if (const auto& punch = options.picturePunch) {
+        Node& picture = Win_Image->GetNode();
+        Tweens::Kill(picture);
+        picture.SetScale(1);
+        Tweens::PunchScale(picture, punch->scale, punch->seconds, punch->vibrato);
+    }
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     if (options.plainEnds) Win_Text->SetText("0");
     else show(0);
@@ -129,7 +135,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     TextTween.Kill();
-    if (skipped || options.timedCloseClicks) audio->PlayButtonAudio();
+    if (skipped ? options.skipClicks : options.timedCloseClicks) audio->PlayButtonAudio();
     ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     onClosed.Raise();
 }

@@ -22,8 +22,9 @@ struct WinPopupOptions {
     std::optional<Color> backdrop = {};
     /// Of the rays behind the card, over the backdrop; 0 for none.
     float raysSize = 1300;
-    /// A skip always does.
+    /// Whether the close at its time clicks, and whether a tap that closes it does.
     bool timedCloseClicks = true;
+    bool skipClicks = true;
     /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};
@@ -47,6 +48,14 @@ struct WinPopupOptions {
     std::vector<std::pair<std::string, std::string>> frames = {};
     /// The card grows in as the popup opens.
     bool popsIn = true;
+    /// The tier's picture throbs as the popup opens: its scale punched by `scale` and swinging back over `seconds`, at
+    /// `vibrato` swings a second.
+    struct Punch {
+        float scale = 0;
+        float seconds = 0;
+        int vibrato = 10;
+    };
+    std::optional<Punch> picturePunch = {};
     /// Without it nothing but its time closes the popup: no tap, no skip.
     bool skips = true;
     /// Of the amount as it counts.

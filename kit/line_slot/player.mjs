@@ -201,6 +201,34 @@ export async function checkSilentServer(game) {
   await game.untilLeft();
 }
 
+/** The text of a label of the paytable, opened from the menu and closed again: "Pays0/Text". */
+export async function paytableText(game, label) {
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const text = await game.text(label);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  return text;
+}
+
+/** Each press on the way out logs its line: the exit button, then the quit popup's no, cross and yes, which leaves. */
+export async function checkWayOutLog(game) {
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+  }
+  await game.untilLeft();
+  assert.deepEqual(quitLog(), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed Small_X Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
+}
+
 /** 61 s minimized close the link with the game's `warning`, and the disconnection popup's button leaves. */
 export async function checkLongAbsence(game, warning) {
   await game.minimize(true);

@@ -35,6 +35,9 @@ enum class BalanceWait {
     Features,
 };
 
+/// The sound panel's scale while it stands open.
+constexpr float soundPanelRest = 1.4f;
+
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -90,8 +93,11 @@ struct InterfaceOptions {
     /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;
-    /// How far the sound panel swells as it closes; it rests at 1.4.
-    float soundPanelPeak = 1.5f;
+    /// As the settings panel closes, its close buttons stay for so many seconds, locked, before the open buttons take
+    /// their place, unless it has opened again meanwhile; on the fade's clock. At 0 they swap at once.
+    float settingsCloseLock = 0;
+    /// How far the sound panel swells as it closes, from `soundPanelRest`.
+    float soundPanelPeak = 1.1f;
     InterfaceSounds sounds = {};
     /// For a game that levels its own sources: each move of the music or the sound slider goes here in place of the
     /// music and sound levels, and the sliders keep the values that the player gave them, from full.

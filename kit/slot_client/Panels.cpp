@@ -6,7 +6,6 @@ namespace Kit::Slot {
 namespace {
 
 constexpr float autoPlayHiddenY = -600;
-constexpr float soundPanelScale = 1.4f;
 
 bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(area); }
 
@@ -55,8 +54,9 @@ void Panels::OnPressElsewhere(const Node* hit) {
     const bool sparesMenu = hud.settingsPanel.Contains(hit) || hud.settingsOpenButton.Contains(hit) ||
                             hud.settingsCloseButton.Contains(hit) || hud.settingsBgCloseButton.Contains(hit) ||
                             opensFromMenu;
-    const bool menuOpen = std::ranges::any_of(
-        hud.settingsCloseButton, [](const Ref<Button>& button) { return button && button->GetNode().IsActive(); });
+    const bool menuOpen = settingsOpen && std::ranges::any_of(hud.settingsCloseButton, [](const Ref<Button>& button) {
+                              return button && button->GetNode().IsActive();
+                          });
     if (menuOpen && !sparesMenu) CloseSettingsPanel();
 }
 
@@ -154,11 +154,27 @@ void Panels::SelectAutoPlayRounds(int rounds) {
 
 void Panels::CloseAutoPlayPanelImmediate() { hud.autoPlayPanel.SetActive(false); }
 
-void Panels::SetSettingsOpen(bool open) {
+void Panels::SetSettingsOpen(bool open, float buttonsLock) {
+    settingsOpen = open;
+    settingsButtonsSwap.Cancel();
+    for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Kill(panel);
+    if (buttonsLock <= 0) {
+        ShowSettingsButtons(open);
+        return;
+    }
+    hud.settingsCloseButton.SetInteractable(false);
+    hud.settingsBgCloseButton.SetInteractable(false);
+    settingsButtonsSwap = After(
+        this, buttonsLock, [this] { ShowSettingsButtons(false); },
+        options.settingsFadeInRealTime ? TimeBase::Real : TimeBase::Game);
+}
+
+void Panels::ShowSettingsButtons(bool open) {
     hud.settingsOpenButton.SetActive(!open);
     hud.settingsCloseButton.SetActive(open);
     hud.settingsBgCloseButton.SetActive(open);
-    for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Kill(panel);
+    hud.settingsCloseButton.SetInteractable(true);
+    hud.settingsBgCloseButton.SetInteractable(true);
 }
 
 void Panels::OpenSettingsPanel() {
@@ -172,7 +188,7 @@ void Panels::OpenSettingsPanel() {
 
 void Panels::CloseSettingsPanel() {
     sounds->PlayButton();
-    SetSettingsOpen(false);
+    SetSettingsOpen(false, options.settingsCloseLock);
     for (const Ref<Node>& panel : hud.settingsPanel)
         Tweens::Fade(*panel, 0, options.settingsFade).SetRealTime(options.settingsFadeInRealTime).OnComplete([panel] {
             panel->SetActive(false);
@@ -188,7 +204,7 @@ void Panels::CloseSettingsPanelImmediate() {
 void Panels::OpenSoundPanel() {
     sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
-    PopIn(*soundPanelRect, soundPanelScale);
+    PopIn(*soundPanelRect, soundPanelRest);
     if (options.musicLevel) return;
     musicSlider->SetValueWithoutNotify(audio->MusicVolume());
     sfxSlider->SetValueWithoutNotify(audio->SfxVolume());

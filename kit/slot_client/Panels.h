@@ -54,7 +54,10 @@ public:
 
 private:
     void BuildSoundPanel(Node& layer);
-    void SetSettingsOpen(bool open);
+    /// Kills the settings panel's fades and shows its buttons open or shut; shut, after `buttonsLock` seconds in which
+    /// the close buttons stay, locked.
+    void SetSettingsOpen(bool open, float buttonsLock = 0);
+    void ShowSettingsButtons(bool open);
     void BindAutoPlayStart();
 
     Hud hud;
@@ -64,6 +67,8 @@ private:
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
     int selectedRounds = 0;
+    bool settingsOpen = false;
+    Timer settingsButtonsSwap;
     std::vector<Ref<Node>> spared;
 };
 

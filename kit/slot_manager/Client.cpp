@@ -43,7 +43,8 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     options.showsJackpots = ui.showsJackpots;
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
-    options.soundPanelPeak = 1.54f;
+    // The sound panel swells a tenth past where it stands as it closes.
+    options.soundPanelPeak = 1.1f * Slot::soundPanelRest;
     options.musicLevel = ui.musicLevel;
     options.soundLevel = ui.soundLevel;
     Slot::InterfaceSounds& sounds = options.sounds;

@@ -1,5 +1,5 @@
 import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -89,6 +89,11 @@ test("a big win opens its popup 1.5 s after the cells, and the readouts change o
   assert.equal(await game.text("Balance"), "BALANCE : 90.00");
   await game.untilVisible("WinAnimations");
   near(await game.timeUntil(() => game.visible("BigWin")), 1.5, 0.1);
+  // The amount stands written, whole, while it waits to pop in; it counts from 0 as it shows.
+  assert.equal((await game.node("BigWin/Card/Amount")).scale.x, 0);
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "100.00");
+  await game.step(0.3);
+  assert.ok(Number(await glyphs(game, "BigWin/Card/Amount")) < 100);
   assert.equal(await game.text("Balance"), "BALANCE : 90.00");
   assert.equal(await game.visible("Spin"), false);
   await untilBalance(game, 190);
@@ -321,4 +326,9 @@ test("autoplay that stops, by the player in the first phase or at its last round
   const way = { symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions: at, winInCash: 3 };
   winEveryRound(game, { fill: "5", amount: 3, wins: (payload) => (payload.waysWins = [way]) });
   await walksWhenAutoPlayStops(game, { row: 2, amount: "3.00" });
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.5);
 });

@@ -19,7 +19,9 @@ Slot::ClientOptions Options() {
                                       {"reveal", {"reveal", "pop"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }, .captionsLineCount = true},
+        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+               .captionsLineCount = true,
+               .soundPanelPeak = 1.5f},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
     // The background is known only from a host message that never comes.

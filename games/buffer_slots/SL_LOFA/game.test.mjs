@@ -1,5 +1,5 @@
 import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -447,4 +447,9 @@ test("autoplay that stops, by the player in the first phase or at its last round
     wins: (payload) => (payload.lineWins = [{ ...line, winInCash: 1.5 }]),
   });
   await walksWhenAutoPlayStops(game, { row: 2, amount: "1.50" });
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.5);
 });

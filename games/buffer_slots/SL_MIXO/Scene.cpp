@@ -29,7 +29,8 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "LINES",
-               .captionsLineCount = true},
+               .captionsLineCount = true,
+               .soundPanelPeak = 1.5f},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
     return options;

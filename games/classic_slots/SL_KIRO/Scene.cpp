@@ -10,7 +10,11 @@ namespace {
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
-        .ui = {.usesSpaceKey = false, .settingsFade = 0.3f, .settingsFadeInRealTime = true},
+        .ui = {.usesSpaceKey = false,
+               .settingsFade = 0.3f,
+               .settingsFadeInRealTime = true,
+               .settingsCloseLock = 0.3f,
+               .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.connectTimeout = 3;

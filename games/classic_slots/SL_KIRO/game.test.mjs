@@ -1,4 +1,4 @@
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -168,4 +168,28 @@ test("a hand-off's namespace is trimmed of its slashes, and a lone slash is the 
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie: "", socketURL: server.url }));
   await game.step(0.5);
   assert.ok(game.log.some(({ text }) => text.includes("[SocketIO] Missing or invalid platform authentication.")));
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.5);
+});
+
+test("the settings close keeps its buttons, locked, for 0.3 s while the panel fades, then the open button is back", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.35);
+  await game.tap("SettingsClose");
+  await game.step(0.15);
+  assert.equal(await game.visible("SettingsClose"), true);
+  assert.equal(await game.tappable("SettingsClose"), false);
+  assert.equal(await game.visible("SettingsOpen"), false);
+  near(await game.timeUntil(() => game.visible("SettingsOpen"), { every: 0 }), 0.15, 0.04);
+  assert.equal(await game.visible("SettingsClose"), false);
+  assert.equal(await game.visible("SettingsPanel"), false);
+
+  // Opened again, the close buttons take presses at once.
+  await game.tap("SettingsOpen");
+  await game.step(0.35);
+  assert.equal(await game.tappable("SettingsClose"), true);
 });

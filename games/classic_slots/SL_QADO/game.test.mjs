@@ -1,4 +1,4 @@
-import { startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -253,4 +253,9 @@ test("the bet ladder wraps, the card follows it, and the levels outlive the game
   );
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await game.text("MixedBarsSevens"), "BET  x  2.5");
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.5);
 });

@@ -249,7 +249,7 @@ test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) =>
   near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0 }), 0.35, 0.04);
 });
 
-test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
-  await checkSoundPanelClosesThrough(game, 1.1);
+  await checkSoundPanelClosesThrough(game, 1.5);
 });

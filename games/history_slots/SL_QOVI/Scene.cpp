@@ -23,7 +23,8 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
-               .autoPlayToggle = true},
+               .autoPlayToggle = true,
+               .soundPanelPeak = 1.5f},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     options.interface = Slot::InterfaceOf<Interface>();
     SessionOptions& session = options.session;

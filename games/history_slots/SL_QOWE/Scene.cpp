@@ -29,7 +29,8 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
-               .autoPlayToggle = true}};
+               .autoPlayToggle = true,
+               .soundPanelPeak = 1.5f}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     SessionOptions& session = options.session;
     session.checksHandOff = false;

@@ -38,7 +38,8 @@ Slot::ClientOptions Options() {
                .showsJackpots = false,
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
-               .autoPlayStartText = "START AUTOPLAY({0})"},
+               .autoPlayStartText = "START AUTOPLAY({0})",
+               .soundPanelPeak = 1.5f},
         .popups = {}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     SessionOptions& session = options.session;

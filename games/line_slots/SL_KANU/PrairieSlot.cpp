@@ -7,6 +7,7 @@ constexpr float boostDuration = 2;
 
 SlotOptions Rules() {
     return {.Lines = 50,
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
             .startGap = 0,

@@ -24,6 +24,8 @@ CabinetOptions Ranch() {
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             .interface = {.conflicts = PopupConflicts::Strict,
+                          // The way out logs each press on its way.
+                          .logsWayOut = true,
                           .about = "Fifty lines across the open plain, and three wheels of free spins and multipliers.",
                           .freeSpinPopup = {.showsNoneAdded = false}}};
 }

@@ -1,4 +1,13 @@
-import { clipsOf, near, sliceAtPointer, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkWayOutLog,
+  clipsOf,
+  near,
+  paytableText,
+  sliceAtPointer,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 
@@ -82,6 +91,23 @@ test("a swipe turns one page of the paytable, and a slow short drag none", async
     assert.equal(await page(), expected);
   }
   assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
+});
+
+test("the bet buttons refill the paytable's amounts at the new bet; max bet leaves them as they were", async (t) => {
+  const game = await start(t);
+  for (const [tap, lineBet, pays] of [
+    [null, "0.02", "5x - 1\n4x - 0.3\n3x - 0.1"],
+    ["BetPlus", "0.05", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
+    ["MaxBet", "1", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
+    ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1"],
+  ]) {
+    if (tap) await game.tap(tap);
+    assert.deepEqual([await game.text("LineBet/Value"), await paytableText(game, "Pays0/Text")], [lineBet, pays], tap);
+  }
+});
+
+test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
+  await checkWayOutLog(await start(t));
 });
 
 test("a 4:3 window brings the stage to the tablet scale, and keeps the controls in reach on the way", async (t) => {

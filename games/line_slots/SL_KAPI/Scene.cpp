@@ -50,11 +50,17 @@ CabinetOptions Festival() {
             // Popups open over each other: nothing gives way.
             .interface = {.conflicts = PopupConflicts::None,
                           .volumeSliders = true,
+                          // The way out logs each press on its way.
+                          .logsWayOut = true,
                           .about =
                               "Nine lines under the lanterns of a summer festival, all staked on every spin. A drum "
                               "sets the next reel ringing; drums on the reels award free spins, and holding SPIN "
                               "for two seconds starts auto spin.",
-                          .winPopup = {.countSeconds = 2.3f, .closeSeconds = 3.3f, .shower = "petal"}}};
+                          // The tier's picture throbs for two seconds as the popup opens.
+                          .winPopup = {.countSeconds = 2.3f,
+                                       .closeSeconds = 3.3f,
+                                       .shower = "petal",
+                                       .picturePunch = {{.scale = 0.5f, .seconds = 2, .vibrato = 3}}}}};
 }
 
 // The amounts and bets run along a lacquered rail at the foot; the spin stands at the right over turbo.

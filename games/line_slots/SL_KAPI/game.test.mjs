@@ -1,5 +1,6 @@
 import {
   checkLevelSliders,
+  checkWayOutLog,
   litCells,
   near,
   sentTexts,
@@ -176,6 +177,21 @@ test("tiers start at 5, 10 and 15 total bets; the popup counts for 2.3 s and clo
     near(game.time - opened, 3.3, 0.1);
     await game.rest();
   }
+  await game.checkBalance();
+});
+
+test("a big win's picture throbs to half again its size and back as its popup opens, and is still after 2 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 4.5, wins: [] }));
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const scales = [];
+  for (let frame = 0; frame < 132; frame++, await game.frames(1))
+    scales.push((await game.node("WinPopup/Card/Tier")).scale.x);
+  near(Math.max(...scales), 1.5, 0.05);
+  assert.ok(Math.min(...scales) < 0.9, `the picture swings back no further than ${Math.min(...scales)}`);
+  assert.deepEqual(scales.slice(-10), Array(10).fill(1));
+  await game.rest();
   await game.checkBalance();
 });
 
@@ -369,6 +385,10 @@ test("only the host's focus message counts towards the minute in the background"
 
 test("the volume sliders set the music and the sounds, also while the game is in the background", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1], liftsMute: true });
+});
+
+test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
+  await checkWayOutLog(await start(t));
 });
 
 test("a hand-off in its JSON form is logged without its text, and the link's namespace as it is set up", async (t) => {

@@ -46,7 +46,12 @@ CabinetOptions ForgeCabinet() {
                           .sliderMutesBelow = 0.1f,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
-                          .winPopup = {.countSeconds = 3, .closeSeconds = 4, .shower = "ember"},
+                          // The win popup closes in silence, by its time or by a tap.
+                          .winPopup = {.countSeconds = 3,
+                                       .closeSeconds = 4,
+                                       .timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .shower = "ember"},
                           .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
 }
 
@@ -60,7 +65,10 @@ void BuildHud(Cabinet& cabinet) {
                                             .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},
                                             .lines = {Anchor::Center, linesAt, {150, 108}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 .menuStep = {0, -125}});
+                                 // The menu folds down from its corner, 150 apart, each item in a tenth of a second
+                                 // more than the one above.
+                                 .menuStep = {0, -150}})
+        .staggers = true;
     cabinet.controls.Lines_Image->SetSprite("lines");
 }
 

@@ -153,6 +153,26 @@ test("a jackpot counts its own amount up in 3 s, closes at 4 s, and no tier foll
   await game.checkBalance();
 });
 
+test("the win popup closes without a click, by its time or by a skip", async (t) => {
+  const game = await start(t);
+  for (const skips of [false, true]) {
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 25, wins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const clips = await clipsOf(game, async () => {
+      if (skips) {
+        await game.step(1);
+        await game.tap("WinPopup/Skip");
+      }
+      await game.untilHidden("WinPopup", { within: 5 });
+      await game.frames(2);
+    });
+    assert.deepEqual(clips, [], skips ? "skipped" : "at its time");
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("ten free spins: the announcement for 2 s, a full bar that empties spin by spin, and no debit", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
@@ -218,6 +238,19 @@ test("the paytable shows raw multipliers with a capital X and the three specials
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
   for (const name of ["WILD", "JACKPOT", "FREESPIN"])
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("the menu folds out 150 apart, each item a tenth of a second longer than the one before, and back", async (t) => {
+  const game = await start(t);
+  const reaches = (item, y) => game.timeUntil(async () => (await game.node(`Menu/Items/${item}`)).position.y === y);
+  await game.tap("MenuOpen");
+  const paytable = await reaches("Paytable", -150);
+  near(paytable, 0.1, 0.03);
+  near(paytable + (await reaches("Settings", -300)), 0.2, 0.03);
+  await game.tap("MenuClose");
+  near(await reaches("Paytable", 0), 0.1, 0.03);
+  near(await game.timeUntil(() => game.visible("MenuOpen")), 0.1, 0.03);
+  assert.equal(await game.visible("Menu/Items"), false);
 });
 
 test("the music slider mutes below 0.1 and otherwise sets the music's level", async (t) => {

@@ -110,17 +110,16 @@ Routine PinataSlot::StopReel(int reel) {
     co_await Wait(StopSpinToggle ? timing.stopButtonStagger : timing.naturalStopStagger);
 }
 
+// Each coin sounds as it shows, two coins of a column twice.
 void PinataSlot::ShowCoinsOf(int column) {
-    bool any = false;
     for (const CoinValue& coin : payload.coinWins) {
         if (coin.column != column) continue;
         Label& text = *coinTexts.at(column).at(coin.row);
         text.SetText(FormatNumber(coin.value, "F2"));
         text.GetNode().SetActive(true);
         Tweens::PunchScale(text.GetNode(), 0.3f, 0.4f);
-        any = true;
+        audio->Play("coinAppear");
     }
-    if (any) audio->Play("coinAppear");
 }
 
 void PinataSlot::HideCoins() {

@@ -30,7 +30,11 @@ SessionOptions Link() {
 }
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.
-InterfaceOptions Interface() { return {.popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}}; }
+/// The music and sound switches click as they turn, so that switching the sound off still clicks.
+InterfaceOptions Interface() {
+    return {.popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
+            .make = InterfaceOf<ClickingSwitchesUIManager>()};
+}
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;

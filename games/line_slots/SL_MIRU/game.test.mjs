@@ -8,6 +8,18 @@ const isTurning = async (game, reel) => (await game.node(`Reel${reel}`)).positio
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 /** The next answer to that request, changed by `edit` on top of its outcome. */
 const shape = (game, request, edit) => game.server.fault(request, { edit, times: 1 });
+/** Bubbles round a plain cell in the middle column, with `top` on the fourth column's top cell. */
+const bubbles = (top = "0") => [
+  ["0", "1", "1", top, "0"],
+  ["1", "0", "2", "0", "1"],
+  ["0", "1", "0", "1", "0"],
+];
+/** The next spin lands `matrix` with the coins `coinWins` and no win or feature; `more` goes into its payload. */
+const landCoins = (game, matrix, coinWins, more = {}) =>
+  shape(game, "SPIN", (answer) => {
+    answer.matrix = matrix;
+    Object.assign(answer.payload, { winAmount: 0, waysWins: [], coinWins, pendingFeatures: [], ...more });
+  });
 
 test("a spin sends the bet index, turns 2 s at least, and a stop within the window hurries the columns; the ticker takes turns", async (t) => {
   const game = await start(t);
@@ -33,19 +45,9 @@ test("a spin sends the bet index, turns 2 s at least, and a stop within the wind
 
 test("a coin shows its value as its column stops, and the meters change once the pinatas have flown", async (t) => {
   const game = await start(t);
-  shape(game, "SPIN", (answer) => {
-    answer.matrix = [
-      ["0", "1", "1", "9", "0"],
-      ["1", "0", "2", "0", "1"],
-      ["0", "1", "0", "1", "0"],
-    ];
-    Object.assign(answer.payload, {
-      winAmount: 0,
-      waysWins: [],
-      coinWins: [{ position: [1, 2], value: 0.5 }],
-      meters: { greenMeter: 0, redMeter: 7, blueMeter: 0 },
-      pendingFeatures: [],
-    });
+  // A red pinata on the fourth column.
+  landCoins(game, bubbles("9"), [{ position: [1, 2], value: 0.5 }], {
+    meters: { greenMeter: 0, redMeter: 7, blueMeter: 0 },
   });
   await spin(game, "loss");
   await game.until(() => game.server.requests.length === 1);
@@ -549,6 +551,33 @@ test("with the sound switched off no sound of a spin plays, and the music plays 
   assert.ok(
     (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
     "the music",
+  );
+});
+
+test("a switch clicks before it turns: the sound switched off clicks, and with it off no switch clicks", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const heard = (button) => clipsOf(game, () => game.tap(`SettingsPopup/${button}`));
+  assert.deepEqual(await heard("Sound"), ["click"]);
+  assert.deepEqual(await heard("Music"), []);
+  assert.deepEqual(await heard("Sound"), []);
+  assert.deepEqual(await heard("Music"), ["click"]);
+});
+
+test("each coin sounds as its column stops, two of one column twice; coins without a jackpot sound once after", async (t) => {
+  const game = await start(t);
+  landCoins(game, bubbles(), [
+    { position: [0, 2], value: 1 },
+    { position: [1, 2], value: 0.5 },
+  ]);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  // The third column's stop, then its two coins, before the last two columns stop.
+  assert.deepEqual(
+    clips.filter((clip) => ["stop", "coin", "coins"].includes(clip)),
+    ["stop", "stop", "stop", "coin", "coin", "stop", "stop", "coins"],
   );
 });
 

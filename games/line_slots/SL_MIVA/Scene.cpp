@@ -5,20 +5,6 @@
 namespace Platform::Games::SL_MIVA {
 namespace {
 
-/// The way out logs each press on its way.
-class SummitPopups final : public LineSlot::UIManager {
-public:
-    using UIManager::UIManager;
-
-protected:
-    void OnWayOutPressed(std::string_view button) override {
-        if (button == "Yes") Log::Info("quit event: pressed YES Button ");
-        else if (button == "No") Log::Info("quit event: pressed NO Button ");
-        else if (button == "Close") Log::Info("quit event: pressed Small_X Button ");
-        else Log::Info("Quit event: pressed Big_X button");
-    }
-};
-
 // An alpine morning: glacier blue, pine green and the brass of the cowbells.
 Theme Alpine() {
     return FramedTheme({.accent = Rgb(0xf59e0b),
@@ -39,17 +25,21 @@ CabinetOptions Summit() {
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+            // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
-            // One popup at a time: one that opens by itself takes the place of the pay table or the settings.
-            .interface = {.conflicts = PopupConflicts::Strict,
+            // One popup at a time: one that opens by itself, a win too, takes the place of the pay table or the
+            // settings.
+            .interface = {.conflicts = PopupConflicts::Single,
+                          // The way out logs each press on its way.
+                          .logsWayOut = true,
                           // The amount counts up in 3 s; the popup closes 6 s after it opened.
                           .winPopup = {.countSeconds = 3, .closeSeconds = 6},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
                                    "the mixed amount. Three cowbells on a row award free spins under the night sky; "
-                                   "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin.",
-                          .make = InterfaceOf<SummitPopups>()}};
+                                   "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin."}};
 }
 
 // Of a sequence of 24 frames: most symbols play a frame every 1.5 / 24 s, the goat every 1 / 24 s, and the mixed

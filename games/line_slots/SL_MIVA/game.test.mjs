@@ -1,4 +1,12 @@
-import { litCells, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkTurnTimes,
+  checkWayOutLog,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
@@ -247,22 +255,7 @@ test("the win's sound stops when the game comes back to the front, not while a s
 });
 
 test("the way out logs each press: the exit, then the quit popup's no, cross and yes", async (t) => {
-  const game = await start(t);
-  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
-  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
-    await game.tap("GameExit_Button");
-    await game.untilVisible("QuitPopup");
-    await game.tap(press);
-  }
-  await game.untilLeft();
-  assert.deepEqual(quitLog(), [
-    "Quit event: pressed Big_X button",
-    "quit event: pressed NO Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed Small_X Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed YES Button ",
-  ]);
+  await checkWayOutLog(await start(t));
 });
 
 test("a sign-in elsewhere goes unheard", async (t) => {
@@ -279,6 +272,20 @@ test("a low balance while the pay table is open takes its place", async (t) => {
   await game.untilVisible("PaytablePopup");
   game.server.syncBalance(0.1);
   await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+});
+
+test("a big win in auto spin takes the pay table's place, which stays closed after it", async (t) => {
+  const game = await start(t);
+  game.server.force("big win");
+  await game.hold("Spin", 2.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("WinPopup", { within: 20 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.tap("WinPopup/Skip");
+  await game.untilTappable("AutoSpinStop", { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
   assert.equal(await game.visible("PaytablePopup"), false);
 });
 
@@ -318,6 +325,20 @@ test("free spins in auto spin: auto spin resumes after the run; stopped, a later
   await game.step(4);
   assert.equal(spins(), done);
   await game.checkBalance();
+});
+
+test("a size from the host turns the layout 0.2 s later, in 0.2 s; an empty one passes unheard, a bad one is warned of", async (t) => {
+  const game = await start(t);
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2 });
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  for (const [text, warned] of [
+    ["", 0],
+    ["1080,0", 1],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.deepEqual([warnings(), (await game.node("OC/Stage")).rotation], [warned, 0], `after "${text}"`);
+  }
 });
 
 test("a hand-off in its JSON form is logged without its text", async (t) => {

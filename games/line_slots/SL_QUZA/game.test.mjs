@@ -229,6 +229,16 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
   await game.untilLeft();
 });
 
+test("the log tells the server's ExitUser, the link's close and, 0.5 s later, the exit's end", async (t) => {
+  const game = await start(t);
+  const logged = () => game.log.map(({ text }) => text).filter((text) => /Socket/.test(text));
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.3);
+  assert.deepEqual(logged(), ["Dispose my Socket", "Closing Socket"]);
+  await game.untilLeft();
+  assert.deepEqual(logged(), ["Dispose my Socket", "Closing Socket", "Socket Closed"]);
+});
+
 test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
   const game = await start(t, 1000);
   await toFreeSpinStart(game);

@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-#include "kit/line_slot/WheelSlot.h"
+#include "LanternSlot.h"
 
 namespace Platform::Games::SL_ZIJO {
 
@@ -19,6 +19,19 @@ SlotOptions Rules() {
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .jackpotDelay = 1};
 }
+
+/// The link logs its hand-off (never the token), its set-up and namespace, and the exit's wait and its end.
+SessionOptions Link() {
+    return {.log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                    .setup = "Setup socket manager",
+                    .socketNamespace = "nameSpace: {0}",
+                    .waitingToClose = "Waiting for socket to close",
+                    .closed = "Socket Closed"}};
+}
+
+/// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.
+constexpr OrientationOptions turning{
+    .transitionDuration = 0.5f, .waitForRotation = 1, .receivedLog = "Received Dimensions - Width: {0}, Height: {1}"};
 
 constexpr BonusWheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
 
@@ -54,8 +67,10 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet =
-        BuildCabinet(root, {.theme = Lacquer(), .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+    Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(),
+                                          .session = Link(),
+                                          .orientation = turning,
+                                          .interface = {.freeSpinPopup = {.hasStartButton = true}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = {250, 226}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < jackpot ? 16 : 30;
                                                                                     }}});
@@ -63,7 +78,7 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {0, 460});
     BuildBar(cabinet);
     BuildPaytable(*cabinet.ui->paytable);
-    root.Add<WheelSlot>(cabinet, Rules(), wheel);
+    root.Add<LanternSlot>(cabinet, Rules(), wheel);
 }
 
 } // namespace Platform::Games::SL_ZIJO

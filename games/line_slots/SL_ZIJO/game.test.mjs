@@ -170,6 +170,30 @@ test("free spins interrupt auto spin, cost nothing, add up, and hand back to it"
   assert.equal(await game.text("FreeSpinBoard/Value"), "12");
 });
 
+test("the log tells each spin's bet index before its request, the spins that an award adds, and each reported size", async (t) => {
+  const game = await start(t);
+  // The size that the launcher reports as the game starts is read a second later.
+  await game.step(1.1);
+  const from = game.log.length;
+  const logged = () =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(current bet|JSON data sent|Received Dimensions|\d+$)/.test(text));
+  await game.tap("BetPlus");
+  game.server.force("free spins", { spins: 3 });
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const request = 'JSON data sent: {"type":"SPIN","payload":{"betIndex":1}}';
+  assert.deepEqual(logged(), ["current bet is 1", request, "3"]);
+  await game.rest({ within: 60 });
+  assert.deepEqual(logged().slice(3), Array(3).fill(["current bet is 1", request]).flat());
+
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1.1);
+  assert.equal(logged().at(-1), "Received Dimensions - Width: 1080, Height: 1920");
+});
+
 test("a result that cannot be used ends the round, and auto spin, on the old symbols", async (t) => {
   const game = await start(t);
   await game.play("loss");

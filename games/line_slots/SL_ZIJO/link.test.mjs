@@ -49,6 +49,22 @@ test("the back key toggles the quit popup, whose Yes closes the link and leaves 
   assert.equal(game.server.world.host.sessions.size, 0);
 });
 
+test("the log tells the hand-off, its address and namespace alone, the link's set-up, and the exit's close, wait and end", async (t) => {
+  const game = await launch(t, "SL_ZIJO");
+  const lines = () => game.log.map(({ text }) => text).filter((text) => /Socket|socket|nameSpace/.test(text));
+  const [handOff, ...setUp] = lines();
+  assert.match(handOff, /^\[SocketIOManager\] ReceiveAuthToken called - URL: http:\/\/\S+, NameSpace: playground$/);
+  assert.deepEqual(setUp, ["Setup socket manager", "nameSpace: playground"]);
+
+  const before = lines().length;
+  await game.back();
+  await game.step(0.6);
+  await game.tap("QuitPopup/Yes");
+  assert.deepEqual(lines().slice(before), ["Closing Socket", "Waiting for socket to close"]);
+  near(await game.timeUntil(() => lines().length > before + 2), 0.5);
+  assert.equal(lines().at(-1), "Socket Closed");
+});
+
 test("only the host's focus message starts the background limit", async (t) => {
   const game = await launch(t, "SL_ZIJO");
   await game.focus(false);

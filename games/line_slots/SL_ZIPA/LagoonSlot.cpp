@@ -16,7 +16,7 @@ SlotOptions Rules() {
 } // namespace
 
 LagoonSlot::LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages)
-    : WheelSlot(cabinet, Rules(), {.slices = wheelSlices}), coins(coins), pages(pages),
+    : WheelSlot(cabinet, Rules(), {.slices = wheelSlices, .stopLog = "collision done"}), coins(coins), pages(pages),
       spinButtonAnimation(controls.SlotStart_Button->icon->GetNode().Add<ImageAnimation>()) {
     spinButtonAnimation->SetSequence("spin-arrow");
     spinButtonAnimation->doLoopAnimation = false;

@@ -34,6 +34,19 @@ test("the wheel waits for a tap, also after a jackpot, but not in auto spin", as
   await game.untilVisible("WheelWin", { within: 8 });
 });
 
+test("the wheel logs its contact with the server's slice once, as it stops", async (t) => {
+  const game = await start(t);
+  const contacts = () => game.log.filter(({ text }) => text === "collision done").length;
+  await spin(game, "wheel");
+  await game.untilTappable("WheelSpin", { within: 8 });
+  await game.tap("WheelSpin");
+  await game.step(1.4);
+  assert.equal(contacts(), 0, "the wheel turns 1.5 s before it looks for its slice");
+  await game.untilVisible("WheelWin", { within: 8 });
+  assert.equal(contacts(), 1);
+  await game.rest();
+});
+
 test("a jackpot amount that is not triggered holds nothing up; button n previews line n", async (t) => {
   const game = await start(t);
   await game.hover("LineButton30");

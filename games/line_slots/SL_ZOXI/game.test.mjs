@@ -9,6 +9,7 @@ import {
   heardSpinLoop,
   litCells,
   near,
+  paytableText,
   sentOf,
   spin,
   timeToHide,
@@ -86,13 +87,7 @@ test("line minus and plus choose the lines drawn, from 1 to 20, and never the st
 
 test("the paytable shows amounts at the line bet, redone at every bet change, and the specials' rules", async (t) => {
   const game = await start(t);
-  const octopus = async () => {
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    await game.untilVisible("PaytablePopup");
-    const text = await game.text("Pays11/Text");
-    await game.tapThrough("PaytablePopup/Close", "MenuClose");
-    return text;
-  };
+  const octopus = () => paytableText(game, "Pays11/Text");
   // The octopus pays 500, 150 and 40 times the line bet.
   assert.equal(await octopus(), "5x - 50\n4x - 15\n3x - 4");
   await game.tap("BetPlus");

@@ -1,4 +1,5 @@
 import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
+import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const START = "SpinControls/Start";
@@ -175,4 +176,9 @@ test("a pushed balance shows at once without a word", async (t) => {
     [],
   );
   assert.equal(await game.shownBalance(), 1234.5);
+});
+
+test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await checkSoundPanelClosesThrough(game, 1.54);
 });

@@ -10,7 +10,7 @@ import {
   settlingFrames,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -1156,4 +1156,9 @@ test("a win that starts free games or the gift pick is not heard as a win: its s
     );
     await game.leave();
   }
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });

@@ -1,4 +1,5 @@
 import { amountOn, cellsShowing, rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
+import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -533,4 +534,9 @@ test("the symbol card of a wild without a description gives the game's words, an
     await game.tap(cell);
     assert.equal(await game.text("SymbolInfoCard"), shown, cell);
   }
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });

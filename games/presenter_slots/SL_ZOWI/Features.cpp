@@ -718,7 +718,7 @@ Routine BoardBonus::ShowTileWin(double amount) {
     const float reach = 75 - 95;
     tileWin->SetPosition(at.y >= high.y - 1 ? Vec2(at.x > 0 ? -170 : 170, 0)
                                             : Vec2(std::clamp(at.x, low.x - reach, high.x + reach) - at.x, 90));
-    tileWinText.SetText("+" + FormatNumber(amount, "0.###"));
+    tileWinText.SetText(FormatNumber(amount, "0.###"));
     tileWin->SetActive(true);
     PopIn(*tileWin, 1, 0.25f);
 }

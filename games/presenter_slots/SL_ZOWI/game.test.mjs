@@ -5,7 +5,7 @@ import {
   musicFrom,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -407,7 +407,7 @@ test("a tile's win shows inside the board's frame on every side of the ring", as
     at = to;
     await game.untilTappable(roll, { within: 30 });
     await game.tap(roll);
-    await game.until(async () => (await game.text("Marker/TileWin/Amount")) === `+${1 + index}`, { within: 15 });
+    await game.until(async () => (await game.text("Marker/TileWin/Amount")) === `${1 + index}`, { within: 15 });
     await game.untilVisible("Marker/TileWin", { within: 5 });
     await game.step(0.4);
     const frame = (await game.node("Board/Ground")).box;
@@ -432,7 +432,7 @@ test("the board's total counts up to the server's and never down, and a coin's w
     await game.tap("BoardBonus/Table/Roll");
     if (coinWin > 0) {
       await game.untilVisible("Marker/TileWin", { within: 10 });
-      assert.equal(await game.text("Marker/TileWin/Amount"), `+${coinWin}`);
+      assert.equal(await game.text("Marker/TileWin/Amount"), `${coinWin}`);
     }
     await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
     assert.equal(await total(), shown);
@@ -1092,4 +1092,9 @@ test("a win is told a second after the reels have landed: its lines' sound, the 
   await landed();
   await game.untilVisible("WinTypePopup", { within: 10, every: 0 });
   near(game.time - lastThud(), lines, 0.05);
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });

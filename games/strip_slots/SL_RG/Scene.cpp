@@ -18,7 +18,6 @@ Slot::ClientOptions Options() {
                                 .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
                                 .ui = {.usesSpaceKey = false,
                                        .readsFullscreen = true,
-                                       .soundPanelPeak = 1.1f,
                                        .sounds = {.speed = "button", .autoPlaySelect = "", .pageClose = "popup"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;

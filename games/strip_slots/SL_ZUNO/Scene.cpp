@@ -30,8 +30,7 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 14}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "WAYS",
-               .captionsLineCount = true,
-               .soundPanelPeak = 1.1f},
+               .captionsLineCount = true},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
     options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();

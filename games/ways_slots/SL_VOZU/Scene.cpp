@@ -16,7 +16,6 @@ Slot::ClientOptions Options() {
                .usesSpaceKey = false,
                .readsFullscreen = true,
                .pagesRewind = false,
-               .soundPanelPeak = 1.1f,
                .sounds = {.speed = "button",
                           .quit = "button",
                           .soundPanelOpen = "button",

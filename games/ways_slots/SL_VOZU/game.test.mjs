@@ -1,4 +1,4 @@
-import { startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -256,4 +256,9 @@ test("a tap on a wild, a U-Spin or a Money Bag on the reels tells what it does",
     assert.match(await game.text("SymbolInfoCard"), new RegExp(`^${opening}`), cell);
     await game.step(2.5);
   }
+});
+
+test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await checkSoundPanelClosesThrough(game, 1.1);
 });

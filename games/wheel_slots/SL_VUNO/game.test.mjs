@@ -689,3 +689,25 @@ test("a pool is rounded to the cent, on either side of zero", async (t) => {
     "$1,2x",
   ]);
 });
+
+test("the sound panel grows to 1.08 of its size in 0.28 s and settles in 0.12 s, and shrinks away in 0.25 s", async (t) => {
+  const game = await open(t);
+  const scale = async () => (await game.node("SoundPanel/Card")).scale.x;
+  const about = (actual, expected, slack) =>
+    assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  about(await game.timeUntil(async () => (await scale()) >= 1.079, { every: 0 }), 0.28, 0.035);
+  await game.step(0.14);
+  about(await scale(), 1, 1e-6);
+  await game.tap("SoundPanel/Close");
+  // Frame by frame, at 60 a second: no swell first, and easing in, it keeps most of its size halfway.
+  const closing = [];
+  while (await game.visible("SoundPanel")) {
+    closing.push(await scale());
+    await game.frames(1);
+  }
+  about(closing.length / 60, 0.25, 0.035);
+  assert.ok(Math.max(...closing) <= 1, `${Math.max(...closing)} swells`);
+  const halfway = closing[Math.floor(closing.length / 2)];
+  assert.ok(halfway > 0.8 && halfway < 0.95, `${halfway} halfway`);
+});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kit/line_slot/WheelSlot.h"
+
+namespace Platform::Games::SL_ZIJO {
+
+using namespace Kit;
+using namespace Kit::LineSlot;
+
+/// The wheel slot, which logs the bet index of each spin that it asks for and the spins that each award adds.
+class LanternSlot : public WheelSlot {
+public:
+    using WheelSlot::WheelSlot;
+
+private:
+    Json SpinRequest() const override;
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+};
+
+} // namespace Platform::Games::SL_ZIJO
