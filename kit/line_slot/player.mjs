@@ -270,15 +270,30 @@ export const awayByHost =
   (hidden) =>
     game.member(to, "OnFocusChanged", hidden ? "0" : "1");
 
-/** Spins a loss and gives the lines that hold its answer, in their order. */
-export async function resultLines(game) {
+/** The lines with which the template's session sets the link up, and those of each step of its way out. */
+export const handOffLine = "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground";
+export const setUpLines = ["Setup socket manager", "nameSpace: playground"];
+/** An init that is logged as it came, before it is read, and as it is read. */
+export const echoedInitLines = ["Received some_event with data: {init}", "{init}"];
+export const wayOutLines = ["Closing Socket", "Waiting for socket to close", "Socket Closed"];
+
+/**
+ * Spins a loss: the first two lines that hold its answer are `came` and `read`, each with "{0}" for the answer's
+ * text, as it came and as it was read.
+ */
+export async function checkAnswerLog(game, { came, read = "{0}" }) {
   const from = game.log.length;
   await spin(game, "loss");
   await game.rest();
-  return game.log
+  const lines = game.log
     .slice(from)
     .map(({ text }) => text)
     .filter((text) => text.includes('"ResultData"'));
+  const text = lines[0]?.slice(lines[0].indexOf("{")) ?? "no answer";
+  assert.deepEqual(
+    lines.slice(0, 2),
+    [came, read].map((line) => line.replace("{0}", text)),
+  );
 }
 
 /** The text of the first init, as the first line that holds it gives it. */

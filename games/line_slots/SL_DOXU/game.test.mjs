@@ -1,11 +1,11 @@
 import {
+  checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
   clipsOf,
   litCells,
   near,
-  resultLines,
   sentTexts,
   spin,
   timeToHide,
@@ -368,8 +368,7 @@ test("unanswered pings warn at 6 s and give up at 10 s; a connect that never ans
 test("the link logs its hand-off and namespace, each message as it came and as read, the first init raw once more, and each step out", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
-  const [came, read] = await resultLines(game);
-  assert.equal(came, `Received some_event with data: ${read.slice("JSON OBJECT ".length)}`);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}", read: "JSON OBJECT {0}" });
   await checkLinkLog(game, {
     told: [
       "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",

@@ -5,6 +5,8 @@ import {
   checkNoticesLog,
   checkTurboStops,
   checkWinTiers,
+  echoedInitLines,
+  handOffLine,
   litCells,
   near,
   sentOf,
@@ -454,12 +456,7 @@ test("the link logs its hand-off, each init as it came and as read, its notices 
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
   await checkLinkLog(game, {
-    told: [
-      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
-      "Received some_event with data: {init}",
-      "{init}",
-      "[SocketIO] Background timeout - closing connection",
-    ],
+    told: [handOffLine, ...echoedInitLines, "[SocketIO] Background timeout - closing connection"],
     untold: ["Closing Socket", "Waiting for socket", "Socket Closed"],
   });
 });

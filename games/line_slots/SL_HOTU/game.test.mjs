@@ -3,11 +3,14 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkTurboStops,
+  handOffLine,
   near,
   sentTexts,
+  setUpLines,
   spin,
   timeToHide,
   timeToShow,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -101,15 +104,7 @@ test("the link logs its hand-off, set-up and namespace, its notices in its words
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True", 'Balance Sync Event: {"balance":1234.5}']);
   await checkLinkLog(game, {
-    told: [
-      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
-      "Setup socket manager",
-      "nameSpace: playground",
-      "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
-    ],
+    told: [handOffLine, ...setUpLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
     away: awayByHost(game),
   });
 });

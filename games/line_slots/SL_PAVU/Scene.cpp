@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "ForgeSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_PAVU {
@@ -36,20 +37,17 @@ Theme Embers() {
                         .rimWidth = 6});
 }
 
+/// Each init is logged as it came and as it is read.
+SessionLog ForgeLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    return log;
+}
+
 CabinetOptions Forge() {
     return {.theme = Embers(),
-            .session = {.exitUser = ExitUser::LeaveGame,
-                        .log = {.balanceSync = "",
-                                .received = "Received some_event with data: {0}",
-                                .setup = "Setup socket manager",
-                                .socketNamespace = "nameSpace: {0}",
-                                .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed",
-                                .socketStateTrue = "my state is True"}},
-            // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            .session = {.exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
+            .orientation = loggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the ember vault's strongboxes, flames on the reels pay anywhere, and five "

@@ -5,10 +5,13 @@ import {
   checkNoticesLog,
   checkTurboStops,
   checkTurnTimes,
+  echoedInitLines,
   litCells,
   near,
   sentOf,
+  setUpLines,
   spin,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
@@ -248,16 +251,7 @@ test("the link logs its set-up, each init as it came and as read, its notices in
   await checkNoticesLog(game, ["my state is True"]);
   await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
   await checkLinkLog(game, {
-    told: [
-      "Setup socket manager",
-      "nameSpace: playground",
-      "Received some_event with data: {init}",
-      "{init}",
-      "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
-    ],
+    told: [...setUpLines, ...echoedInitLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
     away: awayByHost(game),
   });
 });

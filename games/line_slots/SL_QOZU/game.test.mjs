@@ -1,5 +1,6 @@
 import {
   awayByHost,
+  checkAnswerLog,
   checkBonusAndGambleExits,
   checkExitLog,
   checkLevelSliders,
@@ -7,10 +8,11 @@ import {
   checkNoticesLog,
   checkWinTiers,
   clipsOf,
+  echoedInitLines,
   editPick,
+  handOffLine,
   litCells,
   near,
-  resultLines,
   sentOf,
   spin,
   timeToHide,
@@ -419,16 +421,9 @@ test("the chests and the gamble each have a way out of their own, which asks fir
 test("the link logs its hand-off, each message as it came and as read, the first init once more, and its notices", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
-  const [came, read] = await resultLines(game);
-  assert.equal(came, `Received some_event with data: ${read}`);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}" });
   await checkLinkLog(game, {
-    told: [
-      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
-      "Received some_event with data: {init}",
-      "{init}",
-      "{init}",
-      "[SOCKET] Background timeout — closing connection",
-    ],
+    told: [handOffLine, ...echoedInitLines, "{init}", "[SOCKET] Background timeout — closing connection"],
     away: awayByHost(game),
   });
 });

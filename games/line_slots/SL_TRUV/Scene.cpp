@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "BarqueSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/widgets/Pulse.h"
 
@@ -49,9 +50,7 @@ CabinetOptions BarqueCabinet() {
                                 .result = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketStateTrue = "my state is True"}},
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            .orientation = loggedQuickTurn,
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,

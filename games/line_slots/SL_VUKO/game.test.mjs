@@ -1,11 +1,13 @@
 import {
+  checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
   checkTurnTimes,
   clipsOf,
+  echoedInitLines,
+  handOffLine,
   litCells,
   near,
-  resultLines,
   sentTexts,
   spin,
   timeToHide,
@@ -207,15 +209,9 @@ test("a socket state of true is logged as True; one of false and a pushed balanc
 
 test("the way in logs its address and namespace, and each message as it came and as read, the first init once more; neither the background's limit nor the way out logs a line", async (t) => {
   const game = await start(t);
-  const [came, read] = await resultLines(game);
-  assert.equal(came, `Received some_event with data: ${read}`);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}" });
   await checkLinkLog(game, {
-    told: [
-      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
-      "Received some_event with data: {init}",
-      "{init}",
-      "{init}",
-    ],
+    told: [handOffLine, ...echoedInitLines, "{init}"],
     untold: ["Background timeout", "Closing Socket"],
   });
 });

@@ -6,6 +6,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkWinOverPaytable,
+  handOffLine,
   near,
   sentTexts,
   spin,
@@ -351,7 +352,7 @@ test("the link logs its hand-off, its namespace and its notices in its words; th
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
   await checkLinkLog(game, {
-    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground", "nameSpace: playground"],
+    told: [handOffLine, "nameSpace: playground"],
     untold: ["Background timeout"],
   });
 });

@@ -7,6 +7,7 @@ import {
   sentTexts,
   spin,
   timeToShow,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -253,13 +254,7 @@ test("the link logs its namespace, each socket state by its value, and each step
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True", "my state is False"]);
   await checkLinkLog(game, {
-    told: [
-      "nameSpace: playground",
-      "⚠️ Backgrounded for 60s — force-closing socket.",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
-    ],
+    told: ["nameSpace: playground", "⚠️ Backgrounded for 60s — force-closing socket.", ...wayOutLines],
     away: awayByHost(game, "SocketIOManager"),
   });
 });

@@ -1,16 +1,19 @@
 import {
   answerPick,
+  checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
-  checkTurnTimes,
   checkTurboStops,
+  checkTurnTimes,
+  echoedInitLines,
   heardNow,
   heardSpinLoop,
   litCells,
   near,
-  resultLines,
   sentOf,
+  setUpLines,
   spin,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -315,19 +318,9 @@ test("turbo shows no stop button and lands the reels a frame apart 0.1 s after t
 
 test("the link logs its set-up and namespace, each message as it came and as read, the background's limit, and each step of the way out", async (t) => {
   const game = await start(t);
-  const [came, read] = await resultLines(game);
-  assert.equal(came, read);
+  await checkAnswerLog(game, { came: "{0}" });
   await checkLinkLog(game, {
-    told: [
-      "Setup socket manager",
-      "nameSpace: playground",
-      "Received some_event with data: {init}",
-      "{init}",
-      "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
-    ],
+    told: [...setUpLines, ...echoedInitLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
   });
 });
 

@@ -2,6 +2,7 @@
 
 #include "CoveSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_ZOXI {
@@ -39,23 +40,20 @@ Theme Dusk() {
                         .buttonRadius = 22});
 }
 
+/// Each init is logged as it came, as it is read and, the first, once more as the game is set up.
+SessionLog CoveLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.firstInit = "{0}";
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    return log;
+}
+
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .log = {.balanceSync = "",
-                                .received = "Received some_event with data: {0}",
-                                .firstInit = "{0}",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .setup = "Setup socket manager",
-                                .socketNamespace = "nameSpace: {0}",
-                                .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed",
-                                .socketStateTrue = "my state is True"}},
-            // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
+            .orientation = loggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,

@@ -5,14 +5,18 @@ import {
   checkNoticesLog,
   checkTurnTimes,
   checkWinTiers,
+  echoedInitLines,
+  handOffLine,
   heardNow,
   heardSpinLoop,
   litCells,
   near,
   paytableText,
   sentOf,
+  setUpLines,
   spin,
   timeToHide,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -367,16 +371,12 @@ test("the link logs its hand-off, each init thrice at first, its notices in its 
   await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
   await checkLinkLog(game, {
     told: [
-      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
-      "Setup socket manager",
-      "nameSpace: playground",
-      "Received some_event with data: {init}",
-      "{init}",
+      handOffLine,
+      ...setUpLines,
+      ...echoedInitLines,
       "{init}",
       "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
+      ...wayOutLines,
     ],
     away: awayByHost(game),
   });
