@@ -46,9 +46,9 @@ void UIManager::BuildPaytable() {
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
-      combinesFocus(options.combinesFocus), soundOffHoldsMute(options.soundOffHoldsMute),
-      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
-      paytableCue(options.paytableCue) {
+      combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
+      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -247,11 +247,13 @@ void UIManager::CallOnExitFunction() {
 }
 
 void UIManager::OnApplicationFocus(bool focused) {
+    if (logsWindowFocus) LogFocus(focused ? "1" : "0", focused);
     applicationFocused = focused;
     ApplyFocus();
 }
 
 void UIManager::OnApplicationPause(bool paused) {
+    if (logsWindowFocus) LogFocus(paused ? "0" : "1", !paused);
     applicationPaused = paused;
     ApplyFocus();
 }

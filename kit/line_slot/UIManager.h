@@ -44,6 +44,9 @@ struct InterfaceOptions {
     /// paused, and the sound and the session follow that alone, silently. The cabinet leaves them no source of their
     /// own.
     bool combinesFocus = false;
+    /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
+    /// resumes, "0" as it loses focus or pauses.
+    bool logsWindowFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
@@ -174,6 +177,7 @@ private:
     bool quitGuardedAfterExit;
     bool logsWayOut;
     bool combinesFocus;
+    bool logsWindowFocus;
     bool soundOffHoldsMute;
     /// The sound switch's state, when the switch is handed to the game's own sound.
     std::optional<bool> handedSoundOn;

@@ -107,7 +107,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     WinPopup_Object->SetActive(true);
     SetPicture(tier, picture);
     if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
-    if (options.popsIn) PopIn(*card);
+    if (options.popsIn) PopIn(*card, 1, options.popSeconds);
     if (const auto& punch = options.picturePunch) {
         Node& picture = Win_Image->GetNode();
         Tweens::Kill(picture);
@@ -136,20 +136,24 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     else pendingClose.reset();
     TextTween.Kill();
     if (skipped ? options.skipClicks : options.timedCloseClicks) audio->PlayButtonAudio();
-    ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
+    const Tween shrink = ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
+    if (options.waitsForShrink) co_await shrink;
     onClosed.Raise();
 }
 
-void WinPopup::ShrinkAway(float seconds) {
+Tween WinPopup::ShrinkAway(float seconds) {
     Node& popup = *WinPopup_Object;
-    if (seconds <= 0) return popup.SetActive(false);
+    if (seconds <= 0) {
+        popup.SetActive(false);
+        return {};
+    }
     // The round has ended: what lies under the shrinking card takes the pointer again.
     popup.GetOrAdd<CanvasGroup>().blocksRaycasts = false;
     Ref<Node> rays;
     if (Node* found = popup.Find("Rays")) rays = *found;
     if (rays) Tweens::Scale(*rays, 0.0f, seconds).SetEase(Ease::InBack);
     // A popup opened meanwhile pops its card in anew, which ends this shrink before it hides anything.
-    Tweens::Scale(*card, 0.0f, seconds).SetEase(Ease::InBack).OnComplete([popup = WinPopup_Object, rays] {
+    return Tweens::Scale(*card, 0.0f, seconds).SetEase(Ease::InBack).OnComplete([popup = WinPopup_Object, rays] {
         popup->SetActive(false);
         if (rays) rays->SetScale(1);
     });

@@ -46,8 +46,9 @@ struct WinPopupOptions {
     /// The sequence that plays over a picture, at the rate that it was drawn for, where it is not the picture's own:
     /// {"tier/big", "popup/big"}.
     std::vector<std::pair<std::string, std::string>> frames = {};
-    /// The card grows in as the popup opens.
+    /// The card grows in as the popup opens, over this long.
     bool popsIn = true;
+    float popSeconds = 0.3f;
     /// The tier's picture throbs as the popup opens: its scale punched by `scale` and swinging back over `seconds`, at
     /// `vibrato` swings a second.
     struct Punch {
@@ -76,6 +77,8 @@ struct WinPopupOptions {
     /// `skipShrinkSeconds` after a tap, before the popup hides; the round goes on meanwhile. With 0 the popup hides at
     /// once.
     float shrinkSeconds = 0, skipShrinkSeconds = 0;
+    /// The popup counts as closed, and the round goes on, only once the card has shrunk away and the popup is hidden.
+    bool waitsForShrink = false;
 };
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
@@ -111,7 +114,7 @@ private:
     Tween TextTween;
     bool skipped = false;
     /// Shrinks the card and the rays of a popup that is closing, then hides it.
-    void ShrinkAway(float seconds);
+    Tween ShrinkAway(float seconds);
     /// When the timed close of a popup that a tap closed still comes, with `skipKeepsTimedClose`.
     std::optional<double> pendingClose;
 };

@@ -50,6 +50,17 @@ export async function checkWinSwell(game, scale, { win = "one line", loss = "los
   await game.rest();
 }
 
+/** The window's focus, lost and found, is logged line by line as the host's focus message is, and nothing else. */
+export async function checkFocusLog(game) {
+  const from = game.log.length;
+  await game.focus(false);
+  await game.focus(true);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"],
+  );
+}
+
 /** Starts a round with that outcome, and returns at once. */
 export async function spin(game, outcome, rig) {
   game.server.force(outcome, rig);

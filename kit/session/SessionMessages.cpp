@@ -75,6 +75,8 @@ bool Session::IsMessageEvent(const std::string& event) const {
 void Session::Received(const std::string& event, const std::string& text) {
     if (IsDeaf()) return;
     if (IsMessageEvent(event)) {
+        const std::optional<std::string>& answer = options.log.receivedAnswer;
+        Write(Log::Level::Info, event != "game:init" && answer ? *answer : options.log.received, text);
         ParseResponse(event, text);
     } else if (event != "pong") {
         const Result<Json> message = Json::Parse(text);
@@ -90,7 +92,6 @@ bool Session::IsInit(const std::string& event, const Result<Json>& message) cons
 }
 
 void Session::ParseResponse(const std::string& event, const std::string& text) {
-    Write(Log::Level::Info, event == "game:init" ? options.log.received : options.log.receivedAnswer, text);
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);

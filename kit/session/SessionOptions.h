@@ -2,6 +2,8 @@
 
 #include "kit/Kit.h"
 
+#include <optional>
+
 namespace Kit {
 
 /// How the link is watched: a "ping" each interval, and a miss for each that is unanswered when the next is due.
@@ -74,11 +76,12 @@ struct SessionLog {
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     std::string sent = "JSON data sent: {0}";
-    /// Each text on "game:init", and on the answers' other events, before it is read; "{0}" is the text.
+    /// Each message of the message events as it comes, before it is read: "{0}" its text. With `receivedAnswer`, the
+    /// events other than "game:init" write that instead, or nothing when it is empty.
     std::string received = "";
-    std::string receivedAnswer = "";
+    std::optional<std::string> receivedAnswer = std::nullopt;
     std::string init = "{0}";
-    /// The first init's text once more, after `init`, as the game is set up.
+    /// The init that enters the game, once more after `init`.
     std::string firstInit = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";

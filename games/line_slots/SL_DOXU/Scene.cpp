@@ -55,7 +55,6 @@ CabinetOptions FallsCabinet() {
                         .background = {.source = FocusSource::Application},
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
-                                .receivedAnswer = "Received some_event with data: {0}",
                                 .init = "JSON OBJECT {0}",
                                 .firstInit = "{0}",
                                 .result = "JSON OBJECT {0}",

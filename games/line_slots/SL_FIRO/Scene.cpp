@@ -46,6 +46,7 @@ CabinetOptions Lodestar() {
                         .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .received = "Received some_event with data: {0}",
+                                .receivedAnswer = "",
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .authReceived = "[SocketIO] Auth received",

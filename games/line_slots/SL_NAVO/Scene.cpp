@@ -6,6 +6,18 @@
 namespace Platform::Games::SL_NAVO {
 namespace {
 
+/// Every popup that opens says so in the log, whatever it is.
+class NeonPopups final : public ClickingSwitchesUIManager {
+public:
+    using ClickingSwitchesUIManager::ClickingSwitchesUIManager;
+
+protected:
+    void PlayOpeningClick(const Ref<Node>& popup) override {
+        Log::Info("mainExitPressed");
+        ClickingSwitchesUIManager::PlayOpeningClick(popup);
+    }
+};
+
 Theme Neon() {
     Theme theme(Rgb(0xf03fb4), Rgb(0x1c0b3d));
     theme.panel.borderWidth = 4;
@@ -43,7 +55,12 @@ void BuildMenu(const Cabinet& cabinet) {
     Node& game = *cabinet.game;
     UIManager& ui = *cabinet.ui;
     Menu& menu = ui.AddEmptyMenu(game, {Anchor::TopLeft, {20, -20}, {84, 84}}, {0, -125});
-    ui.Opens(menu.AddItem("Exit", "log-out"), *ui.QuitPopup_Object);
+    Button& exit = menu.AddItem("Exit", "log-out");
+    ui.Opens(exit, *ui.QuitPopup_Object);
+    exit.onClick.Add(&ui, [] { Log::Info("Quit event: pressed Big_X button"); });
+    // The quit popup's yes says so as the game is left; its no and its cross say nothing.
+    ui.QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(&ui,
+                                                                 [] { Log::Info("quit event: pressed YES Button "); });
     ui.Opens(menu.AddItem("Settings", "settings"), *ui.SettingsPopup_Object);
     ui.Opens(
         RoundButton(game, "Paytable", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {84, 84}, .icon = "info"}),
@@ -54,10 +71,15 @@ void BuildMenu(const Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
+                                          .session = {.log = {.init = "Received some_event with data: {0}",
+                                                              .handOff = "[SocketIOManager] ReceiveAuthToken called - "
+                                                                         "URL: {0}, NameSpace: {1}",
+                                                              .setup = "Setup socket manager",
+                                                              .socketNamespace = "Namespace used :{0}"}},
                                           .interface = {.conflicts = PopupConflicts::None,
                                                         .about = "Three reels, nine lines, sevens and bars: the "
                                                                  "boulevard's classic machine.",
-                                                        .make = InterfaceOf<ClickingSwitchesUIManager>()}});
+                                                        .make = InterfaceOf<NeonPopups>()}});
     cabinet.reels =
         Reels::Build(*cabinet.game,
                      {.at = {0, 100}, .reels = 3, .cell = {244, 236}, .symbols = {.speedOf = [](int) { return 24; }}});

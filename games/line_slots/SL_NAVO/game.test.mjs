@@ -68,3 +68,34 @@ test("a hold of exactly 2 s starts auto spin", async (t) => {
   assert.equal(server.requests.length, 2);
   assert.ok(await game.tappable("Game/Spin"));
 });
+
+test("the link is set up in the game's own words, and the init is logged as it comes", async (t) => {
+  const game = await start(t);
+  const logged = game.log.map(({ text }) => text);
+  const setUp = logged.indexOf("Setup socket manager");
+  assert.ok(setUp > 0, "no set-up line");
+  assert.match(logged[setUp - 1], /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/);
+  assert.equal(logged[setUp + 1], "Namespace used :playground");
+  assert.ok(logged.some((text) => text.startsWith('Received some_event with data: {"id":"initData"')));
+  assert.ok(!logged.some((text) => text.startsWith('{"id":"initData"')), "the init is logged bare");
+  await game.play("loss");
+  assert.ok(game.log.some(({ text }) => text.startsWith('{"id":"ResultData"')));
+});
+
+test("each popup that opens is logged, the menu's exit says so after its popup, and so does the quit popup's yes", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  const logged = () => game.log.slice(from).map(({ text }) => text);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(logged(), ["mainExitPressed"]);
+  await game.tapThrough("SettingsPopup/Close", "Menu/Exit");
+  assert.deepEqual(logged().slice(1), ["mainExitPressed", "Quit event: pressed Big_X button"]);
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+  assert.equal(
+    logged()
+      .filter((text) => text.startsWith("quit event: "))
+      .join(),
+    "quit event: pressed YES Button ",
+  );
+});

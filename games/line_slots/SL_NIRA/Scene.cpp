@@ -47,6 +47,8 @@ CabinetOptions ParadeCabinet() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          .logsWindowFocus = true,
+                          .logsWayOut = true,
                           // A sign-in elsewhere is only logged.
                           .showsAnotherDevice = false,
                           .winPopup = {.countSeconds = 5,

@@ -1,5 +1,7 @@
 import {
+  checkFocusLog,
   checkSilentServer,
+  checkWayOutLog,
   checkWinTiers,
   clipsOf,
   heardNow,
@@ -316,4 +318,10 @@ test("a line won with no positions shows its picture but lights no cell", async 
   assert.equal(await isDimmed(game, { row: lines[1][0], reel: 0 }), true);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the way out logs each press, and the window's focus is logged as it comes and goes", async (t) => {
+  const game = await start(t);
+  await checkFocusLog(game);
+  await checkWayOutLog(game);
 });

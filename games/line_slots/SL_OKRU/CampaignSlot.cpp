@@ -13,6 +13,12 @@ void CampaignSlot::OnApplicationFocus(bool focused) {
 
 void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
 
+// A later init refreshes the paytable alone: the bet and its texts stay, unless the new bets end before it.
+void CampaignSlot::TakeLaterInit() {
+    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
+    RefreshPays();
+}
+
 void CampaignSlot::AutoSpin() {
     if (!IsAutoSpin()) Log::Info("Auto Spin Started");
     SlotBehaviour::AutoSpin();

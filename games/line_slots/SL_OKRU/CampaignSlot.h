@@ -27,6 +27,7 @@ public:
 private:
     void OnApplicationFocus(bool focused) override;
     void ShowFirstTexts() override;
+    void TakeLaterInit() override;
     void AutoSpin() override;
     int LineCount() const override;
     void ChangeBet(bool IncDec) override;

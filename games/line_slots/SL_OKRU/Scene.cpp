@@ -41,9 +41,10 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .session = {.handOffFailsRequests = true,
                         .auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .exitUser = ExitUser::CloseLink,
-                        .log = {.init = "Received some_event with data: {0}"}},
+                        .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .interface = {.combinesFocus = true,
+                          .logsWindowFocus = true,
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s: the tier's picture alone, as the amount stands in the win label.
                           .winPopup = {.countSeconds = 0, .closeSeconds = 4, .showsAmount = false, .cue = "megaWin"},

@@ -1,4 +1,5 @@
 import {
+  checkFocusLog,
   checkTurboStops,
   clipsOf,
   heardNow,
@@ -289,4 +290,36 @@ test("a minute out of focus loses the link; ExitUser only closes it, and the dis
   await again.step(61);
   await again.focus(true);
   await again.untilVisible("DisconnectPopup", { within: 3 });
+});
+
+test("each message is logged as it comes and again as it is read, the first init once more; focus is logged", async (t) => {
+  const game = await start(t);
+  const logged = () => game.log.map(({ text }) => text).filter((text) => !text.startsWith("<color"));
+  const init = logged().find((text) => text.startsWith('{"id":"initData"'));
+  const fromInit = logged().slice(logged().indexOf(`Received some_event with data: ${init}`));
+  assert.deepEqual(fromInit.slice(0, 4), [`Received some_event with data: ${init}`, init, init, " Dict count :25"]);
+  const from = game.log.length;
+  await game.play("loss");
+  const result = logged().find((text) => text.startsWith('{"id":"ResultData"'));
+  const round = game.log.slice(from).map(({ text }) => text);
+  assert.deepEqual(round.slice(round.indexOf(result) - 1, round.indexOf(result) + 1), [
+    `Received some_event with data: ${result}`,
+    result,
+  ]);
+  await checkFocusLog(game);
+});
+
+test("a later init refreshes the paytable alone: the bet, its total and the balance stay", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  const init = server.init({ player: { balance: 5 } });
+  init.gameData.bets = [7, 8];
+  init.uiData.paylines.symbols[0].multiplier = [0, 0, 0];
+  init.uiData.paylines.symbols[1].multiplier = [10, 0, 1];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.frames(3);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["5", "1000.000"]);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal((await game.node("Pays0/Text")).text, "");
+  assert.equal(await game.text("Pays1/Text"), "5x - 80\n3x - 8");
 });

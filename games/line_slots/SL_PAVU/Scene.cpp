@@ -41,6 +41,7 @@ Theme Embers() {
 SessionLog ForgeLog() {
     SessionLog log = SteppedLinkLog();
     log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "";
     return log;
 }
 

@@ -53,7 +53,8 @@ CabinetOptions VaultCabinet() {
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
-                                .authReceived = "[Socket] Authentication received."}},
+                                .authReceived = "[Socket] Authentication received.",
+                                .socketNamespace = "Namespace used :{0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
@@ -61,7 +62,18 @@ CabinetOptions VaultCabinet() {
                           .quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
-                          .winPopup = {.countSeconds = 1.5f, .closeSeconds = 2, .shower = "fx/spark", .cue = "megaWin"},
+                          // It grows in over 0.5 s; closed by its time or a tap, it shrinks away in silence over
+                          // 0.5 s before the round goes on.
+                          .winPopup = {.countSeconds = 1.5f,
+                                       .closeSeconds = 2,
+                                       .timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .shower = "fx/spark",
+                                       .popSeconds = 0.5f,
+                                       .cue = "megaWin",
+                                       .shrinkSeconds = 0.5f,
+                                       .skipShrinkSeconds = 0.5f,
+                                       .waitsForShrink = true},
                           .freeSpinPopup = {.seconds = 2, .openSeconds = 0.5f, .closeSeconds = 0.5f},
                           .make = InterfaceOf<VaultPopups>()}};
 }

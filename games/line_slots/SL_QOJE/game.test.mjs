@@ -51,6 +51,8 @@ test("a spin sends the four keys; the bar wishes luck, then tells the win; marke
   const handOff = await game.handOffAgain();
   await game.until(() => game.server.received("connect /playground").length === links + 1, { within: 3 });
   assert.ok(game.log.some(({ text }) => text === "[Socket] Authentication received."));
+  // Each link set up names its namespace.
+  assert.equal(game.log.filter(({ text }) => text === "Namespace used :playground").length, 2);
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
   await game.rest();
 });
@@ -111,12 +113,54 @@ test("wins that the gold bar doubled open the double pay with their sum; others 
     }
     await game.untilVisible("WinPopup", { within: 10 });
     assert.equal(await tierShown(game), tier);
-    // It counts in 1.5 s and closes 2 s after it opened.
+    // It counts in 1.5 s, and 2 s after it opened shrinks away over 0.5 s.
     await game.step(1.6);
     assert.equal(await amountShown(game), counted);
-    near(await timeToHide(game, "WinPopup"), 0.4, 0.1);
+    near(await timeToHide(game, "WinPopup"), 0.9, 0.1);
     await game.rest({ within: 20 });
   }
+});
+
+test("a win popup grows in over 0.5 s; closed by its time or a tap, it shrinks away over 0.5 s before the round ends", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("WinPopup/Card")).scale.x;
+  const bigWin = () =>
+    shape(game, (answer) => {
+      answer.payload.winAmount = 7.5;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 7.5, usedScatter: false }];
+    });
+  bigWin();
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  // Out-back: still over its size at 0.35 s, settled by 0.5 s.
+  await game.step(0.35);
+  assert.ok((await scale()) > 1.03, "grown in before 0.5 s");
+  await game.step(0.4);
+  near(await scale(), 1, 0.01);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const clicked = clicks();
+  await game.step(1.5);
+  assert.ok(await game.visible("WinPopup"), "gone as it started to shrink");
+  assert.equal(await bottom(game), "GOOD LUCK!");
+  near(await timeToHide(game, "WinPopup"), 0.25, 0.1);
+  assert.equal(clicks(), clicked, "the timed close clicks");
+  assert.equal(await bottom(game), "YOU WON: 7.500");
+  await game.rest();
+
+  bigWin();
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.7);
+  const before = clicks();
+  await game.tap("WinPopup");
+  assert.equal(clicks(), before, "the tap clicks");
+  const reached = await amountShown(game);
+  assert.notEqual(reached, "7.500");
+  await game.step(0.3);
+  assert.equal(await amountShown(game), reached, "counted on as it shrinks");
+  near(await timeToHide(game, "WinPopup"), 0.2, 0.1);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("free spins: the award, buttons kept off, ten free spins, diamonds flown to the top bar, the run's total", async (t) => {

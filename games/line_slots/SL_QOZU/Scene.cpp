@@ -53,7 +53,6 @@ CabinetOptions Reef() {
         .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
                     .log = {.balanceSync = "",
                             .received = "Received some_event with data: {0}",
-                            .receivedAnswer = "Received some_event with data: {0}",
                             .firstInit = "{0}",
                             .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                             .waitingToClose = "Waiting for socket to close",

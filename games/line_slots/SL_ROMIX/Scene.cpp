@@ -85,7 +85,10 @@ CabinetOptions RomixCabinet() {
                           .paytableCue = "info",
                           .quitGuardedAfterExit = true,
                           // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".
-                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"}},
+                          .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
+                          // The music and sound switches click before they change, so that turning the sound off
+                          // still clicks and turning it on does not.
+                          .make = InterfaceOf<ClickingSwitchesUIManager>()},
             // The music and sound switches are kept from one launch to the next, and changing one lifts the mute of a
             // lost focus.
             .audio = [](Node& root) -> AudioController& {

@@ -284,6 +284,21 @@ test("the music and sound switches are kept for the next launch, as 1 and 0", as
   assert.equal((await again.node("SettingsPopup/Sound")).on, true);
 });
 
+test("the switches click before they change: music both ways, sound as it goes off and not as it comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const heard = (name) =>
+    clipsOf(game, async () => {
+      await game.tap(`SettingsPopup/${name}`);
+      await game.frames(2);
+    });
+  assert.deepEqual(await heard("Music"), ["click"]);
+  assert.deepEqual(await heard("Music"), ["click"]);
+  assert.deepEqual(await heard("Sound"), ["click"]);
+  assert.deepEqual(await heard("Sound"), []);
+  assert.equal((await game.node("SettingsPopup/Sound")).on, true);
+});
+
 test("the board's bar of shots, bet, bonus win and shoot stands clear of its rim, in landscape and in portrait", async (t) => {
   const game = await start(t);
   await spin(game, "pinball bonus");

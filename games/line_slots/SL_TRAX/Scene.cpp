@@ -58,7 +58,9 @@ SessionOptions Link() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    return {{"spinStop", {"stop"}, Effect, "overlap"},
+    // The coins of the big-win popup, on the source of the wins.
+    return {{"coin", {"coin"}, Cut, "wl"},
+            {"spinStop", {"stop"}, Effect, "overlap"},
             {"bgChange", {"whoosh"}},
             {"booster", {"fanfare"}},
             {"levelUp", {"reveal"}},
@@ -76,7 +78,12 @@ CabinetOptions TraxCabinet() {
             .interface = {.conflicts = PopupConflicts::Standard,
                           .soundOffHoldsMute = true,
                           .showsAnotherDevice = false,
-                          .winPopup = {.countSeconds = 1.2f, .closeSeconds = 4.2f}}};
+                          // It jingles as it opens and closes without a click, by its time or by a tap.
+                          .winPopup = {.countSeconds = 1.2f,
+                                       .closeSeconds = 4.2f,
+                                       .timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .cue = "coin"}}};
 }
 
 Node& Board(Node& parent, std::string name, Place place) {

@@ -1,4 +1,4 @@
-import { checkSilentServer, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -38,6 +38,39 @@ test("a spin leaves after the wind-up; a win of 12.3456 at bet 2 counts to 12.34
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
   assert.equal(await game.text("SlotWinnings"), "12.340");
+});
+
+test("the big-win popup jingles its coins as it opens and closes without a click, by its time or by a tap; the credit plays the win", async (t) => {
+  const game = await start(t);
+  // Five bets of 0.5 are the first tier.
+  game.server.force("win of 12.3456", { amount: 2.5 });
+  await game.tap("Spin");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "stop"), { within: 10 });
+  const opening = await clipsOf(game, async () => {
+    await game.untilVisible("WinPopup", { within: 5 });
+    await game.frames(2);
+  });
+  assert.deepEqual(opening, ["coin"]);
+  const closing = await clipsOf(game, async () => {
+    await game.untilHidden("WinPopup", { within: 5 });
+    await game.step(0.2);
+  });
+  assert.deepEqual(closing, ["win"]);
+  await game.rest();
+
+  // A tap during the count closes it as quietly, and the credit follows at once.
+  game.server.force("win of 12.3456", { amount: 5 });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  const tapped = await clipsOf(game, async () => {
+    await game.tap("WinPopup");
+    await game.frames(2);
+  });
+  assert.deepEqual(tapped, ["win"]);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
 test("boosters multiply the base win: once, for each multiplier of an exhaustive list, and after a level-up only the booster's total", async (t) => {

@@ -52,7 +52,6 @@ CabinetOptions QuarryCabinet() {
                         .log = {.backgroundTimeout = "",
                                 .balanceSync = "",
                                 .received = "Received some_event with data: {0}",
-                                .receivedAnswer = "Received some_event with data: {0}",
                                 .firstInit = "{0}",
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",

@@ -44,6 +44,7 @@ Theme Dusk() {
 SessionLog CoveLog() {
     SessionLog log = SteppedLinkLog();
     log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "";
     log.firstInit = "{0}";
     log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     return log;
