@@ -3,6 +3,14 @@
 namespace Kit::LineSlot {
 namespace {
 
+std::vector<Cue> BonusCues(bool followsSwitch) {
+    using enum Cue::Kind;
+    return {{"bonus/cycleSpin", {"wheel-turn"}, Cut, "bonus", 1, followsSwitch},
+            {"bonus/win", {"fanfare"}, Cut, "bonus", 1, followsSwitch},
+            {"bonus/lose", {"lose"}, Cut, "bonus", 1, followsSwitch},
+            {"bonus/music", {"bonus-music"}, Music, {}, 1, followsSwitch}};
+}
+
 AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus, bool startsMusic,
                               bool storesSwitches) {
     using enum Cue::Kind;
@@ -10,11 +18,9 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
                              {"win", {"win"}, Cut, "wl"},
                              {"spinStop", {"stop"}, Cut, "wl"},
                              {"button", {"click"}, Cut, "button"},
-                             {"spinButton", {"spin"}, Cut, "spinButton"},
-                             {"bonus/cycleSpin", {"wheel-turn"}, Cut, "bonus"},
-                             {"bonus/win", {"fanfare"}, Cut, "bonus"},
-                             {"bonus/lose", {"lose"}, Cut, "bonus"},
-                             {"bonus/music", {"bonus-music"}, Music}});
+                             {"spinButton", {"spin"}, Cut, "spinButton"}});
+    const std::vector<Cue> bonus = BonusCues(true);
+    cues.insert(cues.end(), bonus.begin(), bonus.end());
     return {.cues = std::move(cues),
             .storesLevels = storesSwitches,
             .switchOnOnlyAtOne = storesSwitches,
@@ -24,6 +30,8 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
 }
 
 } // namespace
+
+std::vector<Cue> BonusCuesBesideSwitches() { return BonusCues(false); }
 
 AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus,
                                  bool startsMusic, bool storesSwitches)

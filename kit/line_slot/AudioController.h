@@ -39,4 +39,8 @@ public:
     std::vector<std::string> indexedEffects = {};
 };
 
+/// The template's bonus cues (the wheel's turn, a pick's win and loss, the bonus music), heard whatever the player's
+/// music and sound switches say: `extraCues` for a game whose switches leave its bonus alone.
+std::vector<Cue> BonusCuesBesideSwitches();
+
 } // namespace Kit::LineSlot

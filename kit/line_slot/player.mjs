@@ -255,6 +255,31 @@ export async function checkLongAbsence(game, warning) {
   await game.untilLeft();
 }
 
+/** A tap on the win popup that shows, `after` seconds into it, closes it at once and without a sound. */
+export async function checkSilentSkip(game, { after = 1 } = {}) {
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(after);
+  const before = game.sounds.length;
+  await game.tap("WinPopup/Skip");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.step(0.2);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    [],
+  );
+}
+
+/** Switches the music and the sound off in the settings, and goes back to the game. */
+export const switchOffMusicAndSound = (game) =>
+  game.tapThrough(
+    "MenuOpen",
+    "Menu/Settings",
+    "SettingsPopup/Sound",
+    "SettingsPopup/Music",
+    "SettingsPopup/Close",
+    "MenuClose",
+  );
+
 /**
  * The way in, a minute and more in the background and the way out through the disconnection popup: the lines `told`
  * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address, and

@@ -98,8 +98,9 @@ void SlotController::Start() {
         for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
         Expect(!list.empty(), "a bet");
         InitialData = init;
-        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return;
+        // A later init of the link shows nothing, but the next bet step walks its bets, as it reads its features.
         SetBets(std::move(list));
+        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return;
         UpdateUI(init["player"]["balance"].AsDouble());
         ReadInit(init);
     });

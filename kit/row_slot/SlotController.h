@@ -32,7 +32,7 @@ struct SpinOptions {
     /// Between a result's win presentation and the first offer of its bonus.
     double bonusStartWait = 2;
     /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
-    /// kept.
+    /// kept: its bets are those of the next bet step.
     bool updatesOnEveryInit = false;
 };
 

@@ -104,7 +104,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (options.forcesNameSpace) socketNamespace = options.nameSpace;
     url = OrSetting(std::move(url), "testSocketURI");
     if (options.checksHandOff || options.emptyTokenTakesSetting) token = OrSetting(std::move(token), "testToken");
-    socketNamespace = Trim(socketNamespace);
+    if (options.trimsNameSpace) socketNamespace = Trim(socketNamespace);
     const bool sameLogin = gameSocket && url == socketURL && token == authToken;
     const bool repeated = sameLogin && socketNamespace == nameSpace;
     if (options.checksHandOff) {

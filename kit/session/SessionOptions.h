@@ -143,6 +143,9 @@ struct SessionOptions {
     bool forcesNameSpace = false;
     /// An empty one from the platform means the root namespace, not `nameSpace`.
     bool keepsEmptyNameSpace = false;
+    /// Without `checksHandOff`: the namespace from the platform loses its blanks, so that one of blanks only is the
+    /// root namespace; otherwise it is used as it stands.
+    bool trimsNameSpace = true;
     /// Refuses a bad address or an empty token, trims the namespace's slashes, and ignores a repeated hand-off.
     /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
     /// an empty address or token.

@@ -45,6 +45,25 @@ test("offers: every card shows its prize for the bet, an offer lights at once, a
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
+test("a later init of the link changes nothing on show, and the next bet step walks its bets", async (t) => {
+  const game = await open(t, "SL_CK");
+  const multipliers = [1, 2, 3, 5, 8, 12, 15, 20, 10, 25, 100];
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [3, 6] },
+    features: { bonusSettings: { multipliers } },
+    player: { balance: 7 },
+  });
+  await game.frames(3);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Balance/Value")], ["1", "100.00"]);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "6");
+  const cards = [0, 1, 2, 3, 4].map((card) => digitsOf(game, `BonusTile${card}/Value`));
+  assert.deepEqual(await Promise.all(cards), ["6", "12", "18", "30", "48"]);
+  const jackpots = [0, 1, 2].map((mark) => digitsOf(game, `Jackpot${mark}/Value`));
+  assert.deepEqual(await Promise.all(jackpots), ["600", "60", "150"]);
+});
+
 test("the win after a bonus is the sum of the two wins as a plain number, without float noise", async (t) => {
   const game = await open(t, "SL_CK");
   game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.1), times: 1 });

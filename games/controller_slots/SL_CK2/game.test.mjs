@@ -36,8 +36,9 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   await game.frames(2);
   assert.equal(game.entered.length, 1);
   assert.equal(await game.text("TotalBet/Value"), "5");
+  // A later init shows nothing, but the next bet step walks its bets.
   await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "10");
+  assert.equal(await game.text("TotalBet/Value"), "9");
   // A sign-in elsewhere is only logged.
   game.server.anotherDevice();
   await game.frames(3);

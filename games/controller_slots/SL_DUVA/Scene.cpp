@@ -7,6 +7,10 @@ SessionOptions Session() {
     // Only "Session expired" loses the link; the notices and a sign-in elsewhere are not listened to.
     SessionOptions session = StandardSession();
     session.errors = SocketErrors::Log;
+    // The game is entered once, by its first init (see `SlotController::ReadInit`); a later hand-off connects anew and
+    // its init only lifts the blocker again.
+    session.entering = Entering::ByGame;
+    session.everyInitLiftsBlocker = true;
     session.keepsEmptyNameSpace = false;
     session.deafAfterBackground = false;
     session.logsNotices = false;

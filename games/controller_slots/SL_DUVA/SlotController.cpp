@@ -57,6 +57,7 @@ void SlotController::ReadInit(const Json& init) {
     const Result<Features> features = init["features"].As<Features>();
     ui->SetupBetWindow(game ? game->bets : std::vector<int>{}, features ? features->levels : std::vector<int>{});
     ui->PopulateSymbolsPayout(init["uiData"]["paylines"]);
+    session->ReportEntered();
 }
 
 std::vector<int> SlotController::ActiveReels(bool skipFrozen) const {

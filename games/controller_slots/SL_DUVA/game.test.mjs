@@ -218,6 +218,23 @@ test("the link: only an expired session is lost, a refused connect says so, and 
   await again.untilLeft();
 });
 
+test("a second hand-off connects anew: its init shows the balance, but the game is not entered again", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Menu", "BetSettings", "LEVELMinus", "ClickBlocker");
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  game.server.balance = 77;
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2);
+  await game.step(1);
+  assert.equal(await game.text("Balance/Value"), "77.00");
+  assert.equal(game.entered.length, 1);
+  // The bet window keeps the player's level, and the controls can be used.
+  assert.equal(await game.text("TotalBet/Value"), "2");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(JSON.parse(requestTexts(game)[0]).payload.levelIndex, 1);
+});
+
 test("focus mutes every sound and gives each its own state back, the player's mute too", async (t) => {
   const game = await open(t, "SL_DUVA");
   const heard = (from) => game.sounds.slice(from).filter(({ loop, volume }) => !loop && volume > 0);

@@ -36,19 +36,21 @@ Theme Study() {
                         .buttonRadius = 22});
 }
 
-CabinetOptions Study(SessionOptions session) {
+std::vector<Cue> Cues() {
     using enum Cue::Kind;
+    std::vector<Cue> cues{{"FreeSpin", {"reveal"}, Cut, "wl"},
+                          {"Wosh", {"whoosh"}, Cut, "wl"},
+                          {"tension", {"tension"}, Cut, "anticipation"}};
+    // The wheel's and the pick's music and sounds play on with the player's switches off.
+    std::ranges::copy(BonusCuesBesideSwitches(), std::back_inserter(cues));
+    return cues;
+}
+
+CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
             .session = std::move(session),
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .cues = {{"FreeSpin", {"reveal"}, Cut, "wl"},
-                     {"Wosh", {"whoosh"}, Cut, "wl"},
-                     {"tension", {"tension"}, Cut, "anticipation"},
-                     // The wheel's and the pick's music and sounds play on with the player's switches off.
-                     {"bonus/cycleSpin", {"wheel-turn"}, Cut, "bonus", 1, false},
-                     {"bonus/win", {"fanfare"}, Cut, "bonus", 1, false},
-                     {"bonus/lose", {"lose"}, Cut, "bonus", 1, false},
-                     {"bonus/music", {"bonus-music"}, Music, {}, 1, false}},
+            .cues = Cues(),
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
@@ -58,6 +60,7 @@ CabinetOptions Study(SessionOptions session) {
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 5.5f,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "fx/star",
                                        .amountFormat = "F2",
                                        .headers = {"Big Win", "Huge Win", "Mega Win", "Total Win"},
@@ -87,7 +90,8 @@ Button& BuildHud(Cabinet& cabinet) {
                                             .lineBetCaption = "LINES",
                                             .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);
-    return TextButton(game, "Gamble", {.at = {805, -300}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
+    // Clear below the number of the last line.
+    return TextButton(game, "Gamble", {.at = {805, -322}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 import {
   checkFeatureExit,
   checkGambleTakenBack,
+  checkSilentSkip,
   checkWinSwell,
   heardNow,
   heardSpinLoop,
   near,
   sentTexts,
   spin,
+  switchOffMusicAndSound,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
@@ -330,14 +332,7 @@ test("the wheel, which no round starts, stops on the segment it is given and han
 
 test("with music and sound switched off, the wheel's music and sounds still play; a spin's do not", async (t) => {
   const game = await start(t);
-  await game.tapThrough(
-    "MenuOpen",
-    "Menu/Settings",
-    "SettingsPopup/Sound",
-    "SettingsPopup/Music",
-    "SettingsPopup/Close",
-    "MenuClose",
-  );
+  await switchOffMusicAndSound(game);
   const before = game.sounds.length;
   await game.play("one line");
   assert.deepEqual(game.sounds.slice(before), []);
@@ -436,4 +431,12 @@ test("the gamble has a way out of its own, which asks first", async (t) => {
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
   await checkGambleTakenBack(await start(t));
+});
+
+test("a tap on the banner closes it at once, without a sound", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await checkSilentSkip(game, { after: 1.5 });
+  await game.rest();
+  await game.checkBalance();
 });

@@ -34,6 +34,14 @@ Theme Frost() {
 
 CabinetOptions Parlour() {
     return {.theme = Frost(),
+            // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
+            // exit are logged step by step.
+            .session = {.trimsNameSpace = false,
+                        .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "nameSpace: {0}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // A level that the player sets is heard at once, even while the sound is silenced for the background.
             .settingsLiftMute = true,
@@ -47,6 +55,7 @@ CabinetOptions Parlour() {
                                        .closeSeconds = 3.5f,
                                        .hasBackdrop = false,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "flake",
                                        .amountFormat = "F3"}}};
 }

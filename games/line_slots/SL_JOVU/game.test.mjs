@@ -1,4 +1,12 @@
-import { checkLevelSliders, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkExitLog,
+  checkLevelSliders,
+  checkSilentSkip,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
@@ -258,4 +266,36 @@ test("the gift pick covers the slot's exit with one of its own, which asks to le
   await game.tap("GiftBonus/BonusGame/GameExitBonus_Button");
   await game.tap("QuitPopup/Yes");
   await game.untilLeft();
+});
+
+test("the big win's hide button closes it at once, without a sound", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 30, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await checkSilentSkip(game);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "30.000");
+});
+
+test("the hand-off, the link and the exit are logged step by step; a namespace of blanks is used as it stands", async (t) => {
+  const logged = (game) => game.log.map(({ text }) => text);
+  const game = await start(t);
+  assert.ok(
+    logged(game).some((text) =>
+      /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
+    ),
+  );
+  await checkExitLog(game, {
+    logged: [
+      "Setup socket manager",
+      "nameSpace: playground",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
+
+  const blanks = await launch(t, "SL_JOVU", { nameSpace: "  " });
+  assert.equal(blanks.server.received("connect /  ").length, 1);
+  assert.ok(logged(blanks).includes("nameSpace:   "));
 });

@@ -39,6 +39,13 @@ Theme Dusk() {
                         .titleTop = Rgb(0xfffbeb)});
 }
 
+std::vector<Cue> Cues() {
+    std::vector<Cue> cues{{"megawin", {"big-win"}, Cue::Kind::Cut, "wl"}};
+    // The graves' music and sounds play on with the player's music and sound switched off.
+    std::ranges::copy(BonusCuesBesideSwitches(), std::back_inserter(cues));
+    return cues;
+}
+
 CabinetOptions Sunfall() {
     return {.theme = Dusk(),
             // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
@@ -47,9 +54,10 @@ CabinetOptions Sunfall() {
                         // A low balance stops play; the link stays.
                         .takesError = IsLowBalance,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .cues = {{"megawin", {"big-win"}, Cue::Kind::Cut, "wl"}},
+            .cues = Cues(),
             // A login elsewhere is not heard: the server refuses what follows.
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
             .interface = {.combinesFocus = true,

@@ -4,6 +4,7 @@ import {
   near,
   sentTexts,
   spin,
+  switchOffMusicAndSound,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -406,4 +407,43 @@ test("ExitUser closes the link and keeps the game: the reconnect popup at the th
   assert.ok(await game.isInGame());
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("with music and sound switched off, the graves' music and sounds still play; a spin's do not", async (t) => {
+  const game = await start(t);
+  await switchOffMusicAndSound(game);
+  const before = game.sounds.length;
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.deepEqual(
+    game.sounds
+      .slice(before)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip),
+    ["bonus-music"],
+  );
+  for (const [index, payout, clip] of [
+    [0, 1, "fanfare"],
+    [1, 0, "lose"],
+  ]) {
+    answerNext(game, "BONUS", { payout, winAmount: 1.5 });
+    const from = game.sounds.length;
+    await game.tap(`${grave(index)}/Pick`);
+    await game.untilVisible(`${grave(index)}/Text`, { within: 5 });
+    assert.ok(
+      game.sounds.slice(from).some((sound) => sound.clip === clip && sound.volume > 0),
+      `${clip}: ${JSON.stringify(game.sounds.slice(from))}`,
+    );
+  }
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the hand-off is logged with the address and the namespace", async (t) => {
+  const game = await start(t);
+  assert.ok(
+    game.log.some(({ text }) =>
+      /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
+    ),
+  );
 });

@@ -36,7 +36,11 @@ CabinetOptions Grove() {
     return {.theme = Canopy(),
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        // The hand-off is logged, never the text that carries the token; the exit is not.
+                        .log = {.closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .authReceived = "[SocketIOManager] Received authentication data."}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkExitLog,
   checkLevelSliders,
   editPick,
   litCells,
@@ -280,4 +281,21 @@ test("the coconuts and the gamble each have a way out of their own, which asks f
     outcome: "coconuts, then nothing",
     screen: "CoconutBonus/BonusGame",
   });
+});
+
+test("each hand-off is logged without its token, and the exit without a word", async (t) => {
+  const game = await start(t);
+  const lines = () => game.log.map(({ text }) => text);
+  assert.ok(
+    lines().some((text) =>
+      /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
+    ),
+  );
+  const from = game.log.length;
+  const { cookie } = await game.handOffAgain({ nameSpace: "playground" });
+  await game.until(() => game.log.slice(from).some(({ text }) => text.startsWith("✅ Connected")), { within: 5 });
+  const handOff = game.log.slice(from).map(({ text }) => text);
+  assert.equal(handOff[0], "[SocketIOManager] Received authentication data.");
+  assert.ok(handOff.every((text) => !text.includes(cookie)));
+  await checkExitLog(game, { unlogged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });

@@ -304,3 +304,10 @@ test("auto spin waits 2 s after a losing spin and 3 s after a winning one", asyn
 test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
   await checkNoticesLog(await start(t), ["my state is true"]);
 });
+
+test("the music and sound switches click as they turn", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["click"]);
+});
