@@ -104,7 +104,10 @@ void BuildWinPanel(Node& dial, View& view) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.effects = {"bet", "win", "plusminus", "spin"}});
+    // Every init enters the game, also one without bets, which leaves it blocked (`EnterOnEveryInit`).
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame},
+                            .effects = {"bet", "win", "plusminus", "spin"}});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.dial = Dial::Build(play, {0, 128})};

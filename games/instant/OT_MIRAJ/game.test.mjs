@@ -87,3 +87,15 @@ test("a counted run ends in manual mode, and reopening the popup forgets the cou
   assert.equal(game.server.requests.length, 3);
   assert.ok(await game.tappable("BlueSide/Bet"));
 });
+
+test("an init without bets still enters the game, which waits behind its blocker for one that brings them", async (t) => {
+  const before = (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 });
+  const game = await launch(t, "OT_MIRAJ", { before, ready: false });
+  await game.until(() => game.entered.length === 1, { every: 0.1 });
+  await game.step(0.5);
+  assert.ok(!(await game.tappable("BlueSide/Bet")));
+  const gameData = { bets: [0.5, 1], houseEdge: 5, targetRTP: 95 };
+  game.server.push("game:init", JSON.stringify({ id: "initData", gameData, player: { balance: 100 } }));
+  await game.untilTappable("BlueSide/Bet");
+  assert.deepEqual([game.entered.length, await game.text("BlueSide/Preview")], [2, "WIN 1.00"]);
+});
