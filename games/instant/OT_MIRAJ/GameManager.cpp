@@ -120,7 +120,10 @@ void GameManager::ToggleUI(bool on) {
 
 void GameManager::LowBalance() {
     ToggleUI(true);
-    if (run) StopAutoBet();
+    if (run) {
+        StopAutoBet();
+        view.autoBet_Stop->label->SetText("Stop Auto Bet ");
+    }
     cabinet.ui->LowBalPopup();
 }
 

@@ -73,8 +73,9 @@ void BuildBar(const Cabinet& cabinet, View& view) {
                                                .icon = "repeat",
                                                .style = ButtonStyle::Glass(),
                                                .fontSize = 30});
-    view.autoBet_Stop = TextButton(*cabinet.top, "StopAuto",
-                                   {.at = {222, -452}, .size = {424, 120}, .style = ButtonStyle::Main(), .radius = 28});
+    view.autoBet_Stop =
+        TextButton(*cabinet.top, "StopAuto",
+                   {.at = {222, -452}, .size = {424, 120}, .text = "STOP", .style = ButtonStyle::Main(), .radius = 28});
     view.autoBet_Stop->image->shape->fill = ThemeOf(bar).panel.fill;
     view.autoBet_Stop->label->SetMarkup(true);
     view.autoBet_Stop->GetNode().SetActive(false);

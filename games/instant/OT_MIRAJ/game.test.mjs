@@ -99,3 +99,17 @@ test("an init without bets still enters the game, which waits behind its blocker
   await game.untilTappable("BlueSide/Bet");
   assert.deepEqual([game.entered.length, await game.text("BlueSide/Preview")], [2, "WIN 1.00"]);
 });
+
+test("a run that a low balance ends leaves its stop button reading Stop Auto Bet", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+  assert.equal(await game.text("StopAuto"), "STOP");
+  await game.step(0.5);
+  game.server.syncBalance(0.05);
+  await game.tapThrough("LowBalancePopup/Ok");
+  game.server.syncBalance(100);
+  // The round under way finishes first.
+  await game.step(8);
+  await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+  assert.equal(await game.text("StopAuto"), "Stop Auto Bet ");
+});
