@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enterWithoutBets, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -89,14 +89,8 @@ test("a counted run ends in manual mode, and reopening the popup forgets the cou
 });
 
 test("an init without bets still enters the game, which waits behind its blocker for one that brings them", async (t) => {
-  const before = (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 });
-  const game = await launch(t, "OT_MIRAJ", { before, ready: false });
-  await game.until(() => game.entered.length === 1, { every: 0.1 });
-  await game.step(0.5);
-  assert.ok(!(await game.tappable("BlueSide/Bet")));
   const gameData = { bets: [0.5, 1], houseEdge: 5, targetRTP: 95 };
-  game.server.push("game:init", JSON.stringify({ id: "initData", gameData, player: { balance: 100 } }));
-  await game.untilTappable("BlueSide/Bet");
+  const game = await enterWithoutBets(t, "OT_MIRAJ", { bet: "BlueSide/Bet", gameData });
   assert.deepEqual([game.entered.length, await game.text("BlueSide/Preview")], [2, "WIN 1.00"]);
 });
 

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
 
@@ -82,13 +82,7 @@ test("a failed first connect opens the disconnection popup, above the blockers",
 });
 
 test("an init without bets still enters the game, which waits behind its blocker for one that brings them", async (t) => {
-  const before = (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 });
-  const game = await launch(t, "OT_ZENTI", { before, ready: false });
-  await game.until(() => game.entered.length === 1, { every: 0.1 });
-  await game.step(0.5);
-  assert.ok(!(await game.tappable("Bet")));
   const gameData = { bets: [0.5, 1], houseEdge: 0.01, multipliers: [2, 3] };
-  game.server.push("game:init", JSON.stringify({ id: "initData", gameData, player: { balance: 100 } }));
-  await game.untilTappable("Bet");
+  const game = await enterWithoutBets(t, "OT_ZENTI", { bet: "Bet", gameData });
   assert.deepEqual([game.entered.length, await game.text("Stake/Value")], [2, "0.50"]);
 });
