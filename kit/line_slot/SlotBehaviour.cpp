@@ -114,7 +114,7 @@ void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
 
 void SlotBehaviour::ShowBalance(double amount, const std::string& format) {
     shownBalance = amount;
-    controls.Balance_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
+    controls.Balance_text->SetText(FormatNumber(amount, format.empty() ? BalanceFormat(amount) : format));
 }
 
 void SlotBehaviour::ShowWin(double amount, const std::string& format) {

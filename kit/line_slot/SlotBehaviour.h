@@ -63,7 +63,11 @@ protected:
     virtual void CompareBalance();
     /// The balance does not cover the total bet.
     bool IsBalanceShort() const;
+    /// Without `format`, in `BalanceFormat` of the amount.
     void ShowBalance(double amount, const std::string& format = {});
+    /// The balance's format where no step names one: `SlotOptions::moneyFormat`, unless the game writes each amount
+    /// its own way.
+    virtual std::string BalanceFormat(double /*amount*/) const { return options.moneyFormat; }
     void ShowWin(double amount, const std::string& format = {});
 
     // The round, step by step. An exception from any step ends it as a failed round.

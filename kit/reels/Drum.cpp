@@ -19,7 +19,7 @@ Drum::Drum(Node& window, int column, float side, const DrumOptions& options)
         image.GetNode().Add<PointerEvents>().onClick.Add(this, [this, column, index, row] {
             const Cell& cell = cells[index];
             const float offset = showsGap ? 0 : float(row - 1) * 10;
-            onTapped.Raise({column, row, IsSymbol(cell.id) ? cell.id : -1, cell.image->GetNode(), offset});
+            onTapped.Raise({column, row, TappedId(cell.id), cell.image->GetNode(), offset});
         });
     }
 }

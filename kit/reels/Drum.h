@@ -27,6 +27,8 @@ public:
     bool IsSymbol(int id) const {
         return id != options.blankId && id >= options.firstSymbolId && id < options.firstSymbolId + options.symbolCount;
     }
+    /// What a tap on a cell of this id tells: the id, or -1 for the blank, an empty cell and ids below 0.
+    int TappedId(int id) const { return id < 0 || id == options.blankId || id == options.emptyId ? -1 : id; }
     /// How far it is bent, from flat at 0 to the options' full curve at 1, where it starts.
     void SetCurve(float strength);
     float Curve() const { return curve; }

@@ -35,6 +35,9 @@ struct DrumOptions {
     int firstSymbolId = 0;
     int symbolCount = 9;
     int blankId = 9;
+    /// An id that leaves its cell empty, as the blank does. A tap on either tells no symbol; one on any other id that
+    /// is none of the symbols tells that id, and what it stands for is the game's to say.
+    int emptyId = 99;
     /// What passes by while a reel turns, drawn at random; empty for every symbol alike. An id may stand more than
     /// once, to come up more often.
     std::vector<int> fillers = {};

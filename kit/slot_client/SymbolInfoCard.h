@@ -11,6 +11,8 @@ struct CardOptions {
     Vec2 size{300, 200};
     /// The columns before this one open the card to their right, the others to their left.
     int rightOfColumnsBelow = 2;
+    /// A symbol of which `describe` gives no text opens the card empty for its time, rather than none.
+    bool opensWhenEmpty = false;
 };
 
 struct CardContent {
@@ -27,7 +29,8 @@ public:
     static SymbolInfoCard& Build(Node& parent, const CardOptions& options);
     SymbolInfoCard(Node& card, const CardOptions& options);
 
-    /// A second tap on the same cell closes it; a symbol of which `describe` gives no text opens none.
+    /// A second tap on the same cell closes it; a symbol of which `describe` gives no text opens none, unless the
+    /// options say that it opens empty.
     void ShowCard(const SymbolTap& tap);
     void HideCard();
     /// After a change of bet; an open card also gets its full time again.

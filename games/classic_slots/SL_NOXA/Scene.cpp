@@ -22,6 +22,8 @@ void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
         Classic::BuildCabinet(root, {.session = Link(),
                                      .audio = Classic::StandardAudio(),
+                                     // A symbol that the init leaves out opens its card empty.
+                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .opensWhenEmpty = true},
                                      // The reels show three whole rows, and so stand smaller.
                                      .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
                                      .portraitBoard = {.at = {0, -40}, .scale = 0.7f}});

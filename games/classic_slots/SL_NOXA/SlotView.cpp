@@ -273,10 +273,10 @@ void SlotView::OnSymbolClicked(int column, int row) {
     if (std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0))
         offset = row == 0 ? -10.0f : row == 2 ? 10.0f : 0.0f;
     const int cell = VisibleResultStartIndex + row;
-    // The blank is the strip's bare face, and has nothing to tell.
+    // A blank beside the line opens the card too: what the init says it pays.
     onSymbolTapped.Raise({.column = column,
                           .row = row,
-                          .symbolId = reel.ids.at(cell) == 0 ? -1 : reel.ids.at(cell),
+                          .symbolId = reel.ids.at(cell),
                           .cell = reel.images.at(cell)->GetNode(),
                           .cardOffset = offset});
 }

@@ -298,3 +298,24 @@ test("the bet wraps at both ends, with the highest bet's own sound, and stands w
   assert.equal(await game.visible("SymbolInfoCard"), false);
   await game.rest();
 });
+
+test("a blank beside the line opens its card, and a symbol that the init leaves out an empty one", async (t) => {
+  const withoutDoubleBar = (init) =>
+    (init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 6));
+  const game = await launch(t, "SL_NOXA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: withoutDoubleBar });
+    },
+  });
+  await speedTo(game, "Quick");
+  await game.play("blank line");
+  await game.tap("Reel0/Strip/Cell5");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   0");
+
+  await game.play("line win");
+  await game.tap("Reel0/Strip/Cell6");
+  assert.ok(await game.visible("SymbolInfoCard"));
+  assert.equal(await game.text("SymbolInfoCard"), "");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});

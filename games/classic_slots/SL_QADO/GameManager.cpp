@@ -32,10 +32,13 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
         constexpr auto wild = "<color=#FFC700>{0}X WILD</color>\nSubstitutes all symbols\nMultiplies line win by {0}X";
         return {.text = fmt::format(wild, symbolId + 2), .isProse = true};
     }
-    constexpr std::array<double, 5> defaultMultipliers{10, 5, 3, 25, 25};
     const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    const double multiplier = symbol ? symbol->multipliers.front() : defaultMultipliers.at(symbolId - 4);
-    return {.text = "<color=#FFC700>X3</color>   " + FormatNumber(BetAmount() * multiplier, "0.###")};
+    if (symbol && !symbol->multipliers.empty()) return {.text = Slot::ThreeOfAKindLines(symbol, BetAmount())};
+    // Without a record, the sevens and bars pay as usual, and any other id has nothing to say.
+    constexpr std::array<double, 5> defaultMultipliers{10, 5, 3, 25, 25};
+    if (symbolId > 8) return {};
+    const Slot::SymbolInfo usual{.id = symbolId, .multipliers = {defaultMultipliers.at(symbolId - 4)}};
+    return {.text = Slot::ThreeOfAKindLines(&usual, BetAmount())};
 }
 
 Routine GameManager::PresentFeatures() {

@@ -6,8 +6,8 @@
 namespace Platform::Games::SL_QADO {
 
 void BuildScene(Node& root) {
-    const Slot::Client client =
-        Slot::BuildClient(root, {.ui = {.soundPanelPeak = 1.5f}, .card = {.xSpacing = 290, .size = {340, 220}}});
+    const Slot::Client client = Slot::BuildClient(
+        root, {.ui = {.soundPanelPeak = 1.5f}, .card = {.xSpacing = 290, .size = {340, 220}, .opensWhenEmpty = true}});
 
     Picture(*client.board, "Frame", {.size = {1180, 788}, .sprite = "frame"});
     DrumReels& reels = DrumReels::Build(*client.board, *client.audio);

@@ -259,3 +259,22 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
 });
+
+test("an id beyond the symbols opens the card empty, for its 2 s", async (t) => {
+  const game = await open(t);
+  const matrix = [
+    ["4", "5", "12"],
+    ["5", "4", "8"],
+    ["6", "7", "7"],
+  ];
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = matrix), times: 1 });
+  await game.play("loss");
+  await game.tap("Reel0/Cell5");
+  assert.equal(await game.text("SymbolInfoCard"), "X3   5");
+  await game.tap("Reel2/Cell4");
+  assert.ok(await game.visible("SymbolInfoCard"), "the card closed");
+  assert.equal(await game.text("SymbolInfoCard"), "");
+  const middle = async (selector) => ((box) => box.x + box.width / 2)((await game.node(selector)).box);
+  assert.ok((await middle("SymbolInfoCard")) < (await middle("Reel2/Cell4")), "the card stayed where it was");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 2);
+});

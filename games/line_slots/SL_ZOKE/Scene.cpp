@@ -126,29 +126,35 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {0, 490}, {620, 96});
     Node& game = *cabinet.game;
     const auto below = ControlLayout::Below;
-    BuildControlBar(cabinet, {.top = Rgb(0x5a2a0c, 0.94f),
-                              .bottom = Rgb(0x1c0c06, 0.97f),
-                              .rim = Rgb(0xffb347),
-                              .layout = {.balance = below(-620, {300, 108}),
-                                         .totalBet = below(-250, {200, 108}),
-                                         .win = below(420, {300, 108}),
-                                         .spin = {Anchor::Center, {0, -430}, {190, 190}},
-                                         .autoSpin = below(180, {170, 84}),
-                                         .turbo = below(680, {150, 84}),
-                                         .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},
-                                         .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
-                                         .lineBetCaption = "BET",
-                                         .showsLineBet = false},
-                              .maxBet = false,
-                              .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
-                              .menuStep = {0, 125},
-                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
+    Menu& menu = BuildControlBar(cabinet, {.top = Rgb(0x5a2a0c, 0.94f),
+                                           .bottom = Rgb(0x1c0c06, 0.97f),
+                                           .rim = Rgb(0xffb347),
+                                           .layout = {.balance = below(-620, {300, 108}),
+                                                      .totalBet = below(-250, {200, 108}),
+                                                      .win = below(420, {300, 108}),
+                                                      .spin = {Anchor::Center, {0, -430}, {190, 190}},
+                                                      .autoSpin = below(180, {170, 84}),
+                                                      .turbo = below(680, {150, 84}),
+                                                      .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},
+                                                      .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
+                                                      .lineBetCaption = "BET",
+                                                      .showsLineBet = false},
+                                           .maxBet = false,
+                                           .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
+                                           .menuStep = {0, 125},
+                                           .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
     for (const Ref<Button>& hidden : {cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})
         hidden->GetNode().SetActive(false);
 
     UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
     canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});
     cabinet.controls.lockedWithGroup.push_back(canyon.m_BetButton);
+    // A spin, auto spin or the bet panel puts an open menu away; a closed one stays as it is, without a click.
+    for (const Ref<Button>& closes :
+         {cabinet.controls.SlotStart_Button, cabinet.controls.AutoSpin_Button, canyon.m_BetButton})
+        closes->onClick.Add(&menu, [&menu] {
+            if (menu.IsOpen()) menu.CloseMenu();
+        });
     canyon.coinPool->riseRange = {380, 620};
     canyon.coinPool->driftXRange = {160, 560};
     canyon.coinPool->spawnOrigin = {0, -260};

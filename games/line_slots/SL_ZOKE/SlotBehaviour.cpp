@@ -49,7 +49,6 @@ void SlotBehaviour::ShowFirstTexts() {
     for (int reel = 0; reel < boardReels; ++reel)
         for (int row = 0; row < boardRows; ++row) reels->At({row, reel}).GetNode()["Symbol"].SetSize(defaultCell);
     controls.TotalWin_text->SetText(std::string(instruction));
-    ShowBalance(initialData.balance, fmt::format("F{}", GetSignificantDecimals(initialData.balance, 0)));
     parts.uiManager->AssignBetButtons(initialData.gameData.bets);
 }
 
@@ -63,6 +62,17 @@ void SlotBehaviour::OnBetClicked(int bet, double value) {
     controls.LineBet_text->SetText(FormatNumber(value));
     controls.TotalBet_text->SetText(FormatNumber(value));
     CompareBalance();
+}
+
+// A balance shows only the decimals it has, up to three.
+std::string SlotBehaviour::BalanceFormat(double amount) const {
+    return fmt::format("F{}", GetSignificantDecimals(amount, 0));
+}
+
+// The stake counts down in the decimals of what it leaves, so that 100 less 0.1 runs from "100.0" to "99.9".
+void SlotBehaviour::Debit() {
+    options.debitFormat = fmt::format("F{}", GetSignificantDecimals(currentBalance - Stake(), 0));
+    LineSlot::SlotBehaviour::Debit();
 }
 
 // The bet index goes as a double, beside the keys that a spin leaves empty.
@@ -187,7 +197,6 @@ Routine SlotBehaviour::Tail() {
     const struct FreeSpin& free = canyon.features.freeSpin;
     SpinDelay = win > 0 ? postWinBannerDelay : noWinSpinDelay;
     Settle(false);
-    ShowBalance(currentBalance, fmt::format("F{}", GetSignificantDecimals(currentBalance, 0)));
     const bool autoContinued = IsAutoSpin() || IsFreeSpin() || free.isTriggered;
     parts.m_AnimationController->StartAnimation(canyon.winningCombinations, autoContinued, canyon.matrix);
     ShowWildMultipliers();

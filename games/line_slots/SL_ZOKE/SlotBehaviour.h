@@ -42,6 +42,8 @@ private:
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
     void RefreshPays() override;
+    std::string BalanceFormat(double amount) const override;
+    void Debit() override;
     Json SpinRequest() const override;
     LineSlot::SpinResult ReadResult(const Json& message) override;
     Routine Round() override;

@@ -1,4 +1,4 @@
-import { checkSilentServer, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { checkSilentServer, clipsOf, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
@@ -226,16 +226,51 @@ test("the paytable writes the pays of each count and the free spins of each numb
   );
 });
 
-test("a win shows only the decimals it has, up to three", async (t) => {
+test("a win, and a balance sent on its own, show only the decimals they have, up to three", async (t) => {
   const game = await start(t);
-  for (const [amount, shown] of [
-    [0.125, "0.125"],
-    [12, "12"],
-    [2.5, "2.5"],
-    [2.0004, "2"],
+  for (const [amount, shown, balance] of [
+    [0.125, "0.125", "100.125"],
+    [12, "12", "112"],
+    [2.5, "2.5", "102.5"],
+    [2.0004, "2", "102"],
   ]) {
     shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
     await game.play("loss");
     assert.equal(await game.text("Win/Value"), shown);
+    game.server.push("balance:sync", JSON.stringify({ balance: 100 + amount }));
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), balance);
   }
+});
+
+test("the stake counts down in the decimals of what it leaves", async (t) => {
+  const game = await start(t);
+  await game.tap("Spin");
+  const shown = new Set();
+  await game.until(
+    async () => {
+      shown.add(await game.text("Balance/Value"));
+      return game.server.requests.length === 1;
+    },
+    { within: 3 },
+  );
+  assert.deepEqual([...shown], ["100.0", "99.9"]);
+  await game.rest();
+});
+
+test("a spin, auto spin or the bet panel puts an open menu away; with the menu closed a spin makes no click", async (t) => {
+  const game = await start(t);
+  for (const button of ["Spin", "AutoSpin", "BetButton"]) {
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap(button);
+    await game.step(0.2);
+    assert.equal(await game.visible("Menu/Paytable"), false, `after ${button}`);
+    assert.equal(await game.visible("MenuOpen"), true, `after ${button}`);
+    if (button === "AutoSpin") await game.tap("AutoSpinStop");
+    await game.rest();
+  }
+  await game.tap("BetPanel/Bet0");
+  const clips = await clipsOf(game, () => game.play("loss"));
+  assert.equal(clips.includes("click"), false, clips.join(" "));
 });

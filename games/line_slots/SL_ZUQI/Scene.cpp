@@ -45,6 +45,15 @@ Theme Jade() {
                         .rimWidth = 5});
 }
 
+/// A quit popup that stays once the way out has begun, and music and sound switches that click as they turn.
+class JadeUIManager : public KeptQuitUIManager {
+public:
+    using KeptQuitUIManager::KeptQuitUIManager;
+
+protected:
+    void PlaySwitchClick() override { Audio().PlayButtonAudio(); }
+};
+
 /// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the
 /// game's clock, decides the background.
 SessionOptions Link() {
@@ -79,7 +88,7 @@ CabinetOptions ZuqiCabinet() {
                           .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
                                    "free spins. Every outcome is the server's.",
                           .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
-                          .make = InterfaceOf<KeptQuitUIManager>()},
+                          .make = InterfaceOf<JadeUIManager>()},
             // The music and sound switches are kept from one launch to the next; either lifts the mute of a lost
             // focus.
             .audio = [](Node& root) -> AudioController& {

@@ -292,3 +292,10 @@ test("auto spin waits 2 s after a losing spin and 3 s after a winning one", asyn
   await game.rest();
   await game.checkBalance();
 });
+
+test("the music and sound switches click as they turn", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), ["click"]);
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["click"]);
+});

@@ -51,6 +51,22 @@ test("cells outside a win are dimmed, and a line sounds like its symbol", async 
   );
 });
 
+test("a tap on a symbol that the rules leave out opens the card empty, for its time", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.play("loss");
+  const lines = Array.from({ length: 10 }, () => [1, 1, 1, 1, 1]);
+  const symbols = [{ id: 2, multiplier: [] }];
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [0.1], lines },
+    uiData: { paylines: { symbols } },
+  });
+  await game.frames(2);
+  await game.tap("Reel2/Cell1");
+  assert.deepEqual([await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard/Text")], [true, ""]);
+  near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
+});
+
 test("a tall phone gets the portrait controls, a smaller board and floating jackpots", async (t) => {
   const game = await open(t, "SL_FUVI");
   await game.member("OrientationChange", "DeviceCheck", "MB");

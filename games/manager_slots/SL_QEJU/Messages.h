@@ -23,8 +23,8 @@ std::optional<Colour> ColourOfCoin(int symbolId);
 std::optional<Colour> ColourNamed(std::string_view name);
 std::string_view NameOf(Colour colour);
 
-/// An amount as the game writes it at rest: no more decimals than it has.
-inline std::string PlainAmount(double amount) { return FormatNumber(amount, "0.##"); }
+/// An amount as the game writes it at rest: every decimal it has, and no more.
+inline std::string PlainAmount(double amount) { return FormatNumber(amount); }
 
 /// [row, column]; any other shape is no cell.
 std::optional<Cell> CellOf(const std::vector<int>& position);

@@ -29,7 +29,8 @@ Managed::ClientOptions GameOptions() {
                .countFormat = "F3",
                .betTimesLines = false,
                .firstBet = 1,
-               .amountFormat = "0.##",
+               // Amounts at rest read as plain numbers, with every decimal they have.
+               .amountFormat = "",
                .countEndsAsCounted = true},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},

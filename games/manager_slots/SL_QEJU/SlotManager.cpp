@@ -91,7 +91,8 @@ void SlotManager::OnInit(const Json& message) {
 void SlotManager::LateUpdate() {
     if (client.ui->BetCounter() == shownBet || !client.session->IsInitialized()) return;
     shownBet = client.ui->BetCounter();
-    const auto text = [this](const char* tier) { return PlainAmount(JackpotValue(tier)); };
+    // A multiplier is taken in single precision, whose dust the two decimals keep off the plates.
+    const auto text = [this](const char* tier) { return FormatNumber(JackpotValue(tier), "0.##"); };
     client.jackpots->UpdateJackpotDisplay({.miniJackpot = text("MINI"),
                                            .minorJackpot = text("MINOR"),
                                            .majorJackpot = text("MAJOR"),

@@ -36,6 +36,24 @@ test("the first spin stakes the second bet, and the balance counts to the server
   await game.checkBalance();
 });
 
+test("amounts at rest are written with every decimal they have, and a count ends in three", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("BetMinus");
+  await spin(game, "small line");
+  await game.frames(1);
+  assert.equal(await game.balanceText(), "99.5");
+  await game.rest();
+  assert.deepEqual([await game.text("Won/Win"), await game.balanceText()], ["0.025", "99.525"]);
+  await spin(game, "loss");
+  await game.frames(1);
+  assert.equal(await game.balanceText(), "99.025");
+  await game.rest();
+  game.server.syncBalance(12.345);
+  await game.frames(2);
+  assert.equal(await game.balanceText(), "12.345");
+  await game.checkBalance();
+});
+
 test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x epic", async (t) => {
   const game = await open(t, "SL_QEJU");
   for (const [quirk, title] of [
@@ -103,6 +121,20 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await shoot(game, "total-win");
   await game.rest();
   assert.equal(await game.visible("BonusPanel"), false);
+  await game.checkBalance();
+});
+
+test("a coin's value is written whole, and its payout counts it so", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("BetMinus");
+  await spin(game, "green bonus with an eighth");
+  await game.untilVisible("GreenSpinPanel/GreenSpinStartButton", { within: 20 });
+  assert.ok((await game.texts("Reels/Value")).includes("0.125"), "the coin on the reels");
+  await game.step(0.8);
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  await game.untilVisible("WinPopup_Object", { within: 90 });
+  assert.equal(await game.text("PayoutPanel/TotalText"), answers(game).at(-1).payload.win.toFixed(3));
+  await game.rest();
   await game.checkBalance();
 });
 

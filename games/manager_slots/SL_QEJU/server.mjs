@@ -168,7 +168,18 @@ export default {
     "green and blue": gridOf("D5B78 6D7B9 7BD95", { values: [3, 3, 3, 3, 3, 3] }),
   },
 
-  quirks: { "eight times": winOf(8), "fifteen times": winOf(15), "sixteen times": winOf(16) },
+  quirks: {
+    "eight times": winOf(8),
+    "fifteen times": winOf(15),
+    "sixteen times": winOf(16),
+    // At the lowest bet a line of three tens pays a fortieth of the bet.
+    "small line": gridOf("56781 99934 23456"),
+    // At the lowest bet the first coin is worth an eighth.
+    "green bonus with an eighth": gridOf("D5678 6D789 78D95", {
+      values: [0.25, 8, 8],
+      respins: [{ lands: 1 }, { lands: 0 }],
+    }),
+  },
 
   init: ({ player }) => ({
     id: "initData",
