@@ -16,6 +16,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+    InCirc, OutCirc, InOutCirc,
     /// Goes there and back; its strength is the number of legs.
     Flash,
 };
@@ -23,8 +24,16 @@ enum class Ease {
 
 inline constexpr float defaultOvershoot = 1.70158f;
 
-/// The progress at `t` in 0..1. `strength` is the overshoot of the back eases and the legs of a flash.
-float Eased(Ease ease, float t, float strength = defaultOvershoot);
+/// The swing of the elastic eases. An amplitude of 1 or less swings as 1 does; a greater one swings further.
+/// The period is the length of one swing, in the ease's own time of 0..1.
+struct Elastic {
+    float amplitude = 1;
+    float period = 0.3f;
+};
+
+/// The progress at `t` in 0..1. `strength` is the overshoot of the back eases and the legs of a flash; `elastic` the
+/// swing of the elastic ones.
+float Eased(Ease ease, float t, float strength = defaultOvershoot, Elastic elastic = {});
 
 /// A smooth function through key frames, level before the first and after the last.
 struct Curve {

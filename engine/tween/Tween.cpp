@@ -11,10 +11,11 @@ template <class Change> Tween Tween::With(Change change) const {
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease, float strength) const {
+Tween Tween::SetEase(Ease ease, float strength, Elastic elastic) const {
     return With([&](State& tween) {
         tween.ease = ease;
         tween.strength = strength;
+        tween.elastic = elastic;
         tween.curve = {};
     });
 }

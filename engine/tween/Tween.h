@@ -25,7 +25,7 @@ public:
     explicit Tween(std::shared_ptr<Detail::TweenState> started) : state(std::move(started)) {}
 
     /// Out-quad unless set; linear for a sequence.
-    Tween SetEase(Ease ease, float strength = defaultOvershoot) const;
+    Tween SetEase(Ease ease, float strength = defaultOvershoot, Elastic elastic = {}) const;
     Tween SetEase(Curve curve) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, Loop kind = Loop::Restart) const;

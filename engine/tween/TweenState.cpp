@@ -67,7 +67,7 @@ void TweenState::ShowPass(double fraction) {
     const double t = std::clamp(backwards ? 1 - fraction : fraction, 0.0, 1.0);
     const double progress = !curve.keys.empty()    ? curve.Evaluate(float(t))
                             : ease == Ease::Linear ? t
-                                                   : Eased(ease, float(t), strength);
+                                                   : Eased(ease, float(t), strength, elastic);
     if (apply) {
         const long whole = laps + (loopKind == Loop::Incremental ? pass : 0);
         if (!Guarded("a tween", [&] { apply(progress + double(whole)); })) killed = true;

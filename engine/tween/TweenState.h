@@ -41,6 +41,7 @@ struct TweenState {
     TimeBase timeBase = TimeBase::Game;
     int loops = 1;
     float strength = defaultOvershoot;
+    Elastic elastic;
     float speed = 1;
     bool paused = false;
     bool nested = false;

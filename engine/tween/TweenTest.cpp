@@ -29,6 +29,37 @@ TEST(EaseTest, EveryEaseSpansZeroToOneAndKnownPointsHold) {
     EXPECT_NEAR((Curve{{{0, 0, 0, 2}, {2, 4, 2, 0}}}.Evaluate(0.5f)), 1, 1e-5);
 }
 
+TEST(EaseTest, CircularEasesFollowAQuarterCircle) {
+    const std::tuple<Ease, float, float> points[] = {
+        {Ease::InCirc, 0.6f, 0.2f},          {Ease::OutCirc, 0.4f, 0.8f},        {Ease::InCirc, 0.1f, 0.005013f},
+        {Ease::InOutCirc, 0.25f, 0.066987f}, {Ease::InOutCirc, 0.8f, 0.958258f}, {Ease::InOutCirc, 0.5f, 0.5f}};
+    for (const auto& [ease, t, expected] : points) EXPECT_NEAR(Eased(ease, t), expected, 1e-5) << int(ease) << " " << t;
+}
+
+TEST(EaseTest, ElasticTakesItsAmplitudeAndPeriod) {
+    // a 2^(-10 t) sin((t - s) 2 pi / p) + 1, where s = p / 4 up to an amplitude of 1, else p / (2 pi) asin(1 / a).
+    const std::tuple<Ease, float, Elastic, float> points[] = {
+        {Ease::OutElastic, 0.15f, {}, 1.353553f},           {Ease::OutElastic, 0.15f, {1, 0.3f}, 1.353553f},
+        {Ease::OutElastic, 0.25f, {0.8f, 0.5f}, 1.176777f}, {Ease::OutElastic, 0.5f, {0.8f, 0.5f}, 0.96875f},
+        {Ease::OutElastic, 0.1f, {2, 0.4f}, 1.866025f},     {Ease::InElastic, 0.9f, {2, 0.4f}, 0.866025f},
+        {Ease::InElastic, 0.75f, {0.8f, 0.5f}, -0.176777f}, {Ease::InOutElastic, 0.5f, {0.8f, 0.5f}, 0.5f},
+        {Ease::InOutElastic, 0.75f, {2, 0.4f}, 1.027063f}};
+    for (const auto& [ease, t, elastic, expected] : points)
+        EXPECT_NEAR(Eased(ease, t, defaultOvershoot, elastic), expected, 1e-4) << int(ease) << " " << t;
+    for (const Elastic elastic : {Elastic{0.8f, 0.5f}, Elastic{2, 0.4f}}) {
+        EXPECT_EQ(Eased(Ease::OutElastic, 0, defaultOvershoot, elastic), 0);
+        EXPECT_EQ(Eased(Ease::OutElastic, 1, defaultOvershoot, elastic), 1);
+    }
+}
+
+TEST_F(TweenTest, AnElasticTweenSwingsWithTheShapeItWasGiven) {
+    Tweens::MoveX(node, 100, 1).SetEase(Ease::OutElastic, defaultOvershoot, {0.8f, 0.5f});
+    Seconds(0.25);
+    EXPECT_NEAR(X(), 117.68, 0.05);
+    Seconds(0.25);
+    EXPECT_NEAR(X(), 96.875, 0.05);
+}
+
 TEST_F(TweenTest, TakesItsStartValueAfterItsDelay) {
     Tweens::MoveX(node, 110, 1).SetDelay(0.5f).OnComplete(Note("complete")).OnKill(Note("kill"));
     node.SetPosition({10, 7});

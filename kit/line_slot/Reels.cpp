@@ -150,16 +150,15 @@ Tween Reels::StopReel(int reel, float restCells) {
     const float landingSeconds = SecondsFor(from - options.cell.y * restCells, motion.landingSeconds);
     if (motion.settleSeconds <= 0) {
         column.motion = Tweens::MoveY(*column.node, options.cell.y * restCells, landingSeconds)
-                            .SetEase(motion.landingEase, motion.landingStrength);
+                            .SetEase(motion.landingEase, motion.landingStrength, motion.landingElastic);
         return column.motion;
     }
     const float dip = options.cell.y * (restCells - motion.landingDipCells);
-    column.motion =
-        Tweens::Sequence(this)
-            .Append(
-                Tweens::MoveY(*column.node, dip, landingSeconds).SetEase(motion.landingEase, motion.landingStrength))
-            .Append(Tweens::MoveY(*column.node, options.cell.y * restCells, motion.settleSeconds)
-                        .SetEase(motion.settleEase));
+    column.motion = Tweens::Sequence(this)
+                        .Append(Tweens::MoveY(*column.node, dip, landingSeconds)
+                                    .SetEase(motion.landingEase, motion.landingStrength, motion.landingElastic))
+                        .Append(Tweens::MoveY(*column.node, options.cell.y * restCells, motion.settleSeconds)
+                                    .SetEase(motion.settleEase));
     return column.motion;
 }
 

@@ -19,6 +19,8 @@ struct ReelMotion {
     Ease landingEase = Ease::OutElastic;
     /// The overshoot of a back ease, or the legs of a flash.
     float landingStrength = defaultOvershoot;
+    /// The swing of an elastic ease.
+    Elastic landingElastic = {};
     /// With a settle, the fall ends this many cells below the place, and the reel then comes back up to it.
     float landingDipCells = 0;
     float settleSeconds = 0;

@@ -4,15 +4,11 @@
 
 namespace Kit::LineSlot {
 
-/// A quarter of a circle from (0, 0) to (1, 1): `Out` rises steeply and levels off, `In` starts level and ends steeply.
-enum class QuarterCircle { Out, In };
-Curve QuarterCircleCurve(QuarterCircle shape);
-
-/// One step of a growth: to `scale` over `seconds`, along a quarter circle.
+/// One step of a growth: to `scale` over `seconds`.
 struct GrowthStep {
     float scale = 1;
     float seconds = 0.5f;
-    QuarterCircle ease = QuarterCircle::Out;
+    Ease ease = Ease::OutCirc;
 };
 
 /// How a win popup built with `WinPopupOptions::popsIn` off grows in each time it opens: its card from `cardFrom`

@@ -483,6 +483,15 @@ export async function checkExitLog(game, { exit = "GameExit_Button", logged = []
   for (const line of unlogged) assert.equal(lines.includes(line), false, line);
 }
 
+/** Opening the link logs `lines` one right after the other; each init's text is logged behind `init`. */
+export function checkOpeningLog(game, { lines, init }) {
+  const texts = game.log.map(({ text }) => text);
+  const at = texts.indexOf(lines[0]);
+  assert.deepEqual(texts.slice(at, at + lines.length), lines, `at ${at}`);
+  const inits = texts.filter((text) => text.includes('"initData"'));
+  assert.ok(inits.length > 0 && inits.every((text) => text.startsWith(`${init}{`)), inits.join("\n"));
+}
+
 /** A pick bonus and the card gamble each have a way out of their own, checked on a fresh game each. */
 export async function checkBonusAndGambleExits(start, { outcome, screen }) {
   await checkFeatureExit(await start(), { outcome, screen, exit: "GameExitBonus_Button" });

@@ -61,6 +61,8 @@ bool Session::IsMessageEvent(const std::string& event) const {
 
 void Session::Received(const std::string& event, const std::string& text) {
     if (IsDeaf()) return;
+    if (const auto line = options.log.onEvent.find(event); line != options.log.onEvent.end())
+        Write(Log::Level::Info, line->second, text);
     if (IsMessageEvent(event)) {
         Write(Log::Level::Info, options.log.received, text);
         ParseResponse(event, text);

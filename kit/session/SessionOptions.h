@@ -121,6 +121,8 @@ struct SessionLog {
     std::string invalidAddress = "";
     /// The level of `missingAuth`, `invalidAddress` and `invalidAuth`: a hand-off that is refused or does not read.
     Log::Level refusedHandOff = Log::Level::Error;
+    /// A line for each message on these events, "{0}" its text, before it is read: `{{"bonus:result", "..."}}`.
+    std::map<std::string, std::string> onEvent = {};
 };
 
 /// The `SessionLog::newHandOff` of the games that tell of a link set up anew.

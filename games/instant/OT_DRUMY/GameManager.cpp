@@ -15,12 +15,15 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
     session->onBalanceSync.Add(&controls, &UIManager::UpdateBalance);
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);
+    // Once a popup has gone, the bet button is usable only for a bet that can be placed now.
+    popups->onPopupClosed.Add(this, [this] { UpdateControls(CanPlaceBet()); });
 
     ui->onBet.Add(this, &GameManager::OnBetButtonClicked);
     ui->onAutoplayToggle.Add(this, [this](int rounds) { isAutoplayActive ? StopAutoplay() : StartAutoplay(rounds); });
     ui->onBetChanged.Add(this, [this](bool up) {
         bets.StepClamped(up);
         ui->UpdateBetDisplay(bets.Value());
+        UpdateControls();
     });
     ui->onRiskChanged.Add(this, [this](int index) {
         currentRiskIndex = index;
@@ -102,8 +105,8 @@ void GameManager::LockSettingsDuringOrientationChange(bool locked) {
     UpdateControls();
 }
 
-void GameManager::UpdateControls() {
-    ui->UpdateControlStates({.canBet = HasRoom(),
+void GameManager::UpdateControls(bool affordable) {
+    ui->UpdateControlStates({.canBet = HasRoom() && affordable,
                              .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
                              .isAutoplayActive = isAutoplayActive,
                              .isLocked = isLocked});

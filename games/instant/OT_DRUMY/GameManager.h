@@ -30,7 +30,8 @@ private:
     const MultiplierMapping* MappingOf(int rowIndex, int riskIndex) const;
     void ShowBoards();
     void ShowCatcher(int catcher);
-    void UpdateControls();
+    /// The balance does not lock the bet button, except when a popup has just closed.
+    void UpdateControls(bool affordable = true);
 
     bool CanPlaceBet() const { return bets.Count() > 0 && bets.Value() <= session->ServerBalance(); }
     bool HasRoom() const { return !isWaitingForResult && pendingResults.size() < maxParallelBalls; }

@@ -23,7 +23,10 @@ void ScalingPopup::Show() const {
 void ScalingPopup::Close() const {
     if (!panel->IsActiveSelf()) return;
     Tweens::Kill(*box);
-    Tweens::Scale(*box, 0.0f, 0.2f).SetEase(Ease::InBack).OnComplete([shown = panel] { shown->SetActive(false); });
+    Tweens::Scale(*box, 0.0f, 0.2f).SetEase(Ease::InBack).OnComplete([shown = panel, raised = closed] {
+        shown->SetActive(false);
+        if (raised) raised->Raise();
+    });
 }
 
 Popups::Popups(Node& holder, Session& link, GameAudio& sound) : session(link), audio(sound) {
@@ -69,7 +72,7 @@ ScalingPopup Popups::BuildPopup(Node& holder, const std::string& name, const Dia
     panel.SetActive(false);
     const Dialog dialog = BuildDialog(panel, "Box", look);
     dialog.node->SetActive(true);
-    const ScalingPopup popup{panel, dialog.node};
+    const ScalingPopup popup{panel, dialog.node, &onPopupClosed};
     const auto bind = [&](Button& button, bool leaves) {
         button.onClick.Add(this, [this, popup, leaves] {
             audio->Play("click");
@@ -90,6 +93,7 @@ void Popups::BuildWinPopup(Node& holder) {
     winAmountText = Title(*win.box, "Amount", {.at = {0, 4}, .size = {250, 84}, .fontSize = 76});
     winMultiplierText =
         Text(*win.box, "Times", {.at = {0, -62}, .size = {250, 44}, .fontSize = 36, .font = Font::Bold});
+    win.closed = &onPopupClosed;
     win.panel->SetActive(false);
 }
 

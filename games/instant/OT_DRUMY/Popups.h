@@ -10,10 +10,11 @@ namespace Platform::Games::OT_DRUMY {
 /// A box that grows when it opens and shrinks when it closes, on a panel that is shown for as long.
 struct ScalingPopup {
     void Show() const;
-    /// Nothing happens unless it shows.
+    /// Nothing happens unless it shows. Once the box has shrunk, the panel hides and `closed` is raised.
     void Close() const;
 
     Ref<Node> panel, box;
+    Event<>* closed = nullptr;
 };
 
 /// The popups that both layouts share, over the input blocker. The platform's back key finds it as "UIManager".
@@ -38,6 +39,8 @@ public:
 
     Ref<Node> QuitPopup_Object;
     Event<> onExitGame;
+    /// A scaling popup has shrunk away, so the bet button may be usable again.
+    Event<> onPopupClosed;
 
 private:
     ScalingPopup BuildPopup(Node& holder, const std::string& name, const DialogOptions& look, bool leavesGame);

@@ -237,3 +237,14 @@ test("on 16 rows a ball falls at 0.6 of its size on 8 rows, while the board shri
   assert.ok(Math.abs(shrunk - 0.6) < 0.01, `the ball shrinks to ${shrunk}`);
   assert.ok(sixteen.board / eight.board < shrunk - 0.02, "the pegs close up more than the ball shrinks");
 });
+
+test("a closing popup leaves the bet button usable only for a bet that can be placed", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
+  await game.tap("Bet");
+  await game.untilVisible("ErrorPopup");
+  await game.tap("ErrorPopup/Ok");
+  near(await game.timeUntil(async () => !(await game.visible("ErrorPopup"))), 0.2);
+  assert.ok(!(await game.tappable("Bet")));
+  await game.tap("Stake/Plus");
+  assert.ok(await game.tappable("Bet"), "a stake step gives it back, as any other refresh");
+});

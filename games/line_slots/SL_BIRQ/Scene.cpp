@@ -38,7 +38,12 @@ Theme Granite() {
 
 CabinetOptions Hollow() {
     return {.theme = Granite(),
-            .session = {.exitUser = ExitUser::CloseLink},
+            .session = {.exitUser = ExitUser::CloseLink,
+                        .log = {.init = "Received some_event with data: {0}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "Namespace used :{0}",
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           // Levels for sound and music; only a level of nothing silences its group.

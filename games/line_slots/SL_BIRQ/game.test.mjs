@@ -1,6 +1,8 @@
 import {
   answerPick,
+  checkExitLog,
   checkLevelSliders,
+  checkOpeningLog,
   checkTurboStops,
   heardNow,
   near,
@@ -395,4 +397,13 @@ test("with turbo the first reel stops 0.1 s after the result and the others one 
   await checkTurboStops(game, { first: 0.1 });
   await game.rest();
   await game.checkBalance();
+});
+
+test("the link logs its set-up, its namespace and each init; the way out logs its close, the wait and the end", async (t) => {
+  const game = await start(t);
+  checkOpeningLog(game, {
+    lines: ["Setup socket manager", "Namespace used :playground"],
+    init: "Received some_event with data: ",
+  });
+  await checkExitLog(game, { logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });

@@ -20,9 +20,6 @@ void LodestarSlot::Awake() {
             Settle();
         }});
     ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
-    session->TextEvent("bonus:result").Add(this, [](const std::string& text) {
-        Log::Info("Bonus Result: {}", MaskSecrets(text));
-    });
     ShowSpinCounter();
 }
 

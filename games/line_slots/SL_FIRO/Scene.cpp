@@ -46,7 +46,8 @@ CabinetOptions Lodestar() {
                         .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
                                 .init = "Received some_event with data: {0}",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIO] Auth received"}},
+                                .authReceived = "[SocketIO] Auth received",
+                                .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.

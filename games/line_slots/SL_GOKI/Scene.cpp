@@ -170,10 +170,10 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TempleCabinet());
     // The tier's card bounces in over 2.3 s: up past its size, down to half, up again and to rest.
     GrowAsItOpens(*cabinet.ui->winPopup, {.cardFrom = 0.2f,
-                                          .card = {{1.2f, 0.5f, QuarterCircle::Out},
-                                                   {0.5f, 0.6f, QuarterCircle::In},
-                                                   {1.2f, 0.8f, QuarterCircle::Out},
-                                                   {1, 0.4f, QuarterCircle::Out}}});
+                                          .card = {{1.2f, 0.5f, Ease::OutCirc},
+                                                   {0.5f, 0.6f, Ease::InCirc},
+                                                   {1.2f, 0.8f, Ease::OutCirc},
+                                                   {1, 0.4f, Ease::OutCirc}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.randomSymbols = lantern + 1,
                                                  .symbols = {.speedOf = [](int id) { return id == wild ? 8 : 10; }},
                                                  .motion = {.loopSeconds = 0.3f,

@@ -317,14 +317,17 @@ test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to 
   const opened = await openWinPopup(game, 0.5);
   const scale = async () => (await game.node("WinPopup/Card")).scale.x;
   near(await scale(), 0.2, 0.05);
-  for (const [at, size] of [
+  // Each step runs along a quarter circle: halfway through, a rise has gone 0.87 of its way and the fall 0.13.
+  for (const [at, size, slack = 0.03] of [
+    [0.25, 0.2 + 0.87, 0.04],
     [0.5, 1.2],
+    [0.8, 1.2 - 0.7 * 0.13, 0.04],
     [1.1, 0.5],
     [1.9, 1.2],
     [2.3, 1],
   ]) {
     await game.step(at - (game.time - opened));
-    near(await scale(), size, 0.03);
+    near(await scale(), size, slack);
   }
   await game.rest();
 });

@@ -56,7 +56,10 @@ CabinetOptions Sunfall() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            // Each match that the scaler moves to.
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             .cues = Cues(),
             // A login elsewhere is not heard: the server refuses what follows.
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.

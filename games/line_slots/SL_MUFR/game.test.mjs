@@ -447,3 +447,19 @@ test("the hand-off is logged with the address and the namespace", async (t) => {
     ),
   );
 });
+
+test("a reported size turns the screen a second later, over half a second, logging the scaler's match", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const matches = () => game.log.filter(({ text }) => /^matchWidthOrHeight set to: [\d.]+$/.test(text)).length;
+  const before = matches();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.9);
+  assert.deepEqual([await rotation(), matches()], [0, before]);
+  await game.step(0.35);
+  const turning = await rotation();
+  assert.ok(turning > 5 && turning < 85, `at ${turning} degrees`);
+  assert.equal(matches(), before + 1);
+  await game.step(0.3);
+  near(await rotation(), 90, 0.5);
+});

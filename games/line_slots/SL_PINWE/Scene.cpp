@@ -38,7 +38,12 @@ Theme Fairground() {
 
 CabinetOptions Midway() {
     return {.theme = Fairground(),
-            .session = {.messageEvents = {"game:init", "result", "bonus:result"}, .log = {.closed = "Socket Closed"}},
+            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+                        .log = {.init = "Received some_event with data: {0}",
+                                .setup = "Setup socket manager",
+                                .socketNamespace = "Namespace used :{0}",
+                                .closed = "Socket Closed",
+                                .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
             // Each size applied is logged as a warning, with the scaler's match.
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
@@ -103,7 +108,8 @@ void BuildScene(Node& root) {
                                                             .loopSeconds = 0.4f,
                                                             .loopEase = Ease::Linear,
                                                             .landingSeconds = 0.5f,
-                                                            .landingEase = Ease::OutElastic}});
+                                                            .landingEase = Ease::OutElastic,
+                                                            .landingElastic = {0.8f, 0.5f}}});
     AddTitle(*cabinet.game, {0, 462}, {640, 120});
     CarnivalScene scene = BuildHud(cabinet);
     // The scene's own sound beside the controller's, the tune; the sound switch turns it off with them.

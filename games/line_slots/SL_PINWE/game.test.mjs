@@ -1,5 +1,6 @@
 import {
   checkExitLog,
+  checkOpeningLog,
   checkWinOverPaytable,
   checkWinSwell,
   clipsOf,
@@ -9,7 +10,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
   launch(t, "SL_PINWE", {
@@ -73,6 +74,23 @@ test("without turbo the reels begin to stop 1 s after the result, 0.2 s apart; w
     near(await game.timeUntil(async () => !(await isTurning(4))), 4 * apart, 0.05);
     await game.rest();
   }
+});
+
+test("each reel lands with one swing past its place, a fifth of its fall, and settles within 0.5 s", async (t) => {
+  const game = await start(t);
+  // From 1.2 cells of 206 with an elastic of period 0.5 the swing reaches 50 below its place and comes back 9 above
+  // it; the usual period of 0.3 would reach 92 below and come back 33 above.
+  const y = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y;
+  await spin(game, "loss");
+  await game.until(async () => (await y(0)) < 247.3, { every: 1 / 60 });
+  const path = [];
+  for (let frame = 0; frame < 36; frame++, await game.step(1 / 60)) path.push(await y(0));
+  near(Math.min(...path), -50, 2);
+  const after = path.slice(path.indexOf(Math.min(...path)));
+  near(Math.max(...after), 9, 2);
+  assert.equal(path.at(-1), 0);
+  await game.rest();
+  assert.equal(await y(4), 0);
 });
 
 test("a free spin holds its reels as a spin of the player's does: they begin to stop 1 s after its result", async (t) => {
@@ -217,6 +235,9 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
     assert.equal(await game.visible("LeverBonus/Hint"), pull < 2);
   }
   assert.equal(await game.tappable("LeverBonus/Lever"), false);
+  // Each pull's answer came on the bonus event, which logs it behind its own words.
+  const logged = game.log.filter(({ text }) => text.startsWith("Bonus Result: ") && text.includes('"bonusResult"'));
+  assert.equal(logged.length, 3);
   assert.equal(await game.visible("FeatureEndPopup"), true);
   assert.equal(
     await game.text("FeatureEndPopup/FeatureEndText"),
@@ -531,8 +552,12 @@ test("the sound switch turns the game's sound objects off and on; the tune comes
   assert.deepEqual(await heard(), ["music"]);
 });
 
-test("each size applied is logged as a warning with the scaler's match; the way out logs its close", async (t) => {
+test("each size applied is logged as a warning with the scaler's match; the link logs its set-up and close", async (t) => {
   const game = await start(t);
+  checkOpeningLog(game, {
+    lines: ["Setup socket manager", "Namespace used :playground"],
+    init: "Received some_event with data: ",
+  });
   const applied = () => game.log.filter(({ text }) => text.startsWith("Orientation applied: "));
   const before = applied().length;
   await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
@@ -543,6 +568,16 @@ test("each size applied is logged as a warning with the scaler's match; the way 
   await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
   await game.step(0.5);
   await checkExitLog(game, { logged: ["Closing Socket", "Socket Closed"], unlogged: ["Waiting for socket to close"] });
+});
+
+test("in a portrait window the way out stays in reach, also once the host reports the portrait display", async (t) => {
+  const game = await start(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(1);
+  await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+  await game.untilLeft();
 });
 
 test("a message without a player leaves the balance as the server last gave it", async (t) => {

@@ -118,7 +118,7 @@ void BuildPaytable(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, OracleCabinet());
     // The tier's card grows in over 0.5 s and the rays behind it over 0.6 s, turning once every 2 s.
-    GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1, 0.5f, QuarterCircle::Out}}, .rays = GrowthStep{1, 0.6f}});
+    GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1, 0.5f, Ease::OutCirc}}, .rays = GrowthStep{1, 0.6f}});
     cabinet.ui->winPopup->Popup()["Rays"].Require<Spinner>().degreesPerSecond = -180;
     cabinet.reels = Reels::Build(
         *cabinet.game, {.symbols = {.speedOf = [](int id) { return id == crystal  ? 12

@@ -1,6 +1,7 @@
 import {
   checkExitLog,
   checkFeatureExit,
+  checkOpeningLog,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -330,8 +331,10 @@ test("the board of bonus levels climbs after three boxes, then two, and raises i
   await game.screenshot(t.shot("wixo-levels.png"));
 });
 
-test("the way out logs the socket's closing, the wait and the close", async (t) => {
-  await checkExitLog(await start(t), {
+test("the link logs its set-up and its namespace, and each message as it came; the way out logs its close", async (t) => {
+  const game = await start(t);
+  checkOpeningLog(game, { lines: ["Setup socket manager", "Namespace used :playground"], init: "" });
+  await checkExitLog(game, {
     exit: "Quit_button",
     logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"],
   });
