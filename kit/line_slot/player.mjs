@@ -282,21 +282,60 @@ export const switchOffMusicAndSound = (game) =>
 
 /**
  * The way in, a minute and more in the background and the way out through the disconnection popup: the lines `told`
- * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address.
+ * stand in the log in that order, and no line holds any of `untold`. "{url}" in a line is the server's address, and
+ * "{init}" the text of the first init. `away` sends the game to the background and back, minimized by default.
  */
-export async function checkLinkLog(game, { told, untold = [] }) {
-  await game.minimize(true);
+export async function checkLinkLog(game, { told, untold = [], away = (hidden) => game.minimize(hidden) }) {
+  await away(true);
   await game.step(61);
-  await game.minimize(false);
+  await away(false);
   await game.step(0.2);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
   const lines = game.log.map(({ text }) => text);
   checkInOrder(
     lines,
-    told.map((line) => line.replace("{url}", game.server.url)),
+    told.map((line) => line.replace("{url}", game.server.url).replace("{init}", firstInit(lines))),
   );
   for (const part of untold) assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
+}
+
+/** The `away` of `checkLinkLog` for a game that hears of the background only from its host's focus message to `to`. */
+export const awayByHost =
+  (game, to = "UIManager") =>
+  (hidden) =>
+    game.member(to, "OnFocusChanged", hidden ? "0" : "1");
+
+/** The lines with which the template's session sets the link up, and those of each step of its way out. */
+export const handOffLine = "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground";
+export const setUpLines = ["Setup socket manager", "nameSpace: playground"];
+/** An init that is logged as it came, before it is read, and as it is read. */
+export const echoedInitLines = ["Received some_event with data: {init}", "{init}"];
+export const wayOutLines = ["Closing Socket", "Waiting for socket to close", "Socket Closed"];
+
+/**
+ * Spins a loss: the first two lines that hold its answer are `came` and `read`, each with "{0}" for the answer's
+ * text, as it came and as it was read.
+ */
+export async function checkAnswerLog(game, { came, read = "{0}" }) {
+  const from = game.log.length;
+  await spin(game, "loss");
+  await game.rest();
+  const lines = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => text.includes('"ResultData"'));
+  const text = lines[0]?.slice(lines[0].indexOf("{")) ?? "no answer";
+  assert.deepEqual(
+    lines.slice(0, 2),
+    [came, read].map((line) => line.replace("{0}", text)),
+  );
+}
+
+/** The text of the first init, as the first line that holds it gives it. */
+function firstInit(lines) {
+  const line = lines.find((text) => text.includes('"initData"'));
+  return line ? line.slice(line.indexOf("{")) : "no init";
 }
 
 /**

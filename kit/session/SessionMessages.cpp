@@ -3,6 +3,17 @@
 #include "kit/session/Session.h"
 
 namespace Kit {
+namespace {
+
+/// The line of a "socketState": its text as it came, or the words of its value.
+const std::string& SocketStateLine(const SessionLog& log, const std::string& text) {
+    static const std::string none;
+    if (log.socketStateTrue.empty() && log.socketStateFalse.empty()) return log.socketState;
+    const std::string state = Trim(text);
+    return state == "true" ? log.socketStateTrue : state == "false" ? log.socketStateFalse : none;
+}
+
+} // namespace
 
 void Session::HearStandardEvents() {
     for (const std::string& event : options.messageEvents) TextEvent(event);
@@ -39,9 +50,11 @@ void Session::HearStandardEvents() {
     if (!options.alertAnswer.empty())
         TextEvent("alert").Add(this, [this](const std::string&) { SendDataWithNamespace(options.alertAnswer); });
     if (!options.logsNotices) return;
+    TextEvent("socketState").Add(this, [this](const std::string& text) {
+        Write(Log::Level::Info, SocketStateLine(options.log, text), text);
+    });
     for (const auto& [event, line] :
-         {std::pair{"socketState", &options.log.socketState}, std::pair{"internalError", &options.log.internalError},
-          std::pair{"alert", &options.log.alert}})
+         {std::pair{"internalError", &options.log.internalError}, std::pair{"alert", &options.log.alert}})
         TextEvent(event).Add(this, [line](const std::string& text) { Write(Log::Level::Info, *line, text); });
 }
 
@@ -64,7 +77,8 @@ void Session::Received(const std::string& event, const std::string& text) {
     if (const auto line = options.log.onEvent.find(event); line != options.log.onEvent.end())
         Write(Log::Level::Info, line->second, text);
     if (IsMessageEvent(event)) {
-        Write(Log::Level::Info, options.log.received, text);
+        const std::optional<std::string>& answer = options.log.receivedAnswer;
+        Write(Log::Level::Info, event != "game:init" && answer ? *answer : options.log.received, text);
         ParseResponse(event, text);
     } else if (event != "pong") {
         const Result<Json> message = Json::Parse(text);

@@ -2,6 +2,8 @@
 
 #include "kit/Kit.h"
 
+#include <optional>
+
 namespace Kit {
 
 /// How the link is watched: a "ping" each interval, and a miss for each that is unanswered when the next is due.
@@ -74,8 +76,10 @@ struct SessionLog {
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
     std::string sent = "JSON data sent: {0}";
-    /// Each message of the message events as it comes, before it is read: "{0}" its text.
+    /// Each message of the message events as it comes, before it is read: "{0}" its text. With `receivedAnswer`, the
+    /// events other than "game:init" write that instead, or nothing when it is empty.
     std::string received = "";
+    std::optional<std::string> receivedAnswer = std::nullopt;
     std::string init = "{0}";
     /// The init that enters the game, once more after `init`.
     std::string firstInit = "";
@@ -113,6 +117,10 @@ struct SessionLog {
     std::string unsupported = "";
     /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
     std::string socketState = "my state is {0}";
+    /// With either, "socketState" is told by its value in these words instead: one for a state of true, one for a state
+    /// of false, and nothing for any other.
+    std::string socketStateTrue = "";
+    std::string socketStateFalse = "";
     std::string internalError = "Received error with data: {0}";
     std::string alert = "Received alert with data: {0}";
     /// A checked hand-off without an address or a token.

@@ -325,7 +325,7 @@ export function fountainScenario(code) {
  * "internalError" "gone wrong", "alert" "look out" and the error "broken". A minute in the background (`away` is how
  * the game learns of it) then closes the link with the line `farewell`, or without a word when there is none.
  */
-export function noticeScenario(code, { lines, farewell, away = (game) => game.focus(false) }) {
+export function noticeScenario(code, { lines, farewell, away = (game) => game.focus(false), balance }) {
   test("the link's notices and errors, and a minute away, are logged in the game's own words", async (t) => {
     const game = await open(t, code);
     const before = game.log.length;
@@ -333,12 +333,21 @@ export function noticeScenario(code, { lines, farewell, away = (game) => game.fo
     game.server.push("internalError", "gone wrong");
     game.server.push("alert", "look out");
     game.server.socketError("broken");
+    // With `balance`, the lines that a pushed balance logs; it shows all the same.
+    if (balance) game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
     await game.frames(3);
     const told = game.log.slice(before).map(({ text }) => text);
     assert.deepEqual(
       told.filter((text) => /true|gone wrong|look out|broken/i.test(text)),
       lines,
     );
+    if (balance) {
+      assert.deepEqual(
+        told.filter((text) => /balance sync/i.test(text)),
+        balance,
+      );
+      assert.equal(await game.shownBalance(), 1234.5);
+    }
     await away(game);
     await game.until(() => game.visible("DisconnectPopup"), { within: 70, every: 0.5 });
     const written = game.log.filter(({ text }) => /background/i.test(text)).map(({ text }) => text);

@@ -36,7 +36,9 @@ Theme JuiceBar() {
 
 CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
     return {.theme = JuiceBar(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage},
+            // A pushed balance is not logged, nor a socket state of false.
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.volumeSliders = true,
                           .musicLevel = 0.6f,

@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
@@ -350,4 +350,8 @@ test("ExitUser and other ids change nothing; the quit confirmation leaves withou
   await game.step(0.3);
   assert.equal(await game.visible("DisconnectPopup"), false);
   await game.untilLeft();
+});
+
+test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is true"]);
 });

@@ -17,8 +17,6 @@ void FallsSlot::Awake() {
     SlotBehaviour::Awake();
     night = NightScenery::Build(*stage, {.after = nightAfter});
     controls.Lines_Image->SetSprite("lines-icon");
-    session->TextEvent("result").Add(
-        this, [](const std::string& text) { Log::Info("Received some_event with data: {}", text); });
 }
 
 void FallsSlot::ReadFeatures(const Json& init) { Log::Info("bet count :{}", init["gameData"]["bets"].Size()); }

@@ -1,4 +1,7 @@
 import {
+  checkAnswerLog,
+  checkLinkLog,
+  checkNoticesLog,
   checkSilentServer,
   clipsOf,
   litCells,
@@ -360,4 +363,23 @@ test("unanswered pings warn at 6 s and give up at 10 s; a connect that never ans
   near(await silent.timeUntil(() => silent.visible("DisconnectPopup"), { every: 0.1 }), 30, 0.3);
   await silent.tap("DisconnectPopup/Ok");
   await silent.untilLeft();
+});
+
+test("the link logs its hand-off and namespace, each message as it came and as read, the first init raw once more, and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}", read: "JSON OBJECT {0}" });
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
+      "nameSpace: playground",
+      "Received some_event with data: {init}",
+      "JSON OBJECT {init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 });

@@ -44,10 +44,13 @@ CabinetOptions CarnivalCabinet() {
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The background limit closes the link without a word.
+                        // The background limit and the way out close the link without a word.
                         .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIOManager] Received authentication data."}},
+                                .authReceived = "[SocketIOManager] Received authentication data.",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},

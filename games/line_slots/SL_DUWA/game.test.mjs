@@ -1,4 +1,4 @@
-import { litCells, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, litCells, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
@@ -106,8 +106,9 @@ test("the wild's card takes the description of the first symbol named exactly Wi
   assert.equal(await game.text("AboutWild/Text"), "The mask stands in for every symbol but the wheel.");
 });
 
-test("each hand-off is logged by its address and namespace; 60 s out of focus close the link without a word", async (t) => {
+test("each hand-off is logged by its address and namespace, a socket state of true alone; 60 s out of focus close the link and the exit leaves without a word", async (t) => {
   const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
   const url = game.server.url;
   const lines = () => game.log.map(({ text }) => text);
   const handedOff = () => lines().filter((text) => text.startsWith("[SocketIOManager]"));
@@ -128,6 +129,7 @@ test("each hand-off is logged by its address and namespace; 60 s out of focus cl
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
+  assert.ok(!lines().includes("Closing Socket"));
 });
 
 test("the celebration stands over the reels, whole, and the spin button clears their frame", async (t) => {

@@ -1,8 +1,12 @@
 import {
   answerPick,
+  checkLinkLog,
   checkLongAbsence,
+  checkNoticesLog,
   checkTurboStops,
   checkWinTiers,
+  echoedInitLines,
+  handOffLine,
   litCells,
   near,
   sentOf,
@@ -446,4 +450,13 @@ test("any payout but 0 pays, one below 0 too; a pick that pays nothing says Game
   await game.rest();
   assert.equal(await game.text("Win/Value"), "9.000");
   await game.checkBalance();
+});
+
+test("the link logs its hand-off, each init as it came and as read, its notices in its words, and no step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: [handOffLine, ...echoedInitLines, "[SocketIO] Background timeout - closing connection"],
+    untold: ["Closing Socket", "Waiting for socket", "Socket Closed"],
+  });
 });

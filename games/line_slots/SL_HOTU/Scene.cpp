@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GambleSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_HOTU {
 namespace {
@@ -33,9 +34,17 @@ Theme Granite() {
                         .roundRadius = 14});
 }
 
+/// The hand-off and each pushed balance are logged too.
+SessionLog LongshipLog() {
+    SessionLog log = SteppedLinkLog();
+    log.balanceSync = "Balance Sync Event: {0}";
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    return log;
+}
+
 CabinetOptions Longship() {
     return {.theme = Granite(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = {.balanceSync = "Balance Sync Event: {0}"}},
+            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twenty lines under the northern lights. The Norns wager every win of a manual "

@@ -1,4 +1,17 @@
-import { checkTurboStops, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurboStops,
+  handOffLine,
+  near,
+  sentTexts,
+  setUpLines,
+  spin,
+  timeToHide,
+  timeToShow,
+  wayOutLines,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
@@ -85,4 +98,13 @@ test("ExitUser means nothing to this game, which plays on", async (t) => {
   assert.ok(!(await game.visible("DisconnectPopup")));
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("the link logs its hand-off, set-up and namespace, its notices in its words, and each step of the way out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True", 'Balance Sync Event: {"balance":1234.5}']);
+  await checkLinkLog(game, {
+    told: [handOffLine, ...setUpLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
+    away: awayByHost(game),
+  });
 });

@@ -45,9 +45,11 @@ CabinetOptions Jetset() {
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},
                         // The line has always named five misses.
                         .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed.",
+                                .balanceSync = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .waitingToClose = "Waiting for socket to close",
-                                .closed = "Socket Closed"}},
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .sources = {{"bg", {Sound::m_BG_Audio}},
                         {"button", {Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio}},

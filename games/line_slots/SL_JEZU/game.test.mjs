@@ -1,4 +1,4 @@
-import { near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
@@ -356,8 +356,9 @@ test("auto spin shows every combination once, then waits 1.2 s; a loss waits 0.2
   await game.checkBalance();
 });
 
-test("the hand-off and the exit are logged in turn, without the token", async (t) => {
+test("the hand-off, the notices in the game's words and the exit are logged in turn, without the token", async (t) => {
   const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
   await game.leave();
   const lines = game.log.map(({ text }) => text);
   const handOff = lines.find((text) => text.startsWith("[SocketIOManager] ReceiveAuthToken called - URL: "));

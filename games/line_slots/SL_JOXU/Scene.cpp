@@ -37,6 +37,8 @@ Theme Alley() {
 CabinetOptions AlleyCabinet() {
     using enum Kit::Cue::Kind;
     return {.theme = Alley(),
+            // A pushed balance is not logged, nor a socket state of false.
+            .session = {.log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                      {"bonus/trash", {"trash"}, Cut, "bonus"},

@@ -1,5 +1,6 @@
 import {
   checkFeatureExit,
+  checkNoticesLog,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -409,4 +410,8 @@ test("a later init refreshes only the paytable; a pushed balance shows three dec
   await game.step(0.1);
   assert.equal(await game.balanceText(), "1.500");
   await game.untilVisible("LowBalancePopup", { within: 1 });
+});
+
+test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is true"]);
 });

@@ -50,7 +50,9 @@ CabinetOptions MoonCabinet() {
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .everyInitLiftsBlocker = true,
-                        .exitClock = TimeBase::Real},
+                        .exitClock = TimeBase::Real,
+                        // Neither a pushed balance, nor the background's limit, nor the way out is logged.
+                        .log = {.backgroundTimeout = "", .balanceSync = "", .closing = ""}},
             .orientation = TurningOrientation::standard,
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},

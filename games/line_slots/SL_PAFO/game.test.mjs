@@ -1,4 +1,13 @@
-import { checkSilentServer, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLinkLog,
+  checkNoticesLog,
+  checkSilentServer,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_PAFO", { before: (server) => (server.balance = balance) });
@@ -433,4 +442,10 @@ test("the moon spin's answer shows no prize before the mystery turns; a symbol t
   assert.equal(await game.visible(`${place}/Prize`), false);
   assert.ok(game.log.some(({ text }) => text === "Mystery symbol 'moon' is not numeric, defaulting to 0."));
   await game.rest({ within: 30 });
+});
+
+test("each socket state is logged as it came; a pushed balance, the background's limit and the way out are not", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is true", "my state is false"]);
+  await checkLinkLog(game, { told: [], untold: ["Background timeout", "Closing Socket"] });
 });

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "ForgeSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_PAVU {
@@ -36,9 +37,18 @@ Theme Embers() {
                         .rimWidth = 6});
 }
 
+/// Each init is logged as it came and as it is read.
+SessionLog ForgeLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "";
+    return log;
+}
+
 CabinetOptions Forge() {
     return {.theme = Embers(),
-            .session = {.exitUser = ExitUser::LeaveGame},
+            .session = {.exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
+            .orientation = loggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the ember vault's strongboxes, flames on the reels pay anywhere, and five "

@@ -1,4 +1,18 @@
-import { answerPick, checkTurboStops, litCells, near, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  answerPick,
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurboStops,
+  checkTurnTimes,
+  echoedInitLines,
+  litCells,
+  near,
+  sentOf,
+  setUpLines,
+  spin,
+  wayOutLines,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -230,4 +244,14 @@ test("a balance of exactly the total bet spins, and a spin refused for the balan
   await game.frames(2);
   assert.equal((await game.node("Spin")).interactable, true);
   assert.equal(game.server.requests.length, 1);
+});
+
+test("the link logs its set-up, each init as it came and as read, its notices in its words and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
+  await checkLinkLog(game, {
+    told: [...setUpLines, ...echoedInitLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
+    away: awayByHost(game),
+  });
 });

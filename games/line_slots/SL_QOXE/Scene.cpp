@@ -2,7 +2,6 @@
 
 #include "PondSlot.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_QOXE {
 namespace {
@@ -43,7 +42,8 @@ CabinetOptions Pond() {
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .socketNamespace = "nameSpace: {0}",
-                                .socketState = ""}},
+                                .socketStateTrue = "Socket state changed: True",
+                                .socketStateFalse = "Socket state changed: False"}},
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
@@ -84,7 +84,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Pond());
-    LogSocketState(*cabinet.session, {"Socket state changed: True", "Socket state changed: False"});
     cabinet.game->AddChild("Dragonflies", {.at = {0, 120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 3,

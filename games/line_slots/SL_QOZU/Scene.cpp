@@ -51,7 +51,13 @@ CabinetOptions Reef() {
     return {
         .theme = Lagoon(),
         .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
-                    .log = {.waitingToClose = "Waiting for socket to close", .closed = "Socket Closed"}},
+                    .log = {.balanceSync = "",
+                            .received = "Received some_event with data: {0}",
+                            .firstInit = "{0}",
+                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                            .waitingToClose = "Waiting for socket to close",
+                            .closed = "Socket Closed",
+                            .socketStateTrue = "my state is True"}},
         // A reported size turns the reef a second later, over half a second.
         .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .matchLog = "matchWidthOrHeight set to: {0}"},
         // The types of `ToggleMute`.

@@ -1,10 +1,16 @@
 import {
+  awayByHost,
+  checkAnswerLog,
   checkBonusAndGambleExits,
   checkExitLog,
   checkLevelSliders,
+  checkLinkLog,
+  checkNoticesLog,
   checkWinTiers,
   clipsOf,
+  echoedInitLines,
   editPick,
+  handOffLine,
   litCells,
   near,
   sentOf,
@@ -410,4 +416,14 @@ test("the way out logs the socket's closing, the wait and the close", async (t) 
 
 test("the chests and the gamble each have a way out of their own, which asks first", async (t) => {
   await checkBonusAndGambleExits(() => start(t), { outcome: "chests, then nothing", screen: "ChestBonus/BonusGame" });
+});
+
+test("the link logs its hand-off, each message as it came and as read, the first init once more, and its notices", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}" });
+  await checkLinkLog(game, {
+    told: [handOffLine, ...echoedInitLines, "{init}", "[SOCKET] Background timeout — closing connection"],
+    away: awayByHost(game),
+  });
 });

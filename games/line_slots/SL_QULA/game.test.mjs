@@ -1,5 +1,6 @@
 import {
   checkLongAbsence,
+  checkNoticesLog,
   checkSilentServer,
   clipsOf,
   near,
@@ -515,4 +516,8 @@ test("a new hand-off sets the game up again as the first did: the first bet, no 
   await spin(game, "loss");
   await game.rest();
   assert.equal(JSON.parse(spins(game).at(-1)).payload.betIndex, 0);
+});
+
+test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True"]);
 });

@@ -1,8 +1,8 @@
 #include "Scene.h"
 
 #include "BarqueSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/session/SocketStateLog.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_TRUV {
@@ -44,12 +44,13 @@ Theme Lapis() {
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .session = {.exitUser = ExitUser::CloseLink,
+                        // A message is read without a word.
                         .log = {.balanceSync = "",
+                                .init = "",
+                                .result = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .socketState = ""}},
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+                                .socketStateTrue = "my state is True"}},
+            .orientation = loggedQuickTurn,
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,
@@ -112,7 +113,6 @@ std::vector<Ref<Node>> BuildBraziers(Node& game) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, BarqueCabinet());
-    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt,
                                                  .cell = {236, 214},
                                                  .symbols = {.speedOf = [](int id) { return id < wild ? 18 : 28; },

@@ -4,6 +4,7 @@ import {
   checkNoticesLog,
   checkTurnTimes,
   clipsOf,
+  handOffLine,
   heardNow,
   near,
   sentTexts,
@@ -271,13 +272,10 @@ test("a socket state of true is logged as True; one of false and a pushed balanc
   await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
-test("the way in logs its address and namespace, the background's limit and the way out a line each", async (t) => {
+test("the way in logs its address and namespace, the background's limit and the way out a line each, and no message", async (t) => {
   await checkLinkLog(await start(t), {
-    told: [
-      "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground",
-      "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-    ],
+    told: [handOffLine, "[SOCKET] Background timeout — closing connection", "Closing Socket"],
+    untold: ['"initData"'],
   });
 });
 

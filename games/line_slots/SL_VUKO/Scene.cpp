@@ -1,7 +1,6 @@
 #include "Scene.h"
 
 #include "QuarrySlot.h"
-#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_VUKO {
 namespace {
@@ -52,10 +51,12 @@ CabinetOptions QuarryCabinet() {
                         // Neither the background's limit nor the way out logs a line of its own.
                         .log = {.backgroundTimeout = "",
                                 .balanceSync = "",
+                                .received = "Received some_event with data: {0}",
+                                .firstInit = "{0}",
                                 .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
                                 .authReceived = "[SocketIOManager] Received authentication data.",
-                                .socketState = ""}},
+                                .socketStateTrue = "my state is True"}},
             // An empty size is dropped without the warning of a text that does not read.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .interface = {.quitGuardedAfterExit = true,
@@ -103,7 +104,6 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
-    LogSocketState(*cabinet.session, {"my state is True"});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});

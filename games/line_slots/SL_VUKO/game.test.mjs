@@ -1,8 +1,11 @@
 import {
+  checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
   checkTurnTimes,
   clipsOf,
+  echoedInitLines,
+  handOffLine,
   litCells,
   near,
   sentTexts,
@@ -204,9 +207,11 @@ test("a socket state of true is logged as True; one of false and a pushed balanc
   await checkNoticesLog(await start(t), ["my state is True"]);
 });
 
-test("the way in logs its address and namespace; neither the background's limit nor the way out logs a line", async (t) => {
-  await checkLinkLog(await start(t), {
-    told: ["[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground"],
+test("the way in logs its address and namespace, and each message as it came and as read, the first init once more; neither the background's limit nor the way out logs a line", async (t) => {
+  const game = await start(t);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}" });
+  await checkLinkLog(game, {
+    told: [handOffLine, ...echoedInitLines, "{init}"],
     untold: ["Background timeout", "Closing Socket"],
   });
 });

@@ -48,8 +48,13 @@ CabinetOptions Mine() {
             .session = {.failedStartLosesLink = true,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The way out is silent in the log.
-                        .log = {.closing = ""}},
+                        // The way out and the background's limit are silent in the log.
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .socketNamespace = "nameSpace: {0}",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

@@ -3,7 +3,10 @@ import {
   checkExitLog,
   checkGambleTakenBack,
   checkLevelSliders,
+  checkLinkLog,
+  checkNoticesLog,
   checkWinOverPaytable,
+  handOffLine,
   near,
   sentTexts,
   spin,
@@ -343,4 +346,13 @@ test("the way out writes none of the socket's closing to the log", async (t) => 
 
 test("the next spin takes back the gamble that a win offered", async (t) => {
   await checkGambleTakenBack(await start(t));
+});
+
+test("the link logs its hand-off, its namespace and its notices in its words; the background's limit says nothing", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: [handOffLine, "nameSpace: playground"],
+    untold: ["Background timeout"],
+  });
 });

@@ -57,8 +57,12 @@ CabinetOptions HotlineCabinet() {
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
                     .exitClock = TimeBase::Real,
+                    // The way out closes the link without a word.
                     .log = {.backgroundTimeout = "[SOCKET] Background timeout - closing connection",
-                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
+                            .balanceSync = "",
+                            .closing = "",
+                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                            .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         // The window's focus and pause join the host's focus message.
         .interface = {.combinesFocus = true,

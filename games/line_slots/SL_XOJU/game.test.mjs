@@ -1,4 +1,12 @@
-import { litCells, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkNoticesLog,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -192,8 +200,9 @@ test("the link: an empty token goes as it is, pings warn at 6 s and give up at 1
   );
 });
 
-test("60 s in the background, counted in real time, close the link with a warning; the exit waits 0.5 s", async (t) => {
+test("a socket state of true alone is logged; 60 s in the background, counted in real time, close the link with a warning; the exit waits 0.5 s without a word", async (t) => {
   const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
   await game.focus(false);
   await game.step(59);
   assert.equal(await game.visible("DisconnectPopup"), false);
@@ -203,6 +212,7 @@ test("60 s in the background, counted in real time, close the link with a warnin
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
+  assert.ok(!game.log.some(({ text }) => text === "Closing Socket"));
 });
 
 test("the paytable names multiples of the bet on two pages; a later init refreshes it and nothing else", async (t) => {

@@ -1,4 +1,15 @@
-import { checkSilentServer, clipsOf, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkSilentServer,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToShow,
+  wayOutLines,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
@@ -241,6 +252,15 @@ test("a win, and a balance sent on its own, show only the decimals they have, up
     await game.step(0.1);
     assert.equal(await game.text("Balance/Value"), balance);
   }
+});
+
+test("the link logs its namespace, each socket state by its value, and each step of the way out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True", "my state is False"]);
+  await checkLinkLog(game, {
+    told: ["nameSpace: playground", "⚠️ Backgrounded for 60s — force-closing socket.", ...wayOutLines],
+    away: awayByHost(game, "SocketIOManager"),
+  });
 });
 
 test("the stake counts down in the decimals of what it leaves", async (t) => {

@@ -2,8 +2,8 @@
 
 #include "CustomButton.h"
 #include "LoungeSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/session/SocketStateLog.h"
 
 namespace Platform::Games::SL_ZOKY {
 namespace {
@@ -54,21 +54,20 @@ protected:
     void OnCombinedFocus(bool inFront) override { LogFocus(inFront ? "1" : "0", inFront); }
 };
 
+/// Each message is logged as it came and as it is read.
+SessionLog LoungeLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "{0}";
+    return log;
+}
+
 CabinetOptions Lounge() {
     using Sound = AudioController;
     return {
         .theme = Runway(),
-        .session = {.exitUser = ExitUser::CloseLink,
-                    .log = {.balanceSync = "",
-                            .setup = "Setup socket manager",
-                            .socketNamespace = "nameSpace: {0}",
-                            .waitingToClose = "Waiting for socket to close",
-                            .closed = "Socket Closed",
-                            .socketState = ""}},
-        // A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
-        .orientation = {.transitionDuration = 0.2f,
-                        .waitForRotation = 0.2f,
-                        .matchLog = "matchWidthOrHeight set to: {0}"},
+        .session = {.exitUser = ExitUser::CloseLink, .log = LoungeLog()},
+        .orientation = loggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
@@ -114,7 +113,6 @@ void BuildScene(Node& root) {
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
-    LogSocketState(*cabinet.session, {"my state is True"});
     UIManager& ui = UIManager::Build(cabinet, **sounds);
     *lounge = ui;
     // Runway lights drifting past the lounge's window.

@@ -1,15 +1,19 @@
 import {
   answerPick,
+  checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
-  checkTurnTimes,
   checkTurboStops,
+  checkTurnTimes,
+  echoedInitLines,
   heardNow,
   heardSpinLoop,
   litCells,
   near,
   sentOf,
+  setUpLines,
   spin,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -312,16 +316,11 @@ test("turbo shows no stop button and lands the reels a frame apart 0.1 s after t
   await checkTurboStops(await start(t), { first: 0.1 + 1 / 60 });
 });
 
-test("the link logs its set-up and namespace, the background's limit, and each step of the way out", async (t) => {
-  await checkLinkLog(await start(t), {
-    told: [
-      "Setup socket manager",
-      "nameSpace: playground",
-      "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
-    ],
+test("the link logs its set-up and namespace, each message as it came and as read, the background's limit, and each step of the way out", async (t) => {
+  const game = await start(t);
+  await checkAnswerLog(game, { came: "{0}" });
+  await checkLinkLog(game, {
+    told: [...setUpLines, ...echoedInitLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
   });
 });
 

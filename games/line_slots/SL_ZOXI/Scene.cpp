@@ -2,6 +2,7 @@
 
 #include "CoveSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_ZOXI {
@@ -39,13 +40,21 @@ Theme Dusk() {
                         .buttonRadius = 22});
 }
 
+/// Each init is logged as it came, as it is read and, the first, once more as the game is set up.
+SessionLog CoveLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "";
+    log.firstInit = "{0}";
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    return log;
+}
+
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .log = {.init = "Received some_event with data: {0}",
-                                .setup = "Setup socket manager",
-                                .socketNamespace = "nameSpace: {0}"}},
+            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
+            .orientation = loggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,

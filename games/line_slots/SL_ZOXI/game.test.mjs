@@ -1,14 +1,22 @@
 import {
   answerPick,
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkTurnTimes,
   checkWinTiers,
+  echoedInitLines,
+  handOffLine,
   heardNow,
   heardSpinLoop,
   litCells,
   near,
   paytableText,
   sentOf,
+  setUpLines,
   spin,
   timeToHide,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -355,4 +363,21 @@ test("setting up the link is logged with its namespace", async (t) => {
   const setup = texts.indexOf("Setup socket manager");
   assert.ok(setup >= 0);
   assert.equal(texts[setup + 1], "nameSpace: playground");
+});
+
+test("the link logs its hand-off, each init thrice at first, its notices in its words and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
+  await checkLinkLog(game, {
+    told: [
+      handOffLine,
+      ...setUpLines,
+      ...echoedInitLines,
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...wayOutLines,
+    ],
+    away: awayByHost(game),
+  });
 });

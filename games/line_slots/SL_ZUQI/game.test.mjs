@@ -1,6 +1,14 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
-import { clipsOf, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkNoticesLog,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -291,6 +299,10 @@ test("auto spin waits 2 s after a losing spin and 3 s after a winning one", asyn
   await game.tap("AutoSpinStop");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is true"]);
 });
 
 test("the music and sound switches click as they turn", async (t) => {

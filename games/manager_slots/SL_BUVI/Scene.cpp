@@ -20,6 +20,8 @@ Managed::ClientOptions GameOptions() {
     session.ignoresEmptyHandOff = true;
     // The pings are debugged: each pong's latency is written.
     session.log.latency = "[SocketIO] Pong received | Latency: {0} ms";
+    // A pushed balance is shown without a word.
+    session.log.balanceSync = "";
     return {.session = session,
             .addSession = [](Node& root, const SessionOptions& options) -> Session& {
                 return root.Add<Featured::SocketManager>(options);

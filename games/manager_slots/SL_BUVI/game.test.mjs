@@ -295,6 +295,7 @@ sessionScenarios(CODE, { stake: 4, refusalDelay: 0.2 });
 noticeScenario(CODE, {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[SL-BUVI] Background timeout: closing connection.",
+  balance: [],
 });
 fountainScenario(CODE);
 

@@ -23,6 +23,8 @@ SessionOptions GameSession() {
     session.log.waitingToClose = "Waiting for socket to close";
     session.log.closed = "Socket Closed";
     session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
+    // A pushed balance is shown without a word.
+    session.log.balanceSync = "";
     return session;
 }
 

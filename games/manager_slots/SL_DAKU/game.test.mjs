@@ -239,6 +239,7 @@ noticeScenario("SL_DAKU", {
   lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   farewell: "[SOCKET] Background timeout — closing connection",
   away: (game) => game.member("UIManager", "OnFocusChanged", "0"),
+  balance: [],
 });
 linkScenarios("SL_DAKU", {
   jackpots: false,

@@ -57,6 +57,10 @@ SessionOptions LinkOptions() {
     options.log.exitUser = "[SocketIO] ExitUser received";
     options.log.sessionExpired = "[SocketIO] Session expired detected";
     options.log.internalError = "[SocketIO] Internal error: {0}";
+    // It does not hear the socket's state or an alert, and shows a pushed balance without a word.
+    options.log.socketState = "";
+    options.log.alert = "";
+    options.log.balanceSync = "";
     options.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     options.log.authReceived = "[SocketIO] Auth received";
     return options;

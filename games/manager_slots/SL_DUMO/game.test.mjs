@@ -766,3 +766,19 @@ test("a window turned to portrait turns the stage within 0.2 s of waiting and 0.
   });
   assert.ok(back <= 0.45, `the stage stood upright again after ${back} s`);
 });
+
+test("of the link's notices only an internal error is logged; a pushed balance shows without a word", async (t) => {
+  const game = await open(t);
+  const before = game.log.length;
+  game.server.push("socketState", true);
+  game.server.push("socketState", false);
+  game.server.push("alert", "look out");
+  game.server.push("internalError", "gone wrong");
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.1);
+  assert.deepEqual(
+    game.log.slice(before).map(({ text }) => text),
+    ["[SocketIO] Internal error: gone wrong"],
+  );
+  assert.equal(await game.shownBalance(), 1234.5);
+});

@@ -9,8 +9,15 @@ namespace {
 
 const std::string explodes = " explodes and transforms itself and all surrounding symbols into Wilds.";
 
+/// A pushed balance is shown without a word.
+SessionOptions GameSession() {
+    SessionOptions session = Managed::StrictSession();
+    session.log.balanceSync = "";
+    return session;
+}
+
 Managed::ClientOptions GameOptions() {
-    return {.session = Managed::StrictSession(),
+    return {.session = GameSession(),
             .ui = {.keepsWinCaptionInFreeSpins = true},
             .paytable = {.lastSymbolId = 9,
                          .payLine = "<color=red>{0}</color>  {1}",

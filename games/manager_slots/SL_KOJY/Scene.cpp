@@ -18,6 +18,8 @@ Managed::ClientOptions GameOptions() {
     session.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
     // The pings are debugged: each pong's latency is written.
     session.log.latency = "[SocketIO] Pong received | Latency: {0} ms";
+    // A pushed balance is shown without a word.
+    session.log.balanceSync = "";
     // One source for every sound of the game, so that each cuts the one before.
     std::vector<std::string> sounds{"uiButton",       "maxBet",        "turboActivate",      "autoplayOpen",
                                     "autoplaySelect", "winLineIntro",  "paylineHighlight",   "heatEmUp",

@@ -208,6 +208,7 @@ sessionScenarios(CODE, { stake: 2.5, refusalDelay: 1 });
 noticeScenario(CODE, {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[SOCKET] Background timeout - closing connection",
+  balance: [],
 });
 
 test("once the link is lost the back key still opens and closes the quit popup", async (t) => {

@@ -15,6 +15,8 @@ SessionOptions GameSession() {
     session.log.error = "[ERROR] Socket error: {0}";
     // The background limit closes the link without a word.
     session.log.backgroundTimeout = "";
+    // A pushed balance is shown without a word.
+    session.log.balanceSync = "";
     return session;
 }
 

@@ -11,6 +11,8 @@ Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.exitUser = "Dispose my Socket";
+    // A pushed balance is shown without a word.
+    session.log.balanceSync = "";
     return {.session = session,
             .orientation = {.alwaysPortrait = true},
             .layout = {.portraitBoard = {.at = {0, -35}}},

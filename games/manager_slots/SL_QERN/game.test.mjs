@@ -166,6 +166,18 @@ test("the link names its namespace as it opens, and the server's ExitUser dispos
   await game.untilLeft();
 });
 
+test("a pushed balance shows at once without a word", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const before = game.log.length;
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.1);
+  assert.deepEqual(
+    game.log.slice(before).map(({ text }) => text),
+    [],
+  );
+  assert.equal(await game.shownBalance(), 1234.5);
+});
+
 test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t, "SL_QERN");
   await checkSoundPanelClosesThrough(game, 1.54);

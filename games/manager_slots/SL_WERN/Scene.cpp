@@ -8,9 +8,15 @@
 namespace Platform::Games::SL_WERN {
 namespace {
 
+/// A pushed balance is shown without a word.
+SessionOptions QuietBalance(SessionOptions session) {
+    session.log.balanceSync = "";
+    return session;
+}
+
 Managed::ClientOptions GameOptions() {
     Managed::ClientOptions options{
-        .session = Featured::FeatureSession(),
+        .session = QuietBalance(Featured::FeatureSession()),
         .addSession = [](Node& root, const SessionOptions& session) -> Session& {
             return root.Add<Featured::SocketManager>(session);
         },

@@ -295,6 +295,7 @@ linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
 noticeScenario("SL_WERN", {
   lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[SOCKET] Background timeout - closing connection",
+  balance: [],
 });
 
 test("a tap on the whirl's award popup shows the whole award at once and closes it 2 s later", async (t) => {
