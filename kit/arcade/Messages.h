@@ -25,6 +25,17 @@ template <class GameData> struct InitMessage {
     }
 };
 
+/// For a session with `Entering::ByGame`: applies every init that brings bets and enters the game with it. An init
+/// whose data has no bets enters the game too, but leaves it behind the blocker, with nothing to play until an init
+/// brings them; one without its data fails as ever.
+template <class GameData, class Apply> void EnterOnEveryInit(Session& session, Owner owner, Apply apply) {
+    session.OnInit<InitMessage<GameData>>(std::move(owner), [&session, apply](const InitMessage<GameData>& init) {
+        if (init.gameData && init.gameData->bets.empty()) return session.OnGameEntered.Raise();
+        apply(init.Data());
+        session.ReportEntered();
+    });
+}
+
 /// The answer to a round's request.
 template <class Payload> struct RoundAnswer {
     std::optional<Payload> payload;

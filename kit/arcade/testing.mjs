@@ -1,5 +1,6 @@
 // What the scenarios of the arcade games check alike.
 import assert from "node:assert/strict";
+import { launch } from "../../tests/support/game.mjs";
 
 /** Seconds, to within a few frames. */
 export const near = (actual, wanted) => assert.ok(Math.abs(actual - wanted) < 0.15, `${actual} instead of ${wanted}`);
@@ -13,3 +14,18 @@ export const logged = (game, start) =>
 
 /** The requests as they went over the wire, in the order of their keys. */
 export const sentTexts = (game) => logged(game, "JSON data sent: ");
+
+/**
+ * Launches the game on an init whose bets are empty, which must enter it and leave `bet` out of reach, and then sends it
+ * an init with `gameData`; returns once `bet` can be tapped.
+ */
+export async function enterWithoutBets(t, code, { bet, gameData }) {
+  const before = (server) => server.fault("game:init", { edit: (init) => (init.gameData.bets = []), times: 1 });
+  const game = await launch(t, code, { before, ready: false });
+  await game.until(() => game.entered.length === 1, { every: 0.1 });
+  await game.step(0.5);
+  assert.ok(!(await game.tappable(bet)), "a game without bets can be played");
+  game.server.push("game:init", JSON.stringify({ id: "initData", gameData, player: { balance: 100 } }));
+  await game.untilTappable(bet);
+  return game;
+}

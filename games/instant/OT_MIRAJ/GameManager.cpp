@@ -14,7 +14,7 @@ constexpr double bothShares = 95;
 } // namespace
 
 GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)), view(std::move(built)) {
-    cabinet.session->OnInit<InitMessage<GameData>>(this, [this](const auto& init) { SetInitialUI(init.Data()); });
+    EnterOnEveryInit<GameData>(*cabinet.session, this, [this](const GameData& data) { SetInitialUI(data); });
     cabinet.session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
 
     view.rotationSlider->onValueChanged.Add(this, &GameManager::HandleSliderChanged);
@@ -120,7 +120,10 @@ void GameManager::ToggleUI(bool on) {
 
 void GameManager::LowBalance() {
     ToggleUI(true);
-    if (run) StopAutoBet();
+    if (run) {
+        StopAutoBet();
+        view.autoBet_Stop->label->SetText("Stop Auto Bet ");
+    }
     cabinet.ui->LowBalPopup();
 }
 

@@ -67,7 +67,6 @@ Routine GameManager::StartAutoBet(Range range) {
     stop.image->shape->border = sideColors[range];
     stop.image->shape->shadow.color = sideColors[range];
     stop.GetNode().SetActive(true);
-    if (!autoBetTotalCount) stop.label->SetText("STOP");
     view.autoSwitch->SetInteractable(false);
     for (int played = 0; !autoBetTotalCount || played < *autoBetTotalCount; ++played) {
         if (!CoversBet()) co_return LowBalance();

@@ -73,8 +73,9 @@ void BuildBar(const Cabinet& cabinet, View& view) {
                                                .icon = "repeat",
                                                .style = ButtonStyle::Glass(),
                                                .fontSize = 30});
-    view.autoBet_Stop = TextButton(*cabinet.top, "StopAuto",
-                                   {.at = {222, -452}, .size = {424, 120}, .style = ButtonStyle::Main(), .radius = 28});
+    view.autoBet_Stop =
+        TextButton(*cabinet.top, "StopAuto",
+                   {.at = {222, -452}, .size = {424, 120}, .text = "STOP", .style = ButtonStyle::Main(), .radius = 28});
     view.autoBet_Stop->image->shape->fill = ThemeOf(bar).panel.fill;
     view.autoBet_Stop->label->SetMarkup(true);
     view.autoBet_Stop->GetNode().SetActive(false);
@@ -104,7 +105,10 @@ void BuildWinPanel(Node& dial, View& view) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.effects = {"bet", "win", "plusminus", "spin"}});
+    // Every init enters the game, also one without bets, which leaves it blocked (`EnterOnEveryInit`).
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame},
+                            .effects = {"bet", "win", "plusminus", "spin"}});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.dial = Dial::Build(play, {0, 128})};

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enterWithoutBets, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -86,4 +86,24 @@ test("a counted run ends in manual mode, and reopening the popup forgets the cou
   await game.step(0.5);
   assert.equal(game.server.requests.length, 3);
   assert.ok(await game.tappable("BlueSide/Bet"));
+});
+
+test("an init without bets still enters the game, which waits behind its blocker for one that brings them", async (t) => {
+  const gameData = { bets: [0.5, 1], houseEdge: 5, targetRTP: 95 };
+  const game = await enterWithoutBets(t, "OT_MIRAJ", { bet: "BlueSide/Bet", gameData });
+  assert.deepEqual([game.entered.length, await game.text("BlueSide/Preview")], [2, "WIN 1.00"]);
+});
+
+test("a run that a low balance ends leaves its stop button reading Stop Auto Bet", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+  assert.equal(await game.text("StopAuto"), "STOP");
+  await game.step(0.5);
+  game.server.syncBalance(0.05);
+  await game.tapThrough("LowBalancePopup/Ok");
+  game.server.syncBalance(100);
+  // The round under way finishes first.
+  await game.step(8);
+  await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
+  assert.equal(await game.text("StopAuto"), "Stop Auto Bet ");
 });

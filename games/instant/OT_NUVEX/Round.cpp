@@ -18,6 +18,8 @@ std::vector<int> ConvertStringsToIntegers(const std::vector<std::vector<std::str
 
 void GameManager::SendBetData() {
     if (!isAutobetInstanceDone) return;
+    // A round clears the last one's rows before it looks at the balance; a run does not.
+    if (!isAutoBet) view.payouts->ClearHighlights();
     if (!CoversBet()) return LowBalance();
     if (isAutoBet) run = StartRoutine(StartAutoBet());
     else StartRound();

@@ -85,3 +85,13 @@ test("a run counts down to its end, and Stop, a bad answer or a low balance end 
   assert.equal(game.server.requests.length, 13);
   assert.ok(await game.tappable("Bet"));
 });
+
+test("a bet short of the balance clears the last win's rows as it opens the low-balance popup", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  await game.play("one colour");
+  assert.equal(await shown(game, "Highlight"), 1);
+  game.server.syncBalance(0.05);
+  await game.tapThrough("LowBalancePopup/Ok", "Bet");
+  assert.deepEqual([await game.visible("LowBalancePopup"), await shown(game, "Highlight")], [true, 0]);
+  assert.equal(game.server.requests.length, 1);
+});

@@ -17,7 +17,7 @@ float CountSeconds(double crashPoint, bool turbo) {
 } // namespace
 
 GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)), view(std::move(built)) {
-    cabinet.session->OnInit<InitMessage<GameData>>(this, [this](const auto& init) { SetInitialUI(init.Data()); });
+    EnterOnEveryInit<GameData>(*cabinet.session, this, [this](const GameData& data) { SetInitialUI(data); });
     cabinet.session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
 
     const auto choose = [this](Button& button, std::function<void()> change) {

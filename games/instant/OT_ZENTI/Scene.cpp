@@ -64,7 +64,10 @@ void BuildDashboard(Node& play, View& view) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.effects = {"car", "numberchange"}});
+    // Every init enters the game, also one without bets, which leaves it blocked (`EnterOnEveryInit`).
+    const Cabinet cabinet =
+        BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame},
+                            .effects = {"car", "numberchange"}});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.car = Car::Build(play)};

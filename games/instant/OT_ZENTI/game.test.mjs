@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
 
@@ -79,4 +79,10 @@ test("a failed first connect opens the disconnection popup, above the blockers",
   const game = await launch(t, "OT_ZENTI", { before, ready: false });
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("an init without bets still enters the game, which waits behind its blocker for one that brings them", async (t) => {
+  const gameData = { bets: [0.5, 1], houseEdge: 0.01, multipliers: [2, 3] };
+  const game = await enterWithoutBets(t, "OT_ZENTI", { bet: "Bet", gameData });
+  assert.deepEqual([game.entered.length, await game.text("Stake/Value")], [2, "0.50"]);
 });
