@@ -47,7 +47,7 @@ Slot::ClientOptions Options() {
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
-               .soundPanelPeak = 1.5f,
+               .soundPanelSettles = Slot::SoundPanelSettle{},
                .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
                    .disconnectedTitle = "DISCONNECTED",
@@ -132,14 +132,19 @@ void BuildScene(Node& root) {
     SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio, santa.GetNode(), *client.layout);
 
     Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
-    Slot::UniversalWinPopup& popup =
-        Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
-                                       {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
+    PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
+    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
+    // The offer waits for its start and the total for its take; the total counts up in 1.5 s.
+    const auto freeGamesWin = [game = Ref(game)](double amount) { return game->FormatFreeGamesWin(amount); };
+    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
+                                                                    {.countDuration = 1.5f,
+                                                                     .countEase = Ease::OutCubic,
+                                                                     .formatAmount = freeGamesWin,
+                                                                     .formatCount = freeGamesWin,
+                                                                     .waitsForTake = true});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 
-    PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
-    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
     game.freeSpinPresenter = freeGames;

@@ -2,6 +2,7 @@ import {
   checkWayOutLog,
   clipsOf,
   near,
+  numbersAndRequestsLogged,
   paytableText,
   sliceAtPointer,
   spin,
@@ -146,4 +147,12 @@ test("a line button previews its line, one at a time, up to the fiftieth, also w
   assert.deepEqual(await shown(), []);
   await game.hover("LineButton50");
   assert.deepEqual(await shown(), [50], "while the reels turn");
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });
