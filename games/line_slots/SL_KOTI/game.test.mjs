@@ -1,6 +1,8 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
+  checkLinkLog,
+  checkNoticesLog,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -470,4 +472,14 @@ test("the tiers count the stake of all 20 lines, however few the line buttons sh
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
   await game.tap("WinPopup/Skip");
   await game.rest();
+});
+
+test("the link logs a true socket state; neither a pushed balance, the background's limit nor the way out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: ["{init}"],
+    untold: ["Setup socket manager", "Balance Sync", "Background timeout", "Closing Socket", "Socket Closed"],
+    away: (hidden) => game.focus(!hidden),
+  });
 });
