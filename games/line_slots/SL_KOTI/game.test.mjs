@@ -1,8 +1,7 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
-  checkLinkLog,
-  checkNoticesLog,
+  checkQuietLinkLog,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -476,10 +475,5 @@ test("the tiers count the stake of all 20 lines, however few the line buttons sh
 
 test("the link logs a true socket state; neither a pushed balance, the background's limit nor the way out", async (t) => {
   const game = await start(t);
-  await checkNoticesLog(game, ["my state is True"]);
-  await checkLinkLog(game, {
-    told: ["{init}"],
-    untold: ["Setup socket manager", "Balance Sync", "Background timeout", "Closing Socket", "Socket Closed"],
-    away: (hidden) => game.focus(!hidden),
-  });
+  await checkQuietLinkLog(game, { told: ["my state is True"], away: (hidden) => game.focus(!hidden) });
 });

@@ -2,8 +2,7 @@ import {
   checkBonusAndGambleExits,
   checkExitLog,
   checkLevelSliders,
-  checkLinkLog,
-  checkNoticesLog,
+  checkQuietLinkLog,
   editPick,
   litCells,
   near,
@@ -304,9 +303,5 @@ test("each hand-off is logged without its token, and the exit without a word", a
 
 test("the link logs a true socket state; neither its set-up, a pushed balance nor the background's limit", async (t) => {
   const game = await start(t);
-  await checkNoticesLog(game, ["my state is True"]);
-  await checkLinkLog(game, {
-    told: ["{init}"],
-    untold: ["Setup socket manager", "nameSpace:", "Balance Sync", "Background timeout", "Socket Closed"],
-  });
+  await checkQuietLinkLog(game, { told: ["my state is True"] });
 });

@@ -1,4 +1,4 @@
-import { checkLinkLog, checkNoticesLog, near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkQuietLinkLog, near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -369,9 +369,5 @@ test("the strip stays under the controls and the menu in a window of any shape",
 
 test("the link tells each socket state by its value; no pushed balance, background limit or step out", async (t) => {
   const game = await start(t);
-  await checkNoticesLog(game, ["my state is True", "my state is False"]);
-  await checkLinkLog(game, {
-    told: ["{init}"],
-    untold: ["Setup socket manager", "Balance Sync", "Background timeout", "Closing Socket", "Socket Closed"],
-  });
+  await checkQuietLinkLog(game, { told: ["my state is True", "my state is False"] });
 });
