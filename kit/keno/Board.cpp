@@ -51,7 +51,7 @@ void Board::OnKenoSelect(int number) {
 
 void Board::PickRandoms(int count) {
     CleanPage();
-    for (const int number : GenerateRandomNumbers(count, 1, boardSize)) OnKenoSelect(number);
+    for (const int number : GenerateRandomNumbers(count, 1, boardSize + 1)) OnKenoSelect(number);
 }
 
 bool Board::ResultColor(int number) {

@@ -112,6 +112,7 @@ Controls BuildControls(Node& parent, const ControlLayout& layout) {
     controls.SlotStart_Button = BuildButton(parent, "Spin", layout.spin, {"rotate-cw", "SPIN"}, layout.spinStyle);
     controls.StopSpin_Button = BuildButton(parent, "Stop", layout.spin, {"square-filled", "STOP"}, stop);
     const bool takesSpin = controls.autoStopTakesSpin = layout.autoStopTakesSpin;
+    controls.hidesLocked = layout.hidesLocked;
     controls.AutoSpinStop_Button = BuildButton(parent, "AutoSpinStop", takesSpin ? layout.spin : layout.autoSpin,
                                                {"square-filled", "STOP AUTO"}, takesSpin ? stop : stopAuto);
     if (takesSpin) AddHint(*controls.AutoSpinStop_Button, "AUTO SPIN");
@@ -130,12 +131,17 @@ void Controls::ToggleButtonGrp(bool toggle) const {
          {SlotStart_Button, MaxBet_Button, AutoSpin_Button, TBetMinus_Button, TBetPlus_Button})
         if (button) button->SetInteractable(toggle);
     for (const Ref<Button>& button : lockedWithGroup) button->SetInteractable(toggle);
+    if (!hidesLocked) return;
+    SlotStart_Button->GetNode().SetActive(toggle);
+    if (AutoSpin_Button && !AutoSpinStop_Button->GetNode().IsActiveSelf()) AutoSpin_Button->GetNode().SetActive(toggle);
 }
 
 void Controls::ShowAutoSpin(bool running) const {
     AutoSpinStop_Button->GetNode().SetActive(running);
     if (running) AutoSpinStop_Button->SetInteractable(true);
-    if (AutoSpin_Button) AutoSpin_Button->GetNode().SetActive(!running);
+    // A locked group keeps its auto-spin button hidden until the group is free again.
+    if (AutoSpin_Button)
+        AutoSpin_Button->GetNode().SetActive(!running && (!hidesLocked || SlotStart_Button->IsInteractable()));
     if (autoStopTakesSpin) SlotStart_Button->GetNode().SetActive(!running);
 }
 

@@ -31,6 +31,9 @@ struct ControlLayout {
     /// The button that stops auto spin stands in the spin button's place, which hides while auto spin runs; `autoSpin`
     /// then places nothing.
     bool autoStopTakesSpin = false;
+    /// The lock of a round hides the spin and auto-spin buttons, where it would only grey them; a stop of auto spin
+    /// brings its button back with the rest of the group.
+    bool hidesLocked = false;
     std::string lineBetCaption = "LINE BET";
     /// The line bet's readout shows; without it the total bet is all there is to read.
     bool showsLineBet = true;
@@ -61,6 +64,8 @@ struct Controls {
     std::vector<Ref<Button>> lockedWithGroup = {};
     /// With `ControlLayout::autoStopTakesSpin`.
     bool autoStopTakesSpin = false;
+    /// With `ControlLayout::hidesLocked`.
+    bool hidesLocked = false;
 };
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);

@@ -76,6 +76,7 @@ void SlotBehaviour::Debit() {
 }
 
 Json SlotBehaviour::SpinRequest() const {
+    if (!options.spinLog.empty()) Log::Info("{}", fmt::format(fmt::runtime(options.spinLog), BetCounter));
     if (options.payload == SpinPayload::SentDeta) return Payload({.betIndex = BetCounter});
     if (options.payload == SpinPayload::Data) return JsonCodec<Data>::Write({.betIndex = BetCounter});
     return {{"betIndex", BetCounter}};

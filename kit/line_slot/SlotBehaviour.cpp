@@ -109,7 +109,7 @@ void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
     BalanceTween.Kill();
     currentBalance = newBalance;
     ShowBalance(newBalance);
-    CompareBalance();
+    CompareGivenBalance();
 }
 
 void SlotBehaviour::ShowBalance(double amount, const std::string& format) {

@@ -61,6 +61,8 @@ protected:
     virtual int LineCount() const;
     /// Opens the low-balance popup when the balance does not cover the bet.
     virtual void CompareBalance();
+    /// The check of a balance that `UpdateBalanceDisplay` takes, the first init's among them: `CompareBalance`.
+    virtual void CompareGivenBalance() { CompareBalance(); }
     /// The balance does not cover the total bet.
     bool IsBalanceShort() const;
     /// Without `format`, in `BalanceFormat` of the amount.

@@ -127,6 +127,8 @@ struct SlotOptions {
     std::string freeSpinsLeftText = "{}";
     /// Logged at each press of the turbo button.
     std::string turboLog = {};
+    /// Logged as each spin is asked for, before its request, with the bet index as {0}.
+    std::string spinLog = {};
 };
 
 } // namespace Kit::LineSlot

@@ -382,6 +382,21 @@ export async function checkTurnTimes(game, { wait, seconds, logsMatch = false })
 }
 
 /**
+ * Spins a loss at the second bet, and gives the log lines from the press to the rest that are a number alone or tell of
+ * a request sent.
+ */
+export async function numbersAndRequestsLogged(game) {
+  await game.tap("BetPlus");
+  const from = game.log.length;
+  await spin(game, "loss");
+  await game.rest();
+  return game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => /^(\d+|JSON data sent: .*)$/.test(text));
+}
+
+/**
  * A "socketState" of true, then one of false, then a pushed balance log the `lines` of the game's words and nothing
  * else; the balance shows all the same.
  */

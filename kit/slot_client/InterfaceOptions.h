@@ -38,6 +38,14 @@ enum class BalanceWait {
 /// The sound panel's scale while it stands open.
 constexpr float soundPanelRest = 1.4f;
 
+/// A sound panel that grows a little past its rest and settles there, and shrinks away with no swell; in real time, so
+/// that a slowed game does not slow it.
+struct SoundPanelSettle {
+    /// Of the rest.
+    float overshoot = 1.08f;
+    float growSeconds = 0.14f, settleSeconds = 0.06f, closeSeconds = 0.2f;
+};
+
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -98,6 +106,8 @@ struct InterfaceOptions {
     float settingsCloseLock = 0;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
+    /// In place of that swell and of the pop in of 0.3 s.
+    std::optional<SoundPanelSettle> soundPanelSettles = {};
     InterfaceSounds sounds = {};
     /// For a game that levels its own sources: each move of the music or the sound slider goes here in place of the
     /// music and sound levels, and the sliders keep the values that the player gave them, from full.

@@ -9,6 +9,20 @@ constexpr float autoPlayHiddenY = -600;
 
 bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(area); }
 
+Tween SettleIn(Node& card, const SoundPanelSettle& settle) {
+    Tweens::Kill(card);
+    card.SetScale(0);
+    return Tweens::Sequence(card)
+        .Append(Tweens::Scale(card, settle.overshoot * soundPanelRest, settle.growSeconds).SetEase(Ease::OutCubic))
+        .Append(Tweens::Scale(card, soundPanelRest, settle.settleSeconds).SetEase(Ease::InOutSine))
+        .SetRealTime();
+}
+
+Tween ShrinkAway(Node& card, const SoundPanelSettle& settle) {
+    Tweens::Kill(card);
+    return Tweens::Scale(card, 0.0f, settle.closeSeconds).SetEase(Ease::InBack).SetRealTime();
+}
+
 } // namespace
 
 Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSounds& controlSounds, OCController& layout,
@@ -204,7 +218,8 @@ void Panels::CloseSettingsPanelImmediate() {
 void Panels::OpenSoundPanel() {
     sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
-    PopIn(*soundPanelRect, soundPanelRest);
+    if (options.soundPanelSettles) SettleIn(*soundPanelRect, *options.soundPanelSettles);
+    else PopIn(*soundPanelRect, soundPanelRest);
     if (options.musicLevel) return;
     musicSlider->SetValueWithoutNotify(audio->MusicVolume());
     sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
@@ -212,7 +227,9 @@ void Panels::OpenSoundPanel() {
 
 void Panels::CloseSoundPanel() {
     sounds->PlaySoundPanelClose();
-    PopOut(*soundPanelRect, options.soundPanelPeak).OnComplete([this] { soundPanel->SetActive(false); });
+    Tween close = options.soundPanelSettles ? ShrinkAway(*soundPanelRect, *options.soundPanelSettles)
+                                            : PopOut(*soundPanelRect, options.soundPanelPeak);
+    close.OnComplete([this] { soundPanel->SetActive(false); });
 }
 
 void Panels::OpenPage(const InfoPage& page) {

@@ -47,7 +47,7 @@ Slot::ClientOptions Options() {
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
-               .soundPanelPeak = 1.5f,
+               .soundPanelSettles = Slot::SoundPanelSettle{},
                .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
                    .disconnectedTitle = "DISCONNECTED",

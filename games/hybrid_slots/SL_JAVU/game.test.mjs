@@ -355,6 +355,19 @@ test("upright, the four jackpots bob together, 10 up and down over 4 s", async (
   await game.step(1);
 });
 
+test("the sound panel grows a little past its rest and settles there in 0.2 s, and shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  const card = async () => (await game.node("SoundPanel/Card")).scale.x;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.14);
+  near(await card(), 1.08 * 1.4, 0.02);
+  await game.step(0.08);
+  near(await card(), 1.4, 0.001);
+  await game.tap("SoundPanel/Close");
+  // No swell before the shrink, which would keep it up a tenth of a second longer.
+  near(await game.timeUntil(async () => !(await game.visible("SoundPanel"))), 0.2, 0.04);
+});
+
 test("the sound levels are kept under the game's own names, and come back at the next visit", async (t) => {
   const game = await open(t);
   const stored = await slideLevelsToEnds(game);

@@ -108,3 +108,13 @@ test("a drawn ball turns to rest in its slot, and only then is knocked", async (
   assert.equal(Math.round(rest.rotation) % 320, 0);
   assert.ok(knockedUntil > turnedUntil + 0.1, `knocked until ${knockedUntil}, turned until ${turnedUntil}`);
 });
+
+test("random picks reach every number of the board, the last one too", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const seen = new Set();
+  for (let draw = 0; draw < 50 && !seen.has(80); draw++) {
+    await game.tapThrough("Random", "Count15");
+    for (const number of await showing(game, "picked")) seen.add(number);
+  }
+  assert.ok(seen.has(80), `80 never drawn in 50 random picks of 15 (${seen.size} numbers seen)`);
+});

@@ -32,12 +32,6 @@ void FallsSlot::RefreshPays() {
         if (EqualsIgnoreCase(symbol.name, "MULTIPLIER")) Log::Info("####### 2x Multiplier :{}", symbol.description);
 }
 
-// Every request for a grid, the spin's and each fall's, names the bet it is played at.
-Json FallsSlot::SpinRequest() const {
-    Log::Info("current bet is {}", BetCounter);
-    return SlotBehaviour::SpinRequest();
-}
-
 SpinResult FallsSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     FallsPayload shown = Required<FallsPayload>(message, "payload");

@@ -20,7 +20,9 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             .maxBetRefreshesPays = false,
             // Spins won during free spins wait this long after the run stops before they are announced.
-            .retriggerPause = 0.25f};
+            .retriggerPause = 0.25f,
+            // Every request for a grid, the spin's and each fall's, names the bet it is played at.
+            .spinLog = "current bet is {}"};
 }
 
 // Jade lacquer and old gold, for a bamboo grove by the falls.

@@ -15,7 +15,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .winPulseScale = 1.2f,
             .winPulseSeconds = 0.3f,
-            .autoStopClicks = false};
+            .autoStopClicks = false,
+            .spinLog = "{}"};
 }
 
 } // namespace

@@ -7,6 +7,7 @@ import {
   clipsOf,
   handOffLine,
   near,
+  numbersAndRequestsLogged,
   paytableText,
   sliceAtPointer,
   spin,
@@ -171,4 +172,12 @@ test("the link logs its hand-off, set-up, each message as it came and as read, a
     untold: ["nameSpace:", "Balance Sync"],
     away: awayByHost(game),
   });
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });

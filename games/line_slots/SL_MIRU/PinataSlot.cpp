@@ -204,6 +204,14 @@ void PinataSlot::ShowServerBalance() {
     ShowBalance(currentBalance);
 }
 
+// A balance that the server sends, or the first one, is only checked while auto spin runs: that stops there, with the
+// popup to tell why. A spin pressed short opens the popup as the template's does.
+void PinataSlot::CompareGivenBalance() {
+    if (!IsAutoSpin() || !IsBalanceShort()) return;
+    StopAutoSpin();
+    ui->LowBalPopup();
+}
+
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
     const bool wasAuto = IsAutoSpin();
     StopAutoSpin();

@@ -59,6 +59,7 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     void CheckForFeaturesAnimation() override;
+    void CompareGivenBalance() override;
 
     void ShowCoinsOf(int column);
     void HideCoins();

@@ -249,6 +249,40 @@ test("auto spin stops for a feature and goes on once the spin that brought it ha
   await game.checkBalance();
 });
 
+test("a short balance from the server stops a running auto spin at once and says so; outside auto spin it waits for a press", async (t) => {
+  // Started short, the game opens nothing until a spin is pressed.
+  const short = await start(t, 0.05);
+  await short.step(1);
+  assert.equal(await short.visible("LowBalancePopup"), false);
+  await short.tap("Spin");
+  await short.untilVisible("LowBalancePopup", { within: 1 });
+  assert.deepEqual(
+    typesSent(short).filter((type) => type === "SPIN"),
+    [],
+  );
+
+  const game = await start(t);
+  await game.server.syncBalance(0.05);
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "0.050");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.server.syncBalance(1000);
+  await game.step(0.2);
+  await game.tap("AutoSpin");
+  // Once the spin has been answered, so that the server does not refuse it.
+  await game.until(() => typesSent(game).includes("SPIN"), { within: 2 });
+  await game.step(0.1);
+  await game.server.syncBalance(0.05);
+  await game.step(0.2);
+  // The spin under way plays on, but auto spin is over as the popup opens.
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal(await isTurning(game, 0), true);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(await game.visible("AutoSpin"), true);
+  await game.rest();
+  assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
+});
+
 test("the pick screen has a way out that asks first", async (t) => {
   const game = await start(t);
   await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });

@@ -8,7 +8,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .debitSeconds = 0,
-            .hold = {.hurried = 0.1f, .hurriesStops = true}};
+            .hold = {.hurried = 0.1f, .hurriesStops = true},
+            .spinLog = "{}"};
 }
 
 /// The rows of positions that read as "row,reel".

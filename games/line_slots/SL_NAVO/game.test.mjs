@@ -1,4 +1,11 @@
-import { checkLinkLog, checkNoticesLog, litCells, spin, wayOutLines } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLinkLog,
+  checkNoticesLog,
+  litCells,
+  numbersAndRequestsLogged,
+  spin,
+  wayOutLines,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
@@ -110,4 +117,12 @@ test("each popup that opens is logged, the menu's exit says so after its popup, 
       .join(),
     "quit event: pressed YES Button ",
   );
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });

@@ -25,11 +25,6 @@ void ParadeSlot::ReadFeatures(const Json& message) {
     init = features.IsNull() ? ParadeInit{} : ReadMessage<ParadeInit>(features);
 }
 
-Json ParadeSlot::SpinRequest() const {
-    Log::Info("current bet is {}", BetCounter);
-    return SlotBehaviour::SpinRequest();
-}
-
 void ParadeSlot::ShowFirstTexts() {
     Log::Info("LineIDS : count {}", initialData.gameData.lines.size());
     parts.lines->SetLines(initialData.gameData.lines);

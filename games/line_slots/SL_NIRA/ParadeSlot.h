@@ -31,7 +31,6 @@ private:
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
     void RefreshPays() override;
-    Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     Routine Tail() override;

@@ -19,7 +19,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             .tiers = {5, 10, 15},
             .logsFreeSpinAward = true,
-            .turboLog = "IS TOGGLE 1"};
+            .turboLog = "IS TOGGLE 1",
+            .spinLog = "current bet is {}"};
 }
 
 // Vermilion lacquer and beaten gold, for the spring parade through the old town.

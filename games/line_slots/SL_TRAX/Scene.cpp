@@ -172,7 +172,8 @@ void BuildScene(Node& root) {
                                             .autoSpin = ControlLayout::Below(290, {210, 92}),
                                             .turbo = ControlLayout::Below(540, {92, 92}),
                                             // The bet is the stake: no line bet beside it.
-                                            .showsLineBet = false},
+                                            .showsLineBet = false,
+                                            .hidesLocked = true},
                                  .slabRim = {}});
 
     Node& awards = cabinet.ui->Awards();

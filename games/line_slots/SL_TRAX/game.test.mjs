@@ -124,6 +124,33 @@ test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
+test("a round hides the spin and auto-spin buttons until it ends; auto spin stopped in a spin brings its button back only then", async (t) => {
+  const game = await start(t);
+  const shown = async () => [
+    await game.visible("Spin"),
+    await game.visible("AutoSpin"),
+    await game.visible("AutoSpinStop"),
+  ];
+  assert.deepEqual(await shown(), [true, true, false]);
+  await spin(game, "loss");
+  await game.step(0.2);
+  assert.deepEqual(await shown(), [false, false, false]);
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.rest();
+  assert.deepEqual(await shown(), [true, true, false]);
+  assert.equal(await game.tappable("BetPlus"), true);
+
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.step(0.2);
+  assert.deepEqual(await shown(), [false, false, true]);
+  await game.tap("AutoSpinStop");
+  assert.deepEqual(await shown(), [false, false, false]);
+  await game.rest();
+  assert.deepEqual(await shown(), [true, true, false]);
+  assert.equal(spins(game).length, 2);
+});
+
 test("free spins won in auto spin pause it, and it goes on once the run is over", async (t) => {
   const game = await start(t);
   game.server.force("blue free spins");

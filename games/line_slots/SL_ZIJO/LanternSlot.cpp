@@ -2,11 +2,6 @@
 
 namespace Platform::Games::SL_ZIJO {
 
-Json LanternSlot::SpinRequest() const {
-    Log::Info("current bet is {}", BetCounter);
-    return WheelSlot::SpinRequest();
-}
-
 Routine LanternSlot::AnnounceFreeSpins(int spins, int extra, bool retriggered) {
     Log::Info("{}", extra);
     return WheelSlot::AnnounceFreeSpins(spins, extra, retriggered);

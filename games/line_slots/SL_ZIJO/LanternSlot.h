@@ -7,13 +7,12 @@ namespace Platform::Games::SL_ZIJO {
 using namespace Kit;
 using namespace Kit::LineSlot;
 
-/// The wheel slot, which logs the bet index of each spin that it asks for and the spins that each award adds.
+/// The wheel slot, which logs the spins that each award adds.
 class LanternSlot : public WheelSlot {
 public:
     using WheelSlot::WheelSlot;
 
 private:
-    Json SpinRequest() const override;
     Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
 };
 

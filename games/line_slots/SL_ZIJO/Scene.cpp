@@ -18,7 +18,8 @@ SlotOptions Rules() {
             .initialMatrix = {{5, 5, 12, 5, 5}, {10, 10, 10, 10, 10}, {12, 12, 11, 12, 12}},
             .restSeconds = 0.1f,
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
-            .jackpotDelay = 1};
+            .jackpotDelay = 1,
+            .spinLog = "current bet is {}"};
 }
 
 /// The link logs its hand-off (never the token), its set-up and namespace, the server's ExitUser, and the exit's

@@ -10,7 +10,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .bonus = bonus},
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            .spinLog = "{}"};
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-import { sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { numbersAndRequestsLogged, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_ZIPA", { before: (server) => (server.balance = 1000) });
@@ -53,4 +53,12 @@ test("a jackpot amount that is not triggered holds nothing up; button n previews
   assert.ok(await game.visible("Lines/Line30"));
   await game.play("jackpot that is not triggered", { within: 5 });
   await game.checkBalance();
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });

@@ -552,7 +552,7 @@ void BetController::OfferRepeat() {
 void BetController::DisableBetting() {
     isBettingEnabled = false;
     CloseChipSelector();
-    SlidePanels(-200, -12);
+    SlidePanels(chipAreaHiddenY, -12);
     HideBetActionsPanel();
     HideRepeatPanel();
     if (hasPlacedBetThisRound && !betHistory.empty()) {
@@ -577,7 +577,7 @@ void BetController::SlidePanels(float chipAreaY, float totalStakeY, std::functio
     }
 }
 
-void BetController::OnRoundEnd() { SlidePanels(-200, -200); }
+void BetController::OnRoundEnd() { SlidePanels(chipAreaHiddenY, -200); }
 
 void BetController::OnRoundStart() { ClearAllBets(true); }
 

@@ -73,6 +73,8 @@ public:
     Ref<Label> MainChip_Text;
     Ref<Node> ChipSelector_Panel, ChipSelector_BlackBG, ChipOptions_Container;
     Ref<Node> ChipAreaPanel, TotalStakePanel;
+    /// Where the chip bar rests while bets are closed: its whole height down, so that nothing of it shows.
+    float chipAreaHiddenY = -200;
     LevelChipSprites levelChipSprites = LevelChipSprites::Named();
     BaseBetArea SmallArea, BigArea, OddArea, EvenArea;
     std::vector<BaseBetArea> TripleDiceAreas, SingleDiceAreas, SumAreas;

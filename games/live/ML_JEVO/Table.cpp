@@ -93,9 +93,11 @@ std::pair<Node&, Node&> SlidingPanel(Node& bar, std::string name) {
 
 void BuildControls(BetController& bets, Node& controls) {
     // The chip bar slides down out of sight while bets are closed; the stake panel rises in its place.
-    Node& bar = controls.AddChild("ChipArea", {.anchor = Anchor::BottomEdge, .size = {0, 230}});
+    constexpr float barHeight = 230;
+    Node& bar = controls.AddChild("ChipArea", {.anchor = Anchor::BottomEdge, .size = {0, barHeight}});
     bar.SetPivot({0.5f, 0});
     bets.ChipAreaPanel = bar;
+    bets.chipAreaHiddenY = -barHeight;
     Panel(bar, "Plate",
           {.anchor = Anchor::Fill, .fill = Gradient::Vertical(Rgb(0x3a0d0d, 0.9f), Rgb(0x160404, 0.95f))});
 

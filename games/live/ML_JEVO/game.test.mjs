@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 
 const sent = ({ server }, wanted) =>
   server.requests.filter(({ type }) => type === wanted).map(({ payload }) => JSON.stringify(payload));
@@ -314,4 +314,19 @@ test("the profile, not offered yet, says so when pressed; the menu opens by name
   assert.ok(await game.visible("GameMenu/ExpandMenu"));
   assert.ok(!(await game.visible("GameMenu/ShrinkMenu")));
   assert.ok(!(await game.tappable("GameMenu/ExpandMenu")));
+});
+
+test("while bets are closed nothing of the chip bar shows, in any shape of window", async (t) => {
+  const { game, push } = await atTable(t);
+  await game.untilTappable("MainChip");
+  await push("game:bonus", { bonus: {} });
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const showing = (await game.nodes("ChipArea")).filter(({ box }) => box.y < height - 0.5);
+    assert.deepEqual(showing, [], `${width}x${height}`);
+  }
+  await push("game:round_start", { bettingEndTime: 20_000, serverTime: 5_000 });
+  await game.step(0.5);
+  assert.ok(await game.visible("ChipArea/Selector/MainChip"), "it comes back when the bets open");
 });

@@ -48,7 +48,7 @@ void UIManager::WinningsTextAnimation(std::function<void()> onComplete, std::opt
         return accumulatedFreeSpinWin;
     };
     const double balance = Json(FormatStaticValue(slotManager->Balance())).ToDouble().value_or(0);
-    if (winTypePopup && win >= threshold * totalBet && totalBet > 0) {
+    if (winTypePopup && ReachesBets(win, threshold, totalBet) && totalBet > 0) {
         winTypePopup->StartPopup(win, totalBet, free || slotManager->IsAutoSpin,
                                  [this, done, win, free, featureWin, balance]() mutable {
                                      hud.totalWinText->SetText(FormatStaticValue(win));

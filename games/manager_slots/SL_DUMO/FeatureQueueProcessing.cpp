@@ -72,7 +72,7 @@ Routine SlotManager::EndFreeSpins() {
     uiManager->OpenFeatureWinPopup(totalFeatureWin, [closed] { *closed = true; });
     co_await WaitUntil([closed] { return *closed; });
     const double threshold = uiManager->winTypePopup ? uiManager->winTypePopup->EnableWinThreshold() : 3;
-    if (totalFeatureWin >= threshold * LineBet()) {
+    if (ReachesBets(totalFeatureWin, threshold, LineBet())) {
         const auto counted = std::make_shared<bool>(false);
         uiManager->WinningsTextAnimation([counted] { *counted = true; }, totalFeatureWin);
         co_await WaitUntil([counted] { return *counted; });

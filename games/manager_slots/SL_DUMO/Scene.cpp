@@ -109,8 +109,7 @@ AudioOptions Sounds() {
             .musicVolumeKey = "music_volume",
             .sfxVolumeKey = "sfx_volume",
             .musicVolume = 0.7f,
-            .sfxVolume = 0.7f,
-            .mutesWithoutFocus = false};
+            .sfxVolume = 0.7f};
 }
 
 ButtonStyle Plate() { return ButtonStyle::Solid(Rgb(0x3a1a0c)); }
@@ -146,7 +145,8 @@ Node& Sheet(Node& parent, std::string name, Vec2 size) {
 void BuildScene(Node& root) {
     Session& session = root.Add<Session>(LinkOptions());
     GameAudio& audio = root.Add<GameAudio>(Sounds());
-    TurningOrientation& orientation = BuildStage<TurningOrientation>(root);
+    // The window's word is followed after 0.2 s, and the stage turns and fits in 0.2 s more.
+    TurningOrientation& orientation = BuildStage<TurningOrientation>(root, OrientationOptions{});
     Node& stage = orientation.Stage();
     SetTheme(stage, Theme(Assets::GetColor("accent"), Assets::GetColor("dark")));
 

@@ -646,19 +646,27 @@ test("the bonus shows its respins left beside the button too; between free spins
   await playOut(game, 300);
 });
 
-test("losing the host's focus mutes every sound until it returns", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.step(0.3);
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.frames(2);
-  const muted = await game.playing();
-  assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
-  await game.member("UIManager", "OnFocusChanged", "1");
-  await game.frames(2);
-  assert.ok((await game.playing()).every(({ volume }) => volume > 0));
-  await playOut(game);
+test("losing the host's or the application's focus mutes every sound until it returns", async (t) => {
+  for (const [lose, regain] of [
+    [
+      (game) => game.member("UIManager", "OnFocusChanged", "0"),
+      (game) => game.member("UIManager", "OnFocusChanged", "1"),
+    ],
+    [(game) => game.focus(false), (game) => game.focus(true)],
+  ]) {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    await lose(game);
+    await game.frames(2);
+    const muted = await game.playing();
+    assert.ok(muted.length > 0 && muted.every(({ volume }) => volume === 0), JSON.stringify(muted));
+    await regain(game);
+    await game.frames(2);
+    assert.ok((await game.playing()).every(({ volume }) => volume > 0));
+    await playOut(game);
+  }
 });
 
 test("autoplay until a feature stops at a link; a counted one plays its rest after the bonus", async (t) => {
@@ -712,6 +720,51 @@ test("a stop during a bonus respin lands it sooner, and holds both buttons back 
   assert.ok(stopped < plain - 1, `a stopped respin took ${stopped} s, a plain one ${plain} s`);
   await playOut(game, 300);
   assert.equal(await game.visible("BonusSlot"), false);
+});
+
+test("a win of just 3 total bets opens the big win, which counts from 0.00 for 1 s; a smaller one counts up", async (t) => {
+  const game = await open(t);
+  // 0.6 is 3 bets of 0.2, though 3 × 0.2 comes to a little more in binary.
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.6), times: 1 });
+  game.server.force("3x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60, every: 0 });
+  const opened = game.time;
+  const seen = [await game.text("WinTypePopup/Amount/Value")];
+  await game.until(async () => seen.push(await game.text("WinTypePopup/Amount/Value")) && seen.at(-1) === "0.6", {
+    within: 5,
+    every: 0,
+  });
+  assert.equal(seen[0], "0.00");
+  for (const text of seen.slice(0, -1)) assert.match(text, /^\d+\.\d\d$/);
+  near(game.time - opened, 1, 0.1);
+  await game.untilHidden("WinTypePopup", { within: 3 });
+  near(game.time - opened, 3, 0.15);
+  await playOut(game);
+
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.58), times: 1 });
+  game.server.force("3x");
+  await game.tap("Spin");
+  await game.until(async () => (await game.text("TotalWin")) === "0.58", { within: 30 });
+  assert.equal(await game.visible("WinTypePopup"), false);
+  await playOut(game);
+});
+
+test("a window turned to portrait turns the stage within 0.2 s of waiting and 0.2 s of turning", async (t) => {
+  const game = await open(t);
+  const angle = async () => (((await game.node("OC/Stage")).rotation % 360) + 360) % 360;
+  await game.resize(1080, 1920);
+  const turned = await game.timeUntil(async () => Math.abs((await angle()) - 270) < 0.5, {
+    within: 3,
+    every: 0,
+  });
+  assert.ok(turned <= 0.45, `the stage stood turned after ${turned} s`);
+  await game.resize(1920, 1080);
+  const back = await game.timeUntil(async () => (await angle()) < 0.5, {
+    within: 3,
+    every: 0,
+  });
+  assert.ok(back <= 0.45, `the stage stood upright again after ${back} s`);
 });
 
 test("of the link's notices only an internal error is logged; a pushed balance shows without a word", async (t) => {
