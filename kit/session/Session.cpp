@@ -182,6 +182,7 @@ void Session::Failed(const std::string& message) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
         Write(Log::Level::Warning, options.log.sessionExpired);
+        if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {
         LoseLink(LinkLoss::ConnectFailed);

@@ -190,6 +190,9 @@ struct SessionOptions {
     /// With `ExitUser::LeaveGame`: the game goes to the lobby at once, without the exit's wait.
     bool exitUserLeavesAtOnce = false;
     SocketErrors errors = SocketErrors::Log;
+    /// With `SocketErrors::Report`: a socket error that says "Session expired" is raised on `onError` too, with its own
+    /// message, before the link is lost.
+    bool reportsExpiredError = false;
     /// A refused hand-off, and a socket error before the first init, lose the link whatever `errors` says, so that a
     /// game that could never start says so.
     bool failedStartLosesLink = false;

@@ -83,7 +83,8 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     starFountain->PlayStarBurst();
 
     isTaken = false;
-    co_await WaitUntil([this] { return isTaken; }, options.uwpAutoCloseDelay);
+    const bool hasTake = type != WinPopupType::BigWin;
+    co_await WaitUntil([this] { return isTaken; }, options.waitsForTake && hasTake ? 1e30 : options.uwpAutoCloseDelay);
     co_await CloseUniversalWinPopup();
 }
 
@@ -92,10 +93,10 @@ void UniversalWinPopup::CountUp(double amount, float seconds) {
     const auto showWhole = [this, amount] { uwpWinAmountText->SetText(options.formatAmount(amount)); };
     if (amount <= 0) return showWhole();
     const auto show = [this, decimals = GetDecimalPlaces(amount)](double value) {
-        uwpWinAmountText->SetText(FormatFixed(value, decimals));
+        uwpWinAmountText->SetText(options.formatCount ? options.formatCount(value) : FormatFixed(value, decimals));
     };
     show(0);
-    uwpWinTween = Tweens::Number(this, 0, amount, seconds, show).OnComplete(showWhole);
+    uwpWinTween = Tweens::Number(this, 0, amount, seconds, show).SetEase(options.countEase).OnComplete(showWhole);
 }
 
 Routine UniversalWinPopup::CloseUniversalWinPopup() {

@@ -11,17 +11,22 @@ enum class WinPopupType { RegularWin, BigWin, FreeSpinTrigger, MoneyBagCollect, 
 struct UniversalPopupOptions {
     float uwpAutoCloseDelay = 5;
     float countDuration = 1;
+    Ease countEase = Ease::OutQuad;
     float bigWinCountDuration = 1.5f;
     std::string subtitle = "YOU WON";
     std::string freeSpins = "FREE GAMES";
     std::string take = "TAKE";
     /// For the amount at the end of its count.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
+    /// For each amount on the way; without one, with the decimals of the amount at its end.
+    std::function<std::string(double)> formatCount = {};
+    /// A popup with a take button waits for it however long it takes, instead of closing by itself.
+    bool waitsForTake = false;
 };
 
 /// The one popup for a big win, a feature's prize and both ends of free spins. It closes by itself, or, except for a
-/// big win, by its take button. It needs the pictures "congratulations" and "big-win", and plays the cues "win-popup"
-/// and "spin-button".
+/// big win, by its take button (and then only by it, with `waitsForTake`). It needs the pictures "congratulations" and
+/// "big-win", and plays the cues "win-popup" and "spin-button".
 class UniversalWinPopup : public WinPopup {
 public:
     static UniversalWinPopup& Build(Node& parent, GameAudio& audio, UniversalPopupOptions options = {});

@@ -106,7 +106,13 @@ void GameManager::OnResultArrived() {
     if (lastResult->freeSpinData.isTriggered && !heldBalance) {
         heldBalance = Balance();
         triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
+        triggerDecimals = std::clamp(extras.winDecimals, 0, 28);
     }
+}
+
+std::string GameManager::FormatFreeGamesWin(double amount) const {
+    const std::string pattern = triggerDecimals == 0 ? "#,0" : "#,0." + std::string(triggerDecimals, '0');
+    return FormatNumber(std::max(0.0, amount), pattern);
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {

@@ -27,6 +27,8 @@ public:
     /// the held balance with the free games' total, which starts with the win of the round that awarded them, is
     /// logged.
     void ReleaseBalance(double totalWin);
+    /// The free games' total, grouped by thousands, with the digits after the point of the round that awarded them.
+    std::string FormatFreeGamesWin(double amount) const;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -68,6 +70,7 @@ private:
     std::optional<double> heldBalance;
     /// The win of the round that awarded the free games that hold the balance: their total starts with it.
     double triggerWin = 0;
+    int triggerDecimals = 2;
     std::optional<Answer<Json>> lateAnswer;
     std::string resultText;
     bool waitingForLateResult = false;

@@ -132,14 +132,19 @@ void BuildScene(Node& root) {
     SantaCrossing& sleigh = SantaCrossing::Build(*client.features, *client.audio, santa.GetNode(), *client.layout);
 
     Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
-    Slot::UniversalWinPopup& popup =
-        Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
-                                       {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
+    PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
+    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
+    // The offer waits for its start and the total for its take; the total counts up in 1.5 s.
+    const auto freeGamesWin = [game = Ref(game)](double amount) { return game->FormatFreeGamesWin(amount); };
+    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
+                                                                    {.countDuration = 1.5f,
+                                                                     .countEase = Ease::OutCubic,
+                                                                     .formatAmount = freeGamesWin,
+                                                                     .formatCount = freeGamesWin,
+                                                                     .waitsForTake = true});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 
-    PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
-    GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
     game.freeSpinPresenter = freeGames;

@@ -771,3 +771,33 @@ test("the open autoplay panel leaves the bet and speed buttons free in every sha
     await game.step(0.8);
   });
 });
+
+test("the free games wait for their start and their total for its take; the total counts up in 1.5 s, by thousands", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  let answered = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => ++answered === 9 && (payload.freeGames.totalFreeGamesWin = 1234.5),
+  });
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  await game.step(10);
+  assert.deepEqual([await game.visible("UniversalWinPopup"), game.server.requests.length], [true, 1]);
+  await game.tap("UniversalWinPopup/Take");
+
+  await game.untilVisible("UniversalWinPopup/Amount", { within: 120 });
+  const shown = game.time;
+  await game.step(0.5);
+  const early = await game.text("UniversalWinPopup/Amount");
+  assert.match(early, /^\d{1,3}(,\d{3})*\.\d\d$/);
+  // A third of the way into a cubic ease, 70 % of the total.
+  const share = Number(early.replaceAll(",", "")) / 1234.5;
+  assert.ok(share > 0.66 && share < 0.76, `${early} half a second in`);
+  await game.until(async () => (await game.text("UniversalWinPopup/Amount")) === "1,234.50", { every: 0 });
+  near(game.time - shown, 1.5, 0.1);
+  await game.step(10);
+  assert.ok(await game.tappable("UniversalWinPopup/Take"), "the total waits for its take");
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});

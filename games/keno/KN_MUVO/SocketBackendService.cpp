@@ -8,6 +8,7 @@ SessionOptions SocketBackendService::Options() {
             .entering = Entering::ByGame,
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::Report,
+            .reportsExpiredError = true,
             .logsNotices = false,
             .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
@@ -28,10 +29,7 @@ SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : ses
     link.onError.Add(this, [this](const std::string& text) { Failed(text, LinkLoss::ConnectFailed, !IsConnected()); });
     link.onUnsteady.Add(this, [this] { events->OnConnectionUnstable.Raise(); });
     link.onSteady.Add(this, [this] { events->OnConnectionRestored.Raise(); });
-    link.onLost.Add(this, [this](LinkLoss loss) {
-        if (loss == LinkLoss::SessionExpired) events->OnConnectionError.Raise("Session expired");
-        events->OnConnectionLost.Raise();
-    });
+    link.onLost.Add(this, [this](LinkLoss) { events->OnConnectionLost.Raise(); });
     link.onAnotherDevice.Add(this, [this] {
         events->OnAnotherDeviceLogin.Raise();
         session->CloseLink();

@@ -206,3 +206,12 @@ test("a server error is told and play goes on; another device is told and ends t
   assert.equal(await game.text("ErrorPopup/Message"), "Your account has been logged in from another device");
   await game.untilLeft();
 });
+
+test("an expired session is told in the server's own words, and the link is lost", async (t) => {
+  const game = await start(t);
+  game.server.socketError("Session expired, please sign in again");
+  await dismiss(game, "Connection error: Session expired, please sign in again");
+  assert.ok(await game.visible("DisconnectPopup"));
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
