@@ -307,13 +307,13 @@ export const awayByHost =
     game.member(to, "OnFocusChanged", hidden ? "0" : "1");
 
 /**
- * A link that logs the init as it reads it and the notices `told` of `checkNoticesLog`, and neither its set-up nor its
- * namespace, a pushed balance, the background's limit or a step of the way out.
+ * A link that logs the notices `told` of `checkNoticesLog` and the `lines` of `checkLinkLog` (the init as it reads it),
+ * and neither its set-up nor its namespace, a pushed balance, the background's limit or a step of the way out.
  */
-export async function checkQuietLinkLog(game, { told, away }) {
+export async function checkQuietLinkLog(game, { told, lines = ["{init}"], away }) {
   await checkNoticesLog(game, told);
   await checkLinkLog(game, {
-    told: ["{init}"],
+    told: lines,
     untold: [
       "Setup socket manager",
       "nameSpace:",

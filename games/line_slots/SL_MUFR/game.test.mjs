@@ -1,9 +1,8 @@
 import {
   checkBonusAndGambleExits,
-  checkLinkLog,
-  checkNoticesLog,
-  handOffLine,
+  checkQuietLinkLog,
   clipsOf,
+  handOffLine,
   near,
   sentTexts,
   spin,
@@ -470,17 +469,8 @@ test("a reported size turns the screen a second later, over half a second, loggi
 
 test("the link logs its hand-off, the init and its mark, a true socket state; no sync, timeout or step out", async (t) => {
   const game = await start(t);
-  await checkNoticesLog(game, ["my state is True"]);
-  await checkLinkLog(game, {
-    told: [handOffLine, "{init}", "----------Init----------"],
-    untold: [
-      "Setup socket manager",
-      "nameSpace:",
-      "Balance Sync",
-      "Background timeout",
-      "Closing Socket",
-      "Waiting for socket to close",
-      "Socket Closed",
-    ],
+  await checkQuietLinkLog(game, {
+    told: ["my state is True"],
+    lines: [handOffLine, "{init}", "----------Init----------"],
   });
 });
