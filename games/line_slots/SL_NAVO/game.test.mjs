@@ -1,4 +1,5 @@
 import {
+  awayByHost,
   checkLinkLog,
   checkNoticesLog,
   litCells,
@@ -91,6 +92,7 @@ test("the link is set up in the game's own words, and the init is logged as it c
   await checkLinkLog(game, {
     told: ["[SOCKET] Background timeout — closing connection", ...wayOutLines],
     untold: ["Balance Sync"],
+    away: awayByHost(game),
   });
 });
 
