@@ -306,6 +306,27 @@ export const awayByHost =
   (hidden) =>
     game.member(to, "OnFocusChanged", hidden ? "0" : "1");
 
+/**
+ * A link that logs the notices `told` of `checkNoticesLog` and the `lines` of `checkLinkLog` (the init as it reads it),
+ * and neither its set-up nor its namespace, a pushed balance, the background's limit or a step of the way out.
+ */
+export async function checkQuietLinkLog(game, { told, lines = ["{init}"], away }) {
+  await checkNoticesLog(game, told);
+  await checkLinkLog(game, {
+    told: lines,
+    untold: [
+      "Setup socket manager",
+      "nameSpace:",
+      "Balance Sync",
+      "Background timeout",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+    away,
+  });
+}
+
 /** The lines with which the template's session sets the link up, and those of each step of its way out. */
 export const handOffLine = "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground";
 export const setUpLines = ["Setup socket manager", "nameSpace: playground"];

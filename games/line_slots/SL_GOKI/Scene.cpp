@@ -45,7 +45,12 @@ CabinetOptions TempleCabinet() {
             .session = {.initId = "InitData",
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
-                        .log = {.socketNamespace = "Namespace used :{0}", .closed = "Socket Closed"}},
+                        // Each socket state is told by its value; a pushed balance is not logged.
+                        .log = {.balanceSync = "",
+                                .socketNamespace = "Namespace used :{0}",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True",
+                                .socketStateFalse = "my state is False"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
                      {"lose", {"lose"}, Cut, "wl"},

@@ -1,4 +1,13 @@
-import { editPick, near, openWinPopup, sentOf, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  editPick,
+  near,
+  openWinPopup,
+  sentOf,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -393,4 +402,19 @@ test("in auto spin the next spin asks 1.7 s after a win ends and 1.0 s after a l
   await game.tap("AutoSpinStop");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the link logs its namespace, each socket state by its value, and its way out in two steps", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True", "my state is False"]);
+  await checkLinkLog(game, {
+    told: [
+      "Namespace used :playground",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Socket Closed",
+    ],
+    untold: ["ReceiveAuthToken called", "Setup socket manager", "Balance Sync", "Waiting for socket to close"],
+    away: awayByHost(game),
+  });
 });

@@ -3,6 +3,7 @@
 #include "ColorAnimation.h"
 #include "PrairieSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_KANU {
 namespace {
@@ -19,8 +20,19 @@ Theme Leather() {
     return theme;
 }
 
+/// Each message is logged as it came and as it is read; the link is set up and left step by step.
+SessionLog RanchLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "{0}";
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.socketNamespace = "Namespace used :{0}";
+    return log;
+}
+
 CabinetOptions Ranch() {
     return {.theme = Leather(),
+            .session = {.log = RanchLog()},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             .interface = {.conflicts = PopupConflicts::Strict,

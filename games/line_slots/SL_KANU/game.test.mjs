@@ -1,6 +1,11 @@
 import {
+  awayByHost,
+  checkAnswerLog,
+  checkLinkLog,
+  checkNoticesLog,
   checkWayOutLog,
   clipsOf,
+  handOffLine,
   near,
   numbersAndRequestsLogged,
   paytableText,
@@ -8,6 +13,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
@@ -147,6 +153,25 @@ test("a line button previews its line, one at a time, up to the fiftieth, also w
   assert.deepEqual(await shown(), []);
   await game.hover("LineButton50");
   assert.deepEqual(await shown(), [50], "while the reels turn");
+});
+
+test("the link logs its hand-off, set-up, each message as it came and as read, a true socket state and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkAnswerLog(game, { came: "{0}" });
+  await checkLinkLog(game, {
+    told: [
+      handOffLine,
+      "Setup socket manager",
+      "Namespace used :playground",
+      "Received some_event with data: {init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...wayOutLines,
+    ],
+    untold: ["nameSpace:", "Balance Sync"],
+    away: awayByHost(game),
+  });
 });
 
 test("each spin logs its bet index alone, before the request that carries it", async (t) => {

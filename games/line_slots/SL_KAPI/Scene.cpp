@@ -3,6 +3,7 @@
 #include "FestivalSlot.h"
 #include "FreeSpinLights.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_KAPI {
 namespace {
@@ -37,14 +38,24 @@ Theme Lacquer() {
                         .rimWidth = 6});
 }
 
+/// Each message is logged as it came and as it is read, the first init once more; the link is set up without a word
+/// but for its namespace.
+SessionLog FestivalLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.firstInit = "{0}";
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    // The hand-off is logged without its text, which holds the token.
+    log.authReceived = "Received data: ";
+    log.setup = "";
+    return log;
+}
+
 CabinetOptions Festival() {
     return {.theme = Lacquer(),
             .session = {.messageEvents = {"message", "game:init", "result"},
                         .exitUser = ExitUser::LeaveGame,
-                        // The hand-off is logged without its text, which holds the token.
-                        .log = {.init = "Received some_event with data: {0}",
-                                .authReceived = "Received data: ",
-                                .socketNamespace = "nameSpace: {0}"}},
+                        .log = FestivalLog()},
             // A slider moved while the game is in the background is heard at once.
             .settingsLiftMute = true,
             // Popups open over each other: nothing gives way.

@@ -1,6 +1,12 @@
 import {
+  awayByHost,
   checkLevelSliders,
+  checkLinkLog,
+  checkNoticesLog,
   checkWayOutLog,
+  echoedInitLines,
+  handOffLine,
+  wayOutLines,
   litCells,
   near,
   sentTexts,
@@ -401,4 +407,21 @@ test("a hand-off in its JSON form is logged without its text, and the link's nam
   assert.ok(!texts.some((text) => text.includes(handOff.cookie)), "the token was logged");
   assert.ok(texts.includes("nameSpace: playground"));
   assert.equal(texts.includes("Setup socket manager"), false);
+});
+
+test("the link logs its hand-off, each message as it came and as read, a true socket state and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: [
+      handOffLine,
+      "nameSpace: playground",
+      ...echoedInitLines,
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...wayOutLines,
+    ],
+    untold: ["Setup socket manager", "Balance Sync"],
+    away: awayByHost(game),
+  });
 });

@@ -39,7 +39,13 @@ Theme Forge() {
 
 CabinetOptions ForgeCabinet() {
     return {.theme = Forge(),
-            .session = {.messageEvents = {"game:init", "result", "message"}, .exitUser = ExitUser::CloseLink},
+            // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
+            .session = {.messageEvents = {"game:init", "result", "message"},
+                        .exitUser = ExitUser::CloseLink,
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .volumeSliders = true,

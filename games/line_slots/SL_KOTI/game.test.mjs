@@ -1,6 +1,7 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
+  checkQuietLinkLog,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -470,4 +471,9 @@ test("the tiers count the stake of all 20 lines, however few the line buttons sh
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
   await game.tap("WinPopup/Skip");
   await game.rest();
+});
+
+test("the link logs a true socket state; neither a pushed balance, the background's limit nor the way out", async (t) => {
+  const game = await start(t);
+  await checkQuietLinkLog(game, { told: ["my state is True"], away: (hidden) => game.focus(!hidden) });
 });

@@ -26,7 +26,9 @@ SessionOptions Link() {
     return {.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 15, .repeatsWarning = true},
             .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
             .exitWait = 0.5,
-            .exitClock = TimeBase::Real};
+            .exitClock = TimeBase::Real,
+            // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
+            .log = {.backgroundTimeout = "", .balanceSync = "", .closing = "", .socketStateTrue = "my state is True"}};
 }
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.

@@ -1,4 +1,12 @@
-import { checkFeatureExit, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkFeatureExit,
+  checkQuietLinkLog,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
@@ -708,4 +716,9 @@ test("a locked jackpot's prize sits under its ribbon, inside its cell", async (t
   assert.ok(prize.y + prize.height <= cell.y + cell.height, "the prize leaves its cell");
   assert.ok(symbol.y >= cell.y, "the symbol leaves its cell");
   await game.rest();
+});
+
+test("the link logs a true socket state; neither a pushed balance, the background's limit nor the way out", async (t) => {
+  const game = await start(t);
+  await checkQuietLinkLog(game, { told: ["my state is True"] });
 });

@@ -24,7 +24,13 @@ CabinetOptions Summit() {
             .session = {.logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
-                        .log = {.authReceived = "[SocketIOManager] Received authentication data."}},
+                        // Only the namespace of the link is told; the background's limit and the way out go
+                        // without a word.
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
+                                .authReceived = "[SocketIOManager] Received authentication data.",
+                                .socketNamespace = "nameSpace: {0}"}},
             // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.

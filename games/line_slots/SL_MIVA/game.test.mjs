@@ -1,4 +1,6 @@
 import {
+  checkLinkLog,
+  checkNoticesLog,
   checkTurnTimes,
   checkWayOutLog,
   litCells,
@@ -348,4 +350,22 @@ test("a hand-off in its JSON form is logged without its text", async (t) => {
   await game.step(1);
   assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+});
+
+test("the link logs its namespace and each message once as read; no notice, sync, timeout or step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, []);
+  await checkLinkLog(game, {
+    told: ["nameSpace: playground", "{init}"],
+    untold: [
+      "ReceiveAuthToken called",
+      "Setup socket manager",
+      "Received some_event",
+      "Balance Sync",
+      "Background timeout",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 });

@@ -55,7 +55,15 @@ CabinetOptions Sunfall() {
                         .takesError = IsLowBalance,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}},
+                        // The link is set up, left in the background and closed without a word; a pushed
+                        // balance and a false socket state are not logged.
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .firstInit = "----------Init----------",
+                                .closing = "",
+                                .exitUser = "Dispose my Socket",
+                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 1,
                             // Each match that the scaler moves to.

@@ -1,6 +1,8 @@
 import {
   checkBonusAndGambleExits,
+  checkQuietLinkLog,
   clipsOf,
+  handOffLine,
   near,
   sentTexts,
   spin,
@@ -396,6 +398,7 @@ test("ExitUser closes the link and keeps the game: the reconnect popup at the th
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
   await game.step(1);
+  assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
   assert.ok(!(await game.visible("DisconnectPopup")));
   assert.ok(!(await game.visible("ReconnectPopup")));
   await game.untilVisible("ReconnectPopup", { within: 10 });
@@ -462,4 +465,12 @@ test("a reported size turns the screen a second later, over half a second, loggi
   assert.equal(matches(), before + 1);
   await game.step(0.3);
   near(await rotation(), 90, 0.5);
+});
+
+test("the link logs its hand-off, the init and its mark, a true socket state; no sync, timeout or step out", async (t) => {
+  const game = await start(t);
+  await checkQuietLinkLog(game, {
+    told: ["my state is True"],
+    lines: [handOffLine, "{init}", "----------Init----------"],
+  });
 });

@@ -71,11 +71,16 @@ void BuildMenu(const Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
-                                          .session = {.log = {.init = "Received some_event with data: {0}",
+                                          .session = {.log = {.balanceSync = "",
+                                                              .init = "Received some_event with data: {0}",
+                                                              .exitUser = "Dispose my Socket",
                                                               .handOff = "[SocketIOManager] ReceiveAuthToken called - "
                                                                          "URL: {0}, NameSpace: {1}",
                                                               .setup = "Setup socket manager",
-                                                              .socketNamespace = "Namespace used :{0}"}},
+                                                              .socketNamespace = "Namespace used :{0}",
+                                                              .waitingToClose = "Waiting for socket to close",
+                                                              .closed = "Socket Closed",
+                                                              .socketStateTrue = "my state is True"}},
                                           .interface = {.conflicts = PopupConflicts::None,
                                                         .about = "Three reels, nine lines, sevens and bars: the "
                                                                  "boulevard's classic machine.",

@@ -1,4 +1,12 @@
-import { litCells, numbersAndRequestsLogged, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  litCells,
+  numbersAndRequestsLogged,
+  spin,
+  wayOutLines,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
@@ -80,6 +88,19 @@ test("the link is set up in the game's own words, and the init is logged as it c
   assert.ok(!logged.some((text) => text.startsWith('{"id":"initData"')), "the init is logged bare");
   await game.play("loss");
   assert.ok(game.log.some(({ text }) => text.startsWith('{"id":"ResultData"')));
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: ["[SOCKET] Background timeout — closing connection", ...wayOutLines],
+    untold: ["Balance Sync"],
+    away: awayByHost(game),
+  });
+});
+
+test("the server's ExitUser is logged as its link is let go", async (t) => {
+  const game = await start(t);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
 });
 
 test("each popup that opens is logged, the menu's exit says so after its popup, and so does the quit popup's yes", async (t) => {

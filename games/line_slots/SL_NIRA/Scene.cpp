@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "ParadeSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_NIRA {
@@ -37,14 +38,25 @@ Theme Lacquer() {
                         .rimWidth = 5});
 }
 
+/// An init is logged as it came, as it is read and, the first, once more; an answer as it is read and once more as
+/// it is taken. A pushed balance is not logged.
+SessionLog ParadeLog() {
+    SessionLog log = SteppedLinkLog();
+    log.received = "Received some_event with data: {0}";
+    log.receivedAnswer = "JSON OBJECT {0}";
+    log.init = "JSON OBJECT {0}";
+    log.firstInit = "{0}";
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.setup = "";
+    return log;
+}
+
 CabinetOptions ParadeCabinet() {
     return {.theme = Lacquer(),
             // The window's own focus counts towards the background limit, on the frame clock.
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application},
-                        .log = {.init = "JSON OBJECT {0}",
-                                .result = "JSON OBJECT {0}",
-                                .socketNamespace = "nameSpace: {0}"}},
+                        .log = ParadeLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
             .interface = {.conflicts = PopupConflicts::None,

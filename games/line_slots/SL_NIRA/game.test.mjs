@@ -1,9 +1,13 @@
 import {
+  checkAnswerLog,
   checkFocusLog,
+  checkLinkLog,
+  checkNoticesLog,
   checkSilentServer,
   checkWayOutLog,
   checkWinTiers,
   clipsOf,
+  handOffLine,
   heardNow,
   litCells,
   near,
@@ -11,6 +15,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
@@ -324,4 +329,23 @@ test("the way out logs each press, and the window's focus is logged as it comes 
   const game = await start(t);
   await checkFocusLog(game);
   await checkWayOutLog(game);
+});
+
+test("the link logs its hand-off and namespace, each message as it came and as read, a true socket state and each step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkAnswerLog(game, { came: "JSON OBJECT {0}" });
+  await checkLinkLog(game, {
+    told: [
+      handOffLine,
+      "nameSpace: playground",
+      "Received some_event with data: {init}",
+      "JSON OBJECT {init}",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...wayOutLines,
+    ],
+    untold: ["Setup socket manager", "Balance Sync"],
+    away: (hidden) => game.focus(!hidden),
+  });
 });

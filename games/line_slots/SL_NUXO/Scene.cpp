@@ -37,10 +37,14 @@ CabinetOptions Grove() {
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The hand-off is logged, never the text that carries the token; the exit is not.
-                        .log = {.closing = "",
+                        // The hand-off is logged, never the text that carries the token; the exit, the
+                        // background's limit, a pushed balance and a false socket state are not.
+                        .log = {.backgroundTimeout = "",
+                                .balanceSync = "",
+                                .closing = "",
                                 .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIOManager] Received authentication data."}},
+                                .authReceived = "[SocketIOManager] Received authentication data.",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

@@ -2,6 +2,7 @@ import {
   checkBonusAndGambleExits,
   checkExitLog,
   checkLevelSliders,
+  checkQuietLinkLog,
   editPick,
   litCells,
   near,
@@ -298,4 +299,9 @@ test("each hand-off is logged without its token, and the exit without a word", a
   assert.equal(handOff[0], "[SocketIOManager] Received authentication data.");
   assert.ok(handOff.every((text) => !text.includes(cookie)));
   await checkExitLog(game, { unlogged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
+});
+
+test("the link logs a true socket state; neither its set-up, a pushed balance nor the background's limit", async (t) => {
+  const game = await start(t);
+  await checkQuietLinkLog(game, { told: ["my state is True"] });
 });

@@ -1,4 +1,12 @@
-import { checkAutoSpinAcrossFreeSpins, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkAutoSpinAcrossFreeSpins,
+  checkLinkLog,
+  checkNoticesLog,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -325,6 +333,7 @@ test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes 
   const second = await start(t);
   second.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await second.untilVisible("DisconnectPopup", { within: 15 });
+  assert.ok(second.log.some(({ text }) => text === "Dispose my Socket"));
   await second.tap("DisconnectPopup/Ok");
   await second.untilLeft();
 });
@@ -392,4 +401,13 @@ test("a line marker previews its line in the marker's colour, one at a time", as
   assert.deepEqual(await previews(), [15]);
   await game.hover("Spin");
   assert.deepEqual(await previews(), []);
+});
+
+test("the link logs its namespace and each socket state by its value; no pushed balance or step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True", "my state is False"]);
+  await checkLinkLog(game, {
+    told: ["Namespace used :playground", "{init}", "[Socket] Background timeout - closing connection"],
+    untold: ["ReceiveAuthToken called", "Setup socket manager", "Balance Sync", "Closing Socket", "Socket Closed"],
+  });
 });

@@ -71,7 +71,11 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage},
                         .everyInitLiftsBlocker = true,
-                        .log = {.exitUser = "Dispose my Socket", .closed = "Socket Closed"}},
+                        // A true socket state is logged, a false one and a pushed balance are not.
+                        .log = {.balanceSync = "",
+                                .exitUser = "Dispose my Socket",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 0,
                             .portraitWhenTall = true,

@@ -1,4 +1,13 @@
-import { checkSilentServer, heardNow, near, sentOf, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLinkLog,
+  checkNoticesLog,
+  checkSilentServer,
+  heardNow,
+  near,
+  sentOf,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (server.balance = balance) });
@@ -471,4 +480,20 @@ test("free spins won in auto spin take the mystery by themselves", async (t) => 
   assert.ok(option >= 0 && option < 5, `the mystery draws one of the five: ${option}`);
   assert.equal(await game.visible("FreeSpinOption5/SelectEffectImg"), true, "the mystery glows as chosen");
   await game.untilVisible("FreeSpinStartupPanel", { within: 5 });
+});
+
+test("the link logs a true socket state, the background's limit and its way out in two steps", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: ["{init}", "[SOCKET] Background timeout — closing connection", "Closing Socket", "Socket Closed"],
+    untold: [
+      "ReceiveAuthToken called",
+      "Setup socket manager",
+      "nameSpace:",
+      "Balance Sync",
+      "Waiting for socket to close",
+    ],
+    away: (hidden) => game.member("SlotBehaviour", "HandleFocus", !hidden),
+  });
 });

@@ -52,6 +52,12 @@ SessionOptions Link() {
     link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";
     link.log.missedPong = "";
     link.log.gaveUp = "";
+    // The link is set up step by step; a pushed balance, a false socket state and the way out are not logged.
+    link.log.setup = "Setup socket manager";
+    link.log.socketNamespace = "nameSpace: {0}";
+    link.log.socketStateTrue = "my state is True";
+    link.log.balanceSync = "";
+    link.log.closing = "";
     return link;
 }
 

@@ -1,6 +1,16 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { clipsOf, near, sentOf, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLinkLog,
+  checkNoticesLog,
+  clipsOf,
+  near,
+  sentOf,
+  setUpLines,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -638,4 +648,19 @@ test("a stop pressed before the answer lands the reels a frame apart, and a trig
   await game.untilVisible("BonusStart", { within: 10 });
   await game.tap("BonusStart/Start");
   await game.rest();
+});
+
+test("the link logs its set-up and namespace, a true socket state and its own timeout; no sync or step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: [...setUpLines, "{init}", "[SL-ROMIX] Background timeout: closing connection."],
+    untold: [
+      "ReceiveAuthToken called",
+      "Balance Sync",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 });

@@ -53,6 +53,8 @@ SessionOptions Link() {
     link.log.socketNamespace = "Namespace used :{0}";
     link.log.waitingToClose = "Waiting for socket to close";
     link.log.closed = "Socket Closed";
+    // A pushed balance is taken without a word.
+    link.log.balanceSync = "";
     return link;
 }
 

@@ -1,4 +1,14 @@
-import { checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  awayByHost,
+  checkLinkLog,
+  checkNoticesLog,
+  checkSilentServer,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  wayOutLines,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -241,4 +251,20 @@ test("auto spin comes back 1.2 s after a joker round that won nothing, 0.5 s aft
   await game.tap("AutoSpinStop");
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("the link logs its hand-off, namespace and each step out; no notice and no pushed balance", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, []);
+  await checkLinkLog(game, {
+    told: [
+      "ReceiveAuthToken: {url}, namespace: playground",
+      "Namespace used :playground",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...wayOutLines,
+    ],
+    untold: ["Setup socket manager", "my state is", "Balance Sync"],
+    away: awayByHost(game),
+  });
 });

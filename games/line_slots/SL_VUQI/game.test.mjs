@@ -1,4 +1,4 @@
-import { near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkQuietLinkLog, near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -365,4 +365,9 @@ test("the strip stays under the controls and the menu in a window of any shape",
       assert.ok(middle > bar.y && middle < bar.y + bar.height, `${name} stands off the strip at ${width}x${height}`);
     }
   }
+});
+
+test("the link tells each socket state by its value; no pushed balance, background limit or step out", async (t) => {
+  const game = await start(t);
+  await checkQuietLinkLog(game, { told: ["my state is True", "my state is False"] });
 });

@@ -1,4 +1,15 @@
-import { clipsOf, heardNow, near, sentTexts, spin, timeToHide, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkLinkLog,
+  checkNoticesLog,
+  clipsOf,
+  handOffLine,
+  heardNow,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, options = {}) =>
@@ -333,4 +344,21 @@ test("a minute away closes the link, and the way back shows it at once", async (
   assert.ok(game.log.some(({ text }) => text === "[Socket] Background timeout - closing connection"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("the link logs its hand-off, namespace and each message once; no notice, pushed balance or step out", async (t) => {
+  const game = await start(t);
+  await checkNoticesLog(game, []);
+  await checkLinkLog(game, {
+    told: [handOffLine, "nameSpace: playground", "{init}", "[Socket] Background timeout - closing connection"],
+    untold: [
+      "Setup socket manager",
+      "Received some_event",
+      "my state is",
+      "Balance Sync",
+      "Closing Socket",
+      "Waiting for socket to close",
+      "Socket Closed",
+    ],
+  });
 });

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "LanternSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_ZIJO {
 
@@ -21,13 +22,13 @@ SlotOptions Rules() {
             .spinLog = "current bet is {}"};
 }
 
-/// The link logs its hand-off (never the token), its set-up and namespace, and the exit's wait and its end.
+/// The link logs its hand-off (never the token), its set-up and namespace, the server's ExitUser, and the exit's
+/// wait and its end.
 SessionOptions Link() {
-    return {.log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                    .setup = "Setup socket manager",
-                    .socketNamespace = "nameSpace: {0}",
-                    .waitingToClose = "Waiting for socket to close",
-                    .closed = "Socket Closed"}};
+    SessionLog log = SteppedLinkLog();
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.exitUser = "Dispose my Socket";
+    return {.log = log};
 }
 
 /// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.

@@ -213,3 +213,24 @@ test("a result that cannot be used ends the round, and auto spin, on the old sym
   }
   await game.checkBalance();
 });
+
+test("the link logs its hand-off, set-up, a true socket state, the server's ExitUser and each step out", async (t) => {
+  const game = await start(t);
+  await slot.checkNoticesLog(game, ["my state is True"]);
+  await slot.checkLinkLog(game, {
+    told: [
+      slot.handOffLine,
+      ...slot.setUpLines,
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...slot.wayOutLines,
+    ],
+    untold: ["Balance Sync", "Dispose my Socket"],
+    away: slot.awayByHost(game),
+  });
+
+  const other = await start(t);
+  other.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await other.step(0.5);
+  assert.ok(other.log.some(({ text }) => text === "Dispose my Socket"));
+});
