@@ -39,7 +39,10 @@ void Menu::OpenMenu() {
     Slide(1);
 }
 
+// A closed menu stays as it is, without a click, whichever button asks: the ones that put an open menu away and a
+// second tap of the close button while the items slide back alike.
 void Menu::CloseMenu() {
+    if (!isOpen) return;
     isOpen = false;
     onToggled.Raise();
     Slide(0);

@@ -50,5 +50,25 @@ TEST_F(MenuTest, AStripOfItemsSlidesOutTogetherAndBackByItsLength) {
     EXPECT_FALSE(paytable.IsActive());
 }
 
+TEST_F(MenuTest, OnlyAnOpenMenuCloses) {
+    Menu& menu = Menu::Build(root, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {0, 125});
+    menu.AddItem("Paytable", "info");
+    const Node& paytable = *menu.GetNode().Find("Items/Paytable");
+    int toggles = 0;
+    menu.onToggled.Add(&menu, [&toggles] { ++toggles; });
+    menu.CloseMenu();
+    EXPECT_EQ(toggles, 0) << "closing a closed menu";
+    menu.OpenMenu();
+    Seconds(0.11);
+    menu.CloseMenu();
+    Seconds(0.05);
+    menu.CloseMenu();
+    EXPECT_EQ(toggles, 2) << "a second close while the items slide back";
+    Seconds(0.06);
+    EXPECT_FLOAT_EQ(paytable.Position().y, 0);
+    EXPECT_FALSE(paytable.IsActive());
+    EXPECT_TRUE(menu.GetNode().Find("MenuOpen")->IsActive());
+}
+
 } // namespace
 } // namespace Kit::LineSlot

@@ -28,8 +28,9 @@ AutoSpinPanelController::AutoSpinPanelController(const Hud& hud) : autoSpinButto
 
     WatchHover(button, hoverOnButton);
     WatchHover(*panelRoot, hoverOnPanel);
+    // A tap toggles the panel, but not while it slides either way.
     button.Require<PointerEvents>().onClick.Add(this, [this](const PointerEvent& event) {
-        if (event.pointerId == mousePointer || !autoSpinButton->IsInteractable()) return;
+        if (event.pointerId == mousePointer || !autoSpinButton->IsInteractable() || slideTween) return;
         if (isOpen) CloseIfOpen();
         else TryOpen();
     });

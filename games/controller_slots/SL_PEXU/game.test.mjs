@@ -174,6 +174,27 @@ test("auto spin runs its count, or until a wheel; a tap on spin skips a count-up
   assert.equal(game.server.requests.length, 8);
 });
 
+test("on a touch screen a tap opens the auto-spin panel and another closes it; a tap during either slide is ignored", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const touch = async (target) => {
+    const point = await game.aim(target);
+    await game.pointer("down", point, { id: 0 });
+    await game.pointer("up", point, { id: 0 });
+  };
+  await touch("Auto");
+  await game.step(0.05);
+  await touch("Auto");
+  await game.step(0.3);
+  assert.equal(await game.tappable("Auto5"), true, "a tap while it opens leaves it opening");
+  await touch("Auto");
+  await game.step(0.05);
+  await touch("Auto");
+  await game.step(0.3);
+  assert.equal(await game.tappable("Auto5"), false, "a tap while it closes leaves it closing");
+  await game.step(0.3);
+  assert.equal(await game.tappable("Auto5"), false);
+});
+
 test("the board is lit again once the last free spin or auto spin has shown its line", async (t) => {
   const game = await open(t, "SL_PEXU");
   const darkCells = async () =>

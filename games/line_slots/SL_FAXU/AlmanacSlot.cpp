@@ -77,7 +77,6 @@ void AlmanacSlot::PlaceResult() {
 Routine AlmanacSlot::StopReel(int reel) {
     if (anticipationReel >= 0 && reel >= anticipationReel) {
         threeBythree->Show(reel);
-        audio->Play("tension");
         co_await Wait(2);
         threeBythree->HideAll();
     }

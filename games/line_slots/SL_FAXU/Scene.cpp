@@ -38,9 +38,7 @@ Theme Study() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    std::vector<Cue> cues{{"FreeSpin", {"reveal"}, Cut, "wl"},
-                          {"Wosh", {"whoosh"}, Cut, "wl"},
-                          {"tension", {"tension"}, Cut, "anticipation"}};
+    std::vector<Cue> cues{{"FreeSpin", {"reveal"}, Cut, "wl"}, {"Wosh", {"whoosh"}, Cut, "wl"}};
     // The wheel's and the pick's music and sounds play on with the player's switches off.
     std::ranges::copy(BonusCuesBesideSwitches(), std::back_inserter(cues));
     return cues;

@@ -75,6 +75,6 @@ export default {
   sounds: {
     ...lineSlotSounds(),
     ...wheelSounds(),
-    ...art.sounds("reveal", "whoosh", "tension", "flip"),
+    ...art.sounds("reveal", "whoosh", "flip"),
   },
 };

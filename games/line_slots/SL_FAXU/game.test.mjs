@@ -124,16 +124,19 @@ test("a pick made before the gamble's opening answer waits for its own draw", as
   assert.equal(won, Number(await game.text("Win/Value")));
 });
 
-test("two almanacs make each later reel wait 2 s, in turbo too", async (t) => {
+test("two almanacs make each later reel wait 2 s, in turbo too, with no sound of their own", async (t) => {
   const game = await start(t);
   for (const turbo of [false, true]) {
     if (turbo) await game.tap("Turbo");
+    const heard = game.sounds.length;
     await spin(game, "two almanacs on reels 0 and 1");
     await game.untilVisible("ReelOverlays/Overlay2", { within: 5 });
     assert.equal(await game.visible("ReelOverlays/Overlay1"), false);
     near(await timeToShow(game, "ReelOverlays/Overlay3"), 2, 0.25);
     near(await timeToShow(game, "ReelOverlays/Overlay4"), 2, 0.25);
     await game.rest();
+    const clips = game.sounds.slice(heard).map(({ clip }) => clip);
+    assert.equal(clips.includes("tension"), false, clips.join(" "));
   }
   // With the second on the last reel, no reel is left to wait.
   await game.tap("Turbo");

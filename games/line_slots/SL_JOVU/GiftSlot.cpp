@@ -7,6 +7,10 @@ GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
 
 void GiftSlot::Awake() {
     SlotBehaviour::Awake();
+    // The server's ExitUser closes the link under the game; the disconnect that follows is told as any other.
+    session->onLost.Add(this, [](LinkLoss loss) {
+        if (loss == LinkLoss::ClosedByServer) Log::Warning("⚠️ Disconnected from server.");
+    });
     gifts = BuildGifts();
     ui->AddBonusExit(*features->Find("GiftBonus/BonusGame"));
     gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost(),

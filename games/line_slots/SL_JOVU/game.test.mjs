@@ -299,3 +299,16 @@ test("the hand-off, the link and the exit are logged step by step; a namespace o
   assert.equal(blanks.server.received("connect /  ").length, 1);
   assert.ok(logged(blanks).includes("nameSpace:   "));
 });
+
+test("the server's ExitUser closes the link, and the disconnect that follows is logged and opens its popup", async (t) => {
+  const game = await start(t);
+  const logged = () => game.log.map(({ text }) => text);
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  const after = logged().slice(logged().lastIndexOf("Dispose my Socket"));
+  assert.deepEqual(
+    after.filter((text) => text === "Dispose my Socket" || text === "⚠️ Disconnected from server."),
+    ["Dispose my Socket", "⚠️ Disconnected from server."],
+  );
+  assert.ok(await game.isInGame());
+});

@@ -11,13 +11,27 @@ void CampaignSlot::OnApplicationFocus(bool focused) {
     if (focused && !CheckSpinAudio) audio->StopWLAaudio();
 }
 
-void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
+void CampaignSlot::ShowFirstTexts() {
+    Log::Info(" Dict count :{}", initialData.gameData.lines.size());
+    currentTotalBet = SlotBehaviour::TotalBet();
+}
 
-// A later init refreshes the paytable alone: the bet and its texts stay, unless the new bets end before it.
+// A later init refreshes the paytable alone: the bet, its texts and its total stay until the next bet change, unless
+// the new bets end before it.
 void CampaignSlot::TakeLaterInit() {
-    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
+    if (BetCounter >= std::ssize(initialData.gameData.bets)) {
+        keepsTotalBet = false;
+        SlotBehaviour::TakeLaterInit();
+        currentTotalBet = SlotBehaviour::TotalBet();
+        return;
+    }
+    keepsTotalBet = true;
     RefreshPays();
 }
+
+// The stake, the balance check and the win tiers count the total bet that the player last chose, not one that a
+// later init's bets would make of it.
+double CampaignSlot::TotalBet() const { return keepsTotalBet ? currentTotalBet : SlotBehaviour::TotalBet(); }
 
 void CampaignSlot::AutoSpin() {
     if (!IsAutoSpin()) Log::Info("Auto Spin Started");
@@ -29,7 +43,9 @@ int CampaignSlot::LineCount() const { return betChanged ? int(initialData.gameDa
 void CampaignSlot::ChangeBet(bool IncDec) {
     if (ResumesAutoSpin()) return;
     betChanged = true;
+    keepsTotalBet = false;
     SlotBehaviour::ChangeBet(IncDec);
+    currentTotalBet = SlotBehaviour::TotalBet();
 }
 
 void CampaignSlot::ClearWins() {

@@ -30,6 +30,7 @@ private:
     void TakeLaterInit() override;
     void AutoSpin() override;
     int LineCount() const override;
+    double TotalBet() const override;
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
@@ -54,6 +55,9 @@ private:
     /// Of the result held.
     bool isOrvelSpin = false;
     bool betChanged = false;
+    /// Set with each bet; a later init that keeps the bet keeps it too, until the next bet change.
+    double currentTotalBet = 0;
+    bool keepsTotalBet = false;
     /// A spin has started in this session.
     bool CheckSpinAudio = false;
 };

@@ -309,7 +309,7 @@ test("each message is logged as it comes and again as it is read, the first init
   await checkFocusLog(game);
 });
 
-test("a later init refreshes the paytable alone: the bet, its total and the balance stay", async (t) => {
+test("a later init refreshes the paytable alone: the bet, its total and the balance stay, and the win tiers count that total", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");
   const init = server.init({ player: { balance: 5 } });
@@ -322,4 +322,14 @@ test("a later init refreshes the paytable alone: the bet, its total and the bala
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal((await game.node("Pays0/Text")).text, "");
   assert.equal(await game.text("Pays1/Text"), "5x - 80\n3x - 8");
+  await game.tap("PaytablePopup/Close");
+  await game.tap("MenuClose");
+  await game.step(0.3);
+  // 25 is a big win on the total bet of 5 that still stands, far below the new steps' 8 times the lines.
+  wins(game, 25);
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
+  await game.tap("WinPopup");
+  await game.rest();
 });

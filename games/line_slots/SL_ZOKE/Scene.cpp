@@ -152,15 +152,27 @@ void BuildScene(Node& root) {
     for (const Ref<Button>& hidden : {cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})
         hidden->GetNode().SetActive(false);
 
+    // The menu's farthest item, over the paytable and the settings: how the canyon plays.
+    Node& info = cabinet.ui->AddPopup("InfoPopup", "Info", {1200, 660});
+    Text(info, "Text",
+         {.at = {0, -50},
+          .size = {1020, 440},
+          .text = "Six reels of four rows pay on ways.\n\nA wild may carry a multiplier, written on it.\n\nThree or "
+                  "more scatters award free spins, as many as the paytable gives for their number, in the main "
+                  "game and during free spins.",
+          .fontSize = 36,
+          .wrap = true});
+    Button& infoItem = menu.AddItem("Info", "circle-help");
+    cabinet.ui->Opens(infoItem, info);
+
     UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
     canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});
     cabinet.controls.lockedWithGroup.push_back(canyon.m_BetButton);
-    // A spin, auto spin or the bet panel puts an open menu away; a closed one stays as it is, without a click.
+    // A spin, auto spin, the bet panel or the info puts an open menu away; a closed one stays as it is, without a
+    // click.
     for (const Ref<Button>& closes :
-         {cabinet.controls.SlotStart_Button, cabinet.controls.AutoSpin_Button, canyon.m_BetButton})
-        closes->onClick.Add(&menu, [&menu] {
-            if (menu.IsOpen()) menu.CloseMenu();
-        });
+         {cabinet.controls.SlotStart_Button, cabinet.controls.AutoSpin_Button, canyon.m_BetButton, Ref(infoItem)})
+        closes->onClick.Add(&menu, &Menu::CloseMenu);
     canyon.coinPool->riseRange = {380, 620};
     canyon.coinPool->driftXRange = {160, 560};
     canyon.coinPool->spawnOrigin = {0, -260};

@@ -294,3 +294,21 @@ test("a spin, auto spin or the bet panel puts an open menu away; with the menu c
   const clips = await clipsOf(game, () => game.play("loss"));
   assert.equal(clips.includes("click"), false, clips.join(" "));
 });
+
+test("the menu's info slides out 375 up, over the paytable's 125 and the settings' 250; it opens the info and puts the menu away", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  const heights = [];
+  for (const item of ["Paytable", "Settings", "Info"]) heights.push((await game.node(`Menu/Items/${item}`)).position.y);
+  assert.deepEqual(heights, [125, 250, 375]);
+  await game.tap("Menu/Info");
+  assert.equal(await game.visible("InfoPopup"), true);
+  assert.match(await game.text("InfoPopup/Text"), /free spins/);
+  await game.step(0.2);
+  assert.equal(await game.visible("Menu/Info"), false);
+  assert.equal(await game.visible("MenuOpen"), true);
+  await game.screenshot(t.shot("zoke-info.png"));
+  await game.tap("InfoPopup/Close");
+  assert.equal(await game.visible("InfoPopup"), false);
+});
