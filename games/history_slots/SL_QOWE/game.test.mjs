@@ -1,4 +1,12 @@
-import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import {
+  heardWhile,
+  musicVolume,
+  openMenu,
+  soundToggles,
+  winReadoutOverALoss,
+} from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -366,7 +374,7 @@ test("the balance and the win meter write three decimals, a half rounding to eve
 
 test("a focus message other than 1, an empty one too, mutes the game, and each is logged with what it made of it", async (t) => {
   const game = await open(t);
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  const music = () => musicVolume(game);
   const heard = await music();
   assert.ok(heard > 0);
   for (const [value, volume] of [
@@ -384,4 +392,42 @@ test("a focus message other than 1, an empty one too, mutes the game, and each i
       line,
     );
   }
+});
+
+test("the menu's music and effects toggles each mute their own after a click, and every start has both on", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const preferences = path.join(dataDir, "preferences.json");
+  // Switches that another game kept do not reach this one.
+  writeFileSync(preferences, JSON.stringify({ audio_music_enabled: 0, audio_sfx_enabled: 0 }));
+  const start = () => launch(t, "SL_QOWE", { dataDir, before: (server) => (server.balance = 100) });
+  const flip = (game, toggle) => heardWhile(game, () => game.tap(`SettingsPanel/${toggle}`));
+  const spinHeard = async (game) => {
+    await game.tap("SettingsClose");
+    await game.step(0.5);
+    return heardWhile(game, () => spin(game, "one line").then(() => game.rest()));
+  };
+
+  const game = await start();
+  assert.ok((await musicVolume(game)) > 0);
+  await openMenu(game);
+  assert.deepEqual(await soundToggles(game), [true, true]);
+  assert.deepEqual(await flip(game, "Effects"), ["click"], "the click comes before the mute");
+  assert.equal((await game.node("SettingsPanel/Effects/Icon")).sprite, "icon/volume-x");
+  assert.ok((await musicVolume(game)) > 0, "the music plays on");
+  assert.deepEqual(await flip(game, "Music"), []);
+  assert.equal(await musicVolume(game), 0);
+  assert.deepEqual(await soundToggles(game), [false, false]);
+  assert.deepEqual(await spinHeard(game), [], "no effect sounds");
+  await openMenu(game);
+  await flip(game, "Music");
+  assert.ok((await musicVolume(game)) > 0);
+  const { audio_music_enabled, audio_sfx_enabled } = JSON.parse(readFileSync(preferences, "utf8"));
+  assert.deepEqual([audio_music_enabled, audio_sfx_enabled], [0, 0], "nothing is kept: these are as they were");
+  await game.close();
+
+  const again = await start();
+  assert.ok((await musicVolume(again)) > 0);
+  await openMenu(again);
+  assert.deepEqual(await soundToggles(again), [true, true]);
+  assert.ok((await spinHeard(again)).length > 0);
 });
