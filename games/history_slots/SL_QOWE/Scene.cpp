@@ -19,6 +19,7 @@ Slot::ClientOptions Options() {
                                       {"wheel-music", {"feature-music"}, Cue::Kind::Music},
                                       {"inner-wheel", {"spin"}},
                                       {"sparkle", {"coins"}},
+                                      {"free-games-start", {"fanfare"}},
                                       {"drumon-music", {}, Cue::Kind::Music},
                                       {"velvet-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},

@@ -431,3 +431,26 @@ test("the menu's music and effects toggles each mute their own after a click, an
   assert.deepEqual(await soundToggles(again), [true, true]);
   assert.ok((await spinHeard(again)).length > 0);
 });
+
+test("a celebration's amount comes to rest at the win in two decimals", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 7.507));
+  await untilLanded(game);
+  await game.untilVisible("WinPopup/BigTitle", { within: 10 });
+  await game.step(2.1);
+  assert.equal(await game.text("WinPopup/Amount"), "7.51");
+  await game.rest();
+});
+
+test("free games open with their start sound as the wheel hands them over", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  const mark = game.sounds.length;
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+  assert.equal(heard.filter((clip) => clip === "fanfare").length, 1, JSON.stringify(heard));
+  await game.tap("FreeGamesStart");
+  await game.rest({ within: 200 });
+});
