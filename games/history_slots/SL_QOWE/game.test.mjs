@@ -24,6 +24,13 @@ async function spin(game, outcome, change) {
   await game.frames(2);
 }
 
+/** Spins an outcome of the wheel bonus, and swipes the wheel down. */
+async function swipeWheel(game, outcome) {
+  await spin(game, outcome);
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+}
+
 test("a spin asks for a hundred spins; stacked and Driftstep wilds play before the stop, bonuses hold the reels", async (t) => {
   const game = await open(t);
   await spin(game, "stacked wilds");
@@ -163,17 +170,13 @@ test("the wheel turns on a swipe down to a segment of the outcome, and pays, mul
   assert.ok(fading < 1, "the mini wheel fades in");
   await game.rest();
 
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   await game.untilVisible("WheelBonusPanel/text=8 ", { within: 8 });
 });
 
 test("free games start from their panel with their film, cost nothing, and count down", async (t) => {
   const game = await open(t);
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   await game.untilTappable("FreeGamesStart", { within: 15 });
   const balance = game.server.balance;
   const requests = game.server.requests.length;
@@ -204,9 +207,7 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.rest({ within: 200 });
   await game.checkBalance();
 
-  await spin(game, "velvet rogue");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "velvet rogue");
   await game.tapThrough("FreeGamesStart");
   await game.untilVisible("FeatureVideo/Video2", { within: 2 });
   const before = played(game, "velvet-music");
@@ -223,9 +224,7 @@ test("free games start from their panel with their film, cost nothing, and count
 
 test("a big win in free games is not celebrated on its own", async (t) => {
   const game = await open(t);
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   await game.untilTappable("FreeGamesStart", { within: 15 });
   // A hundred and twenty stakes.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 30), times: 1 });
@@ -336,9 +335,7 @@ test("the balance counts to the server's over a second, slowing as out of a squa
 
 test("the last free game shows its sign in place of the count, and none left shows neither", async (t) => {
   const game = await open(t);
-  await spin(game, "velvet rogue");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "velvet rogue");
   await game.tapThrough("FreeGamesStart");
   const counter = async () =>
     JSON.stringify([
@@ -435,18 +432,17 @@ test("the menu's music and effects toggles each mute their own after a click, an
 test("a celebration's amount comes to rest at the win in two decimals", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => (payload.currentWinning = 7.507));
-  await untilLanded(game);
-  await game.untilVisible("WinPopup/BigTitle", { within: 10 });
+  await game.untilVisible("WinPopup/BigTitle", { within: 15 });
+  // Its count takes 2 s.
+  await game.until(async () => (await game.text("WinPopup/Amount")) !== "0", { within: 1 });
   await game.step(2.1);
-  assert.equal(await game.text("WinPopup/Amount"), "7.51");
+  assert.equal(await game.text("WinPopup/Amount"), "7.51", "the win of 7.507 in two decimals");
   await game.rest();
 });
 
 test("free games open with their start sound as the wheel hands them over", async (t) => {
   const game = await open(t);
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   const mark = game.sounds.length;
   await game.untilTappable("FreeGamesStart", { within: 15 });
   const heard = game.sounds.slice(mark).map(({ clip }) => clip);
