@@ -1,4 +1,5 @@
 import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { checkLinkLog, checkNoticesLog, setUpLines } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 /** The number that a label of sprite digits shows. */
@@ -172,6 +173,15 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   await spin(game, "small win");
   await game.rest();
   assert.ok(effects(mark).some(({ clip }) => clip === "win"));
+});
+
+test("the link's log: a true state alone told, and no line of a pushed balance, the background's limit or the way out", async (t) => {
+  const game = await open(t, "SL_CK");
+  await checkNoticesLog(game, ["my state is True"]);
+  await checkLinkLog(game, {
+    told: [...setUpLines, "✅ Connected to server.", "{init}"],
+    untold: ["Balance Sync", "Background timeout", "Closing Socket"],
+  });
 });
 
 test("the intro: five seconds, the frame to its place, two more, and the layout turns without a log", async (t) => {

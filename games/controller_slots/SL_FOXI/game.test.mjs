@@ -8,6 +8,7 @@ import {
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { dragPages } from "./player.mjs";
 
@@ -188,4 +189,14 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   await game.until(() => game.server.requests.length >= asked + 2, { within: 20 });
   assert.ok(played(game, "diamond").length > sounded);
   await game.untilHidden("Lifted/AnimLayer");
+});
+
+test("the link's log: no notice, no sign-in elsewhere, and no line of a pushed balance, the background's limit or the way out", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  game.server.anotherDevice();
+  await checkNoticesLog(game, []);
+  await checkLinkLog(game, {
+    told: ["✅ Connected to server.", "{init}"],
+    untold: ["Received Device Error", "Balance Sync", "Background timeout", "Closing Socket"],
+  });
 });

@@ -8,6 +8,7 @@ import {
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).join("");
@@ -83,4 +84,14 @@ test("the tournament follows the clock, and counts the player's wins", async (t)
   await game.step(30.2);
   assert.equal(await game.text("Timer/Value"), "04:50");
   assert.ok(await game.visible("WinToRank"));
+});
+
+test("the link's log: no notice, no sign-in elsewhere, and no line of a pushed balance, the background's limit or the way out", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  game.server.anotherDevice();
+  await checkNoticesLog(game, []);
+  await checkLinkLog(game, {
+    told: ["✅ Connected to server.", "{init}"],
+    untold: ["Received Device Error", "Balance Sync", "Background timeout", "Closing Socket"],
+  });
 });

@@ -10,6 +10,7 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { awayByHost, checkLinkLog, checkNoticesLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -440,4 +441,21 @@ test("a winning line alone frames as many symbols as it won", async (t) => {
   const framed = (await game.nodes("Reels/Border")).filter((border) => border.visible);
   assert.equal(framed.length, first.symbolsToEmit.length);
   await game.rest();
+});
+
+test("the link's log: a true state told before its AUTH, each message as it comes, and no line of the way out", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await checkNoticesLog(game, ["my state is True", 'JSON data sent: {"Data":{"GameID":"SL-QAZU"},"id":"Auth"}']);
+  await checkLinkLog(game, {
+    told: [
+      handOffLine,
+      "Namespace used :playground",
+      "✅ Connected to server.",
+      "Received some_event with data: {init}",
+      "[SOCKET] Background timeout — closing connection",
+    ],
+    untold: ["Balance Sync", "Closing Socket"],
+    away: awayByHost(game),
+  });
+  assert.equal(game.log.filter(({ text }) => text.startsWith('{"id":"initData"')).length, 0);
 });
