@@ -292,7 +292,7 @@ test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its c
 });
 
 noticeScenario("SL_QEJU", {
-  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],
 });
 lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });

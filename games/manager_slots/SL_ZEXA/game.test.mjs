@@ -343,7 +343,7 @@ test("a line-win popup grows to its full size", async (t) => {
 });
 
 noticeScenario("SL_ZEXA", {
-  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[Socket] Background timeout - closing connection",
 });
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
