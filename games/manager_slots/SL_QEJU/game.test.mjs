@@ -1,8 +1,9 @@
 import {
+  handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
-  noticeScenario,
   near,
+  noticeScenario,
   open,
   spin,
   spins,
@@ -295,6 +296,7 @@ noticeScenario("SL_QEJU", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],
 });
+handOffLogScenario("SL_QEJU", { told: "[Socket] Authentication received." });
 lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });
 linkScenarios("SL_QEJU", {
   jackpots: false,
