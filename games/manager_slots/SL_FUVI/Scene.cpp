@@ -13,6 +13,8 @@ const std::string explodes = " explodes and transforms itself and all surroundin
 SessionOptions GameSession() {
     SessionOptions session = Managed::StrictSession();
     session.log.balanceSync = "";
+    // The background limit closes the link without a word.
+    session.log.backgroundTimeout = "";
     return session;
 }
 
