@@ -1,5 +1,5 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
-import { checkLinkLog, checkNoticesLog, setUpLines } from "../../../kit/line_slot/player.mjs";
+import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 /** The number that a label of sprite digits shows. */
@@ -175,14 +175,7 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   assert.ok(effects(mark).some(({ clip }) => clip === "win"));
 });
 
-test("the link's log: a true state alone told, and no line of a pushed balance, the background's limit or the way out", async (t) => {
-  const game = await open(t, "SL_CK");
-  await checkNoticesLog(game, ["my state is True"]);
-  await checkLinkLog(game, {
-    told: [...setUpLines, "✅ Connected to server.", "{init}"],
-    untold: ["Balance Sync", "Background timeout", "Closing Socket"],
-  });
-});
+linkLogScenario("SL_CK", rowSlotLinkLog);
 
 test("the intro: five seconds, the frame to its place, two more, and the layout turns without a log", async (t) => {
   const game = await launch(t, "SL_CK", { ready: false });

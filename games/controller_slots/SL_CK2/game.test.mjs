@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   nearEach,
@@ -8,7 +9,7 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { checkLinkLog, checkNoticesLog, setUpLines } from "../../../kit/line_slot/player.mjs";
+import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 
 const requestTexts = (game) =>
@@ -56,14 +57,7 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   await game.untilLeft();
 });
 
-test("the link's log: a true state alone told, and no line of a pushed balance, the background's limit or the way out", async (t) => {
-  const game = await open(t, "SL_CK2");
-  await checkNoticesLog(game, ["my state is True"]);
-  await checkLinkLog(game, {
-    told: [...setUpLines, "✅ Connected to server.", "{init}"],
-    untold: ["Balance Sync", "Background timeout", "Closing Socket"],
-  });
-});
+linkLogScenario("SL_CK2", rowSlotLinkLog);
 
 test("a spin: reels start a tenth apart, the request follows, each reel ends its cycle and clicks", async (t) => {
   const game = await open(t, "SL_CK2");

@@ -1,5 +1,5 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
-import { checkLinkLog, checkNoticesLog, handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
+import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const requestTexts = (game) =>
@@ -246,22 +246,25 @@ test("a second hand-off connects anew: its init shows the balance, but the game 
   assert.equal(JSON.parse(requestTexts(game)[0]).payload.levelIndex, 1);
 });
 
-test("the link's log: the hand-off in the game's words, no notice, and no line of a pushed balance, the background's limit or the way out", async (t) => {
-  const game = await open(t, "SL_DUVA");
-  await checkNoticesLog(game, []);
+linkLogScenario("SL_DUVA", {
+  title:
+    "the hand-off in the game's words, no notice, and no line of a pushed balance, the background's limit or the way out",
   // A hand-off in its JSON form is told before it is read, and the token never is.
-  const from = game.log.length;
-  const { cookie } = await game.handOffAgain();
-  const handedOff = game.log.slice(from).map(({ text }) => text);
-  assert.deepEqual(handedOff.slice(0, 2), [
-    "[SocketIOManager] Received authentication data.",
-    handOffLine.replace("{url}", game.server.url),
-  ]);
-  assert.ok(!handedOff.some((text) => text.includes(cookie)));
-  await checkLinkLog(game, {
-    told: [handOffLine, ...setUpLines, "✅ Connected to server.", "{init}"],
-    untold: ["Balance Sync", "Background timeout", "Closing Socket"],
-  });
+  before: async (game) => {
+    const from = game.log.length;
+    const { cookie } = await game.handOffAgain();
+    const handedOff = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(handedOff.slice(0, 2), [
+      "[SocketIOManager] Received authentication data.",
+      handOffLine.replace("{url}", game.server.url),
+    ]);
+    assert.ok(!handedOff.some((text) => text.includes(cookie)));
+    await game.until(() => game.server.received("connect /playground").length === 2);
+    await game.step(1);
+  },
+  notices: [],
+  told: [handOffLine, ...setUpLines, "✅ Connected to server.", "{init}"],
+  untold: ["Balance Sync", "Background timeout", "Closing Socket"],
 });
 
 test("focus mutes every sound and gives each its own state back, the player's mute too", async (t) => {

@@ -1,14 +1,15 @@
 import {
+  linkLogScenario,
   near,
   nearEach,
   open,
   played,
+  quietLinkLog,
   spin,
   timesOf,
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { dragPages } from "./player.mjs";
 
@@ -191,12 +192,4 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   await game.untilHidden("Lifted/AnimLayer");
 });
 
-test("the link's log: no notice, no sign-in elsewhere, and no line of a pushed balance, the background's limit or the way out", async (t) => {
-  const game = await open(t, "SL_FOXI");
-  game.server.anotherDevice();
-  await checkNoticesLog(game, []);
-  await checkLinkLog(game, {
-    told: ["✅ Connected to server.", "{init}"],
-    untold: ["Received Device Error", "Balance Sync", "Background timeout", "Closing Socket"],
-  });
-});
+linkLogScenario("SL_FOXI", quietLinkLog);

@@ -1,14 +1,15 @@
 import {
+  linkLogScenario,
   near,
   nearEach,
   open,
   played,
+  quietLinkLog,
   spin,
   timesOf,
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).join("");
@@ -86,12 +87,4 @@ test("the tournament follows the clock, and counts the player's wins", async (t)
   assert.ok(await game.visible("WinToRank"));
 });
 
-test("the link's log: no notice, no sign-in elsewhere, and no line of a pushed balance, the background's limit or the way out", async (t) => {
-  const game = await open(t, "SL_GAVO");
-  game.server.anotherDevice();
-  await checkNoticesLog(game, []);
-  await checkLinkLog(game, {
-    told: ["✅ Connected to server.", "{init}"],
-    untold: ["Received Device Error", "Balance Sync", "Background timeout", "Closing Socket"],
-  });
-});
+linkLogScenario("SL_GAVO", quietLinkLog);

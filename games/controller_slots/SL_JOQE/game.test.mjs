@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   open,
@@ -6,7 +7,8 @@ import {
   played,
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { awayByHost, checkLinkLog, checkNoticesLog, handOffLine, wayOutLines } from "../../../kit/line_slot/player.mjs";
+import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
+import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -340,19 +342,10 @@ test("the last win stays on the readout while the next spin turns, until that sp
   assert.equal(await game.text("Win/Value"), "0.000");
 });
 
-test("the link's log: every state told, each message as it is read, and each step of the way out", async (t) => {
-  const game = await open(t, "SL_JOQE");
-  await checkNoticesLog(game, ["my state is True", "my state is False"]);
-  await checkLinkLog(game, {
-    told: [
-      handOffLine,
-      "Namespace used :playground",
-      "✅ Connected to server.",
-      "{init}",
-      "[SOCKET] Background timeout — closing connection",
-      ...wayOutLines,
-    ],
-    untold: ["Received some_event", "Balance Sync"],
-    away: awayByHost(game),
-  });
+linkLogScenario("SL_JOQE", {
+  title: "every state told, each message as it is read, and each step of the way out",
+  notices: ["my state is True", "my state is False"],
+  told: [...ackOpeningLines, "{init}", "[SOCKET] Background timeout — closing connection", ...wayOutLines],
+  untold: ["Received some_event", "Balance Sync"],
+  away: awayByHost,
 });

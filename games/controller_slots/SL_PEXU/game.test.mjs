@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   nearEach,
@@ -8,7 +9,7 @@ import {
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { awayByHost, checkLinkLog, checkNoticesLog, handOffLine } from "../../../kit/line_slot/player.mjs";
+import { awayByHost, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { openAutoSpinPanel } from "./player.mjs";
 
@@ -257,20 +258,18 @@ test("each pass of the win loop blinks once for every cell of its line, and the 
   }
 });
 
-test("the link's log: the hand-off and the way out's end told, and no notice, sign-in elsewhere or pushed balance", async (t) => {
-  const game = await open(t, "SL_PEXU");
-  game.server.anotherDevice();
-  await checkNoticesLog(game, []);
-  await checkLinkLog(game, {
-    told: [
-      handOffLine,
-      "✅ Connected to server.",
-      "{init}",
-      "[SOCKET] Background timeout — closing connection",
-      "Closing Socket",
-      "Socket Closed",
-    ],
-    untold: ["Received Device Error", "Balance Sync"],
-    away: awayByHost(game),
-  });
+linkLogScenario("SL_PEXU", {
+  title: "the hand-off and the way out's end told, and no notice, sign-in elsewhere or pushed balance",
+  before: (game) => game.server.anotherDevice(),
+  notices: [],
+  told: [
+    handOffLine,
+    "✅ Connected to server.",
+    "{init}",
+    "[SOCKET] Background timeout — closing connection",
+    "Closing Socket",
+    "Socket Closed",
+  ],
+  untold: ["Received Device Error", "Balance Sync"],
+  away: awayByHost,
 });

@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   loggedResult,
   near,
@@ -10,7 +11,8 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { awayByHost, checkLinkLog, checkNoticesLog, handOffLine } from "../../../kit/line_slot/player.mjs";
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
+import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -443,19 +445,16 @@ test("a winning line alone frames as many symbols as it won", async (t) => {
   await game.rest();
 });
 
-test("the link's log: a true state told before its AUTH, each message as it comes, and no line of the way out", async (t) => {
-  const game = await open(t, "SL_QAZU");
-  await checkNoticesLog(game, ["my state is True", 'JSON data sent: {"Data":{"GameID":"SL-QAZU"},"id":"Auth"}']);
-  await checkLinkLog(game, {
-    told: [
-      handOffLine,
-      "Namespace used :playground",
-      "✅ Connected to server.",
-      "Received some_event with data: {init}",
-      "[SOCKET] Background timeout — closing connection",
-    ],
-    untold: ["Balance Sync", "Closing Socket"],
-    away: awayByHost(game),
-  });
-  assert.equal(game.log.filter(({ text }) => text.startsWith('{"id":"initData"')).length, 0);
+linkLogScenario("SL_QAZU", {
+  title:
+    "a true state told before its AUTH, each message as it comes and not as it is read, and no line of the way out",
+  before: (game) => assert.ok(!game.log.some(({ text }) => text.startsWith('{"id":"initData"'))),
+  notices: ["my state is True", 'JSON data sent: {"Data":{"GameID":"SL-QAZU"},"id":"Auth"}'],
+  told: [
+    ...ackOpeningLines,
+    "Received some_event with data: {init}",
+    "[SOCKET] Background timeout — closing connection",
+  ],
+  untold: ["Balance Sync", "Closing Socket"],
+  away: awayByHost,
 });
