@@ -537,7 +537,7 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
 }
 
 /** Fails unless each of the `logged` lines stands in `lines` after the one before it. */
-function checkInOrder(lines, logged) {
+export function checkInOrder(lines, logged) {
   let at = -1;
   for (const line of logged) {
     const next = lines.indexOf(line, at + 1);
