@@ -1,7 +1,7 @@
 // The lines in which each instant game logs its link: the cabinet's, with the words of each game where it has its own,
 // and the peg-drop game's own.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-import { awayByHost, checkLinkLog, handOffLine, wayOutLines } from "../../kit/line_slot/player.mjs";
+import { awayByHost, checkLinkLog, handOffLine, pushNotices, wayOutLines } from "../../kit/line_slot/player.mjs";
 
 const timeout = "[SOCKET] Background timeout — closing connection";
 const opening = [handOffLine, "nameSpace: playground", "✅ Connected to server."];
@@ -51,12 +51,7 @@ for (const { code, told, untold } of [
 ]) {
   test(`${code}: the link logs the hand-off, each message, the notices and the way out in the game's own words`, async (t) => {
     const game = await launch(t, code);
-    game.server.push("socketState", true);
-    game.server.push("socketState", false);
-    game.server.push("alert", "hello");
-    game.server.push("internalError", "oops");
-    game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
-    await game.step(0.5);
+    await pushNotices(game);
     await game.assist();
     await checkLinkLog(game, { told, untold, away: awayByHost(game) });
   });

@@ -1,7 +1,7 @@
 // The two forms of session that these games use, KN_MUVO's and the one that the other three share, and the lines in
 // which each game logs its link.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-import { checkLinkLog } from "../../kit/line_slot/player.mjs";
+import { checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
 
 for (const { code, lostAtMiss, closesWithin } of [
   { code: "KN_MUVO", lostAtMiss: 15, closesWithin: [0.5, 0.9] },
@@ -91,12 +91,7 @@ for (const { code, told, untold } of [
 ]) {
   test(`${code}: the link logs the hand-off, the notices and the background limit in the game's own words`, async (t) => {
     const game = await launch(t, code);
-    game.server.push("socketState", true);
-    game.server.push("socketState", false);
-    game.server.push("alert", "hello");
-    game.server.push("internalError", "oops");
-    game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
-    await game.step(0.5);
+    await pushNotices(game);
     if (await game.tappable("ErrorPopup/Ok")) await game.tap("ErrorPopup/Ok");
     await checkLinkLog(game, { told, untold });
   });

@@ -1,6 +1,6 @@
 // The lines in which the live rooms log the server's notices, a pushed balance and the way out.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-import { checkInOrder } from "../../kit/line_slot/player.mjs";
+import { checkInOrder, pushNotices } from "../../kit/line_slot/player.mjs";
 
 const card = [
   "[BROADCAST] socketState : true",
@@ -21,12 +21,7 @@ for (const { code, told, untold = [] } of [
   test(`${code}: the notices, a pushed balance and the way out are logged in the room's own words`, async (t) => {
     const game = await launch(t, code);
     const from = game.log.length;
-    game.server.push("socketState", true);
-    game.server.push("socketState", false);
-    game.server.push("alert", "hello");
-    game.server.push("internalError", "oops");
-    game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
-    await game.step(0.5);
+    await pushNotices(game);
     await game.leave();
     const lines = game.log.map(({ text }) => text);
     checkInOrder(lines.slice(from), told);

@@ -1,6 +1,6 @@
 // The lines in which the table games log their link: the table's, and the notices of those that hear them.
 import { launch, test } from "../../tests/support/game.mjs";
-import { awayByHost, checkLinkLog } from "../../kit/line_slot/player.mjs";
+import { awayByHost, checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
 
 const opening = ["Namespace used :playground", "✅ Connected to server.", "{init}"];
 const closing = ["[SOCKET] Background timeout — closing connection", "Closing Socket", "Socket Closed"];
@@ -12,12 +12,7 @@ for (const { code, told, untold } of [
 ]) {
   test(`${code}: the link logs its namespace, each message, the notices and the way out in the table's words`, async (t) => {
     const game = await launch(t, code);
-    game.server.push("socketState", true);
-    game.server.push("socketState", false);
-    game.server.push("alert", "hello");
-    game.server.push("internalError", "oops");
-    game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
-    await game.step(0.5);
+    await pushNotices(game);
     await checkLinkLog(game, { told, untold, away: awayByHost(game, "TableRoom") });
   });
 }
