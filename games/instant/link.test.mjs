@@ -58,16 +58,17 @@ for (const { code, told, untold } of [
 }
 
 for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
-  test(`${code}: an init without the player or without bets is told with a warning`, async (t) => {
+  test(`${code}: an init without the player or without bets, and a message of an unknown id, are told with warnings`, async (t) => {
     const game = await launch(t, code);
     const from = game.log.length;
     const bare = JSON.stringify({ id: "initData", gameData: { bets: [] } });
     game.server.push("game:init", bare);
+    game.server.push("result", JSON.stringify({ id: "Mystery" }));
     await game.step(0.2);
     const warnings = game.log.slice(from).filter(({ level }) => level === "warning");
     assert.deepEqual(
       warnings.map(({ text }) => text),
-      [`initData missing player data. JSON = ${bare}`, "initData: bets list is null."],
+      [`initData missing player data. JSON = ${bare}`, "initData: bets list is null.", "Unknown id in JSON: Mystery"],
     );
   });
 }

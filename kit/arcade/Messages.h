@@ -48,6 +48,15 @@ template <class GameData, class Apply> void EnterOnEveryInit(Session& session, O
     });
 }
 
+/// Warns of each message that is not the init and whose id is none of `known`: "Unknown id in JSON: " and the id.
+inline void WarnOfUnknownIds(Session& session, Owner owner, std::vector<std::string> known) {
+    session.onMessage.Add(std::move(owner), [known = std::move(known)](const Json& message) {
+        if (!message.IsObject()) return;
+        const std::string id = message["id"].AsString();
+        if (std::ranges::find(known, id) == known.end()) Log::Warning("Unknown id in JSON: {}", id);
+    });
+}
+
 /// The answer to a round's request.
 template <class Payload> struct RoundAnswer {
     std::optional<Payload> payload;
