@@ -27,7 +27,13 @@ Routine GameManager::Round() {
 
 Json GameManager::SpinPayload() const { return {{"betIndex", currentBetIndex}, {"isFreeSpin", freeSpins.isActive}}; }
 
+void GameManager::WriteRequestLine(bool isFreeSpin) const {
+    if (!options.requestLine.empty())
+        Log::Info("{}", fmt::format(fmt::runtime(options.requestLine), currentBetIndex, isFreeSpin ? "True" : "False"));
+}
+
 Answer<Json> GameManager::StartSpin() {
+    WriteRequestLine(freeSpins.isActive);
     stakeTaken = freeSpins.isActive ? 0 : StakeAtStart();
     SetBalance(balance - stakeTaken);
     if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();

@@ -11,6 +11,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = 25,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"spinResult", "ResultData"},
+            .requestLine = "[SocketIO] Spin request: betIndex={0}",
             .startIdCount = 7,
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};

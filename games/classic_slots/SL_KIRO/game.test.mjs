@@ -1,4 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -192,4 +193,9 @@ test("the settings close keeps its buttons, locked, for 0.3 s while the panel fa
   await game.tap("SettingsOpen");
   await game.step(0.35);
   assert.equal(await game.tappable("SettingsClose"), true);
+});
+
+test("a spin tells its request in the game's words, and not the request's text", async (t) => {
+  const game = await launch(t, "SL_KIRO");
+  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0"]);
 });

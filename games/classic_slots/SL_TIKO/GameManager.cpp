@@ -10,6 +10,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = 25,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"spinResult", "ResultData"},
+            .requestLine = "[SocketIO] Spin request: betIndex={0}",
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};
 }

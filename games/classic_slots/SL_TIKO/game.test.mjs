@@ -1,4 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -252,4 +253,9 @@ test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) =>
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
+});
+
+test("a spin tells its request in the game's words, and not the request's text", async (t) => {
+  const game = await launch(t, "SL_TIKO");
+  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0"]);
 });

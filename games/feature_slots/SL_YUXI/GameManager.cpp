@@ -8,6 +8,7 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
+            .requestLine = "[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}",
             .normalSpinDuration = 2,
             .turboSpinDuration = 1,
             .quickSpinCycleDuration = 0.1f,
@@ -144,7 +145,6 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
 // The round
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins() ? "True" : "False");
     winCount.Kill();
     return Slot::GameManager::StartSpin();
 }
@@ -314,6 +314,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         co_await WaitForCelebration();
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
+        WriteRequestLine(true);
         const Json message = co_await client.session->Request<Json>(
             "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}}, {.ids = options.resultIds});
         // A respin turns as long as a spin would at the speed chosen.

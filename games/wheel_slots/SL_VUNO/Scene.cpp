@@ -27,7 +27,6 @@ SessionOptions LinkOptions() {
                          .pongTimeout = 5};
     options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
     options.exitWait = 0.5;
-    options.log.sent = "";
     options.log.authReceived = "[SocketIO] Auth received";
     options.log.handOff = "[SocketIO] Platform auth received for URL '{0}' and namespace '{1}'.";
     options.log.init = "[SocketIO] Clover Hoard config received: {0}";
