@@ -85,7 +85,7 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     isTaken = false;
     const bool hasTake = type != WinPopupType::BigWin;
     co_await WaitUntil([this] { return isTaken; }, options.waitsForTake && hasTake ? 1e30 : options.uwpAutoCloseDelay);
-    co_await CloseUniversalWinPopup();
+    co_await CloseUniversalWinPopup(type);
 }
 
 void UniversalWinPopup::CountUp(double amount, float seconds) {
@@ -99,12 +99,20 @@ void UniversalWinPopup::CountUp(double amount, float seconds) {
     uwpWinTween = Tweens::Number(this, 0, amount, seconds, show).SetEase(options.countEase).OnComplete(showWhole);
 }
 
-Routine UniversalWinPopup::CloseUniversalWinPopup() {
+Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
     audio->Stop("win-popup");
-    uwpWinTween.Kill();
+    const bool fades = type == WinPopupType::FreeSpinComplete && options.takenTotalFade > 0;
+    uwpWinTween.Kill(fades);
     starFountain->StopStarBurst();
     uwpTakeButton->SetInteractable(false);
     Tweens::Kill(universalWinPopupRect);
+    if (fades) {
+        Node& popup = *universalWinPopup;
+        co_await Tweens::Fade(popup, 0, options.takenTotalFade).SetEase(Ease::InOutSine);
+        popup.SetActive(false);
+        popup.Require<CanvasGroup>().alpha = 1;
+        co_return;
+    }
     co_await PopOut(*universalWinPopupRect);
     universalWinPopup->SetActive(false);
 }

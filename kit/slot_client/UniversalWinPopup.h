@@ -22,6 +22,9 @@ struct UniversalPopupOptions {
     std::function<std::string(double)> formatCount = {};
     /// A popup with a take button waits for it however long it takes, instead of closing by itself.
     bool waitsForTake = false;
+    /// The total of free spins, once taken, shows its count whole and fades out over this many seconds, instead of
+    /// popping out (at 0).
+    float takenTotalFade = 0;
 };
 
 /// The one popup for a big win, a feature's prize and both ends of free spins. It closes by itself, or, except for a
@@ -42,7 +45,7 @@ private:
     void BuildCard(Node& card);
     void Arrange(WinPopupType type);
     void CountUp(double amount, float seconds);
-    Routine CloseUniversalWinPopup();
+    Routine CloseUniversalWinPopup(WinPopupType type);
 
     UniversalPopupOptions options;
     Ref<GameAudio> audio;

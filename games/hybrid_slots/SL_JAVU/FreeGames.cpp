@@ -8,16 +8,24 @@ FreeGames::FreeGames(const Slot::Client& client, Slot::UniversalWinPopup& popup,
     dusk.GetNode().SetActive(false);
 }
 
-Routine FreeGames::Announce(int spins) {
+Routine FreeGames::Darken() {
     Image& cover = *dusk;
     cover.SetAlpha(0);
     cover.GetNode().SetActive(true);
-    co_await Tweens::Fade(cover, 1, darkening);
+    co_await Tweens::Fade(cover, 1, darkening).SetEase(Ease::Linear);
+}
+
+Routine FreeGames::Lighten() {
+    co_await Tweens::Fade(*dusk, 0, darkening).SetEase(Ease::Linear);
+    dusk->GetNode().SetActive(false);
+}
+
+Routine FreeGames::Announce(int spins) {
+    co_await Darken();
     audio->Play("free-spins-music");
-    co_await Wait(beforeOffer);
+    co_await Wait(inTheDark);
     RoutineHandle taken = StartRoutine(offer->ShowUniversalWinPopup(Slot::WinPopupType::FreeSpinTrigger, 0, spins));
-    co_await Tweens::Fade(cover, 0, darkening);
-    cover.GetNode().SetActive(false);
+    co_await Lighten();
     co_await taken;
     co_await RenewSymbols();
     if (spins < 1) throw RoundFailure(RoundFailure::Kind::Unusable, std::string(firstGameFailed));
@@ -31,9 +39,18 @@ Routine FreeGames::RenewSymbols() {
     co_await Tweens::Fade(*window, 1, symbolFade);
 }
 
-Routine FreeGames::Conclude(double totalWin, int spinsUsed) {
-    co_await Slot::FreeSpinCounter::Conclude(totalWin, spinsUsed);
+Routine FreeGames::Conclude(double totalWin, int) {
+    // The popup fades out by `totalFade` once taken.
+    co_await offer->ShowUniversalWinPopup(Slot::WinPopupType::FreeSpinComplete, totalWin);
+    co_await Wait(boardShown);
+    co_await Darken();
+    co_await Wait(inTheDark);
+    audio->Play("music");
+    SetLook(false);
+    client.ui->UpdateWinDisplay(0);
+    board->SetInitialMatrix(board->RandomMatrix());
     onTaken.Raise(totalWin);
+    co_await Lighten();
 }
 
 } // namespace Platform::Games::SL_JAVU

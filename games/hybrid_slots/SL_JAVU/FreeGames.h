@@ -8,11 +8,14 @@ namespace Platform::Games::SL_JAVU {
 using namespace Kit;
 
 /// Free games as the template counts and sums them up. Their offer comes out of the dark to their own music, and
-/// once it is taken the symbols fade out and come back anew; the balance that they held is let go once they are
-/// taken at the end.
+/// once it is taken the symbols fade out and come back anew. Their total, once taken, fades from the board, which
+/// shows for a moment before the dark comes; in the dark the base game comes back with its music, new symbols and the
+/// balance that the free games held, and the controls wake when the dark has gone.
 class FreeGames final : public Slot::FreeSpinCounter {
 public:
-    static constexpr float darkening = 2, beforeOffer = 1, symbolFade = 1;
+    static constexpr float darkening = 2, inTheDark = 1, symbolFade = 1;
+    /// How long the total takes to fade once taken, and how long the board shows before the dark comes.
+    static constexpr float totalFade = 1, boardShown = 0.25f;
     /// Why the round fails when an award leaves no game to play.
     static constexpr std::string_view firstGameFailed = "The first Free Game could not be started.";
 
@@ -28,6 +31,8 @@ public:
 
 private:
     Routine RenewSymbols();
+    Routine Darken();
+    Routine Lighten();
 
     Ref<GameAudio> audio;
     Ref<Slot::UniversalWinPopup> offer;

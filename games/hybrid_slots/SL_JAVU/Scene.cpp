@@ -141,7 +141,8 @@ void BuildScene(Node& root) {
                                                                      .countEase = Ease::OutCubic,
                                                                      .formatAmount = freeGamesWin,
                                                                      .formatCount = freeGamesWin,
-                                                                     .waitsForTake = true});
+                                                                     .waitsForTake = true,
+                                                                     .takenTotalFade = FreeGames::totalFade});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 

@@ -801,3 +801,53 @@ test("the free games wait for their start and their total for its take; the tota
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
 });
+
+test("a taken total fades in 1 s, the board shows for 0.25 s, and the base game comes back in 2 s of dark and 1 s held", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(2);
+  const held = await game.shownBalance();
+  assert.notEqual(held, game.server.balance, "the awarding round's win is held");
+  const board = async () =>
+    Promise.all([0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((col) => sprite(game, row, col))));
+  const last = await board();
+  await game.tap("UniversalWinPopup/Take");
+  const taken = game.time;
+  const at = (seconds) => game.step(taken + seconds - game.time);
+  const dark = async () => {
+    const { active, color } = await game.node("Dusk");
+    return active ? parseInt(color.slice(7), 16) / 255 : 0;
+  };
+  const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.includes("music"));
+
+  await at(0.5);
+  near((await game.node("UniversalWinPopup")).alpha, 0.5, 0.15);
+  assert.equal(await dark(), 0);
+  await at(1.1);
+  assert.deepEqual([await game.visible("UniversalWinPopup"), await game.visible("FreeSpinCount")], [false, true]);
+  assert.equal(await dark(), 0, "the board shows between the total and the dark");
+  await at(2.25);
+  near(await dark(), 0.5, 0.1);
+  await at(4.1);
+  assert.equal(await dark(), 1);
+  assert.equal(await game.shownBalance(), held);
+  assert.deepEqual(await music(), ["free-spins-music"]);
+  await at(4.4);
+  assert.equal(await game.shownBalance(), game.server.balance, "the balance is let go in the dark");
+  assert.equal(await game.visible("FreeSpinCount"), false);
+  assert.deepEqual(await music(), ["music"]);
+  assert.notDeepEqual(await board(), last, "new symbols come in the dark");
+  await at(5.25);
+  near(await dark(), 0.5, 0.1);
+  assert.equal(await game.tappable("Spin"), false);
+  await at(6.15);
+  assert.equal(await game.tappable("Spin"), false, "the controls wait for the dark to go");
+  await at(6.4);
+  assert.equal(await dark(), 0);
+  assert.equal(await game.tappable("Spin"), true);
+});
