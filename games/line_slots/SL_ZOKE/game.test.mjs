@@ -295,6 +295,25 @@ test("a spin, auto spin or the bet panel puts an open menu away; with the menu c
   assert.equal(clips.includes("click"), false, clips.join(" "));
 });
 
+test("the paytable, the settings and the way out put an open menu away as their popup opens", async (t) => {
+  const game = await start(t);
+  for (const [item, popup, close] of [
+    ["Menu/Paytable", "PaytablePopup", "PaytablePopup/Close"],
+    ["Menu/Settings", "SettingsPopup", "SettingsPopup/Close"],
+    ["GameExit_Button", "QuitPopup", "QuitPopup/No"],
+  ]) {
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap(item);
+    await game.step(0.2);
+    assert.equal(await game.visible(popup), true, item);
+    assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true], item);
+    await game.tap(close);
+    await game.step(0.4);
+    assert.equal(await game.tappable("MenuOpen"), true, `after ${close}`);
+  }
+});
+
 test("the menu's info slides out 375 up, over the paytable's 125 and the settings' 250; it opens the info and puts the menu away", async (t) => {
   const game = await start(t);
   await game.tap("MenuOpen");
