@@ -16,7 +16,7 @@ UniversalWinPopup& UniversalWinPopup::Build(Node& parent, GameAudio& audio, Univ
 }
 
 UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPopupOptions chosen)
-    : options(std::move(chosen)), audio(sounds), universalWinPopup(popup) {
+    : universalWinPopup(popup), options(std::move(chosen)), audio(sounds) {
     popup.SetActive(false);
     const Color light = Assets::GetColor("accent");
     Image& rays = Picture(popup, "Rays", {.size = {1700, 1700}, .sprite = "fx/rays", .color = light.WithAlpha(0.55f)});
@@ -101,20 +101,16 @@ void UniversalWinPopup::CountUp(double amount, float seconds) {
 
 Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
     audio->Stop("win-popup");
-    const bool fades = type == WinPopupType::FreeSpinComplete && options.takenTotalFade > 0;
-    uwpWinTween.Kill(fades);
     starFountain->StopStarBurst();
     uwpTakeButton->SetInteractable(false);
     Tweens::Kill(universalWinPopupRect);
-    if (fades) {
-        Node& popup = *universalWinPopup;
-        co_await Tweens::Fade(popup, 0, options.takenTotalFade).SetEase(Ease::InOutSine);
-        popup.SetActive(false);
-        popup.Require<CanvasGroup>().alpha = 1;
-        co_return;
-    }
-    co_await PopOut(*universalWinPopupRect);
+    co_await TakeAway(type);
     universalWinPopup->SetActive(false);
+}
+
+Routine UniversalWinPopup::TakeAway(WinPopupType) {
+    StopCount();
+    co_await PopOut(*universalWinPopupRect);
 }
 
 } // namespace Kit::Slot

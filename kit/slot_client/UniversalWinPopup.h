@@ -22,9 +22,6 @@ struct UniversalPopupOptions {
     std::function<std::string(double)> formatCount = {};
     /// A popup with a take button waits for it however long it takes, instead of closing by itself.
     bool waitsForTake = false;
-    /// The total of free spins, once taken, shows its count whole and fades out over this many seconds, instead of
-    /// popping out (at 0).
-    float takenTotalFade = 0;
 };
 
 /// The one popup for a big win, a feature's prize and both ends of free spins. It closes by itself, or, except for a
@@ -41,6 +38,16 @@ public:
     /// Until its closing has ended.
     bool IsSpecialWinActive() const { return universalWinPopup->IsActiveSelf(); }
 
+protected:
+    /// Takes the popup away once it is done with, before it is hidden: the count stops where it stands and the card
+    /// pops out.
+    virtual Routine TakeAway(WinPopupType type);
+    /// The count's end at once.
+    void FinishCount() { uwpWinTween.Kill(true); }
+    void StopCount() { uwpWinTween.Kill(); }
+
+    Ref<Node> universalWinPopup, universalWinPopupRect;
+
 private:
     void BuildCard(Node& card);
     void Arrange(WinPopupType type);
@@ -49,7 +56,6 @@ private:
 
     UniversalPopupOptions options;
     Ref<GameAudio> audio;
-    Ref<Node> universalWinPopup, universalWinPopupRect;
     Ref<Node> uwpCongratulationsTitle, uwpYouWonSubtitle, uwpBigWinTitle, uwpFreeSpinObject;
     Ref<Label> uwpWinAmountText, uwpFreeSpinCountText;
     Ref<Button> uwpTakeButton;

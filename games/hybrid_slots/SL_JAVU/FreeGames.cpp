@@ -2,7 +2,26 @@
 
 namespace Platform::Games::SL_JAVU {
 
-FreeGames::FreeGames(const Slot::Client& client, Slot::UniversalWinPopup& popup, TransitionFilm& film,
+FreeGamesPopup& FreeGamesPopup::Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options) {
+    return parent.Add<FreeGamesPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
+}
+
+Routine FreeGamesPopup::TakeAway(Slot::WinPopupType type) {
+    if (type == Slot::WinPopupType::FreeSpinTrigger) {
+        StopCount();
+        co_await Tweens::Scale(*universalWinPopupRect, 0, offerShrink).SetEase(Ease::InCubic);
+    } else if (type == Slot::WinPopupType::FreeSpinComplete) {
+        FinishCount();
+        Node& popup = *universalWinPopup;
+        co_await Tweens::Fade(popup, 0, totalFade).SetEase(Ease::InOutSine);
+        popup.SetActive(false);
+        popup.Require<CanvasGroup>().alpha = 1;
+    } else {
+        co_await Slot::UniversalWinPopup::TakeAway(type);
+    }
+}
+
+FreeGames::FreeGames(const Slot::Client& client, FreeGamesPopup& popup, TransitionFilm& film,
                      const Slot::LayoutOptions& layout, Image& dusk, SlotBehaviour& board)
     : Slot::FreeSpinCounter(client, popup, film, layout), audio(client.audio), offer(popup), dusk(dusk), board(board) {
     dusk.GetNode().SetActive(false);
@@ -40,7 +59,6 @@ Routine FreeGames::RenewSymbols() {
 }
 
 Routine FreeGames::Conclude(double totalWin, int) {
-    // The popup fades out by `totalFade` once taken.
     co_await offer->ShowUniversalWinPopup(Slot::WinPopupType::FreeSpinComplete, totalWin);
     co_await Wait(boardShown);
     co_await Darken();

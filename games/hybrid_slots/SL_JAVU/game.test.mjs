@@ -851,3 +851,78 @@ test("a taken total fades in 1 s, the board shows for 0.25 s, and the base game 
   assert.equal(await dark(), 0);
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("the dark before the free-games offer comes and goes at an even pace, 2 s each way around a 1 s hold", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  const dark = async () => {
+    const { active, color } = await game.node("Dusk");
+    return active ? parseInt(color.slice(7), 16) / 255 : 0;
+  };
+  await game.until(async () => (await dark()) > 0, { within: 30, every: 0 });
+  const began = game.time;
+  const at = (seconds) => game.step(began + seconds - game.time);
+  await at(1);
+  near(await dark(), 0.5, 0.05);
+  await at(2.5);
+  assert.equal(await dark(), 1);
+  await at(4);
+  near(await dark(), 0.5, 0.05);
+});
+
+const bigWin = (game) =>
+  land(game, "lines", (payload) => Object.assign(payload, { spinWin: 8, winAmount: 8, grandTotalWin: 8, totalWin: 8 }));
+
+test("a big win grows from nothing", async (t) => {
+  const game = await open(t);
+  await bigWin(game);
+  await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+  assert.ok((await game.node("BigWinPanel/Card")).scale.x < 0.1, "it starts from nothing");
+  await game.rest();
+});
+
+test("a big win counts up on an out-cubic ease over 4 s", async (t) => {
+  const game = await open(t);
+  await bigWin(game);
+  await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+  await game.step(0.45 + 1);
+  // A quarter of the way into an out-cubic count: 58 % of the win.
+  const shown = Number(await game.text("BigWinPanel/Card/Plate/Amount"));
+  near(shown / 8, 1 - 0.75 ** 3, 0.05);
+  await game.rest();
+});
+
+test("the free-games offer, started, shrinks away on an in-cubic ease over 0.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.step(1);
+  await game.tap("UniversalWinPopup/Take");
+  const started = game.time;
+  await game.step(0.25);
+  near((await game.node("UniversalWinPopup/Card")).scale.x, 1 - 0.5 ** 3, 0.05);
+  await game.until(async () => !(await game.visible("UniversalWinPopup")), { within: 2, every: 0 });
+  near(game.time - started, 0.5, 0.05);
+});
+
+test("a total taken while it counts shows whole as it fades", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  let answered = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => ++answered === 9 && (payload.freeGames.totalFreeGamesWin = 1234.5),
+  });
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120, every: 0 });
+  await game.step(0.3);
+  assert.notEqual(await game.text("UniversalWinPopup/Amount"), "1,234.50", "it still counts");
+  await game.tap("UniversalWinPopup/Take");
+  await game.frames(1);
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.50");
+  await game.rest();
+});
