@@ -80,6 +80,9 @@ Slot::ClientOptions Options() {
     options.session.exitClock = TimeBase::Real;
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.invalidAuth = "[SocketIO] Auth payload could not be parsed: {0}";
+    options.session.log.matchingHandOff =
+        "[SocketIO] Matching auth data received; socket re-initialization was skipped.";
+    options.session.log.newHandOff = "[SocketIO] Applying auth for URL '{0}' and namespace '{1}'.";
     options.session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }
