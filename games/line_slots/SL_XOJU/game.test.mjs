@@ -1,5 +1,6 @@
 import {
   checkNoticesLog,
+  checkPageKept,
   litCells,
   near,
   sentTexts,
@@ -233,14 +234,7 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
 });
 
 test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.tap("Previous");
-  assert.deepEqual([await game.visible("AboutGolden Phone"), await game.visible("Pay0")], [true, false]);
-  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
-  assert.deepEqual([await game.visible("AboutGolden Phone"), await game.visible("Pay0")], [true, false]);
-  await game.tapThrough("Previous", "PaytablePopup/Close", "Menu/Paytable");
-  assert.deepEqual([await game.visible("AboutGolden Phone"), await game.visible("Pay0")], [false, true]);
+  await checkPageKept(await start(t), { first: "Pay0", last: "AboutGolden Phone" });
 });
 
 test("the golden phone's card takes the description of the first symbol named exactly so", async (t) => {
