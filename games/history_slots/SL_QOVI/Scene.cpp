@@ -36,6 +36,10 @@ Slot::ClientOptions Options() {
     session.reportedError = "Unable to connect to the game server.";
     session.heartbeat = {
         .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    // Neither a disconnect, a pushed balance nor the background limit is told.
+    session.log.disconnected = session.log.balanceSync = session.log.backgroundTimeout = "";
+    session.log.error = "[SocketIO] Connection error: {0}";
+    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 

@@ -42,6 +42,10 @@ Slot::ClientOptions Options() {
     session.exitWait = 0;
     session.heartbeat = {
         .warnAtMiss = 1, .lostAtMiss = 15, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    session.log.balanceSync = "";
+    session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    session.log.sessionExpired = "[SocketIO] Session expired detected";
+    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 

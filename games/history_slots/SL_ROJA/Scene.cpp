@@ -51,6 +51,10 @@ Slot::ClientOptions Options() {
     session.exitWait = 0;
     session.heartbeat = {
         .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    session.log.balanceSync = "";
+    session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 
