@@ -355,3 +355,24 @@ test("ExitUser and other ids change nothing; the quit confirmation leaves withou
 test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
   await checkNoticesLog(await start(t), ["my state is true"]);
 });
+
+test("the menu's items slide out over 0.3 s, and back as long", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const height = async () => (await game.node("Menu/Items/Settings")).position.y;
+  await game.tap("MenuOpen");
+  const out = [await height()];
+  await game.step(0.15);
+  out.push(await height());
+  await game.step(0.2);
+  out.push(await height());
+  assert.ok(out[0] < out[1] && out[1] < out[2], out.join(" "));
+  near(out[2], 360, 0.01);
+  // Above the menu button, on the screen.
+  assert.equal(await game.tappable("Menu/Settings"), true);
+  await game.tap("MenuClose");
+  await game.step(0.15);
+  assert.ok((await height()) > 0.01, "still on its way back");
+  await game.step(0.2);
+  near(await height(), 0, 0.01);
+});
