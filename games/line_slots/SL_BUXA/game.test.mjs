@@ -58,7 +58,8 @@ test("the fixed start grid, a total bet of twenty lines and a spin that sends it
   await game.tap("LineMinus");
 
   await spin(game, "loss");
-  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
+  // The stake counts off the balance for 0.8 s from the press, while the reels set off.
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 0.8, 0.1);
   // The bet buttons stay live while the reels turn; the next spin takes the new bet.
   await game.tap("TotalBet/BetPlus");
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
