@@ -138,10 +138,13 @@ test("a result during the intro is shown, and unsound results end the round", as
   await game.tapThrough("Play", "Bar/Instant");
   await game.rest({ within: 10 });
   for (const quirk of ["no success", "no payload"]) {
+    const debited = (Number(await game.balanceText()) - 0.2).toFixed(2);
     game.server.force(quirk);
     await game.tap("Play");
     await dismiss(game, "Server error occurred. Please try again");
     assert.deepEqual(await showing(game, "drawn"), []);
+    // The refused answer's figure is not taken: the stake stays off until the server next tells the balance.
+    assert.equal(await game.balanceText(), debited);
   }
   await game.play("numbers off the board");
   await game.checkBalance();
