@@ -6,6 +6,11 @@ FreeGamesPopup& FreeGamesPopup::Build(Node& parent, GameAudio& audio, Slot::Univ
     return parent.Add<FreeGamesPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
 }
 
+void FreeGamesPopup::BringIn(Slot::WinPopupType type) {
+    if (type != Slot::WinPopupType::FreeSpinTrigger) return Slot::UniversalWinPopup::BringIn(type);
+    Tweens::Scale(*universalWinPopupRect, 1, offerGrowth).SetEase(Ease::OutBack);
+}
+
 Routine FreeGamesPopup::TakeAway(Slot::WinPopupType type) {
     if (type == Slot::WinPopupType::FreeSpinTrigger) {
         StopCount();

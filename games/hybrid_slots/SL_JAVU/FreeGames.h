@@ -7,16 +7,17 @@ namespace Platform::Games::SL_JAVU {
 
 using namespace Kit;
 
-/// The popups of the free games: their offer shrinks away as it is taken, and their total, taken, shows whole and
-/// fades out.
+/// The popups of the free games: their offer grows to its size with a small bounce and shrinks away as it is taken,
+/// and their total, taken, shows whole and fades out.
 class FreeGamesPopup final : public Slot::UniversalWinPopup {
 public:
-    static constexpr float offerShrink = 0.5f, totalFade = 1;
+    static constexpr float offerGrowth = 0.5f, offerShrink = 0.5f, totalFade = 1;
 
     static FreeGamesPopup& Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options);
     using Slot::UniversalWinPopup::UniversalWinPopup;
 
 private:
+    void BringIn(Slot::WinPopupType type) override;
     Routine TakeAway(Slot::WinPopupType type) override;
 };
 
