@@ -70,7 +70,6 @@ Routine FreeGames::Conclude(double totalWin, int) {
     co_await Wait(inTheDark);
     audio->Play("music");
     SetLook(false);
-    client.ui->UpdateWinDisplay(0);
     board->SetInitialMatrix(board->RandomMatrix());
     onTaken.Raise(totalWin);
     co_await Lighten();

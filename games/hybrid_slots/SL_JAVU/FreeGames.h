@@ -24,7 +24,8 @@ private:
 /// Free games as the template counts and sums them up. Their offer comes out of the dark to their own music, and
 /// once it is taken the symbols fade out and come back anew. Their total, once taken, fades from the board, which
 /// shows for a moment before the dark comes; in the dark the base game comes back with its music, new symbols and the
-/// balance that the free games held, and the controls wake when the dark has gone.
+/// balance that the free games held, and the controls wake when the dark has gone. The win display keeps the total
+/// until the next spin.
 class FreeGames final : public Slot::FreeSpinCounter {
 public:
     static constexpr float darkening = 2, inTheDark = 1, symbolFade = 1;

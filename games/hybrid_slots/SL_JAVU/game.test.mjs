@@ -931,6 +931,22 @@ test("the free-games offer grows from nothing to its size in 0.5 s on an out-bac
   await game.rest();
 });
 
+test("the free games' total, taken, stays on the win display until the next spin", async (t) => {
+  const game = await open(t);
+  await playToTotal(game);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(2);
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.deepEqual([await game.visible("Won/Win"), await game.text("Won/Win")], [true, "1234.50"]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("Won/Win"), false, "the next spin clears it");
+});
+
 test("a total taken while it counts shows whole as it fades", async (t) => {
   const game = await open(t);
   await playToTotal(game);
