@@ -198,7 +198,7 @@ SpinResult GameManager::FinishRound() {
     isPresenting = false;
     isWindingDown = false;
     SetBalance(result.balance);
-    ShowWinReadout(result);
+    ShowWinAtRoundEnd(result);
     OnRoundEnded(result);
     return result;
 }
