@@ -494,6 +494,16 @@ test("a minute without focus, or minimized, closes the session", async (t) => {
   }
 });
 
+test("broadcasts are not logged as they come, but a cancelled bet is", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { roundId: "R7", playerCount: 3 });
+  await push("game:lobby_count", { playerCount: 5 });
+  await push("game:bet_cancel", { username: "Kenji" });
+  assert.equal(await game.text("LobbyCount"), "5");
+  const lines = game.log.map(({ text }) => text).filter((text) => text.startsWith("[BROADCAST]"));
+  assert.deepEqual(lines, ['[BROADCAST] game:bet_cancel : {"username":"Kenji"}']);
+});
+
 test("double adds to the chips, and undo takes the bet back", async (t) => {
   const { game } = await atTable(t);
   await game.tapThrough("Spots/J", "Double");
