@@ -199,7 +199,7 @@ SpinResult GameManager::FinishRound() {
     isPresenting = false;
     isWindingDown = false;
     SetBalance(result.balance);
-    ShowWinReadout(result);
+    ShowWinAtRoundEnd(result);
     OnRoundEnded(result);
     return result;
 }

@@ -30,7 +30,9 @@ Slot::RoundOptions Rules() {
             .firstFreeSpinDelay = 1,
             // The free games' total starts with the win of the round that awarded them.
             .clearsWinForFreeSpins = false,
-            .nextFreeSpinDelay = 0.25f};
+            .nextFreeSpinDelay = 0.25f,
+            // Their total, taken, stays on the win display until the next spin.
+            .clearsWinAfterFreeSpins = false};
 }
 
 } // namespace
