@@ -193,6 +193,10 @@ void Session::SendDataWithNamespace(std::string_view event, const std::optional<
     Write(Log::Level::Info, options.log.sent, *text);
 }
 
+void Session::WriteSent(const RequestOptions& how, const std::string& text) const {
+    Write(Log::Level::Info, how.sentLine.value_or(options.log.sent), text);
+}
+
 void Session::Send(std::string_view type, const Json& payload) {
     SendDataWithNamespace("request", Envelope(type, payload).Dump());
 }
@@ -205,9 +209,10 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     if (!CanSend()) {
         requests.LinkLost();
     } else if (!request->options.acknowledged) {
-        SendDataWithNamespace("request", text);
+        gameSocket.Emit("request", text);
+        WriteSent(request->options, text);
     } else {
-        Write(Log::Level::Info, options.log.sent, text);
+        WriteSent(request->options, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
             if (IsDeaf()) return;
             const Result<Json> message = Json::Parse(answer);

@@ -141,6 +141,15 @@ struct SessionLog {
 inline const std::string renewedLinkLine =
     "[SocketIO] New or updated auth token received. Cleaning up old socket and re-initializing.";
 
+/// The lines of a spin request in the games that tell it by its bet index ("{0}"), and also by whether it is a free
+/// spin
+/// ("{1}", "True" or "False"); `SpinRequestLine` writes one out, for `RequestOptions::sentLine`.
+inline const std::string spinRequestLine = "[SocketIO] Spin request: betIndex={0}";
+inline const std::string freeSpinRequestLine = "[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}";
+inline std::string SpinRequestLine(const std::string& line, int betIndex, bool isFreeSpin) {
+    return fmt::format(fmt::runtime(line), betIndex, isFreeSpin ? "True" : "False");
+}
+
 /// The defaults are those of most games; each game names where it differs.
 struct SessionOptions {
     // The hand-off

@@ -35,7 +35,10 @@ Answer<Json> GameManager::StartSpin() {
     if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();
     SetReelsTurning();
-    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), {.ids = options.resultIds});
+    RequestOptions how = {.ids = options.resultIds};
+    if (!options.spinLine.empty())
+        how.sentLine = SpinRequestLine(options.spinLine, currentBetIndex, freeSpins.isActive);
+    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), std::move(how));
 }
 
 void GameManager::SetReelsTurning() {
