@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "CoconutSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_NUXO {
@@ -39,12 +40,9 @@ CabinetOptions Grove() {
                         .exitClock = TimeBase::Real,
                         // The hand-off is logged, never the text that carries the token; the exit, the
                         // background's limit, a pushed balance and a false socket state are not.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIOManager] Received authentication data.",
-                                .socketStateTrue = "my state is True"}},
+                        .log = QuietLinkLog({.handOff = handOffLine,
+                                             .authReceived = "[SocketIOManager] Received authentication data.",
+                                             .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

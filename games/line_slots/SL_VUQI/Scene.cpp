@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "OracleSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
 #include "kit/popups/Dialog.h"
@@ -48,11 +49,8 @@ CabinetOptions OracleCabinet() {
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; a pushed balance, the background's limit and the
                         // way out are not logged.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .socketStateTrue = "my state is True",
-                                .socketStateFalse = "my state is False"}},
+                        .log = QuietLinkLog(
+                            {.socketStateTrue = "my state is True", .socketStateFalse = "my state is False"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"},
