@@ -38,9 +38,10 @@ CabinetOptions Grove() {
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The hand-off is logged, never the text that carries the token; the exit, the
-                        // background's limit, a pushed balance and a false socket state are not.
-                        .log = QuietLinkLog({.handOff = handOffLine,
+                        // The hand-off is logged, never the text that carries the token; the connect, the exit,
+                        // the background's limit, a pushed balance and a false socket state are not.
+                        .log = QuietLinkLog({.connected = "",
+                                             .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
