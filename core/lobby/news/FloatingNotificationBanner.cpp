@@ -34,6 +34,13 @@ void FloatingNotificationBanner::Awake() {
     });
     parts.closeButton->onClick.Add(this, [this] { Report(onClose); });
     parts.bodyButton->onClick.Add(this, [this] { Report(onBodyClick); });
+    Screen::OnResized().Add(this, [this] { isWindowChanged = true; });
+}
+
+void FloatingNotificationBanner::LateUpdate() {
+    // By now the lobby has taken the window's new shape.
+    if (!std::exchange(isWindowChanged, false) || !IsShowing() || !anchor) return;
+    PlaceAt(*anchor, anchorIsUpper);
 }
 
 void FloatingNotificationBanner::Report(const Event<NotificationItemData>& choice) const {
@@ -61,6 +68,8 @@ void FloatingNotificationBanner::Show(const NotificationItemData& data, const No
     Node& lines = *parts.titleText->GetNode().Parent();
     RebuildLayout(lines);
     parts.panelRect->SetHeight(lines.Size().y);
+    anchor = anchorTarget;
+    anchorIsUpper = isUpperAnchor;
     PlaceAt(anchorTarget, isUpperAnchor);
 
     parts.canvasGroup->alpha = 0;

@@ -32,12 +32,17 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void PlaceAt(const Node& anchorTarget, bool isUpperAnchor);
     void Report(const Event<NotificationItemData>& choice) const;
     void StopTimers();
 
     Parts parts;
     std::optional<NotificationItemData> currentData;
+    // Kept, so that the panel moves with its control when the window changes shape under it.
+    Ref<const Node> anchor;
+    bool anchorIsUpper = false;
+    bool isWindowChanged = false;
     Timer autoHide;
     Tween fade;
 };

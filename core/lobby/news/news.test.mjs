@@ -1,9 +1,16 @@
-import { assert, test } from "../../../tests/support/scenario.mjs";
+import { assert, ODD_WINDOWS, test } from "../../../tests/support/scenario.mjs";
 import { lobbyOf, near } from "../testing/lobby.mjs";
 
 const BANNER = "FloatingBanner/Panel";
 const task = { type: "task-claimable", title: "<b>Spin</b> ten times", message: "Done!", taskId: "t1", xpReward: 50 };
 const since = (server, mark) => server.record.slice(mark).filter(({ name }) => !name.includes("ping"));
+
+/** Whether the banner's arrow stands just under the control, at its middle. */
+async function pointsAt(client, control) {
+  const [anchor, arrow] = [(await client.node(control)).box, (await client.node(`${BANNER}/Arrow`)).box];
+  near(arrow.x + arrow.width / 2, anchor.x + anchor.width / 2, 1);
+  near(arrow.y, anchor.y + anchor.height, 8);
+}
 
 test("a task's banner points at the level; claiming fetches the user and marks it read", async (t) => {
   const client = await lobbyOf(t);
@@ -13,9 +20,7 @@ test("a task's banner points at the level; claiming fetches the user and marks i
   const { id } = server.arrange("notification", task);
   await client.step(0.3);
   assert.deepEqual(await client.texts(BANNER), ["1 Task Complete", task.title, "Done!", "+50 XP", "Claim"]);
-  const [level, arrow] = [(await client.node("LevelUpButton")).box, (await client.node(`${BANNER}/Arrow`)).box];
-  near(arrow.x + arrow.width / 2, level.x + level.width / 2, 1);
-  near(arrow.y, level.y + level.height, 8);
+  await pointsAt(client, "LevelUpButton");
 
   const mark = server.record.length;
   await client.tap(`${BANNER}/Claim`);
@@ -37,6 +42,18 @@ test("a task's banner points at the level; claiming fetches the user and marks i
   await client.tap(`${BANNER}/Claim`);
   await client.untilHidden(BANNER, { within: 1 });
   assert.equal(server.received("mark-read").length, 1);
+});
+
+test("a banner keeps pointing at its control while the window changes shape", async (t) => {
+  const client = await lobbyOf(t);
+  await client.step(1);
+  client.server.arrange("notification", { type: "level-up", level: 4 });
+  await client.step(0.3);
+  for (const shape of ["tablet", "wide phone"]) {
+    await client.resize(...ODD_WINDOWS[shape]);
+    await client.step(0.3);
+    await pointsAt(client, "LevelUpButton");
+  }
 });
 
 test("banners wait their turn of 10 s; stale, repeated and unknown notifications get none", async (t) => {
