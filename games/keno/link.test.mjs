@@ -1,5 +1,7 @@
-// The two forms of session that these games use: KN_MUVO's, and the one that the other three share.
+// The two forms of session that these games use, KN_MUVO's and the one that the other three share, and the lines in
+// which each game logs its link.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
 
 for (const { code, lostAtMiss, closesWithin } of [
   { code: "KN_MUVO", lostAtMiss: 15, closesWithin: [0.5, 0.9] },
@@ -53,5 +55,44 @@ for (const { code, lostAtMiss, closesWithin } of [
     assert.ok(!(await game.visible("DisconnectPopup")));
     await game.step(2.5);
     assert.ok(await game.visible("DisconnectPopup"));
+  });
+}
+
+const handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {url}, NameSpace: playground";
+const timeout = "[SOCKET] Background timeout — closing connection";
+const quiet = ["Connected to server", "Balance Sync", '"initData"', "Closing Socket"];
+for (const { code, told, untold } of [
+  {
+    code: "KN_MUVO",
+    told: [
+      handOff,
+      "[Socket] game:init received: {init}",
+      "[Socket] Alert: hello",
+      "[Socket] Internal error: oops",
+      "[Socket] balance:sync received: 1234.5",
+    ],
+    untold: ["Connected to server", "Balance Sync", "Background timeout", "Closing Socket", "my state is"],
+  },
+  {
+    code: "KN_QUOB",
+    told: ["Received error with data: oops", timeout],
+    untold: [...quiet, "ReceiveAuthToken", "my state is", "Received alert"],
+  },
+  {
+    code: "KN_ZOTU",
+    told: ["Received error with data: oops", timeout],
+    untold: [...quiet, "ReceiveAuthToken", "my state is", "Received alert"],
+  },
+  {
+    code: "KN_SOBE",
+    told: [handOff, "my state is true", "Received alert with data: hello", "Received error with data: oops", timeout],
+    untold: [...quiet, "my state is false"],
+  },
+]) {
+  test(`${code}: the link logs the hand-off, the notices and the background limit in the game's own words`, async (t) => {
+    const game = await launch(t, code);
+    await pushNotices(game);
+    if (await game.tappable("ErrorPopup/Ok")) await game.tap("ErrorPopup/Ok");
+    await checkLinkLog(game, { told, untold });
   });
 }

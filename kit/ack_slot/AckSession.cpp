@@ -18,6 +18,18 @@ SessionOptions AckSession(const AckLinkOptions& options) {
     session.exitClock = options.exitClock;
     session.log.error = "[ERROR] Socket error: {0}";
     session.log.socketNamespace = "Namespace used :{0}";
+    // The hand-off and each message as it comes are told, but not as it is read, and a state only when it is true; a
+    // sign-in elsewhere, the background's limit and the first step of the way out are told in the session's words, a
+    // pushed balance not.
+    const SessionLog told;
+    session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    session.log.received = "Received some_event with data: {0}";
+    session.log.init = "";
+    session.log.result = "";
+    session.log.socketStateTrue = "my state is True";
+    session.log.anotherDevice = told.anotherDevice;
+    session.log.backgroundTimeout = told.backgroundTimeout;
+    session.log.closing = told.closing;
     return session;
 }
 

@@ -11,6 +11,19 @@ void Cabinet::Bind(Button& button, const Owner& owner, std::string cue, std::fun
     });
 }
 
+SessionLog CabinetLog() {
+    return {.balanceSync = "",
+            .received = "{0}",
+            .init = "",
+            .result = "",
+            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+            .socketNamespace = "nameSpace: {0}",
+            .waitingToClose = "Waiting for socket to close",
+            .closed = "Socket Closed",
+            .socketStateTrue = "my state is True",
+            .alert = ""};
+}
+
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioOptions sounds{.cues = {{.name = "click", .kind = Cue::Kind::Cut, .source = "button"}}};
     for (const std::string& effect : options.effects) sounds.cues.push_back({.name = effect, .kind = Cue::Kind::Cut});

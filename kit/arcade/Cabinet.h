@@ -6,8 +6,12 @@
 
 namespace Kit::Arcade {
 
+/// The lines of an arcade game's link: the hand-off and its namespace, each message as it came, a "socketState" of
+/// true, and each step of the way out; no pushed balance and no "alert".
+SessionLog CabinetLog();
+
 struct CabinetOptions {
-    SessionOptions session = {.entering = Entering::EveryInit, .exitUser = ExitUser::LeaveGame};
+    SessionOptions session = {.entering = Entering::EveryInit, .exitUser = ExitUser::LeaveGame, .log = CabinetLog()};
     /// Effects that cut each other off. Any other clip plays over them, as "click" does.
     std::vector<std::string> effects = {};
 };

@@ -24,4 +24,15 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     return table;
 }
 
+SessionLog QuietLog() {
+    return {.connected = "",
+            .disconnected = "",
+            .balanceSync = "",
+            .init = "",
+            .result = "",
+            .closing = "",
+            .socketState = "",
+            .alert = ""};
+}
+
 } // namespace Kit::Keno

@@ -14,6 +14,10 @@ struct Table {
 };
 Table BuildTable(Node& root, SessionOptions session, AudioOptions audio);
 
+/// The lines of a pick-grid game's link: its errors, missed pongs, background limit, requests and the server's
+/// "internalError" and "AnotherDevice", and none of its connects, messages, balances, notices or way out.
+SessionLog QuietLog();
+
 /// Builds the backdrop and the theme on a stage that is turned in a tall window, and returns the stage.
 Node& BuildTurningStage(Node& root);
 

@@ -403,6 +403,19 @@ export async function numbersAndRequestsLogged(game) {
  * A "socketState" of true, then one of false, then a pushed balance log the `lines` of the game's words and nothing
  * else; the balance shows all the same.
  */
+/**
+ * Pushes each of the server's notices once, "socketState" both ways, an "alert" of "hello", an "internalError" of "oops"
+ * and a balance of 1234.5, and lets the game hear them.
+ */
+export async function pushNotices(game) {
+  game.server.push("socketState", true);
+  game.server.push("socketState", false);
+  game.server.push("alert", "hello");
+  game.server.push("internalError", "oops");
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.5);
+}
+
 export async function checkNoticesLog(game, lines) {
   const from = game.log.length;
   game.server.push("socketState", true);
@@ -540,7 +553,7 @@ export async function checkFeatureExit(game, { outcome, offer, screen, exit, slo
 }
 
 /** Fails unless each of the `logged` lines stands in `lines` after the one before it. */
-function checkInOrder(lines, logged) {
+export function checkInOrder(lines, logged) {
   let at = -1;
   for (const line of logged) {
     const next = lines.indexOf(line, at + 1);

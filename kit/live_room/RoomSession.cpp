@@ -26,6 +26,7 @@ SessionOptions StandardSession() {
                 .missedPong = "",
                 .gaveUp = "",
                 .anotherDevice = "[BROADCAST] AnotherDevice : {0}",
+                .balanceSync = "",
                 .sent = "",
                 .init = "[BROADCAST] game:init : {0}",
                 .closing = "[CONNECT] Closing socket..."},

@@ -246,7 +246,8 @@ void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options) {
 }
 
 SessionOptions StandardSession() {
-    // "AnotherDevice" is only logged: nothing listens for it.
+    // "AnotherDevice" is only logged: nothing listens for it. A "socketState" is told only when it is true; a pushed
+    // balance, the background's limit and the way out are not logged.
     return {.keepsEmptyNameSpace = true,
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::LoseLink,
@@ -256,8 +257,12 @@ SessionOptions StandardSession() {
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
             .log = {.error = "[SocketIO] Connection error: {0}",
+                    .backgroundTimeout = "",
+                    .balanceSync = "",
+                    .closing = "",
                     .setup = "Setup socket manager",
-                    .socketNamespace = "nameSpace: {0}"}};
+                    .socketNamespace = "nameSpace: {0}",
+                    .socketStateTrue = "my state is True"}};
 }
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {

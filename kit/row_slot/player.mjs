@@ -1,3 +1,16 @@
+import { setUpLines } from "../line_slot/player.mjs";
+
+/**
+ * The template's link log, for `linkLogScenario`: the set-up and its namespace, a state only when it is true, and no
+ * line of a pushed balance, the background's limit or the way out.
+ */
+export const rowSlotLinkLog = {
+  title: "a true state alone told, and no line of a pushed balance, the background's limit or the way out",
+  notices: ["my state is True"],
+  told: [...setUpLines, "✅ Connected to server.", "{init}"],
+  untold: ["Balance Sync", "Background timeout", "Closing Socket"],
+};
+
 // How a player plays a row slot: an offer is taken out once its board stands in place and is lit.
 export default {
   balance: "Balance/Value",

@@ -143,7 +143,7 @@ void Session::OpenSocket() {
     isInitialized = false;
     isLost = false;
     timedOut = false;
-    SetRaycastBlocker(true);
+    if (options.handOffShowsBlocker) SetRaycastBlocker(true);
 
     const auto auth = [this] {
         Json object{{"token", authToken}};
@@ -287,6 +287,8 @@ void Session::Write(Log::Level level, const std::string& line, std::string_view 
 }
 
 void Session::WriteAnswer(const std::string& text, const Json& message) const {
+    const std::vector<std::string>& ids = options.log.resultIds;
+    if (!ids.empty() && std::ranges::count(ids, message["id"].AsString()) == 0) return;
     for (const std::string* line : {&options.log.result, &options.log.resultAgain})
         if (!line->empty())
             Log::Write(Log::Level::Info, MaskSecrets(fmt::format(fmt::runtime(*line), text, message["id"].AsString())));

@@ -41,6 +41,11 @@ void Session::HearStandardEvents() {
         if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
         else if (sync->values) onJackpotSync.Raise(*sync->values);
     });
+    // A state is told before the authentication that it asks for.
+    if (options.logsNotices)
+        TextEvent("socketState").Add(this, [this](const std::string& text) {
+            Write(Log::Level::Info, SocketStateLine(options.log, text), text);
+        });
     if (!options.authGameId.empty())
         TextEvent("socketState").Add(this, [this](const std::string& text) {
             if (Trim(text) != "true") return;
@@ -50,9 +55,6 @@ void Session::HearStandardEvents() {
     if (!options.alertAnswer.empty())
         TextEvent("alert").Add(this, [this](const std::string&) { SendDataWithNamespace(options.alertAnswer); });
     if (!options.logsNotices) return;
-    TextEvent("socketState").Add(this, [this](const std::string& text) {
-        Write(Log::Level::Info, SocketStateLine(options.log, text), text);
-    });
     for (const auto& [event, line] :
          {std::pair{"internalError", &options.log.internalError}, std::pair{"alert", &options.log.alert}})
         TextEvent(event).Add(this, [line](const std::string& text) { Write(Log::Level::Info, *line, text); });
@@ -99,6 +101,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         if (message) Write(Log::Level::Info, options.log.init, text);
         if (message) Write(Log::Level::Info, options.log.everyInit, text);
         if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
+        if (message && !options.log.initGameData.empty())
+            Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());
         return ApplyInit(message);
     }
 

@@ -85,10 +85,14 @@ struct SessionLog {
     std::string everyInit = "";
     /// The init that enters the game, once more after `init` (and `everyInit`).
     std::string firstInit = "";
+    /// Each init after `init`, "{0}" its "gameData" written anew as JSON.
+    std::string initGameData = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
     /// Each answer that is read, once more after `result`, as it does.
     std::string resultAgain = "";
+    /// The ids of the answers that `result` and `resultAgain` are written for; empty, every answer.
+    std::vector<std::string> resultIds = {};
     std::string closing = "Closing Socket";
     /// As the game heads for the lobby, once the link is closed.
     std::string leaving = "";
@@ -230,6 +234,9 @@ struct SessionOptions {
     /// Every init that is applied lifts the input blocker, also after a later hand-off, which shows it again; otherwise
     /// only the init that enters the game does (see `entering`).
     bool everyInitLiftsBlocker = false;
+    /// Each hand-off shows the input blocker until an init lifts it; otherwise it stays as it was, up from the start
+    /// until the game is entered, so that a later hand-off leaves a game in play at hand.
+    bool handOffShowsBlocker = true;
 
     /// Between closing the link and returning to the lobby.
     double exitWait = 0.5;

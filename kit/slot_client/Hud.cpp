@@ -255,9 +255,13 @@ private:
         hud.settingsCloseButton.Add(Disc(place, "SettingsClose", "x"));
 
         const float corner = plan.buttonSize / 2;
-        Node& panel = hud.settingsPanel.Add(Panel(
-            place, "SettingsPanel",
-            {.anchor = Anchor::BottomLeft, .at = {-corner, corner + 44}, .size = {380, 464}, .blocksInput = true}));
+        // Entries of 90 with 16 between them, 28 inside the edge.
+        const float entries = options.soundPanel ? 4 : 3;
+        Node& panel = hud.settingsPanel.Add(Panel(place, "SettingsPanel",
+                                                  {.anchor = Anchor::BottomLeft,
+                                                   .at = {-corner, corner + 44},
+                                                   .size = {380, 56 + entries * 90 + (entries - 1) * 16},
+                                                   .blocksInput = true}));
         panel.Add<CanvasGroup>(0);
         Node& list = Column(panel, "Entries", {.anchor = Anchor::Fill});
         const auto entry = [&](std::string name, std::string icon, std::string text) -> Button& {
@@ -266,7 +270,7 @@ private:
         };
         hud.gameRulesOpenButton.Add(entry("Rules", "info", "PAYTABLE"));
         hud.guideOpenButton.Add(entry("Guide", "book-open", "GUIDE"));
-        hud.soundPanelOpenButton.Add(entry("Sound", "volume-2", "SOUND"));
+        if (options.soundPanel) hud.soundPanelOpenButton.Add(entry("Sound", "volume-2", "SOUND"));
         hud.gameQuitButton.Add(entry("gameQuitButton", "house", "LOBBY"));
     }
 

@@ -108,6 +108,9 @@ struct InterfaceOptions {
     float soundPanelPeak = 1.1f;
     /// In place of that swell and of the pop in of 0.3 s.
     std::optional<SoundPanelSettle> soundPanelSettles = {};
+    /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its
+    /// own in the menu (`Hud::settingsPanel`, whose "Entries" are then one fewer), where the entry stood.
+    bool soundPanel = true;
     InterfaceSounds sounds = {};
     /// For a game that levels its own sources: each move of the music or the sound slider goes here in place of the
     /// music and sound levels, and the sliders keep the values that the player gave them, from full.

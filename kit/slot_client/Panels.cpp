@@ -30,7 +30,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSound
     : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout)),
       guide(BuildInfoPage(layer, "GuidePanel", "GUIDE", layout)), hud(controls), audio(levels), sounds(controlSounds),
       options(chosen) {
-    BuildSoundPanel(layer);
+    if (options.soundPanel) BuildSoundPanel(layer);
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();
 
@@ -97,6 +97,23 @@ SoundCard BuildSoundCard(Node& layer) {
     sound.music = level("Music", "music", 6);
     sound.effects = level("Effects", "volume-2", -94);
     return sound;
+}
+
+void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& sounds, int siblingIndex) {
+    std::vector<Ref<Node>> lists;
+    for (const Ref<Node>& panel : hud.settingsPanel) {
+        // Two rows of 70, each with 16 before it.
+        panel->SetHeight(panel->Size().y + 2 * (70 + 16));
+        lists.emplace_back((*panel)["Entries"]);
+    }
+    const Ref<GameAudio> sound = audio;
+    BuildSoundToggles(lists, {.size = {324, 70},
+                              .siblingIndex = siblingIndex,
+                              .musicOn = audio.MusicEnabled(),
+                              .effectsOn = audio.SfxEnabled(),
+                              .click = [sound, cue = sounds.button] { sound->Play(cue); },
+                              .onMusic = [sound](bool on) { sound->SetMusicEnabled(on); },
+                              .onEffects = [sound](bool on) { sound->SetSfxEnabled(on); }});
 }
 
 void Panels::BuildSoundPanel(Node& layer) {
@@ -216,6 +233,7 @@ void Panels::CloseSettingsPanelImmediate() {
 }
 
 void Panels::OpenSoundPanel() {
+    if (!soundPanel) return;
     sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
     if (options.soundPanelSettles) SettleIn(*soundPanelRect, *options.soundPanelSettles);
@@ -226,6 +244,7 @@ void Panels::OpenSoundPanel() {
 }
 
 void Panels::CloseSoundPanel() {
+    if (!soundPanel) return;
     sounds->PlaySoundPanelClose();
     Tween close = options.soundPanelSettles ? ShrinkAway(*soundPanelRect, *options.soundPanelSettles)
                                             : PopOut(*soundPanelRect, options.soundPanelPeak);

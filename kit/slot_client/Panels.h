@@ -4,6 +4,7 @@
 #include "kit/slot_client/ControlSounds.h"
 #include "kit/slot_client/Hud.h"
 #include "kit/slot_client/InfoPage.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Kit::Slot {
 
@@ -15,6 +16,10 @@ struct SoundCard {
     Ref<Slider> music, effects;
 };
 SoundCard BuildSoundCard(Node& layer);
+
+/// For a menu without the sound panel: the music and effects toggles (kit/widgets' `SoundToggles`) at `siblingIndex`
+/// among its entries, showing the switches as `audio` has them; a flip plays the button's cue, then turns its switch.
+void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& sounds, int siblingIndex);
 
 /// The panels that open from the controls: autoplay, settings, sound, rules and guide.
 class Panels : public Component {

@@ -35,6 +35,29 @@ export async function slideLevelsToEnds(game) {
   return JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
 }
 
+/** Opens the menu and lets it fade in. */
+export async function openMenu(game) {
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+}
+
+/** The clips heard as `act` runs and for a fifth of a second after. */
+export async function heardWhile(game, act) {
+  const mark = game.sounds.length;
+  await act();
+  await game.step(0.2);
+  return game.sounds.slice(mark).map(({ clip }) => clip);
+}
+
+/** The music's volume as heard now; none while no music plays. */
+export const musicVolume = async (game) => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+
+/** Whether the menu's music and effects toggles (`AddSoundToggles`) are on, in that order. */
+export const soundToggles = async (game) => [
+  (await game.node("SettingsPanel/Music")).on,
+  (await game.node("SettingsPanel/Effects")).on,
+];
+
 export async function openAutoPlay(game) {
   await game.hold("Spin", 3.1);
   await game.step(0.4);

@@ -11,7 +11,12 @@ SessionOptions StandardSession() {
             .logsNotices = false,
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
             .exitClock = TimeBase::Real,
-            .log = {.error = "[SocketIO] Connection error: {0}"}};
+            // Neither a pushed balance nor a sign-in elsewhere is told, nor the background's limit or the way out.
+            .log = {.error = "[SocketIO] Connection error: {0}",
+                    .backgroundTimeout = "",
+                    .anotherDevice = "",
+                    .balanceSync = "",
+                    .closing = ""}};
 }
 
 Image& Scenery(Node& parent, std::string name, std::string_view sprite) {

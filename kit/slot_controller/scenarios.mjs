@@ -1,5 +1,6 @@
 // What the scenarios of the slot-controller games share.
-import { assert, launch } from "../../tests/support/game.mjs";
+import { checkLinkLog, checkNoticesLog } from "../line_slot/player.mjs";
+import { assert, launch, test } from "../../tests/support/game.mjs";
 
 export const near = (actual, expected, slack = 0.07) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -62,3 +63,26 @@ export function nearEach(actual, expected, slack) {
   assert.equal(actual.length, expected.length);
   expected.forEach((value, index) => near(actual[index], value, slack));
 }
+
+/**
+ * The link's log in a game's own words: `notices` are all that a "socketState" of true, then one of false, and a pushed
+ * balance write; then the way in, a minute away (`away`, of the game) and the way out through the disconnection popup
+ * write the lines `told` in that order and none that holds any of `untold`. `before` acts on the game first.
+ */
+export function linkLogScenario(code, { title, notices, told, untold = [], away, before }) {
+  test(`the link's log: ${title}`, async (t) => {
+    const game = await open(t, code);
+    await before?.(game);
+    await checkNoticesLog(game, notices);
+    await checkLinkLog(game, { told, untold, away: away?.(game) });
+  });
+}
+
+/** The link of a game that tells neither a notice nor a sign-in elsewhere, a pushed balance, the background's limit or the way out. */
+export const quietLinkLog = {
+  title: "no notice, no sign-in elsewhere, and no line of a pushed balance, the background's limit or the way out",
+  before: (game) => game.server.anotherDevice(),
+  notices: [],
+  told: ["✅ Connected to server.", "{init}"],
+  untold: ["Received Device Error", "Balance Sync", "Background timeout", "Closing Socket"],
+};

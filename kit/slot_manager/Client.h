@@ -84,8 +84,8 @@ struct ClientOptions {
     std::vector<std::string> gameSounds = {};
     /// Cues of the game's own beyond those, such as loops on the game's source or on a source of their own.
     std::vector<Cue> cues = {};
-    /// A "socketState" of true or false is logged as True or False, not as the server wrote it.
-    bool socketStateAsTrueFalse = false;
+    /// A "socketState" of true or false is logged as True or False; otherwise as the server wrote it.
+    bool socketStateAsTrueFalse = true;
 };
 
 /// The parts of a built client. All belong to the scene.

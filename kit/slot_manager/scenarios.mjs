@@ -354,3 +354,19 @@ export function noticeScenario(code, { lines, farewell, away = (game) => game.fo
     assert.deepEqual(written, farewell ? [farewell] : []);
   });
 }
+
+/**
+ * A hand-off in its JSON form, to the session `to`, is told by the line `told` before it is read, and neither its
+ * address nor its token is logged.
+ */
+export function handOffLogScenario(code, { to = "SocketIOManager", told }) {
+  test("a hand-off is told in its JSON form alone, and never by its address or its token", async (t) => {
+    const game = await open(t, code);
+    const from = game.log.length;
+    const { cookie } = await game.handOffAgain({ to });
+    await game.until(() => game.server.received(`connect /playground`).length === 2);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.equal(lines[0], told);
+    assert.ok(!game.log.some(({ text }) => text.includes(game.server.url) || text.includes(cookie)), lines.join("\n"));
+  });
+}

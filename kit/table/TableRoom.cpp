@@ -11,6 +11,19 @@ const auto roomInfo = Reflect<TableRoom>("Kit", "TableRoom").Method("OnFocusChan
 
 } // namespace
 
+SessionLog TableLog() {
+    return {.balanceSync = "",
+            .received = "{0}",
+            .init = "",
+            .result = "",
+            .socketNamespace = "Namespace used :{0}",
+            .closed = "Socket Closed",
+            .socketStateTrue = "Socket State: True",
+            .socketStateFalse = "Socket State: False",
+            .internalError = "Socket Error!: {0}",
+            .alert = "Socket Alert!: {0}"};
+}
+
 TableRoom& TableRoom::Build(Node& root, const TableOptions& options) { return root.Add<TableRoom>(root, options); }
 
 TableRoom::TableRoom(Node& root, const TableOptions& options)

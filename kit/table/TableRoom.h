@@ -6,8 +6,12 @@
 
 namespace Kit {
 
+/// The lines of a table game's link: its namespace, each message as it came, the server's notices in the table's words,
+/// and the link closed on the way out; no pushed balance.
+SessionLog TableLog();
+
 struct TableOptions {
-    SessionOptions session = {};
+    SessionOptions session = {.log = TableLog()};
     AudioOptions audio = {};
     /// A popup replaces the one before it, and nothing replaces the disconnection popup.
     bool onePopupAtATime = false;

@@ -2,19 +2,24 @@
 
 namespace Kit {
 
-void MuteButtons(Node& parent, const MuteButtonsOptions& options, std::function<void(bool muted)> mute) {
-    const Ref<Button> on = RoundButton(parent, options.name, options.look);
-    const Ref<Button> off = RoundButton(parent, options.mutedName, options.look);
-    off->icon->SetSprite("icon/" + options.mutedIcon);
-    if (options.mutedTint) off->icon->SetColor(*options.mutedTint);
-    off->GetNode().SetActive(false);
-    const auto set = [on, off, mute = std::move(mute)](bool muted) {
-        on->GetNode().SetActive(!muted);
-        off->GetNode().SetActive(muted);
+void MuteButtonPair::Show(bool isMuted) const {
+    sound->GetNode().SetActive(!isMuted);
+    muted->GetNode().SetActive(isMuted);
+}
+
+MuteButtonPair MuteButtons(Node& parent, const MuteButtonsOptions& options, std::function<void(bool muted)> mute) {
+    const MuteButtonPair pair{RoundButton(parent, options.name, options.look),
+                              RoundButton(parent, options.mutedName, options.look)};
+    pair.muted->icon->SetSprite("icon/" + options.mutedIcon);
+    if (options.mutedTint) pair.muted->icon->SetColor(*options.mutedTint);
+    pair.Show(options.muted);
+    const auto set = [pair, mute = std::move(mute)](bool muted) {
+        pair.Show(muted);
         mute(muted);
     };
-    on->onClick.Add(parent, [set] { set(true); });
-    off->onClick.Add(parent, [set] { set(false); });
+    pair.sound->onClick.Add(parent, [set] { set(true); });
+    pair.muted->onClick.Add(parent, [set] { set(false); });
+    return pair;
 }
 
 } // namespace Kit

@@ -13,9 +13,18 @@ struct MuteButtonsOptions {
     /// The muted button's icon, in place of the look's.
     std::string mutedIcon = "volume-x";
     std::optional<Color> mutedTint = {};
+    /// The muted button shows at first, for a switch that starts from a kept choice.
+    bool muted = false;
 };
 
-/// Two round buttons in one place, the muted one hidden at first; each shows the other. `mute` hears the new state.
-void MuteButtons(Node& parent, const MuteButtonsOptions& options, std::function<void(bool muted)> mute);
+/// The two buttons of a switch.
+struct MuteButtonPair {
+    Ref<Button> sound, muted;
+    /// Shows the one for that state, without telling anybody: for a copy that follows another.
+    void Show(bool isMuted) const;
+};
+
+/// Two round buttons in one place, one of them hidden; each shows the other. `mute` hears the new state.
+MuteButtonPair MuteButtons(Node& parent, const MuteButtonsOptions& options, std::function<void(bool muted)> mute);
 
 } // namespace Kit

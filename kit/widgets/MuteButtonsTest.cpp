@@ -27,5 +27,22 @@ TEST_F(MuteButtonsTest, EachButtonShowsTheOtherAndTellsTheNewState) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+TEST_F(MuteButtonsTest, AKeptChoiceShowsTheMutedButtonFirstAndACopyFollowsWithoutTelling) {
+    ASSERT_TRUE(Assets::MountBuiltIn());
+    int told = 0;
+    const MuteButtonPair pair =
+        MuteButtons(root, {.name = "Sound", .mutedName = "Muted", .look = {.icon = "volume-2"}, .muted = true},
+                    [&told](bool) { ++told; });
+    EXPECT_EQ(std::pair(pair.sound->GetNode().IsActiveSelf(), pair.muted->GetNode().IsActiveSelf()),
+              std::pair(false, true));
+    pair.Show(false);
+    EXPECT_EQ(std::pair(pair.sound->GetNode().IsActiveSelf(), pair.muted->GetNode().IsActiveSelf()),
+              std::pair(true, false));
+    EXPECT_EQ(told, 0);
+    pair.sound->onClick.Raise();
+    EXPECT_TRUE(pair.muted->GetNode().IsActiveSelf());
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace
 } // namespace Kit

@@ -1,4 +1,5 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 /** The number that a label of sprite digits shows. */
@@ -173,6 +174,8 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   await game.rest();
   assert.ok(effects(mark).some(({ clip }) => clip === "win"));
 });
+
+linkLogScenario("SL_CK", rowSlotLinkLog);
 
 test("the intro: five seconds, the frame to its place, two more, and the layout turns without a log", async (t) => {
   const game = await launch(t, "SL_CK", { ready: false });

@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   nearEach,
@@ -8,6 +9,7 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 
 const requestTexts = (game) =>
@@ -54,6 +56,8 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   near(await game.timeUntil(() => game.send("launching")), 0.5);
   await game.untilLeft();
 });
+
+linkLogScenario("SL_CK2", rowSlotLinkLog);
 
 test("a spin: reels start a tenth apart, the request follows, each reel ends its cycle and clicks", async (t) => {
   const game = await open(t, "SL_CK2");

@@ -7,15 +7,17 @@ SessionOptions Session() {
     // Only "Session expired" loses the link; the notices and a sign-in elsewhere are not listened to.
     SessionOptions session = StandardSession();
     session.errors = SocketErrors::Log;
-    // The game is entered once, by its first init (see `SlotController::ReadInit`); a later hand-off connects anew and
-    // its init only lifts the blocker again.
+    // The game is entered once, by its first init (see `SlotController::ReadInit`), which lifts the blocker; a later
+    // hand-off connects anew and leaves it down.
     session.entering = Entering::ByGame;
-    session.everyInitLiftsBlocker = true;
+    session.handOffShowsBlocker = false;
     session.keepsEmptyNameSpace = false;
     session.deafAfterBackground = false;
     session.logsNotices = false;
     session.hearsAnotherDevice = false;
     session.log.error = "[ERROR] Socket error: {0}";
+    session.log.authReceived = "[SocketIOManager] Received authentication data.";
+    session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     return session;
 }
 

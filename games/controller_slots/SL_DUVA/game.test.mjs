@@ -1,4 +1,5 @@
-import { logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const requestTexts = (game) =>
@@ -224,8 +225,18 @@ test("a second hand-off connects anew: its init shows the balance, but the game 
   assert.equal(await game.text("TotalBet/Value"), "2");
   game.server.balance = 77;
   await game.handOffAgain();
-  await game.until(() => game.server.received("connect /playground").length === 2);
+  // The input blocker stays down all the while: the hand-off leaves it as the first init left it.
+  const blocked = [];
+  await game.until(
+    async () => {
+      blocked.push(await game.visible("RaycastBlocker"));
+      return game.server.received("connect /playground").length === 2;
+    },
+    { every: 0 },
+  );
   await game.step(1);
+  blocked.push(await game.visible("RaycastBlocker"));
+  assert.deepEqual([...new Set(blocked)], [false]);
   assert.equal(await game.text("Balance/Value"), "77.00");
   assert.equal(game.entered.length, 1);
   // The bet window keeps the player's level, and the controls can be used.
@@ -233,6 +244,27 @@ test("a second hand-off connects anew: its init shows the balance, but the game 
   await spin(game, "loss");
   await game.rest();
   assert.equal(JSON.parse(requestTexts(game)[0]).payload.levelIndex, 1);
+});
+
+linkLogScenario("SL_DUVA", {
+  title:
+    "the hand-off in the game's words, no notice, and no line of a pushed balance, the background's limit or the way out",
+  // A hand-off in its JSON form is told before it is read, and the token never is.
+  before: async (game) => {
+    const from = game.log.length;
+    const { cookie } = await game.handOffAgain();
+    const handedOff = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(handedOff.slice(0, 2), [
+      "[SocketIOManager] Received authentication data.",
+      handOffLine.replace("{url}", game.server.url),
+    ]);
+    assert.ok(!handedOff.some((text) => text.includes(cookie)));
+    await game.until(() => game.server.received("connect /playground").length === 2);
+    await game.step(1);
+  },
+  notices: [],
+  told: [handOffLine, ...setUpLines, "✅ Connected to server.", "{init}"],
+  untold: ["Balance Sync", "Background timeout", "Closing Socket"],
 });
 
 test("focus mutes every sound and gives each its own state back, the player's mute too", async (t) => {

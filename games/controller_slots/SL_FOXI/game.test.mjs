@@ -1,8 +1,10 @@
 import {
+  linkLogScenario,
   near,
   nearEach,
   open,
   played,
+  quietLinkLog,
   spin,
   timesOf,
   untilLanded,
@@ -189,3 +191,5 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   assert.ok(played(game, "diamond").length > sounded);
   await game.untilHidden("Lifted/AnimLayer");
 });
+
+linkLogScenario("SL_FOXI", quietLinkLog);

@@ -1,8 +1,10 @@
 import {
+  linkLogScenario,
   near,
   nearEach,
   open,
   played,
+  quietLinkLog,
   spin,
   timesOf,
   untilLanded,
@@ -84,3 +86,5 @@ test("the tournament follows the clock, and counts the player's wins", async (t)
   assert.equal(await game.text("Timer/Value"), "04:50");
   assert.ok(await game.visible("WinToRank"));
 });
+
+linkLogScenario("SL_GAVO", quietLinkLog);

@@ -12,6 +12,13 @@ static SessionOptions Link() {
                                               .exitClock = TimeBase::Game});
     // The server's messages are read loosely: an id counts in any letter case.
     session.idsInAnyCase = true;
+    // Each message is told as it is read, each state true or false, and each step of the way out.
+    session.log.received = "";
+    session.log.init = "{0}";
+    session.log.result = "{0}";
+    session.log.socketStateFalse = "my state is False";
+    session.log.waitingToClose = "Waiting for socket to close";
+    session.log.closed = "Socket Closed";
     return session;
 }
 

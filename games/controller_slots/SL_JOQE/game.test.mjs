@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   open,
@@ -6,6 +7,8 @@ import {
   played,
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
+import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -337,4 +340,12 @@ test("the last win stays on the readout while the next spin turns, until that sp
   assert.equal(await game.text("Win/Value"), "2.250");
   await game.rest();
   assert.equal(await game.text("Win/Value"), "0.000");
+});
+
+linkLogScenario("SL_JOQE", {
+  title: "every state told, each message as it is read, and each step of the way out",
+  notices: ["my state is True", "my state is False"],
+  told: [...ackOpeningLines, "{init}", "[SOCKET] Background timeout — closing connection", ...wayOutLines],
+  untold: ["Received some_event", "Balance Sync"],
+  away: awayByHost,
 });

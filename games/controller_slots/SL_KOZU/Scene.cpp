@@ -6,11 +6,19 @@
 
 namespace Platform::Games::SL_KOZU {
 
+static SessionOptions Link() {
+    SessionOptions session = Ack::AckSession({.entering = Entering::EveryInit,
+                                              .focus = FocusSource::HostMessage,
+                                              .backgroundClock = TimeBase::Game,
+                                              .exitClock = TimeBase::Game});
+    // An answer comes with its text alone, and the way out ends with a line of its own.
+    session.log.receivedAnswer = "{0}";
+    session.log.closed = "Socket Closed";
+    return session;
+}
+
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.session = Ack::AckSession({.entering = Entering::EveryInit,
-                                                                            .focus = FocusSource::HostMessage,
-                                                                            .backgroundClock = TimeBase::Game,
-                                                                            .exitClock = TimeBase::Game}),
+    const Cabinet cabinet = BuildCabinet(root, {.session = Link(),
                                                 .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
                                                                       {"fp", "music", true, 0.45f, 1, "music"},
                                                                       {"bonus", "music", true, 0.45f, 1, "music"},

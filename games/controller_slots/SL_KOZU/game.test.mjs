@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   open,
@@ -6,6 +7,8 @@ import {
   played,
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
+import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 /** The last result that the client heard, from its log. */
@@ -367,4 +370,27 @@ test("the auto spin count steps by one from 1 and wraps at 1 and 1000", async (t
     counts.push(await game.text("AutoSpinPopup/Count"));
   }
   assert.deepEqual(counts, ["2", "1", "1000", "1"]);
+});
+
+linkLogScenario("SL_KOZU", {
+  title: "a true state alone told, an init as it comes, an answer by its text, and the way out's two ends",
+  // A spin's answer is told once, by its text alone.
+  before: async (game) => {
+    const from = game.log.length;
+    await spin(game, "loss");
+    await game.rest();
+    const answers = game.log.slice(from).filter(({ text }) => text.includes('"ResultData"'));
+    assert.equal(answers.length, 1);
+    assert.ok(answers[0].text.startsWith("{"), answers[0].text);
+  },
+  notices: ["my state is True"],
+  told: [
+    ...ackOpeningLines,
+    "Received some_event with data: {init}",
+    "[SOCKET] Background timeout — closing connection",
+    "Closing Socket",
+    "Socket Closed",
+  ],
+  untold: ["Balance Sync", "Waiting for socket to close"],
+  away: awayByHost,
 });

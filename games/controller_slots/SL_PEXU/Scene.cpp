@@ -7,7 +7,14 @@ namespace Platform::Games::SL_PEXU {
 /// An older form of the link: only an expired session ends it, and only a host's message starts the background limit.
 static CabinetOptions Options() {
     return {
-        .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .logsNotices = false},
+        .session = {.entering = Entering::ByGame,
+                    .exitUser = ExitUser::OrdinaryMessage,
+                    .logsNotices = false,
+                    // The hand-off and the end of the way out are told; a pushed balance and a sign-in elsewhere not.
+                    .log = {.anotherDevice = "",
+                            .balanceSync = "",
+                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                            .closed = "Socket Closed"}},
         .blocksUntilInit = false,
         .sound = {.entries = {{"bg", "music", true, 0.5f}, {"FP", "music", true, 0.5f}},
                   .userMuteEndsForcedMute = true},

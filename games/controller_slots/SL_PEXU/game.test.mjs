@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   near,
   nearEach,
@@ -8,6 +9,7 @@ import {
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { awayByHost, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { openAutoSpinPanel } from "./player.mjs";
 
@@ -254,4 +256,20 @@ test("each pass of the win loop blinks once for every cell of its line, and the 
     assert.ok(Object.keys(passes).length >= 3);
     assert.deepEqual(Object.values(passes), Array(Object.keys(passes).length).fill(3));
   }
+});
+
+linkLogScenario("SL_PEXU", {
+  title: "the hand-off and the way out's end told, and no notice, sign-in elsewhere or pushed balance",
+  before: (game) => game.server.anotherDevice(),
+  notices: [],
+  told: [
+    handOffLine,
+    "✅ Connected to server.",
+    "{init}",
+    "[SOCKET] Background timeout — closing connection",
+    "Closing Socket",
+    "Socket Closed",
+  ],
+  untold: ["Received Device Error", "Balance Sync"],
+  away: awayByHost,
 });

@@ -6,12 +6,19 @@
 
 namespace Platform::Games::SL_QAZU {
 
+static SessionOptions Link() {
+    SessionOptions session = Ack::AckSession({.authGameId = "SL-QAZU",
+                                              .exitUser = ExitUser::LeaveGame,
+                                              .focus = FocusSource::HostMessage,
+                                              .backgroundClock = TimeBase::Game,
+                                              .exitClock = TimeBase::Game});
+    // The way out is not told.
+    session.log.closing = "";
+    return session;
+}
+
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.session = Ack::AckSession({.authGameId = "SL-QAZU",
-                                                                            .exitUser = ExitUser::LeaveGame,
-                                                                            .focus = FocusSource::HostMessage,
-                                                                            .backgroundClock = TimeBase::Game,
-                                                                            .exitClock = TimeBase::Game}),
+    const Cabinet cabinet = BuildCabinet(root, {.session = Link(),
                                                 .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
                                                                       {"fp", "music", true, 0.45f, 1, "music"},
                                                                       {"spin", "spin"},

@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   loggedResult,
   near,
@@ -10,6 +11,8 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
+import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -440,4 +443,18 @@ test("a winning line alone frames as many symbols as it won", async (t) => {
   const framed = (await game.nodes("Reels/Border")).filter((border) => border.visible);
   assert.equal(framed.length, first.symbolsToEmit.length);
   await game.rest();
+});
+
+linkLogScenario("SL_QAZU", {
+  title:
+    "a true state told before its AUTH, each message as it comes and not as it is read, and no line of the way out",
+  before: (game) => assert.ok(!game.log.some(({ text }) => text.startsWith('{"id":"initData"'))),
+  notices: ["my state is True", 'JSON data sent: {"Data":{"GameID":"SL-QAZU"},"id":"Auth"}'],
+  told: [
+    ...ackOpeningLines,
+    "Received some_event with data: {init}",
+    "[SOCKET] Background timeout — closing connection",
+  ],
+  untold: ["Balance Sync", "Closing Socket"],
+  away: awayByHost,
 });

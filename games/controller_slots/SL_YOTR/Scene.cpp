@@ -6,8 +6,20 @@
 
 namespace Platform::Games::SL_YOTR {
 
+static SessionOptions Link() {
+    SessionOptions session = Ack::AckSession({.authGameId = "SL-YOTR"});
+    // Each init's game data and each spin's result are told as they are read; neither the background's limit nor the
+    // way out is.
+    session.log.initGameData = "init data{0}";
+    session.log.result = "result data{0}";
+    session.log.resultIds = {"ResultData"};
+    session.log.backgroundTimeout = "";
+    session.log.closing = "";
+    return session;
+}
+
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.session = Ack::AckSession({.authGameId = "SL-YOTR"}),
+    const Cabinet cabinet = BuildCabinet(root, {.session = Link(),
                                                 .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
                                                                       {"fp", "music", true, 0.45f, 1, "music"},
                                                                       {"reelspin", "spin", true, 0.6f},

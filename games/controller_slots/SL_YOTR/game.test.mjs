@@ -1,4 +1,5 @@
 import {
+  linkLogScenario,
   logged,
   loggedResult,
   near,
@@ -9,6 +10,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
+import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -709,4 +711,24 @@ test("auto spins follow each other 1 s apart, half a second in turbo", async (t)
     await game.tap("AutoStop");
     await game.rest();
   }
+});
+
+linkLogScenario("SL_YOTR", {
+  title: "a true state told before its AUTH, the init's game data and a spin's result as they are read",
+  before: async (game) => {
+    const lines = game.log.map(({ text }) => text);
+    const init = lines.findIndex((text) => text.startsWith("Received some_event with data: {"));
+    const gameData = JSON.parse(lines[init].slice(lines[init].indexOf("{"))).gameData;
+    assert.equal(lines[init + 1], `init data${JSON.stringify(gameData)}`);
+    const from = game.log.length;
+    await spin(game, "loss");
+    await game.rest();
+    const spun = game.log.slice(from).map(({ text }) => text);
+    const answer = spun.find((text) => text.startsWith("Received some_event with data: "));
+    assert.ok(answer?.includes('"ResultData"'), spun.join("\n"));
+    assert.ok(spun.includes(`result data${answer.slice(answer.indexOf("{"))}`), spun.join("\n"));
+  },
+  notices: ["my state is True", 'JSON data sent: {"Data":{"GameID":"SL-YOTR"},"id":"Auth"}'],
+  told: [...ackOpeningLines, "Received some_event with data: {init}"],
+  untold: ["Balance Sync", "Background timeout", "Closing Socket"],
 });

@@ -36,6 +36,8 @@ Slot::ClientOptions Options() {
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.connectTimeout = 3;
     options.session.heartbeat.lostAtMiss = 5;
+    // A disconnect and the background limit go unsaid.
+    options.session.log.disconnected = options.session.log.backgroundTimeout = "";
     return options;
 }
 

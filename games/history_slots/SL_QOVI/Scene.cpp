@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/widgets/MuteButtons.h"
 
 namespace Platform::Games::SL_QOVI {
 namespace {
@@ -24,16 +25,53 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,
-               .soundPanelPeak = 1.5f},
+               .soundPanel = false},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     options.interface = Slot::InterfaceOf<Interface>();
+    // The sound switch is kept as 1 or 0; it is on only at 1.
+    options.audio.switchOnOnlyAtOne = true;
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
     session.reportedError = "Unable to connect to the game server.";
     session.heartbeat = {
         .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    // Neither a disconnect, a pushed balance nor the background limit is told.
+    session.log.disconnected = session.log.balanceSync = session.log.backgroundTimeout = "";
+    session.log.error = "[SocketIO] Connection error: {0}";
+    session.log.authReceived = "[SocketIO] Auth received";
     return options;
+}
+
+/// The menu's sound switch, where its SOUND entry would stand: the button of the sound as it is, which turns music and
+/// effects off, or the muted one, which turns them on again. A press clicks with the setting as it was, and the choice
+/// is kept for the next start.
+void AddSoundSwitch(const Slot::Client& client) {
+    const Ref<GameAudio> audio = client.audio;
+    const auto pairs = std::make_shared<std::vector<MuteButtonPair>>();
+    const auto mute = [audio, pairs](bool muted) {
+        audio->Play("button");
+        audio->SetMusicEnabled(!muted);
+        audio->SetSfxEnabled(!muted);
+        for (const MuteButtonPair& pair : *pairs) pair.Show(!audio->SfxEnabled());
+    };
+    for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
+        panel->SetHeight(panel->Size().y + 106);
+        // A plate like the menu's entries, with the switch at its right end.
+        const ButtonStyle glass = ButtonStyle::Glass();
+        Node& row = Panel((*panel)["Entries"], "SoundSwitch", {.size = {324, 90}, .style = glass.shape});
+        row.SetSiblingIndex(2);
+        Text(row, "Caption", {.anchor = Anchor::Fill, .text = "SOUND", .align = Align::Left, .style = glass.text})
+            .GetNode()
+            .Stretch(32, 0, 100, 0);
+        pairs->push_back(
+            MuteButtons(row,
+                        {.name = "soundOnButton",
+                         .mutedName = "soundOffButton",
+                         .look = {.anchor = Anchor::Right, .at = {-47, 0}, .size = {70, 70}, .icon = "volume-2"},
+                         .muted = !audio->SfxEnabled()},
+                        mute));
+    }
 }
 
 } // namespace
@@ -43,6 +81,7 @@ void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide,
                         "The <b>autoplay button</b> plays rounds by themselves until you press it, or stop, again.");
+    AddSoundSwitch(client);
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });
 

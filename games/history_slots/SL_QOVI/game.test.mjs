@@ -1,5 +1,7 @@
-import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { heardWhile, openMenu, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -238,3 +240,41 @@ test("the win meter counts up to a small win in a quarter of a second, slowing a
     atEighth: 2.9,
     shown: "3.20",
   }));
+
+test("the menu's sound switch turns music and effects off and on, clicking as it was, and is kept for the next start", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const start = () => launch(t, "SL_QOVI", { dataDir, before: (server) => (server.balance = 100) });
+  const stored = () => JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+  const shown = async (game) => [await game.visible("soundOnButton"), await game.visible("soundOffButton")];
+  const press = (game, button) => heardWhile(game, () => game.tap(button));
+  const spinSounds = async (game) => {
+    await game.tap("SettingsClose");
+    await game.step(0.5);
+    game.server.force("one line");
+    return (await heardWhile(game, () => game.tap("Spin").then(() => game.rest()))).length;
+  };
+
+  const game = await start();
+  await openMenu(game);
+  assert.deepEqual(await shown(game), [true, false]);
+  assert.deepEqual(await press(game, "soundOnButton"), ["click"], "the click sounds with the switch as it was");
+  assert.deepEqual(await shown(game), [false, true]);
+  assert.deepEqual([stored().audio_music_enabled, stored().audio_sfx_enabled], [0, 0]);
+  assert.equal(await spinSounds(game), 0);
+  await game.close();
+
+  const again = await start();
+  await openMenu(again);
+  assert.deepEqual(await shown(again), [false, true], "the switch starts as it was left");
+  assert.deepEqual(await press(again, "soundOffButton"), [], "no click while the effects were off");
+  assert.deepEqual(await shown(again), [true, false]);
+  assert.deepEqual([stored().audio_music_enabled, stored().audio_sfx_enabled], [1, 1]);
+  assert.ok((await spinSounds(again)) > 0);
+  await again.close();
+
+  // A kept switch is on only at 1.
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ audio_sfx_enabled: 2 }));
+  const odd = await start();
+  await openMenu(odd);
+  assert.deepEqual(await shown(odd), [false, true]);
+});

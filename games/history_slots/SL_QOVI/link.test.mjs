@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -63,16 +64,18 @@ test("a message that cannot be read is dropped with one line that quotes none of
     assert.equal(lines.filter((line) => line.includes("cannot be read was dropped")).length, 1, lines.join("\n"));
     assert.ok(!lines.some((line) => line.includes("secret") || line.includes("\u0000")), lines.join("\n"));
   }
-  // One that reads logs its text, without a secret in any shape.
+  // One that reads logs its text, without a secret in any shape. A pushed balance is not logged; an init is.
+  const first = game.log.find(({ text }) => text.startsWith("[SocketIO] Init received: ")).text;
+  const init = JSON.parse(first.slice(first.indexOf("{")));
   const before = game.log.length;
   game.server.push(
-    "balance:sync",
-    '{"balance":10000,"token":["list-secret"],"session":{"cookie":{"value":"object-secret"}}}',
+    "game:init",
+    JSON.stringify({ ...init, token: ["list-secret"], session: { cookie: { value: "object-secret" } } }),
   );
   await game.frames(2);
   const synced = game.log.slice(before).map((line) => line.text);
   assert.ok(
-    synced.some((line) => line.startsWith("[SocketIO] Balance Sync received: ")),
+    synced.some((line) => line.startsWith("[SocketIO] Init received: ")),
     synced.join("\n"),
   );
   assert.ok(!synced.some((line) => line.includes("secret")), synced.join("\n"));
@@ -88,4 +91,14 @@ test("a message that cannot be read is dropped with one line that quotes none of
     lines.join("\n"),
   );
   assert.ok(!lines.some((line) => line.includes("secret") || line.includes("was dropped")), lines.join("\n"));
+});
+
+test("the link logs its connect, the init and the background limit in the game's words, and no pushed balance", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.5);
+  await checkLinkLog(game, {
+    told: ["[SocketIO] Connected", "[SocketIO] Init received: {init}"],
+    untold: ["Balance Sync", "Background timeout", "[SocketIO] Disconnected"],
+  });
 });

@@ -85,7 +85,7 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
                        if (onCount) onCount(RoundHalfAway(shown, 2));
                    })
         .SetEase(Ease::OutQuad)
-        .OnComplete([this, win] { winPopupText->SetText(FormatNumber(win)); });
+        .OnComplete([this, win] { winPopupText->SetText(FormatNumber(RoundHalfAway(win, 2))); });
     co_await Wait(5);
     audio->Play("coins");
     for (const Ref<StarRain>& rain : coinDiamondAnimation) {

@@ -48,6 +48,8 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
 Routine FreeGames::Intro(const std::string& mode) {
     isWaiting = true;
     freeSpinTrigger = false;
+    // Either mode starts with the same sound, as its panel opens.
+    if (mode == "drumOn" || mode == "velvetRogue") client.audio->Play("free-games-start");
     introTitle->SetSprite(Assets::GetSprite(TitleOf(mode)));
     Node& panel = *freeGamesIntroPanel;
     panel.Require<CanvasGroup>().alpha = 0;

@@ -19,6 +19,7 @@ Slot::ClientOptions Options() {
                                       {"wheel-music", {"feature-music"}, Cue::Kind::Music},
                                       {"inner-wheel", {"spin"}},
                                       {"sparkle", {"coins"}},
+                                      {"free-games-start", {"fanfare"}},
                                       {"drumon-music", {}, Cue::Kind::Music},
                                       {"velvet-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
@@ -30,8 +31,10 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,
-               .soundPanelPeak = 1.5f}};
+               .soundPanel = false}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    // The player's sound choices last for the session alone.
+    options.audio.storesLevels = false;
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
@@ -39,6 +42,10 @@ Slot::ClientOptions Options() {
     session.exitWait = 0;
     session.heartbeat = {
         .warnAtMiss = 1, .lostAtMiss = 15, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    session.log.balanceSync = "";
+    session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    session.log.sessionExpired = "[SocketIO] Session expired detected";
+    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 
@@ -49,6 +56,8 @@ void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide,
                         "The <b>autoplay button</b> plays rounds by themselves until you press it again.");
+    // The music and effects toggles stand where the menu's SOUND entry would, both on at every start.
+    Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 2);
 
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);

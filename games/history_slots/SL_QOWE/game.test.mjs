@@ -1,4 +1,12 @@
-import { winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import {
+  heardWhile,
+  musicVolume,
+  openMenu,
+  soundToggles,
+  winReadoutOverALoss,
+} from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -14,6 +22,13 @@ async function spin(game, outcome, change) {
   if (change) game.server.fault("SPIN", { edit: change, times: 1 });
   await game.tap("Spin");
   await game.frames(2);
+}
+
+/** Spins an outcome of the wheel bonus, and swipes the wheel down. */
+async function swipeWheel(game, outcome) {
+  await spin(game, outcome);
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
 }
 
 test("a spin asks for a hundred spins; stacked and Driftstep wilds play before the stop, bonuses hold the reels", async (t) => {
@@ -155,17 +170,13 @@ test("the wheel turns on a swipe down to a segment of the outcome, and pays, mul
   assert.ok(fading < 1, "the mini wheel fades in");
   await game.rest();
 
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   await game.untilVisible("WheelBonusPanel/text=8 ", { within: 8 });
 });
 
 test("free games start from their panel with their film, cost nothing, and count down", async (t) => {
   const game = await open(t);
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   await game.untilTappable("FreeGamesStart", { within: 15 });
   const balance = game.server.balance;
   const requests = game.server.requests.length;
@@ -196,9 +207,7 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.rest({ within: 200 });
   await game.checkBalance();
 
-  await spin(game, "velvet rogue");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "velvet rogue");
   await game.tapThrough("FreeGamesStart");
   await game.untilVisible("FeatureVideo/Video2", { within: 2 });
   const before = played(game, "velvet-music");
@@ -215,9 +224,7 @@ test("free games start from their panel with their film, cost nothing, and count
 
 test("a big win in free games is not celebrated on its own", async (t) => {
   const game = await open(t);
-  await spin(game, "drum on");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "drum on");
   await game.untilTappable("FreeGamesStart", { within: 15 });
   // A hundred and twenty stakes.
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 30), times: 1 });
@@ -328,9 +335,7 @@ test("the balance counts to the server's over a second, slowing as out of a squa
 
 test("the last free game shows its sign in place of the count, and none left shows neither", async (t) => {
   const game = await open(t);
-  await spin(game, "velvet rogue");
-  await game.untilVisible("SwipeArea", { within: 15 });
-  await game.drag("SwipeArea", { y: 200 });
+  await swipeWheel(game, "velvet rogue");
   await game.tapThrough("FreeGamesStart");
   const counter = async () =>
     JSON.stringify([
@@ -366,7 +371,7 @@ test("the balance and the win meter write three decimals, a half rounding to eve
 
 test("a focus message other than 1, an empty one too, mutes the game, and each is logged with what it made of it", async (t) => {
   const game = await open(t);
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  const music = () => musicVolume(game);
   const heard = await music();
   assert.ok(heard > 0);
   for (const [value, volume] of [
@@ -384,4 +389,64 @@ test("a focus message other than 1, an empty one too, mutes the game, and each i
       line,
     );
   }
+});
+
+test("the menu's music and effects toggles each mute their own after a click, and every start has both on", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const preferences = path.join(dataDir, "preferences.json");
+  // Switches that another game kept do not reach this one.
+  writeFileSync(preferences, JSON.stringify({ audio_music_enabled: 0, audio_sfx_enabled: 0 }));
+  const start = () => launch(t, "SL_QOWE", { dataDir, before: (server) => (server.balance = 100) });
+  const flip = (game, toggle) => heardWhile(game, () => game.tap(`SettingsPanel/${toggle}`));
+  const spinHeard = async (game) => {
+    await game.tap("SettingsClose");
+    await game.step(0.5);
+    return heardWhile(game, () => spin(game, "one line").then(() => game.rest()));
+  };
+
+  const game = await start();
+  assert.ok((await musicVolume(game)) > 0);
+  await openMenu(game);
+  assert.deepEqual(await soundToggles(game), [true, true]);
+  assert.deepEqual(await flip(game, "Effects"), ["click"], "the click comes before the mute");
+  assert.equal((await game.node("SettingsPanel/Effects/Icon")).sprite, "icon/volume-x");
+  assert.ok((await musicVolume(game)) > 0, "the music plays on");
+  assert.deepEqual(await flip(game, "Music"), []);
+  assert.equal(await musicVolume(game), 0);
+  assert.deepEqual(await soundToggles(game), [false, false]);
+  assert.deepEqual(await spinHeard(game), [], "no effect sounds");
+  await openMenu(game);
+  await flip(game, "Music");
+  assert.ok((await musicVolume(game)) > 0);
+  const { audio_music_enabled, audio_sfx_enabled } = JSON.parse(readFileSync(preferences, "utf8"));
+  assert.deepEqual([audio_music_enabled, audio_sfx_enabled], [0, 0], "nothing is kept: these are as they were");
+  await game.close();
+
+  const again = await start();
+  assert.ok((await musicVolume(again)) > 0);
+  await openMenu(again);
+  assert.deepEqual(await soundToggles(again), [true, true]);
+  assert.ok((await spinHeard(again)).length > 0);
+});
+
+test("a celebration's amount comes to rest at the win in two decimals", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 7.507));
+  await game.untilVisible("WinPopup/BigTitle", { within: 15 });
+  // Its count takes 2 s.
+  await game.until(async () => (await game.text("WinPopup/Amount")) !== "0", { within: 1 });
+  await game.step(2.1);
+  assert.equal(await game.text("WinPopup/Amount"), "7.51", "the win of 7.507 in two decimals");
+  await game.rest();
+});
+
+test("free games open with their start sound as the wheel hands them over", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  const mark = game.sounds.length;
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+  assert.equal(heard.filter((clip) => clip === "fanfare").length, 1, JSON.stringify(heard));
+  await game.tap("FreeGamesStart");
+  await game.rest({ within: 200 });
 });

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -18,6 +19,7 @@ test("an expired session says so, and its button leaves", async (t) => {
   const game = await launch(t, "SL_QOWE");
   game.server.socketError("Session expired");
   await game.untilVisible("ErrorPopup/text=Your session has expired. Please log in again.", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Session expired detected"));
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
 });
@@ -38,4 +40,18 @@ test("a start without an init ends in the timed-out popup after 20 s", async (t)
     19.4,
     0.5,
   );
+});
+
+test("the link logs its connect, the init and the background limit in the game's words, and no pushed balance", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.5);
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIO] Connected",
+      "[SocketIO] Init received: {init}",
+      "[Socket] Background timeout - closing connection",
+    ],
+    untold: ["Balance Sync", "[SOCKET]"],
+  });
 });

@@ -39,9 +39,11 @@ Slot::ClientOptions Options() {
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})",
-               .soundPanelPeak = 1.5f},
+               .soundPanel = false},
         .popups = {}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    // The music and effects switches are kept as 1 or 0; each is on only at 1.
+    options.audio.switchOnOnlyAtOne = true;
     SessionOptions& session = options.session;
     session.checksHandOff = false;
     session.connectTimeout = 3;
@@ -49,6 +51,10 @@ Slot::ClientOptions Options() {
     session.exitWait = 0;
     session.heartbeat = {
         .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    session.log.balanceSync = "";
+    session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
+    session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 
@@ -155,6 +161,8 @@ void BuildScene(Node& root) {
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
     AddMenuEntries(client, history, skip);
     AddSpeedToggles(client, game);
+    // The music and effects toggles join the speed toggles, showing the kept switches.
+    Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 2);
 }
 
 } // namespace Platform::Games::SL_ROJA

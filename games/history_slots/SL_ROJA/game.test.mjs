@@ -1,5 +1,14 @@
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { openAutoPlay, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import {
+  heardWhile,
+  musicVolume,
+  openAutoPlay,
+  openMenu,
+  soundToggles,
+  winReadoutOverALoss,
+} from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -372,4 +381,34 @@ test("a big win's balance counts along with the popup's amount, over its tier's 
   near(await game.shownBalance(), 99 + 10 * (1 - (1 - 2 / 7) ** 3), 0.3);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the menu's music and effects toggles show the kept switches, click first, and are kept as 1 and 0", async (t) => {
+  const dataDir = t.temporaryFolder();
+  const preferences = path.join(dataDir, "preferences.json");
+  // A kept switch is on only at 1.
+  writeFileSync(preferences, JSON.stringify({ audio_music_enabled: 2 }));
+  const start = () => launch(t, "SL_ROJA", { dataDir, before: (server) => (server.balance = 100) });
+  const stored = () => JSON.parse(readFileSync(preferences, "utf8"));
+  const flip = (game, toggle) => heardWhile(game, () => game.tap(`SettingsPanel/${toggle}`));
+
+  const game = await start();
+  await openMenu(game);
+  assert.deepEqual(await soundToggles(game), [false, true]);
+  assert.equal(await musicVolume(game), 0);
+  assert.deepEqual(await flip(game, "Music"), ["click"]);
+  assert.ok((await musicVolume(game)) > 0);
+  assert.deepEqual(await flip(game, "Effects"), ["click"], "the click comes before the switch");
+  assert.deepEqual([stored().audio_music_enabled, stored().audio_sfx_enabled], [1, 0]);
+  assert.deepEqual(await flip(game, "Music"), [], "no click while the effects are off");
+  assert.equal(await musicVolume(game), 0);
+  await game.close();
+
+  const again = await start();
+  await openMenu(again);
+  assert.deepEqual(await soundToggles(again), [false, false], "both start as they were left");
+  assert.equal((await again.node("SettingsPanel/Effects/Icon")).sprite, "icon/volume-x");
+  await again.tap("SettingsClose");
+  await again.step(0.5);
+  assert.deepEqual(await heardWhile(again, () => spin(again, "one line").then(() => again.rest())), []);
 });

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.25) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -28,4 +29,19 @@ test("the back key toggles the quit question, a copy of the error popup, whose Y
   await game.tap("QuitPopup/Yes");
   near(await game.timeUntil(() => !isLinked(game)), 0, 0.05);
   await game.untilLeft();
+});
+
+test("the link logs its connect, the init and the background limit in the game's words, and no pushed balance", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.5);
+  await checkLinkLog(game, {
+    told: [
+      handOffLine,
+      "[SocketIO] Connected",
+      "[SocketIO] Init received: {init}",
+      "[Socket] Background timeout - closing connection",
+    ],
+    untold: ["Balance Sync", "[SOCKET]"],
+  });
 });

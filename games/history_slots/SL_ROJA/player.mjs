@@ -1,5 +1,8 @@
 import { pagedRules, pictureFreeGameWins, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
+// The menu holds the sound toggles, and no sound panel.
+const { sound, ...panels } = slotClientPlayer.panels;
+
 export default {
   ...slotClientPlayer,
   prompts: ["FreeSpinStartPopup/Close", "FreeSpinEndPopup/Close"],
@@ -11,7 +14,7 @@ export default {
   /** The loading screen stands until the game is ready. */
   isAtRest: async (game) => !(await game.visible("LoadingScreen")) && (await slotClientPlayer.isAtRest(game)),
   panels: {
-    ...slotClientPlayer.panels,
+    ...panels,
     rules: pagedRules(6),
     async history(game, shot) {
       await game.tapThrough("SettingsOpen", "SettingsPanel/History");

@@ -79,6 +79,9 @@ Slot::ClientOptions Options() {
     options.session.exitWait = 0.5;
     options.session.exitClock = TimeBase::Real;
     options.session.log.sent = "";
+    options.session.log.authReceived = "[SocketIO] Auth received";
+    options.session.log.invalidAuth = "[SocketIO] Auth payload could not be parsed: {0}";
+    options.session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }
 

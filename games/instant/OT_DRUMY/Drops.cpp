@@ -21,6 +21,7 @@ Routine GameManager::RequestDrop() {
     const PegDropBetPayload bet{bets.Index(), currentRiskIndex, currentRowIndex};
     const auto answer =
         co_await session->Request<RoundAnswer<PegDropResultPayload>>("SPIN", bet, {.ids = {"ResultData"}});
+    Log::Info("[RESULT] Processing");
     const PegDropResultPayload& outcome = answer.Outcome();
     const MultiplierMapping* mapping = MappingOf(outcome.selectedRowIndex, outcome.selectedRisk);
     const int catcher = mapping ? mapping->ChooseCatcher(outcome.generatedMultiplerIndex) : 0;

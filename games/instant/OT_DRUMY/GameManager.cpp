@@ -9,8 +9,10 @@ namespace Platform::Games::OT_DRUMY {
 GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& shared, GameAudio& audio)
     : session(link), ui(controls), popups(shared) {
     session->OnInit<InitMessage<PegDropGameData>>(this, [this](const InitMessage<PegDropGameData>& init) {
-        if (data.rows.empty()) OnInitDataReceived(init.gameData.value_or(PegDropGameData{}));
-        else OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
+        Log::Info("[INIT] Processing data");
+        if (!data.rows.empty()) return OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
+        OnInitDataReceived(init.gameData.value_or(PegDropGameData{}));
+        Log::Info("[INIT] Game ready");
     });
     session->onBalanceSync.Add(&controls, &UIManager::UpdateBalance);
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);

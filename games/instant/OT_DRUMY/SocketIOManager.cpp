@@ -23,9 +23,12 @@ SessionOptions PegDropSession() {
                     .missedPong = "[PING] Missed pong {0}/{1}",
                     .gaveUp = "[PING] Max pongs missed",
                     .anotherDevice = "[DEVICE] Another device detected",
+                    .balanceSync = "",
                     .init = "[JSON] Response: {0}",
                     .result = "[JSON] Response: {0}",
-                    .closing = "[SOCKET] Closing"}};
+                    .closing = "[SOCKET] Closing",
+                    .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                    .onEvent = {{"game:init", "[DATA] Init data received"}}}};
 }
 
 } // namespace
@@ -43,6 +46,11 @@ SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
     onError.Add(this, [this] { onProblem.Raise("Connection error occurred"); });
     onAnotherDevice.Add(this, [this] { onProblem.Raise("Account logged in from another device"); });
     onLost.Add(this, &SocketIOManager::Lost);
+}
+
+void SocketIOManager::OnDestroy() {
+    Log::Info("[SOCKET] Destroying");
+    Session::OnDestroy();
 }
 
 void SocketIOManager::ReceiveLaunch(std::string url, std::string token, std::string socketNamespace) {

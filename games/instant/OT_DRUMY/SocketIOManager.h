@@ -11,6 +11,7 @@ public:
 
     void ReceiveLaunch(std::string url, std::string token, std::string socketNamespace);
     void ReceiveLaunchText(std::string jsonData);
+    void OnDestroy() override;
 
     /// With the text for the error popup.
     Event<std::string> onProblem;

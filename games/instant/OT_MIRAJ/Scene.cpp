@@ -106,8 +106,10 @@ void BuildWinPanel(Node& dial, View& view) {
 
 void BuildScene(Node& root) {
     // Every init enters the game, also one without bets, which leaves it blocked (`EnterOnEveryInit`).
+    SessionLog log = CabinetLog();
+    log.received = "ParseResponse JSON: {0}";
     const Cabinet cabinet =
-        BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame},
+        BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = log},
                             .effects = {"bet", "win", "plusminus", "spin"}});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});

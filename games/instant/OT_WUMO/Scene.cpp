@@ -8,10 +8,13 @@
 namespace Platform::Games::OT_WUMO {
 
 void BuildScene(Node& root) {
-    const Cabinet cabinet =
-        BuildCabinet(root, {.session = {.exitUser = ExitUser::OrdinaryMessage,
-                                        .log = {.disconnected = "", .missedPong = "", .gaveUp = ""}},
-                            .effects = {"go", "crash", "cashout"}});
+    SessionLog log = CabinetLog();
+    // A disconnect and the missed pongs go unsaid; an alert is told.
+    log.disconnected = log.missedPong = log.gaveUp = "";
+    log.setup = "Setup socket manager";
+    log.alert = SessionLog{}.alert;
+    const Cabinet cabinet = BuildCabinet(
+        root, {.session = {.exitUser = ExitUser::OrdinaryMessage, .log = log}, .effects = {"go", "crash", "cashout"}});
     cabinet.ui->oneAtATime = true;
     Node& play = *cabinet.play;
     Road& road = Road::Build(play, *cabinet.audio);

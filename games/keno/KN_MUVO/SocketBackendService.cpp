@@ -12,14 +12,20 @@ SessionOptions SocketBackendService::Options() {
             .logsNotices = false,
             .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
             .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
-            .log = {.disconnected = "[Socket] Disconnected",
+            .log = {.connected = "",
+                    .disconnected = "[Socket] Disconnected",
                     .error = "[Socket] Error: {0}",
                     .missedPong = "[Socket] Pong missed #{0}/{1}",
                     .gaveUp = "[Socket] Connection timeout - {0} pongs missed",
+                    .backgroundTimeout = "",
                     .anotherDevice = "[Socket] Another device login",
+                    // Told with the amount as it was read, below.
+                    .balanceSync = "",
                     .sent = "[Socket] Sending request: {0}",
                     .init = "[Socket] game:init received: {0}",
-                    .result = "[Socket] result received: {0}"}};
+                    .result = "[Socket] result received: {0}",
+                    .closing = "",
+                    .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
 }
 
 SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {
@@ -39,6 +45,8 @@ SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : ses
         events->OnError.Raise(ErrorMessages::SERVER_ERROR);
     });
     link.TextEvent("alert").Add(this, [](const std::string& text) { Log::Warning("[Socket] Alert: {}", text); });
+    link.onBalanceSync.Add(this,
+                           [](double balance) { Log::Info("[Socket] balance:sync received: {}", float(balance)); });
 }
 
 void SocketBackendService::Failed(const std::string& message, LinkLoss loss, bool isFatal) {

@@ -93,7 +93,8 @@ Node& BuildInfo(GamePopups& popups, Controls& controls) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}}, Keno::KenoCues());
+    const Keno::Table table =
+        Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = Keno::QuietLog()}, Keno::KenoCues());
     Keno::KenoView view;
     Controls controls;
     Picture(*table.play, "Title", {.at = {0, 482}, .size = {640, 112}, .sprite = "title"});

@@ -59,7 +59,12 @@ Node& BuildSettings(const Keno::Table& table) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Keno::Table table = Keno::BuildTable(root, {.entering = Entering::EveryInit}, Cues());
+    SessionLog log = Keno::QuietLog();
+    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    // Only a state of true is told.
+    log.socketStateTrue = "my state is {0}";
+    log.alert = SessionLog{}.alert;
+    const Keno::Table table = Keno::BuildTable(root, {.entering = Entering::EveryInit, .log = log}, Cues());
     Node& play = *table.play;
     Picture(play, "Title", {.at = {-550, 420}, .size = {660, 150}, .sprite = "title"});
     Picture(play, "Frame", {.at = gridAt, .sprite = "frame"});

@@ -115,8 +115,9 @@ Node& BuildInfo(GamePopups& popups) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Keno::Table table =
-        Keno::BuildTable(root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit}, Keno::KenoCues());
+    const Keno::Table table = Keno::BuildTable(
+        root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = Keno::QuietLog()},
+        Keno::KenoCues());
     Node& play = *table.play;
     Keno::KenoView view;
     Controls controls;

@@ -21,6 +21,10 @@ SessionOptions DiceRoomSession() {
     options.log.gaveUp = "[PING-PONG] Connection lost - max pongs missed";
     options.log.init = "[RESPONSE] game:init {0}";
     options.log.backgroundTimeout = "[SOCKET] Background timeout";
+    options.log.balanceSync = "[SOCKET] balance:sync {0}";
+    options.log.closing = "";
+    // The room hears no notices.
+    options.logsNotices = false;
     return options;
 }
 

@@ -132,16 +132,24 @@ void BuildControls(BetController& bets, Node& controls) {
     Text(range, "MaxCaption", {.at = {0, -22}, .size = {190, 30}, .text = "MAX", .style = Lettering(22, Gold)});
     bets.MaxBet_Text = Text(range, "Max", {.at = {0, -56}, .size = {190, 40}, .style = Lettering(32)});
 
-    Node& stake = controls.AddChild("TotalStake", {.anchor = Anchor::Bottom, .at = {0, -200}, .size = {520, 130}});
+    // Bets closed, it stands 12 below the bottom edge: its plate stands on a clear foot that deep, which the window's
+    // edge hides, so that the whole plate shows.
+    constexpr float foot = 12;
+    Node& stake =
+        controls.AddChild("TotalStake", {.anchor = Anchor::Bottom, .at = {0, -200}, .size = {520, 130 + foot}});
     stake.SetPivot({0.5f, 0});
     Panel(stake, "Plate",
           {.anchor = Anchor::Fill,
+           .at = {0, foot / 2},
+           .size = {0, -foot},
            .fill = Gradient(Rgb(0x1b0606, 0.92f)),
            .radius = 30,
            .border = Gradient(Gold),
            .borderWidth = 3});
-    Text(stake, "Caption", {.at = {0, 30}, .size = {480, 36}, .text = "TOTAL BET", .style = Lettering(28, Gold)});
-    bets.TotalBet_Text = Text(stake, "Total", {.at = {0, -22}, .size = {480, 60}, .text = "0", .style = Lettering(52)});
+    Text(stake, "Caption",
+         {.at = {0, 30 + foot / 2}, .size = {480, 36}, .text = "TOTAL BET", .style = Lettering(28, Gold)});
+    bets.TotalBet_Text =
+        Text(stake, "Total", {.at = {0, -22 + foot / 2}, .size = {480, 60}, .text = "0", .style = Lettering(52)});
     bets.TotalStakePanel = stake;
 }
 

@@ -1,4 +1,4 @@
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const sent = ({ server }, wanted) =>
   server.requests.filter(({ type }) => type === wanted).map(({ payload }) => JSON.stringify(payload));
@@ -329,4 +329,17 @@ test("while bets are closed nothing of the chip bar shows, in any shape of windo
   await push("game:round_start", { bettingEndTime: 20_000, serverTime: 5_000 });
   await game.step(0.5);
   assert.ok(await game.visible("ChipArea/Selector/MainChip"), "it comes back when the bets open");
+});
+
+test("while bets are closed the whole stake panel stands on the window's foot, in any shape of window", async (t) => {
+  const { game, push } = await atTable(t);
+  await game.untilTappable("MainChip");
+  await push("game:bonus", { bonus: {} });
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const [plate] = await game.nodes("TotalStake/Plate");
+    const foot = plate.box.y + plate.box.height;
+    assert.ok(foot <= height + 0.5 && foot > height - 0.1 * plate.box.height, `${width}x${height}: foot at ${foot}`);
+  }
 });

@@ -14,6 +14,9 @@ static SessionOptions WheelSession() {
     options.heartbeat.lostAtMiss = 20;
     // The game is entered before the init is applied, and the blocker comes down with it.
     options.entering = Entering::ByGame;
+    // Neither the connect, the init nor the way out is told; of the notices, a state of true and any internal error.
+    options.log.connected = options.log.init = options.log.closing = options.log.alert = "";
+    options.log.socketStateTrue = "my state is {0}";
     return options;
 }
 

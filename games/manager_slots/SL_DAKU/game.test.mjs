@@ -236,7 +236,7 @@ test("in auto play no stop button stands, and the reels keep their pace; the cou
 
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });
 noticeScenario("SL_DAKU", {
-  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   farewell: "[SOCKET] Background timeout — closing connection",
   away: (game) => game.member("UIManager", "OnFocusChanged", "0"),
   balance: [],

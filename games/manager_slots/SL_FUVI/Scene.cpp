@@ -13,6 +13,8 @@ const std::string explodes = " explodes and transforms itself and all surroundin
 SessionOptions GameSession() {
     SessionOptions session = Managed::StrictSession();
     session.log.balanceSync = "";
+    // The background limit closes the link without a word.
+    session.log.backgroundTimeout = "";
     return session;
 }
 
@@ -23,8 +25,7 @@ Managed::ClientOptions GameOptions() {
                          .payLine = "<color=red>{0}</color>  {1}",
                          .DescriptionOnlySymbols = {{SyringeSymbolId, "\"Virus\"" + explodes},
                                                     {MedKitWildSymbolId, "\"Medical kit\"" + explodes}}},
-            .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 260}, .opensWhenEmpty = true},
-            .socketStateAsTrueFalse = true};
+            .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 260}, .opensWhenEmpty = true}};
 }
 
 int StartSymbol(int index) {

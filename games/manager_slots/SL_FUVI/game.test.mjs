@@ -116,6 +116,5 @@ test("what no round opens works when called: the big-win popup, the fountain and
 
 noticeScenario("SL_FUVI", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
-  farewell: "[SOCKET] Background timeout — closing connection",
   balance: [],
 });

@@ -13,6 +13,9 @@ SessionOptions GameSession() {
     session.exitUser = ExitUser::CloseLink;
     session.hearsAnotherDevice = false;
     session.log.error = "[ERROR] Socket error: {0}";
+    // A hand-off is told only in its JSON form, as it comes, and never by its address.
+    session.log.authReceived = "[Socket] Authentication received.";
+    session.log.handOff = "";
     // The background limit closes the link without a word.
     session.log.backgroundTimeout = "";
     // A pushed balance is shown without a word.

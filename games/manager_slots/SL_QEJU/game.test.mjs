@@ -1,8 +1,9 @@
 import {
+  handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
-  noticeScenario,
   near,
+  noticeScenario,
   open,
   spin,
   spins,
@@ -292,9 +293,10 @@ test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its c
 });
 
 noticeScenario("SL_QEJU", {
-  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],
 });
+handOffLogScenario("SL_QEJU", { told: "[Socket] Authentication received." });
 lowBalanceScenario("SL_QEJU", { short: 0.4, wait: 0 });
 linkScenarios("SL_QEJU", {
   jackpots: false,

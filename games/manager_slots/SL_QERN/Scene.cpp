@@ -24,7 +24,9 @@ Managed::ClientOptions GameOptions() {
                               {12, scatter},
                               {13, scatter},
                               {14, scatter}}},
-            .gameSounds = {"wheelSpinning", "wheelStop"}};
+            .gameSounds = {"wheelSpinning", "wheelStop"},
+            // A "socketState" is logged as the server wrote it.
+            .socketStateAsTrueFalse = false};
 }
 
 /// Sea life for the room that a wide window leaves on both sides.

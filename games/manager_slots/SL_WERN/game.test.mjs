@@ -293,7 +293,7 @@ test("the bet buttons grow a tenth under the pointer in 0.2 s, keep it through a
 
 linkScenarios("SL_WERN", { jackpots: false, topBet: "100" });
 noticeScenario("SL_WERN", {
-  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[SOCKET] Background timeout - closing connection",
   balance: [],
 });

@@ -16,6 +16,9 @@ SessionOptions GameSession() {
     session.exitUser = ExitUser::CloseLink;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     session.log.authReceived = "[Socket] Authentication received.";
+    // The hand-off's address and namespace are not told, nor a pushed balance.
+    session.log.handOff = "";
+    session.log.balanceSync = "";
     return session;
 }
 

@@ -1,8 +1,9 @@
 import {
+  handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
-  noticeScenario,
   near,
+  noticeScenario,
   open,
   played,
   spin,
@@ -343,9 +344,11 @@ test("a line-win popup grows to its full size", async (t) => {
 });
 
 noticeScenario("SL_ZEXA", {
-  lines: ["Socket State: true", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
+  lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   farewell: "[Socket] Background timeout - closing connection",
+  balance: [],
 });
+handOffLogScenario("SL_ZEXA", { to: "SocketManager", told: "[Socket] Authentication received." });
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
 linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
 

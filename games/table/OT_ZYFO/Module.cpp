@@ -5,14 +5,15 @@ namespace Platform::Games::OT_ZYFO {
 namespace {
 
 void BuildScene(Node& root) {
-    const SessionOptions session{
+    SessionOptions session{
         .initMark = InitMark::IdInAnyCase,
         .entering = Entering::EveryInit,
         .exitUser = ExitUser::OrdinaryMessage,
         .logsNotices = false,
         .heartbeat = {.startsWithInit = true},
-        .log = {.sent = "JSON data sent: request :{0}"},
+        .log = TableLog(),
     };
+    session.log.sent = "JSON data sent: request :{0}";
     TableRoom& room = TableRoom::Build(root, {.session = session, .onePopupAtATime = true});
     BuildMenu(room);
     root.Add<UIManager>(room);

@@ -41,6 +41,7 @@ SessionOptions SocketIOManager::Options() {
                     .init = "[SocketIO] Init received: {0}",
                     .result = "",
                     .closing = "",
+                    .sessionExpired = "[SocketIO] Session expired detected",
                     .authReceived = "[SocketIO] Auth received",
                     .setup = "[SocketIO] Connecting with received auth credentials."}};
 }

@@ -473,10 +473,17 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 
-  for (const fault of [(server) => server.socketError("Session expired"), (server) => server.anotherDevice()]) {
+  for (const [fault, line] of [
+    [(server) => server.socketError("Session expired"), "[SocketIO] Session expired detected"],
+    [(server) => server.anotherDevice(), "[SocketIO] Another device login"],
+  ]) {
     const next = await open(t);
     fault(next.server);
     await next.untilVisible("ErrorPopup");
+    assert.ok(
+      next.log.some(({ text }) => text === line),
+      line,
+    );
     assert.equal(await next.text("ErrorPopup/Ok"), "Exit Game");
     await next.tap("ErrorPopup/Ok");
     await next.untilLeft();

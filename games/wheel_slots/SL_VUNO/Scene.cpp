@@ -31,6 +31,8 @@ SessionOptions LinkOptions() {
     options.log.authReceived = "[SocketIO] Auth received";
     options.log.handOff = "[SocketIO] Platform auth received for URL '{0}' and namespace '{1}'.";
     options.log.init = "[SocketIO] Clover Hoard config received: {0}";
+    options.log.balanceSync = "";
+    options.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }
 

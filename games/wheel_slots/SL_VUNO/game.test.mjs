@@ -278,11 +278,14 @@ test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leave
 });
 
 test("a minute in the background, or an expired session, drops the link with DISCONNECTED, and OK leaves", async (t) => {
-  for (const [cause, drop, due] of [
-    ["the background", (game) => game.focus(false), 60],
-    ["an expired session", (game) => game.server.socketError("Session expired"), 0],
+  for (const [cause, drop, due, line] of [
+    ["the background", (game) => game.focus(false), 60, "[SocketIO] Background timeout - closing connection"],
+    ["an expired session", (game) => game.server.socketError("Session expired"), 0, "Session expired detected"],
   ]) {
     const game = await open(t);
+    // A pushed balance is shown without a line of the log.
+    game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+    await game.step(0.1);
     await drop(game);
     const dropped = await game.timeUntil(
       async () => (await game.visible("ErrorPopup")) && /DISCONNECTED/.test(await game.text("ErrorPopup")),
@@ -290,6 +293,9 @@ test("a minute in the background, or an expired session, drops the link with DIS
     );
     near(dropped, due, 1.2);
     assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\./, cause);
+    const lines = game.log.map(({ text }) => text);
+    assert.ok(lines.includes(line), line);
+    assert.ok(!lines.some((text) => text.includes("Balance Sync") || text.startsWith("[SOCKET]")), cause);
     await game.tap("ErrorPopup/Ok");
     await game.untilLeft();
   }

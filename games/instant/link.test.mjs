@@ -1,0 +1,74 @@
+// The lines in which each instant game logs its link: the cabinet's, with the words of each game where it has its own,
+// and the peg-drop game's own.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+import { awayByHost, checkLinkLog, handOffLine, pushNotices, wayOutLines } from "../../kit/line_slot/player.mjs";
+
+const timeout = "[SOCKET] Background timeout — closing connection";
+const opening = [handOffLine, "nameSpace: playground", "✅ Connected to server."];
+const notices = ["my state is True", "Received error with data: oops", timeout, ...wayOutLines];
+const quiet = ["my state is false", "Balance Sync"];
+for (const { code, told, untold } of [
+  {
+    code: "OT_DRUMY",
+    told: [
+      handOffLine,
+      "[CONNECT] Connected",
+      "[DATA] Init data received",
+      "[JSON] Response: {init}",
+      "[INIT] Processing data",
+      "[INIT] Game ready",
+      "[ERROR] Internal: oops",
+      timeout,
+      "[SOCKET] Closing",
+      "[SOCKET] Destroying",
+    ],
+    untold: [...quiet, "my state is", "Received alert", "Closing Socket"],
+  },
+  { code: "OT_NUVEX", told: [...opening, "{init}", ...notices], untold: [...quiet, "Received alert"] },
+  {
+    code: "OT_WUMO",
+    told: [
+      handOffLine,
+      "Setup socket manager",
+      ...opening.slice(1),
+      "{init}",
+      "my state is True",
+      "Received alert with data: hello",
+      ...notices.slice(1),
+    ],
+    untold: [...quiet, "Pong missed", "Disconnected from server"],
+  },
+  {
+    code: "OT_ZENTI",
+    told: [...opening, "ParseResponse JSON: {init}", ...notices],
+    untold: [...quiet, "Received alert"],
+  },
+  {
+    code: "OT_MIRAJ",
+    told: [...opening, "ParseResponse JSON: {init}", ...notices],
+    untold: [...quiet, "Received alert"],
+  },
+]) {
+  test(`${code}: the link logs the hand-off, each message, the notices and the way out in the game's own words`, async (t) => {
+    const game = await launch(t, code);
+    await pushNotices(game);
+    await game.assist();
+    await checkLinkLog(game, { told, untold, away: awayByHost(game) });
+  });
+}
+
+for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
+  test(`${code}: an init without the player or without bets, and a message of an unknown id, are told with warnings`, async (t) => {
+    const game = await launch(t, code);
+    const from = game.log.length;
+    const bare = JSON.stringify({ id: "initData", gameData: { bets: [] } });
+    game.server.push("game:init", bare);
+    game.server.push("result", JSON.stringify({ id: "Mystery" }));
+    await game.step(0.2);
+    const warnings = game.log.slice(from).filter(({ level }) => level === "warning");
+    assert.deepEqual(
+      warnings.map(({ text }) => text),
+      [`initData missing player data. JSON = ${bare}`, "initData: bets list is null.", "Unknown id in JSON: Mystery"],
+    );
+  });
+}
