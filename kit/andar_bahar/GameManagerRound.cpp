@@ -142,7 +142,9 @@ Routine GameManager::ManagePayout(Root cashout) {
     chips->MoveAllChipstohomeNew(resultsOptions);
     co_await Wait(3);
 
-    chips->SpawnPayoutOnWinningOptions(payouts, resultsOptions);
+    std::vector<Payout> paid = payouts;
+    std::erase_if(paid, [this](const Payout& row) { return !payoutHabits.Pays(row.win); });
+    chips->SpawnPayoutOnWinningOptions(paid, resultsOptions);
     co_await Wait(1.5);
 
     chips->MoveWinningChipsToPlayers(payouts);
@@ -166,7 +168,7 @@ void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     SetPlayerData();
     players->UpdatePlayerbalance(FormatAmount(playerdata.balance));
 
-    const double currentWin = payout.win > 0 ? std::floor(payout.win - stake) : 0;
+    const double currentWin = payoutHabits.Pays(payout.win) ? std::floor(payout.win - stake) : 0;
     if (currentWin == 0) return;
     players->playtheCoin((currentWin > 0 ? "+" : "") + FormatNumber(currentWin));
     chips->ResetAllChips();

@@ -52,8 +52,9 @@ void BuildGamePage(Table& table) {
 
 } // namespace
 
-Table BuildTable(Node& root, const SessionHabits& habits) {
+Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& payoutHabits) {
     Table table;
+    table.payoutHabits = payoutHabits;
     table.audioManager = root.Add<AudioManager>();
     const auto& orientation = BuildStage<Live::FittedOrientation>(root);
     Node& stage = orientation.Stage();

@@ -25,6 +25,15 @@ class RoundInfo;
 class Statistics;
 class TableChips;
 
+/// Where the payouts of two tables differ.
+struct PayoutHabits {
+    /// A row that wins less is paid no chips, and the player's own shows no win or loss; a row that wins nothing is
+    /// never paid.
+    double leastWin = 0;
+
+    bool Pays(double win) const { return win > 0 && win >= leastWin; }
+};
+
 /// The parts of the scene, which owns them all.
 struct Table {
     Ref<SocketIOManager> socketManager;
@@ -48,8 +57,10 @@ struct Table {
 
     /// For the interface: its menus and popups lie under the loading page, and the ways out over it.
     Ref<Node> menuLayer, systemLayer;
+
+    PayoutHabits payoutHabits;
 };
 
-Table BuildTable(Node& root, const SessionHabits& habits);
+Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& payoutHabits = {});
 
 } // namespace Kit::AndarBahar

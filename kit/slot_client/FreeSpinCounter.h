@@ -23,10 +23,13 @@ public:
     /// The look of free spins has come or gone: for a game that changes more than the logo.
     Event<bool> onLookChanged;
 
-private:
+protected:
+    /// Shows the count in the logo's place, or the logo again.
     void SetLook(bool isFree);
 
     Client client;
+
+private:
     Ref<UniversalWinPopup> popup;
     Ref<TransitionFilm> film;
     Ref<Node> freeSpinCountContainer;

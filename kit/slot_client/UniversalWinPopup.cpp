@@ -16,7 +16,7 @@ UniversalWinPopup& UniversalWinPopup::Build(Node& parent, GameAudio& audio, Univ
 }
 
 UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPopupOptions chosen)
-    : options(std::move(chosen)), audio(sounds), universalWinPopup(popup) {
+    : universalWinPopup(popup), options(std::move(chosen)), audio(sounds) {
     popup.SetActive(false);
     const Color light = Assets::GetColor("accent");
     Image& rays = Picture(popup, "Rays", {.size = {1700, 1700}, .sprite = "fx/rays", .color = light.WithAlpha(0.55f)});
@@ -85,7 +85,7 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     isTaken = false;
     const bool hasTake = type != WinPopupType::BigWin;
     co_await WaitUntil([this] { return isTaken; }, options.waitsForTake && hasTake ? 1e30 : options.uwpAutoCloseDelay);
-    co_await CloseUniversalWinPopup();
+    co_await CloseUniversalWinPopup(type);
 }
 
 void UniversalWinPopup::CountUp(double amount, float seconds) {
@@ -99,14 +99,18 @@ void UniversalWinPopup::CountUp(double amount, float seconds) {
     uwpWinTween = Tweens::Number(this, 0, amount, seconds, show).SetEase(options.countEase).OnComplete(showWhole);
 }
 
-Routine UniversalWinPopup::CloseUniversalWinPopup() {
+Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
     audio->Stop("win-popup");
-    uwpWinTween.Kill();
     starFountain->StopStarBurst();
     uwpTakeButton->SetInteractable(false);
     Tweens::Kill(universalWinPopupRect);
-    co_await PopOut(*universalWinPopupRect);
+    co_await TakeAway(type);
     universalWinPopup->SetActive(false);
+}
+
+Routine UniversalWinPopup::TakeAway(WinPopupType) {
+    StopCount();
+    co_await PopOut(*universalWinPopupRect);
 }
 
 } // namespace Kit::Slot

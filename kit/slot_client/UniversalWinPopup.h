@@ -38,15 +38,24 @@ public:
     /// Until its closing has ended.
     bool IsSpecialWinActive() const { return universalWinPopup->IsActiveSelf(); }
 
+protected:
+    /// Takes the popup away once it is done with, before it is hidden: the count stops where it stands and the card
+    /// pops out.
+    virtual Routine TakeAway(WinPopupType type);
+    /// The count's end at once.
+    void FinishCount() { uwpWinTween.Kill(true); }
+    void StopCount() { uwpWinTween.Kill(); }
+
+    Ref<Node> universalWinPopup, universalWinPopupRect;
+
 private:
     void BuildCard(Node& card);
     void Arrange(WinPopupType type);
     void CountUp(double amount, float seconds);
-    Routine CloseUniversalWinPopup();
+    Routine CloseUniversalWinPopup(WinPopupType type);
 
     UniversalPopupOptions options;
     Ref<GameAudio> audio;
-    Ref<Node> universalWinPopup, universalWinPopupRect;
     Ref<Node> uwpCongratulationsTitle, uwpYouWonSubtitle, uwpBigWinTitle, uwpFreeSpinObject;
     Ref<Label> uwpWinAmountText, uwpFreeSpinCountText;
     Ref<Button> uwpTakeButton;

@@ -88,6 +88,15 @@ void ImageAnimation::StartAnimation() {
     Begin();
 }
 
+void ImageAnimation::StartAnimationAt(int frame) {
+    if (textureArray.empty()) return;
+    if (restart == Restart::OnlyWhenStopped && currentAnimationState != ImageState::NONE) return;
+    Begin();
+    indexOfTexture = (frame % FrameCount() + FrameCount()) % FrameCount();
+    if (IsTimeLocked()) time = dynamicLoopDuration * float(indexOfTexture) / float(FrameCount());
+    Show(indexOfTexture);
+}
+
 void ImageAnimation::Begin() {
     RevertToInitialState();
     currentAnimationState = ImageState::PLAYING;

@@ -52,6 +52,9 @@ public:
 
     /// Without frames it does nothing.
     void StartAnimation();
+    /// As a start does, but from that frame (counted round the frames), so that new frames take over the cycle of the
+    /// old ones where it stands.
+    void StartAnimationAt(int frame);
     /// From the last frame to the first, at the fixed rate. Start, stop and pause cancel only forward runs, so this one
     /// goes on until it ends or the animation is disabled.
     void StartReverseAnimation();

@@ -100,6 +100,25 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopSkipsFramesToKeepItsLength) {
     EXPECT_EQ(Watch(5), "24602");
 }
 
+TEST_F(ImageAnimationTest, AStartAtAFrameShowsItAtOnceCountedRoundTheFramesAndGoesOnFromIt) {
+    ImageAnimation& animation = Animation(4);
+    for (const auto& [frame, shown] : {std::pair{2, "2"}, {6, "2"}, {-1, "3"}, {0, "0"}}) {
+        animation.StopAnimation();
+        animation.StartAnimationAt(frame);
+        EXPECT_EQ(image->GetSprite().Name(), shown) << frame;
+        EXPECT_EQ(animation.CurrentFrame(), std::stoi(shown)) << frame;
+    }
+    animation.StopAnimation();
+    animation.StartAnimationAt(6);
+    EXPECT_EQ(Watch(4), "2301");
+
+    ImageAnimation& locked = Animation(8);
+    locked.useDynamicFramerate = true;
+    locked.dynamicLoopDuration = 0.4f;
+    locked.StartAnimationAt(4);
+    EXPECT_EQ(Watch(2), "60");
+}
+
 TEST_F(ImageAnimationTest, AStartWhilePlayingRewindsTheScreenOnlyInTheFormThatAlwaysRestarts) {
     using enum ImageAnimation::Restart;
     for (const auto& [restart, shown] : {std::tuple{Always, "0"}, {OnlyWhenStopped, "2"}}) {

@@ -43,7 +43,7 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     superTitle->SetActive(isSuper);
     Node& body = *card;
     panel->SetActive(true);
-    body.SetScale(0.2f);
+    body.SetScale(0);
     amount->SetText(FormatNumber(0.0, "N2"));
     // Each tier has its own sound, over the loop of the count.
     audio->Play(isSuper ? "super-big-win" : "big-win");
@@ -54,7 +54,7 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     coins->PlayStarBurst();
     const double start = Clock::Time();
     for (double progress = 0; progress < 1; progress = (Clock::Time() - start) / countSeconds + 1e-6) {
-        amount->SetText(FormatNumber(win * progress, "N2"));
+        amount->SetText(FormatNumber(win * Eased(Ease::OutCubic, float(progress)), "N2"));
         co_await NextFrame();
     }
     amount->SetText(FormatNumber(win, "N2"));

@@ -2,22 +2,49 @@
 
 namespace Platform::Games::SL_JAVU {
 
-FreeGames::FreeGames(const Slot::Client& client, Slot::UniversalWinPopup& popup, TransitionFilm& film,
+FreeGamesPopup& FreeGamesPopup::Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options) {
+    return parent.Add<FreeGamesPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
+}
+
+Routine FreeGamesPopup::TakeAway(Slot::WinPopupType type) {
+    if (type == Slot::WinPopupType::FreeSpinTrigger) {
+        StopCount();
+        co_await Tweens::Scale(*universalWinPopupRect, 0, offerShrink).SetEase(Ease::InCubic);
+    } else if (type == Slot::WinPopupType::FreeSpinComplete) {
+        FinishCount();
+        Node& popup = *universalWinPopup;
+        co_await Tweens::Fade(popup, 0, totalFade).SetEase(Ease::InOutSine);
+        popup.SetActive(false);
+        popup.Require<CanvasGroup>().alpha = 1;
+    } else {
+        co_await Slot::UniversalWinPopup::TakeAway(type);
+    }
+}
+
+FreeGames::FreeGames(const Slot::Client& client, FreeGamesPopup& popup, TransitionFilm& film,
                      const Slot::LayoutOptions& layout, Image& dusk, SlotBehaviour& board)
     : Slot::FreeSpinCounter(client, popup, film, layout), audio(client.audio), offer(popup), dusk(dusk), board(board) {
     dusk.GetNode().SetActive(false);
 }
 
-Routine FreeGames::Announce(int spins) {
+Routine FreeGames::Darken() {
     Image& cover = *dusk;
     cover.SetAlpha(0);
     cover.GetNode().SetActive(true);
-    co_await Tweens::Fade(cover, 1, darkening);
+    co_await Tweens::Fade(cover, 1, darkening).SetEase(Ease::Linear);
+}
+
+Routine FreeGames::Lighten() {
+    co_await Tweens::Fade(*dusk, 0, darkening).SetEase(Ease::Linear);
+    dusk->GetNode().SetActive(false);
+}
+
+Routine FreeGames::Announce(int spins) {
+    co_await Darken();
     audio->Play("free-spins-music");
-    co_await Wait(beforeOffer);
+    co_await Wait(inTheDark);
     RoutineHandle taken = StartRoutine(offer->ShowUniversalWinPopup(Slot::WinPopupType::FreeSpinTrigger, 0, spins));
-    co_await Tweens::Fade(cover, 0, darkening);
-    cover.GetNode().SetActive(false);
+    co_await Lighten();
     co_await taken;
     co_await RenewSymbols();
     if (spins < 1) throw RoundFailure(RoundFailure::Kind::Unusable, std::string(firstGameFailed));
@@ -31,9 +58,17 @@ Routine FreeGames::RenewSymbols() {
     co_await Tweens::Fade(*window, 1, symbolFade);
 }
 
-Routine FreeGames::Conclude(double totalWin, int spinsUsed) {
-    co_await Slot::FreeSpinCounter::Conclude(totalWin, spinsUsed);
+Routine FreeGames::Conclude(double totalWin, int) {
+    co_await offer->ShowUniversalWinPopup(Slot::WinPopupType::FreeSpinComplete, totalWin);
+    co_await Wait(boardShown);
+    co_await Darken();
+    co_await Wait(inTheDark);
+    audio->Play("music");
+    SetLook(false);
+    client.ui->UpdateWinDisplay(0);
+    board->SetInitialMatrix(board->RandomMatrix());
     onTaken.Raise(totalWin);
+    co_await Lighten();
 }
 
 } // namespace Platform::Games::SL_JAVU

@@ -7,17 +7,33 @@ namespace Platform::Games::SL_JAVU {
 
 using namespace Kit;
 
+/// The popups of the free games: their offer shrinks away as it is taken, and their total, taken, shows whole and
+/// fades out.
+class FreeGamesPopup final : public Slot::UniversalWinPopup {
+public:
+    static constexpr float offerShrink = 0.5f, totalFade = 1;
+
+    static FreeGamesPopup& Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options);
+    using Slot::UniversalWinPopup::UniversalWinPopup;
+
+private:
+    Routine TakeAway(Slot::WinPopupType type) override;
+};
+
 /// Free games as the template counts and sums them up. Their offer comes out of the dark to their own music, and
-/// once it is taken the symbols fade out and come back anew; the balance that they held is let go once they are
-/// taken at the end.
+/// once it is taken the symbols fade out and come back anew. Their total, once taken, fades from the board, which
+/// shows for a moment before the dark comes; in the dark the base game comes back with its music, new symbols and the
+/// balance that the free games held, and the controls wake when the dark has gone.
 class FreeGames final : public Slot::FreeSpinCounter {
 public:
-    static constexpr float darkening = 2, beforeOffer = 1, symbolFade = 1;
+    static constexpr float darkening = 2, inTheDark = 1, symbolFade = 1;
+    /// How long the board shows between the total and the dark.
+    static constexpr float boardShown = 0.25f;
     /// Why the round fails when an award leaves no game to play.
     static constexpr std::string_view firstGameFailed = "The first Free Game could not be started.";
 
     /// `dusk` covers the stage under the popup.
-    FreeGames(const Slot::Client& client, Slot::UniversalWinPopup& popup, TransitionFilm& film,
+    FreeGames(const Slot::Client& client, FreeGamesPopup& popup, TransitionFilm& film,
               const Slot::LayoutOptions& layout, Image& dusk, SlotBehaviour& board);
 
     Routine Announce(int spins) override;
@@ -28,9 +44,11 @@ public:
 
 private:
     Routine RenewSymbols();
+    Routine Darken();
+    Routine Lighten();
 
     Ref<GameAudio> audio;
-    Ref<Slot::UniversalWinPopup> offer;
+    Ref<FreeGamesPopup> offer;
     Ref<Image> dusk;
     Ref<SlotBehaviour> board;
 };

@@ -139,12 +139,12 @@ void BuildScene(Node& root) {
     GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
     // The offer waits for its start and the total for its take; the total counts up in 1.5 s.
     const auto freeGamesWin = [game = Ref(game)](double amount) { return game->FormatFreeGamesWin(amount); };
-    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio,
-                                                                    {.countDuration = 1.5f,
-                                                                     .countEase = Ease::OutCubic,
-                                                                     .formatAmount = freeGamesWin,
-                                                                     .formatCount = freeGamesWin,
-                                                                     .waitsForTake = true});
+    FreeGamesPopup& popup = FreeGamesPopup::Build(*client.celebrations, *client.audio,
+                                                  {.countDuration = 1.5f,
+                                                   .countEase = Ease::OutCubic,
+                                                   .formatAmount = freeGamesWin,
+                                                   .formatCount = freeGamesWin,
+                                                   .waitsForTake = true});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 

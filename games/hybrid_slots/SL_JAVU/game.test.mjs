@@ -15,6 +15,12 @@ const sprite = async (game, row, col) => (await game.node(cell(row, col))).sprit
 /** On its way, whether or not it is on the screen yet. */
 const crossing = async (game) => (await game.node("Sleigh")).active;
 
+/** How dark the shade over the stage is, from 0 to 1. */
+async function darkness(game) {
+  const { active, color } = await game.node("Dusk");
+  return active ? parseInt(color.slice(7), 16) / 255 : 0;
+}
+
 /** With 100 in the purse, a stake of 1. */
 async function open(t) {
   return launch(t, "SL_JAVU", { before: (server) => (server.balance = 100) });
@@ -772,8 +778,8 @@ test("the open autoplay panel leaves the bet and speed buttons free in every sha
   });
 });
 
-test("the free games wait for their start and their total for its take; the total counts up in 1.5 s, by thousands", async (t) => {
-  const game = await open(t);
+/** Free games of eight losses whose total the last answer makes 1,234.50, started by a spin. */
+async function playToTotal(game) {
   game.server.force("free games");
   for (let round = 0; round < 8; round++) game.server.force("loss");
   let answered = 0;
@@ -781,6 +787,11 @@ test("the free games wait for their start and their total for its take; the tota
     edit: ({ payload }) => ++answered === 9 && (payload.freeGames.totalFreeGamesWin = 1234.5),
   });
   await game.tap("Spin");
+}
+
+test("the free games wait for their start and their total for its take; the total counts up in 1.5 s, by thousands", async (t) => {
+  const game = await open(t);
+  await playToTotal(game);
   await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
   await game.step(10);
   assert.deepEqual([await game.visible("UniversalWinPopup"), game.server.requests.length], [true, 1]);
@@ -799,5 +810,116 @@ test("the free games wait for their start and their total for its take; the tota
   await game.step(10);
   assert.ok(await game.tappable("UniversalWinPopup/Take"), "the total waits for its take");
   await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});
+
+test("a taken total fades in 1 s, the board shows for 0.25 s, and the base game comes back in 2 s of dark and 1 s held", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(2);
+  const held = await game.shownBalance();
+  assert.notEqual(held, game.server.balance, "the awarding round's win is held");
+  const board = async () =>
+    Promise.all([0, 1, 2].flatMap((row) => [0, 1, 2, 3, 4].map((col) => sprite(game, row, col))));
+  const last = await board();
+  await game.tap("UniversalWinPopup/Take");
+  const taken = game.time;
+  const at = (seconds) => game.step(taken + seconds - game.time);
+  const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.includes("music"));
+
+  await at(0.5);
+  near((await game.node("UniversalWinPopup")).alpha, 0.5, 0.15);
+  assert.equal(await darkness(game), 0);
+  await at(1.1);
+  assert.deepEqual([await game.visible("UniversalWinPopup"), await game.visible("FreeSpinCount")], [false, true]);
+  assert.equal(await darkness(game), 0, "the board shows between the total and the dark");
+  await at(2.25);
+  near(await darkness(game), 0.5, 0.1);
+  await at(4.1);
+  assert.equal(await darkness(game), 1);
+  assert.equal(await game.shownBalance(), held);
+  assert.deepEqual(await music(), ["free-spins-music"]);
+  await at(4.4);
+  assert.equal(await game.shownBalance(), game.server.balance, "the balance is let go in the dark");
+  assert.equal(await game.visible("FreeSpinCount"), false);
+  assert.deepEqual(await music(), ["music"]);
+  assert.notDeepEqual(await board(), last, "new symbols come in the dark");
+  await at(5.25);
+  near(await darkness(game), 0.5, 0.1);
+  assert.equal(await game.tappable("Spin"), false);
+  await at(6.15);
+  assert.equal(await game.tappable("Spin"), false, "the controls wait for the dark to go");
+  await at(6.4);
+  assert.equal(await darkness(game), 0);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the dark before the free-games offer comes and goes at an even pace, 2 s each way around a 1 s hold", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.until(async () => (await darkness(game)) > 0, { within: 30, every: 0 });
+  const began = game.time;
+  const at = (seconds) => game.step(began + seconds - game.time);
+  await at(1);
+  near(await darkness(game), 0.5, 0.05);
+  await at(2.5);
+  assert.equal(await darkness(game), 1);
+  await at(4);
+  near(await darkness(game), 0.5, 0.05);
+});
+
+const bigWin = (game) =>
+  land(game, "lines", (payload) => Object.assign(payload, { spinWin: 8, winAmount: 8, grandTotalWin: 8, totalWin: 8 }));
+
+test("a big win grows from nothing", async (t) => {
+  const game = await open(t);
+  await bigWin(game);
+  await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+  assert.ok((await game.node("BigWinPanel/Card")).scale.x < 0.1, "it starts from nothing");
+  await game.rest();
+});
+
+test("a big win counts up on an out-cubic ease over 4 s", async (t) => {
+  const game = await open(t);
+  await bigWin(game);
+  await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+  await game.step(0.45 + 1);
+  // A quarter of the way into an out-cubic count: 58 % of the win.
+  const shown = Number(await game.text("BigWinPanel/Card/Plate/Amount"));
+  near(shown / 8, 1 - 0.75 ** 3, 0.05);
+  await game.rest();
+});
+
+test("the free-games offer, started, shrinks away on an in-cubic ease over 0.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.step(1);
+  await game.tap("UniversalWinPopup/Take");
+  const started = game.time;
+  await game.step(0.25);
+  near((await game.node("UniversalWinPopup/Card")).scale.x, 1 - 0.5 ** 3, 0.05);
+  await game.until(async () => !(await game.visible("UniversalWinPopup")), { within: 2, every: 0 });
+  near(game.time - started, 0.5, 0.05);
+});
+
+test("a total taken while it counts shows whole as it fades", async (t) => {
+  const game = await open(t);
+  await playToTotal(game);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120, every: 0 });
+  await game.step(0.3);
+  assert.notEqual(await game.text("UniversalWinPopup/Amount"), "1,234.50", "it still counts");
+  await game.tap("UniversalWinPopup/Take");
+  await game.frames(1);
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.50");
   await game.rest();
 });

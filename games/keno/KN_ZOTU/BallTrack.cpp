@@ -115,11 +115,9 @@ Routine BallTrack::Fly(int index, Ref<Node> ball) {
     // Multiples of 320 degrees leave some balls tilted, as real ones would be.
     spin.Kill();
     ball->SetRotation(Wrap(ball->Rotation(), 360.0f));
-    constexpr float settleSeconds = 0.7f;
-    Tweens::RotateFull(*ball, float(RoundHalfEven(ball->Rotation() / 320)) * 320, settleSeconds)
-        .SetEase(Ease::OutCubic);
-    // The knock as it comes to rest.
-    Tweens::PunchPosition(*ball, {-5, 0}, 0.3f, 5, 0.5f).SetDelay(settleSeconds);
+    Tweens::RotateFull(*ball, float(RoundHalfEven(ball->Rotation() / 320)) * 320, 0.7f).SetEase(Ease::OutCubic);
+    // The knock as it lands in its slot, while it turns to rest.
+    Tweens::PunchPosition(*ball, {-5, 0}, 0.3f, 5, 0.5f);
 }
 
 void BallTrack::Reset() {

@@ -91,22 +91,22 @@ test("the corner buttons mute the music and the effects, each on its own, and ta
   assert.deepEqual([await game.visible("CloseMusic"), await game.visible("Sound")], [true, true]);
 });
 
-test("a drawn ball turns to rest in its slot, and only then is knocked", async (t) => {
+test("a drawn ball is knocked as it lands in its slot, while it turns to rest", async (t) => {
   const game = await launch(t, "KN_ZOTU");
   await game.tapThrough("Random", "Count5", "Play");
   await game.untilVisible("Ball");
   const samples = [];
   for (let time = 0; time < 4; time += 0.05) {
     const { position, rotation } = await game.node("Ball[0]");
-    samples.push({ time, x: position.x, rotation });
+    samples.push({ time, ...position, rotation });
     await game.step(0.05);
   }
   const rest = samples.at(-1);
-  const lastTime = (moved) => samples.findLast(moved).time;
-  const turnedUntil = lastTime(({ rotation }) => Math.abs(rotation - rest.rotation) > 0.5);
-  const knockedUntil = lastTime(({ x }) => Math.abs(x - rest.x) > 0.5);
+  const landed = samples.find(({ x, y }) => Math.abs(x - rest.x) < 0.5 && Math.abs(y - rest.y) < 0.5).time;
+  const knockedUntil = samples.findLast(({ x }) => Math.abs(x - rest.x) > 0.5).time;
   assert.equal(Math.round(rest.rotation) % 320, 0);
-  assert.ok(knockedUntil > turnedUntil + 0.1, `knocked until ${knockedUntil}, turned until ${turnedUntil}`);
+  assert.ok(knockedUntil > landed, `knocked until ${knockedUntil}, landed at ${landed}`);
+  assert.ok(knockedUntil <= landed + 0.35, `knocked until ${knockedUntil}, landed at ${landed}`);
 });
 
 test("random picks reach every number of the board, the last one too", async (t) => {

@@ -168,10 +168,12 @@ void BuildScene(Node& root) {
     UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
     canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});
     cabinet.controls.lockedWithGroup.push_back(canyon.m_BetButton);
-    // A spin, auto spin, the bet panel or the info puts an open menu away; a closed one stays as it is, without a
-    // click.
+    // A spin, auto spin or the bet panel puts an open menu away, and so do the info, the paytable, the settings and
+    // the way out as their popup opens; a closed menu stays as it is, without a click.
     for (const Ref<Button>& closes :
-         {cabinet.controls.SlotStart_Button, cabinet.controls.AutoSpin_Button, canyon.m_BetButton, Ref(infoItem)})
+         {cabinet.controls.SlotStart_Button, cabinet.controls.AutoSpin_Button, canyon.m_BetButton, Ref(infoItem),
+          Ref(menu.GetNode()["Paytable"].Require<Button>()), Ref(menu.GetNode()["Settings"].Require<Button>()),
+          Ref(game["GameExit_Button"].Require<Button>())})
         closes->onClick.Add(&menu, &Menu::CloseMenu);
     canyon.coinPool->riseRange = {380, 620};
     canyon.coinPool->driftXRange = {160, 560};

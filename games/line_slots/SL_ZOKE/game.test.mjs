@@ -295,6 +295,25 @@ test("a spin, auto spin or the bet panel puts an open menu away; with the menu c
   assert.equal(clips.includes("click"), false, clips.join(" "));
 });
 
+test("the paytable, the settings and the way out put an open menu away as their popup opens", async (t) => {
+  const game = await start(t);
+  for (const [item, popup, close] of [
+    ["Menu/Paytable", "PaytablePopup", "PaytablePopup/Close"],
+    ["Menu/Settings", "SettingsPopup", "SettingsPopup/Close"],
+    ["GameExit_Button", "QuitPopup", "QuitPopup/No"],
+  ]) {
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap(item);
+    await game.step(0.2);
+    assert.equal(await game.visible(popup), true, item);
+    assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true], item);
+    await game.tap(close);
+    await game.step(0.4);
+    assert.equal(await game.tappable("MenuOpen"), true, `after ${close}`);
+  }
+});
+
 test("the menu's info slides out 375 up, over the paytable's 125 and the settings' 250; it opens the info and puts the menu away", async (t) => {
   const game = await start(t);
   await game.tap("MenuOpen");
@@ -311,4 +330,92 @@ test("the menu's info slides out 375 up, over the paytable's 125 and the setting
   await game.screenshot(t.shot("zoke-info.png"));
   await game.tap("InfoPopup/Close");
   assert.equal(await game.visible("InfoPopup"), false);
+});
+
+test("buffalo during the series award the spins that the server added, on top of those still owed", async (t) => {
+  const game = await start(t, 1000);
+  const counts = [];
+  game.server.fault("SPIN", { edit: (answer) => counts.push(answer.features.freeSpin.freeSpinCount), times: 3 });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  game.server.force("loss");
+  game.server.force("free spins");
+  await game.until(() => counts.length === 3, { within: 30 });
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  const [, owed, now] = counts;
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), `${now - (owed - 1)} Free spins awarded.`);
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 400 });
+  await game.rest({ within: 60 });
+});
+
+test("the win banner holds 2 s on its total and is gone 0.4 s later", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5, winningCombinations: [] }));
+  await spin(game, "loss");
+  await game.until(async () => (await game.text("WinBanner/Win_Text")) === "1.5", { within: 15, every: 0 });
+  const counted = game.time;
+  await game.step(1.95);
+  assert.ok((await game.node("WinBanner/Win_Text")).scale.x > 0.9, "it holds");
+  await game.until(async () => (await game.node("WinBanner/tier-big")).scale.x === 0, { within: 5, every: 0 });
+  near(game.time - counted, 2.4, 0.05);
+  await game.rest();
+});
+
+test("the host's focus message to the interface silences the game, brings the sound back, and 60 s away closes the link", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.ok((await heard()).length > 0, "the music plays");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), []);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.ok((await heard()).length > 0, "the music is back");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(61);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});
+
+test("free spins started early by their button play once; the popup's own start 2 s on is ignored", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpin_Button", { within: 20 });
+  const owed = game.server.session.state.freeSpins;
+  for (let round = 0; round < owed; round++) game.server.force("loss");
+  const before = sent(game).length;
+  await game.tap("FreeSpin_Button");
+  await game.step(3);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 300 });
+  await game.rest({ within: 60 });
+  assert.equal(sent(game).length - before, owed, "one spin for each spin owed");
+  await game.checkBalance();
+});
+
+test("a pong after the reconnection popup opened closes it on the next pass", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true, times: 3 });
+  await game.untilVisible("ReconnectPopup", { within: 12 });
+  const closing = await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+  assert.ok(closing <= 4.1, `closed ${closing} s after it opened`);
+  await game.step(6);
+  assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("the music switch silences the music alone, the sound switch the rest", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.ok((await heard()).includes("music"), (await heard()).join(" "));
+  await game.tapThrough("SettingsPopup/Music");
+  assert.equal((await heard()).includes("music"), false);
+  const clicks = await clipsOf(game, () => game.tapThrough("SettingsPopup/Close"));
+  assert.ok(clicks.includes("click"), clicks.join(" "));
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+  assert.ok((await heard()).includes("music"));
+  const quiet = await clipsOf(game, () => game.tapThrough("SettingsPopup/Close"));
+  assert.equal(quiet.includes("click"), false, quiet.join(" "));
 });

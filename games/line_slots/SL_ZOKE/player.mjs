@@ -21,6 +21,11 @@ export default {
   prompts: [...lineSlotPlayer.prompts, "FreeSpin_Button"],
   /** The controls come back while a win banner still counts; a round is over once the banner has gone. */
   isAtRest: async (game) => (await lineSlotPlayer.isAtRest(game)) && (await bannerDown(game)),
+  // The paytable and the settings put the menu away as they open.
+  panels: {
+    paytable: { open: ["MenuOpen", "Menu/Paytable"], close: "PaytablePopup/Close" },
+    settings: { open: ["MenuOpen", "Menu/Settings"], close: "SettingsPopup/Close" },
+  },
   soak: { ...lineSlotPlayer.soak, bet: ["BetButton", "BetPanel/Bet1", "BetPanel/Close"] },
   async assist(game) {
     await pictured(game);

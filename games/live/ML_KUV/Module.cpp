@@ -21,7 +21,9 @@ const auto uiInfo = Reflect<UIManager, AndarBahar::Interface>("Platform.Games.ML
                         .Method("ClosePopup", &UIManager::ClosePopup)
                         .Method("OpenQuitPopup", &UIManager::OpenQuitPopup);
 
-void BuildScene(Node& root) { root.Add<UIManager>(AndarBahar::BuildTable(root, {.textHandOffClosesLink = false})); }
+void BuildScene(Node& root) {
+    root.Add<UIManager>(AndarBahar::BuildTable(root, {.textHandOffClosesLink = false}, {.leastWin = 1}));
+}
 
 const SceneBuilder scene{"ML_KUV", BuildScene};
 

@@ -1,3 +1,4 @@
+import { join } from "../../../kit/andar_bahar/player.mjs";
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
@@ -16,4 +17,25 @@ test("the cross and the back key close the quit popup with its answer no", async
 
 test("a hand-off as one text leaves the earlier link open", async (t) => {
   assert.equal(await linksAfterTextHandOff(t, "ML_KUV"), 2);
+});
+
+test("a payout row that wins less than 1 pays no chips and shows no float, and still brings the balance", async (t) => {
+  for (const [win, chips, float] of [
+    [0.5, ["10"], false],
+    [1.5, ["10", "1.50"], "-9"],
+  ]) {
+    const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    room.stepUntil(() => !room.isOpen);
+    server.push("game:round_end", { matchSide: "andar", middleCard: room.state.middleCard });
+    await game.step(1.5);
+    server.push("game:cashout", { payouts: [{ username: "demo", win, balance: 990 + win }] });
+    await game.step(4.4);
+    assert.deepEqual(await game.texts("PlayerChips/Chip"), chips);
+    await game.step(1.55);
+    assert.equal((await game.visible("WinFloat")) && (await game.text("WinFloat")), float);
+    assert.equal(await game.shownBalance(), 990 + win);
+  }
 });

@@ -95,11 +95,13 @@ void WinTypePopup::SwitchTier(int phase) {
     winTypeObject->SetActive(true);
     ImageAnimation* frames = tierImage->GetNode().Get<ImageAnimation>();
     if (!frames) return;
+    // The new tier's frames carry on from the frame shown, so that its artwork changes without restarting its cycle.
+    const int shown = frames->IsPlaying() ? std::max(frames->CurrentFrame(), 0) : 0;
     frames->StopAnimation();
     static constexpr std::array<const char*, 3> tiers{"big-win", "huge-win", "mega-win"};
     frames->textureArray = Frames::Named(tiers.at(phase - 1)).textureArray;
     if (frames->textureArray.empty()) return;
-    frames->StartAnimation();
+    frames->StartAnimationAt(shown);
     audio->Play("bigWin");
 }
 

@@ -424,6 +424,27 @@ test("errors end the game with Exit, another device warns, and too little balanc
   assert.equal(poor.server.requests.length, before, "no spin is sent without the funds");
 });
 
+test("a tier change carries the artwork on from the frame shown, without restarting its cycle", async (t) => {
+  const game = await open(t);
+  game.server.force("50x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup/Tier", { within: 60, every: 0 });
+  const art = () => game.node("WinTypePopup/Tier/Art");
+  let last = await art();
+  for (let frames = 0; frames < 600 && !last.sprite.startsWith("huge-win-art"); frames++) {
+    await game.frames(1);
+    const now = await art();
+    if (now.sprite.startsWith("huge-win-art")) {
+      assert.ok(last.sprite.startsWith("big-win-art"), last.sprite);
+      assert.ok(last.frame > 0, `the big tier stood at frame ${last.frame}`);
+      assert.ok([last.frame, last.frame + 1].includes(now.frame), `frame ${now.frame} after ${last.frame}`);
+    }
+    last = now;
+  }
+  assert.ok(last.sprite.startsWith("huge-win-art"), "the count reaches the huge tier");
+  await game.rest();
+});
+
 test("a 50x win counts for 6 s up to the mega tier and closes 2 s later; Exit asks, then leaves", async (t) => {
   const game = await open(t);
   const answers = [];
