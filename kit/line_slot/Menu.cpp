@@ -1,9 +1,6 @@
 #include "kit/line_slot/Menu.h"
 
 namespace Kit::LineSlot {
-namespace {
-constexpr float slideSeconds = 0.1f;
-}
 
 Menu& Menu::Build(Node& parent, const Place& place, Vec2 step) {
     Node& node = parent.AddChild("Menu", place);

@@ -21,6 +21,8 @@ public:
     bool IsOpen() const { return isOpen; }
 
     Event<> onToggled;
+    /// How long an item slides, out or back.
+    float slideSeconds = 0.1f;
     /// Item i slides over (i + 1) times the slide time, so that the farther ones travel as fast as the nearest.
     bool staggers = false;
     /// With one, the items stand in their line already and slide out together, as one strip, by this much; they slide

@@ -76,7 +76,7 @@ PaytablePages& PaytablePages::Build(UIManager& ui, AudioController& audio, const
             TextButton(popup, "Back", {.anchor = Anchor::TopLeft, .at = {26, -26}, .size = {190, 80}, .text = "BACK"});
         pages.Infoback_button->onClick.Add(&pages, [&ui, shown = Ref<Node>(popup)] { ui.ClosePopup(*shown); });
     }
-    if (options.wraps)
+    if (options.wraps && !options.keepsPage)
         ui.onOpened.Add(&pages, [&pages, shown = Ref<Node>(popup)](const Ref<Node>& opened) {
             if (opened == shown) pages.GoToPage(0);
         });

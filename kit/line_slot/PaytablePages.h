@@ -8,13 +8,15 @@ struct PaytablePagesOptions {
     int count = 2;
     /// A button for each page under them, whose marker shows the page that is open; a page button turns silently.
     bool pageButtons = false;
-    /// The arrows turn past either end to the other, and every opening of the paytable starts at the first page.
+    /// The arrows turn past either end to the other, and every opening of the paytable starts at the first page
+    /// (unless `keepsPage`).
     bool wraps = false;
     /// A counter between the arrows, the page shown and the page count ("2  4").
     bool counter = false;
     /// How the counter writes the page shown and the page count.
     std::string counterFormat = "{}  {}";
-    /// The close button keeps the page as well, so that the paytable always opens at the page last shown.
+    /// The close button keeps the page as well, and so does the opening of wrapping pages, so that the paytable always
+    /// opens at the page last shown.
     bool keepsPage = false;
     /// A second close button, "Back", at the top left, which keeps the page whatever the close button does.
     bool backButton = false;

@@ -221,6 +221,22 @@ export async function paytableText(game, label) {
   return text;
 }
 
+/**
+ * The paytable's previous arrow turns from the first page round to the last, and the paytable opens again at the page
+ * last shown, the first one included; `first` and `last` name a node on each of the two pages.
+ */
+export async function checkPageKept(game, { first, last, previous = "Previous" }) {
+  const shown = async () => [await game.visible(first), await game.visible(last)];
+  const reopen = () => game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  await game.tapThrough("MenuOpen", "Menu/Paytable", previous);
+  assert.deepEqual(await shown(), [false, true]);
+  await reopen();
+  assert.deepEqual(await shown(), [false, true], "it opens at the last page");
+  await game.tap(previous);
+  await reopen();
+  assert.deepEqual(await shown(), [true, false], "it opens at the first page");
+}
+
 /** Each press on the way out logs its line: the exit button, then the quit popup's no, cross and yes, which leaves. */
 export async function checkWayOutLog(game) {
   const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));

@@ -4,8 +4,7 @@
 
 namespace Platform::Games::SL_YUXI {
 
-BigWinActors::BigWinActors(Node& popup, Slot::UniversalWinPopup& source, OCController& layout)
-    : source(source), layout(layout) {
+BigWinActors::BigWinActors(Node& popup, OCController& layout) : layout(layout) {
     const std::array<std::string_view, 2> cast = {"Actor_Miner", "Actor_Donkey"};
     for (std::size_t index = 0; index < cast.size(); ++index) {
         Image& image =
@@ -16,21 +15,13 @@ BigWinActors::BigWinActors(Node& popup, Slot::UniversalWinPopup& source, OCContr
     }
 }
 
-void BigWinActors::Update() {
-    const bool active = source->IsSpecialWinActive();
-    if (active && !areBigWinActorsActive) ShowBigWinActors();
-    else if (!active && areBigWinActorsActive && !leaving) leaving = StartRoutine(PlayBigWinActorsExit());
-}
-
 void BigWinActors::ShowBigWinActors() {
-    leaving.Stop();
     HideBigWinActors();
     const bool portrait = layout && layout->IsPortrait();
     for (std::size_t index = 0; index < actors.size(); ++index) {
         actors[index]->GetNode().SetPosition(portrait ? portraitPositions[index] : positions[index]);
         PlayTrainJourneyActor(*actors[index]);
     }
-    areBigWinActorsActive = true;
 }
 
 Routine BigWinActors::PlayBigWinActorsExit() {
@@ -46,7 +37,6 @@ void BigWinActors::HideBigWinActors() {
         actors[index]->SetToSetupPose();
         node.SetActive(false);
     }
-    areBigWinActorsActive = false;
 }
 
 } // namespace Platform::Games::SL_YUXI

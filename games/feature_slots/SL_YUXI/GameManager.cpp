@@ -30,7 +30,7 @@ bool StartsRespins(const Outcome& outcome) {
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& view, SlotFeatureController& board,
-                         Slot::UniversalWinPopup& popup, Paytable paytable)
+                         BigWinPresentation& popup, Paytable paytable)
     : Slot::GameManager(client, view, popup, Rules()), view(view), board(board), popup(popup),
       paytable(std::move(paytable)) {
     view.speedNow = [self = Ref(this)] {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "BigWinPresentation.h"
 #include "Paytable.h"
 #include "SlotFeatureController.h"
 #include "kit/slot_client/GameManager.h"
-#include "kit/slot_client/UniversalWinPopup.h"
 
 namespace Platform::Games::SL_YUXI {
 
@@ -13,8 +13,8 @@ namespace Platform::Games::SL_YUXI {
 /// as respin prizes are collected.
 class GameManager final : public Slot::GameManager {
 public:
-    GameManager(const Slot::Client& client, SlotView& view, SlotFeatureController& board,
-                Slot::UniversalWinPopup& popup, Paytable paytable);
+    GameManager(const Slot::Client& client, SlotView& view, SlotFeatureController& board, BigWinPresentation& popup,
+                Paytable paytable);
 
     Slot::ControlState Controls() const override;
     static ZazuVudorTier ResolveZazuVudorTier(const ZazuVudorData& respin, const Matrix& board);
@@ -45,7 +45,7 @@ private:
 
     Ref<SlotView> view;
     Ref<SlotFeatureController> board;
-    Ref<Slot::UniversalWinPopup> popup;
+    Ref<BigWinPresentation> popup;
     Paytable paytable;
     GameConfig config;
     std::optional<Outcome> outcome;

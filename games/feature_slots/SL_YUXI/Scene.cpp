@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-#include "BigWinActors.h"
+#include "BigWinPresentation.h"
 #include "GameManager.h"
 #include "kit/slot_client/InfoPage.h"
 
@@ -56,8 +56,7 @@ void BuildScene(Node& root) {
     PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations, *client.audio);
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
-    Slot::UniversalWinPopup& popup = Slot::UniversalWinPopup::Build(*client.celebrations, *client.audio);
-    client.celebrations->Add<BigWinActors>((*client.celebrations)["UniversalWinPopup"], popup, *client.layout);
+    BigWinPresentation& popup = BigWinPresentation::Build(*client.celebrations, *client.audio, *client.layout);
 
     GameManager& game = root.Add<GameManager>(client, view, board, popup, Paytable(*client.rules));
     game.freeSpinPresenter = board;

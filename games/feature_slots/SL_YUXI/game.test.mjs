@@ -85,12 +85,12 @@ test("five stakes are a big win: its popup comes 1.5 s after the landing", async
   await land(game, "ways win", (answer) => {
     answer.payload.winAmount = 5;
   });
-  near(await untilShown(game, "UniversalWinPopup"), 1.5, 0.15);
+  near(await untilShown(game, "BigWin"), 1.5, 0.15);
   await game.rest();
   await game.checkBalance();
   await land(game, "ways win", (answer) => (answer.payload.winAmount = 4.99));
   await game.step(2);
-  assert.equal(await game.visible("UniversalWinPopup"), false);
+  assert.equal(await game.visible("BigWin"), false);
 });
 
 test("winning symbols play their rigs in their framed cells until the next spin; scatters pull in a train first", async (t) => {
@@ -806,4 +806,32 @@ test("a win counts up evenly in the decimals it has, up to six, to its exact amo
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.1);
+});
+
+test("a big win's amount fades in over 0.25 s, counts for 1.5 s, and rises and fades before the presentation goes", async (t) => {
+  const game = await open(t);
+  await land(game, "ways win", (answer) => (answer.payload.winAmount = 12.5));
+  await game.until(() => game.visible("BigWin"), { every: 0 });
+  const opened = game.time;
+  const at = async (seconds) => {
+    await game.step(seconds - (game.time - opened));
+    const { text, alpha, position } = await game.node("BigWin/Card/Winamount");
+    return { text, alpha, y: position.y, scale: (await game.node("BigWin/Card")).scale.x };
+  };
+  const start = await at(0.1);
+  assert.ok(start.alpha > 0.2 && start.alpha < 0.9 && start.text === "0.0", JSON.stringify(start));
+  near(start.scale, 1, 0.01);
+  assert.equal((await at(0.5)).scale, 1, "the presentation does not swell");
+  assert.equal((await at(1.8)).text, "12.5");
+  const held = await at(4);
+  const leaving = await at(4.8);
+  assert.ok(leaving.y > held.y, "the amount rises as the presentation ends");
+  assert.ok(leaving.alpha < 1, "and fades");
+  // The miner and his donkey jump out of view before it goes.
+  await at(5.05);
+  assert.equal(await game.visible("BigWin"), true);
+  await game.until(async () => !(await game.visible("BigWin")), { every: 0 });
+  assert.ok(game.time - opened > 5.2, `${game.time - opened}`);
+  await game.rest();
+  await game.checkBalance();
 });

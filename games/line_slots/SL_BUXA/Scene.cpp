@@ -13,6 +13,8 @@ SlotOptions Rules() {
             .maxBetChecksBalance = true,
             .initialMatrix = {{9, 1, 9, 2, 2}, {1, 9, 8, 9, 9}, {2, 2, 8, 1, 1}},
             .spinSound = SpinSound::None,
+            // The stake leaves the balance as the reels set off, not after them.
+            .debitsAtPress = true,
             .restSeconds = 0.3f,
             .featureSymbols = {.scatter = Id::jelly, .bonus = Id::ringSymbol},
             .pauseAfterWin = 2,

@@ -43,7 +43,8 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
 }
 
 void UIManager::BuildMenu() {
-    Menu& menu = popups->AddEmptyMenu(*game, LineSlot::UIManager::menuCorner, {0, -120});
+    Menu& menu = popups->AddEmptyMenu(*game, LineSlot::UIManager::menuCorner, {0, 120});
+    menu.slideSeconds = 0.3f;
     m_GameManager->Opens(menu.AddItem("Paytable", "info"), *popups->PaytablePopup_Object,
                          [this] { ActivatePaytable(0); });
     m_GameManager->Opens(menu.AddItem("Rules", "book-open"), *Popup_Rules);

@@ -58,7 +58,8 @@ test("the fixed start grid, a total bet of twenty lines and a spin that sends it
   await game.tap("LineMinus");
 
   await spin(game, "loss");
-  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 1.3, 0.1);
+  // The stake counts off the balance for 0.8 s from the press, while the reels set off.
+  near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "998.000"), 0.8, 0.1);
   // The bet buttons stay live while the reels turn; the next spin takes the new bet.
   await game.tap("TotalBet/BetPlus");
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.2", "4.000"]);
@@ -354,4 +355,25 @@ test("ExitUser and other ids change nothing; the quit confirmation leaves withou
 
 test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
   await checkNoticesLog(await start(t), ["my state is true"]);
+});
+
+test("the menu's items slide out over 0.3 s, and back as long", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  const height = async () => (await game.node("Menu/Items/Settings")).position.y;
+  await game.tap("MenuOpen");
+  const out = [await height()];
+  await game.step(0.15);
+  out.push(await height());
+  await game.step(0.2);
+  out.push(await height());
+  assert.ok(out[0] < out[1] && out[1] < out[2], out.join(" "));
+  near(out[2], 360, 0.01);
+  // Above the menu button, on the screen.
+  assert.equal(await game.tappable("Menu/Settings"), true);
+  await game.tap("MenuClose");
+  await game.step(0.15);
+  assert.ok((await height()) > 0.01, "still on its way back");
+  await game.step(0.2);
+  near(await height(), 0, 0.01);
 });

@@ -2,6 +2,7 @@ import {
   checkAutoSpinAcrossFreeSpins,
   checkLinkLog,
   checkNoticesLog,
+  checkPageKept,
   checkTurnTimes,
   clipsOf,
   handOffLine,
@@ -214,6 +215,10 @@ test("the paytable turns over two pages of pays and specials; a later init chang
   for (const name of ["WILD", "SCATTER", "JACKPOT", "FREESPIN"])
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
   assert.equal(await game.balanceText(), "1000.00");
+});
+
+test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {
+  await checkPageKept(await start(t), { first: "Pays9", last: "AboutWILD", previous: "PaytablePopup/Previous" });
 });
 
 test("the menu button stays in place as its items come out below it; the line buttons only number the lines", async (t) => {

@@ -86,7 +86,9 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     // A special takes the description of the first symbol of exactly its name.
     paytable.matchesExactly = true;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    // The pages turn round at either end, and the paytable opens again at the page last shown.
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});
     std::vector<Ref<Label>> texts;
     const Vec2 card{380, 170};
     Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 4});

@@ -1,5 +1,6 @@
 import {
   checkNoticesLog,
+  checkPageKept,
   litCells,
   near,
   sentTexts,
@@ -230,6 +231,10 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
   await game.tap("Next");
   assert.ok(await game.visible("Pay0"));
   await game.tap("PaytablePopup/Close");
+});
+
+test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {
+  await checkPageKept(await start(t), { first: "Pay0", last: "AboutGolden Phone" });
 });
 
 test("the golden phone's card takes the description of the first symbol named exactly so", async (t) => {

@@ -15,6 +15,7 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            .restSeconds = 0.1f,
             .featureSymbols = {.jackpot = Id::jackpot,
                                .scatter = Id::scatter,
                                .bonus = Id::bonus,

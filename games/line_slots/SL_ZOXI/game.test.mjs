@@ -381,3 +381,20 @@ test("the link logs its hand-off, each init thrice at first, its notices in its 
     away: awayByHost(game),
   });
 });
+
+test("auto spin rests 0.1 s after the last reel lands, then 0.5 s after a win and 0.2 s after a loss", async (t) => {
+  const game = await start(t);
+  const asked = [];
+  game.server.fault("SPIN", { edit: () => asked.push(game.time), times: 3 });
+  game.server.force("one line");
+  await game.hold("Spin", 2.1);
+  await game.until(() => asked.length === 1, { within: 5 });
+  game.server.force("loss");
+  await game.until(() => asked.length === 3, { within: 10 });
+  // Asked at 0.5 s, held 0.5 s, four stops 0.2 s apart and the last landing in 0.5 s: 2.3 s, then the rest.
+  near(asked[1] - asked[0], 2.3 + 0.1 + 0.5, 0.05);
+  near(asked[2] - asked[1], 2.3 + 0.1 + 0.2, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
