@@ -78,7 +78,9 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     // A special takes the description of the first symbol of exactly its name.
     paytable.matchesExactly = true;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
+    // The pages turn round at either end, and the paytable opens again at the page last shown.
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});
     struct Card {
         int symbol;
         const char* caption;

@@ -1,4 +1,12 @@
-import { checkNoticesLog, litCells, near, sentTexts, spin, timeToShow } from "../../../kit/line_slot/player.mjs";
+import {
+  checkNoticesLog,
+  checkPageKept,
+  litCells,
+  near,
+  sentTexts,
+  spin,
+  timeToShow,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
@@ -224,4 +232,8 @@ test("a wheel trigger lights every wheel symbol with the bonus sound as the resu
   await game.until(async () => !(await isTurning(game, 2)), { within: 3 });
   assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
   await game.rest();
+});
+
+test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {
+  await checkPageKept(await start(t), { first: "Pay0", last: "AboutWheel" });
 });

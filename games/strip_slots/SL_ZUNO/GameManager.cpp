@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/buffer_reels/BigWinPopup.h"
 
 namespace Platform::Games::SL_ZUNO {
@@ -183,8 +184,7 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
     // A win of the big-win size sounds like one from its first phase on.
-    if (const double stake = GetTotalPay(); stake > 0 && result.winAmount / stake >= BigWinMultiplierThreshold)
-        show.phaseOneCue = "win-big";
+    if (ReachesMultiple(result.winAmount, BigWinMultiplierThreshold, GetTotalPay())) show.phaseOneCue = "win-big";
     return show;
 }
 
