@@ -99,6 +99,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
+        if (message) Write(Log::Level::Info, options.log.everyInit, text);
         if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
         if (message && !options.log.initGameData.empty())
             Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());

@@ -81,13 +81,17 @@ struct SessionLog {
     std::string received = "";
     std::optional<std::string> receivedAnswer = std::nullopt;
     std::string init = "{0}";
-    /// The init that enters the game, once more after `init`.
+    /// Every init once more, after `init`.
+    std::string everyInit = "";
+    /// The init that enters the game, once more after `init` (and `everyInit`).
     std::string firstInit = "";
     /// Each init after `init`, "{0}" its "gameData" written anew as JSON.
     std::string initGameData = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
-    /// The ids of the answers that `result` is written for; empty, every answer.
+    /// Each answer that is read, once more after `result`, as it does.
+    std::string resultAgain = "";
+    /// The ids of the answers that `result` and `resultAgain` are written for; empty, every answer.
     std::vector<std::string> resultIds = {};
     std::string closing = "Closing Socket";
     /// As the game heads for the lobby, once the link is closed.
@@ -104,9 +108,10 @@ struct SessionLog {
     std::string invalidAuth = "[SocketIO] Auth parse failed: {0}";
     /// A hand-off that sets the link up anew, before the old one is closed.
     std::string newHandOff = "";
-    /// As the link is set up, and then its namespace ("{0}").
+    /// As the link is set up, and then its namespace ("{0}"); and once the namespace's socket is taken.
     std::string setup = "";
     std::string socketNamespace = "";
+    std::string socketTaken = "";
     std::string waitingToClose = "";
     std::string closed = "";
     /// Each ping, each pong and its payload ("{0}"), and the check before each ping ("{0}" whether the last is still
