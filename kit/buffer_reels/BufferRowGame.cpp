@@ -14,6 +14,8 @@ SessionOptions BufferRowSession(std::string_view tag) {
     session.heartbeat.warnAtMiss = 1;
     session.log.backgroundTimeout = fmt::format("[{}] Background timeout: closing connection.", tag);
     session.log.missingAuth = fmt::format("[{}] Missing platform authentication.", tag);
+    session.log.invalidAuth = fmt::format("[{}] Invalid authentication payload: {{0}}", tag);
+    session.log.refusedHandOff = Log::Level::Warning;
     return session;
 }
 
@@ -27,6 +29,7 @@ SessionOptions BufferRowLineSession(std::string backgroundTimeout) {
     session.exitClock = TimeBase::Real;
     session.heartbeat.startsWithInit = true;
     session.heartbeat.warnAtMiss = 1;
+    session.log.authReceived = "[SocketIO] Auth received";
     session.log.newHandOff = renewedLinkLine;
     session.log.backgroundTimeout = std::move(backgroundTimeout);
     return session;

@@ -126,8 +126,6 @@ protected:
     virtual Matrix StartMatrix() const;
     /// "SPIN"; a round that the player has bought may ask for something else.
     virtual std::string SpinRequestType() const { return "SPIN"; }
-    /// `RoundOptions::requestLine` for a spin at the current bet, also for one that a feature asks for itself.
-    void WriteRequestLine(bool isFreeSpin) const;
 
     // Hooks
 

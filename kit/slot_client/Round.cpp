@@ -29,19 +29,16 @@ Routine GameManager::Round() {
 
 Json GameManager::SpinPayload() const { return {{"betIndex", currentBetIndex}, {"isFreeSpin", freeSpins.isActive}}; }
 
-void GameManager::WriteRequestLine(bool isFreeSpin) const {
-    if (!options.requestLine.empty())
-        Log::Info("{}", fmt::format(fmt::runtime(options.requestLine), currentBetIndex, isFreeSpin ? "True" : "False"));
-}
-
 Answer<Json> GameManager::StartSpin() {
-    WriteRequestLine(freeSpins.isActive);
     stakeTaken = freeSpins.isActive ? 0 : StakeAtStart();
     SetBalance(balance - stakeTaken);
     if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();
     SetReelsTurning();
-    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), {.ids = options.resultIds});
+    RequestOptions how = {.ids = options.resultIds};
+    if (!options.spinLine.empty())
+        how.sentLine = SpinRequestLine(options.spinLine, currentBetIndex, freeSpins.isActive);
+    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), std::move(how));
 }
 
 void GameManager::SetReelsTurning() {

@@ -35,17 +35,3 @@ export async function winReadoutCountsUp(game, { win, setWin, atEighth, shown })
   await game.rest();
   assert.equal(await game.text("WinReadout/Won/Win"), shown);
 }
-
-/**
- * Spins once and gives the lines that told of its request, in the game's own words: `act` plays the spin, a press on
- * the spin button by default.
- */
-export async function requestLinesOfASpin(game, act = () => game.tap("Spin")) {
-  const from = game.log.length;
-  await act();
-  await game.rest();
-  return game.log
-    .slice(from)
-    .map(({ text }) => text)
-    .filter((text) => /request/i.test(text));
-}

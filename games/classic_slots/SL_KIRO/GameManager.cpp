@@ -11,7 +11,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = 25,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"spinResult", "ResultData"},
-            .requestLine = "[SocketIO] Spin request: betIndex={0}",
+            .spinLine = spinRequestLine,
             .startIdCount = 7,
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};

@@ -1,5 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUnloggedLosses,
+  spinRequestLines,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -195,7 +199,8 @@ test("the settings close keeps its buttons, locked, for 0.3 s while the panel fa
   assert.equal(await game.tappable("SettingsClose"), true);
 });
 
-test("a spin tells its request in the game's words, and not the request's text", async (t) => {
+test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
   const game = await launch(t, "SL_KIRO");
-  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0"]);
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
+  await checkUnloggedLosses(game);
 });

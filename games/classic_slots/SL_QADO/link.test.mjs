@@ -1,12 +1,12 @@
+import { checkUnloggedLosses, spinRequestLines } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 const isLinked = ({ server }) => server.world.host.sessions.size > 0;
 const connects = ({ server }) => server.received("connect /playground");
 
-test("from its tile to the reels, with their jackpots and a spin told in the game's words", async (t) => {
+test("from its tile to the reels, with their jackpots", async (t) => {
   const game = await launch(t, "SL_QADO", { road: "lobby", before: (server) => (server.balance = 100) });
   game.server.push("jackpot:sync", { values: { miniJackpot: "12.50", minorJackpot: "$7" } });
   await game.frames(2);
@@ -15,8 +15,6 @@ test("from its tile to the reels, with their jackpots and a spin told in the gam
   assert.equal(await game.text("Balance"), "BALANCE : 100");
   assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$7", "$12.50"]);
   assert.match(await game.text("Ping"), /^\d+ ms$/);
-
-  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0"]);
 
   await game.tap("Jackpots/grand");
   await game.untilVisible("JackpotView");
@@ -120,4 +118,10 @@ test("a start that goes wrong is reported by the watchdog", async (t) => {
     await game.tap("ErrorPopup/Ok");
     await game.untilLeft();
   }
+});
+
+test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
+  await checkUnloggedLosses(game);
 });

@@ -1,5 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkHandOffAndSpinLog,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
+import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -255,7 +259,13 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
   await checkSoundPanelClosesThrough(game, 1.5);
 });
 
-test("a spin tells its request in the game's words, and not the request's text", async (t) => {
+test("the link tells of a hand-off, its spins and its close in the game's words", async (t) => {
   const game = await launch(t, "SL_TIKO");
-  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0"]);
+  await checkHandOffAndSpinLog(game, {
+    handOff: ["[SocketIO] Auth received", handOffLine],
+    spin: "[SocketIO] Spin request: betIndex=0",
+  });
+  await checkLinkLog(game, {
+    told: ["[SocketIO] Init received: {init}", "[SOCKET] Background timeout - closing connection"],
+  });
 });

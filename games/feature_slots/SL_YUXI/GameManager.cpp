@@ -8,7 +8,7 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
-            .requestLine = "[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}",
+            .spinLine = freeSpinRequestLine,
             .normalSpinDuration = 2,
             .turboSpinDuration = 1,
             .quickSpinCycleDuration = 0.1f,
@@ -314,9 +314,9 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         co_await WaitForCelebration();
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
-        WriteRequestLine(true);
         const Json message = co_await client.session->Request<Json>(
-            "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}}, {.ids = options.resultIds});
+            "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}},
+            {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, BetIndex(), true)});
         // A respin turns as long as a spin would at the speed chosen.
         const float least = Speed() == Slot::SpinSpeed::QuickSpin ? options.quickSpinCycleDuration
                             : Speed() == Slot::SpinSpeed::Turbo   ? options.turboSpinDuration

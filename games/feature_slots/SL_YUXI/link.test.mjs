@@ -1,10 +1,10 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
-import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
+import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
 
 test("the link logs its connect, the init and a spin's request, and neither the background limit nor the disconnect", async (t) => {
   const game = await launch(t, "SL_YUXI");
-  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   await checkLinkLog(game, {
     told: ["[SocketIO] Connected", "[SocketIO] Init received: {init}"],
     untold: ["Background timeout", "[SocketIO] Disconnected"],

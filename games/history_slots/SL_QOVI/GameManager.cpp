@@ -5,7 +5,7 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
-            .requestLine = "[SocketIO] Spin request: betIndex={0}",
+            .spinLine = spinRequestLine,
             .normalSpinDuration = 2,
             .turboSpinDuration = 2,
             .ratioBase = Slot::RatioBase::Stake,

@@ -12,7 +12,7 @@ constexpr float freeGameBoxSeconds = 3;
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
-            .requestLine = "[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}",
+            .spinLine = freeSpinRequestLine,
             .normalSpinDuration = 1.8f,
             .turboSpinDuration = 0.75f,
             .quickSpinCycleDuration = 0,

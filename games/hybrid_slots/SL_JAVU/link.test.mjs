@@ -1,10 +1,10 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
-import { requestLinesOfASpin } from "../../../kit/slot_client/scenarios.mjs";
+import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
 
 test("the link logs each hand-off, one that does not read, the init, a spin's request and the background limit in the game's words", async (t) => {
   const game = await launch(t, "SL_JAVU");
-  assert.deepEqual(await requestLinesOfASpin(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   const { server } = game;
   const handOff = { cookie: await server.launchToken("SL_JAVU"), socketURL: server.url, nameSpace: "/playground/" };
   const from = game.log.length;

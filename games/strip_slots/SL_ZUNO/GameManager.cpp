@@ -10,6 +10,7 @@ Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"ResultData", "NudgeData"},
+            .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,
             .winNeedsLines = false,
             .ratioBase = Slot::RatioBase::Stake,
@@ -152,7 +153,6 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     nudges->DisableAllButtons();
     zuno = {};
     KillBottomCount();
