@@ -72,3 +72,16 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
     );
   });
 }
+
+test("OT_DRUMY: a message of an unknown id is told with a warning that names the id", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.assist();
+  const from = game.log.length;
+  game.server.push("result", JSON.stringify({ id: "Mystery" }));
+  await game.step(0.2);
+  const warnings = game.log.slice(from).filter(({ level }) => level === "warning");
+  assert.deepEqual(
+    warnings.map(({ text }) => text),
+    ["[PARSE] Unknown ID: Mystery"],
+  );
+});

@@ -12,7 +12,6 @@ SessionOptions BufferRowSession(std::string_view tag) {
     session.exitWait = 0;
     session.heartbeat.startsWithInit = true;
     session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
     session.log.backgroundTimeout = fmt::format("[{}] Background timeout: closing connection.", tag);
     session.log.missingAuth = fmt::format("[{}] Missing platform authentication.", tag);
     session.log.invalidAuth = fmt::format("[{}] Invalid authentication payload: {{0}}", tag);
@@ -30,7 +29,6 @@ SessionOptions BufferRowLineSession(std::string backgroundTimeout) {
     session.exitClock = TimeBase::Real;
     session.heartbeat.startsWithInit = true;
     session.heartbeat.warnAtMiss = 1;
-    session.log.sent = "";
     session.log.authReceived = "[SocketIO] Auth received";
     session.log.newHandOff = renewedLinkLine;
     session.log.backgroundTimeout = std::move(backgroundTimeout);

@@ -14,7 +14,6 @@ SessionOptions StandardSession() {
     options.heartbeat.startsWithInit = false;
     options.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
     options.exitWait = 0.5;
-    options.log.sent = "";
     options.log.authReceived = "[SocketIO] Auth received";
     options.log.newHandOff = renewedLinkLine;
     options.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";

@@ -60,6 +60,7 @@ void Session::WatchHeartbeat() {
         SendDataWithNamespace("ping");
     });
     heartbeat.onMiss.Add(this, [this, limit](int misses) {
+        if (misses >= limit && !options.log.missedPongAtGiveUp) return;
         Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);
     });
     heartbeat.onUnsteady.Add(this, [this, limit](int misses) { onUnsteady.Raise(misses, limit); });
@@ -107,15 +108,19 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (options.trimsNameSpace) socketNamespace = Trim(socketNamespace);
     const bool sameLogin = gameSocket && url == socketURL && token == authToken;
     const bool repeated = sameLogin && socketNamespace == nameSpace;
-    if (options.checksHandOff) {
-        if (repeated) return;
-    } else if ((options.repeatedHandOff == RepeatedHandOff::SameLogin && sameLogin) ||
-               (options.repeatedHandOff == RepeatedHandOff::SameLink && repeated)) {
-        Log::Warning("[SocketIO] Matching auth token received, bypassing re-initialization.");
+    const bool ignored = options.checksHandOff ? repeated
+                                               : (options.repeatedHandOff == RepeatedHandOff::SameLogin && sameLogin) ||
+                                                     (options.repeatedHandOff == RepeatedHandOff::SameLink && repeated);
+    if (ignored) {
+        const std::string uncheckedLine = "[SocketIO] Matching auth token received, bypassing re-initialization.";
+        const std::string line =
+            options.log.matchingHandOff.value_or(options.checksHandOff ? std::string() : uncheckedLine);
+        if (!line.empty()) Log::Warning("{}", line);
         return;
     }
 
-    Write(Log::Level::Info, options.log.newHandOff);
+    if (!options.log.newHandOff.empty())
+        Log::Info("{}", fmt::format(fmt::runtime(options.log.newHandOff), url, socketNamespace));
     socketURL = std::move(url);
     authToken = std::move(token);
     nameSpace = std::move(socketNamespace);

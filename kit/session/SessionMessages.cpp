@@ -129,7 +129,9 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     // A round that took it fails with its own line.
     if (!message && !answers) LogUnreadable(event, message.Error());
     if (!message) return;
-    if (!answers && event != "game:init" && !messages.contains(id)) Write(Log::Level::Info, options.log.unsupported);
+    const std::string& unsupported = options.log.unsupported;
+    if (!answers && event != "game:init" && !messages.contains(id) && !unsupported.empty())
+        Log::Write(options.log.unsupportedLevel, MaskSecrets(fmt::format(fmt::runtime(unsupported), text, id)));
     if (answers) NoteBalance(*message);
     if (const auto handlers = messages.find(id); handlers != messages.end()) handlers->second.Raise(*message);
     onMessage.Raise(*message);

@@ -69,6 +69,8 @@ struct SessionLog {
     std::string disconnected = "⚠️ Disconnected from server.";
     std::string error = "[ERROR] Socket error: {0}";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";
+    /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
+    bool missedPongAtGiveUp = true;
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
@@ -106,8 +108,11 @@ struct SessionLog {
     std::string authReceived = "";
     /// A hand-off in its JSON form that does not read; "{0}" is why.
     std::string invalidAuth = "[SocketIO] Auth parse failed: {0}";
-    /// A hand-off that sets the link up anew, before the old one is closed.
+    /// A hand-off that sets the link up anew, before the old one is closed; "{0}" its address and "{1}" its namespace.
     std::string newHandOff = "";
+    /// The warning for a hand-off that repeats the link and is ignored. Without one, a checked hand-off is ignored
+    /// without a word and an unchecked one with the words of most games.
+    std::optional<std::string> matchingHandOff = std::nullopt;
     /// As the link is set up, and then its namespace ("{0}"); and once the namespace's socket is taken.
     std::string setup = "";
     std::string socketNamespace = "";
@@ -122,8 +127,9 @@ struct SessionLog {
     std::string pingCheck = "";
     /// Each pong's latency in whole milliseconds ("{0}"), for a game whose pings are debugged.
     std::string latency = "";
-    /// An answer that no request and no handler takes.
+    /// An answer that no request and no handler takes: "{0}" its text, "{1}" its id; at the level `unsupportedLevel`.
     std::string unsupported = "";
+    Log::Level unsupportedLevel = Log::Level::Info;
     /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
     std::string socketState = "my state is {0}";
     /// With either, "socketState" is told by its value in these words instead: one for a state of true, one for a state

@@ -43,6 +43,32 @@ TEST_F(SessionTest, ARepeatedHandOffIsIgnoredOnlyWhereTheGameSaysSo) {
         EXPECT_EQ(Reopens(repeat, nameSpace), reopens) << int(repeat) << " " << nameSpace;
 }
 
+TEST_F(SessionTest, AHandOffIsToldWithItsAddressAndNameSpaceAndARepeatedOneInTheGamesWordsOrTheUsualOnes) {
+    for (const bool checks : {false, true}) {
+        for (const bool ownWords : {false, true}) {
+            SessionOptions options{.checksHandOff = checks,
+                                   .repeatedHandOff = RepeatedHandOff::SameLink,
+                                   .log = {.newHandOff = "Applying {0} to '{1}'."}};
+            if (ownWords) options.log.matchingHandOff = "The same again.";
+            Session& session = root.AddChild("Link").Add<Session>(options);
+            session.ReceiveAuthToken(address, "s3cret", "room");
+            session.ReceiveAuthToken(address, "s3cret", "room");
+            const auto count = [this](std::string_view words) {
+                return std::ranges::count_if(logLines,
+                                             [words](const std::string& line) { return Contains(line, words); });
+            };
+            const std::string_view usual = "[SocketIO] Matching auth token received, bypassing re-initialization.";
+            EXPECT_EQ(count("Applying http://127.0.0.1:9 to 'room'."), 1) << checks << ownWords;
+            EXPECT_EQ(count("The same again."), ownWords ? 1 : 0) << checks << ownWords;
+            EXPECT_EQ(count(usual), !ownWords && !checks ? 1 : 0) << checks << ownWords;
+            EXPECT_EQ(count("s3cret"), 0) << "the token is never written";
+            root.DestroyChildren();
+            Frames();
+            logLines.clear();
+        }
+    }
+}
+
 TEST_F(SessionTest, ACheckedHandOffOpensNothingWithoutAnAbsoluteAddressAndAToken) {
     const std::vector<std::tuple<std::string, std::string, bool>> cases{
         {address, "token", true}, {"127.0.0.1:9/game", "token", false}, {"", "token", false}, {address, "", false}};

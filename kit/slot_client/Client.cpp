@@ -21,7 +21,7 @@ SessionOptions StandardSession() {
                 .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
                 .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
                 .anotherDevice = "[SocketIO] Another device login",
-                .sent = "[SocketIO] Request: {0}",
+                .sent = "",
                 .init = "[SocketIO] Init received: {0}",
                 .result = "[SocketIO] Result received: {0}",
                 .closing = ""},

@@ -33,6 +33,10 @@ test("a spin takes the stake, and lands after the time of its speed, never befor
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
   const normal = await untilFirstReelHits();
   assert.ok(normal >= 3.7 && normal <= 4.25, `the first reel hit after ${normal} s`);
+  assert.equal(
+    JSON.stringify(game.server.requests.find(({ type }) => type === "SPIN")),
+    '{"type":"SPIN","payload":{"betIndex":0,"isFreeSpin":false}}',
+  );
   assert.equal(await game.text("Balance"), "BALANCE : 99.9");
   await untilLanded(game);
   assert.deepEqual([await game.text("Balance"), await game.text("Win")], ["BALANCE : 100.2", "0.3"]);

@@ -8,6 +8,7 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
+            .spinLine = freeSpinRequestLine,
             .normalSpinDuration = 2,
             .turboSpinDuration = 1,
             .quickSpinCycleDuration = 0.1f,
@@ -144,7 +145,6 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
 // The round
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins() ? "True" : "False");
     winCount.Kill();
     return Slot::GameManager::StartSpin();
 }
@@ -315,7 +315,8 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(
-            "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}}, {.ids = options.resultIds});
+            "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}},
+            {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, BetIndex(), true)});
         // A respin turns as long as a spin would at the speed chosen.
         const float least = Speed() == Slot::SpinSpeed::QuickSpin ? options.quickSpinCycleDuration
                             : Speed() == Slot::SpinSpeed::Turbo   ? options.turboSpinDuration

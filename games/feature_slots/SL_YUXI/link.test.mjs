@@ -1,8 +1,10 @@
-import { launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
+import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
 
-test("the link logs its connect and the init, and neither the background limit nor the disconnect", async (t) => {
+test("the link logs its connect, the init and a spin's request, and neither the background limit nor the disconnect", async (t) => {
   const game = await launch(t, "SL_YUXI");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   await checkLinkLog(game, {
     told: ["[SocketIO] Connected", "[SocketIO] Init received: {init}"],
     untold: ["Background timeout", "[SocketIO] Disconnected"],

@@ -5,6 +5,7 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
+            .spinLine = spinRequestLine,
             .normalSpinDuration = 2,
             .turboSpinDuration = 2,
             .ratioBase = Slot::RatioBase::Stake,
@@ -42,11 +43,6 @@ void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configur
 /// The win meter counts up to a win in a quarter of a second, slowing as it comes.
 void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
     client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
-}
-
-Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
-    return Slot::GameManager::StartSpin();
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {

@@ -19,7 +19,6 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Answer<Json> StartSpin() override;
     void OnInitialized() override;
     void OnBetChanged() override;
     void ShowWinReadout(const Slot::SpinResult& result) override;

@@ -17,9 +17,10 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   game.server.force("one line");
   await game.tap("Spin");
   assert.equal(await game.shownBalance(), 98);
+  await game.frames(2);
   assert.equal(
-    game.log.find(({ text }) => text.startsWith('[SocketIO] Request: {"type":"SPIN"'))?.text,
-    '[SocketIO] Request: {"type":"SPIN","payload":{"betIndex":0,"isFreeSpin":false}}',
+    JSON.stringify(game.server.requests.at(-1)),
+    '{"type":"SPIN","payload":{"betIndex":0,"isFreeSpin":false}}',
   );
   const stops = [];
   const started = game.sounds.at(-1).time;

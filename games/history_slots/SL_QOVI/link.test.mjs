@@ -1,5 +1,6 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
+import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -93,8 +94,9 @@ test("a message that cannot be read is dropped with one line that quotes none of
   assert.ok(!lines.some((line) => line.includes("secret") || line.includes("was dropped")), lines.join("\n"));
 });
 
-test("the link logs its connect, the init and the background limit in the game's words, and no pushed balance", async (t) => {
+test("the link logs its connect, the init, a spin's request and the background limit in the game's words, and no pushed balance", async (t) => {
   const game = await launch(t, "SL_QOVI");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
   game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
   await game.step(0.5);
   await checkLinkLog(game, {

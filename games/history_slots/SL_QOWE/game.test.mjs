@@ -35,8 +35,8 @@ test("a spin asks for a hundred spins; stacked and Driftstep wilds play before t
   const game = await open(t);
   await spin(game, "stacked wilds");
   assert.equal(
-    game.log.find(({ text }) => text.startsWith('[SocketIO] Request: {"type":"SPIN"'))?.text,
-    '[SocketIO] Request: {"type":"SPIN","payload":{"betIndex":0,"spins":100}}',
+    JSON.stringify(game.server.requests.find(({ type }) => type === "SPIN")),
+    '{"type":"SPIN","payload":{"betIndex":0,"spins":100}}',
   );
   const since = game.sounds.length;
   await game.step(3.3);

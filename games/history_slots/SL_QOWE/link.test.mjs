@@ -1,5 +1,6 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
+import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -42,8 +43,9 @@ test("a start without an init ends in the timed-out popup after 20 s", async (t)
   );
 });
 
-test("the link logs its connect, the init and the background limit in the game's words, and no pushed balance", async (t) => {
+test("the link logs its connect, the init, a spin's request and the background limit in the game's words, and no pushed balance", async (t) => {
   const game = await launch(t, "SL_QOWE");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, spins=100"]);
   game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
   await game.step(0.5);
   await checkLinkLog(game, {

@@ -14,7 +14,10 @@ import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
-const sent = (game, type) => game.log.filter(({ text }) => text.startsWith(`[SocketIO] Request: {"type":"${type}"`));
+/** The requests of this type that the server has had, each as its text. */
+const sent = (game, type) =>
+  game.server.requests.filter((request) => request.type === type).map((request) => JSON.stringify(request));
+const logged = (game, line) => game.log.filter(({ text }) => text === line).length;
 
 const columns = ["No", "BetId", "DateTime", "GameMode", "StartingBalance", "Bet", "WinLoss", "Balance"];
 const row = (game, index) => Promise.all(columns.map((column) => game.text(`HistoryRow${index}/${column}`)));
@@ -94,10 +97,8 @@ test("a purchase costs a hundred stakes, needs the balance for it, and lands at 
   await game.untilTappable("BuyConfirm");
   await game.tap("BuyConfirm");
   await game.frames(2);
-  assert.equal(
-    sent(game, "BUY_FEATURE").at(-1)?.text,
-    '[SocketIO] Request: {"type":"BUY_FEATURE","payload":{"betIndex":1}}',
-  );
+  assert.equal(sent(game, "BUY_FEATURE").at(-1), '{"type":"BUY_FEATURE","payload":{"betIndex":1}}');
+  assert.equal(logged(game, "[SocketIO] BuyFeature request: betIndex=1"), 1);
   assert.equal(await game.shownBalance(), 600);
   await game.untilVisible("FreeSpinStartPopup", { within: 8 });
 });
@@ -162,10 +163,8 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.tapThrough("SettingsOpen", "SettingsPanel/History");
   await game.untilTappable("HistoryPanel/BackToGame");
   await game.step(0.4);
-  assert.equal(
-    sent(game, "BET_HISTORY").at(-1)?.text,
-    '[SocketIO] Request: {"type":"BET_HISTORY","userId":"","payload":{"page":1,"limit":10}}',
-  );
+  assert.equal(sent(game, "BET_HISTORY").at(-1), '{"type":"BET_HISTORY","userId":"","payload":{"page":1,"limit":10}}');
+  assert.equal(logged(game, "[SocketIO] BetHistory request: page=1"), 1);
   const received = game.log.filter(({ text }) => text.startsWith("[SocketIO] BetHistory received: {"));
   assert.equal(received.length, 1, "the page that came is logged");
   assert.ok(received[0].text.includes('"id":"BetHistory"'), received[0].text);

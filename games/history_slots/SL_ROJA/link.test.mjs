@@ -1,5 +1,6 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
+import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.25) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -31,8 +32,9 @@ test("the back key toggles the quit question, a copy of the error popup, whose Y
   await game.untilLeft();
 });
 
-test("the link logs its connect, the init and the background limit in the game's words, and no pushed balance", async (t) => {
+test("the link logs its connect, the init, a spin's request and the background limit in the game's words, and no pushed balance", async (t) => {
   const game = await launch(t, "SL_ROJA");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=false"]);
   game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
   await game.step(0.5);
   await checkLinkLog(game, {

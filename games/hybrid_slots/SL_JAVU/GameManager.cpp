@@ -12,6 +12,7 @@ constexpr float freeGameBoxSeconds = 3;
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
+            .spinLine = freeSpinRequestLine,
             .normalSpinDuration = 1.8f,
             .turboSpinDuration = 0.75f,
             .quickSpinCycleDuration = 0,
@@ -63,11 +64,6 @@ void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
     paytable.ApplyInfoPageValues(javuConfig);
-}
-
-Answer<Json> GameManager::StartSpin() {
-    Log::Info("[GameManager] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
-    return Slot::GameManager::StartSpin();
 }
 
 Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {

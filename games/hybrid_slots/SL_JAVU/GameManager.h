@@ -35,7 +35,6 @@ private:
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Matrix StartMatrix() const override;
-    Answer<Json> StartSpin() override;
     void OnInitialized() override;
     void OnResultArrived() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;

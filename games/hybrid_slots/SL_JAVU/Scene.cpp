@@ -78,9 +78,11 @@ Slot::ClientOptions Options() {
     options.session.rawIdFilter = true;
     options.session.exitWait = 0.5;
     options.session.exitClock = TimeBase::Real;
-    options.session.log.sent = "";
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.invalidAuth = "[SocketIO] Auth payload could not be parsed: {0}";
+    options.session.log.matchingHandOff =
+        "[SocketIO] Matching auth data received; socket re-initialization was skipped.";
+    options.session.log.newHandOff = "[SocketIO] Applying auth for URL '{0}' and namespace '{1}'.";
     options.session.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }

@@ -28,6 +28,8 @@ SessionOptions PegDropSession() {
                     .result = "[JSON] Response: {0}",
                     .closing = "[SOCKET] Closing",
                     .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                    .unsupported = "[PARSE] Unknown ID: {1}",
+                    .unsupportedLevel = Log::Level::Warning,
                     .onEvent = {{"game:init", "[DATA] Init data received"}}}};
 }
 

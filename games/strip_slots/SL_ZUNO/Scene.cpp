@@ -42,7 +42,6 @@ Slot::ClientOptions Options() {
     session.connectTimeout = 3;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
-    session.log.sent = "";
     session.log.result = "[SocketIO] Result received ({1}): {0}";
     session.log.backgroundTimeout = "[SL-ZUNO] Background timeout — closing connection";
     session.log.missingAuth = "[SL-ZUNO] Missing or invalid platform authentication.";

@@ -28,7 +28,6 @@ Slot::ClientOptions Options() {
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;
     options.session.exitWait = 0;
-    options.session.log.sent = "";
     return options;
 }
 

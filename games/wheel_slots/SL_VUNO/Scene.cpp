@@ -27,7 +27,8 @@ SessionOptions LinkOptions() {
                          .pongTimeout = 5};
     options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
     options.exitWait = 0.5;
-    options.log.sent = "";
+    options.log.missedPong = "[SocketIO] Waiting for pong {0}/{1}";
+    options.log.missedPongAtGiveUp = false;
     options.log.authReceived = "[SocketIO] Auth received";
     options.log.handOff = "[SocketIO] Platform auth received for URL '{0}' and namespace '{1}'.";
     options.log.init = "[SocketIO] Clover Hoard config received: {0}";

@@ -269,6 +269,14 @@ test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leave
   const dropped = await game.timeUntil(async () => /DISCONNECTED/.test(await game.text("ErrorPopup")));
   assert.ok(lost <= 6.1 && lost + dropped >= 13.5 && lost + dropped <= 14.5, `${lost} s, then ${dropped} s more`);
   assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\. OK/);
+  // Each late check but the last waits on; the last gives the link up.
+  const pongLines = game.log.filter(({ text }) => /pong/i.test(text) && text.startsWith("[SocketIO]"));
+  assert.deepEqual(
+    pongLines.map(({ level, text }) => `${level}: ${text}`),
+    [1, 2, 3, 4]
+      .map((miss) => `warning: [SocketIO] Waiting for pong ${miss}/5`)
+      .concat("warning: [SocketIO] Max pongs missed - disconnecting"),
+  );
   assert.equal(await game.text("Ping"), "-- ms");
   await game.tap("ErrorPopup/Ok");
   // The popup shrinks away in 0.25 s, and the game hands back to the lobby 0.5 s after; the lobby's own entry follows.
