@@ -41,8 +41,11 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    const std::string ways = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(ways, ways);
+    // A count of none leaves the readout as it stands.
+    if (gameConfig.paylineCount >= 1) {
+        const std::string ways = std::to_string(gameConfig.paylineCount);
+        client.ui->UpdateLineCount(ways, ways);
+    }
     slotView->Wins().isScatter = [config = gameConfig](int id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         return symbol && symbol->isScatter;

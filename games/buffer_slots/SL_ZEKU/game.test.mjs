@@ -406,3 +406,8 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
 });
+
+test("a ways count of 0 in the init leaves the ways readout unwritten", async (t) => {
+  const game = await open(t, { init: (init) => (init.gameData.totalLines = 0) });
+  assert.doesNotMatch(await game.text("Lines"), /\b0\b/);
+});
