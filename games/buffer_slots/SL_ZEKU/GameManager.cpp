@@ -144,6 +144,7 @@ Routine GameManager::DelayBeforeNextRound() {
         co_await Wait(firstFreeSpinDelay - options.nextFreeSpinDelay);
         co_return;
     }
+    if (std::exchange(cashJustLanded, false)) co_return;
     co_await Slot::GameManager::DelayBeforeNextRound();
 }
 
@@ -174,6 +175,7 @@ Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
         client.audio->Play("music");
     });
     releasedWheelPrize = wheel.winAmount;
+    cashJustLanded = true;
     SetBalance(lastResult->balance);
     client.ui->UpdateWinDisplay(wheel.winAmount);
     if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);
