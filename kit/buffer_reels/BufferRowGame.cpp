@@ -15,6 +15,8 @@ SessionOptions BufferRowSession(std::string_view tag) {
     session.log.sent = "";
     session.log.backgroundTimeout = fmt::format("[{}] Background timeout: closing connection.", tag);
     session.log.missingAuth = fmt::format("[{}] Missing platform authentication.", tag);
+    session.log.invalidAuth = fmt::format("[{}] Invalid authentication payload: {{0}}", tag);
+    session.log.refusedHandOff = Log::Level::Warning;
     return session;
 }
 
@@ -29,6 +31,7 @@ SessionOptions BufferRowLineSession(std::string backgroundTimeout) {
     session.heartbeat.startsWithInit = true;
     session.heartbeat.warnAtMiss = 1;
     session.log.sent = "";
+    session.log.authReceived = "[SocketIO] Auth received";
     session.log.newHandOff = renewedLinkLine;
     session.log.backgroundTimeout = std::move(backgroundTimeout);
     return session;

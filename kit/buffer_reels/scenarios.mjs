@@ -2,6 +2,22 @@
 import { assert } from "../../tests/support/game.mjs";
 import { startAutoPlay } from "../slot_client/player.mjs";
 
+/**
+ * A hand-off that does not read and one without an address each log one warning of the authentication, under the
+ * game's `tag`.
+ */
+export async function checkRefusedHandOffLog(game, tag) {
+  const from = game.log.length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "{not a hand-off");
+  await game.handOffAgain({ socketURL: "" });
+  await game.step(0.2);
+  const [unread, missing, ...more] = game.log.slice(from).filter(({ text }) => /auth/i.test(text));
+  assert.equal(unread?.level, "warning");
+  assert.ok(unread.text.startsWith(`[${tag}] Invalid authentication payload: `), unread.text);
+  assert.deepEqual([missing?.level, missing?.text], ["warning", `[${tag}] Missing platform authentication.`]);
+  assert.deepEqual(more, []);
+}
+
 /** Plays a run of autoplay to its end, and gives how many of its tenths of a second showed a line's amount. */
 export async function amountsShownInAutoPlay(game, rounds = 10) {
   await startAutoPlay(game, rounds);

@@ -12,15 +12,16 @@ SessionLog StandardLog() {
             .missedPong = "",
             .gaveUp = "[SocketIO] Max pongs missed - disconnecting",
             .anotherDevice = "[SocketIO] Another device login",
-            .sent = "[SocketIO] Spin request: {0}",
             .init = "[SocketIO] Init received: {0}",
             .result = "[SocketIO] Result received: {0}",
             .closing = ""};
 }
 
 SessionOptions CheckedSession() {
+    // A lost link, and one closed after long in the background, are only shown.
     SessionLog log = StandardLog();
-    log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
+    log.disconnected = "";
+    log.backgroundTimeout = "";
     log.unsupported = "[SocketIO] Ignoring an unsupported result payload.";
     return {
         .checksHandOff = true,

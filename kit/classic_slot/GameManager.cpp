@@ -2,6 +2,7 @@
 
 #include "kit/classic_slot/GameManager.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/classic_slot/Interface.h"
 
 namespace Kit::Classic {
@@ -62,8 +63,7 @@ double GameManager::CardBet() const {
 }
 
 bool GameManager::WinsStakes(const Outcome& outcome, double times) const {
-    const double stake = GetTotalPay();
-    return stake > 0 && outcome.winAmount / stake >= times;
+    return ReachesMultiple(outcome.winAmount, times, GetTotalPay());
 }
 
 bool GameManager::IsAtRest() const {

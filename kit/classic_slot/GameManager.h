@@ -43,6 +43,8 @@ struct RoundOptions {
     bool freeGamesHoldBalance = false;
     /// The game has free games, and each spin tells the server whether it is one ("isFreeSpin").
     bool hasFreeGames = false;
+    /// The line of each spin as it is sent (see `SpinRequestLine`).
+    std::string spinLine = spinRequestLine;
     /// From a big win's landing to its celebration (`PresentWins`).
     float bigWinDelay = 1.5f;
 };

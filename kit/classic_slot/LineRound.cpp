@@ -7,6 +7,7 @@ namespace {
 
 RoundOptions WithFreeGames(RoundOptions options) {
     options.hasFreeGames = true;
+    options.spinLine = freeSpinRequestLine;
     return options;
 }
 

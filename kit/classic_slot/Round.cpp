@@ -30,7 +30,9 @@ void GameManager::StartSpin() {
     ui->OnSpinStarted();
     if (!reels->IsSpinning()) card->HideCard();
     reels->StartSpin();
-    Answer<Json> answer = session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
+    Answer<Json> answer = session->Request<Json>(
+        "SPIN", SpinPayload(),
+        {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, currentBetIndex, isInFreeSpins)});
     spinRoutine.Stop();
     spinRoutine = StartRoutine(
         GuardRound(SpinRoutine(std::move(answer)), [this](const RoundFailure& failure) { EndFailedRound(failure); }));

@@ -3,7 +3,15 @@
 
 import { pictureFreeGameWins, slotClientPlayer } from "../slot_client/player.mjs";
 
-export { openAutoPlay, pictureFreeGameWins, startAutoPlay } from "../slot_client/player.mjs";
+export {
+  checkHandOffAndSpinLog,
+  checkUnloggedLosses,
+  renewedLinkLine,
+  openAutoPlay,
+  pictureFreeGameWins,
+  spinRequestLines,
+  startAutoPlay,
+} from "../slot_client/player.mjs";
 
 export const classicPlayer = { ...slotClientPlayer, isAtRest: (game) => game.member("GameManager", "IsAtRest") };
 

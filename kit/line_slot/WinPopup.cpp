@@ -1,15 +1,13 @@
 #include "kit/line_slot/WinPopup.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
 
 namespace Kit::LineSlot {
 
 std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds) {
-    // A bet such as 0.1 on 3 lines is a shade over 0.3 in binary, which must not lift an edge above a win that meets
-    // it.
-    constexpr double slack = 1e-9;
     const auto reached =
-        std::ranges::count_if(thresholds, [&](double times) { return win >= times * totalBet - slack; });
+        std::ranges::count_if(thresholds, [&](double times) { return ReachesMultiple(win, times, totalBet); });
     return reached > 0 ? std::optional(WinTier(reached)) : std::nullopt;
 }
 

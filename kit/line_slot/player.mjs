@@ -324,9 +324,10 @@ export const awayByHost =
 
 /**
  * A link that logs the notices `told` of `checkNoticesLog` and the `lines` of `checkLinkLog` (the init as it reads it),
- * and neither its set-up nor its namespace, a pushed balance, the background's limit or a step of the way out.
+ * and neither its set-up nor its namespace, a pushed balance, the background's limit, a step of the way out or any
+ * of `untold`.
  */
-export async function checkQuietLinkLog(game, { told, lines = ["{init}"], away }) {
+export async function checkQuietLinkLog(game, { told, lines = ["{init}"], untold = [], away }) {
   await checkNoticesLog(game, told);
   await checkLinkLog(game, {
     told: lines,
@@ -338,6 +339,7 @@ export async function checkQuietLinkLog(game, { told, lines = ["{init}"], away }
       "Closing Socket",
       "Waiting for socket to close",
       "Socket Closed",
+      ...untold,
     ],
     away,
   });
@@ -352,9 +354,9 @@ export const wayOutLines = ["Closing Socket", "Waiting for socket to close", "So
 
 /**
  * Spins a loss: the first two lines that hold its answer are `came` and `read`, each with "{0}" for the answer's
- * text, as it came and as it was read.
+ * text, as it came and as it was read, and with `again` the third is that line.
  */
-export async function checkAnswerLog(game, { came, read = "{0}" }) {
+export async function checkAnswerLog(game, { came, read = "{0}", again }) {
   const from = game.log.length;
   await spin(game, "loss");
   await game.rest();
@@ -363,9 +365,10 @@ export async function checkAnswerLog(game, { came, read = "{0}" }) {
     .map(({ text }) => text)
     .filter((text) => text.includes('"ResultData"'));
   const text = lines[0]?.slice(lines[0].indexOf("{")) ?? "no answer";
+  const expected = again === undefined ? [came, read] : [came, read, again];
   assert.deepEqual(
-    lines.slice(0, 2),
-    [came, read].map((line) => line.replace("{0}", text)),
+    lines.slice(0, expected.length),
+    expected.map((line) => line.replace("{0}", text)),
   );
 }
 

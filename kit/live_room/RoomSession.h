@@ -17,8 +17,8 @@ public:
 
     /// A broadcast that does not read as its record is logged and dropped.
     template <class Record, class Handler> void OnBroadcast(const std::string& event, Owner owner, Handler handler) {
-        TextEvent(event).Add(std::move(owner), [event, handler](const std::string& text) mutable {
-            Log::Info("[BROADCAST] {} : {}", event, text);
+        TextEvent(event).Add(std::move(owner), [this, event, handler](const std::string& text) mutable {
+            if (logsBroadcasts) Log::Info("[BROADCAST] {} : {}", event, text);
             const Result<Record> message = ParseRecord<Record>(text);
             if (message) handler(*message);
             else Log::Error("[BROADCAST] {} parse error. {}", event, message.Error());
@@ -50,6 +50,8 @@ public:
     Event<> onOpening;
     /// False leaves an earlier link open when the hand-off comes as one text.
     bool textHandOffClosesLink = true;
+    /// Each broadcast that `OnBroadcast` hears is logged as it came: "[BROADCAST] event : text".
+    bool logsBroadcasts = true;
 
 private:
     std::string savedUrl, savedToken;

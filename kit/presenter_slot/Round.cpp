@@ -15,12 +15,16 @@ SessionOptions StandardSession() {
     options.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
     options.exitWait = 0.5;
     options.log.sent = "";
+    options.log.authReceived = "[SocketIO] Auth received";
+    options.log.newHandOff = renewedLinkLine;
+    options.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     return options;
 }
 
 Slot::RoundOptions StandardRules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsGame,
+            .spinLine = freeSpinRequestLine,
             .readsSpeedOnce = true,
             .hurriesOnSpeedChange = false,
             .winMeasure = Slot::WinMeasure::SpinWin,

@@ -1,7 +1,8 @@
 // The link of every presenter-style game, as its player meets it, and how their sounds fade. A game's link test runs
 // the link's scenarios with its code and adds what is its own.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-import { startAutoPlay } from "../slot_client/player.mjs";
+import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
+import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -113,7 +114,27 @@ const pings = ({ server }) => server.record.filter(({ kind, name }) => kind === 
  * `jackpots`: the game shows the jackpot boxes. `comparesNamespace`: a hand-off of the same token and address links
  * anew when it names another namespace, which the game tests itself.
  */
-export function linkScenarios(code, { jackpots = true, comparesNamespace = false } = {}) {
+export function linkScenarios(
+  code,
+  {
+    jackpots = true,
+    comparesNamespace = false,
+    backgroundTimeout = "[SOCKET] Background timeout — closing connection",
+    backgroundByHost = true,
+  } = {},
+) {
+  test("the link tells of a hand-off, a spin and the close after the background in the game's words", async (t) => {
+    const game = await launch(t, code);
+    await checkHandOffAndSpinLog(game, {
+      handOff: ["[SocketIO] Auth received", renewedLinkLine],
+      spin: "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
+    });
+    await checkLinkLog(game, {
+      told: ["[SocketIO] Init received: {init}", backgroundTimeout],
+      away: backgroundByHost ? awayByHost(game) : undefined,
+    });
+  });
+
   test("the link opens with the token, a ping goes at the connect and every 2 s; withheld pongs count from 2 / 5 and the fifth ends the game", async (t) => {
     const game = await launch(t, code);
     // The link opens "/playground" with the token alone.

@@ -1,5 +1,7 @@
 #include "kit/row_slot/SlotController.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Kit::Row {
 namespace {
 
@@ -382,7 +384,7 @@ Routine SlotController::WinPresentation() {
     if (outcome.hasPayload && outcome.winAmount > 0) {
         StartNormalAnimation();
         StartborderAnimation();
-        if (outcome.winAmount < 5 * CurrentBet) {
+        if (!ReachesMultiple(outcome.winAmount, 5, CurrentBet)) {
             ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 100) / 100, SimpleWin);
             co_await Wait(options.popupWait);
             co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);

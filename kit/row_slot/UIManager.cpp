@@ -1,5 +1,6 @@
 #include "kit/row_slot/UIManager.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/row_slot/SlotController.h"
 
 namespace Kit::Row {
@@ -532,7 +533,8 @@ Routine UIManager::UpdateWinnings(double balance, double winning, int which) {
         hud.playerCurrentWinning->SetText(TwoDecimals(winning));
         *counted = true;
     });
-    const bool shows = (which == BonusWin && options.bonusTierAlwaysShows) || winning >= 5 * slotManager->CurrentBet;
+    const bool shows =
+        (which == BonusWin && options.bonusTierAlwaysShows) || ReachesMultiple(winning, 5, slotManager->CurrentBet);
     if (shows) {
         ToggleWinPopup(true, winning, which);
         audio->PlayWLAudio(options.winSound);

@@ -2,6 +2,8 @@
 
 #include "kit/Kit.h"
 
+#include <optional>
+
 namespace Kit {
 
 /// Why a round cannot go on. Awaiting a request throws it; `GuardRound` catches it.
@@ -49,6 +51,9 @@ struct RequestOptions {
     bool acceptsRefusal = false;
     /// Otherwise it just stays open, and `onLost` is what tells the game.
     bool failsWhenLost = false;
+    /// With one, the line written as it is sent in place of the session's `SessionLog::sent`, "{0}" its text; an empty
+    /// one writes nothing.
+    std::optional<std::string> sentLine = std::nullopt;
 };
 
 /// A request that was sent, shared by the session and whoever waits for it.

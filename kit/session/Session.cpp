@@ -155,6 +155,7 @@ void Session::OpenSocket() {
     manager = GetNode().GetOrAdd<SessionLink>();
     manager->connection = SocketConnection(this, socketURL, {.auth = auth, .connectTimeout = options.connectTimeout});
     gameSocket = manager->connection.Of(nameSpace);
+    Write(Log::Level::Info, options.log.socketTaken);
     gameSocket.OnConnect(this, &Session::Connected);
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
@@ -286,11 +287,11 @@ void Session::Write(Log::Level level, const std::string& line, std::string_view 
 }
 
 void Session::WriteAnswer(const std::string& text, const Json& message) const {
-    const std::string& line = options.log.result;
     const std::vector<std::string>& ids = options.log.resultIds;
     if (!ids.empty() && std::ranges::count(ids, message["id"].AsString()) == 0) return;
-    if (!line.empty())
-        Log::Write(Log::Level::Info, MaskSecrets(fmt::format(fmt::runtime(line), text, message["id"].AsString())));
+    for (const std::string* line : {&options.log.result, &options.log.resultAgain})
+        if (!line->empty())
+            Log::Write(Log::Level::Info, MaskSecrets(fmt::format(fmt::runtime(*line), text, message["id"].AsString())));
 }
 
 Node& InputBlocker(Node& parent) { return Backdrop(parent, "RaycastBlocker", {.color = Color::Clear}); }

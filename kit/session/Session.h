@@ -161,6 +161,8 @@ private:
     static Json Envelope(std::string_view type, const Json& payload);
     static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
     void WriteAnswer(const std::string& text, const Json& message) const;
+    /// The line of a request as it is sent: its own, or `SessionLog::sent` with its text.
+    void WriteSent(const RequestOptions& how, const std::string& text) const;
 
     bool IsLeaving() const { return isExiting || isBeingDestroyed; }
     /// Whether the server's events are to be ignored.

@@ -99,6 +99,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const Result<Json> message = Json::Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
+        if (message) Write(Log::Level::Info, options.log.everyInit, text);
         if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
         if (message && !options.log.initGameData.empty())
             Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());
@@ -193,6 +194,10 @@ void Session::SendDataWithNamespace(std::string_view event, const std::optional<
     Write(Log::Level::Info, options.log.sent, *text);
 }
 
+void Session::WriteSent(const RequestOptions& how, const std::string& text) const {
+    Write(Log::Level::Info, how.sentLine.value_or(options.log.sent), text);
+}
+
 void Session::Send(std::string_view type, const Json& payload) {
     SendDataWithNamespace("request", Envelope(type, payload).Dump());
 }
@@ -205,9 +210,10 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     if (!CanSend()) {
         requests.LinkLost();
     } else if (!request->options.acknowledged) {
-        SendDataWithNamespace("request", text);
+        gameSocket.Emit("request", text);
+        WriteSent(request->options, text);
     } else {
-        Write(Log::Level::Info, options.log.sent, text);
+        WriteSent(request->options, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
             if (IsDeaf()) return;
             const Result<Json> message = Json::Parse(answer);

@@ -97,6 +97,29 @@ TEST_F(SessionTest, AnUnreadableHandOffBeforeAnyLinkLosesItOnlyWhereTheGameSaysS
     }
 }
 
+TEST_F(SessionTest, SettingUpTheLinkLogsItsStepsInOrderAndOnlyThoseTheGameWords) {
+    const std::vector<std::pair<SessionLog, std::vector<std::string>>> cases{
+        {{.handOff = "Handed {0} {1}", .setup = "Setting up", .socketNamespace = "Room {0}", .socketTaken = " done"},
+         {"Handed " + address + " room", "Setting up", "Room room", " done"}},
+        {{.socketNamespace = "Room {0}"}, {"Room room"}},
+        {{.socketTaken = " done"}, {" done"}},
+    };
+    for (const auto& [log, lines] : cases) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.log = log});
+        session.ReceiveAuthToken(address, "token", "room");
+        std::vector<std::string> written;
+        for (const std::string& line : logLines)
+            if (std::ranges::any_of(lines, [&line](const std::string& wanted) { return Contains(line, wanted); }))
+                written.push_back(line);
+        EXPECT_EQ(written.size(), lines.size()) << lines.back();
+        for (std::size_t at = 0; at < std::min(written.size(), lines.size()); ++at)
+            EXPECT_TRUE(Contains(written[at], lines[at])) << written[at] << " at " << at;
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, AHostsFocusMessageIsHeardAsFocusOnlyWhenItIsOne) {
     Session& session = root.AddChild("Link").Add<Session>();
     std::vector<bool> heard;

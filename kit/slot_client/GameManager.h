@@ -174,6 +174,8 @@ protected:
     virtual double ShownWin(const SpinResult& result) const;
     /// Puts a result's win on the readout (`ShownWin`), as the reels land and again as the round closes.
     virtual void ShowWinReadout(const SpinResult& result);
+    /// The readout as the round closes: `ShowWinReadout` again, unless a game keeps what its presentation left there.
+    virtual void ShowWinAtRoundEnd(const SpinResult& result) { ShowWinReadout(result); }
     virtual void EndFailedRound(const RoundFailure& failure);
 
     void Awake() override;

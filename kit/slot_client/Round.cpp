@@ -2,6 +2,8 @@
 
 #include "kit/slot_client/GameManager.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Kit::Slot {
 
 void GameManager::StartPlaying() {
@@ -33,7 +35,10 @@ Answer<Json> GameManager::StartSpin() {
     if (autoPlay && options.autoPlayCounted == CountedAt::Start) autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();
     SetReelsTurning();
-    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), {.ids = options.resultIds});
+    RequestOptions how = {.ids = options.resultIds};
+    if (!options.spinLine.empty())
+        how.sentLine = SpinRequestLine(options.spinLine, currentBetIndex, freeSpins.isActive);
+    return client.session->Request<Json>(SpinRequestType(), SpinPayload(), std::move(how));
 }
 
 void GameManager::SetReelsTurning() {
@@ -112,8 +117,7 @@ double GameManager::WinOf(const SpinResult& result) const {
 
 double GameManager::WinRatio(double win) const {
     const double base = options.ratioBase == RatioBase::Stake ? GetTotalPay() : BetAmount();
-    // Rounded, or 0.3 * 5 would fall short of five times 0.3.
-    return RoundHalfAway(win / (base > 0 ? base : 0.01), 8);
+    return MultipleOf(win, base > 0 ? base : 0.01);
 }
 
 void GameManager::ShowWinReadout(const SpinResult& result) { client.ui->UpdateWinDisplay(ShownWin(result)); }
@@ -198,7 +202,7 @@ SpinResult GameManager::FinishRound() {
     isPresenting = false;
     isWindingDown = false;
     SetBalance(result.balance);
-    ShowWinReadout(result);
+    ShowWinAtRoundEnd(result);
     OnRoundEnded(result);
     return result;
 }

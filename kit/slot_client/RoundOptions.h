@@ -20,6 +20,8 @@ struct RoundOptions {
     int fallbackLineCount = 0;
     FailedRound failedRound = FailedRound::EndsGame;
     std::vector<std::string> resultIds = {"ResultData"};
+    /// With one, the line of each spin as it is sent, in place of the session's (see `SpinRequestLine`).
+    std::string spinLine = {};
     /// The start matrix, which is only for show, draws its symbols from the ids below this.
     int startIdCount = 10;
 

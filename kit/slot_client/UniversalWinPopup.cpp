@@ -73,13 +73,10 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     uwpFreeSpinCountText->SetText(std::to_string(freeSpinCount));
     CountUp(winAmount, type == WinPopupType::BigWin ? options.bigWinCountDuration : options.countDuration);
 
-    Node& card = *universalWinPopupRect;
     universalWinPopup->SetActive(true);
-    Tweens::Kill(card);
-    card.SetScale(0);
-    Tweens::Sequence(card)
-        .Append(Tweens::Scale(card, 1.2f, 0.5f).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(card, 1, 0.3f).SetEase(Ease::InOutSine));
+    Tweens::Kill(universalWinPopupRect);
+    universalWinPopupRect->SetScale(0);
+    BringIn(type);
     starFountain->PlayStarBurst();
 
     isTaken = false;
@@ -106,6 +103,13 @@ Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
     Tweens::Kill(universalWinPopupRect);
     co_await TakeAway(type);
     universalWinPopup->SetActive(false);
+}
+
+void UniversalWinPopup::BringIn(WinPopupType) {
+    Node& card = *universalWinPopupRect;
+    Tweens::Sequence(card)
+        .Append(Tweens::Scale(card, 1.2f, 0.5f).SetEase(Ease::OutCubic))
+        .Append(Tweens::Scale(card, 1, 0.3f).SetEase(Ease::InOutSine));
 }
 
 Routine UniversalWinPopup::TakeAway(WinPopupType) {

@@ -39,6 +39,8 @@ public:
     bool IsSpecialWinActive() const { return universalWinPopup->IsActiveSelf(); }
 
 protected:
+    /// Brings the card in as the popup opens: it grows from nothing past its size and settles.
+    virtual void BringIn(WinPopupType type);
     /// Takes the popup away once it is done with, before it is hidden: the count stops where it stands and the card
     /// pops out.
     virtual Routine TakeAway(WinPopupType type);

@@ -199,6 +199,64 @@ export function pictureReelStops(inFeature, after = 0.6, stop = "reel-stop") {
   return pictureEach((game) => game.sounds.filter(({ clip }) => clip === stop).length, inFeature, after);
 }
 
+/** Plays a loss, and gives the lines logged from the press to the rest that tell of a spin's request. */
+export async function spinRequestLines(game, loss = "loss") {
+  const from = game.log.length;
+  await game.play(loss);
+  return game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => text.includes("SPIN") || text.includes("Spin request"));
+}
+
+/**
+ * Hands the game a fresh session in the one-text form and gives the lines logged from there to the connect, with
+ * "{url}" for the server's address.
+ */
+export async function handOffLines(game) {
+  const from = game.log.length;
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.step(0.5);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  return lines
+    .slice(0, lines.indexOf("[SocketIO] Connected") + 1)
+    .map((line) => line.replace(game.server.url, "{url}"));
+}
+
+/** The line of a hand-off that sets the link up anew. */
+export const renewedLinkLine =
+  "[SocketIO] New or updated auth token received. Cleaning up old socket and re-initializing.";
+
+/**
+ * A fresh hand-off logs the lines `handOff` and then connects ("{url}" in a line is the server's address), and a spin
+ * into `loss` logs its request as `spin`.
+ */
+export async function checkHandOffAndSpinLog(game, { handOff, spin, loss = "loss" }) {
+  assert.deepEqual(await handOffLines(game), [...handOff, "[SocketIO] Connected"]);
+  assert.deepEqual(await spinRequestLines(game, loss), [spin]);
+}
+
+/**
+ * A link closed after a minute in the background (`away` sends the game there and back) and, in a new visit, a link
+ * that the server drops each show the disconnection popup, and neither writes a line of its own.
+ */
+export async function checkUnloggedLosses(game, { away = (hidden) => game.minimize(hidden) } = {}) {
+  await away(true);
+  await game.step(61);
+  await away(false);
+  await game.step(0.5);
+  assert.equal(await game.visible("DisconnectPopup"), true, "the link outlived the background");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+  await game.enter();
+  game.server.drop();
+  await game.step(0.5);
+  assert.equal(await game.visible("DisconnectPopup"), true, "the lost link was not shown");
+  const lines = game.log.map(({ text }) => text);
+  for (const part of ["[SocketIO] Disconnected", "Background timeout"])
+    assert.ok(!lines.some((text) => text.includes(part)), `"${part}" was logged`);
+}
+
 export const slotClientPlayer = {
   balance: "Balance",
   playRound: (game) => game.tap("Spin"),

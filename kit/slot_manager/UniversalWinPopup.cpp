@@ -1,5 +1,6 @@
 #include "kit/slot_manager/UniversalWinPopup.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
 #include "kit/slot_manager/SpriteAmounts.h"
 
@@ -14,7 +15,7 @@ constexpr std::array titleSprites{"big-win", "huge-win", "mega-win"};
 } // namespace
 
 std::optional<WinPopupType> GetWinPopupType(double win, double totalBet, const WinPopupOptions& options) {
-    const double ratio = totalBet > 0 ? win / totalBet : 0;
+    const double ratio = MultipleOf(win, totalBet);
     if (ratio > options.megaWinMultiplier) return WinPopupType::MegaWin;
     if (ratio > options.hugeWinMultiplier) return WinPopupType::HugeWin;
     if (ratio > options.bigWinMultiplier) return WinPopupType::BigWin;

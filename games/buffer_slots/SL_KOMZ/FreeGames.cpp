@@ -2,6 +2,8 @@
 
 #include "GameManager.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_KOMZ {
 namespace {
 
@@ -46,7 +48,7 @@ Routine GameManager::PlayFreeGamesTrigger() {
 double GameManager::FreeGameBigWinAmount(const Slot::SpinResult& result, const FreeGamesData& game) const {
     if (game.orangeHitCash > 0) return game.orangeHitCash;
     const double totalPay = GetTotalPay();
-    if (totalPay > 0 && result.winAmount > 0 && result.winAmount / totalPay >= BigWinMultiplierThreshold)
+    if (result.winAmount > 0 && ReachesMultiple(result.winAmount, BigWinMultiplierThreshold, totalPay))
         return result.winAmount;
     return 0;
 }

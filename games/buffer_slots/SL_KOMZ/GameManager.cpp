@@ -5,7 +5,11 @@
 namespace Platform::Games::SL_KOMZ {
 namespace {
 
-Slot::RoundOptions Rules() { return BufferRowRules(BigWinMultiplierThreshold); }
+Slot::RoundOptions Rules() {
+    Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
+    rules.spinLine = spinRequestLine;
+    return rules;
+}
 
 } // namespace
 
@@ -70,7 +74,6 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
     winCount.Kill();
     buffer->startsTogether = IsInFreeSpins();
     if (IsInFreeSpins()) {

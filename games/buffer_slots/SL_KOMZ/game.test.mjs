@@ -1,4 +1,4 @@
-import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import { checkRefusedHandOffLog, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -331,4 +331,8 @@ test("autoplay that stops, by the player in the first phase or at its last round
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
+});
+
+test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
+  await checkRefusedHandOffLog(await launch(t, "SL_KOMZ"), "SL-KOMZ");
 });

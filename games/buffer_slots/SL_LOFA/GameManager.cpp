@@ -15,6 +15,7 @@ constexpr float quickRespinDuration = 0.3f;
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
             .fallbackLineCount = InitDataConverter::FallbackLineCount,
+            .spinLine = spinRequestLine,
             .quickSpinCycleDuration = 0.1f,
             .winNeedsLines = true,
             .ratioBase = Slot::RatioBase::Stake,
@@ -95,7 +96,6 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
     views.bells->HideImmediate();
     BlockSymbolTaps(false);
     return Slot::GameManager::StartSpin();

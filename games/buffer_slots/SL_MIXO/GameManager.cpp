@@ -10,6 +10,7 @@ constexpr int fallbackLines = 27;
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
+            .spinLine = spinRequestLine,
             .quickSpinCycleDuration = 0.1f,
             .winMeasure = Slot::WinMeasure::SpinWin,
             .winNeedsLines = true,
@@ -88,11 +89,6 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 }
 
 void GameManager::OnResultArrived() { mixo->SetPending(outcome->mysteryPositions, outcome->holdAndSpin.orbPrizes); }
-
-Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
-    return Slot::GameManager::StartSpin();
-}
 
 Routine GameManager::LandReels(Matrix matrix) {
     co_await Slot::GameManager::LandReels(std::move(matrix));

@@ -26,7 +26,6 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     void OnInitialized() override;
     void OnResultArrived() override;
-    Answer<Json> StartSpin() override;
     Routine LandReels(Matrix matrix) override;
     /// A spin that starts free spins or the hold-and-spin shows no wins.
     Routine PresentResult() override;

@@ -1,4 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkHandOffAndSpinLog,
+  renewedLinkLine,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -310,4 +315,12 @@ test("the first phase passes over the cells twice before the walk, and once when
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
+});
+
+test("the link tells of a hand-off and of a spin in the game's words", async (t) => {
+  const game = await launch(t, "SL_MIXO");
+  await checkHandOffAndSpinLog(game, {
+    handOff: ["[SocketIO] Auth received", renewedLinkLine],
+    spin: "[SocketIO] Spin request: betIndex=0",
+  });
 });

@@ -1,3 +1,4 @@
+import { checkRefusedHandOffLog } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -405,6 +406,10 @@ test("the first phase sounds the first winning genie once, and ways on lamps alo
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
+});
+
+test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
+  await checkRefusedHandOffLog(await launch(t, "SL_ZEKU"), "SL-ZEKU");
 });
 
 test("a ways count of 0 in the init leaves the ways readout unwritten", async (t) => {

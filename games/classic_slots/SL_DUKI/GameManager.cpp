@@ -14,7 +14,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .quickLandingWait = 0.5f,
                                    .autoPlayWinMinimum = 0,
                                    .fallbackLines = 27,
-                                   .hasFreeGames = true}),
+                                   .hasFreeGames = true,
+                                   .spinLine = freeSpinRequestLine}),
       view(slotView), bigWin(popup), freeGameView(freeGames) {
     view->round = {.config = [this]() -> const Classic::GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },

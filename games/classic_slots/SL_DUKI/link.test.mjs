@@ -1,3 +1,5 @@
+import { checkHandOffAndSpinLog, renewedLinkLine } from "../../../kit/classic_slot/player.mjs";
+import { awayByHost, checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -71,4 +73,16 @@ test("a jackpot press asks for its tier at most once a second, also during a spi
   const opened = game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
   assert.deepEqual(opened, Array(2).fill({ type: "JACKPOT_OPEN", payload: { tier: "major" } }));
   await game.rest();
+});
+
+test("the link tells of a hand-off, its spins and its close in the game's words", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  await checkHandOffAndSpinLog(game, {
+    handOff: ["[SocketIO] Auth received", handOffLine, renewedLinkLine],
+    spin: "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
+  });
+  await checkLinkLog(game, {
+    told: ["[SocketIO] Init received: {init}", "[SOCKET] Background timeout — closing connection"],
+    away: awayByHost(game),
+  });
 });

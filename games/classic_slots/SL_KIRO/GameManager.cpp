@@ -11,6 +11,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = 25,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"spinResult", "ResultData"},
+            .spinLine = spinRequestLine,
             .startIdCount = 7,
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};

@@ -18,6 +18,9 @@ Slot::ClientOptions Options() {
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.connectTimeout = 3;
+    // A lost link, and one closed after long in the background, are only shown.
+    options.session.log.disconnected = "";
+    options.session.log.backgroundTimeout = "";
     return options;
 }
 

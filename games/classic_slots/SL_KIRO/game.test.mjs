@@ -1,4 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUnloggedLosses,
+  spinRequestLines,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -192,4 +197,10 @@ test("the settings close keeps its buttons, locked, for 0.3 s while the panel fa
   await game.tap("SettingsOpen");
   await game.step(0.35);
   assert.equal(await game.tappable("SettingsClose"), true);
+});
+
+test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
+  const game = await launch(t, "SL_KIRO");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
+  await checkUnloggedLosses(game);
 });

@@ -1,3 +1,5 @@
+import { spinRequestLines } from "../../../kit/classic_slot/player.mjs";
+import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -133,4 +135,18 @@ test("a second init applies itself again, from the first bet", async (t) => {
   assert.deepEqual([await game.text("Bet/Value"), await game.text("Balance")], ["0.25", "BALANCE : 42"]);
   await game.play("line win");
   await game.checkBalance();
+});
+
+test("the link tells of its spins, its notices and its close in the game's words", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
+  await checkNoticesLog(game, ['[SocketIO] Balance Sync received: {"balance":1234.5}']);
+  await checkLinkLog(game, {
+    told: [
+      "[SocketIO] Connected",
+      "[SocketIO] Init received: {init}",
+      "[SOCKET] Background timeout - closing connection",
+    ],
+    untold: ["Auth received", "ReceiveAuthToken called", "New or updated auth token"],
+  });
 });

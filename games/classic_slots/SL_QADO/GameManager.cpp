@@ -4,8 +4,9 @@ namespace Platform::Games::SL_QADO {
 
 GameManager::GameManager(const Slot::Client& client, DrumReels& drums, Slot::WinPopup& winPopup, RespinOverlay& overlay,
                          Paytable paytable)
-    : Slot::GameManager(client, drums, winPopup, {.resultIds = {"spinResult", "ResultData"}}), overlay(overlay),
-      paytable(std::move(paytable)) {
+    : Slot::GameManager(client, drums, winPopup,
+                        {.resultIds = {"spinResult", "ResultData"}, .spinLine = spinRequestLine}),
+      overlay(overlay), paytable(std::move(paytable)) {
     overlay.onTapped.Add(this, &GameManager::Press);
     client.ui->UpdateLineCount("1 LINES", "1");
 }

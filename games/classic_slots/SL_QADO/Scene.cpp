@@ -6,8 +6,12 @@
 namespace Platform::Games::SL_QADO {
 
 void BuildScene(Node& root) {
-    const Slot::Client client = Slot::BuildClient(
-        root, {.ui = {.soundPanelPeak = 1.5f}, .card = {.xSpacing = 290, .size = {340, 220}, .opensWhenEmpty = true}});
+    Slot::ClientOptions options{.ui = {.soundPanelPeak = 1.5f},
+                                .card = {.xSpacing = 290, .size = {340, 220}, .opensWhenEmpty = true}};
+    // A lost link, and one closed after long in the background, are only shown.
+    options.session.log.disconnected = "";
+    options.session.log.backgroundTimeout = "";
+    const Slot::Client client = Slot::BuildClient(root, std::move(options));
 
     Picture(*client.board, "Frame", {.size = {1180, 788}, .sprite = "frame"});
     DrumReels& reels = DrumReels::Build(*client.board, *client.audio);

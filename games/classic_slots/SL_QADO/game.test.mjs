@@ -30,7 +30,7 @@ test("a spin takes the stake, and lands after the time of its speed, never befor
 
   await spin(game, "line win");
   assert.equal(await game.text("Balance"), "BALANCE : 99.9");
-  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0,"isFreeSpin":false}}')));
+  assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
   const normal = await untilFirstReelHits();
   assert.ok(normal >= 3.7 && normal <= 4.25, `the first reel hit after ${normal} s`);
   assert.equal(await game.text("Balance"), "BALANCE : 99.9");

@@ -1,3 +1,4 @@
+import { checkUnloggedLosses, spinRequestLines } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -117,4 +118,10 @@ test("a start that goes wrong is reported by the watchdog", async (t) => {
     await game.tap("ErrorPopup/Ok");
     await game.untilLeft();
   }
+});
+
+test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
+  await checkUnloggedLosses(game);
 });

@@ -10,6 +10,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = 25,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"spinResult", "ResultData"},
+            .spinLine = spinRequestLine,
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};
 }

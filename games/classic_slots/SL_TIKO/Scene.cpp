@@ -23,6 +23,8 @@ Slot::ClientOptions Options() {
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;
     options.session.exitWait = 0;
+    options.session.log.authReceived = "[SocketIO] Auth received";
+    options.session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
     return options;
 }
 

@@ -1,4 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkHandOffAndSpinLog,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
+import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -252,4 +257,15 @@ test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) =>
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);
+});
+
+test("the link tells of a hand-off, its spins and its close in the game's words", async (t) => {
+  const game = await launch(t, "SL_TIKO");
+  await checkHandOffAndSpinLog(game, {
+    handOff: ["[SocketIO] Auth received", handOffLine],
+    spin: "[SocketIO] Spin request: betIndex=0",
+  });
+  await checkLinkLog(game, {
+    told: ["[SocketIO] Init received: {init}", "[SOCKET] Background timeout - closing connection"],
+  });
 });

@@ -43,7 +43,10 @@ Theme Neon() {
 CabinetOptions LuckyCabinet() {
     using enum Cue::Kind;
     return {.theme = Neon(),
-            .session = {.exitUser = ExitUser::CloseLink, .background = {.source = FocusSource::HostMessage}},
+            // A "socketState" is told only when it is true.
+            .session = {.exitUser = ExitUser::CloseLink,
+                        .background = {.source = FocusSource::HostMessage},
+                        .log = {.socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             .interface = {.showsAnotherDevice = false,

@@ -1,4 +1,4 @@
-import { checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -263,4 +263,9 @@ test("the stop button lets each reel finish its pass and then puts it on the lin
   }
   await game.rest({ within: 15 });
   assert.equal(await game.text("Win/Value"), "12.50");
+});
+
+test('a "socketState" is told only when it is true', async (t) => {
+  const game = await launch(t, "SL_TOVU");
+  await checkNoticesLog(game, ["my state is true", '[SocketIO] Balance Sync received: {"balance":1234.5}']);
 });

@@ -1,3 +1,5 @@
+import { checkUnloggedLosses, spinRequestLines } from "../../../kit/classic_slot/player.mjs";
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -71,4 +73,10 @@ test("a second init on the same link applies itself without entering the game ag
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie, socketURL: server.url }));
   await game.step(0.5);
   assert.equal(entries(), 2);
+});
+
+test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
+  const game = await launch(t, "SL_WUXA");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
+  await checkUnloggedLosses(game, { away: awayByHost(game) });
 });

@@ -1,5 +1,12 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
+import {
+  checkUnloggedLosses,
+  jackpotFloat,
+  soundPanelClosing,
+  spinRequestLines,
+  untilFreeGamesEnd,
+} from "../../../kit/classic_slot/player.mjs";
+import { awayByHost } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -305,4 +312,10 @@ test("in portrait the jackpot plates float 12 up and back over 2 s each way, 0.3
   await game.resize(...PORTRAIT);
   assert.deepEqual(await jackpotFloat(game), { height: 12, fall: 2, stagger: 0.3 });
   await game.leave();
+});
+
+test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
+  await checkUnloggedLosses(game, { away: awayByHost(game) });
 });

@@ -1,5 +1,6 @@
 #include "WinAnimController.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/slot_controller/Hud.h"
 #include "kit/slot_controller/PrizePanel.h"
 #include "kit/slot_controller/TextFormatter.h"
@@ -55,7 +56,7 @@ WinAnimController& WinAnimController::Build(Node& parent, AudioController& audio
 
 Tier WinAnimController::ResolveTier(double win, double bet) {
     for (const Tier tier : {Tier::Booming, Tier::Mega, Tier::Big, Tier::TextOnly})
-        if (win >= RulesOf(tier).multiple * bet) return tier;
+        if (ReachesMultiple(win, RulesOf(tier).multiple, bet)) return tier;
     return Tier::None;
 }
 
@@ -107,7 +108,7 @@ Routine WinAnimController::CountUp(double win, double bet, Tier tier) {
         elapsed += Clock::DeltaTime();
         const double shown = win * Clamp01(elapsed / duration);
         ShowAmount(shown);
-        if (activeAnim < tier && shown >= RulesOf(activeAnim).swapAt * bet) co_await SwapToNextTitle();
+        if (activeAnim < tier && ReachesMultiple(shown, RulesOf(activeAnim).swapAt, bet)) co_await SwapToNextTitle();
         co_await NextFrame();
     }
     ShowAmount(win);

@@ -1,6 +1,7 @@
 #include "WinPanel.h"
 
 #include "SlotController.h"
+#include "engine/base/Multiples.h"
 #include "kit/slot_controller/PrizePanel.h"
 
 namespace Platform::Games::SL_GAVO {
@@ -63,7 +64,7 @@ WinPanel::WinPanel(const Cabinet& cabinet)
 
 void WinPanel::PlayWinCelebration(double winValue, double totalBet) {
     if (winValue <= 0) return;
-    const bool isBig = totalBet > 0 && winValue >= RoundHalfAway(winThreshold * totalBet, 6);
+    const bool isBig = ReachesMultiple(winValue, winThreshold, totalBet);
     if (!isBig) audio->Play("redwin");
     audio->Play("yellowwin");
     if (isBig) return RestartRoutine(bigWinRoutine, BigWinSequence(winValue));

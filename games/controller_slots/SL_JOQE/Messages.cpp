@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_JOQE {
 
 std::vector<std::string> GetSymbolsToEmit(const std::vector<Win>& wins) {
@@ -20,9 +22,9 @@ std::string WaysText(int level) {
 }
 
 int WinKind(double win, double totalBet) {
-    if (win >= 10 * totalBet) return 3;
-    if (win > 7.5 * totalBet) return 2;
-    if (win >= 5 * totalBet) return 1;
+    if (ReachesMultiple(win, 10, totalBet)) return 3;
+    if (ExceedsMultiple(win, 7.5, totalBet)) return 2;
+    if (ReachesMultiple(win, 5, totalBet)) return 1;
     return 0;
 }
 

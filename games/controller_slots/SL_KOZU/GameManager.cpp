@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_KOZU {
 
 constexpr std::array<double, 3> tierFactors{10, 15, 20};
@@ -200,8 +202,8 @@ void GameManager::CheckWinPopups(double amount) {
     winAnim.Stop();
     winPopup->Close();
     const double totalBet = CurrentTotalBet();
-    const int level =
-        int(std::ranges::count_if(tierFactors, [&](double factor) { return amount >= factor * totalBet; }));
+    const int level = int(
+        std::ranges::count_if(tierFactors, [&](double factor) { return ReachesMultiple(amount, factor, totalBet); }));
     if (level == 0) {
         winanimRunning = false;
         PlayWLAudio("default");
@@ -219,7 +221,7 @@ void GameManager::ThunderWinPopups(double amount) {
     winPopup->EnableWinPopUp(4);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
     winAnimStop = After(this, 2.5, [this] { StopWinAnimImmediate(); });
-    const double bets = amount / CurrentTotalBet();
+    const double bets = MultipleOf(amount, CurrentTotalBet());
     PlayWLAudio(bets >= 20 ? "mega" : bets >= 10 ? "big" : "default");
 }
 

@@ -1,5 +1,6 @@
 #include "WinCountUp.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
 #include "kit/slot_controller/Hud.h"
 #include "kit/slot_controller/PrizePanel.h"
@@ -75,8 +76,8 @@ WinCountUp& WinCountUp::Build(Node& parent, AudioController& audio) {
 
 void WinCountUp::TriggerWinAnimation(double winAmount, double betAmount) {
     static constexpr std::array<Stage, 3> stages{{{15, 4, 0.4f, 0.65f}, {10, 3.5f, 0.6f, 2}, {5, 3, 2, 2}}};
-    const auto stage =
-        std::ranges::find_if(stages, [&](const Stage& any) { return winAmount >= any.multiplier * betAmount; });
+    const auto stage = std::ranges::find_if(
+        stages, [&](const Stage& any) { return ReachesMultiple(winAmount, any.multiplier, betAmount); });
     if (winAmount <= 0 || stage == stages.end()) return;
     SnapResetWinAnimation();
     currentWinAmount = winAmount;

@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_QAZU {
 
 constexpr std::array lineColors{0x22d3ee, 0xf472b6, 0xa3e635, 0xfacc15, 0xc084fc,
@@ -228,9 +230,9 @@ Routine Slot_Manager::ShowWinPopup(const Payload& payload) {
     if (payload.isJackpot) {
         type = 3;
         amount = payload.jackpotWin;
-    } else if (win >= 15 * bet) type = 2;
-    else if (win >= 10 * bet) type = 1;
-    else if (win >= 5 * bet) type = 0;
+    } else if (ReachesMultiple(win, 15, bet)) type = 2;
+    else if (ReachesMultiple(win, 10, bet)) type = 1;
+    else if (ReachesMultiple(win, 5, bet)) type = 0;
     if (type < 0) co_return;
     audio->Play(type >= 2 ? "megawin" : "bigwin");
     face->checkPopUpCompletion = false;

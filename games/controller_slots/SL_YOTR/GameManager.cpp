@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_YOTR {
 
 constexpr double bigWinFactor = 10;
@@ -175,8 +177,8 @@ Routine GameManager::OnSpinEnd() {
         co_return;
     }
 
-    const RoutineHandle popup = StartRoutine(
-        winPopup->WinPopupRoutine(payload.winAmount >= bigWinFactor * CurrentTotalBet(), payload.winAmount));
+    const RoutineHandle popup = StartRoutine(winPopup->WinPopupRoutine(
+        ReachesMultiple(payload.winAmount, bigWinFactor, CurrentTotalBet()), payload.winAmount));
     SetGameState(fmt::format("you Won: {} ", FormatFixed(payload.winAmount, 3)));
     ShowAllWinLinesAtOnce();
     if (!state->isAutoSpin && !state->isFreeSpin && !state->turboMode && !freeSpin.isTriggered) {

@@ -32,6 +32,8 @@ private:
     Routine DelayBeforeNextRound() override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     void ShowWinReadout(const Slot::SpinResult& result) override;
+    /// The meter keeps what the round left there, a celebration's amount in two decimals among it.
+    void ShowWinAtRoundEnd(const Slot::SpinResult&) override {}
 
     Ref<SlotView> slotView;
     Ref<Celebration> celebration;

@@ -6,6 +6,11 @@ FreeGamesPopup& FreeGamesPopup::Build(Node& parent, GameAudio& audio, Slot::Univ
     return parent.Add<FreeGamesPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
 }
 
+void FreeGamesPopup::BringIn(Slot::WinPopupType type) {
+    if (type != Slot::WinPopupType::FreeSpinTrigger) return Slot::UniversalWinPopup::BringIn(type);
+    Tweens::Scale(*universalWinPopupRect, 1, offerGrowth).SetEase(Ease::OutBack);
+}
+
 Routine FreeGamesPopup::TakeAway(Slot::WinPopupType type) {
     if (type == Slot::WinPopupType::FreeSpinTrigger) {
         StopCount();
@@ -65,7 +70,6 @@ Routine FreeGames::Conclude(double totalWin, int) {
     co_await Wait(inTheDark);
     audio->Play("music");
     SetLook(false);
-    client.ui->UpdateWinDisplay(0);
     board->SetInitialMatrix(board->RandomMatrix());
     onTaken.Raise(totalWin);
     co_await Lighten();

@@ -7,23 +7,25 @@ namespace Platform::Games::SL_JAVU {
 
 using namespace Kit;
 
-/// The popups of the free games: their offer shrinks away as it is taken, and their total, taken, shows whole and
-/// fades out.
+/// The popups of the free games: their offer grows to its size with a small bounce and shrinks away as it is taken,
+/// and their total, taken, shows whole and fades out.
 class FreeGamesPopup final : public Slot::UniversalWinPopup {
 public:
-    static constexpr float offerShrink = 0.5f, totalFade = 1;
+    static constexpr float offerGrowth = 0.5f, offerShrink = 0.5f, totalFade = 1;
 
     static FreeGamesPopup& Build(Node& parent, GameAudio& audio, Slot::UniversalPopupOptions options);
     using Slot::UniversalWinPopup::UniversalWinPopup;
 
 private:
+    void BringIn(Slot::WinPopupType type) override;
     Routine TakeAway(Slot::WinPopupType type) override;
 };
 
 /// Free games as the template counts and sums them up. Their offer comes out of the dark to their own music, and
 /// once it is taken the symbols fade out and come back anew. Their total, once taken, fades from the board, which
 /// shows for a moment before the dark comes; in the dark the base game comes back with its music, new symbols and the
-/// balance that the free games held, and the controls wake when the dark has gone.
+/// balance that the free games held, and the controls wake when the dark has gone. The win display keeps the total
+/// until the next spin.
 class FreeGames final : public Slot::FreeSpinCounter {
 public:
     static constexpr float darkening = 2, inTheDark = 1, symbolFade = 1;

@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "FreeGames.h"
+#include "engine/base/Multiples.h"
 
 namespace Platform::Games::SL_JAVU {
 namespace {
@@ -29,7 +30,9 @@ Slot::RoundOptions Rules() {
             .firstFreeSpinDelay = 1,
             // The free games' total starts with the win of the round that awarded them.
             .clearsWinForFreeSpins = false,
-            .nextFreeSpinDelay = 0.25f};
+            .nextFreeSpinDelay = 0.25f,
+            // Their total, taken, stays on the win display until the next spin.
+            .clearsWinAfterFreeSpins = false};
 }
 
 } // namespace
@@ -281,7 +284,7 @@ Routine GameManager::PresentResult() {
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
     if (celebrates) {
-        const double stake = GetTotalPay(), ratio = stake > 0 ? win / stake : 0;
+        const double stake = GetTotalPay(), ratio = MultipleOf(win, stake);
         Log::Info("[GameManager] {0} selected: win {1} / total bet {2} = {3}x (server payload totalMultiplier: {4}).",
                   ratio >= BigWinPanel::superBigWinRatio ? "SuperBigWin" : "BigWin", FormatNumber(win, "0.####"),
                   FormatNumber(stake, "0.####"), FormatNumber(ratio, "0.####"),

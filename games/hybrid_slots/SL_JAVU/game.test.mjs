@@ -910,6 +910,43 @@ test("the free-games offer, started, shrinks away on an in-cubic ease over 0.5 s
   near(game.time - started, 0.5, 0.05);
 });
 
+test("the free-games offer grows from nothing to its size in 0.5 s on an out-back ease", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("UniversalWinPopup")).active, { within: 30, every: 0 });
+  const shown = game.time;
+  const scaleAt = async (seconds) => {
+    await game.step(shown + seconds - game.time);
+    return (await game.node("UniversalWinPopup/Card")).scale.x;
+  };
+
+  assert.ok((await scaleAt(0)) < 0.2, "it starts from nothing");
+  // Seven tenths of the way, an out-back ease stands 8 % past the size that it comes back to.
+  near(await scaleAt(0.35), 1.08, 0.03);
+  near(await scaleAt(0.5), 1, 0.02);
+  near(await scaleAt(0.8), 1, 0.001);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 5 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});
+
+test("the free games' total, taken, stays on the win display until the next spin", async (t) => {
+  const game = await open(t);
+  await playToTotal(game);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.step(2);
+  await game.tap("UniversalWinPopup/Take");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.deepEqual([await game.visible("Won/Win"), await game.text("Won/Win")], [true, "1234.50"]);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.visible("Won/Win"), false, "the next spin clears it");
+});
+
 test("a total taken while it counts shows whole as it fades", async (t) => {
   const game = await open(t);
   await playToTotal(game);

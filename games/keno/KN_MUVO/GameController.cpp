@@ -101,12 +101,13 @@ Routine GameController::StartGame() {
     events->OnGameStarted.Raise();
     events->OnBalanceUpdated.Raise(model->balance);
     const GameResultData result = co_await backendService->SendDrawRequest(model->currentBet, model->selectedNumbers);
-    model->balance = result.balance;
-    events->OnBalanceUpdated.Raise(result.balance);
     if (result.success) {
+        model->balance = result.balance;
+        events->OnBalanceUpdated.Raise(result.balance);
         events->OnGameResultReceived.Raise(result);
         events->OnWinAmountUpdated.Raise(result.currentWinning);
     } else {
+        // A refused draw keeps the stake taken here until the server next tells the balance.
         events->OnError.Raise(ErrorMessages::SERVER_ERROR);
         model->EndGame();
         events->OnGameEnded.Raise();

@@ -21,7 +21,7 @@ struct GameResultData {
     bool success = false;
     double currentWinning = 0;
     std::vector<int> hits, drawn;
-    /// After the draw; for a failed one, the last that the server gave.
+    /// After the draw; a failed draw carries none.
     double balance = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "FruitSlot.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_BUXA {
 namespace {
 
@@ -109,7 +111,8 @@ Routine FruitSlot::Tail() {
         co_await Wait(scatterWait);
     }
     // Whether the popup closes by its time or by a tap, the ring's check follows it.
-    if (result.winAmount >= megaWinTimes * ComparedStake()) co_await uiManager->PopulateWin(result.winAmount);
+    if (ReachesMultiple(result.winAmount, megaWinTimes, ComparedStake()))
+        co_await uiManager->PopulateWin(result.winAmount);
     co_await CheckBonusGame();
 }
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "FallsSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/widgets/Pulse.h"
 
@@ -60,7 +61,7 @@ CabinetOptions FallsCabinet() {
                                 .init = "JSON OBJECT {0}",
                                 .firstInit = "{0}",
                                 .result = "JSON OBJECT {0}",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .handOff = handOffLine,
                                 .socketNamespace = "nameSpace: {0}",
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "DuwaSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_DUWA {
@@ -45,12 +46,9 @@ CabinetOptions CarnivalCabinet() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The background limit and the way out close the link without a word.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIOManager] Received authentication data.",
-                                .socketStateTrue = "my state is True"}},
+                        .log = QuietLinkLog({.handOff = handOffLine,
+                                             .authReceived = "[SocketIOManager] Received authentication data.",
+                                             .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "LodestarSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_FIRO {
@@ -48,7 +49,7 @@ CabinetOptions Lodestar() {
                                 .received = "Received some_event with data: {0}",
                                 .receivedAnswer = "",
                                 .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .handOff = handOffLine,
                                 .authReceived = "[SocketIO] Auth received",
                                 .socketStateTrue = "my state is True",
                                 .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "TempleSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
 
@@ -45,8 +46,9 @@ CabinetOptions TempleCabinet() {
             .session = {.initId = "InitData",
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
-                        // Each socket state is told by its value; a pushed balance is not logged.
+                        // The hand-off is logged, and each socket state by its value; a pushed balance is not.
                         .log = {.balanceSync = "",
+                                .handOff = handOffLine,
                                 .socketNamespace = "Namespace used :{0}",
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True",

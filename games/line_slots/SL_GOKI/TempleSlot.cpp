@@ -1,5 +1,6 @@
 #include "TempleSlot.h"
 
+#include "engine/base/Multiples.h"
 #include <algorithm>
 
 namespace Platform::Games::SL_GOKI {
@@ -154,7 +155,7 @@ void TempleSlot::ClearWins() {
 
 // Big, huge and mega from 5, 10 and 15 bets, and the jackpot's picture from 20.
 std::optional<WinTier> TempleSlot::WinTierOfResult() const {
-    if (result.winAmount >= 20 * TotalBet()) return WinTier::Jackpot;
+    if (ReachesMultiple(result.winAmount, 20, TotalBet())) return WinTier::Jackpot;
     return TierOf(result.winAmount, TotalBet(), options.tiers);
 }
 

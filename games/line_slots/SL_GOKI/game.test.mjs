@@ -3,6 +3,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   editPick,
+  handOffLine,
   near,
   openWinPopup,
   sentOf,
@@ -250,7 +251,7 @@ test("pings warn at the third missed pong and give up at the tenth; the popup's 
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
   assert.deepEqual(
-    lines().filter((text) => text.includes("Socket")),
+    lines().filter((text) => /\bSocket\b/.test(text)),
     ["Closing Socket", "Socket Closed"],
   );
 });
@@ -404,17 +405,18 @@ test("in auto spin the next spin asks 1.7 s after a win ends and 1.0 s after a l
   await game.checkBalance();
 });
 
-test("the link logs its namespace, each socket state by its value, and its way out in two steps", async (t) => {
+test("the link logs its hand-off and namespace, each socket state by its value, and its way out in two steps", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True", "my state is False"]);
   await checkLinkLog(game, {
     told: [
+      handOffLine,
       "Namespace used :playground",
       "[SOCKET] Background timeout — closing connection",
       "Closing Socket",
       "Socket Closed",
     ],
-    untold: ["ReceiveAuthToken called", "Setup socket manager", "Balance Sync", "Waiting for socket to close"],
+    untold: ["Setup socket manager", "Balance Sync", "Waiting for socket to close"],
     away: awayByHost(game),
   });
 });

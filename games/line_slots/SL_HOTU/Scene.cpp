@@ -38,7 +38,7 @@ Theme Granite() {
 SessionLog LongshipLog() {
     SessionLog log = SteppedLinkLog();
     log.balanceSync = "Balance Sync Event: {0}";
-    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.handOff = handOffLine;
     return log;
 }
 

@@ -2,6 +2,7 @@
 
 #include "SettingsPanel.h"
 #include "WaysSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_JEZU {
@@ -46,7 +47,7 @@ CabinetOptions Jetset() {
                         // The line has always named five misses.
                         .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed.",
                                 .balanceSync = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .handOff = handOffLine,
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True"}},

@@ -1,5 +1,7 @@
 #include "WaysSlot.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_JEZU {
 namespace {
 
@@ -214,7 +216,7 @@ Routine WaysSlot::Tail() {
         if (m_Is_5_Of_A_Kind) {
             audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(true);
-        } else if (result.winAmount >= 5 * TotalBet()) {
+        } else if (ReachesMultiple(result.winAmount, 5, TotalBet())) {
             audioController->PlayMegaWinAudio();
             co_await uiManager->StartPopupAnim(false);
         } else {

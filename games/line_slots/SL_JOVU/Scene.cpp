@@ -2,6 +2,7 @@
 
 #include "GiftSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_JOVU {
@@ -37,7 +38,7 @@ CabinetOptions Parlour() {
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
             // exit are logged step by step.
             .session = {.trimsNameSpace = false,
-                        .log = {.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                        .log = {.handOff = handOffLine,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "nameSpace: {0}",
                                 .waitingToClose = "Waiting for socket to close",

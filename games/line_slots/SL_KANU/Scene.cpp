@@ -22,10 +22,9 @@ Theme Leather() {
 
 /// Each message is logged as it came and as it is read; the link is set up and left step by step.
 SessionLog RanchLog() {
-    SessionLog log = SteppedLinkLog();
-    log.received = "Received some_event with data: {0}";
+    SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "{0}";
-    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.handOff = handOffLine;
     log.socketNamespace = "Namespace used :{0}";
     return log;
 }

@@ -38,13 +38,13 @@ Theme Lacquer() {
                         .rimWidth = 6});
 }
 
-/// Each message is logged as it came and as it is read, the first init once more; the link is set up without a word
-/// but for its namespace.
+/// Each message is logged as it came and as it is read, the first init and each answer once more; the link is set up
+/// without a word but for its namespace.
 SessionLog FestivalLog() {
-    SessionLog log = SteppedLinkLog();
-    log.received = "Received some_event with data: {0}";
+    SessionLog log = EchoedLinkLog();
     log.firstInit = "{0}";
-    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.resultAgain = "{0}";
+    log.handOff = handOffLine;
     // The hand-off is logged without its text, which holds the token.
     log.authReceived = "Received data: ";
     log.setup = "";

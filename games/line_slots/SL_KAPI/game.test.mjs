@@ -1,5 +1,6 @@
 import {
   awayByHost,
+  checkAnswerLog,
   checkLevelSliders,
   checkLinkLog,
   checkNoticesLog,
@@ -409,9 +410,10 @@ test("a hand-off in its JSON form is logged without its text, and the link's nam
   assert.equal(texts.includes("Setup socket manager"), false);
 });
 
-test("the link logs its hand-off, each message as it came and as read, a true socket state and each step out", async (t) => {
+test("the link logs its hand-off, each message as it came and as read, an answer once more, a true socket state and each step out", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
+  await checkAnswerLog(game, { came: "Received some_event with data: {0}", again: "{0}" });
   await checkLinkLog(game, {
     told: [
       handOffLine,

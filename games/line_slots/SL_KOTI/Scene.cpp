@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "ForgeSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_KOTI {
@@ -42,10 +43,7 @@ CabinetOptions ForgeCabinet() {
             // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
             .session = {.messageEvents = {"game:init", "result", "message"},
                         .exitUser = ExitUser::CloseLink,
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .socketStateTrue = "my state is True"}},
+                        .log = QuietLinkLog({.socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .volumeSliders = true,

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "PinataSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_MIRU {
@@ -28,7 +29,7 @@ SessionOptions Link() {
             .exitWait = 0.5,
             .exitClock = TimeBase::Real,
             // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
-            .log = {.backgroundTimeout = "", .balanceSync = "", .closing = "", .socketStateTrue = "my state is True"}};
+            .log = QuietLinkLog({.socketStateTrue = "my state is True"})};
 }
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.

@@ -1,5 +1,7 @@
 #include "WinShows.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_MIRU {
 namespace {
 
@@ -24,7 +26,7 @@ Node& Celebration(Node& awards, std::string name) {
 std::optional<std::string_view> GetBonusWinTier(double win, double bet) {
     if (bet <= 0) return std::nullopt;
     // Six bets of 0.1 are a mega win, however the quotient of 0.6 and 0.1 rounds.
-    const auto reaches = [&](double times) { return win >= bet * times - 1e-9; };
+    const auto reaches = [&](double times) { return ReachesMultiple(win, times, bet); };
     if (reaches(10)) return "super";
     if (reaches(6)) return "mega";
     if (reaches(2)) return "big";

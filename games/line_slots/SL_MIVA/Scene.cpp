@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "SummitSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_MIVA {
 namespace {
@@ -26,11 +27,8 @@ CabinetOptions Summit() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         // Only the namespace of the link is told; the background's limit and the way out go
                         // without a word.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .authReceived = "[SocketIOManager] Received authentication data.",
-                                .socketNamespace = "nameSpace: {0}"}},
+                        .log = QuietLinkLog({.authReceived = "[SocketIOManager] Received authentication data.",
+                                             .socketNamespace = "nameSpace: {0}"})},
             // The layout turns a fifth of a second after the host's size, over as long; an empty size is passed over.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.

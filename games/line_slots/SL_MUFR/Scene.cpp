@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "SunSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_MUFR {
@@ -57,13 +58,10 @@ CabinetOptions Sunfall() {
                         .exitClock = TimeBase::Real,
                         // The link is set up, left in the background and closed without a word; a pushed
                         // balance and a false socket state are not logged.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .firstInit = "----------Init----------",
-                                .closing = "",
-                                .exitUser = "Dispose my Socket",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .socketStateTrue = "my state is True"}},
+                        .log = QuietLinkLog({.everyInit = "----------Init----------",
+                                             .exitUser = "Dispose my Socket",
+                                             .handOff = handOffLine,
+                                             .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 1,
                             // Each match that the scaler moves to.

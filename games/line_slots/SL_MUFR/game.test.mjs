@@ -442,12 +442,23 @@ test("with music and sound switched off, the graves' music and sounds still play
   await game.checkBalance();
 });
 
-test("the hand-off is logged with the address and the namespace", async (t) => {
+test("the hand-off is logged with the address and the namespace, and every init with its mark", async (t) => {
   const game = await start(t);
   assert.ok(
     game.log.some(({ text }) =>
       /^\[SocketIOManager\] ReceiveAuthToken called - URL: \S+, NameSpace: playground$/.test(text),
     ),
+  );
+  // The same link hears a second init: it is marked too, not only the one that enters the game.
+  const init = game.log.map(({ text }) => text).find((text) => text.includes('"initData"'));
+  game.server.push("game:init", init.slice(init.indexOf("{")));
+  await game.step(0.1);
+  const texts = game.log.map(({ text }) => text);
+  const marks = texts.flatMap((text, at) => (text === "----------Init----------" ? [at] : []));
+  assert.deepEqual(
+    marks.map((at) => texts[at - 1].includes('"initData"')),
+    [true, true],
+    "each init's text, then its mark",
   );
 });
 

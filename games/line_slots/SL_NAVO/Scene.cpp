@@ -2,6 +2,7 @@
 
 #include "TracedSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_NAVO {
 namespace {
@@ -74,8 +75,7 @@ void BuildScene(Node& root) {
                                           .session = {.log = {.balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
                                                               .exitUser = "Dispose my Socket",
-                                                              .handOff = "[SocketIOManager] ReceiveAuthToken called - "
-                                                                         "URL: {0}, NameSpace: {1}",
+                                                              .handOff = handOffLine,
                                                               .setup = "Setup socket manager",
                                                               .socketNamespace = "Namespace used :{0}",
                                                               .waitingToClose = "Waiting for socket to close",

@@ -39,15 +39,15 @@ Theme Lacquer() {
 }
 
 /// An init is logged as it came, as it is read and, the first, once more; an answer as it is read and once more as
-/// it is taken. A pushed balance is not logged.
+/// it is taken. The link's socket is followed by " done" once it is taken; a pushed balance is not logged.
 SessionLog ParadeLog() {
-    SessionLog log = SteppedLinkLog();
-    log.received = "Received some_event with data: {0}";
+    SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "JSON OBJECT {0}";
     log.init = "JSON OBJECT {0}";
     log.firstInit = "{0}";
-    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.handOff = handOffLine;
     log.setup = "";
+    log.socketTaken = " done";
     return log;
 }
 

@@ -339,6 +339,7 @@ test("the link logs its hand-off and namespace, each message as it came and as r
     told: [
       handOffLine,
       "nameSpace: playground",
+      " done",
       "Received some_event with data: {init}",
       "JSON OBJECT {init}",
       "{init}",

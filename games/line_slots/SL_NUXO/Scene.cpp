@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "CoconutSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_NUXO {
@@ -37,14 +38,12 @@ CabinetOptions Grove() {
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The hand-off is logged, never the text that carries the token; the exit, the
-                        // background's limit, a pushed balance and a false socket state are not.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIOManager] Received authentication data.",
-                                .socketStateTrue = "my state is True"}},
+                        // The hand-off is logged, never the text that carries the token; the connect, the exit,
+                        // the background's limit, a pushed balance and a false socket state are not.
+                        .log = QuietLinkLog({.connected = "",
+                                             .handOff = handOffLine,
+                                             .authReceived = "[SocketIOManager] Received authentication data.",
+                                             .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

@@ -294,14 +294,14 @@ test("each hand-off is logged without its token, and the exit without a word", a
   );
   const from = game.log.length;
   const { cookie } = await game.handOffAgain({ nameSpace: "playground" });
-  await game.until(() => game.log.slice(from).some(({ text }) => text.startsWith("✅ Connected")), { within: 5 });
+  await game.until(() => game.log.slice(from).some(({ text }) => text.includes('"initData"')), { within: 5 });
   const handOff = game.log.slice(from).map(({ text }) => text);
   assert.equal(handOff[0], "[SocketIOManager] Received authentication data.");
   assert.ok(handOff.every((text) => !text.includes(cookie)));
   await checkExitLog(game, { unlogged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
 
-test("the link logs a true socket state; neither its set-up, a pushed balance nor the background's limit", async (t) => {
+test("the link logs a true socket state; neither its connect, set-up, a pushed balance nor the background's limit", async (t) => {
   const game = await start(t);
-  await checkQuietLinkLog(game, { told: ["my state is True"] });
+  await checkQuietLinkLog(game, { told: ["my state is True"], untold: ["Connected to server"] });
 });

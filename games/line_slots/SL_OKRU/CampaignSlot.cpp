@@ -1,5 +1,7 @@
 #include "CampaignSlot.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_OKRU {
 
 CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
@@ -118,8 +120,8 @@ void CampaignSlot::CheckPayoutLineBackend() {
 
 std::optional<WinTier> CampaignSlot::WinTierOfResult() const {
     const double win = result.winAmount, bet = TotalBet();
-    if (win >= 10 * bet) return WinTier::Mega;
-    if (win >= 5 * bet) return WinTier::Big;
+    if (ReachesMultiple(win, 10, bet)) return WinTier::Mega;
+    if (ReachesMultiple(win, 5, bet)) return WinTier::Big;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "SlotBehaviour.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/widgets/TweenUIManager.h"
 
@@ -52,7 +53,7 @@ CabinetOptions MoonCabinet() {
                         .everyInitLiftsBlocker = true,
                         .exitClock = TimeBase::Real,
                         // Neither a pushed balance, nor the background's limit, nor the way out is logged.
-                        .log = {.backgroundTimeout = "", .balanceSync = "", .closing = ""}},
+                        .log = QuietLinkLog()},
             .orientation = TurningOrientation::standard,
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},

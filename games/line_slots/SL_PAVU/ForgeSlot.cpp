@@ -1,6 +1,7 @@
 #include "ForgeSlot.h"
 
 #include "StrongboxPick.h"
+#include "engine/base/Multiples.h"
 
 namespace Platform::Games::SL_PAVU {
 
@@ -50,7 +51,7 @@ Routine ForgeSlot::PlayBonus() {
 // it only a scatter win gets a popup.
 std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
     if (result.jackpot.isTriggered) {
-        if (result.winAmount >= 20 * TotalBet()) return WinTier::Jackpot;
+        if (ReachesMultiple(result.winAmount, 20, TotalBet())) return WinTier::Jackpot;
         return TierOf(result.winAmount, TotalBet(), options.tiers).value_or(WinTier::Jackpot);
     }
     if (result.scatter.amount > 0) return WinTier::Scatter;

@@ -39,8 +39,7 @@ Theme Embers() {
 
 /// Each init is logged as it came and as it is read.
 SessionLog ForgeLog() {
-    SessionLog log = SteppedLinkLog();
-    log.received = "Received some_event with data: {0}";
+    SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "";
     return log;
 }

@@ -49,10 +49,12 @@ test("the popup ladder: a jackpot's popup and then the tier of the win; without 
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
   const amount = () => game.text("WinPopup/Card/Plate/Amount");
   // With the jackpot flag and no bonus: the jackpot's amount, then the win under the tier of 7 total bets of 1.2, or
-  // under the jackpot's picture again for 25 total bets.
+  // under the jackpot's picture again for 25 total bets, and for just 20 (24, though 20 × 1.2 comes to a shade more in
+  // binary).
   for (const [win, second] of [
     [8.4, "tier/big"],
     [30, "tier/jackpot"],
+    [24, "tier/jackpot"],
   ]) {
     rigSpin(game, (answer) => {
       answer.payload.winAmount = win;

@@ -1,5 +1,7 @@
 #include "VaultSlot.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_QOJE {
 namespace {
 
@@ -183,7 +185,8 @@ Routine VaultSlot::LineLoop() {
 
 // A win under the big-win line has a sound of its own; the popups play theirs.
 void VaultSlot::CheckWinAudio() const {
-    if (result.winAmount > 0 && result.winAmount < options.tiers[0] * TotalBet()) audio->PlayWLAudio("win");
+    if (result.winAmount > 0 && !ReachesMultiple(result.winAmount, options.tiers[0], TotalBet()))
+        audio->PlayWLAudio("win");
 }
 
 // A win that the gold bar doubled shows the double-pay popup with those wins alone; the rest go by the tiers.

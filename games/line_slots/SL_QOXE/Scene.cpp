@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "PondSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_QOXE {
@@ -37,13 +38,10 @@ CabinetOptions Pond() {
     return {.theme = Lily(),
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.background = {.clock = TimeBase::Real},
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .socketNamespace = "nameSpace: {0}",
-                                .socketStateTrue = "Socket state changed: True",
-                                .socketStateFalse = "Socket state changed: False"}},
+                        .log = QuietLinkLog({.handOff = handOffLine,
+                                             .socketNamespace = "nameSpace: {0}",
+                                             .socketStateTrue = "Socket state changed: True",
+                                             .socketStateFalse = "Socket state changed: False"})},
             // A new size turns and fits the game 0.2 s later, over 0.2 s, without a log line.
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,

@@ -2,6 +2,7 @@
 
 #include "AudioController.h"
 #include "ReefSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_QOZU {
@@ -54,7 +55,7 @@ CabinetOptions Reef() {
                     .log = {.balanceSync = "",
                             .received = "Received some_event with data: {0}",
                             .firstInit = "{0}",
-                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                            .handOff = handOffLine,
                             .waitingToClose = "Waiting for socket to close",
                             .closed = "Socket Closed",
                             .socketStateTrue = "my state is True"}},

@@ -3,6 +3,8 @@
 
 #include "NovaSlot.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_QULA {
 namespace {
 
@@ -116,7 +118,7 @@ Routine NovaSlot::PresentBoard(Board board) {
     }
 
     const double amount = board.payload.winAmount;
-    const bool small = amount < tiers[0] * TotalBet();
+    const bool small = !ReachesMultiple(amount, tiers[0], TotalBet());
     if (amount > 0) WinningsTextAnimation(amount);
     if (small) {
         audio->PlayWLAudio("win");
@@ -265,8 +267,10 @@ void NovaSlot::WinningsTextAnimation(double amount) {
 // The lowest tier sounds as "megaWin", the two above it as "bigwin".
 void NovaSlot::TriggerHugeWinAnimation(double amount) {
     const double bet = TotalBet();
-    if (amount < tiers[0] * bet) return;
-    const std::string_view tier = amount >= tiers[2] * bet ? "mega" : amount >= tiers[1] * bet ? "huge" : "big";
+    if (!ReachesMultiple(amount, tiers[0], bet)) return;
+    const std::string_view tier = ReachesMultiple(amount, tiers[2], bet)   ? "mega"
+                                  : ReachesMultiple(amount, tiers[1], bet) ? "huge"
+                                                                           : "big";
     audio->PlayWLAudio(tier == "big" ? "megaWin" : "bigwin");
     parts.show->PlayWinAnimation(Assets::GetSprite(fmt::format("tier/{}", tier)));
 }

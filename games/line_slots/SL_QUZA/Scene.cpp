@@ -4,6 +4,7 @@
 #include "FireballBackgroundController.h"
 #include "SlotBehaviour.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_QUZA {
@@ -71,9 +72,12 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage},
                         .everyInitLiftsBlocker = true,
-                        // A true socket state is logged, a false one and a pushed balance are not.
-                        .log = {.balanceSync = "",
+                        // The hand-off and a true socket state are logged; the connect, a false socket state and a
+                        // pushed balance are not.
+                        .log = {.connected = "",
+                                .balanceSync = "",
                                 .exitUser = "Dispose my Socket",
+                                .handOff = handOffLine,
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True"}},
             .orientation = {.transitionDuration = 0.5f,

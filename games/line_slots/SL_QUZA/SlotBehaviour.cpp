@@ -1,5 +1,7 @@
 #include "SlotBehaviour.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_QUZA {
 namespace {
 
@@ -252,7 +254,8 @@ void SlotBehaviour::ClearWins() {
 
 // A big win from ten total bets; free spins show none.
 std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
-    if (IsFreeSpin() || result.winAmount < 10 * TotalBet() || result.winAmount <= 0) return std::nullopt;
+    if (IsFreeSpin() || !ReachesMultiple(result.winAmount, 10, TotalBet()) || result.winAmount <= 0)
+        return std::nullopt;
     return LineSlot::WinTier::Big;
 }
 

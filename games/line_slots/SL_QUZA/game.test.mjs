@@ -2,6 +2,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
+  handOffLine,
   heardNow,
   near,
   sentOf,
@@ -240,7 +241,7 @@ test("another device, ExitUser after 0.5 s, and the background limit counted thr
 
 test("the log tells the server's ExitUser, the link's close and, 0.5 s later, the exit's end", async (t) => {
   const game = await start(t);
-  const logged = () => game.log.map(({ text }) => text).filter((text) => /Socket/.test(text));
+  const logged = () => game.log.map(({ text }) => text).filter((text) => /\bSocket\b/.test(text));
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.step(0.3);
   assert.deepEqual(logged(), ["Dispose my Socket", "Closing Socket"]);
@@ -482,13 +483,19 @@ test("free spins won in auto spin take the mystery by themselves", async (t) => 
   await game.untilVisible("FreeSpinStartupPanel", { within: 5 });
 });
 
-test("the link logs a true socket state, the background's limit and its way out in two steps", async (t) => {
+test("the link logs its hand-off, a true socket state, the background's limit and its way out in two steps", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
   await checkLinkLog(game, {
-    told: ["{init}", "[SOCKET] Background timeout — closing connection", "Closing Socket", "Socket Closed"],
+    told: [
+      handOffLine,
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      "Closing Socket",
+      "Socket Closed",
+    ],
     untold: [
-      "ReceiveAuthToken called",
+      "Connected to server",
       "Setup socket manager",
       "nameSpace:",
       "Balance Sync",

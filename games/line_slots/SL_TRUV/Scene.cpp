@@ -48,7 +48,7 @@ CabinetOptions BarqueCabinet() {
                         .log = {.balanceSync = "",
                                 .init = "",
                                 .result = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
             .orientation = loggedQuickTurn,
             // The reels' sound plays once, not in a loop.

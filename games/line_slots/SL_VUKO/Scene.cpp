@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "QuarrySlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_VUKO {
 namespace {
@@ -49,14 +50,11 @@ CabinetOptions QuarryCabinet() {
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
                         // Neither the background's limit nor the way out logs a line of its own.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .received = "Received some_event with data: {0}",
-                                .firstInit = "{0}",
-                                .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .authReceived = "[SocketIOManager] Received authentication data.",
-                                .socketStateTrue = "my state is True"}},
+                        .log = QuietLinkLog({.received = "Received some_event with data: {0}",
+                                             .firstInit = "{0}",
+                                             .handOff = handOffLine,
+                                             .authReceived = "[SocketIOManager] Received authentication data.",
+                                             .socketStateTrue = "my state is True"})},
             // An empty size is dropped without the warning of a text that does not read.
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .interface = {.quitGuardedAfterExit = true,

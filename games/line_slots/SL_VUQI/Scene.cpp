@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "OracleSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
 #include "kit/popups/Dialog.h"
@@ -46,13 +47,11 @@ CabinetOptions OracleCabinet() {
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // Each socket state is told by its value; a pushed balance, the background's limit and the
-                        // way out are not logged.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .socketStateTrue = "my state is True",
-                                .socketStateFalse = "my state is False"}},
+                        // Each socket state is told by its value; the connect, a pushed balance, the background's
+                        // limit and the way out are not logged.
+                        .log = QuietLinkLog({.connected = "",
+                                             .socketStateTrue = "my state is True",
+                                             .socketStateFalse = "my state is False"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"},

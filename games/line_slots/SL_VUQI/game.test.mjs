@@ -367,7 +367,7 @@ test("the strip stays under the controls and the menu in a window of any shape",
   }
 });
 
-test("the link tells each socket state by its value; no pushed balance, background limit or step out", async (t) => {
+test("the link tells each socket state by its value; no connect, pushed balance, background limit or step out", async (t) => {
   const game = await start(t);
-  await checkQuietLinkLog(game, { told: ["my state is True", "my state is False"] });
+  await checkQuietLinkLog(game, { told: ["my state is True", "my state is False"], untold: ["Connected to server"] });
 });

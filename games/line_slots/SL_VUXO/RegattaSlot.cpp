@@ -1,5 +1,7 @@
 #include "RegattaSlot.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_VUXO {
 namespace {
 
@@ -192,7 +194,7 @@ void RegattaSlot::CheckPayoutLineBackend() {
 }
 
 Routine RegattaSlot::CheckWinPopups() {
-    if (result.winAmount < bigWinTimes * TotalBet()) co_return;
+    if (!ReachesMultiple(result.winAmount, bigWinTimes, TotalBet())) co_return;
     audio->PlayWLAudio("megaWin");
     co_await parts.bigWin->BigWinSequence(result.winAmount);
 }

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "RegattaSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_VUXO {
 namespace {
@@ -57,7 +58,7 @@ CabinetOptions RegattaCabinet() {
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                                .handOff = handOffLine,
                                 .authReceived = "[Socket] Authentication received.",
                                 .socketNamespace = "nameSpace: {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

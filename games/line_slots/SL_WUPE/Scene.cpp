@@ -2,6 +2,7 @@
 
 #include "GemSlot.h"
 #include "kit/cards/PlayingCard.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_WUPE {
@@ -49,12 +50,9 @@ CabinetOptions Mine() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The way out and the background's limit are silent in the log.
-                        .log = {.backgroundTimeout = "",
-                                .balanceSync = "",
-                                .closing = "",
-                                .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                                .socketNamespace = "nameSpace: {0}",
-                                .socketStateTrue = "my state is True"}},
+                        .log = QuietLinkLog({.handOff = handOffLine,
+                                             .socketNamespace = "nameSpace: {0}",
+                                             .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // Sliders for music and sound; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,

@@ -2,6 +2,7 @@
 
 #include "BonusController.h"
 #include "XojuSlot.h"
+#include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_XOJU {
@@ -61,7 +62,7 @@ CabinetOptions HotlineCabinet() {
                     .log = {.backgroundTimeout = "[SOCKET] Background timeout - closing connection",
                             .balanceSync = "",
                             .closing = "",
-                            .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
+                            .handOff = handOffLine,
                             .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         // The window's focus and pause join the host's focus message.

@@ -26,7 +26,7 @@ SlotOptions Rules() {
 /// wait and its end.
 SessionOptions Link() {
     SessionLog log = SteppedLinkLog();
-    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.handOff = handOffLine;
     log.exitUser = "Dispose my Socket";
     return {.log = log};
 }

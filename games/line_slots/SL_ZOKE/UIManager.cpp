@@ -1,5 +1,7 @@
 #include "UIManager.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_ZOKE {
 namespace {
 
@@ -145,7 +147,7 @@ void UIManager::TriggerWinBanner(double winAmount, double betAmount) {
     if (winAmount <= 0) return SnapResetWinBanner();
     int tier = -1;
     for (int index = 0; index < int(winTiers.size()); ++index)
-        if (winTiers[index].betMultiplier * betAmount <= winAmount) tier = index;
+        if (ReachesMultiple(winAmount, winTiers[index].betMultiplier, betAmount)) tier = index;
     SnapResetWinBanner();
     if (tier < 0) return audio->PlayWLAudio("win");
     bannerRoutine = StartRoutine(Banner(winAmount, winTiers[tier]));

@@ -56,8 +56,7 @@ protected:
 
 /// Each message is logged as it came and as it is read.
 SessionLog LoungeLog() {
-    SessionLog log = SteppedLinkLog();
-    log.received = "Received some_event with data: {0}";
+    SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "{0}";
     return log;
 }

@@ -43,11 +43,10 @@ Theme Dusk() {
 
 /// Each init is logged as it came, as it is read and, the first, once more as the game is set up.
 SessionLog CoveLog() {
-    SessionLog log = SteppedLinkLog();
-    log.received = "Received some_event with data: {0}";
+    SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "";
     log.firstInit = "{0}";
-    log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    log.handOff = handOffLine;
     return log;
 }
 

@@ -1,5 +1,7 @@
 #include "Celebrations.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_ZUQI {
 namespace {
 
@@ -43,7 +45,7 @@ Node& Show(Node& awards, std::string name, bool blocks) {
 std::optional<std::string_view> GetBonusWinTier(double total, double bet) {
     if (bet <= 0) return std::nullopt;
     // Three bets of 0.1 reach the big tier, however the quotient of 0.3 and 0.1 rounds.
-    const auto reaches = [&](double times) { return total >= bet * times - 1e-9; };
+    const auto reaches = [&](double times) { return ReachesMultiple(total, times, bet); };
     if (reaches(SuperWinThreshold)) return "super";
     if (reaches(MegaWinThreshold)) return "mega";
     if (reaches(BigWinThreshold)) return "big";

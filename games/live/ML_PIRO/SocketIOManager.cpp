@@ -23,6 +23,8 @@ static SessionOptions WheelSession() {
 static Json LevelAndPage(const std::string& level, int page = 0) { return {{"level", level}, {"page", page}}; }
 
 SocketIOManager::SocketIOManager(Table& parts) : RoomSession(WheelSession()), table(parts) {
+    // Of the broadcasts only a cancelled bet is told.
+    logsBroadcasts = false;
     OnInit<InitData>(this, [this](const InitData& init) { ManageInitData(init); });
     onBalanceSync.Add(this, [this](double balance) {
         playerdata.balance = balance;

@@ -476,15 +476,32 @@ test("missed pongs warn, and the twentieth ends the session", async (t) => {
   await game.untilLeft();
 });
 
-test("a minute without focus closes the session", async (t) => {
-  const { game } = await atTable(t);
-  await game.focus(false);
-  await game.step(59);
-  assert.ok(!(await game.visible("DisconnectPopup")));
-  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
-  await game.focus(true);
-  await game.tapThrough("DisconnectPopup/Ok");
-  await game.untilLeft();
+test("a minute without focus, or minimized, closes the session", async (t) => {
+  for (const away of ["focus", "minimize"]) {
+    const { game } = await atTable(t);
+    const hide = (hidden) => (away === "focus" ? game.focus(!hidden) : game.minimize(hidden));
+    await hide(true);
+    await game.step(59);
+    assert.ok(!(await game.visible("DisconnectPopup")), away);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 3 }), 1);
+    assert.ok(
+      game.log.some(({ text }) => text === "[SOCKET] Background timeout — closing connection"),
+      `no background timeout line (${away})`,
+    );
+    await hide(false);
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
+
+test("broadcasts are not logged as they come, but a cancelled bet is", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { roundId: "R7", playerCount: 3 });
+  await push("game:lobby_count", { playerCount: 5 });
+  await push("game:bet_cancel", { username: "Kenji" });
+  assert.equal(await game.text("LobbyCount"), "5");
+  const lines = game.log.map(({ text }) => text).filter((text) => text.startsWith("[BROADCAST]"));
+  assert.deepEqual(lines, ['[BROADCAST] game:bet_cancel : {"username":"Kenji"}']);
 });
 
 test("double adds to the chips, and undo takes the bet back", async (t) => {

@@ -1,5 +1,7 @@
 #include "Presentation.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_DAKU {
 
 std::vector<Cue> AudioController::Cues() {
@@ -149,9 +151,9 @@ WinPopup::WinPopup(Node& layer, GameAudio& sounds) : audio(sounds) {
 }
 
 int WinPopup::TierOf(double win, double totalBet) {
-    if (win >= totalBet * 20) return 3;
-    if (win >= totalBet * 15) return 2;
-    if (win >= totalBet * 10) return 1;
+    if (ReachesMultiple(win, 20, totalBet)) return 3;
+    if (ReachesMultiple(win, 15, totalBet)) return 2;
+    if (ReachesMultiple(win, 10, totalBet)) return 1;
     return 0;
 }
 

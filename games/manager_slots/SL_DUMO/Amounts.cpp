@@ -41,6 +41,4 @@ std::string CantinaText(int value) {
 
 std::string MultiplierText(double multiplier) { return "X" + FormatNumber(multiplier); }
 
-bool ReachesBets(double win, double times, double bet) { return win >= times * bet - 1e-9; }
-
 } // namespace Platform::Games::SL_DUMO

@@ -20,8 +20,5 @@ std::string CoinAmountText(double amount);
 std::string CantinaText(int value);
 /// The multiplier as written on its coin: X2, X2.5.
 std::string MultiplierText(double multiplier);
-/// Whether a win comes to `times` bets or more. Amounts of a few decimals do not multiply exactly (3 bets of 0.2 make
-/// a little more than 0.6), so a win of just that many bets is not missed by the last bit.
-bool ReachesBets(double win, double times, double bet);
 
 } // namespace Platform::Games::SL_DUMO

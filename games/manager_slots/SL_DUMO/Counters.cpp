@@ -1,5 +1,7 @@
 #include "UIManager.h"
 
+#include "engine/base/Multiples.h"
+
 // The money and the counts: balance, bet, win, jackpots, and the free-spin and bonus counters.
 
 namespace Platform::Games::SL_DUMO {
@@ -48,7 +50,7 @@ void UIManager::WinningsTextAnimation(std::function<void()> onComplete, std::opt
         return accumulatedFreeSpinWin;
     };
     const double balance = Json(FormatStaticValue(slotManager->Balance())).ToDouble().value_or(0);
-    if (winTypePopup && ReachesBets(win, threshold, totalBet) && totalBet > 0) {
+    if (winTypePopup && ReachesMultiple(win, threshold, totalBet)) {
         winTypePopup->StartPopup(win, totalBet, free || slotManager->IsAutoSpin,
                                  [this, done, win, free, featureWin, balance]() mutable {
                                      hud.totalWinText->SetText(FormatStaticValue(win));

@@ -1,6 +1,7 @@
 #include "DialoguePopupManager.h"
 
 #include "UIManager.h"
+#include "engine/base/Multiples.h"
 
 namespace Platform::Games::SL_DUMO {
 
@@ -98,7 +99,7 @@ Routine DialoguePopupManager::PlayMiniJackpotDialogue() {
 
 Routine DialoguePopupManager::PlayFreeSpinEndDialogue(double win, double totalBet) {
     if (win == 0) co_return co_await Maybe(chanceFreeSpinEndNoWin, DialogueType::FreeSpinEnd_NoWin);
-    const double ratio = totalBet > 0 ? win / totalBet : 0;
+    const double ratio = MultipleOf(win, totalBet);
     if (ratio < smallWinMaxMultiplier)
         co_return co_await OneOf(chanceFreeSpinEndSmallWin, DialogueType::FreeSpinEnd_SmallWin_1,
                                  DialogueType::FreeSpinEnd_SmallWin_2);
@@ -111,7 +112,7 @@ Routine DialoguePopupManager::PlayFreeSpinEndDialogue(double win, double totalBe
 Routine DialoguePopupManager::PlayDiamondSlotEndDialogue(double win, double totalBet) {
     // The link bonus has no huge-win word.
     if (!RollDice(chanceDiamondSlotEnd)) co_return;
-    const double ratio = totalBet > 0 ? win / totalBet : 0;
+    const double ratio = MultipleOf(win, totalBet);
     if (ratio < smallWinMaxMultiplier)
         co_return co_await PlayDialogue(Random::Value() < 0.5f ? DialogueType::FreeSpinEnd_SmallWin_1
                                                                : DialogueType::FreeSpinEnd_SmallWin_2);

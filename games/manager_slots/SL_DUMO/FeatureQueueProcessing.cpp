@@ -5,6 +5,8 @@
 #include "StickySymbolManager.h"
 #include "UIManager.h"
 
+#include "engine/base/Multiples.h"
+
 // What a result holds, played one feature at a time once the reels have stopped.
 
 namespace Platform::Games::SL_DUMO {
@@ -72,7 +74,7 @@ Routine SlotManager::EndFreeSpins() {
     uiManager->OpenFeatureWinPopup(totalFeatureWin, [closed] { *closed = true; });
     co_await WaitUntil([closed] { return *closed; });
     const double threshold = uiManager->winTypePopup ? uiManager->winTypePopup->EnableWinThreshold() : 3;
-    if (ReachesBets(totalFeatureWin, threshold, LineBet())) {
+    if (ReachesMultiple(totalFeatureWin, threshold, LineBet())) {
         const auto counted = std::make_shared<bool>(false);
         uiManager->WinningsTextAnimation([counted] { *counted = true; }, totalFeatureWin);
         co_await WaitUntil([counted] { return *counted; });

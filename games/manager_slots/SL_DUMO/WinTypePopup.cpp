@@ -1,5 +1,7 @@
 #include "WinTypePopup.h"
 
+#include "engine/base/Multiples.h"
+
 namespace Platform::Games::SL_DUMO {
 
 WinTypePopup::WinTypePopup(Node& layer, GameAudio& sound) : audio(sound) {
@@ -80,7 +82,7 @@ void WinTypePopup::CompleteCount() {
 }
 
 void WinTypePopup::CheckTier(double amount) {
-    const double ratio = totalBet > 0 ? amount / totalBet : 0;
+    const double ratio = MultipleOf(amount, totalBet);
     if (ratio >= bigWinThreshold && activePhase < 1) SwitchTier(1);
     if (ratio >= dollarThreshold && !dollarObject->IsActiveSelf()) {
         dollarObject->SetActive(true);

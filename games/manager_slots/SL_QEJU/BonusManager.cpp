@@ -1,6 +1,7 @@
 #include "BonusManager.h"
 
 #include "FrameAnimation.h"
+#include "engine/base/Multiples.h"
 
 #include "kit/slot_manager/UIManager.h"
 
@@ -400,7 +401,8 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
 Routine BonusManager::EndOfBonus(BonusBoard& board, const Payload& last, bool isLast) {
     co_await MultiplierAnimation(board);
     const double bet = parts.betValue();
-    co_await parts.popup->PopulateWin(last.win > 15 * bet ? WinPopup::Kind::Epic : WinPopup::Kind::Big, last.win);
+    co_await parts.popup->PopulateWin(ExceedsMultiple(last.win, 15, bet) ? WinPopup::Kind::Epic : WinPopup::Kind::Big,
+                                      last.win);
     if (isLast) isBonusComplete = true;
     co_await Wait(1);
 }

@@ -1,6 +1,7 @@
 #include "SlotManager.h"
 
 #include "FrameAnimation.h"
+#include "engine/base/Multiples.h"
 
 #include "kit/slot_manager/UIManager.h"
 
@@ -166,8 +167,9 @@ Routine SlotManager::PresentWins() {
     wins->Animate(cells);
     ui.UpdateWin(payload.win, false);
     const double bet = BetValue();
-    if (payload.win > 7 * bet && payload.win < 15 * bet) co_await popup->PopulateWin(WinPopup::Kind::Big, payload.win);
-    else if (payload.win > 15 * bet) co_await popup->PopulateWin(WinPopup::Kind::Epic, payload.win);
+    if (ExceedsMultiple(payload.win, 7, bet) && !ReachesMultiple(payload.win, 15, bet))
+        co_await popup->PopulateWin(WinPopup::Kind::Big, payload.win);
+    else if (ExceedsMultiple(payload.win, 15, bet)) co_await popup->PopulateWin(WinPopup::Kind::Epic, payload.win);
     const double balance = payload.balance.value_or(ui.currentBalance + payload.win);
     co_await CountBalance(balance);
 

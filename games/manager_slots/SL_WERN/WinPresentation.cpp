@@ -1,5 +1,6 @@
 #include "WinPresentation.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/LineConnector.h"
@@ -121,9 +122,9 @@ WinPresentation::Popup WinPresentation::BuildPopup(Node& layer, std::string name
 }
 
 std::string WinPresentation::TierPicture(double amount, double totalBet) {
-    if (amount > 30 * totalBet) return "mega-win";
-    if (amount > 20 * totalBet) return "huge-win";
-    if (amount > 10 * totalBet) return "big-win";
+    if (ExceedsMultiple(amount, 30, totalBet)) return "mega-win";
+    if (ExceedsMultiple(amount, 20, totalBet)) return "huge-win";
+    if (ExceedsMultiple(amount, 10, totalBet)) return "big-win";
     return {};
 }
 
@@ -155,8 +156,8 @@ Routine WinPresentation::ShowWinPopup(double amount, const std::vector<Managed::
     FadeGroupTo(root, 0);
     root.SetActive(true);
 
-    client.audio->Play(amount >= 5 * bet ? "BigWin" : "normalWin");
-    const bool isLarge = amount > 5 * bet;
+    client.audio->Play(ReachesMultiple(amount, 5, bet) ? "BigWin" : "normalWin");
+    const bool isLarge = ExceedsMultiple(amount, 5, bet);
     win.backdrop->SetActive(isLarge);
     win.background->SetActive(isLarge);
     if (isLarge) Tweens::RotateBy(*win.background, -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);
@@ -196,7 +197,9 @@ Routine WinPresentation::BonusWinPopup(double award) {
     Node& root = *bonus.root;
     FadeGroupTo(root, 0);
     root.SetActive(true);
-    const std::string picture = award > 30 * bet ? "mega-win" : award > 20 * bet ? "huge-win" : "big-win";
+    const std::string picture = ExceedsMultiple(award, 30, bet)   ? "mega-win"
+                                : ExceedsMultiple(award, 20, bet) ? "huge-win"
+                                                                  : "big-win";
     bonus.picture->SetSprite(Assets::GetSprite(picture));
     coinAnimation->StartFountain();
     Tweens::RotateBy(*bonus.background, -360, 12).SetEase(Ease::Linear).SetLoops(Tween::endless);

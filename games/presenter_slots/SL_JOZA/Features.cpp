@@ -375,8 +375,9 @@ void BonusManager::OnGiftButtonClicked(int index) {
 }
 
 Routine BonusManager::Pick(int index) {
-    const Json message =
-        co_await client.session->Request<Json>("BONUS", {{"Event", "tap"}, {"index", index}}, {.ids = {"bonusResult"}});
+    const Json message = co_await client.session->Request<Json>(
+        "BONUS", {{"Event", "tap"}, {"index", index}},
+        {.ids = {"bonusResult"}, .sentLine = "[SocketIO] Bonus request sent: {0}"});
     Expect(message["success"].AsBool(true), "a successful pick");
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");

@@ -128,11 +128,6 @@ void GameManager::OnInitialized() {
 
 void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 
-Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
-    return Presenter::GameManager::StartSpin();
-}
-
 Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
                                                                 gameConfig, found);

@@ -33,7 +33,6 @@ private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Answer<Json> StartSpin() override;
     void OnInitialized() override;
     void OnBetChanged() override;
     /// A win without lines is heard, and given a moment, before the round goes on.

@@ -492,6 +492,10 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await game.tap("Gift4");
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { Event: "tap", index: 4 } });
+  assert.equal(
+    game.log.findLast(({ text }) => text.includes('"BONUS"'))?.text,
+    '[SocketIO] Bonus request sent: {"type":"BONUS","payload":{"Event":"tap","index":4}}',
+  );
   await game.untilVisible("Prize4");
   assert.equal(await game.tappable("Gift4"), false);
   // Once all eight are out, the prompt asks for more of the three picks.

@@ -135,11 +135,6 @@ void GameManager::OnBetChanged() {
     paytable.Update(gameConfig, BetAmount());
 }
 
-Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
-    return Presenter::GameManager::StartSpin();
-}
-
 void GameManager::RequestStop() {
     if (IsInFreeSpins() && IsSpinning() && stopIntro) stopIntro();
     Presenter::GameManager::RequestStop();

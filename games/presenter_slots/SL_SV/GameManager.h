@@ -43,7 +43,6 @@ private:
     Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
     int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
-    Answer<Json> StartSpin() override;
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     void OnInitialized() override;
     void OnBetChanged() override;

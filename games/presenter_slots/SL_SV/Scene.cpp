@@ -12,6 +12,7 @@ SessionOptions Link() {
     options.repeatedHandOff = RepeatedHandOff::SameLink;
     // The application's own focus and pause, counted in real time.
     options.background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real};
+    options.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }
 

@@ -2,7 +2,12 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { disconnected, linkScenarios } from "../../../kit/presenter_slot/scenarios.mjs";
 
 // It shows no jackpot boxes, and compares the namespace of a repeated hand-off.
-linkScenarios("SL_SV", { jackpots: false, comparesNamespace: true });
+linkScenarios("SL_SV", {
+  jackpots: false,
+  comparesNamespace: true,
+  backgroundTimeout: "[SocketIO] Background timeout - closing connection",
+  backgroundByHost: false,
+});
 
 test("a stake above the balance sends nothing and says so; a sign-in elsewhere closes the session", async (t) => {
   const game = await launch(t, "SL_SV", { before: (server) => (server.balance = 0.5) });

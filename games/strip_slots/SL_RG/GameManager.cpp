@@ -8,6 +8,7 @@ namespace {
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
             .failedRound = Slot::FailedRound::EndsRound,
+            .spinLine = freeSpinRequestLine,
             .readsSpeedOnce = true,
             .hurriesOnSpeedChange = false,
             .winMeasure = Slot::WinMeasure::SpinWin,
@@ -97,7 +98,6 @@ void GameManager::OnBetChanged() {
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const { return SetupCardContent(symbolId, *this); }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins() ? "True" : "False");
     interface->side->CloseLineWinPopup();
     interface->StopRGWinAudio();
     if (!IsInFreeSpins()) interface->rgFreeSpinTriggerLineWin = 0;

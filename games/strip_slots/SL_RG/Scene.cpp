@@ -27,6 +27,7 @@ Slot::ClientOptions Options() {
     options.session.background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game};
     options.session.exitWait = 0.5;
     options.session.log.sent = "";
+    options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.newHandOff = renewedLinkLine;
     options.session.log.backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     return options;

@@ -1,4 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkHandOffAndSpinLog,
+  renewedLinkLine,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
@@ -237,4 +242,12 @@ test("a stake above the balance is refused with a popup and no request", async (
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.1);
+});
+
+test("the link tells of a hand-off and of a spin in the game's words", async (t) => {
+  const game = await launch(t, "SL_RG");
+  await checkHandOffAndSpinLog(game, {
+    handOff: ["[SocketIO] Auth received", renewedLinkLine],
+    spin: "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
+  });
 });

@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "engine/base/Multiples.h"
 #include "kit/buffer_reels/BigWinPopup.h"
 
 namespace Platform::Games::SL_ZUNO {
@@ -9,6 +10,7 @@ Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
             .resultIds = {"ResultData", "NudgeData"},
+            .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,
             .winNeedsLines = false,
             .ratioBase = Slot::RatioBase::Stake,
@@ -151,7 +153,6 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
     nudges->DisableAllButtons();
     zuno = {};
     KillBottomCount();
@@ -183,8 +184,7 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
     // A win of the big-win size sounds like one from its first phase on.
-    if (const double stake = GetTotalPay(); stake > 0 && result.winAmount / stake >= BigWinMultiplierThreshold)
-        show.phaseOneCue = "win-big";
+    if (ReachesMultiple(result.winAmount, BigWinMultiplierThreshold, GetTotalPay())) show.phaseOneCue = "win-big";
     return show;
 }
 

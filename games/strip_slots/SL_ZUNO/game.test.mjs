@@ -1,4 +1,9 @@
-import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  spinRequestLines,
+  startAutoPlay,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -713,4 +718,9 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.tap("WinPopup/Take");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a spin's request is told in the game's words", async (t) => {
+  const game = await launch(t, "SL_ZUNO");
+  assert.deepEqual(await spinRequestLines(game, "losing"), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
 });

@@ -10,6 +10,8 @@ void BuildScene(Node& root) {
         .entering = Entering::EveryInit,
         .exitUser = ExitUser::OrdinaryMessage,
         .logsNotices = false,
+        // The table hears no sign-in elsewhere.
+        .hearsAnotherDevice = false,
         .heartbeat = {.startsWithInit = true},
         .log = TableLog(),
     };

@@ -273,6 +273,17 @@ test("without pongs the link is given up, and only the way home is left", async 
   await game.untilLeft();
 });
 
+test("a sign-in elsewhere goes unheard: no popup, no line, and the table plays on", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.step(2);
+  assert.equal(await game.visible("AnotherDevicePopup"), false);
+  assert.ok(!game.log.some(({ text }) => text.includes("Device Error")), "the sign-in elsewhere was logged");
+  await deal(game, "win");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("an unknown card shows its back, a missing player keeps the balance, and a refused stand is tried again", async (t) => {
   const game = await start(t);
   const edit = (answer) => {

@@ -47,6 +47,17 @@ function forceKept(game, outcome, edit, effect = {}) {
   return kept;
 }
 
+/** Spins each win in turn, and sees it celebrated for its seconds. */
+async function celebratesFor(game, wins) {
+  for (const [win, seconds] of wins) {
+    forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = win));
+    await game.tap("Spin");
+    await game.untilVisible("WinCelebration");
+    near(await game.timeUntil(async () => !(await game.visible("WinCelebration"))), seconds, 0.1);
+    await game.rest();
+  }
+}
+
 test("the link: a namespace with its slash, the spin's payload, a silent server's 15 s and a result that is not one", async (t) => {
   const game = await open(t, { balance: 5, betIndex: 4 });
   assert.ok(game.server.received("connect /playground").length >= 1);
@@ -179,18 +190,22 @@ test("bombs go off only with a tumble win, each number flying into the banner", 
   assert.equal(revealed, false);
 });
 
+test("at the first bet, 0.2, a win of just twice it is celebrated for 3 s and one of just twenty times for 3.5 s", async (t) => {
+  // The session keeps the bet in single precision, where 0.2 is a shade more.
+  const game = await open(t);
+  await celebratesFor(game, [
+    [0.4, 3],
+    [4, 3.5],
+  ]);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
 test("a win of twice the bet is celebrated for 3 s, of twenty times for 3.5 s, and a tap closes it", async (t) => {
   const game = await open(t, { betIndex: 4 });
-  for (const [win, seconds] of [
+  await celebratesFor(game, [
     [2, 3],
     [20, 3.5],
-  ]) {
-    forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = win));
-    await game.tap("Spin");
-    await game.untilVisible("WinCelebration");
-    near(await game.timeUntil(async () => !(await game.visible("WinCelebration"))), seconds, 0.1);
-    await game.rest();
-  }
+  ]);
   forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 1.99));
   await game.tap("Spin");
   let celebrated = false;

@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "../AudioManager.h"
+#include "engine/base/Multiples.h"
 
 namespace Platform::Games::SL_TOKRA {
 namespace {
@@ -315,11 +316,12 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
         co_await Wait(Wait05);
     }
 
-    const double effectiveBet = session.EffectiveBet();
-    if (result.FinalWinAmount >= 20 * effectiveBet) {
+    // The session holds the bet in single precision, 0.2 as 0.2000000030; the win is a multiple of its decimal.
+    const double effectiveBet = RoundHalfAway(session.EffectiveBet(), 6);
+    if (ReachesMultiple(result.FinalWinAmount, 20, effectiveBet)) {
         ui.ShowWinCelebration("MEGA WIN!", result.FinalWinAmount, 3.5f);
         co_await WaitForWinCelebration(3.5f);
-    } else if (result.FinalWinAmount >= 2 * effectiveBet) {
+    } else if (ReachesMultiple(result.FinalWinAmount, 2, effectiveBet)) {
         ui.ShowWinCelebration("NICE WIN!", result.FinalWinAmount, 3.0f);
         co_await WaitForWinCelebration(3.0f);
     }
