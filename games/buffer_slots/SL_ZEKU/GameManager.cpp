@@ -41,8 +41,11 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    const std::string ways = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(ways, ways);
+    // A count of none leaves the readout as it stands.
+    if (gameConfig.paylineCount >= 1) {
+        const std::string ways = std::to_string(gameConfig.paylineCount);
+        client.ui->UpdateLineCount(ways, ways);
+    }
     slotView->Wins().isScatter = [config = gameConfig](int id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         return symbol && symbol->isScatter;
@@ -141,6 +144,7 @@ Routine GameManager::DelayBeforeNextRound() {
         co_await Wait(firstFreeSpinDelay - options.nextFreeSpinDelay);
         co_return;
     }
+    if (std::exchange(cashJustLanded, false)) co_return;
     co_await Slot::GameManager::DelayBeforeNextRound();
 }
 
@@ -171,6 +175,7 @@ Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
         client.audio->Play("music");
     });
     releasedWheelPrize = wheel.winAmount;
+    cashJustLanded = true;
     SetBalance(lastResult->balance);
     client.ui->UpdateWinDisplay(wheel.winAmount);
     if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);

@@ -77,6 +77,8 @@ private:
     bool retriggerPending = false;
     /// The free games have just been started by the wheel.
     bool freeSpinsJustStarted = false;
+    /// The wheel's cash has landed: an autoplay that the wheel broke into goes on without the wait between rounds.
+    bool cashJustLanded = false;
     /// The wheel's cash, shown as the round's win once it has landed.
     std::optional<double> releasedWheelPrize;
 };

@@ -411,3 +411,25 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
 test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
   await checkRefusedHandOffLog(await launch(t, "SL_ZEKU"), "SL-ZEKU");
 });
+
+test("a ways count of 0 in the init leaves the ways readout unwritten", async (t) => {
+  const game = await open(t, { init: (init) => (init.gameData.totalLines = 0) });
+  assert.doesNotMatch(await game.text("Lines"), /\b0\b/);
+});
+
+test("autoplay that the wheel breaks into on its fourth round goes on with the six left after the landing", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  for (const outcome of ["loss", "loss", "loss", "wheel COIN"]) game.server.force(outcome);
+  await startAutoPlay(game, 10);
+  await game.untilTappable("GenieWheelStart", { within: 60 });
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 4);
+  await game.tap("GenieWheelStart");
+  await game.untilTappable("WinnerTake", { within: 20 });
+  await game.tap("WinnerTake");
+  // It goes on at once, its count already down by the wheel's round.
+  await game.until(() => game.visible("AutoStop"), { every: 0, within: 10 });
+  assert.equal(await game.text("AutoStop/Remaining"), "6");
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 5);
+  await game.untilHidden("AutoStop", { within: 200 });
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 10);
+});
