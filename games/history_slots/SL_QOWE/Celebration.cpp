@@ -81,11 +81,11 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
     statueClimb = Tweens::MoveY(*winStatueImageRect, statueRest, statueClimbDuration).SetEase(Ease::OutCubic);
     Tweens::Number(this, 0, win, 2,
                    [this](double shown) {
-                       winPopupText->SetText(FormatNumber(RoundHalfAway(shown, 2)));
-                       if (onCount) onCount(RoundHalfAway(shown, 2));
+                       winPopupText->SetText(FormatNumber(RoundHalfEven(shown, 2)));
+                       if (onCount) onCount(RoundHalfEven(shown, 2));
                    })
         .SetEase(Ease::OutQuad)
-        .OnComplete([this, win] { winPopupText->SetText(FormatNumber(RoundHalfAway(win, 2))); });
+        .OnComplete([this, win] { winPopupText->SetText(FormatNumber(RoundHalfEven(win, 2))); });
     co_await Wait(5);
     audio->Play("coins");
     for (const Ref<StarRain>& rain : coinDiamondAnimation) {

@@ -430,17 +430,24 @@ test("the menu's music and effects toggles each mute their own after a click, an
 });
 
 test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {
-  const game = await open(t);
-  await spin(game, "one line", ({ payload }) => (payload.currentWinning = 7.507));
-  await game.untilVisible("WinPopup/BigTitle", { within: 15 });
-  // Its count takes 2 s.
-  await game.until(async () => (await game.text("WinPopup/Amount")) !== "0", { within: 1 });
-  await game.step(2.1);
-  assert.equal(await game.text("WinPopup/Amount"), "7.51", "the win of 7.507 in two decimals");
-  assert.equal(await game.text("WinReadout/Won/Win"), "7.510");
-  await game.rest();
-  assert.equal(await game.text("WinReadout/Won/Win"), "7.510", "the meter keeps the celebration's amount");
-  assert.equal(await game.tappable("Spin"), true);
+  // Halves go to the even digit: 10.125 is a half exactly.
+  for (const [win, shown] of [
+    [7.507, "7.51"],
+    [10.125, "10.12"],
+  ]) {
+    const game = await open(t);
+    await spin(game, "one line", ({ payload }) => (payload.currentWinning = win));
+    await game.untilVisible("WinPopup/BigTitle", { within: 15 });
+    // Its count takes 2 s.
+    await game.until(async () => (await game.text("WinPopup/Amount")) !== "0", { within: 1 });
+    await game.step(2.1);
+    assert.equal(await game.text("WinPopup/Amount"), shown, `the win of ${win} in two decimals`);
+    assert.equal(await game.text("WinReadout/Won/Win"), `${shown}0`);
+    await game.rest();
+    assert.equal(await game.text("WinReadout/Won/Win"), `${shown}0`, "the meter keeps the celebration's amount");
+    assert.equal(await game.tappable("Spin"), true);
+    await game.close();
+  }
 });
 
 test("free games open with their start sound as the wheel hands them over", async (t) => {
