@@ -9,7 +9,8 @@ namespace Platform::Games::SL_YEBU {
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root, {.session = Classic::CheckedSession(),
-               .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"}}),
+               // The big win's sound plays once on a source of its own, and stops with the celebration.
+               .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}}),
                // Amounts up to three decimals; the win counts up with as many as the win it counts to.
                .ui = {.showsLineCount = true,
                       .winCountSeconds = 0.8f,
