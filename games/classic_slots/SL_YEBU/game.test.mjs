@@ -361,3 +361,30 @@ test("games won again show the Start panel for 3 s; after START the games left c
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });
+
+test("a spin is heard as the press and the reels' loop till the last lands, and the end's take as the press", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  let before = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(heard(before), ["spin", "spin-loop"]);
+  await stopTimes(game, 5);
+  await game.frames(1);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "spin-loop"),
+    false,
+  );
+  await game.rest();
+
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilFreeGamesEnd(game);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 12 });
+  before = game.sounds.length;
+  await game.tap("FreeGames/End/TakeButton");
+  assert.deepEqual(heard(before), ["spin"]);
+  await game.rest();
+});
