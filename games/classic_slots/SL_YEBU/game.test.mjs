@@ -332,7 +332,7 @@ test("the big win's sound plays once, and is silent once its celebration has gon
   await game.rest();
 });
 
-test("games won again show the Start panel for 3 s; after START the games left count them, and the win runs on", async (t) => {
+test("games won again show the Start panel for 3 s; after START the games left count them, the win runs on, and spins are not stopped", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");
   await game.tap("TurboSpeed");
@@ -356,16 +356,30 @@ test("games won again show the Start panel for 3 s; after START the games left c
     ["0.8", "0.80"],
   );
   near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.05);
+  await game.step(0.5);
+  const spinControls = async () => [
+    await game.visible("Spin"),
+    await game.tappable("Spin"),
+    await game.visible("Stop"),
+  ];
+  assert.deepEqual(
+    await spinControls(),
+    [true, false, false],
+    "a free game shows the spin button, unusable, and no stop",
+  );
   await untilFreeGamesEnd(game);
   await game.untilTappable("FreeGames/End/TakeButton", { within: 12 });
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });
 
-test("a spin is heard as the press and the reels' loop till the last lands, and the end's take as the press", async (t) => {
+test("a spin is heard as the press and the reels' loop till the last lands, the end's take as the press, and a speed as a button", async (t) => {
   const game = await open(t);
   const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
   let before = game.sounds.length;
+  await game.tapThrough("NormalSpeed", "TurboSpeed", "QuickSpeed");
+  assert.deepEqual(heard(before), ["click", "click", "click"]);
+  before = game.sounds.length;
   game.server.force("loss");
   await game.tap("Spin");
   await game.frames(2);
