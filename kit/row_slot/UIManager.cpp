@@ -360,7 +360,8 @@ void UIManager::OnDenomButton(bool isIncrement) { StepSlider(*cabinet.Denom_Slid
 // Sound
 
 void UIManager::ToggleSound(bool isActive) {
-    if (options.recordsMuteFlags) isMute = isActive;
+    // The bar's switch mutes the music too, and the return of focus must not bring it back.
+    if (options.recordsMuteFlags) isMute = isBgMute = isActive;
     hud.ShowSound(!isActive);
     audio->ToggleMute(isActive, "all");
 }

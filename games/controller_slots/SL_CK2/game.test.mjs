@@ -503,3 +503,34 @@ test("rules pages wrap and stay, the low-balance popup takes the place of the ru
   await game.tapThrough("Menu", "Settings");
   assert.equal(await game.text("AutoSpinPopup/Value"), "0");
 });
+
+test("the bar's mute holds the music across a focus change; the effects switch leaves it playing", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg").volume;
+  const awayAndBack = async () => {
+    await game.focus(false);
+    await game.frames(3);
+    assert.equal(await music(), 0);
+    await game.focus(true);
+    await game.frames(3);
+  };
+  const volume = await music();
+  assert.ok(volume > 0);
+  await game.tap("SoundOn");
+  await awayAndBack();
+  assert.ok(await game.visible("SoundOff"));
+  assert.equal(await music(), 0);
+  await game.tap("SoundOff");
+  assert.equal(await music(), volume);
+
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  await awayAndBack();
+  assert.equal(await music(), volume);
+  const mark = game.sounds.length;
+  await spin(game, "small win");
+  await game.rest();
+  assert.deepEqual(
+    game.sounds.slice(mark).filter(({ loop, volume: level }) => !loop && level > 0),
+    [],
+  );
+});
