@@ -51,6 +51,12 @@ void UIManager::Bind(Button& button, std::function<void()> action, bool clicks) 
     });
 }
 
+void UIManager::RebindPopupButton(Node& popup, std::string_view name, std::function<void()> action, bool clicks) {
+    Button& button = *popup.Find(name)->Get<Button>();
+    button.onClick.RemoveAll(this);
+    Bind(button, std::move(action), clicks);
+}
+
 void UIManager::Initialisation() {
     const Cabinet& c = cabinet;
     hud.SlotStart_Button->onClick.Add(this, [this] {
@@ -84,6 +90,8 @@ void UIManager::Initialisation() {
     onButton.Add(this, [this] { Click(); });
     onLeave.Add(this, [this] { CallOnExitFunction(); });
     onClosed.Add(this, [this](const Ref<Node>&) { StackWinPopups(); });
+    // Once the player has chosen to leave, staying closes nothing.
+    RebindPopupButton(*QuitPopup_Object, "No", [this] { CloseQuitPopup(); });
     hud.StopSpin_Button->onClick.Add(this, [this] {
         slotManager->StopSpinToggle = true;
         hud.StopSpin_Button->GetNode().SetActive(false);

@@ -161,6 +161,8 @@ protected:
     virtual void Initialisation();
     void Click() const { audio->PlayButtonAudio(); }
     void Bind(Button& button, std::function<void()> action, bool clicks = true);
+    /// The button `name` of one of the system popups does `action` instead of what the popups gave it.
+    void RebindPopupButton(Node& popup, std::string_view name, std::function<void()> action, bool clicks = true);
     /// Keeps the win popups over the game's sheets and under the system popups.
     void StackWinPopups();
 

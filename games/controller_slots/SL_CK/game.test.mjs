@@ -247,3 +247,16 @@ test("a jackpot in the bonus has no popup of its own", async (t) => {
   assert.equal(await game.visible("JackpotPopup"), false);
   await game.rest();
 });
+
+test("once the player has chosen to leave, staying closes nothing: the quit popup stays up to the lobby", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tapThrough("Exit", "QuitPopup/No");
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tapThrough("Exit", "QuitPopup/Yes");
+  const clicks = played(game, "button").length;
+  await game.tap("QuitPopup/No");
+  await game.frames(2);
+  assert.ok(await game.visible("QuitPopup"));
+  assert.equal(played(game, "button").length, clicks + 1);
+  await game.untilLeft();
+});

@@ -48,13 +48,8 @@ void UIManager::Initialisation() {
     Bind(*hud.AutoSpinStop_Button, [this] { StoppingAutoSpin(); });
     Bind(*hud.GameExit_Button, [this] { TogglePopup(*QuitPopup, true); });
     // The notices' OK makes no click: it only takes the low-balance popup away, or leaves the game.
-    const auto quiet = [this](Node& popup, std::function<void()> action) {
-        Button& ok = *popup.Find("Ok")->Get<Button>();
-        ok.onClick.RemoveAll(this);
-        ok.onClick.Add(this, std::move(action));
-    };
-    quiet(*LBPopup_Object, [this] { PlainPopups::ClosePopup(*LBPopup_Object); });
-    quiet(*DisconnectPopup_Object, [this] { onLeave.Raise(); });
+    RebindPopupButton(*LBPopup_Object, "Ok", [this] { PlainPopups::ClosePopup(*LBPopup_Object); }, false);
+    RebindPopupButton(*DisconnectPopup_Object, "Ok", [this] { onLeave.Raise(); }, false);
     hud.AutoSpinStop_Button->GetNode().SetActive(true);
     hud.AutoSpinStop_Button->SetInteractable(false);
     ShowAutoFace(false);
