@@ -394,7 +394,7 @@ void UIManager::ToggleMusicSetting() {
 }
 
 void UIManager::OpenSoundPanel() {
-    if (isMenuOpen) OnMenuClick();
+    if (options.popupsCloseMenu && isMenuOpen) OnMenuClick();
     TogglePopup(*cabinet.SoundPanel, true);
 }
 
@@ -403,7 +403,7 @@ void UIManager::CloseSoundPanel() { TogglePopup(*cabinet.SoundPanel, false); }
 // Rules
 
 void UIManager::OpenRulesPopup() {
-    if (isMenuOpen) OnMenuClick();
+    if (options.popupsCloseMenu && isMenuOpen) OnMenuClick();
     TogglePopup(*cabinet.RulesPopup, true);
 }
 

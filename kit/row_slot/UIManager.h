@@ -19,6 +19,8 @@ struct InterfaceOptions {
     bool recordsMuteFlags = true;
     /// The frame's scale in the bonus view.
     float bonusScale = 1;
+    /// The rules and the sound panel close the menu that opened them; otherwise it stays open under them.
+    bool popupsCloseMenu = true;
     std::string winSound = "bigwin";
     /// The steps of real time in which a win popup waits for its skip, twenty of them.
     float winPopupStep = 0.3f;

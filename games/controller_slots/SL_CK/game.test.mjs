@@ -160,7 +160,7 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   game.server.syncBalance(100);
   await game.frames(3);
 
-  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close", "ClickBlocker");
   const effects = (from) => game.sounds.slice(from).filter(({ loop, volume }) => !loop && volume > 0);
   await game.focus(false);
   await game.focus(true);
@@ -168,7 +168,7 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   await spin(game, "small win");
   await game.rest();
   assert.deepEqual(effects(mark), []);
-  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close", "ClickBlocker");
   mark = game.sounds.length;
   await spin(game, "small win");
   await game.rest();
