@@ -12,6 +12,9 @@ public:
     void ReceiveLaunch(std::string url, std::string token, std::string socketNamespace);
     void ReceiveLaunchText(std::string jsonData);
     void OnDestroy() override;
+    /// For the game's handler of every init. The first enters the game; the first after a new hand-off only takes
+    /// down the blocker that the hand-off put up, since the game stays entered.
+    void EnterOnce();
 
     /// With the text for the error popup.
     Event<std::string> onProblem;
@@ -23,6 +26,7 @@ private:
     void Block(const std::string& text);
 
     bool hasHeardInit = false;
+    bool hasEntered = false;
     RoutineHandle startWait;
     Timer disconnectTimer;
 };
