@@ -540,3 +540,27 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.1);
 });
+
+test("a line's amount fades in on its cell at its own size, without growing in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["2,0", "2,1", "2,2"] },
+    ];
+  });
+  const label = (cell) => `WinAmounts/Cell${cell}/WinLineText`;
+  const alpha = async (cell) => parseInt((await game.node(label(cell))).color.slice(7), 16) / 255;
+  const [cell] = await cellsShowing(game, [2, 12], "2");
+  const scales = [];
+  const fade = await game.timeUntil(
+    async () => {
+      scales.push((await game.node(label(cell))).scale.x);
+      return (await alpha(cell)) >= 1;
+    },
+    { every: 0 },
+  );
+  near(fade, 0.2, 0.05);
+  assert.deepEqual([...new Set(scales)], [1]);
+});
