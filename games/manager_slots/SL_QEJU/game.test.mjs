@@ -74,6 +74,19 @@ test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x ep
   }
 });
 
+test("a spin sounds its start as the reels set off and its stop once they have all landed, and nothing between", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "loss");
+  await game.rest();
+  const heard = game.sounds.filter(({ clip }) => clip !== "music");
+  assert.deepEqual(
+    heard.map(({ clip }) => clip),
+    ["uiButton", "SpinStarts", "SpinStops"],
+  );
+  // The stake shows for 0.2 s after the press before the first reel turns.
+  near(heard[1].time - heard[0].time, 0.2, 0.04);
+});
+
 test("a big win comes when it is asked for, under a seed whose reels would take too long to deal one", async (t) => {
   const game = await open(t, "SL_QEJU", { seed: 43 });
   await spin(game, "big win");
