@@ -5,6 +5,7 @@ import {
   near,
   noticeScenario,
   open,
+  played,
   spin,
   spins,
 } from "../../../kit/slot_manager/scenarios.mjs";
@@ -222,6 +223,23 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   const checks = logged.filter((text) => text === "before check").length;
   const added = logged.filter((text) => text === "Multiplier Object Added").length;
   assert.ok(added > 0 && checks >= added, `${checks} checks, ${added} added`);
+  await game.checkBalance();
+});
+
+test("the bonus's opening sound plays on under its door, and a held coin's chime under the bird", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  await spin(game, "blue bonus");
+  await game.until(() => played(game, "doorOpen") > 0, { within: 20, every: 0.02 });
+  await game.step(0.1);
+  assert.ok((await heard()).includes("BonusStarted"), `${await heard()}`);
+  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("BlueSpinPanel/BlueSpinStartButton");
+  await game.until(() => played(game, "bird") > 0, { within: 60, every: 0.02 });
+  await game.step(0.1);
+  assert.ok((await heard()).includes("goldenCoin"), `${await heard()}`);
+  await game.rest();
   await game.checkBalance();
 });
 
