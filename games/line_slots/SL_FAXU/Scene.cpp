@@ -13,6 +13,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
+            // A manual spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             // Turbo hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.freeSpin = AlmanacSlot::almanac},

@@ -443,3 +443,19 @@ test("a tap on the banner closes it at once, without a sound", async (t) => {
   await game.rest();
   await game.checkBalance();
 });
+
+test("a balance equal to the bet spins; below it a spin is refused and gives the spin button back at once", async (t) => {
+  const game = await start(t, 1);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(), 1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal((await game.node("Spin")).interactable, true, "the spin button waits for nothing");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilTappable("Spin", { within: 0.3 });
+  assert.equal(spins(), 1);
+});
