@@ -49,7 +49,7 @@ std::vector<Cue> Cues() {
 CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
             .session = std::move(session),
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .cues = Cues(),
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
