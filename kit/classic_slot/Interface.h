@@ -37,6 +37,8 @@ struct InterfaceOptions {
     float jackpotFloatStagger = 0.15f;
     /// The scale that the sound panel, which stands at 1.4, passes through as it closes before it shrinks away.
     float soundPanelCloseSwell = 1.5f;
+    /// The cue of the sound panel opening.
+    std::string soundPanelOpenCue = "popup";
     /// The cues of the rules and guide pages opening and closing; empty plays none.
     std::string pageOpenCue = "button", pageCloseCue = "button";
 };

@@ -329,6 +329,25 @@ test("the rules and the guide open without a sound and close with the popups' so
   }
 });
 
+test("the sound panel opens with the buttons' click and closes with the popups' sound", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  const before = game.sounds.length;
+  await game.tap("SettingsPanel/Sound");
+  await game.untilVisible("SoundPanel", { within: 1 });
+  await game.step(0.5);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["click"],
+  );
+  await game.tap("SoundPanel/Close");
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["click", "open"],
+  );
+});
+
 test("moving a sound level while the game is muted makes it heard again", async (t) => {
   const game = await open(t);
   await game.member("UIManager", "OnFocusChanged", "0");

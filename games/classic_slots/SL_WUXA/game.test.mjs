@@ -287,6 +287,25 @@ test("a stop button that has been pressed stays whole, only dimmed", async (t) =
   await game.rest();
 });
 
+test("a spin starts with the primary button's click under the reels' one loop; the sound panel opens with a click", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip, loop }) => (loop ? `${clip} (loop)` : clip));
+  game.server.force("loss");
+  let before = game.sounds.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(heard(before), ["spin", "spin-loop (loop)"]);
+  await game.rest();
+
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  before = game.sounds.length;
+  await game.tap("SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.tap("SoundPanel/Close");
+  assert.deepEqual(heard(before), ["click", "open"]);
+});
+
 test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; the sound panel shrinks through 1.1 as it closes", async (t) => {
   const game = await open(t);
   assert.deepEqual(await soundPanelClosing(game), { swell: 1.1, most: 1.2 });
