@@ -39,6 +39,8 @@ struct InterfaceOptions {
     float soundPanelCloseSwell = 1.5f;
     /// The cue of the sound panel opening.
     std::string soundPanelOpenCue = "popup";
+    /// The cue of a press on the lobby button, before the exit popup opens with its own; empty plays none.
+    std::string exitPressCue = "";
     /// The cues of the rules and guide pages opening and closing; empty plays none.
     std::string pageOpenCue = "button", pageCloseCue = "button";
 };

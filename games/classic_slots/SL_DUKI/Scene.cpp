@@ -129,7 +129,8 @@ void BuildScene(Node& root) {
                                             .pageOpenCue = "",
                                             .pageCloseCue = "popup",
                                             // The sound panel opens with the buttons' click.
-                                            .soundPanelOpenCue = "button"},
+                                            .soundPanelOpenCue = "button",
+                                            .exitPressCue = "button"},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},

@@ -329,23 +329,24 @@ test("the rules and the guide open without a sound and close with the popups' so
   }
 });
 
-test("the sound panel opens with the buttons' click and closes with the popups' sound", async (t) => {
+test("the sound panel and the lobby button click as they open, and their popups close with the popups' sound", async (t) => {
   const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
   await game.tap("SettingsOpen");
   await game.step(0.5);
-  const before = game.sounds.length;
+  let before = game.sounds.length;
   await game.tap("SettingsPanel/Sound");
   await game.untilVisible("SoundPanel", { within: 1 });
   await game.step(0.5);
-  assert.deepEqual(
-    game.sounds.slice(before).map(({ clip }) => clip),
-    ["click"],
-  );
+  assert.deepEqual(heard(before), ["click"]);
   await game.tap("SoundPanel/Close");
-  assert.deepEqual(
-    game.sounds.slice(before).map(({ clip }) => clip),
-    ["click", "open"],
-  );
+  assert.deepEqual(heard(before), ["click", "open"]);
+  await game.step(0.5);
+
+  before = game.sounds.length;
+  await game.tap("SettingsPanel/text=LOBBY");
+  await game.untilVisible("QuitPopup", { within: 1 });
+  assert.deepEqual(heard(before), ["click", "open"], "the press clicks, then the exit popup opens with its sound");
 });
 
 test("moving a sound level while the game is muted makes it heard again", async (t) => {

@@ -31,17 +31,20 @@ protected:
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root, {.session = Classic::CheckedSession(),
-               // A spin starts with the primary button's click; the reels run their own loop.
+               // A spin starts with the primary button's click; the reels run their own loop. The speed buttons
+               // click like the other buttons.
                .audio = Classic::LineAudio({{"win-line", {"tick"}},
                                             {"spin-start", {"spin", "click"}},
-                                            {"spinning-reel", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"}}),
+                                            {"spinning-reel", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
+                                            {"turbo", {"click"}}}),
                .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                       .showsLineCount = true,
                       .winCountSeconds = 0.8f,
                       .jackpotFloat = {.height = 12, .duration = 2},
                       .jackpotFloatStagger = 0.3f,
                       .soundPanelCloseSwell = 1.1f,
-                      .soundPanelOpenCue = "button"},
+                      .soundPanelOpenCue = "button",
+                      .exitPressCue = "button"},
                .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.76f},

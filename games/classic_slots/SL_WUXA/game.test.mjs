@@ -287,7 +287,7 @@ test("a stop button that has been pressed stays whole, only dimmed", async (t) =
   await game.rest();
 });
 
-test("a spin starts with the primary button's click under the reels' one loop; the sound panel opens with a click", async (t) => {
+test("a spin starts with the primary button's click under the reels' one loop; the speed, sound and lobby buttons click", async (t) => {
   const game = await open(t);
   const heard = (from) => game.sounds.slice(from).map(({ clip, loop }) => (loop ? `${clip} (loop)` : clip));
   game.server.force("loss");
@@ -304,6 +304,19 @@ test("a spin starts with the primary button's click under the reels' one loop; t
   await game.step(0.5);
   await game.tap("SoundPanel/Close");
   assert.deepEqual(heard(before), ["click", "open"]);
+  await game.step(0.5);
+  before = game.sounds.length;
+  await game.tap("SettingsPanel/text=LOBBY");
+  await game.untilVisible("QuitPopup", { within: 1 });
+  assert.deepEqual(heard(before), ["click", "open"], "the press clicks, then the exit popup opens with its sound");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 1 });
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+
+  before = game.sounds.length;
+  for (const speed of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) await game.tap(speed);
+  assert.deepEqual(heard(before), ["click", "click", "click"]);
 });
 
 test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; the sound panel shrinks through 1.1 as it closes", async (t) => {
