@@ -69,7 +69,11 @@ void BuildScene(Node& root) {
                                 .titlePulseSeconds = 1,
                                 .starBurst = true,
                                 // The panels draw amounts in digit glyphs, always with cents.
-                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
+                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                                // The games come and count up without a sound; TAKE sounds the primary button.
+                                .awardedCue = "",
+                                .countCue = "",
+                                .takeCue = "spin-button"});
     GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
     game.rules = ui.rulesContent;
 }

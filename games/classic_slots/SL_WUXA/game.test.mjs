@@ -205,6 +205,29 @@ test("free games whose answers carry no amounts end on the trigger's win and the
   await game.rest();
 });
 
+test("free games come and count up without a sound of their own, and TAKE sounds the primary button", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  let before = game.sounds.length;
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  assert.equal(heard(before).at(-1), "free-music", "the free games' music is the last that the award sounds");
+  before = game.sounds.length;
+  await game.tap("FreeGames/Mid/StartButton");
+  assert.deepEqual(heard(before), ["click"]);
+  await game.untilVisible("FreeGames/End", { within: 200 });
+  before = game.sounds.length;
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  assert.deepEqual(heard(before), [], "the end counts silently");
+  await game.tap("FreeGames/End/TakeButton");
+  assert.deepEqual(heard(before), ["spin"]);
+  await game.rest();
+});
+
 test("a base answer with free games under way goes straight to Mid with the server's counts and win", async (t) => {
   const game = await open(t);
   game.server.force("restore");
