@@ -37,12 +37,12 @@ struct InterfaceOptions {
     float jackpotFloatStagger = 0.15f;
     /// The scale that the sound panel, which stands at 1.4, passes through as it closes before it shrinks away.
     float soundPanelCloseSwell = 1.5f;
+    /// The cues of the rules and guide pages opening and closing; empty plays none.
+    std::string pageOpenCue = "button", pageCloseCue = "button";
     /// The cue of the sound panel opening.
     std::string soundPanelOpenCue = "popup";
     /// The cue of a press on the lobby button, before the exit popup opens with its own; empty plays none.
     std::string exitPressCue = "";
-    /// The cues of the rules and guide pages opening and closing; empty plays none.
-    std::string pageOpenCue = "button", pageCloseCue = "button";
 };
 
 /// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games

@@ -43,6 +43,9 @@ void BuildScene(Node& root) {
                       .jackpotFloat = {.height = 12, .duration = 2},
                       .jackpotFloatStagger = 0.3f,
                       .soundPanelCloseSwell = 1.1f,
+                      // The rules and the guide open silently and close with the popups' sound.
+                      .pageOpenCue = "",
+                      .pageCloseCue = "popup",
                       .soundPanelOpenCue = "button",
                       .exitPressCue = "button"},
                .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},

@@ -1,5 +1,11 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
+import {
+  jackpotFloat,
+  pageSounds,
+  settingsSounds,
+  soundPanelClosing,
+  untilFreeGamesEnd,
+} from "../../../kit/classic_slot/player.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -283,6 +289,12 @@ test("a tapped symbol shows its pays at the bet, longest run first; the rules li
   assert.equal(rules.filter((text) => text === "PAYTABLE").length, 1, "the page is named once");
 });
 
+test("the rules and the guide open without a sound and close with the popups' sound", async (t) => {
+  const game = await open(t);
+  const silentlyOpen = { opening: [], closing: ["open"] };
+  assert.deepEqual(await pageSounds(game), { RulesPanel: silentlyOpen, GuidePanel: silentlyOpen });
+});
+
 test("a stop button that has been pressed stays whole, only dimmed", async (t) => {
   const game = await open(t);
   /** The colour of the button's face below its icon, from a picture of the screen. */
@@ -320,22 +332,11 @@ test("a spin starts with the primary button's click under the reels' one loop; t
   assert.deepEqual(heard(before), ["spin", "spin-loop (loop)"]);
   await game.rest();
 
-  await game.tap("SettingsOpen");
-  await game.step(0.5);
-  before = game.sounds.length;
-  await game.tap("SettingsPanel/Sound");
-  await game.step(0.5);
-  await game.tap("SoundPanel/Close");
-  assert.deepEqual(heard(before), ["click", "open"]);
-  await game.step(0.5);
-  before = game.sounds.length;
-  await game.tap("SettingsPanel/text=LOBBY");
-  await game.untilVisible("QuitPopup", { within: 1 });
-  assert.deepEqual(heard(before), ["click", "open"], "the press clicks, then the exit popup opens with its sound");
-  await game.tap("QuitPopup/No");
-  await game.untilHidden("QuitPopup", { within: 1 });
-  await game.tap("SettingsClose");
-  await game.step(0.5);
+  // The lobby button clicks, then the exit popup opens with its sound.
+  assert.deepEqual(await settingsSounds(game), {
+    soundPanel: { opening: ["click"], closing: ["open"] },
+    lobby: ["click", "open"],
+  });
 
   before = game.sounds.length;
   for (const speed of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) await game.tap(speed);
