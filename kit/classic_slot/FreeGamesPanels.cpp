@@ -247,6 +247,7 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
 
 void FreeGamesPanels::OnTakePressed() {
     if (!isEndScreenActive || !isAmountAnimationComplete) return;
+    // The take is the panel's main action, heard as the spin button is, unless the game gives another cue.
     if (!options.takeCue.empty()) audio->Play(options.takeCue);
     isEndScreenActive = false;
     titlePulse.Kill();

@@ -29,31 +29,27 @@ protected:
 } // namespace
 
 void BuildScene(Node& root) {
-    const Classic::Cabinet cabinet = Classic::BuildCabinet(
-        root, {.session = Classic::CheckedSession(),
-               // A spin starts with the primary button's click; the reels run their own loop. The speed buttons
-               // click like the other buttons.
-               .audio = Classic::LineAudio({{"win-line", {"tick"}},
-                                            {"spin-start", {"spin", "click"}},
-                                            {"spinning-reel", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
-                                            {"turbo", {"click"}}}),
-               .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
-                      .showsLineCount = true,
-                      .winCountSeconds = 0.8f,
-                      .jackpotFloat = {.height = 12, .duration = 2},
-                      .jackpotFloatStagger = 0.3f,
-                      .soundPanelCloseSwell = 1.1f,
-                      // The rules and the guide open silently and close with the popups' sound.
-                      .pageOpenCue = "",
-                      .pageCloseCue = "popup",
-                      .soundPanelOpenCue = "button",
-                      .exitPressCue = "button"},
-               .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
-               .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
-               .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
-               .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-               .popups = {.disconnected = "Please restart the game."},
-               .interface = Classic::InterfaceOf<FullscreenLogInterface>()});
+    const Classic::Cabinet cabinet =
+        Classic::BuildCabinet(root, {.session = Classic::CheckedSession(),
+                                     // The speed buttons click like the other buttons.
+                                     .audio = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}}),
+                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
+                                            .showsLineCount = true,
+                                            .winCountSeconds = 0.8f,
+                                            .jackpotFloat = {.height = 12, .duration = 2},
+                                            .jackpotFloatStagger = 0.3f,
+                                            .soundPanelCloseSwell = 1.1f,
+                                            // The rules and the guide open silently and close with the popups' sound.
+                                            .pageOpenCue = "",
+                                            .pageCloseCue = "popup",
+                                            .soundPanelOpenCue = "button",
+                                            .exitPressCue = "button"},
+                                     .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
+                                     .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
+                                     .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
+                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+                                     .popups = {.disconnected = "Please restart the game."},
+                                     .interface = Classic::InterfaceOf<FullscreenLogInterface>()});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
@@ -73,10 +69,9 @@ void BuildScene(Node& root) {
                                 .starBurst = true,
                                 // The panels draw amounts in digit glyphs, always with cents.
                                 .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                                // The games come and count up without a sound; TAKE sounds the primary button.
+                                // The games come and count up without a sound.
                                 .awardedCue = "",
-                                .countCue = "",
-                                .takeCue = "spin-button"});
+                                .countCue = ""});
     GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
     game.rules = ui.rulesContent;
 }
