@@ -198,6 +198,8 @@ private:
     bool isConnected = false;
     bool hasEverConnected = false;
     bool isInitialized = false;
+    /// Kept across hand-offs.
+    bool hasEverInitialized = false;
     bool isLost = false;
     bool timedOut = false;
     /// The leave that is under way skips the exit's wait.
