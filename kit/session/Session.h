@@ -128,6 +128,9 @@ public:
 
     /// Lifts the blocker and raises `OnGameEntered`; see `Entering::ByGame`.
     void ReportEntered();
+    /// For a game whose every init enters it (`Entering::ByGame`): the first call reports the game entered; a later
+    /// one, as after a new hand-off, only lifts the blocker, since the game stays entered.
+    void EnterOnce();
     void SetRaycastBlocker(bool active);
     /// Makes every open request fail, as when an "internalError" is all that comes back.
     void FailRequests(const std::string& why);
@@ -200,6 +203,7 @@ private:
     bool isInitialized = false;
     /// Kept across hand-offs.
     bool hasEverInitialized = false;
+    bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;
     /// The leave that is under way skips the exit's wait.
