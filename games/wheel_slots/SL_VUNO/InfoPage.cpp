@@ -123,8 +123,11 @@ Slot::CardContent InfoPage::Describe(int symbolId, const CloverHoardGameConfig& 
     if (const auto found = fixed.find(symbolId); found != fixed.end()) return {.text = found->second, .isProse = true};
     const CloverHoardSymbolInfo* symbol = Find(config, symbolId);
     if (!symbol) return {};
-    if (ToLower(symbol->group) == "special" || ContainsIgnoreCase(symbol->name, "wild") ||
-        ContainsIgnoreCase(symbol->name, "scatter")) {
+    // Wild and scatter as the init marks them: by a word in the name or in the group.
+    const auto is = [symbol](std::string_view word) {
+        return ContainsIgnoreCase(symbol->name, word) || ContainsIgnoreCase(symbol->group, word);
+    };
+    if (ToLower(symbol->group) == "special" || is("wild") || is("scatter")) {
         // The server's words are shown as they stand, never read as markup.
         const std::string description = Trim(symbol->description);
         return {.text = EscapeMarkup(description), .isProse = true};
