@@ -32,7 +32,7 @@ std::optional<std::pair<int, int>> TryGetRange(const std::vector<int>& range, co
 
 } // namespace
 
-InfoPage::InfoPage(Node& page) {
+InfoPage::InfoPage(Node& page) : content(page) {
     Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < payingSymbols; ++id) {
         Label& pays = Slot::PayListCard(grid, id, id);

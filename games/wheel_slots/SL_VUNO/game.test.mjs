@@ -732,3 +732,22 @@ test("the sound panel grows to 1.08 of its size in 0.28 s and settles in 0.12 s,
   const halfway = closing[Math.floor(closing.length / 2)];
   assert.ok(halfway > 0.8 && halfway < 0.95, `${halfway} halfway`);
 });
+
+test("the paytable is written as it opens and when a new init comes while it shows, not at each bet", async (t) => {
+  const game = await open(t);
+  const writes = () => game.log.filter(({ text }) => text.startsWith("[InfoPage] Applied init paytable values")).length;
+  await game.tap("BetPlus");
+  await game.step(0.2);
+  assert.equal(writes(), 0, "nothing is written while the page is closed");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.2);
+  assert.equal(writes(), 1);
+  await game.tap("RulesPanel/Back");
+  await game.tap("BetMinus");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.2);
+  assert.equal(writes(), 2, "each opening writes it again");
+  game.server.push("game:init", JSON.stringify(rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} })));
+  await game.step(0.5);
+  assert.equal(writes(), 3, "a new init writes the open page");
+});
