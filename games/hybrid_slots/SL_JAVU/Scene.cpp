@@ -60,7 +60,10 @@ Slot::ClientOptions Options() {
                    .leaveButton = "EXIT GAME",
                    .loadingTitle = "LOADING",
                    .loadingText = "Please wait",
-                   .exitQuestionStandsAlone = true},
+                   .exitQuestionStandsAlone = true,
+                   // A closing popup swells a little, briefly, before it shrinks away.
+                   .popupScaleOutPeak = 1.05f,
+                   .popupScaleOutSwellDuration = 0.08f},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";

@@ -960,3 +960,24 @@ test("a total taken while it counts shows whole as it fades", async (t) => {
   assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.50");
   await game.rest();
 });
+
+test("a closing popup swells to 1.05 in 0.08 s, then shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  await game.step(0.5);
+  await game.tap("ErrorPopup/Ok");
+  // Frame by frame, at 60 a second.
+  const closing = [];
+  while (await game.visible("ErrorPopup")) {
+    closing.push((await game.node("ErrorPopup")).scale.x);
+    await game.frames(1);
+  }
+  near(closing[Math.round(0.08 * 60) - 1], 1.05, 0.005);
+  assert.ok(
+    closing.slice(0, 4).every((scale, frame) => scale > (frame ? closing[frame - 1] : 1)),
+    closing.join(),
+  );
+  near(closing.length / 60, 0.28, 0.035);
+});
