@@ -32,7 +32,7 @@ void SymbolInfoCard::ShowCard(const SymbolTap& tap) {
 void SymbolInfoCard::RefreshCard() {
     if (!active) return;
     const CardContent content = describe(active->symbolId);
-    if (content.text.empty() && !options.opensWhenEmpty) return HideCard();
+    if (content.isUnknown || (content.text.empty() && !options.opensWhenEmpty)) return HideCard();
     infoText->SetAlign(content.isProse ? Align::Center : Align::Flush);
     infoText->SetFontSize(content.isProse ? 40 : 58);
     infoText->SetWrap(content.isProse);

@@ -242,7 +242,12 @@ test("a line win is drawn as the line that its definition names, whatever its in
 });
 
 test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
-  const game = await open(t);
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols[12].payout = {}) });
+    },
+  });
   const rows = [
     [3, 4, 5, 6, 7],
     [8, 9, 10, 11, 12],
@@ -256,9 +261,12 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
     [cell(0, 0), "X5     6.00\nX4     1.60\nX3     0.40"],
     [cell(2, 0), "3 or more\nScatter\nSymbols\nActivate Free\nGames"],
     [cell(2, 1), "Substitutes for\nall Symbols\nexcept\nScatters"],
+    // A symbol that the init gives no pays opens its card all the same, empty.
+    [cell(1, 4), ""],
   ];
   for (const [target, text] of cases) {
     await game.tap(target);
+    assert.equal(await game.visible("SymbolInfoCard"), true, target);
     assert.equal(await game.text("SymbolInfoCard"), text);
     await game.tap(target);
     await game.untilHidden("SymbolInfoCard");
