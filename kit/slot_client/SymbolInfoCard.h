@@ -40,7 +40,12 @@ public:
 
     std::function<CardContent(int symbolId)> describe;
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void Place(const SymbolTap& tap);
+
     CardOptions options;
     Ref<Label> infoText;
     Ref<Node> pointer;

@@ -989,3 +989,28 @@ test("a closing popup swells to 1.05 in 0.08 s, then shrinks away in 0.2 s", asy
   );
   near(closing.length / 60, 0.28, 0.035);
 });
+
+test("an open card stays beside its symbol when the window turns upright", async (t) => {
+  const game = await open(t);
+  await land(game, "loss");
+  await game.rest();
+  const target = cell(1, 0);
+  const offset = async () => {
+    const [card, symbol] = [(await game.node("SymbolInfoCard")).box, (await game.node(target)).box];
+    return [
+      card.x + card.width / 2 - symbol.x - symbol.width / 2,
+      card.y + card.height / 2 - symbol.y - symbol.height / 2,
+    ];
+  };
+  await game.tap(target);
+  await game.resize(...PORTRAIT);
+  // The reels have moved to their upright place, and the card has not closed yet.
+  await game.step(0.9);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  const followed = await offset();
+  await game.tap(target);
+  await game.tap(target);
+  const fresh = await offset();
+  near(followed[0], fresh[0], 1);
+  near(followed[1], fresh[1], 1);
+});
