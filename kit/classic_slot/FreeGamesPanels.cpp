@@ -247,7 +247,8 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
 
 void FreeGamesPanels::OnTakePressed() {
     if (!isEndScreenActive || !isAmountAnimationComplete) return;
-    audio->Play("button");
+    // The take is the panel's main action, heard as the spin button is.
+    audio->Play("spin-button");
     isEndScreenActive = false;
     titlePulse.Kill();
     SetPanelState(false, false, false, false);

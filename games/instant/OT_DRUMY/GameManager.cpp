@@ -10,8 +10,12 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
     : session(link), ui(controls), popups(shared) {
     session->OnInit<InitMessage<PegDropGameData>>(this, [this](const InitMessage<PegDropGameData>& init) {
         Log::Info("[INIT] Processing data");
-        if (!data.rows.empty()) return OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
+        if (!data.rows.empty()) {
+            OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
+            return session->EnterAtInit();
+        }
         OnInitDataReceived(init.gameData.value_or(PegDropGameData{}));
+        session->EnterAtInit();
         Log::Info("[INIT] Game ready");
     });
     session->onBalanceSync.Add(&controls, &UIManager::UpdateBalance);

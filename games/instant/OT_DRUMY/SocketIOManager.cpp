@@ -13,6 +13,7 @@ const auto sessionInfo = Reflect<SocketIOManager, Session>("Platform.Games.OT_DR
 
 SessionOptions PegDropSession() {
     return {.connectTimeout = 5,
+            .entering = Entering::ByGame,
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::Report,
             .logsNotices = false,
@@ -72,6 +73,12 @@ void SocketIOManager::ReceiveLaunchText(std::string jsonData) {
         return Block("Invalid authentication data");
     }
     ReceiveLaunch((*data)["socketURL"].AsString(), token, (*data)["nameSpace"].AsString());
+}
+
+void SocketIOManager::EnterAtInit() {
+    // Still unset while the game reads the init.
+    if (IsInitialized()) return;
+    Session::EnterOnce();
 }
 
 Routine SocketIOManager::AwaitStart() {

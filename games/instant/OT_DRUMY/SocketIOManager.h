@@ -12,6 +12,9 @@ public:
     void ReceiveLaunch(std::string url, std::string token, std::string socketNamespace);
     void ReceiveLaunchText(std::string jsonData);
     void OnDestroy() override;
+    /// For the game's handler of every init. The first enters the game; the first after a new hand-off only takes
+    /// down the blocker that the hand-off put up, since the game stays entered.
+    void EnterAtInit();
 
     /// With the text for the error popup.
     Event<std::string> onProblem;

@@ -248,3 +248,16 @@ test("a closing popup leaves the bet button usable only for a bet that can be pl
   await game.tap("Stake/Plus");
   assert.ok(await game.tappable("Bet"), "a stake step gives it back, as any other refresh");
 });
+
+test("a new hand-off refreshes the game without entering it again", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.tap("Stake/Plus");
+  game.server.syncBalance(50);
+  await game.step(0.2);
+  await game.handOffAgain();
+  await game.untilTappable("Bet");
+  assert.deepEqual([game.entered.length, await game.text("Stake/Value")], [1, "0.50"]);
+  await game.tap("Bet");
+  await game.rest();
+  await game.checkBalance();
+});

@@ -160,6 +160,8 @@ int WinPopup::TierOf(double win, double totalBet) {
 void WinPopup::PopulateWin(int tier, double win) {
     static const std::array<std::string, 3> titles{"Big Win", "Huge Win", "Mega Win"};
     if (tier >= 1 && tier <= 3) Win_text_title->SetText(titles[std::size_t(tier - 1)]);
+    // It opens and closes as every popup does, with the button's sound.
+    audio->Play("uiButton");
     popup->SetActive(true);
     isOpen = true;
     count.Kill();
@@ -169,6 +171,8 @@ void WinPopup::PopulateWin(int tier, double win) {
 }
 
 void WinPopup::CloseWinPopUp() {
+    // The close that stays due after a skip finds nothing to close, and is not heard.
+    if (isOpen) audio->Play("uiButton");
     isOpen = false;
     count.Kill();
     popup->SetActive(false);

@@ -181,7 +181,8 @@ Routine WheelView::StopWheel() {
     hasStopped = false;
     Tweens::Kill(*wheel, true);
     for (const WheelItem& item : wheelItems) item.collider->SetEnabled(false);
-    wheel->SetRotation(0);
+    // A second gold spin turns on from where the first left the wheel, read as an angle of one turn.
+    wheel->SetRotation(Normalized(wheel->Rotation()));
     co_await Tweens::RotateFull(*wheel, -720, 2.2f).SetEase(Ease::Linear);
     for (const WheelItem& item : wheelItems) item.collider->SetEnabled(item.index == targetIndex);
     Log::Info("Collider enabled ONLY for index {0}", targetIndex);

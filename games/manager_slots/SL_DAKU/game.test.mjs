@@ -91,6 +91,22 @@ test("the tiers start at 10, 15 and 20 times the total bet, count 3 s, and close
   await game.checkBalance();
 });
 
+test("the big-win popup opens and closes with the button's sound; its close that stays due after a skip is silent", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "big win");
+  const clicks = played(game, "uiButton");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(played(game, "uiButton") - clicks, 1);
+  await game.step(1);
+  await game.tap("WinPopup/SkipWin_Button");
+  await game.frames(2);
+  assert.deepEqual([await game.visible("WinPopup"), played(game, "uiButton") - clicks], [false, 2]);
+  await game.rest();
+  await game.step(5);
+  assert.equal(played(game, "uiButton") - clicks, 2);
+  await game.checkBalance();
+});
+
 test("the gold spin: two turns, on to the stopper, the award 6 s later, then the carousel with its award", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin with the carousel");
@@ -111,6 +127,32 @@ test("the gold spin: two turns, on to the stopper, the award 6 s later, then the
   await game.untilVisible("AwardPopup", { within: 20 });
   await game.untilHidden("CarouselPanel", { within: 5 });
   await game.rest();
+  await game.checkBalance();
+});
+
+test("a second gold spin turns the wheel on from where the first left it, and stops on its segment again", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const angle = async () => (((await game.node("GoldenWheel")).rotation % 360) + 360) % 360;
+  for (let round = 0; round < 2; round++) {
+    await spin(game, "gold spin coins");
+    await game.untilVisible("GoldenWheelPanel", { within: 15 });
+    // It rests for 2 s and then turns at some 370 degrees a second: a few degrees a frame, never a leap.
+    let before = await angle();
+    let leap = 0;
+    for (let frame = 0; frame < 150; frame++) {
+      await game.frames(1);
+      const now = await angle();
+      const turned = Math.abs(now - before);
+      leap = Math.max(leap, Math.min(turned, 360 - turned));
+      before = now;
+    }
+    assert.ok(leap < 15, `the wheel leapt ${leap} degrees in a frame in gold spin ${round + 1}`);
+    await game.untilVisible("GoldWinPanel", { within: 10 });
+    // Segment 3 lies 90 degrees round.
+    const offTop = Math.abs((await angle()) - 90);
+    assert.ok(Math.min(offTop, 360 - offTop) < 16, `${await angle()}`);
+    await game.rest({ within: 30 });
+  }
   await game.checkBalance();
 });
 
