@@ -11,8 +11,16 @@ for (const { code, told, untold } of [
     told: [...opening, ...closing],
     untold: ["Balance Sync", "Socket State", "Socket Error!", "Jackpot Sync"],
   },
-  { code: "OT_ZYQE", told: [...opening, ...notices, ...closing], untold: ["Balance Sync", "my state is"] },
-  { code: "OT_SOVIK", told: [...opening, ...notices, ...closing], untold: ["Balance Sync", "my state is"] },
+  {
+    code: "OT_ZYQE",
+    told: [...opening, ...notices, ...closing],
+    untold: ["Balance Sync", "my state is", "Jackpot Sync"],
+  },
+  {
+    code: "OT_SOVIK",
+    told: [...opening, ...notices, ...closing],
+    untold: ["Balance Sync", "my state is", "Jackpot Sync"],
+  },
 ]) {
   test(`${code}: the link logs its namespace, each message, the notices and the way out in the table's words`, async (t) => {
     const game = await launch(t, code);
