@@ -5,6 +5,7 @@ import {
   checkWinSwell,
   clipsOf,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -429,6 +430,23 @@ test("bets: a bet the balance cannot cover says so at once; max bet changes only
   await game.play("loss");
   assert.ok(sentTexts(game).at(-1).includes('"betIndex":4'));
   assert.equal(await game.text("Balance/Value"), "970.000");
+});
+
+test("a second init refreshes the pays alone; the jackpot waits for a spin and the lever's prizes for a bet", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => {
+    init.uiData.paylines.symbols[0].multiplier = [90, 30, 9];
+    init.features.jackpot.amount = 1234;
+    for (const prize of init.features.bonus.paytable) prize.multiplier *= 2;
+  });
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
+  assert.equal(await game.text("Pays0/Text"), "5x - 4.5\n4x - 1.5\n3x - 0.45");
+  await game.tap("PaytablePopup/Close");
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
 });
 
 test("a balance pushed below the total bet opens the low-balance popup at once, asking nothing", async (t) => {

@@ -32,6 +32,7 @@ public:
 private:
     void Awake() override;
     void ShowFirstTexts() override;
+    void TakeLaterInit() override;
     void ClearWins() override;
     Routine Round() override;
     void Debit() override {}

@@ -5,6 +5,7 @@ import {
   checkWinOverPaytable,
   clipsOf,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -236,6 +237,18 @@ test("a bonus in which every coffin pays closes by itself, the spin keeping its 
   near(await timeToHide(game, "CoffinBonus/BonusGame"), 1, 0.1);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a second init refreshes the paytable alone: the bet and the chosen line stay", async (t) => {
+  const game = await start(t);
+  await game.tap("Lines/Pick");
+  await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier = [90, 30, 9]));
+  assert.deepEqual(
+    [await game.text("LineBet/Value"), await game.text("TotalBet/Value"), await game.text("Lines/Text")],
+    ["0.1", "2.000", "LINE 1"],
+  );
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 90x\n4x - 30x\n3x - 9x");
 });
 
 test("the lines panel only cycles its picture, and bet one wraps to the first bet", async (t) => {
