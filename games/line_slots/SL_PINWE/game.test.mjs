@@ -588,6 +588,25 @@ test("each size applied is logged as a warning with the scaler's match; the link
   await checkExitLog(game, { logged: ["Closing Socket", "Socket Closed"], unlogged: ["Waiting for socket to close"] });
 });
 
+test("a minute away closes the link and says so; 59 s away keep it", async (t) => {
+  const game = await start(t);
+  // Out of focus or minimized, the game is away all the same.
+  const ways = [
+    [(away) => game.focus(!away), 59],
+    [(away) => game.minimize(away), 60.2],
+  ];
+  for (const [leave, seconds] of ways) {
+    await leave(true);
+    await game.step(seconds);
+    await leave(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), seconds >= 60);
+    if (seconds < 60) await game.play("loss");
+  }
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("in a portrait window the way out stays in reach, also once the host reports the portrait display", async (t) => {
   const game = await start(t);
   await game.resize(...PORTRAIT);
