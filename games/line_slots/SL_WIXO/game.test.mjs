@@ -38,6 +38,20 @@ test("a small win keeps the balance until the spin is over and makes the ghost l
   await game.checkBalance();
 });
 
+test("the symbols' frames turn at 5 and the wild's at 2: each shows for the frames' number / 24 / that", async (t) => {
+  const game = await start(t);
+  // The opening board plays the frames of every cell: an owl first, then a wild.
+  for (const [cell, speed] of [
+    ["Window/Reel0/Cell0/Symbol", 5],
+    ["Window/Reel1/Cell0/Symbol", 2],
+  ]) {
+    const frames = [];
+    for (let step = 0; step < 240; step++, await game.step(1 / 60)) frames.push((await game.node(cell)).frame);
+    const turns = frames.filter((frame, step) => step > 0 && frame !== frames[step - 1]).length;
+    near(turns, 4 / ((Math.max(...frames) + 1) / 24 / speed), 1.5);
+  }
+});
+
 test("pointing at a line's number takes the drawn win lines away and shows that line alone", async (t) => {
   const game = await start(t);
   const drawn = async () => {
