@@ -22,7 +22,7 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
 
 AudioOptions LineAudio(std::vector<Cue> own) {
     const std::vector<Cue> line = {
-        {"spin-start", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
+        {"spin-loop", {"spin-loop"}, Cue::Kind::Loop, "spin-loop"},
         {"scatter-land", {"scatter"}},
         {"win-normal", {"win"}},
         {"count", {"count"}, Cue::Kind::Loop, "count"},

@@ -51,6 +51,12 @@ void UIManager::Bind(Button& button, std::function<void()> action, bool clicks) 
     });
 }
 
+void UIManager::RebindPopupButton(Node& popup, std::string_view name, std::function<void()> action, bool clicks) {
+    Button& button = *popup.Find(name)->Get<Button>();
+    button.onClick.RemoveAll(this);
+    Bind(button, std::move(action), clicks);
+}
+
 void UIManager::Initialisation() {
     const Cabinet& c = cabinet;
     hud.SlotStart_Button->onClick.Add(this, [this] {
@@ -84,6 +90,8 @@ void UIManager::Initialisation() {
     onButton.Add(this, [this] { Click(); });
     onLeave.Add(this, [this] { CallOnExitFunction(); });
     onClosed.Add(this, [this](const Ref<Node>&) { StackWinPopups(); });
+    // Once the player has chosen to leave, staying closes nothing.
+    RebindPopupButton(*QuitPopup_Object, "No", [this] { CloseQuitPopup(); });
     hud.StopSpin_Button->onClick.Add(this, [this] {
         slotManager->StopSpinToggle = true;
         hud.StopSpin_Button->GetNode().SetActive(false);
@@ -360,7 +368,8 @@ void UIManager::OnDenomButton(bool isIncrement) { StepSlider(*cabinet.Denom_Slid
 // Sound
 
 void UIManager::ToggleSound(bool isActive) {
-    if (options.recordsMuteFlags) isMute = isActive;
+    // The bar's switch mutes the music too, and the return of focus must not bring it back.
+    if (options.recordsMuteFlags) isMute = isBgMute = isActive;
     hud.ShowSound(!isActive);
     audio->ToggleMute(isActive, "all");
 }
@@ -385,7 +394,7 @@ void UIManager::ToggleMusicSetting() {
 }
 
 void UIManager::OpenSoundPanel() {
-    if (isMenuOpen) OnMenuClick();
+    if (options.popupsCloseMenu && isMenuOpen) OnMenuClick();
     TogglePopup(*cabinet.SoundPanel, true);
 }
 
@@ -394,7 +403,7 @@ void UIManager::CloseSoundPanel() { TogglePopup(*cabinet.SoundPanel, false); }
 // Rules
 
 void UIManager::OpenRulesPopup() {
-    if (isMenuOpen) OnMenuClick();
+    if (options.popupsCloseMenu && isMenuOpen) OnMenuClick();
     TogglePopup(*cabinet.RulesPopup, true);
 }
 

@@ -19,6 +19,8 @@ struct InterfaceOptions {
     bool recordsMuteFlags = true;
     /// The frame's scale in the bonus view.
     float bonusScale = 1;
+    /// The rules and the sound panel close the menu that opened them; otherwise it stays open under them.
+    bool popupsCloseMenu = true;
     std::string winSound = "bigwin";
     /// The steps of real time in which a win popup waits for its skip, twenty of them.
     float winPopupStep = 0.3f;
@@ -161,6 +163,8 @@ protected:
     virtual void Initialisation();
     void Click() const { audio->PlayButtonAudio(); }
     void Bind(Button& button, std::function<void()> action, bool clicks = true);
+    /// The button `name` of one of the system popups does `action` instead of what the popups gave it.
+    void RebindPopupButton(Node& popup, std::string_view name, std::function<void()> action, bool clicks = true);
     /// Keeps the win popups over the game's sheets and under the system popups.
     void StackWinPopups();
 

@@ -43,8 +43,9 @@ export default {
     bet: ["BetPlus", "BetMinus", "MaxBet"],
   },
   panels: {
-    rules: { open: ["Menu", "Rules"], close: "RulesPopup/Close" },
-    sound: { open: ["Menu", "SoundSettings"], close: "SoundPanel/Close" },
+    // The menu stays open under them.
+    rules: { open: ["Menu", "Rules"], close: ["RulesPopup/Close", "ClickBlocker"] },
+    sound: { open: ["Menu", "SoundSettings"], close: ["SoundPanel/Close", "ClickBlocker"] },
     "auto spin": { open: ["Menu", "Settings"], close: "AutoSpinPopup/Close" },
     "bet window": { open: ["Menu", "BetSettings"], close: "ClickBlocker" },
   },

@@ -227,6 +227,11 @@ void Session::ReportEntered() {
     OnGameEntered.Raise();
 }
 
+void Session::EnterOnce() {
+    if (std::exchange(hasEntered, true)) SetRaycastBlocker(false);
+    else ReportEntered();
+}
+
 void Session::SetRaycastBlocker(bool active) {
     if (RaycastBlocker) RaycastBlocker->SetActive(active);
 }

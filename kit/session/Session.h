@@ -128,6 +128,9 @@ public:
 
     /// Lifts the blocker and raises `OnGameEntered`; see `Entering::ByGame`.
     void ReportEntered();
+    /// For a game whose every init enters it (`Entering::ByGame`): the first call reports the game entered; a later
+    /// one, as after a new hand-off, only lifts the blocker, since the game stays entered.
+    void EnterOnce();
     void SetRaycastBlocker(bool active);
     /// Makes every open request fail, as when an "internalError" is all that comes back.
     void FailRequests(const std::string& why);
@@ -198,6 +201,7 @@ private:
     bool isConnected = false;
     bool hasEverConnected = false;
     bool isInitialized = false;
+    bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;
     /// The leave that is under way skips the exit's wait.

@@ -35,8 +35,7 @@ void SlotManager::TakeInit(const Json& message) {
     OnInit(message);
     Session& session = *client.session;
     if (session.Options().entering != Entering::ByGame) return;
-    if (std::exchange(hasEntered, true)) session.SetRaycastBlocker(false);
-    else session.ReportEntered();
+    session.EnterOnce();
 }
 
 Routine SlotManager::RequestOutcome(std::string type, Json payload) {

@@ -144,7 +144,6 @@ private:
     bool stopSpinToggle = false;
     bool isAutoSpin = false;
     bool isAutoSpinEnding = false;
-    bool hasEntered = false;
     bool hasTakenInit = false;
     int autoSpinRoundsRemaining = endless;
     RoutineHandle autoSpinRoutine;

@@ -139,7 +139,7 @@ void SlotView::StartSpin() {
     pendingResultMatrix.reset();
     manualStopRequested = false;
     isSpinning = true;
-    audio->Play("spin-start");
+    audio->Play("spin-loop");
     for (Reel& reel : reels) {
         reel.drop.Kill();
         reel.cycles = 0;
@@ -206,7 +206,7 @@ Routine SlotView::StopSequence() {
     }
     co_await WaitUntil([this] { return std::ranges::all_of(reels, &Reel::stopped); });
     isSpinning = false;
-    audio->Stop("spin-start");
+    audio->Stop("spin-loop");
 }
 
 Routine SlotView::StopSingleReel(int column) {

@@ -46,6 +46,7 @@ Routine BigWinAnimation::Play(double amount) {
     co_await WaitUntil([&loops] { return loops >= 2; }, 8);
     frames->onLoopComplete.Remove(counting);
     frames->StopAnimation();
+    audio->Stop("big-win");
     stars->StopStarBurst();
     root->SetActive(false);
     ui->DimJackpots(false);
@@ -107,6 +108,8 @@ Routine GameManager::StartFreeSpins() {
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
     co_await panels->OnFreeSpinsRetriggered(spins);
+    // The games left count the new ones from START on, not from the next result.
+    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
     ui->UpdateWinDisplay(RunningWin());
 }
 

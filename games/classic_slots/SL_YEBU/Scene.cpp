@@ -5,11 +5,27 @@
 #include "kit/classic_slot/Cabinet.h"
 
 namespace Platform::Games::SL_YEBU {
+namespace {
+
+/// Free games show the spin button, never usable, and no stop.
+class GiltInterface final : public Interface {
+public:
+    using Interface::Interface;
+
+    void SetSpinStopButtonStates(bool spinning, bool interactable) override {
+        if (Round().InFreeGames()) return Interface::SetSpinStopButtonStates(false, false);
+        Interface::SetSpinStopButtonStates(spinning, interactable);
+    }
+};
+
+} // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
         root, {.session = Classic::CheckedSession(),
-               .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Loop, "big-win"}}),
+               // The big win's sound plays once on a source of its own, and stops with the celebration; the speed
+               // buttons sound as any other button does.
+               .audio = Classic::LineAudio({{"big-win", {"big-win"}, Cue::Kind::Cut, "big-win"}, {"turbo", {"click"}}}),
                // Amounts up to three decimals; the win counts up with as many as the win it counts to.
                .ui = {.showsLineCount = true,
                       .winCountSeconds = 0.8f,
@@ -21,7 +37,8 @@ void BuildScene(Node& root) {
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-               .popups = {.disconnected = "Please restart the game."}});
+               .popups = {.disconnected = "Please restart the game."},
+               .interface = Classic::InterfaceOf<GiltInterface>()});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

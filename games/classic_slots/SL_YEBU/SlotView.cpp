@@ -111,7 +111,7 @@ void SlotView::StartSpin() {
     StopWinPresentation();
     isSpinning = true;
     landedReels = 0;
-    audio->Play("spin-start");
+    audio->Play("spin-loop");
     for (int column = 0; column < reelCount; ++column) {
         Reel& reel = reels[column];
         reel.drop.Kill();
@@ -199,7 +199,7 @@ Routine SlotView::StopSingleReel(int column, double delay, float hold, bool quic
     const int scatter = round.config().scatterSymbolId;
     reel.drop = Tweens::MoveY(*reel.strip, 0, seconds).SetEase(Ease::OutBack).OnComplete([this, column, ids, scatter] {
         reels[column].landed = true;
-        if (column == reelCount - 1) audio->Stop("spin-start");
+        if (column == reelCount - 1) audio->Stop("spin-loop");
         audio->Play("reel-stop");
         if (scatter >= 0 && std::ranges::count(ids, scatter) > 0) audio->Play("scatter-land");
         ++landedReels;

@@ -319,3 +319,86 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   await checkUnloggedLosses(game, { away: awayByHost(game) });
 });
+
+test("the big win's sound plays once, and is silent once its celebration has gone", async (t) => {
+  const game = await open(t);
+  game.server.force("500 times");
+  await game.tap("Spin");
+  await game.untilVisible("BigWin/bigWinObject", { within: 10 });
+  const sound = async () => (await game.playing()).find(({ clip }) => clip === "big-win");
+  assert.equal((await sound())?.loop, false);
+  await game.untilHidden("BigWin/bigWinObject", { within: 8 });
+  assert.equal(await sound(), undefined);
+  await game.rest();
+});
+
+test("games won again show the Start panel for 3 s; after START the games left count them, the win runs on, and spins are not stopped", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  // The trigger wins 0.40; the first free game 0.10, the second 0.30 with ten games more.
+  for (const outcome of ["free games with a win", "one line", "free games"]) game.server.force(outcome);
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 30 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/Start", { within: 60 });
+  const shown = game.time;
+  assert.equal((await game.node("FreeGames/Start/Games")).text, "10");
+  await game.untilVisible("FreeGames/Mid/StartButton", { every: 0, within: 6 });
+  near(game.time - shown, 3, 0.05);
+  const sent = game.server.requests.length;
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.frames(1);
+  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "18", "8 left and 10 more");
+  assert.deepEqual(
+    [await game.text("LandscapePanel/Win"), (await game.node("FreeGames/Mid/Win")).text],
+    ["0.8", "0.80"],
+  );
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.05);
+  await game.step(0.5);
+  const spinControls = async () => [
+    await game.visible("Spin"),
+    await game.tappable("Spin"),
+    await game.visible("Stop"),
+  ];
+  assert.deepEqual(
+    await spinControls(),
+    [true, false, false],
+    "a free game shows the spin button, unusable, and no stop",
+  );
+  await untilFreeGamesEnd(game);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 12 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
+test("a spin is heard as the press and the reels' loop till the last lands, the end's take as the press, and a speed as a button", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  let before = game.sounds.length;
+  await game.tapThrough("NormalSpeed", "TurboSpeed", "QuickSpeed");
+  assert.deepEqual(heard(before), ["click", "click", "click"]);
+  before = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(heard(before), ["spin", "spin-loop"]);
+  await stopTimes(game, 5);
+  await game.frames(1);
+  assert.equal(
+    (await game.playing()).some(({ clip }) => clip === "spin-loop"),
+    false,
+  );
+  await game.rest();
+
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilFreeGamesEnd(game);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 12 });
+  before = game.sounds.length;
+  await game.tap("FreeGames/End/TakeButton");
+  assert.deepEqual(heard(before), ["spin"]);
+  await game.rest();
+});

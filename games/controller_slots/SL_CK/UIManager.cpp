@@ -7,7 +7,8 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
                      {.bonusTierAlwaysShows = false,
                       .closingScalesFrame = false,
                       .recordsMuteFlags = false,
-                      .bonusScale = bonusScale}) {}
+                      .bonusScale = bonusScale,
+                      .popupsCloseMenu = false}) {}
 
 // A decision only clicks, and the buttons stay as they are.
 void UIManager::Decide(bool accept) {

@@ -160,7 +160,7 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   game.server.syncBalance(100);
   await game.frames(3);
 
-  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close", "ClickBlocker");
   const effects = (from) => game.sounds.slice(from).filter(({ loop, volume }) => !loop && volume > 0);
   await game.focus(false);
   await game.focus(true);
@@ -168,7 +168,7 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   await spin(game, "small win");
   await game.rest();
   assert.deepEqual(effects(mark), []);
-  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close");
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close", "ClickBlocker");
   mark = game.sounds.length;
   await spin(game, "small win");
   await game.rest();
@@ -246,4 +246,17 @@ test("a jackpot in the bonus has no popup of its own", async (t) => {
   await game.untilVisible("BonusWin");
   assert.equal(await game.visible("JackpotPopup"), false);
   await game.rest();
+});
+
+test("once the player has chosen to leave, staying closes nothing: the quit popup stays up to the lobby", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tapThrough("Exit", "QuitPopup/No");
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tapThrough("Exit", "QuitPopup/Yes");
+  const clicks = played(game, "button").length;
+  await game.tap("QuitPopup/No");
+  await game.frames(2);
+  assert.ok(await game.visible("QuitPopup"));
+  assert.equal(played(game, "button").length, clicks + 1);
+  await game.untilLeft();
 });

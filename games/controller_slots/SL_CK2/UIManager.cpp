@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_CK2 {
 
 UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& build)
-    : Row::UIManager(holder, scene, build) {
+    : Row::UIManager(holder, scene, build, {.popupsCloseMenu = false}) {
     Node& wins = *cabinet.NiceWinPopup;
     Node& popup = wins.AddChild("JackpotPopup", {.at = {0, 40}, .size = {900, 700}});
     Picture(popup, "Rays", {.size = {1000, 1000}, .sprite = "fx/rays"});

@@ -487,8 +487,10 @@ test("rules pages wrap and stay, the low-balance popup takes the place of the ru
   await game.tap("RulesPopup/Next");
   assert.equal(await page(), 0);
   await game.tap("RulesPopup/Next");
+  // The menu stays open under the rules, and the settings close it.
   await game.tapThrough("RulesPopup/Close");
-  await game.tapThrough("Menu", "Rules");
+  assert.ok(await game.tappable("Rules"));
+  await game.tap("Rules");
   assert.equal(await page(), 1);
   game.server.syncBalance(0.5);
   await game.frames(3);
@@ -497,9 +499,40 @@ test("rules pages wrap and stay, the low-balance popup takes the place of the ru
   await game.tapThrough("LowBalancePopup/Ok");
   game.server.syncBalance(100);
   await game.frames(3);
-  await game.tapThrough("Menu", "Settings");
+  await game.tapThrough("Settings");
   for (let step = 0; step < 3; step++) await game.tap("AutoSpinPopup/Plus");
   await game.tapThrough("AutoSpinPopup/Close");
   await game.tapThrough("Menu", "Settings");
   assert.equal(await game.text("AutoSpinPopup/Value"), "0");
+});
+
+test("the bar's mute holds the music across a focus change; the effects switch leaves it playing", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg").volume;
+  const awayAndBack = async () => {
+    await game.focus(false);
+    await game.frames(3);
+    assert.equal(await music(), 0);
+    await game.focus(true);
+    await game.frames(3);
+  };
+  const volume = await music();
+  assert.ok(volume > 0);
+  await game.tap("SoundOn");
+  await awayAndBack();
+  assert.ok(await game.visible("SoundOff"));
+  assert.equal(await music(), 0);
+  await game.tap("SoundOff");
+  assert.equal(await music(), volume);
+
+  await game.tapThrough("Menu", "SoundSettings", "SoundPanel/EFFECTSSwitch", "SoundPanel/Close", "ClickBlocker");
+  await awayAndBack();
+  assert.equal(await music(), volume);
+  const mark = game.sounds.length;
+  await spin(game, "small win");
+  await game.rest();
+  assert.deepEqual(
+    game.sounds.slice(mark).filter(({ loop, volume: level }) => !loop && level > 0),
+    [],
+  );
 });

@@ -47,6 +47,9 @@ void UIManager::Initialisation() {
     Bind(*hud.AutoSpin_Button, [this] { OnATClick(); });
     Bind(*hud.AutoSpinStop_Button, [this] { StoppingAutoSpin(); });
     Bind(*hud.GameExit_Button, [this] { TogglePopup(*QuitPopup, true); });
+    // The notices' OK makes no click: it only takes the low-balance popup away, or leaves the game.
+    RebindPopupButton(*LBPopup_Object, "Ok", [this] { PlainPopups::ClosePopup(*LBPopup_Object); }, false);
+    RebindPopupButton(*DisconnectPopup_Object, "Ok", [this] { onLeave.Raise(); }, false);
     hud.AutoSpinStop_Button->GetNode().SetActive(true);
     hud.AutoSpinStop_Button->SetInteractable(false);
     ShowAutoFace(false);

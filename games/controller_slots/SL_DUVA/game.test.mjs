@@ -518,3 +518,26 @@ test("a red respin whose answer cannot be read puts the red set away and ends th
   assert.equal(await game.visible("RedSet"), false);
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("the notices' OK closes or leaves without a click, where the quit popup's buttons click", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const clicksOf = async (tap) => {
+    const earlier = played(game, "button").length;
+    await tap();
+    await game.frames(3);
+    return played(game, "button").length - earlier;
+  };
+  game.server.syncBalance(1);
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(await clicksOf(() => game.tap("LowBalancePopup/Ok")), 0);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  game.server.syncBalance(100);
+  assert.equal(await clicksOf(() => game.tap("Exit")), 1);
+  assert.equal(await clicksOf(() => game.tap("QuitPopup/No")), 1);
+  assert.equal(await game.visible("QuitPopup"), false);
+
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup");
+  assert.equal(await clicksOf(() => game.tap("DisconnectPopup/Ok")), 0);
+  await game.untilLeft();
+});

@@ -12,10 +12,10 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
         Log::Info("[INIT] Processing data");
         if (!data.rows.empty()) {
             OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
-            return session->EnterOnce();
+            return session->EnterAtInit();
         }
         OnInitDataReceived(init.gameData.value_or(PegDropGameData{}));
-        session->EnterOnce();
+        session->EnterAtInit();
         Log::Info("[INIT] Game ready");
     });
     session->onBalanceSync.Add(&controls, &UIManager::UpdateBalance);

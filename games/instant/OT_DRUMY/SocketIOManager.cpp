@@ -75,11 +75,10 @@ void SocketIOManager::ReceiveLaunchText(std::string jsonData) {
     ReceiveLaunch((*data)["socketURL"].AsString(), token, (*data)["nameSpace"].AsString());
 }
 
-void SocketIOManager::EnterOnce() {
+void SocketIOManager::EnterAtInit() {
     // Still unset while the game reads the init.
     if (IsInitialized()) return;
-    if (std::exchange(hasEntered, true)) SetRaycastBlocker(false);
-    else ReportEntered();
+    Session::EnterOnce();
 }
 
 Routine SocketIOManager::AwaitStart() {

@@ -14,7 +14,7 @@ public:
     void OnDestroy() override;
     /// For the game's handler of every init. The first enters the game; the first after a new hand-off only takes
     /// down the blocker that the hand-off put up, since the game stays entered.
-    void EnterOnce();
+    void EnterAtInit();
 
     /// With the text for the error popup.
     Event<std::string> onProblem;
@@ -26,7 +26,6 @@ private:
     void Block(const std::string& text);
 
     bool hasHeardInit = false;
-    bool hasEntered = false;
     RoutineHandle startWait;
     Timer disconnectTimer;
 };
