@@ -78,12 +78,6 @@ void GiftSlot::ShowFirstTexts() {
     controls.TotalWin_text->SetText("0.00");
 }
 
-// A later init refreshes the paytable alone: the bet and its texts stay, unless that bet is no longer offered.
-void GiftSlot::TakeLaterInit() {
-    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
-    RefreshPays();
-}
-
 // Also for a spin that the balance refuses.
 void GiftSlot::ClearWins() {
     SlotBehaviour::ClearWins();

@@ -21,7 +21,6 @@ public:
 private:
     void Awake() override;
     void ShowFirstTexts() override;
-    void TakeLaterInit() override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     void CheckForFeaturesAnimation() override;

@@ -29,12 +29,6 @@ void WitchSlot::ShowFirstTexts() {
     ShowLine();
 }
 
-// A later init refreshes the paytable alone: the bet and its texts stay, unless that bet is no longer offered.
-void WitchSlot::TakeLaterInit() {
-    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
-    RefreshPays();
-}
-
 // The player opens coffins one at a time, each paying one adds to the bonus total, and the one that pays nothing ends
 // the bonus with its amount as the spin's win; a bonus in which every coffin pays keeps the spin's own win.
 PickBonus& WitchSlot::BuildCoffins() {

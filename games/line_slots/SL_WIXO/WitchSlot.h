@@ -32,7 +32,6 @@ public:
 private:
     void Awake() override;
     void ShowFirstTexts() override;
-    void TakeLaterInit() override;
     void ClearWins() override;
     Routine Round() override;
     void Debit() override {}
