@@ -13,6 +13,8 @@ Slot::RoundOptions Rules() {
             .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,
             .winNeedsLines = false,
+            // A big win is told by the spin's own win: a jackpot beside it has its own panel.
+            .winMeasure = Slot::WinMeasure::SpinWin,
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 0.8f,

@@ -724,3 +724,24 @@ test("a spin's request is told in the game's words", async (t) => {
   const game = await launch(t, "SL_ZUNO");
   assert.deepEqual(await spinRequestLines(game, "losing"), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
 });
+
+test("a jackpot of a thousand stakes has its own panel, and no big win for it", async (t) => {
+  const game = await open(t);
+  game.server.force("jackpot", { jackpot: "GRAND" });
+  const titles = [];
+  game.server.fault("SPIN", { edit: (answer) => titles.push(answer.payload.jackpot.amount), times: 1 });
+  await game.tap("Spin");
+  await game.until(
+    async () => {
+      const title = (await game.node("WinPopup")).active ? await game.text("WinPopup/Title") : "";
+      if (title && title !== titles.at(-1)) titles.push(title);
+      return title === "GRAND";
+    },
+    { within: 15, every: 0 },
+  );
+  assert.deepEqual(titles, [1000, "GRAND"]);
+  await game.step(2.1);
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
