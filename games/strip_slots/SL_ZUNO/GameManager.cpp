@@ -22,8 +22,7 @@ Slot::RoundOptions Rules() {
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             .firstFreeSpinDelay = 0.5f,
-            .clearsWinForFreeSpins = true,
-            .nextFreeSpinDelay = 0.5f};
+            .clearsWinForFreeSpins = true};
 }
 
 std::string Joined(const std::vector<int>& ids) { return fmt::format("{}", fmt::join(ids, ",")); }

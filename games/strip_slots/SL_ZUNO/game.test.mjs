@@ -745,3 +745,37 @@ test("a jackpot of a thousand stakes has its own panel, and no big win for it", 
   await game.rest();
   await game.checkBalance();
 });
+
+test("a free spin follows its settled round 0.3 s later than an autoplay round does", async (t) => {
+  const game = await open(t);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  // From the last reel's stop to the next request.
+  const gaps = async (count) => {
+    const seen = [];
+    for (let round = 0; round < count; round++) {
+      const [asked, heard] = [game.server.requests.length, stops()];
+      await game.until(() => stops() >= heard + 5, { within: 10, every: 0 });
+      const landed = game.time;
+      await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+      seen.push(game.time - landed);
+    }
+    return seen;
+  };
+  for (let round = 0; round < 2; round++) game.server.force("losing");
+  await startAutoPlay(game, 10);
+  const [autoplay] = await gaps(1);
+  await game.tap("AutoStop");
+  await game.rest();
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isFreeSpin) return;
+      payload.lineWins = [];
+      payload.winAmount = payload.totalWin = payload.grandTotalWin = 0;
+    },
+  });
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+  for (const gap of await gaps(2)) near(gap - autoplay, 0.3, 0.04);
+});
