@@ -779,3 +779,21 @@ test("a free spin follows its settled round 0.3 s later than an autoplay round d
   await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
   for (const gap of await gaps(2)) near(gap - autoplay, 0.3, 0.04);
 });
+
+test("the jackpot counts evenly to its amount over its 2 s", async (t) => {
+  const game = await open(t);
+  game.server.force("jackpot", { jackpot: "GRAND" });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup/text=GRAND", { every: 0 });
+  const amounts = [];
+  for (let quarter = 1; quarter <= 4; quarter++) {
+    await game.step(0.5);
+    amounts.push(Number(await glyphs(game, "WinPopup/Amount")));
+  }
+  // Within a frame's count of each quarter.
+  [250, 500, 750].forEach((amount, quarter) => near(amounts[quarter], amount, 1000 / 2 / 60 + 0.01));
+  assert.equal(amounts[3], 1000);
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
