@@ -373,6 +373,24 @@ export async function checkAnswerLog(game, { came, read = "{0}", again }) {
 }
 
 /** The text of the first init, as the first line that holds it gives it. */
+/**
+ * A second hand-off's init is told in one line less than the first's, which the game, set up once, wrote once more as
+ * it set itself up.
+ */
+export async function checkLaterInitEchoedOnceLess(game) {
+  const times = (lines) => {
+    const init = firstInit(lines);
+    return lines.filter((text) => text.endsWith(init)).length;
+  };
+  const first = times(game.log.map(({ text }) => text));
+  const from = game.log.length;
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.until(() => game.log.slice(from).some(({ text }) => text.includes('"initData"')), { within: 5 });
+  await game.step(0.2);
+  assert.ok(first >= 2, `the first init was written ${first} times`);
+  assert.equal(times(game.log.slice(from).map(({ text }) => text)), first - 1, "the later init");
+}
+
 function firstInit(lines) {
   const line = lines.find((text) => text.includes('"initData"'));
   return line ? line.slice(line.indexOf("{")) : "no init";

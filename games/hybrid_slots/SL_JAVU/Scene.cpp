@@ -71,6 +71,8 @@ Slot::ClientOptions Options() {
     options.audio.startsNothingMuted = true;
     options.session.schemes = {"http", "https", "ws", "wss"};
     options.session.requiresToken = false;
+    options.session.blankNameSpaceKeepsCurrent = true;
+    options.session.writesAddressInFull = true;
     options.session.failedStartLosesLink = true;
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.orientation.followsSmallerRatio = true;
@@ -80,6 +82,7 @@ Slot::ClientOptions Options() {
     options.session.exitClock = TimeBase::Real;
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.invalidAuth = "[SocketIO] Auth payload could not be parsed: {0}";
+    options.session.log.emptyAuth = "[SocketIO] Auth payload was empty or invalid.";
     options.session.log.matchingHandOff =
         "[SocketIO] Matching auth data received; socket re-initialization was skipped.";
     options.session.log.newHandOff = "[SocketIO] Applying auth for URL '{0}' and namespace '{1}'.";

@@ -720,9 +720,19 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.checkBalance();
 });
 
-test("a spin's request is told in the game's words", async (t) => {
+test("a spin's request, and a one-text hand-off without a record, are told in the game's words", async (t) => {
   const game = await launch(t, "SL_ZUNO");
   assert.deepEqual(await spinRequestLines(game, "losing"), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
+  const from = game.log.length;
+  const connects = game.server.record.filter(({ kind }) => kind === "connect").length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "null");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log.slice(from).map(({ level, text }) => `${level}: ${text}`),
+    ["error: [SL-ZUNO] Missing platform authentication data."],
+  );
+  assert.equal(game.server.record.filter(({ kind }) => kind === "connect").length, connects, "it linked anew");
+  await game.play("losing");
 });
 
 test("a jackpot of a thousand stakes has its own panel, and no big win for it", async (t) => {
