@@ -142,7 +142,7 @@ Routine FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, 
     Log::Info("[FreeGames] Showing Start panel with {} awarded spins.", remaining);
     for (const Ref<Label>& label : {awardedText, awardedTextPortrait})
         if (label) SetDigits(*label, std::to_string(remaining));
-    audio->Play("free-games-awarded");
+    if (!options.awardedCue.empty()) audio->Play(options.awardedCue);
     announcement.Stop();
     announcement = StartRoutine(Announce());
     co_await press;
@@ -191,7 +191,7 @@ Routine FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     for (const Ref<Label>& label : {awardedText, awardedTextPortrait})
         if (label) SetDigits(*label, std::to_string(spinsAwarded));
     Log::Info("[FreeGames] Retriggered {} more games. Showing Start panel again.", spinsAwarded);
-    audio->Play("free-games-awarded");
+    if (!options.awardedCue.empty()) audio->Play(options.awardedCue);
     announcement.Stop();
     announcement = StartRoutine(Announce());
     co_await press;
@@ -226,13 +226,13 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
     const std::array targets{std::pair{gameWinText, gameWin}, std::pair{featureWinText, featureWin},
                              std::pair{totalWinText, gameWin + featureWin}};
     for (const auto& [label, amount] : targets) {
-        audio->Play("count");
+        if (!options.countCue.empty()) audio->Play(options.countCue);
         co_await Tweens::Number(this, 0, amount, std::max(options.countSeconds, 0.01f), [this, label](double value) {
             SetDigits(*label, FormatAmount(value));
         }).SetEase(options.countEase);
         SetDigits(*label, FormatAmount(amount));
     }
-    audio->Stop("count");
+    if (!options.countCue.empty()) audio->Stop(options.countCue);
     if (options.takeStage) {
         // The celebration stands alone over the film; the end shows again for the take.
         endPanel->SetActive(false);
@@ -247,8 +247,8 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
 
 void FreeGamesPanels::OnTakePressed() {
     if (!isEndScreenActive || !isAmountAnimationComplete) return;
-    // The take is the panel's main action, heard as the spin button is.
-    audio->Play("spin-button");
+    // The take is the panel's main action, heard as the spin button is, unless the game gives another cue.
+    if (!options.takeCue.empty()) audio->Play(options.takeCue);
     isEndScreenActive = false;
     titlePulse.Kill();
     SetPanelState(false, false, false, false);

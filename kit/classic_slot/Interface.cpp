@@ -307,7 +307,10 @@ void Interface::Bind() {
             CloseAutoPlayPanel();
             game->StartAutoPlay(rounds);
         });
-    gameQuitButton.OnClick(this, [this] { OnExitButtonPressed(); });
+    gameQuitButton.OnClick(this, [this] {
+        if (!options.exitPressCue.empty()) Play(options.exitPressCue);
+        OnExitButtonPressed();
+    });
     expandButton.OnClick(this, [this] { Play("button"); });
     shrinkButton.OnClick(this, [this] { Play("button"); });
     BindSpeedControls();

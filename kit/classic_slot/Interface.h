@@ -39,6 +39,10 @@ struct InterfaceOptions {
     float soundPanelCloseSwell = 1.5f;
     /// The cues of the rules and guide pages opening and closing; empty plays none.
     std::string pageOpenCue = "button", pageCloseCue = "button";
+    /// The cue of the sound panel opening.
+    std::string soundPanelOpenCue = "popup";
+    /// The cue of a press on the lobby button, before the exit popup opens with its own; empty plays none.
+    std::string exitPressCue = "";
 };
 
 /// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games

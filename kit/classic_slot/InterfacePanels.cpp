@@ -157,7 +157,7 @@ void Interface::CloseSettingsPanelImmediate() {
 // Sound
 
 void Interface::OpenSoundPanel() {
-    Play("popup");
+    Play(options.soundPanelOpenCue);
     Tweens::Kill(soundPanelRect);
     soundPanel->SetActive(true);
     PopIn(*soundPanelRect, soundPanelScale);

@@ -79,6 +79,53 @@ export async function soundPanelClosing(game) {
   return { swell: round(swell), most: round(most) };
 }
 
+/** The clips heard as the rules and the guide open from the settings, and as each closes by its back button. */
+export async function pageSounds(game) {
+  const heard = {};
+  for (const [page, item] of [
+    ["RulesPanel", "SettingsPanel/Rules"],
+    ["GuidePanel", "SettingsPanel/Guide"],
+  ]) {
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    const before = game.sounds.length;
+    await game.tap(item);
+    await game.untilVisible(page, { within: 1 });
+    const opening = game.sounds.slice(before).map(({ clip }) => clip);
+    await game.tap(`${page}/Back`);
+    heard[page] = { opening, closing: game.sounds.slice(before + opening.length).map(({ clip }) => clip) };
+  }
+  return heard;
+}
+
+/**
+ * The clips heard from the settings: as the sound panel opens and closes, and as the lobby button opens the exit
+ * popup, which is then closed with the settings.
+ */
+export async function settingsSounds(game) {
+  const since = (before) => game.sounds.slice(before).map(({ clip }) => clip);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  let before = game.sounds.length;
+  await game.tap("SettingsPanel/Sound");
+  await game.untilVisible("SoundPanel", { within: 1 });
+  await game.step(0.5);
+  const opening = since(before);
+  before = game.sounds.length;
+  await game.tap("SoundPanel/Close");
+  const closing = since(before);
+  await game.step(0.5);
+  before = game.sounds.length;
+  await game.tap("SettingsPanel/text=LOBBY");
+  await game.untilVisible("QuitPopup", { within: 1 });
+  const lobby = since(before);
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 1 });
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  return { soundPanel: { opening, closing }, lobby };
+}
+
 /** Presses START on the free games panels as often as it is offered, until the end shows; frame by frame. */
 export async function untilFreeGamesEnd(game) {
   await game.until(

@@ -208,6 +208,15 @@ void StripCell::ShowWinText(double amount) {
     else winLineText->SetText(FormatNumber(amount, "0.###"));
     Node& label = winLineText->GetNode();
     Tweens::Kill(*winLineText);
+    if (!winTextGrows) {
+        // At its own size: it fades in unless it stands whole already.
+        if (!label.IsActiveSelf()) {
+            label.SetActive(true);
+            SetWinTextAlpha(0);
+        }
+        if (winLineText->Alpha() < 0.999f) Tweens::Fade(*winLineText, 1, winTextFadeDuration);
+        return;
+    }
     Tweens::Kill(label);
     if (!label.IsActiveSelf()) {
         label.SetActive(true);

@@ -60,6 +60,8 @@ public:
     void HideWinText(float fadeDuration = -1);
     void SetWinTextAlpha(float alpha);
     float winTextFadeDuration = 0.2f;
+    /// False: the amount only fades in, at its own size, and one that stands whole already is left as it is.
+    bool winTextGrows = true;
 
     /// Back to the bare symbol, at once.
     void Clear();

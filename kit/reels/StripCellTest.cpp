@@ -144,5 +144,33 @@ TEST_F(StripCellTest, TheAmountGrowsAndFadesInAndFadesOut) {
     EXPECT_FLOAT_EQ(Amount().GetNode().Scale().x, 1);
 }
 
+TEST_F(StripCellTest, AnAmountThatDoesNotGrowOnlyFadesInAndOneStandingWholeIsLeftAsItIs) {
+    StripCell& cell = Build();
+    cell.winTextGrows = false;
+    cell.ShowWinText(2.5);
+    EXPECT_EQ(Amount().GetColor().a, 0);
+    EXPECT_FLOAT_EQ(Amount().GetNode().Scale().x, 1);
+    Seconds(0.1);
+    EXPECT_GT(Amount().GetColor().a, 0.2f);
+    EXPECT_LT(Amount().GetColor().a, 0.8f);
+    EXPECT_FLOAT_EQ(Amount().GetNode().Scale().x, 1);
+    Seconds(0.2);
+    EXPECT_EQ(Amount().GetColor().a, 1);
+    // Shown again, it takes the new amount and stays as it stands.
+    cell.ShowWinText(3);
+    EXPECT_EQ(Amount().PlainText(), "3");
+    EXPECT_EQ(Amount().GetColor().a, 1);
+    EXPECT_FLOAT_EQ(Amount().GetNode().Scale().x, 1);
+    // Shown again as it fades out, it fades back in from where it was.
+    cell.HideWinText();
+    Seconds(0.1);
+    const float faded = Amount().GetColor().a;
+    cell.ShowWinText(4);
+    EXPECT_EQ(Amount().GetColor().a, faded);
+    Seconds(0.25);
+    EXPECT_TRUE(Amount().GetNode().IsActiveSelf());
+    EXPECT_EQ(Amount().GetColor().a, 1);
+}
+
 } // namespace
 } // namespace Kit

@@ -205,7 +205,10 @@ void Session::LoseLink(LinkLoss loss) {
     if (IsLeaving() || std::exchange(isLost, true)) return;
     isConnected = false;
     heartbeat.Stop();
-    requests.LinkLost();
+    // A link that a late pong brings back leaves no request waiting behind it for an answer that may never come: the
+    // round or the gamble that asked ends as failed, and play can go on once the link is steady again.
+    if (options.heartbeat.revivesAtPong) requests.FailAll({RoundFailure::Kind::LinkLost, "the link is lost"});
+    else requests.LinkLost();
     if (options.freesInputOnLoss) SetRaycastBlocker(false);
     onLost.Raise(loss);
 }

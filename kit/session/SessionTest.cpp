@@ -105,6 +105,21 @@ TEST_F(SessionTest, ALostLinkFreesTheInputOnlyWhereTheGameSaysSo) {
     }
 }
 
+TEST_F(SessionTest, ALostLinkThatAPongMayReviveFailsEveryOpenRequestAndOtherwiseOnlyThoseThatAskIt) {
+    for (const bool revives : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.heartbeat = {.revivesAtPong = revives}});
+        session.ReceiveAuthToken(address, "token", "room");
+        const Answer<Json> patient = session.Request<Json>("SPIN", {{"betIndex", 0}}, {.ids = {"ResultData"}});
+        const Answer<Json> anxious = session.Request<Json>("SPIN", {{"betIndex", 0}}, {.failsWhenLost = true});
+        session.LoseLink(LinkLoss::MissedPongs);
+        EXPECT_EQ(patient.HasFailed(), revives);
+        EXPECT_TRUE(anxious.HasFailed());
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, AnUnreadableHandOffBeforeAnyLinkLosesItOnlyWhereTheGameSaysSo) {
     for (const bool loses : {false, true}) {
         Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.unreadableHandOffLosesLink = loses});

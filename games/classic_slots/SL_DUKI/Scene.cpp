@@ -127,7 +127,10 @@ void BuildScene(Node& root) {
                                             .lineCountCaption = "WAYS",
                                             // The rules and the guide open silently and close with the popups' sound.
                                             .pageOpenCue = "",
-                                            .pageCloseCue = "popup"},
+                                            .pageCloseCue = "popup",
+                                            // The sound panel opens with the buttons' click.
+                                            .soundPanelOpenCue = "button",
+                                            .exitPressCue = "button"},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},

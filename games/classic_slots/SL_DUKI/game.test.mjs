@@ -1,3 +1,4 @@
+import { pageSounds, settingsSounds } from "../../../kit/classic_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -310,23 +311,17 @@ test("the host's full-screen reports turn the indicator and are logged, a repeat
 
 test("the rules and the guide open without a sound and close with the popups' sound", async (t) => {
   const game = await open(t);
-  for (const [page, item] of [
-    ["RulesPanel", "SettingsPanel/Rules"],
-    ["GuidePanel", "SettingsPanel/Guide"],
-  ]) {
-    await game.tap("SettingsOpen");
-    await game.step(0.5);
-    const before = game.sounds.length;
-    await game.tap(item);
-    await game.untilVisible(page, { within: 1 });
-    assert.deepEqual(game.sounds.slice(before), [], `${page} opens silently`);
-    await game.tap(`${page}/Back`);
-    assert.deepEqual(
-      game.sounds.slice(before).map(({ clip }) => clip),
-      ["open"],
-      `${page} closes with the popups' sound`,
-    );
-  }
+  const silentlyOpen = { opening: [], closing: ["open"] };
+  assert.deepEqual(await pageSounds(game), { RulesPanel: silentlyOpen, GuidePanel: silentlyOpen });
+});
+
+test("the sound panel and the lobby button click as they open, and their popups close with the popups' sound", async (t) => {
+  const game = await open(t);
+  // The lobby button clicks, then the exit popup opens with its sound.
+  assert.deepEqual(await settingsSounds(game), {
+    soundPanel: { opening: ["click"], closing: ["open"] },
+    lobby: ["click", "open"],
+  });
 });
 
 test("moving a sound level while the game is muted makes it heard again", async (t) => {

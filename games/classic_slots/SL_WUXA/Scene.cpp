@@ -31,13 +31,19 @@ protected:
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
         Classic::BuildCabinet(root, {.session = Classic::CheckedSession(),
-                                     .audio = Classic::LineAudio({{"win-line", {"tick"}}}),
+                                     // The speed buttons click like the other buttons.
+                                     .audio = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}}),
                                      .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
                                             .showsLineCount = true,
                                             .winCountSeconds = 0.8f,
                                             .jackpotFloat = {.height = 12, .duration = 2},
                                             .jackpotFloatStagger = 0.3f,
-                                            .soundPanelCloseSwell = 1.1f},
+                                            .soundPanelCloseSwell = 1.1f,
+                                            // The rules and the guide open silently and close with the popups' sound.
+                                            .pageOpenCue = "",
+                                            .pageCloseCue = "popup",
+                                            .soundPanelOpenCue = "button",
+                                            .exitPressCue = "button"},
                                      .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                                      .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
@@ -62,7 +68,10 @@ void BuildScene(Node& root) {
                                 .titlePulseSeconds = 1,
                                 .starBurst = true,
                                 // The panels draw amounts in digit glyphs, always with cents.
-                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
+                                .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                                // The games come and count up without a sound.
+                                .awardedCue = "",
+                                .countCue = ""});
     GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
     game.rules = ui.rulesContent;
 }

@@ -1,5 +1,11 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { jackpotFloat, soundPanelClosing, untilFreeGamesEnd } from "../../../kit/classic_slot/player.mjs";
+import {
+  jackpotFloat,
+  pageSounds,
+  settingsSounds,
+  soundPanelClosing,
+  untilFreeGamesEnd,
+} from "../../../kit/classic_slot/player.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -205,6 +211,29 @@ test("free games whose answers carry no amounts end on the trigger's win and the
   await game.rest();
 });
 
+test("free games come and count up without a sound of their own, and TAKE sounds the primary button", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  let before = game.sounds.length;
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  assert.equal(heard(before).at(-1), "free-music", "the free games' music is the last that the award sounds");
+  before = game.sounds.length;
+  await game.tap("FreeGames/Mid/StartButton");
+  assert.deepEqual(heard(before), ["click"]);
+  await game.untilVisible("FreeGames/End", { within: 200 });
+  before = game.sounds.length;
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  assert.deepEqual(heard(before), [], "the end counts silently");
+  await game.tap("FreeGames/End/TakeButton");
+  assert.deepEqual(heard(before), ["spin"]);
+  await game.rest();
+});
+
 test("a base answer with free games under way goes straight to Mid with the server's counts and win", async (t) => {
   const game = await open(t);
   game.server.force("restore");
@@ -260,6 +289,12 @@ test("a tapped symbol shows its pays at the bet, longest run first; the rules li
   assert.equal(rules.filter((text) => text === "PAYTABLE").length, 1, "the page is named once");
 });
 
+test("the rules and the guide open without a sound and close with the popups' sound", async (t) => {
+  const game = await open(t);
+  const silentlyOpen = { opening: [], closing: ["open"] };
+  assert.deepEqual(await pageSounds(game), { RulesPanel: silentlyOpen, GuidePanel: silentlyOpen });
+});
+
 test("a stop button that has been pressed stays whole, only dimmed", async (t) => {
   const game = await open(t);
   /** The colour of the button's face below its icon, from a picture of the screen. */
@@ -285,6 +320,27 @@ test("a stop button that has been pressed stays whole, only dimmed", async (t) =
   const shares = lit.map((value, channel) => dimmed[channel] / Math.max(value, 1)).filter((_, c) => lit[c] > 60);
   assert.ok(shares.length > 0 && shares.every((share) => Math.abs(share - 0.6) < 0.06), `${lit} -> ${dimmed}`);
   await game.rest();
+});
+
+test("a spin starts with the primary button's click under the reels' one loop; the speed, sound and lobby buttons click", async (t) => {
+  const game = await open(t);
+  const heard = (from) => game.sounds.slice(from).map(({ clip, loop }) => (loop ? `${clip} (loop)` : clip));
+  game.server.force("loss");
+  let before = game.sounds.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(heard(before), ["spin", "spin-loop (loop)"]);
+  await game.rest();
+
+  // The lobby button clicks, then the exit popup opens with its sound.
+  assert.deepEqual(await settingsSounds(game), {
+    soundPanel: { opening: ["click"], closing: ["open"] },
+    lobby: ["click", "open"],
+  });
+
+  before = game.sounds.length;
+  for (const speed of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) await game.tap(speed);
+  assert.deepEqual(heard(before), ["click", "click", "click"]);
 });
 
 test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; the sound panel shrinks through 1.1 as it closes", async (t) => {

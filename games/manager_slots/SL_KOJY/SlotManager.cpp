@@ -164,6 +164,9 @@ Routine SlotManager::PlayFreeSpinTrigger() {
 
     client.audio->Play("freeSpinsWon");
     freeSpins->OnFreeSpinsTriggered(payload.freeSpinsAdded);
+    // Spins won again in a run: the counter keeps the run's count and total under the popup.
+    freeSpins->UpdateFreeSpinCount(payload.freeSpinsRemaining);
+    freeSpins->UpdateFreeSpinTotalWin(_freeSpinsRoundWinTotal);
     client.controls->ShowStartButton(false);
     parts.popup->ShowUniversalWinPopup(WinPopupType::FreeSpinTrigger, 0, payload.freeSpinsAdded,
                                        [this] { client.controls->ShowStartButton(true); });

@@ -399,3 +399,36 @@ test("a heat-up in free spins adds its pay to the run's total win, which the com
   await game.rest();
   await game.checkBalance();
 });
+
+test("spins won again in a run keep the run's count and total under their popup and into the next spin", async (t) => {
+  const game = await open(t, CODE);
+  let free = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (payload.isFreeSpinsTriggered) free = 1;
+      else if (free > 0) {
+        Object.assign(payload, { winAmount: 1.25, heatEmUpWin: 0, isWheelTriggered: false });
+        if (free++ === 3) Object.assign(payload, { isFreeSpinsTriggered: true, freeSpinsAdded: 5 });
+      }
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.until(async () => free > 3 && (await game.visible("UniversalPopup/FreeSpins/Count")), { within: 60 });
+  await game.step(1);
+  const counter = async () =>
+    Promise.all(["Remaining", "TotalWin/Value"].map(async (part) => (await game.node(`FreeSpinCounter/${part}`)).text));
+  assert.equal(await game.text("UniversalPopup/FreeSpins/Count"), "5");
+  assert.deepEqual((await counter()).map(Number), [7, 3.75]);
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.frames(3);
+  assert.deepEqual((await counter()).map(Number), [7, 3.75]);
+  await game.until(async () => (await counter())[0] === "6", { within: 2 });
+  await game.untilTappable("Take", { within: 120, every: 0.25 });
+  await game.step(2);
+  assert.equal(await game.text("UniversalPopup/Amount"), "12.5");
+  await game.tap("Take");
+  await game.rest();
+});

@@ -196,6 +196,7 @@ Routine FreeSpinPresenter::Announce(int spins) {
     co_await Tweens::Scale(*popup, 1.0f, popupScaleUpDuration).SetEase(Ease::OutBack);
     // No time limit: the round waits for OK.
     co_await WaitForButton(*okButton);
+    co_await Tweens::Scale(*popup, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     popup->SetActive(false);
 
     if (freeBackdrop) {
@@ -254,6 +255,9 @@ void FreeSpinPresenter::ShowCount(int played, int total) {
 
 Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     reels->SettleSymbolsForFeature();
+    // The pigs leave their free-spin look, and the jackpot panels fade out under the congratulations.
+    pigMeters->ResetPigs();
+    StartRoutine(pigMeters->ShowHolePanels(false));
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
     // The last spin's coins left the meters to the round's end.
     if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
@@ -269,8 +273,6 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Tweens::Scale(*congratulations, 0.0f, popupScaleDownDuration).SetEase(Ease::InBack);
     congratulations->SetActive(false);
 
-    pigMeters->ResetPigs();
-    co_await pigMeters->ShowHolePanels(false);
     counter->SetActive(false);
     client.logo->SetActive(true);
     motorboat->SetActive(true);

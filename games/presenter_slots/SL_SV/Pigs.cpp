@@ -242,6 +242,17 @@ void PigMeterController::ResetPigs() {
 }
 
 Routine PigMeterController::ShowHolePanels(bool shown) {
+    if (!shown) {
+        // The panels fade out, and their holes empty once they have gone.
+        for (Tier& tier : tiers) {
+            tier.filled = 0;
+            for (const TierView& view : tier.views) {
+                Tweens::Kill(*view.panel);
+                if (view.panel->IsActive()) Tweens::Fade(*view.panel, 0, panelFadeDuration).SetEase(Ease::InQuad);
+            }
+        }
+        co_await Wait(panelFadeDuration);
+    }
     for (Tier& tier : tiers) {
         tier.filled = 0;
         for (const TierView& view : tier.views) {

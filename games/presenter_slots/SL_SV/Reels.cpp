@@ -21,6 +21,8 @@ void SlotView::Awake() {
                 overlayLayer->AddChild(fmt::format("Cell{}_{}", row, column), {.at = PositionOf(column, row)});
             cells.emplace_back(place.Add<SlotSymbolView>(place, size));
         }
+    // The amounts fade in at their own size.
+    for (int position = 0; position < 15; ++position) Wins().CellAt(position).winTextGrows = false;
 }
 
 SlotSymbolView& SlotView::CellAt(int column, int row) const { return *cells.at(std::size_t(row * 5 + column)); }

@@ -540,3 +540,52 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.1);
 });
+
+test("OK scales the free spins' popup away over 0.25 s", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue pig", (answer) => (answer.payload.freeSpinsRemaining = 3));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  // Once it stands whole.
+  await game.step(0.5);
+  const pressed = game.time;
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilHidden("FreeSpinsPopup", { every: 0 });
+  near(game.time - pressed, 0.25, 0.05);
+});
+
+test("the round's end fades the jackpot panels out over 0.4 s before the congratulations", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 1));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("loss");
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("YellowPopup", { within: 5 });
+  await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
+  await game.until(async () => game.server.requests.length === 2, { within: 10 });
+  await game.untilVisible("Congratulations", { within: 60, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("PigMeters/Grand/Holes")), { every: 0 }), 0.4, 0.05);
+});
+
+test("a line's amount fades in on its cell at its own size, without growing in", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    Object.assign(answer.payload, { coinOverlays: [], mysteryReveals: [], winAmount: 3 });
+    answer.payload.lineWins = [
+      { lineIndex: 0, symbolId: 5, winAmount: 2, positions: ["0,0", "0,1", "0,2"] },
+      { lineIndex: 1, symbolId: 1, winAmount: 1, positions: ["2,0", "2,1", "2,2"] },
+    ];
+  });
+  const label = (cell) => `WinAmounts/Cell${cell}/WinLineText`;
+  const alpha = async (cell) => parseInt((await game.node(label(cell))).color.slice(7), 16) / 255;
+  const [cell] = await cellsShowing(game, [2, 12], "2");
+  const scales = [];
+  const fade = await game.timeUntil(
+    async () => {
+      scales.push((await game.node(label(cell))).scale.x);
+      return (await alpha(cell)) >= 1;
+    },
+    { every: 0 },
+  );
+  near(fade, 0.2, 0.05);
+  assert.deepEqual([...new Set(scales)], [1]);
+});
