@@ -13,6 +13,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
+            // A manual spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             // Turbo hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.freeSpin = AlmanacSlot::almanac},
@@ -47,7 +49,7 @@ std::vector<Cue> Cues() {
 CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
             .session = std::move(session),
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .cues = Cues(),
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,

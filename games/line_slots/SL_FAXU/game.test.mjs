@@ -443,3 +443,39 @@ test("a tap on the banner closes it at once, without a sound", async (t) => {
   await game.rest();
   await game.checkBalance();
 });
+
+test("a balance equal to the bet spins; below it a spin is refused and gives the spin button back at once", async (t) => {
+  const game = await start(t, 1);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(), 1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal((await game.node("Spin")).interactable, true, "the spin button waits for nothing");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilTappable("Spin", { within: 0.3 });
+  assert.equal(spins(), 1);
+});
+
+test("an empty size report changes nothing and is not logged; a size turns the game a second later, in 0.5 s", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(1.5);
+  assert.equal(await rotation(), 0);
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => text.includes("OrientationChange")),
+    [],
+    "an empty report is no invalid one",
+  );
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+  near(await game.timeUntil(async () => (await rotation()) > 0.5, { every: 1 / 60 }), 1, 0.05);
+  near(await game.timeUntil(async () => (await rotation()) > 89.5, { every: 1 / 60 }), 0.41, 0.05);
+  await game.member("OrientationChange", "SwitchDisplay", "12x,5");
+  await game.step(1.5);
+  assert.ok(game.log.some(({ text }) => text === "[OrientationChange] Invalid format received in SwitchDisplay"));
+});

@@ -236,6 +236,29 @@ test("fifteen unanswered pings stop play; a late pong closes the popups and the 
   await game.checkBalance();
 });
 
+test("a spin that fifteen missed pongs leave unanswered ends there, and a late pong gives play back", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.step(2);
+  const answer = game.server.fault("SPIN", { silence: true });
+  await spin(game, "loss");
+  await game.untilVisible("DisconnectPopup", { within: 40 });
+  await game.step(1);
+  lift();
+  answer();
+  game.server.push("pong", "");
+  await game.untilHidden("DisconnectPopup", { within: 3 });
+  // The reels have landed, the stop button is gone and the spin is back, with the balance as the server has it.
+  for (let reel = 0; reel < 5; reel++) assert.equal(await isTurning(reel), false, `reel ${reel} still turns`);
+  assert.equal(await game.visible("Stop"), false);
+  await game.untilTappable("Spin", { within: 0.5 });
+  await game.checkBalance();
+  assert.equal(await game.text("MainDisplayText"), "please place your bet");
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("red or black: the card turns, its suit joins the strip first, and a won draw may gamble on", async (t) => {
   const game = await start(t);
   await spin(game, "gamble diamonds", { suits: ["DIAMONDS", "hearts"] });
