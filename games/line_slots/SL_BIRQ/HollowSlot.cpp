@@ -42,6 +42,9 @@ std::optional<WinTier> HollowSlot::WinTierOfResult() const {
     return std::nullopt;
 }
 
+// The board counts a free spin off once it and its pause are over, so it shows the spin under way.
+void HollowSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left + 1)); }
+
 Routine HollowSlot::Tail() {
     co_await SlotBehaviour::Tail();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();

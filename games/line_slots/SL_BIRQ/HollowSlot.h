@@ -22,6 +22,7 @@ private:
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
+    void ShowFreeSpinsLeft(int left, int total) override;
 
     Ref<Button> offer;
     Ref<GambleController> gamble;

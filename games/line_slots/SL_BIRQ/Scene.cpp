@@ -14,6 +14,7 @@ SlotOptions Rules() {
             .clearedWinFormat = "F2",
             .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
             .payload = SpinPayload::SentDeta,
+            .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},

@@ -407,3 +407,42 @@ test("the link logs its set-up, its namespace and each init; the way out logs it
   });
   await checkExitLog(game, { logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
 });
+
+test("a spin that the balance refuses gives the button group back at once, by hand or from auto spin", async (t) => {
+  const game = await start(t, 2);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "loss");
+  await game.rest();
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  for (const control of ["Spin", "AutoSpin", "BetPlus", "BetMinus", "MaxBet"])
+    assert.equal((await game.node(control)).interactable, true, control);
+  await game.tap("LowBalancePopup/Ok");
+
+  await game.tap("AutoSpin");
+  await game.frames(3);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal((await game.node("Spin")).interactable, true);
+  assert.equal(spins(), 1);
+});
+
+test("the free-spin board shows the spin under way: 3, 2 and 1 in a run of three, then hides", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  // What the board shows as each free spin asks for its result.
+  const shown = [];
+  await game.until(
+    async () => {
+      if (spins() > shown.length + 1) shown.push((await game.node("FreeSpinBoard/Value")).text);
+      return !(await game.visible("FreeSpinBoard"));
+    },
+    { within: 60, every: 0.05 },
+  );
+  assert.deepEqual(shown, ["3", "2", "1"]);
+  await game.rest();
+  await game.checkBalance();
+});
