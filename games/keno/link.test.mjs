@@ -96,3 +96,40 @@ for (const { code, told, untold } of [
     await checkLinkLog(game, { told, untold });
   });
 }
+
+test("KN_MUVO: the link sums up the init it read, tells each focus change, and a pushed balance it cannot read", async (t) => {
+  const game = await launch(t, "KN_MUVO");
+  const lines = game.log.map(({ text }) => text);
+  const prefix = "[Socket] game:init received: ";
+  const init = JSON.parse(lines.find((text) => text.startsWith(prefix)).slice(prefix.length));
+  const at = lines.indexOf("=== PARSED INIT DATA ===");
+  assert.ok(at > 0, "no summary of the init");
+  assert.deepEqual(lines.slice(at + 1, at + 8), [
+    `Game ID: ${init.id}`,
+    `Total Numbers: ${init.gameData.total}`,
+    `Draws Per Game: ${init.gameData.draws}`,
+    `Max Picks: ${init.gameData.maximumPicks}`,
+    `Available Bets: ${init.gameData.bets.map((bet) => `$${bet.toFixed(2)}`).join(", ")}`,
+    `Initial Balance: $${init.player.balance.toFixed(3)}`,
+    "=".repeat(24),
+  ]);
+
+  const from = game.log.length;
+  await game.minimize(true);
+  await game.step(1);
+  await game.minimize(false);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  game.server.push("balance:sync", "{");
+  await game.step(0.5);
+  const told = game.log.slice(from).map(({ level, text }) => `${level}: ${text}`);
+  assert.deepEqual(
+    told.filter((line) => line.includes("HandleFocusChange")),
+    ["False", "True", "False", "True"].map((focus) => `info: [GameController] HandleFocusChange - focus: ${focus}`),
+  );
+  assert.ok(
+    told.some((line) => line.startsWith("warning: [Socket] BalanceSync parse error: ")),
+    told.join("\n"),
+  );
+  assert.ok(!told.some((line) => line.includes("Balance Sync parse failed")), told.join("\n"));
+});

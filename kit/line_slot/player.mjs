@@ -161,6 +161,14 @@ export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } 
   return lit;
 }
 
+/** The server sends its init once more, as after a second hand-off, first changed by `edit`. */
+export async function pushInitAgain(game, edit) {
+  const init = game.server.session.game.rules.init(game.server.session);
+  edit(init);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+}
+
 /** The request texts that the client has sent. */
 export const sentTexts = (game) =>
   game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));
@@ -373,6 +381,24 @@ export async function checkAnswerLog(game, { came, read = "{0}", again }) {
 }
 
 /** The text of the first init, as the first line that holds it gives it. */
+/**
+ * A second hand-off's init is told in one line less than the first's, which the game, set up once, wrote once more as
+ * it set itself up.
+ */
+export async function checkLaterInitEchoedOnceLess(game) {
+  const times = (lines) => {
+    const init = firstInit(lines);
+    return lines.filter((text) => text.endsWith(init)).length;
+  };
+  const first = times(game.log.map(({ text }) => text));
+  const from = game.log.length;
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.until(() => game.log.slice(from).some(({ text }) => text.includes('"initData"')), { within: 5 });
+  await game.step(0.2);
+  assert.ok(first >= 2, `the first init was written ${first} times`);
+  assert.equal(times(game.log.slice(from).map(({ text }) => text)), first - 1, "the later init");
+}
+
 function firstInit(lines) {
   const line = lines.find((text) => text.includes('"initData"'));
   return line ? line.slice(line.indexOf("{")) : "no init";

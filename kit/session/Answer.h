@@ -54,6 +54,8 @@ struct RequestOptions {
     /// With one, the line written as it is sent in place of the session's `SessionLog::sent`, "{0}" its text; an empty
     /// one writes nothing.
     std::optional<std::string> sentLine = std::nullopt;
+    /// With one, the error written when the link is not open, in place of the session's warning.
+    std::optional<std::string> unsentLine = std::nullopt;
 };
 
 /// A request that was sent, shared by the session and whoever waits for it.

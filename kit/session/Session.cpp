@@ -27,6 +27,12 @@ struct AuthTokenData {
 };
 RECORD(AuthTokenData, cookie, socketURL, nameSpace)
 
+/// A blank text, or "null".
+bool IsNoRecord(std::string_view text) {
+    const Result<Json> parsed = Json::Parse(text);
+    return Trim(text).empty() || (parsed && parsed->IsNull());
+}
+
 std::string OrSetting(std::string given, std::string_view setting) {
     return given.empty() ? Settings::Root()["games"][setting].AsString() : std::move(given);
 }
@@ -70,7 +76,7 @@ void Session::WatchHeartbeat() {
         onLatency.Raise(milliseconds);
     });
     heartbeat.onGaveUp.Add(this, [this, limit] {
-        Write(Log::Level::Warning, options.log.gaveUp, std::to_string(limit));
+        Write(options.log.gaveUpLevel, options.log.gaveUp, std::to_string(limit));
         LoseLink(LinkLoss::MissedPongs);
     });
     heartbeat.onRevived.Add(this, [this] {
@@ -83,8 +89,11 @@ void Session::WatchHeartbeat() {
 
 void Session::ReceiveAuthToken(std::string url, std::string token, std::string socketNamespace) {
     if (IsLeaving()) return;
-    if (!options.log.handOff.empty())
-        Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.log.handOff), url, socketNamespace));
+    // The address and the namespace as they were handed over.
+    const std::string handOffLine = options.log.handOff.empty()
+                                        ? std::string()
+                                        : fmt::format(fmt::runtime(options.log.handOff), url, socketNamespace);
+    if (!options.log.handOffAfterRepeatCheck && !handOffLine.empty()) Log::Info("{}", handOffLine);
     if (options.checksHandOff) {
         const std::optional<Url> address = Url::Parse(url);
         const bool hasScheme =
@@ -98,6 +107,8 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
             if (!gameSocket && losesLink) LoseLink(LinkLoss::ConnectFailed);
             return;
         }
+        if (options.writesAddressInFull) url = address->ToString();
+        if (options.blankNameSpaceKeepsCurrent && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
         socketNamespace = Trim(Trim(socketNamespace), "/");
     } else if (socketNamespace.empty() && !options.keepsEmptyNameSpace) {
         socketNamespace = nameSpace;
@@ -118,6 +129,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
         if (!line.empty()) Log::Warning("{}", line);
         return;
     }
+    if (options.log.handOffAfterRepeatCheck && !handOffLine.empty()) Log::Info("{}", handOffLine);
 
     if (!options.log.newHandOff.empty())
         Log::Info("{}", fmt::format(fmt::runtime(options.log.newHandOff), url, socketNamespace));
@@ -129,10 +141,9 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
 
 void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
-    if (options.ignoresEmptyHandOff) {
-        const Result<Json> parsed = Json::Parse(jsonData);
-        if (Trim(jsonData).empty() || (parsed && parsed->IsNull())) return;
-    }
+    if (options.ignoresEmptyHandOff && IsNoRecord(jsonData)) return;
+    if (!options.log.emptyAuth.empty() && IsNoRecord(jsonData))
+        return Write(options.log.refusedHandOff, options.log.emptyAuth);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
     else {

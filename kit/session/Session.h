@@ -201,6 +201,8 @@ private:
     bool isConnected = false;
     bool hasEverConnected = false;
     bool isInitialized = false;
+    /// Kept across hand-offs.
+    bool hasEverInitialized = false;
     bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;

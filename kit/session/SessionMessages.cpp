@@ -31,16 +31,19 @@ void Session::HearStandardEvents() {
         Write(Log::Level::Info, options.log.balanceSync, text);
         const Result<Json> sync = Json::Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
-        if (!balance) return Log::Error("[SocketIO] Balance Sync parse failed: {}", sync ? "no balance" : sync.Error());
+        if (!balance)
+            return Write(options.log.balanceSyncFailedLevel, options.log.balanceSyncFailed,
+                         sync ? std::string_view("no balance") : std::string_view(sync.Error()));
         serverBalance = *balance;
         onBalanceSync.Raise(*balance);
     });
-    TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
-        Log::Info("[SocketIO] Jackpot Sync received: {}", MaskSecrets(text));
-        const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
-        if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
-        else if (sync->values) onJackpotSync.Raise(*sync->values);
-    });
+    if (options.hearsJackpotSync)
+        TextEvent("jackpot:sync").Add(this, [this](const std::string& text) {
+            Log::Info("[SocketIO] Jackpot Sync received: {}", MaskSecrets(text));
+            const Result<JackpotData> sync = ParseRecord<JackpotData>(text);
+            if (!sync) Log::Error("[SocketIO] Jackpot Sync parse failed: {}", sync.Error());
+            else if (sync->values) onJackpotSync.Raise(*sync->values);
+        });
     // A state is told before the authentication that it asks for.
     if (options.logsNotices)
         TextEvent("socketState").Add(this, [this](const std::string& text) {
@@ -100,7 +103,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
         if (message) Write(Log::Level::Info, options.log.everyInit, text);
-        if (message && !isInitialized) Write(Log::Level::Info, options.log.firstInit, text);
+        if (message && !isInitialized && !(options.log.firstInitOnlyOnce && hasEverInitialized))
+            Write(Log::Level::Info, options.log.firstInit, text);
         if (message && !options.log.initGameData.empty())
             Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());
         return ApplyInit(message);
@@ -149,6 +153,7 @@ void Session::ApplyInit(const Result<Json>& message) {
         return;
     }
     const bool first = !std::exchange(isInitialized, true);
+    hasEverInitialized = true;
     heartbeat.StartCounting();
     if (options.heartbeat.startsWithInit && !isLost) heartbeat.Start();
     if (options.entering == Entering::EveryInit || (options.entering == Entering::Once && first)) ReportEntered();
@@ -209,7 +214,10 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     if (!how.event.empty()) TextEvent(how.event);
     std::shared_ptr<OpenRequest> request = requests.Open(std::move(how));
     const std::string text = envelope.Dump();
-    if (!CanSend()) {
+    if (request->options.unsentLine && !gameSocket.IsOpen()) {
+        Write(Log::Level::Error, *request->options.unsentLine);
+        requests.LinkLost();
+    } else if (!CanSend()) {
         requests.LinkLost();
     } else if (!request->options.acknowledged) {
         gameSocket.Emit("request", text);

@@ -72,11 +72,15 @@ struct SessionLog {
     /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
     bool missedPongAtGiveUp = true;
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
+    Log::Level gaveUpLevel = Log::Level::Warning;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     std::string anotherDevice = "Received Device Error with data: {0}";
     /// Each "balance:sync", "{0}" its text.
     std::string balanceSync = "[SocketIO] Balance Sync received: {0}";
+    /// A pushed balance that does not read, "{0}" why, at the level `balanceSyncFailedLevel`.
+    std::string balanceSyncFailed = "[SocketIO] Balance Sync parse failed: {0}";
+    Log::Level balanceSyncFailedLevel = Log::Level::Error;
     std::string sent = "JSON data sent: {0}";
     /// Each message of the message events as it comes, before it is read: "{0}" its text. With `receivedAnswer`, the
     /// events other than "game:init" write that instead, or nothing when it is empty.
@@ -87,6 +91,8 @@ struct SessionLog {
     std::string everyInit = "";
     /// The init that enters the game, once more after `init` (and `everyInit`).
     std::string firstInit = "";
+    /// `firstInit` only for the first init that the session ever applies, not again after a later hand-off.
+    bool firstInitOnlyOnce = false;
     /// Each init after `init`, "{0}" its "gameData" written anew as JSON.
     std::string initGameData = "";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
@@ -104,10 +110,15 @@ struct SessionLog {
     std::string sessionExpired = "Session expired detected";
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.
     std::string handOff = "";
+    /// `handOff` is written once a hand-off is found to be no repeat, so that a repeat writes only its warning.
+    bool handOffAfterRepeatCheck = false;
     /// A hand-off in its JSON form, before it is read; never with the text itself.
     std::string authReceived = "";
     /// A hand-off in its JSON form that does not read; "{0}" is why.
     std::string invalidAuth = "[SocketIO] Auth parse failed: {0}";
+    /// With one, a hand-off in its JSON form that reads as no record at all (a blank text or "null") writes this in
+    /// place of `invalidAuth`, at the level `refusedHandOff`.
+    std::string emptyAuth = "";
     /// A hand-off that sets the link up anew, before the old one is closed; "{0}" its address and "{1}" its namespace.
     std::string newHandOff = "";
     /// The warning for a hand-off that repeats the link and is ignored. Without one, a checked hand-off is ignored
@@ -172,6 +183,11 @@ struct SessionOptions {
     /// Without `checksHandOff`: the namespace from the platform loses its blanks, so that one of blanks only is the
     /// root namespace; otherwise it is used as it stands.
     bool trimsNameSpace = true;
+    /// With `checksHandOff`: a namespace of blanks only is the one in use rather than the root namespace.
+    bool blankNameSpaceKeepsCurrent = false;
+    /// With `checksHandOff`: the address is written out in full ("scheme://host:port/path") before it is compared,
+    /// used and logged.
+    bool writesAddressInFull = false;
     /// Refuses a bad address or an empty token, trims the namespace's slashes, and ignores a repeated hand-off.
     /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
     /// an empty address or token.
@@ -229,6 +245,8 @@ struct SessionOptions {
     bool logsNotices = true;
     /// Takes "AnotherDevice" as a sign-in elsewhere; without it the server cannot open that popup.
     bool hearsAnotherDevice = true;
+    /// Hears "jackpot:sync", and tells of each; without it the event is not listened to.
+    bool hearsJackpotSync = true;
     /// An event sent without arguments in answer to each "alert", to tell the server that the game is still there.
     std::string alertAnswer = {};
     /// With one, every "socketState" of true is answered with "AUTH" and the text {"Data":{"GameID":...},"id":"Auth"};

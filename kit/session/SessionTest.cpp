@@ -91,6 +91,65 @@ TEST_F(SessionTest, ACheckedHandOffOpensNothingWithoutAnAbsoluteAddressAndAToken
     }
 }
 
+TEST_F(SessionTest, AHandOffLineWaitsForTheRepeatCheckOnlyWhereTheGameSaysSo) {
+    for (const bool afterCheck : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(
+            SessionOptions{.repeatedHandOff = RepeatedHandOff::SameLogin,
+                           .log = {.handOff = "Handed {0} {1}", .handOffAfterRepeatCheck = afterCheck}});
+        session.ReceiveAuthToken(address, "token", "room");
+        session.ReceiveAuthToken(address, "token", "hall");
+        std::vector<std::string> written;
+        for (const std::string& line : logLines)
+            if (Contains(line, "Handed") || Contains(line, "Matching auth token")) written.push_back(line);
+        ASSERT_EQ(written.size(), afterCheck ? 2 : 3) << afterCheck;
+        EXPECT_TRUE(Contains(written[0], "Handed " + address + " room"));
+        // The repeat is told by its warning alone, or after its own hand-off line, with the namespace it named.
+        if (!afterCheck) EXPECT_TRUE(Contains(written[1], "Handed " + address + " hall"));
+        EXPECT_TRUE(Contains(written.back(), "Matching auth token")) << written.back();
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
+TEST_F(SessionTest, AJsonHandOffWithoutARecordIsToldInTheGamesWordsAndOpensNothing) {
+    const std::vector<std::tuple<std::string, std::string>> cases{
+        {"null", "No hand-off."}, {"  ", "No hand-off."}, {"{", "Auth parse failed"}};
+    for (const auto& [text, line] : cases) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.log = {.emptyAuth = "No hand-off."}});
+        session.ReceiveAuthData(text);
+        EXPECT_FALSE(session.GameSocket()) << text;
+        const auto count = [this](std::string_view words) {
+            return std::ranges::count_if(logLines,
+                                         [words](const std::string& written) { return Contains(written, words); });
+        };
+        EXPECT_EQ(count(line), 1) << text;
+        EXPECT_EQ(count("No hand-off.") + count("Auth parse failed"), 1) << text;
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
+TEST_F(SessionTest, ACheckedHandOffCanUseItsAddressInFullAndKeepTheNameSpaceForABlankOne) {
+    for (const bool ownForm : {false, true}) {
+        Session& session =
+            root.AddChild("Link").Add<Session>(SessionOptions{.blankNameSpaceKeepsCurrent = ownForm,
+                                                              .writesAddressInFull = ownForm,
+                                                              .checksHandOff = true,
+                                                              .log = {.newHandOff = "Applying {0} to '{1}'."}});
+        session.ReceiveAuthToken(" HTTP://127.0.0.1:9 ", "token", "  ");
+        const std::string wanted =
+            ownForm ? "Applying http://127.0.0.1:9/ to 'playground'." : "Applying  HTTP://127.0.0.1:9  to ''.";
+        EXPECT_TRUE(std::ranges::any_of(logLines, [&wanted](const std::string& line) {
+            return Contains(line, wanted);
+        })) << wanted;
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, ALostLinkFreesTheInputOnlyWhereTheGameSaysSo) {
     for (const bool frees : {false, true}) {
         Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.freesInputOnLoss = frees});

@@ -36,15 +36,25 @@ export async function stopGaps(game, reelCount) {
   return gaps.slice(1);
 }
 
-/** `lineAmounts` are those of the quirk "two lines", which wins on the middle row and then the top one. */
-export function roundScenarios(code, { reelCount, lineAmounts, winningCell }) {
+/**
+ * `lineAmounts` are those of the quirk "two lines", which wins on the middle row and then the top one. `sent` is the
+ * line that tells of a spin's request, or null for a game that writes none.
+ */
+export function roundScenarios(
+  code,
+  { reelCount, lineAmounts, winningCell, sent = 'JSON data sent: {"type":"SPIN","payload":{"betIndex":0}}' },
+) {
   test("a win is counted up, shown whole for 3 s, and then line by line until the next spin", async (t) => {
     const game = await open(t, code);
     assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "1"]);
     await spin(game, "two lines");
     assert.equal(await game.balanceText(), "99.00");
     await game.untilVisible("BigAmount");
-    assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
+    const told = game.log.filter(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}'));
+    assert.deepEqual(
+      told.map(({ text }) => text),
+      sent ? [sent] : [],
+    );
     assert.equal(await game.text("BigAmount/Amount"), "5.00");
     near(await game.timeUntil(async () => (await game.balanceText()) === "104.00"), 1.45, 0.15);
     assert.equal(await game.text("Won/Win"), "5.00");

@@ -11,7 +11,8 @@ namespace Kit {
 SessionLog TableLog();
 
 struct TableOptions {
-    SessionOptions session = {.log = TableLog()};
+    /// The tables hear no jackpot.
+    SessionOptions session = {.hearsJackpotSync = false, .log = TableLog()};
     AudioOptions audio = {};
     /// A popup replaces the one before it, and nothing replaces the disconnection popup.
     bool onePopupAtATime = false;

@@ -25,6 +25,7 @@ Slot::ClientOptions Options() {
     options.session.exitWait = 0;
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
+    options.session.log.handOffAfterRepeatCheck = true;
     return options;
 }
 

@@ -228,9 +228,18 @@ test("a repeated hand-off is ignored, pongs withheld end the game, and nothing r
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
   await game.step(0.5);
   assert.equal(connects(), 2);
+  const from = game.log.length;
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ ...handOff, nameSpace: "elsewhere" }));
   await game.step(0.5);
   assert.equal(connects(), 2, "the same login was taken for a new one");
+  // The repeat is told by its warning alone, without the line of a hand-off that is taken.
+  assert.deepEqual(
+    game.log.slice(from).map(({ level, text }) => `${level}: ${text}`),
+    [
+      "info: [SocketIO] Auth received",
+      "warning: [SocketIO] Matching auth token received, bypassing re-initialization.",
+    ],
+  );
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
 
   game.server.fault("game:ping", { silence: true });

@@ -269,3 +269,16 @@ test('a "socketState" is told only when it is true', async (t) => {
   const game = await launch(t, "SL_TOVU");
   await checkNoticesLog(game, ["my state is true", '[SocketIO] Balance Sync received: {"balance":1234.5}']);
 });
+
+test("a respin trigger in auto spin waits out auto spin's pause before its run", async (t) => {
+  const game = await start(t);
+  game.server.force("respins");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("Animated_Win_Line", { within: 10 });
+  near(await game.timeUntil(() => game.visible("FreeSpin_Panel"), { within: 5 }), 2, 0.1);
+  await game.untilHidden("FreeSpin_Panel", { within: 40 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 15 });
+  await game.checkBalance();
+});

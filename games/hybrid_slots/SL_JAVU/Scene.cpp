@@ -60,8 +60,12 @@ Slot::ClientOptions Options() {
                    .leaveButton = "EXIT GAME",
                    .loadingTitle = "LOADING",
                    .loadingText = "Please wait",
-                   .exitQuestionStandsAlone = true},
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+                   .exitQuestionStandsAlone = true,
+                   // A closing popup swells a little, briefly, before it shrinks away.
+                   .popupScaleOutPeak = 1.05f,
+                   .popupScaleOutSwellDuration = 0.08f},
+        // A symbol without pays opens an empty card.
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
@@ -71,6 +75,8 @@ Slot::ClientOptions Options() {
     options.audio.startsNothingMuted = true;
     options.session.schemes = {"http", "https", "ws", "wss"};
     options.session.requiresToken = false;
+    options.session.blankNameSpaceKeepsCurrent = true;
+    options.session.writesAddressInFull = true;
     options.session.failedStartLosesLink = true;
     options.session.log.invalidAddress = "[SocketIO] Auth contained an invalid socket URL: '{0}'.";
     options.orientation.followsSmallerRatio = true;
@@ -80,6 +86,7 @@ Slot::ClientOptions Options() {
     options.session.exitClock = TimeBase::Real;
     options.session.log.authReceived = "[SocketIO] Auth received";
     options.session.log.invalidAuth = "[SocketIO] Auth payload could not be parsed: {0}";
+    options.session.log.emptyAuth = "[SocketIO] Auth payload was empty or invalid.";
     options.session.log.matchingHandOff =
         "[SocketIO] Matching auth data received; socket re-initialization was skipped.";
     options.session.log.newHandOff = "[SocketIO] Applying auth for URL '{0}' and namespace '{1}'.";

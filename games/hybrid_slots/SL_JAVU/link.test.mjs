@@ -8,19 +8,25 @@ test("the link logs each hand-off, one that does not read, the init, a spin's re
   const { server } = game;
   const handOff = { cookie: await server.launchToken("SL_JAVU"), socketURL: server.url, nameSpace: "/playground/" };
   const from = game.log.length;
-  for (let time = 0; time < 2; time++) {
-    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  // The same again, and then with a namespace of blanks, which is the one in use.
+  for (const nameSpace of [handOff.nameSpace, handOff.nameSpace, "  "]) {
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ ...handOff, nameSpace }));
     await game.step(0.5);
   }
-  // A new token sets the link up anew, the same one again is skipped; the token is never written.
+  await game.member("SocketIOManager", "ReceiveAuthToken", "null");
+  // A new token sets the link up anew, told with the address written in full, the same one again is skipped; the
+  // token is never written.
+  const skipped = "warning: [SocketIO] Matching auth data received; socket re-initialization was skipped.";
   assert.deepEqual(
     game.log
       .slice(from)
-      .filter(({ text }) => /auth (for|data)/.test(text))
+      .filter(({ text }) => /auth (for|data)|Auth payload/.test(text))
       .map(({ level, text }) => `${level}: ${text}`),
     [
-      `info: [SocketIO] Applying auth for URL '${server.url}' and namespace 'playground'.`,
-      "warning: [SocketIO] Matching auth data received; socket re-initialization was skipped.",
+      `info: [SocketIO] Applying auth for URL '${new URL(server.url).href}' and namespace 'playground'.`,
+      skipped,
+      skipped,
+      "error: [SocketIO] Auth payload was empty or invalid.",
     ],
   );
   assert.doesNotMatch(JSON.stringify(game.log), new RegExp(handOff.cookie));

@@ -11,7 +11,7 @@ SessionOptions SocketBackendService::Options() {
             .reportsExpiredError = true,
             .logsNotices = false,
             .heartbeat = {.lostAtMiss = 15, .steadyAtPong = true},
-            .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+            .background = {.source = FocusSource::ApplicationViaGame, .clock = TimeBase::Real},
             .log = {.connected = "",
                     .disconnected = "[Socket] Disconnected",
                     .error = "[Socket] Error: {0}",
@@ -21,6 +21,8 @@ SessionOptions SocketBackendService::Options() {
                     .anotherDevice = "[Socket] Another device login",
                     // Told with the amount as it was read, below.
                     .balanceSync = "",
+                    .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
+                    .balanceSyncFailedLevel = Log::Level::Warning,
                     .sent = "[Socket] Sending request: {0}",
                     .init = "[Socket] game:init received: {0}",
                     .result = "[Socket] result received: {0}",
@@ -29,7 +31,8 @@ SessionOptions SocketBackendService::Options() {
 }
 
 SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {
-    link.OnInit<Keno::InitMessage>(this, [this](const Keno::InitMessage& init) { ParseInitData(init); });
+    link.OnInit<Json>(this,
+                      [this](const Json& message) { ParseInitData(ReadMessage<Keno::InitMessage>(message), message); });
     link.onInitFailed.Add(
         this, [this] { Failed("Failed to initialize game", LinkLoss::BadInit, !session->IsInitialized()); });
     link.onError.Add(this, [this](const std::string& text) { Failed(text, LinkLoss::ConnectFailed, !IsConnected()); });
@@ -54,11 +57,22 @@ void SocketBackendService::Failed(const std::string& message, LinkLoss loss, boo
     if (isFatal) session->LoseLink(loss);
 }
 
-void SocketBackendService::ParseInitData(const Keno::InitMessage& init) {
+void SocketBackendService::ParseInitData(const Keno::InitMessage& init, const Json& message) {
     if (!init.gameData) throw std::runtime_error("Invalid init data - null response or gameData");
     availableBets = init.gameData->bets;
     if (availableBets.empty()) Log::Warning("Empty bets list received from server");
     if (init.gameData->paytable.empty()) Log::Warning("Empty paytable received from server");
+    const Json& gameData = message["gameData"];
+    std::vector<std::string> bets;
+    for (const double bet : availableBets) bets.push_back(fmt::format("${:.2f}", float(bet)));
+    Log::Info("=== PARSED INIT DATA ===");
+    Log::Info("Game ID: {}", message["id"].AsString("KN-MUVO"));
+    Log::Info("Total Numbers: {}", gameData["total"].AsInt());
+    Log::Info("Draws Per Game: {}", gameData["draws"].AsInt());
+    Log::Info("Max Picks: {}", init.gameData->maximumPicks);
+    Log::Info("Available Bets: {}", fmt::join(bets, ", "));
+    Log::Info("Initial Balance: ${:.3f}", init.player.balance);
+    Log::Info("{}", std::string(24, '='));
     onInitialized.Raise({*init.gameData, init.player.balance});
 }
 

@@ -17,7 +17,8 @@ public:
     Task<GameResultData> SendDrawRequest(double bet, std::vector<int> picks) override;
 
 private:
-    void ParseInitData(const Keno::InitMessage& init);
+    /// `message` is the init as it came, for what the summary tells beyond the record.
+    void ParseInitData(const Keno::InitMessage& init, const Json& message);
     void Failed(const std::string& message, LinkLoss loss, bool isFatal);
 
     Ref<Session> session;

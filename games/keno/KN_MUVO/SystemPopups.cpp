@@ -32,6 +32,7 @@ SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::m
                              {"log-out", "Exit Game", "Do you want to leave the game?", "YES", "NO"});
     quit = asking;
     QuitPopup_Object = quit.panel;
+    link.onApplicationFocus.Add(this, [this](bool focus) { HandleFocusChange(focus); });
 
     GameEvents& events = *game.events;
     events.OnConnectionUnstable.Add(this, [reconnect] { reconnect.Show(); });
@@ -78,7 +79,12 @@ void SystemPopups::CloseQuitPopup() {
 
 void SystemPopups::OnFocusChanged(std::string value) {
     game.audio->SetMuteAll(value != "1");
-    session->HandleFocusChange(value == "1");
+    HandleFocusChange(value == "1");
+}
+
+void SystemPopups::HandleFocusChange(bool focus) {
+    Log::Info("[GameController] HandleFocusChange - focus: {}", focus ? "True" : "False");
+    session->HandleFocusChange(focus);
 }
 
 } // namespace Platform::Games::KN_MUVO

@@ -22,6 +22,8 @@ public:
 
 private:
     void BuildErrorPopup(Node& layer);
+    /// Where the host's focus message and the window's own focus meet, on their way to the background limit.
+    void HandleFocusChange(bool focus);
 
     Game game;
     Ref<Session> session;

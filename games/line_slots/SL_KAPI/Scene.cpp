@@ -43,6 +43,8 @@ Theme Lacquer() {
 SessionLog FestivalLog() {
     SessionLog log = EchoedLinkLog();
     log.firstInit = "{0}";
+    // The first init of the session, not again after a later hand-off.
+    log.firstInitOnlyOnce = true;
     log.resultAgain = "{0}";
     log.handOff = handOffLine;
     // The hand-off is logged without its text, which holds the token.

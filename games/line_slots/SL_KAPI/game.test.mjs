@@ -14,6 +14,7 @@ import {
   spin,
   timeToHide,
   topRow,
+  checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -412,6 +413,7 @@ test("a hand-off in its JSON form is logged without its text, and the link's nam
 
 test("the link logs its hand-off, each message as it came and as read, an answer once more, a true socket state and each step out", async (t) => {
   const game = await start(t);
+  await checkLaterInitEchoedOnceLess(game);
   await checkNoticesLog(game, ["my state is True"]);
   await checkAnswerLog(game, { came: "Received some_event with data: {0}", again: "{0}" });
   await checkLinkLog(game, {

@@ -45,6 +45,8 @@ SessionLog ParadeLog() {
     log.receivedAnswer = "JSON OBJECT {0}";
     log.init = "JSON OBJECT {0}";
     log.firstInit = "{0}";
+    // The first init of the session, not again after a later hand-off.
+    log.firstInitOnlyOnce = true;
     log.handOff = handOffLine;
     log.setup = "";
     log.socketTaken = " done";

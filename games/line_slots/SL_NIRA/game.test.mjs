@@ -16,6 +16,7 @@ import {
   timeToHide,
   timeToShow,
   wayOutLines,
+  checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
@@ -333,6 +334,7 @@ test("the way out logs each press, and the window's focus is logged as it comes 
 
 test("the link logs its hand-off and namespace, each message as it came and as read, a true socket state and each step out", async (t) => {
   const game = await start(t);
+  await checkLaterInitEchoedOnceLess(game);
   await checkNoticesLog(game, ["my state is True"]);
   await checkAnswerLog(game, { came: "JSON OBJECT {0}" });
   await checkLinkLog(game, {

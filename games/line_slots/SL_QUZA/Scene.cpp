@@ -75,6 +75,9 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                         // The hand-off and a true socket state are logged; the connect, a false socket state and a
                         // pushed balance are not.
                         .log = {.connected = "",
+                                .missedPong = "Pong missed #{0}/{1}",
+                                .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
+                                .gaveUpLevel = Log::Level::Error,
                                 .balanceSync = "",
                                 .exitUser = "Dispose my Socket",
                                 .handOff = handOffLine,

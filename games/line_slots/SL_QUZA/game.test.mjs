@@ -209,6 +209,14 @@ test("in auto spin the chain's start page goes on by itself after 1.5 s", async 
 test("pongs missed open the reconnection popup at the third and the disconnection popup at the fifth", async (t) => {
   const game = await start(t);
   await checkSilentServer(game);
+  // Each miss is a plain warning; the fifth gives the link up with an error.
+  assert.deepEqual(
+    game.log.filter(({ text }) => /Pong missed|pongs missed/.test(text)).map(({ level, text }) => `${level}: ${text}`),
+    [
+      ...[1, 2, 3, 4, 5].map((miss) => `warning: Pong missed #${miss}/5`),
+      "error: Unable to connect to server — 5 consecutive pongs missed.",
+    ],
+  );
 });
 
 test("another device, ExitUser after 0.5 s, and the background limit counted through HandleFocus alone", async (t) => {

@@ -46,6 +46,8 @@ SessionLog CoveLog() {
     SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "";
     log.firstInit = "{0}";
+    // The first init of the session, not again after a later hand-off.
+    log.firstInitOnlyOnce = true;
     log.handOff = handOffLine;
     return log;
 }

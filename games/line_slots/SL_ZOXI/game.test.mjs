@@ -17,6 +17,7 @@ import {
   spin,
   timeToHide,
   wayOutLines,
+  checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -367,6 +368,7 @@ test("setting up the link is logged with its namespace", async (t) => {
 
 test("the link logs its hand-off, each init thrice at first, its notices in its words and each step out", async (t) => {
   const game = await start(t);
+  await checkLaterInitEchoedOnceLess(game);
   await checkNoticesLog(game, ["my state is True"]);
   await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
   await checkLinkLog(game, {

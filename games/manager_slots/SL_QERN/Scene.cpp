@@ -11,8 +11,9 @@ Managed::ClientOptions GameOptions() {
     SessionOptions session = Managed::LenientSession();
     session.log.socketNamespace = "Namespace used :{0}";
     session.log.exitUser = "Dispose my Socket";
-    // A pushed balance is shown without a word.
+    // A pushed balance is shown without a word, and a request is sent without one.
     session.log.balanceSync = "";
+    session.log.sent = "";
     return {.session = session,
             .orientation = {.alwaysPortrait = true},
             .layout = {.portraitBoard = {.at = {0, -35}}},

@@ -4,5 +4,6 @@ roundScenarios("SL_QERN", {
   reelCount: 3,
   lineAmounts: ["1.40", "3.00"],
   winningCell: (row, col) => `Win${row}${col}`,
+  sent: null,
 });
 linkScenarios("SL_QERN");

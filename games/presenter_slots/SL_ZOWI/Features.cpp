@@ -852,8 +852,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         infoText->SetText("");
         // While the board is open, whatever result comes is the roll's.
         Log::Info("[SocketIO] Bonus request: betIndex={0}", game->BetIndex());
-        Answer<Json> answer =
-            client.session->Request<Json>("BONUS", {{"betIndex", game->BetIndex()}}, {.timeLimit = rollLimit});
+        Answer<Json> answer = client.session->Request<Json>(
+            "BONUS", {{"betIndex", game->BetIndex()}},
+            {.timeLimit = rollLimit,
+             .unsentLine = "[SocketIO] Cannot send bonus request: socket is disconnected or null"});
         std::optional<BoardResponse> response;
         try {
             const Json message = co_await answer;

@@ -45,6 +45,7 @@ Slot::ClientOptions Options() {
     session.log.result = "[SocketIO] Result received ({1}): {0}";
     session.log.backgroundTimeout = "[SL-ZUNO] Background timeout — closing connection";
     session.log.missingAuth = "[SL-ZUNO] Missing or invalid platform authentication.";
+    session.log.emptyAuth = "[SL-ZUNO] Missing platform authentication data.";
     return options;
 }
 

@@ -12,6 +12,8 @@ void BuildScene(Node& root) {
         .logsNotices = false,
         // The table hears no sign-in elsewhere.
         .hearsAnotherDevice = false,
+        // Nor any jackpot.
+        .hearsJackpotSync = false,
         .heartbeat = {.startsWithInit = true},
         .log = TableLog(),
     };

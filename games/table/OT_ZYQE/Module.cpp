@@ -5,8 +5,10 @@ namespace Platform::Games::OT_ZYQE {
 namespace {
 
 void BuildScene(Node& root) {
-    const SessionOptions session{
-        .exitUser = ExitUser::LeaveGame, .heartbeat = {.startsWithInit = true}, .log = TableLog()};
+    const SessionOptions session{.exitUser = ExitUser::LeaveGame,
+                                 .hearsJackpotSync = false,
+                                 .heartbeat = {.startsWithInit = true},
+                                 .log = TableLog()};
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},
                                       {.name = "gameTie", .kind = Cue::Kind::Cut}}};
