@@ -18,6 +18,9 @@ public:
 
 private:
     void Awake() override;
+    void OnApplicationFocus(bool focused) override;
+    Routine StartReels() override;
+    void CheckPayoutLineBackend() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
@@ -27,6 +30,8 @@ private:
     Ref<Button> offer;
     Ref<GambleController> gamble;
     Ref<PickBonus> graves;
+    /// From the start of a spin until its win lines have been shown: a return to the game leaves its sounds alone.
+    bool CheckSpinAudio = false;
 };
 
 } // namespace Platform::Games::SL_BIRQ
