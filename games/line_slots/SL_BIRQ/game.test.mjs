@@ -258,11 +258,42 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 1.5\n3x - 0.5");
+  await game.tap("PaytablePopup/PageButtons/Page2");
   assert.equal(await game.text("Pays8/Text"), "5x - 80\n4x - 20\n3x - 5");
+  await game.tap("PaytablePopup/PageButtons/Page3");
   assert.equal(await game.text("AboutWILD/Text"), "The vampire stands in for every symbol.");
   await game.tapThrough("PaytablePopup/Close", "MenuClose", "BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 7.5\n3x - 2.5");
+  await game.tap("PaytablePopup/Next");
   assert.equal(await game.text("Pays8/Text"), "5x - 400\n4x - 100\n3x - 25");
+});
+
+test("the paytable turns six pages that stop at either end, and every opening starts at the first", async (t) => {
+  const game = await start(t);
+  const open = () => game.tapThrough("MenuOpen", "Menu/Paytable");
+  const shown = async () => {
+    const pages = [];
+    for (let page = 0; page < 6; page++)
+      if (await game.visible(`PaytablePopup/Pages/Page${page}`)) pages.push(page + 1);
+    return pages;
+  };
+  await open();
+  assert.deepEqual(await shown(), [1]);
+  assert.equal(await game.tappable("PaytablePopup/Previous"), false);
+  for (let page = 2; page <= 6; page++) {
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(await shown(), [page]);
+  }
+  assert.equal(await game.tappable("PaytablePopup/Next"), false);
+  await game.tap("PaytablePopup/PageButtons/Page4");
+  assert.deepEqual(await shown(), [4]);
+  // Closed by either button, it opens again at the first page.
+  for (const close of ["PaytablePopup/Back", "PaytablePopup/Close"]) {
+    await game.tap("PaytablePopup/PageButtons/Page5");
+    await game.tapThrough(close, "MenuClose");
+    await open();
+    assert.deepEqual(await shown(), [1], close);
+  }
 });
 
 test("a spin asks once all five reels turn, then counts the stake down in 0.8 s; a short balance asks nothing", async (t) => {
