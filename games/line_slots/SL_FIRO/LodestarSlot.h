@@ -31,6 +31,8 @@ private:
     void Awake() override;
     void Update() override;
     void ShowFirstTexts() override;
+    /// Every spin clicks as it starts, an automatic one too, before the spin's own sound.
+    void PlaySpinPress() override;
     /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
     /// the texts and the balance.
     void TakeLaterInit() override;
