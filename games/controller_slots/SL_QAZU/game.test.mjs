@@ -180,6 +180,25 @@ test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 
   await game.rest();
 });
 
+test("the win popup's fanfare ends with the popup, whether time or the skip closes it", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const sounding = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  for (const [outcome, clip, skips] of [
+    ["big win", "bigwin", false],
+    ["mega win", "megawin", true],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup");
+    await game.step(0.5);
+    assert.ok(await sounding(clip), `${clip} plays under its popup`);
+    if (skips) await game.tap("WinPopup/Skip");
+    else await game.untilHidden("WinPopup");
+    await game.frames(1);
+    assert.equal(await sounding(clip), false, `${clip} ends with its popup`);
+    await game.rest();
+  }
+});
+
 test("ten free plays: the award shows for 2 s, the free-spin look, no stake, and back again", async (t) => {
   const game = await open(t, "SL_QAZU");
   await spin(game, "free spins");
