@@ -21,7 +21,8 @@ void BuildScene(Node& root) {
         {.sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
          .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
                        .buttonSound = "uibutton",
-                       .lossHidesReconnection = true},
+                       .lossHidesReconnection = true,
+                       .backdropSounds = true},
          .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}});
     cabinet.title->GetNode().SetPosition({reelsAt.x, 446});
     DressSpinButton(cabinet.hud);
