@@ -285,6 +285,17 @@ test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at
   );
 });
 
+test("each column's landing is heard for a tenth of a second, then cut", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const ringing = async () => (await game.playing()).some(({ clip }) => clip === "reelstop");
+  await spin(game, "loss");
+  await untilResult(game);
+  for (let column = 0; column < 5; column++) {
+    await game.until(ringing, { every: 0 });
+    near(await game.timeUntil(async () => !(await ringing())), 0.1, 0.03);
+  }
+});
+
 test("the paytable pays by the bet per line and tells the rules of the wild, the jackpot and the free plays", async (t) => {
   const game = await open(t, "SL_QAZU");
   await game.tap("BetPlus");
