@@ -175,6 +175,8 @@ Slot::ControlState GameManager::Controls() const {
     if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress() || holdAndSpin->IsAwaitingPress())
         return {Shown::Nothing};
     if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Stop, false};
+    // Free spins are not stopped: the spin button keeps its place, unusable, while they turn and between them.
+    if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 

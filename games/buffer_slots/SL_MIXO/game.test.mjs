@@ -324,3 +324,19 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
     spin: "[SocketIO] Spin request: betIndex=0",
   });
 });
+
+test("free spins keep the spin button in its place, unusable, while their reels turn and between them", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  const asked = game.server.requests.length;
+  const seen = new Set();
+  while (game.server.requests.length < asked + 3) {
+    await game.step(0.1);
+    seen.add([await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join());
+  }
+  assert.deepEqual([...seen], ["true,false,false"]);
+});
