@@ -23,6 +23,7 @@ Slot::RoundOptions Rules() {
             .WinThreshold = std::numeric_limits<double>::infinity(),
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End,
+            .stopsInFreeSpins = true,
             .firstFreeSpinDelay = 0,
             .nextFreeSpinDelay = 0.3f,
             .clearsWinAfterFreeSpins = false};

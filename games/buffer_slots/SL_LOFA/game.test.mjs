@@ -466,3 +466,28 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
     spin: "[SocketIO] Spin request: betIndex=0",
   });
 });
+
+test("a free spin's reels can be stopped while they turn, and the stop is not offered between free spins", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 40 });
+  await game.untilVisible("Counter", { within: 2 });
+  const losses = { edit: ({ payload }) => Object.assign(payload, { winAmount: 0, lineWins: [] }) };
+  game.server.fault("SPIN", losses);
+  const asked = () => game.server.requests.length;
+  const first = asked() + 1;
+  await game.tap("Spin");
+  await game.until(() => asked() === first, { every: 0 });
+  // The first free spin is left to turn.
+  const turned = await game.timeUntil(() => asked() > first, { every: 0.05 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Stop"), true);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.equal(await game.tappable("Stop"), false, "a stop is heard once");
+  const stopped = await game.timeUntil(() => asked() > first + 1, { every: 0.05 });
+  assert.ok(turned + 0.5 - stopped >= 2.4, `a stopped free spin took ${stopped + 0.5} s, one left to turn ${turned} s`);
+  await game.step(0.1);
+  await game.until(async () => !(await game.tappable("Stop")), { every: 0.05, within: 10 });
+});
