@@ -104,7 +104,7 @@ Answer<Json> GameManager::StartSpin() {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (respinInProgress) return {Shown::Stop, !respinStopAsked};
+    if (respinInProgress && !respinUnderAutoPlay) return {Shown::Stop, !respinStopAsked};
     return Slot::GameManager::Controls();
 }
 
@@ -133,6 +133,7 @@ Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
     respinInProgress = true;
     respinStopAsked = false;
+    respinUnderAutoPlay = IsAutoPlaying();
     co_await buffer->RespinReel(reel, final.at(reel), quick ? quickRespinDuration : respinDuration,
                                 quick ? Landing::Quick : Landing::Normal);
     respinInProgress = false;

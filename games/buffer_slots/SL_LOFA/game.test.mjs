@@ -491,3 +491,27 @@ test("a free spin's reels can be stopped while they turn, and the stop is not of
   await game.step(0.1);
   await game.until(async () => !(await game.tappable("Stop")), { every: 0.05, within: 10 });
 });
+
+test("under autoplay the respun reel turns behind the autoplay's stop, whose press ends autoplay and lets it land", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await startAutoPlay(game, 10);
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup", { within: 5, every: 0.05 });
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.tappable("AutoStop"), await game.text("AutoStop/Remaining")],
+    [false, true, "10"],
+  );
+  await game.step(0.5);
+  await game.tap("AutoStop");
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.visible("AutoStop"), await game.tappable("AutoStop")],
+    [false, true, false],
+  );
+  const landed = async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join();
+  near(await game.timeUntil(landed, { every: 0.05 }), 2.4 - 0.5, 0.3);
+});
