@@ -99,6 +99,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 Answer<Json> GameManager::StartSpin() {
     views.bells->HideImmediate();
     BlockSymbolTaps(false);
+    // A base spin is never part of a feature, not even after one that failed.
+    if (!IsInFreeSpins()) LockFeatureButtons(false);
     return Slot::GameManager::StartSpin();
 }
 
@@ -143,7 +145,9 @@ Routine GameManager::PresentResult() {
     const Slot::SpinResult& result = *lastResult;
     const bool trigger = result.freeSpinData.isTriggered;
     if (result.hasFeature || trigger) {
-        // The feature sequence takes the round over: its line wins are not walked.
+        // The feature sequence takes the round over: its line wins are not walked. Outside free spins the menu stays
+        // shut until it ends, or until the free spins that it starts are over.
+        if (!IsInFreeSpins()) LockFeatureButtons(true);
         SetBalance(result.balance - result.heldBack);
         client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.ui->UpdateWinDisplay(ShownWin(result));
@@ -170,6 +174,7 @@ Routine GameManager::PresentFeatures() {
         views.bells->HideImmediate();
         co_await PlayRetrigger(pending.freeSpins->totalSpins - FreeSpinCounts().total);
     }
+    if (!IsInFreeSpins() && !lastResult->freeSpinData.isTriggered) LockFeatureButtons(false);
     ResumeAutoPlay(suspended);
 }
 
@@ -269,6 +274,7 @@ Routine GameManager::PlayFreeSpinsEnd(double totalWin) {
     // The base game's music once the way back is done, not as it begins.
     client.audio->Play("music");
     client.ui->UpdateWinDisplay(totalWin);
+    LockFeatureButtons(false);
 }
 
 } // namespace Platform::Games::SL_LOFA

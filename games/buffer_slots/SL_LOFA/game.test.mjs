@@ -1,4 +1,4 @@
-import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import { checkMenuShutThrough, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -27,6 +27,14 @@ const columnOf = (matrix, column) => matrix.map((row) => row[column]);
 
 async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+}
+
+/** A trigger of free spins, played up to the press that starts them. */
+async function offerFreeSpins(game) {
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+  await game.untilTappable("Spin", { within: 12 });
 }
 
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
@@ -469,10 +477,7 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
 
 test("a free spin's reels can be stopped while they turn, and the stop is not offered between free spins", async (t) => {
   const game = await open(t);
-  game.server.force("trigger");
-  await game.tap("Spin");
-  await game.untilTappable("Spin", { within: 40 });
-  await game.untilVisible("Counter", { within: 2 });
+  await offerFreeSpins(game);
   const losses = { edit: ({ payload }) => Object.assign(payload, { winAmount: 0, lineWins: [] }) };
   game.server.fault("SPIN", losses);
   const asked = () => game.server.requests.length;
@@ -514,4 +519,34 @@ test("under autoplay the respun reel turns behind the autoplay's stop, whose pre
   );
   const landed = async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join();
   near(await game.timeUntil(landed, { every: 0.05 }), 2.4 - 0.5, 0.3);
+});
+
+test("a feature keeps the menu shut from its start to its end, and free spins until their total is taken", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await checkMenuShutThrough(
+    game,
+    [
+      [
+        "over the bonus's announcement",
+        () => game.tap("Spin").then(() => game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 })),
+      ],
+      ["during the pick", () => game.untilTappable("BellPick/Bell[0]", { within: 10 })],
+      ["over the prize", () => game.tap("BellPick/Bell[0]").then(() => game.untilVisible("TotalWin", { within: 5 }))],
+    ],
+    () => game.untilHidden("TotalWin", { within: 5 }),
+  );
+  await checkMenuShutThrough(
+    game,
+    [
+      ["before the free spins start", () => offerFreeSpins(game)],
+      ["during a free spin", () => game.tap("Spin").then(() => game.step(2))],
+      [
+        "over the free spins' total",
+        () => game.untilVisible("TotalWin", { within: 200 }).then(() => game.untilTappable("Spin", { within: 4 })),
+      ],
+    ],
+    () => game.tap("Spin").then(() => game.untilHidden("Counter", { within: 2 })),
+  );
+  await game.rest();
 });
