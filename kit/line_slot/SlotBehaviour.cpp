@@ -45,7 +45,11 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     ShowFirstTexts();
 }
 
-void SlotBehaviour::TakeLaterInit() { SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1)); }
+void SlotBehaviour::TakeLaterInit() {
+    const int offered = int(initialData.gameData.bets.size());
+    if (options.laterInitKeepsBet && BetCounter < offered) return RefreshPays();
+    SetBet(std::min(BetCounter, offered - 1));
+}
 
 void SlotBehaviour::SetInitialUI() {
     if (!options.initialMatrix.empty()) {

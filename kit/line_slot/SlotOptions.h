@@ -66,6 +66,9 @@ struct SlotOptions {
     bool maxBetChecksBalance = false;
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
+    /// An init after the first refreshes the pays alone, the bet and its texts as they stand, unless that bet is no
+    /// longer offered; otherwise it sets the bet again.
+    bool laterInitKeepsBet = false;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 

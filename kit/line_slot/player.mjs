@@ -161,6 +161,14 @@ export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } 
   return lit;
 }
 
+/** The server sends its init once more, as after a second hand-off, first changed by `edit`. */
+export async function pushInitAgain(game, edit) {
+  const init = game.server.session.game.rules.init(game.server.session);
+  edit(init);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+}
+
 /** The request texts that the client has sent. */
 export const sentTexts = (game) =>
   game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));

@@ -3,6 +3,7 @@ import {
   checkLevelSliders,
   checkSilentSkip,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -36,6 +37,15 @@ test("the opening screen animates its fixed symbols; the first bets show three d
   assert.equal(await game.text("Balance/Value"), "10.000");
   await game.tapThrough("BetPlus", "BetMinus");
   assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+});
+
+test("a second init refreshes the paytable alone: the first bets keep their three decimals", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier = [90, 30, 9]));
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.100", "2.000"]);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 90x\n4x - 30x\n3x - 9x");
 });
 
 test("a spin that the balance refuses still clears the win, and asks nothing", async (t) => {

@@ -21,14 +21,9 @@ void CampaignSlot::ShowFirstTexts() {
 // A later init refreshes the paytable alone: the bet, its texts and its total stay until the next bet change, unless
 // the new bets end before it.
 void CampaignSlot::TakeLaterInit() {
-    if (BetCounter >= std::ssize(initialData.gameData.bets)) {
-        keepsTotalBet = false;
-        SlotBehaviour::TakeLaterInit();
-        currentTotalBet = SlotBehaviour::TotalBet();
-        return;
-    }
-    keepsTotalBet = true;
-    RefreshPays();
+    keepsTotalBet = BetCounter < std::ssize(initialData.gameData.bets);
+    SlotBehaviour::TakeLaterInit();
+    if (!keepsTotalBet) currentTotalBet = SlotBehaviour::TotalBet();
 }
 
 // The stake, the balance check and the win tiers count the total bet that the player last chose, not one that a

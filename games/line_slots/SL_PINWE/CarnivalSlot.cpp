@@ -75,7 +75,15 @@ void CarnivalSlot::ReadFeatures(const Json& init) {
     FetchLines(data.lines);
     for (const Paytable& prize : read.bonus.paytable) Expect(prize.multiplier >= 0, "a prize of the lever");
     initFeatures = std::move(read);
-    scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount));
+}
+
+void CarnivalSlot::ShowFirstTexts() { scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount)); }
+
+// A later init refreshes the symbols' pays alone: the bet, the jackpot and the lever's prizes keep what they show until
+// a spin or a bet change, unless that bet is no longer offered.
+void CarnivalSlot::TakeLaterInit() {
+    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
+    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
 }
 
 void CarnivalSlot::RefreshPays() {

@@ -29,6 +29,8 @@ public:
 private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
+    void ShowFirstTexts() override;
+    void TakeLaterInit() override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
     std::string ShownTotalBet() const override { return FormatNumber(Stake(), options.betFormat); }

@@ -38,7 +38,10 @@ Theme Fairground() {
 
 CabinetOptions Midway() {
     return {.theme = Fairground(),
+            // The window's focus and pause tell the session when the game is in the background, and a minute away
+            // closes the link.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+                        .background = {.source = FocusSource::Application},
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",

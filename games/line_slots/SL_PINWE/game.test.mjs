@@ -5,6 +5,7 @@ import {
   checkWinSwell,
   clipsOf,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -431,6 +432,23 @@ test("bets: a bet the balance cannot cover says so at once; max bet changes only
   assert.equal(await game.text("Balance/Value"), "970.000");
 });
 
+test("a second init refreshes the pays alone; the jackpot waits for a spin and the lever's prizes for a bet", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => {
+    init.uiData.paylines.symbols[0].multiplier = [90, 30, 9];
+    init.features.jackpot.amount = 1234;
+    for (const prize of init.features.bonus.paytable) prize.multiplier *= 2;
+  });
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
+  assert.equal(await game.text("Pays0/Text"), "5x - 4.5\n4x - 1.5\n3x - 0.45");
+  await game.tap("PaytablePopup/Close");
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
+});
+
 test("a balance pushed below the total bet opens the low-balance popup at once, asking nothing", async (t) => {
   const game = await start(t);
   const sent = sentTexts(game).length;
@@ -568,6 +586,25 @@ test("each size applied is logged as a warning with the scaler's match; the link
   await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
   await game.step(0.5);
   await checkExitLog(game, { logged: ["Closing Socket", "Socket Closed"], unlogged: ["Waiting for socket to close"] });
+});
+
+test("a minute away closes the link and says so; 59 s away keep it", async (t) => {
+  const game = await start(t);
+  // Out of focus or minimized, the game is away all the same.
+  const ways = [
+    [(away) => game.focus(!away), 59],
+    [(away) => game.minimize(away), 60.2],
+  ];
+  for (const [leave, seconds] of ways) {
+    await leave(true);
+    await game.step(seconds);
+    await leave(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), seconds >= 60);
+    if (seconds < 60) await game.play("loss");
+  }
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
 });
 
 test("in a portrait window the way out stays in reach, also once the host reports the portrait display", async (t) => {

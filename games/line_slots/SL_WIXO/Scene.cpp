@@ -25,6 +25,8 @@ enum SymbolId { coffin = 9, wild };
 SlotOptions Rules() {
     // Reel by reel: 8 0 7, 10 8 7, 10 7 10, 10 8 7, 8 10 7.
     return {.Lines = 0,
+            // A later init refreshes the paytable alone.
+            .laterInitKeepsBet = true,
             .initialMatrix = {{8, 10, 10, 10, 8}, {0, 8, 7, 8, 10}, {7, 7, 10, 7, 7}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
@@ -190,7 +192,9 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {12, 26},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game);
+    // The wild's frames turn at 2, every other symbol's at 5: a frame shows for its sequence's length / 24 / that.
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id == wild ? 2.0f : 5.0f; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xa3e635), Rgb(0xd8b4fe), Rgb(0xfdba74)}},
                                  {.count = 20, .size = {64, 52}, .radius = 10, .previewClearsLines = true});

@@ -40,7 +40,8 @@ export default {
   },
   sequences: {
     win: symbols.map((_, id) =>
-      art.sequence(`symbol/${id}`, id < 5 ? "float" : id < 9 ? "swing" : "pulse", { frames: id < 9 ? 16 : 30 }),
+      // The wild turns its frames at 2 to the others' 5, and has half as many of them.
+      art.sequence(`symbol/${id}`, id < 5 ? "float" : id < 9 ? "swing" : "pulse", { frames: id < 10 ? 16 : 8 }),
     ),
     ghost: {
       idle: art.sequence("ghost", "float", { frames: 24 }),

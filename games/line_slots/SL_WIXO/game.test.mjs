@@ -5,6 +5,7 @@ import {
   checkWinOverPaytable,
   clipsOf,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -35,6 +36,20 @@ test("a small win keeps the balance until the spin is over and makes the ghost l
   assert.equal(await game.visible("Ghost/Idle"), true);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the symbols' frames turn at 5 and the wild's at 2: each shows for the frames' number / 24 / that", async (t) => {
+  const game = await start(t);
+  // The opening board plays the frames of every cell: an owl first, then a wild.
+  for (const [cell, speed] of [
+    ["Window/Reel0/Cell0/Symbol", 5],
+    ["Window/Reel1/Cell0/Symbol", 2],
+  ]) {
+    const frames = [];
+    for (let step = 0; step < 240; step++, await game.step(1 / 60)) frames.push((await game.node(cell)).frame);
+    const turns = frames.filter((frame, step) => step > 0 && frame !== frames[step - 1]).length;
+    near(turns, 4 / ((Math.max(...frames) + 1) / 24 / speed), 1.5);
+  }
 });
 
 test("pointing at a line's number takes the drawn win lines away and shows that line alone", async (t) => {
@@ -236,6 +251,18 @@ test("a bonus in which every coffin pays closes by itself, the spin keeping its 
   near(await timeToHide(game, "CoffinBonus/BonusGame"), 1, 0.1);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a second init refreshes the paytable alone: the bet and the chosen line stay", async (t) => {
+  const game = await start(t);
+  await game.tap("Lines/Pick");
+  await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier = [90, 30, 9]));
+  assert.deepEqual(
+    [await game.text("LineBet/Value"), await game.text("TotalBet/Value"), await game.text("Lines/Text")],
+    ["0.1", "2.000", "LINE 1"],
+  );
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 90x\n4x - 30x\n3x - 9x");
 });
 
 test("the lines panel only cycles its picture, and bet one wraps to the first bet", async (t) => {
