@@ -254,6 +254,27 @@ test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3
   await game.checkBalance();
 });
 
+test("the big and huge wins sound the big win, and the mega win its own fanfare", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  for (const [outcome, clip] of [
+    ["big win", "bigwin"],
+    ["huge win", "bigwin"],
+    ["mega win", "megawin"],
+  ]) {
+    const counts = () => ["smallwin", "bigwin", "megawin"].map((name) => played(game, name).length);
+    const before = counts();
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup");
+    const after = counts();
+    assert.deepEqual(
+      after.map((count, index) => count - before[index]),
+      ["smallwin", "bigwin", "megawin"].map((name) => (name === clip ? 1 : 0)),
+      outcome,
+    );
+    await game.rest();
+  }
+});
+
 test("Corvin's free spins open with the overlay, the popup and the blade, and play every spin for free", async (t) => {
   const game = await open(t, "SL_KOZU");
   await spin(game, "corvin spins");
