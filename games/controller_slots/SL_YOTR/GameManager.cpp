@@ -16,7 +16,10 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .autoSpinDelay = 1,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
-                               .moneyDecimals = 3}),
+                               .moneyDecimals = 3,
+                               // A spin leaves the paytable and turbo at hand.
+                               .spinLocksPaytable = false,
+                               .spinLocksTurbo = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
     UpdatePlayerInfo(0);
