@@ -237,14 +237,22 @@ test("coins show their values, and a coin holds the next reel for a second in it
 
 test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3 seconds", async (t) => {
   const game = await open(t, "SL_KOZU");
-  for (const [outcome, title] of [
-    ["big win", "title-big"],
-    ["huge win", "title-huge"],
-    ["mega win", "title-mega"],
+  const clips = ["smallwin", "bigwin", "megawin"];
+  const heard = () => clips.map((clip) => played(game, clip).length);
+  for (const [outcome, title, clip] of [
+    ["big win", "title-big", "bigwin"],
+    ["huge win", "title-huge", "bigwin"],
+    ["mega win", "title-mega", "megawin"],
   ]) {
+    const before = heard();
     await spin(game, outcome);
     await game.untilVisible("WinPopup");
     assert.equal((await game.node("WinPopup/Title")).sprite, title, outcome);
+    assert.deepEqual(
+      heard().map((count, index) => count - before[index]),
+      clips.map((each) => Number(each === clip)),
+      `${outcome} sounds ${clip} alone`,
+    );
     near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.1);
     await game.rest();
   }
@@ -252,27 +260,6 @@ test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3
   await game.play("line win");
   assert.equal(played(game, "smallwin").length, small + 1, "a smaller win only sounds");
   await game.checkBalance();
-});
-
-test("the big and huge wins sound the big win, and the mega win its own fanfare", async (t) => {
-  const game = await open(t, "SL_KOZU");
-  for (const [outcome, clip] of [
-    ["big win", "bigwin"],
-    ["huge win", "bigwin"],
-    ["mega win", "megawin"],
-  ]) {
-    const counts = () => ["smallwin", "bigwin", "megawin"].map((name) => played(game, name).length);
-    const before = counts();
-    await spin(game, outcome);
-    await game.untilVisible("WinPopup");
-    const after = counts();
-    assert.deepEqual(
-      after.map((count, index) => count - before[index]),
-      ["smallwin", "bigwin", "megawin"].map((name) => (name === clip ? 1 : 0)),
-      outcome,
-    );
-    await game.rest();
-  }
 });
 
 test("Corvin's free spins open with the overlay, the popup and the blade, and play every spin for free", async (t) => {
