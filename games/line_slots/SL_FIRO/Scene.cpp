@@ -56,7 +56,9 @@ CabinetOptions Lodestar() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
-            .interface = {.combinesFocus = true,
+            // A win popup takes the place of the paytable and the settings.
+            .interface = {.conflicts = PopupConflicts::Single,
+                          .combinesFocus = true,
                           .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
                                    "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
                           .winPopup = {.plainEnds = true, .skipKeepsTimedClose = true}}};

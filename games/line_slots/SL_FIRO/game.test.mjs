@@ -235,6 +235,27 @@ test("at a total bet of 2, wins of 19.98, 20 and 40 open nothing, big and mega, 
   );
 });
 
+test("a win popup takes the place of the paytable and the settings, which stay closed after it", async (t) => {
+  const game = await start(t);
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
+    await game.untilVisible(popup);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible(popup), false, popup);
+    await game.rest();
+    assert.equal(await game.visible(popup), false, popup);
+  }
+  await game.checkBalance();
+});
+
 test("a popup's close button ends its count; its timed close still comes, yet never ends a bonus", async (t) => {
   const game = await start(t);
   const won = (amount) =>
