@@ -12,6 +12,7 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
+            .laterInitKeepsBet = false,
             .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
             .payload = SpinPayload::SentDeta,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
