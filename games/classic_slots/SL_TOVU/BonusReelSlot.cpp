@@ -181,8 +181,9 @@ Routine BonusReelSlot::Tail() {
         ShowWin(SingleRespinWin);
         ShowBalance(respinBalance);
     }
+    // Auto spin's pause after a round comes before the run that the round starts.
+    if (payload.isRespin && !IsFreeSpin() && IsAutoSpin()) co_await Wait(runPause);
     AwardFreeSpins();
-    co_return;
 }
 
 void BonusReelSlot::AwardFreeSpins() {

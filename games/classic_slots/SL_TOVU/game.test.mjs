@@ -174,10 +174,11 @@ test("turbo hurries the pass and lands every reel at once, with no stop button",
   await game.checkBalance();
 });
 
-test("a short balance sends nothing", async (t) => {
+test("a short balance sends nothing; its popup's OK closes it without a sound", async (t) => {
   const game = await start(t, 0.3);
   await game.untilVisible("LowBalancePopup", { within: 5 });
-  await game.tap("LowBalancePopup/Ok");
+  assert.deepEqual(await clipsOf(game, () => game.tap("LowBalancePopup/Ok")), []);
+  assert.equal(await game.visible("LowBalancePopup"), false);
   await game.tap("Spin");
   await game.step(1.5);
   assert.equal(spins(game).length, 0);
@@ -268,4 +269,17 @@ test("the stop button lets each reel finish its pass and then puts it on the lin
 test('a "socketState" is told only when it is true', async (t) => {
   const game = await launch(t, "SL_TOVU");
   await checkNoticesLog(game, ["my state is true", '[SocketIO] Balance Sync received: {"balance":1234.5}']);
+});
+
+test("a respin trigger in auto spin waits out auto spin's pause before its run", async (t) => {
+  const game = await start(t);
+  game.server.force("respins");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("Animated_Win_Line", { within: 10 });
+  near(await game.timeUntil(() => game.visible("FreeSpin_Panel"), { within: 5 }), 2, 0.1);
+  await game.untilHidden("FreeSpin_Panel", { within: 40 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 15 });
+  await game.checkBalance();
 });

@@ -108,8 +108,9 @@ void TotalWinPopup::AnimateRGTotalWinAmount(double amount) {
     }
     if (count > 0)
         rgTotalWinPresentation.AppendCallback([this] { SetRGTotalWinAmount(0); })
-            .Append(Tweens::Number(this, 0, amount, count,
-                                   [this](double value) { totalWinAmountText.SetText(FormatWinText(value)); }));
+            .Append(Tweens::Number(this, 0, amount, count, [this](double value) {
+                        totalWinAmountText.SetText(FormatWinText(value));
+                    }).SetEase(Ease::Linear));
     rgTotalWinPresentation.OnComplete(presented).OnKill([this, &titleImage] {
         titleImage.SetAlpha(1);
         totalWinFrame->GetOrAdd<CanvasGroup>().alpha = 1;

@@ -251,3 +251,24 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
     spin: "[SocketIO] Spin request: betIndex=0, isFreeSpin=False",
   });
 });
+
+test("the total win counts evenly to its amount in the second after its 0.6 s intro, and only then offers its take", async (t) => {
+  const game = await open(t);
+  await spin(game, "top jackpot");
+  await game.until(() => game.visible(TOTAL), { within: 10, every: 0 });
+  await game.step(0.6);
+  const amounts = [];
+  for (let quarter = 1; quarter <= 4; quarter++) {
+    await game.step(0.25);
+    amounts.push([Number(await game.text(`${TOTAL}/Frame/Amount`)), await game.visible(`${TOTAL}/Take`)]);
+  }
+  assert.deepEqual(amounts, [
+    [250, false],
+    [500, false],
+    [750, false],
+    [1000, true],
+  ]);
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  await game.checkBalance();
+});

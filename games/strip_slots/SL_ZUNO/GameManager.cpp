@@ -13,6 +13,8 @@ Slot::RoundOptions Rules() {
             .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,
             .winNeedsLines = false,
+            // A big win is told by the spin's own win: a jackpot beside it has its own panel.
+            .winMeasure = Slot::WinMeasure::SpinWin,
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 0.8f,
@@ -20,8 +22,7 @@ Slot::RoundOptions Rules() {
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             .firstFreeSpinDelay = 0.5f,
-            .clearsWinForFreeSpins = true,
-            .nextFreeSpinDelay = 0.5f};
+            .clearsWinForFreeSpins = true};
 }
 
 std::string Joined(const std::vector<int>& ids) { return fmt::format("{}", fmt::join(ids, ",")); }

@@ -105,14 +105,15 @@ Routine WinPopups::Open(Spec spec) {
         figure.SetText(FormatNumber(counts ? 0 : target, "0.00"));
         if (counts) {
             audio->Play("count");
-            countUp = Tweens::Number(this, 0, target, spec.countSeconds, [this](double value) {
-                          figure.SetText(FormatNumber(value, "0.00"));
-                      }).OnComplete([this, target] {
-                figure.SetText(FormatNumber(target, "0.00"));
-                audio->Stop("count");
-                audio->Play("count-end");
-                button->SetInteractable(true);
-            });
+            countUp = Tweens::Number(this, 0, target, spec.countSeconds,
+                                     [this](double value) { figure.SetText(FormatNumber(value, "0.00")); })
+                          .SetEase(spec.countEase)
+                          .OnComplete([this, target] {
+                              figure.SetText(FormatNumber(target, "0.00"));
+                              audio->Stop("count");
+                              audio->Play("count-end");
+                              button->SetInteractable(true);
+                          });
         }
     }
     if (spec.takesAfterCount && !counts) button->SetInteractable(true);
@@ -244,6 +245,7 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .subtitle = "JACKPOT WIN",
                    .amount = amount,
                    .countSeconds = jackpotCountDuration,
+                   .countEase = Ease::Linear,
                    .button = "TAKE",
                    .cue = "jackpot",
                    .takesAfterCount = true});

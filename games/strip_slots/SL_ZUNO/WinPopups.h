@@ -72,6 +72,8 @@ private:
         std::optional<double> amount;
         std::optional<int> count;
         float countSeconds = 0;
+        /// The tween facility's own, unless the count runs evenly.
+        Ease countEase = Ease::OutQuad;
         /// Empty: no button.
         std::string button;
         /// As it opens, and as its button is pressed.

@@ -734,3 +734,76 @@ test("a spin's request, and a one-text hand-off without a record, are told in th
   assert.equal(game.server.record.filter(({ kind }) => kind === "connect").length, connects, "it linked anew");
   await game.play("losing");
 });
+
+test("a jackpot of a thousand stakes has its own panel, and no big win for it", async (t) => {
+  const game = await open(t);
+  game.server.force("jackpot", { jackpot: "GRAND" });
+  const titles = [];
+  game.server.fault("SPIN", { edit: (answer) => titles.push(answer.payload.jackpot.amount), times: 1 });
+  await game.tap("Spin");
+  await game.until(
+    async () => {
+      const title = (await game.node("WinPopup")).active ? await game.text("WinPopup/Title") : "";
+      if (title && title !== titles.at(-1)) titles.push(title);
+      return title === "GRAND";
+    },
+    { within: 15, every: 0 },
+  );
+  assert.deepEqual(titles, [1000, "GRAND"]);
+  await game.step(2.1);
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a free spin follows its settled round 0.3 s later than an autoplay round does", async (t) => {
+  const game = await open(t);
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  // From the last reel's stop to the next request.
+  const gaps = async (count) => {
+    const seen = [];
+    for (let round = 0; round < count; round++) {
+      const [asked, heard] = [game.server.requests.length, stops()];
+      await game.until(() => stops() >= heard + 5, { within: 10, every: 0 });
+      const landed = game.time;
+      await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+      seen.push(game.time - landed);
+    }
+    return seen;
+  };
+  for (let round = 0; round < 2; round++) game.server.force("losing");
+  await startAutoPlay(game, 10);
+  const [autoplay] = await gaps(1);
+  await game.tap("AutoStop");
+  await game.rest();
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isFreeSpin) return;
+      payload.lineWins = [];
+      payload.winAmount = payload.totalWin = payload.grandTotalWin = 0;
+    },
+  });
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true);
+  for (const gap of await gaps(2)) near(gap - autoplay, 0.3, 0.04);
+});
+
+test("the jackpot counts evenly to its amount over its 2 s", async (t) => {
+  const game = await open(t);
+  game.server.force("jackpot", { jackpot: "GRAND" });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup/text=GRAND", { every: 0 });
+  const amounts = [];
+  for (let quarter = 1; quarter <= 4; quarter++) {
+    await game.step(0.5);
+    amounts.push(Number(await glyphs(game, "WinPopup/Amount")));
+  }
+  // Within a frame's count of each quarter.
+  [250, 500, 750].forEach((amount, quarter) => near(amounts[quarter], amount, 1000 / 2 / 60 + 0.01));
+  assert.equal(amounts[3], 1000);
+  await game.tap("WinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
