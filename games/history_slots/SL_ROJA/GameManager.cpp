@@ -26,6 +26,10 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinP
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
     winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };
+    winPopup.barCount = [this](double win) {
+        if (!IsInFreeSpins() || !lastResult) return std::pair{0.0, win};
+        return std::pair{this->client.ui->ShownWin(), ShownWin(*lastResult)};
+    };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

@@ -411,3 +411,39 @@ test("the menu's music and effects toggles show the kept switches, click first, 
   await again.step(0.5);
   assert.deepEqual(await heardWhile(again, () => spin(again, "one line").then(() => again.rest())), []);
 });
+
+test("a big win in free spins counts the bottom bar on from the series so far to its total, the popup its own win", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  // The first free spin wins 2 without a star, the second 10 more: ten stakes.
+  const totals = [
+    [2, 2],
+    [10, 12],
+  ];
+  game.server.fault("SPIN", {
+    times: 2,
+    edit: ({ payload, features }) => {
+      const [win, total] = totals.shift();
+      Object.assign(payload, { totalWin: win, totalRoundWin: total });
+      payload.freeSpinState.totalRoundWin = total;
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] });
+    },
+  });
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 6 });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(async () => (await game.text("WinReadout/Won/Win")) === "2.00", { within: 15 });
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  const shown = async () => [await game.text("WinReadout/Won/Win"), await game.text("WinPopup/Amount")];
+  assert.equal(await game.text("WinReadout/Won/Win"), "2.00");
+  // The big tier lasts 8 s and counts for 7, slowing as it comes.
+  await game.step(3.5);
+  const [bar, popup] = (await shown()).map(Number);
+  near(bar, 2 + 10 * 0.75, 0.1);
+  near(popup, bar - 2, 0.011);
+  assert.equal(await game.text("WinDisplay/Text"), `WIN ${bar.toFixed(2)}`);
+  await game.step(3.6);
+  assert.deepEqual(await shown(), ["12.00", "10.00"]);
+  await game.untilHidden("WinPopup", { within: 2 });
+  assert.equal(await game.text("WinReadout/Won/Win"), "12.00");
+});
