@@ -12,7 +12,9 @@ Slot::RoundOptions Rules() {
             .bigWinCue = "",
             .balanceCountDuration = 1,
             .autoPlayCounted = Slot::CountedAt::End,
-            .resumesAutoPlay = false};
+            .resumesAutoPlay = false,
+            // The series' total stands in the bottom bar until the next spin.
+            .clearsWinAfterFreeSpins = false};
 }
 
 constexpr float scatterShowDuration = 3.5f;

@@ -447,3 +447,35 @@ test("a big win in free spins counts the bottom bar on from the series so far to
   await game.untilHidden("WinPopup", { within: 2 });
   assert.equal(await game.text("WinReadout/Won/Win"), "12.00");
 });
+
+test("the end of free spins leaves their total in the bottom bar until the next spin", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 6 });
+  // The first free spin is the last.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload, features }) => {
+      Object.assign(payload, { totalWin: 1, totalRoundWin: 12.5, isRoundOver: true });
+      Object.assign(payload.freeSpinState, { totalRoundWin: 12.5, isActive: false, spinsRemaining: 0 });
+      Object.assign(features.freeSpins, { isRoundOver: true, spinsRemaining: 0 });
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] });
+    },
+  });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.untilTappable("FreeSpinEndPopup/Close", { within: 30 });
+  // The stand-in's series ends with it, so that the next spin is a paid one.
+  game.server.session.state.free = null;
+  assert.equal(await game.text("WinReadout/Won/Win"), "12.50", "under the end popup");
+  await game.tap("FreeSpinEndPopup/Close");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Won/Win"), "12.50", "back in the base game");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("WinReadout/Won/Win"), "0.00", "the next spin");
+  await game.rest();
+  await game.checkBalance();
+});
