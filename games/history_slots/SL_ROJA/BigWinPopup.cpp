@@ -106,7 +106,8 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     audio->Stop("win-popup-loop");
     winPopupPanel->SetActive(false);
     winRing->SetActive(false);
-    winLine = StartRoutine(ShowWinLineFor(winDisplayDuration));
+    // The win line stands a moment longer, and the big win ends with it.
+    co_await ShowWinLineFor(winDisplayDuration);
 }
 
 } // namespace Platform::Games::SL_ROJA

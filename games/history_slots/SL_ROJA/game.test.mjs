@@ -479,3 +479,15 @@ test("the end of free spins leaves their total in the bottom bar until the next 
   await game.rest();
   await game.checkBalance();
 });
+
+test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  await untilLanded(game);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  await game.untilHidden("WinPopup", { within: 10, every: 0 });
+  assert.deepEqual([await game.text("WinDisplay/Text"), await game.tappable("Spin")], ["WIN 5.00", false]);
+  near(await game.timeUntil(() => game.tappable("Spin")), 1);
+  assert.equal(await game.visible("WinDisplay"), false);
+  assert.equal(await game.visible("GameRule"), true);
+});
