@@ -67,16 +67,21 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     featureWinText = amounts[1];
     totalWinText = amounts[2];
     const bool twoButtons = !options.continueText.empty();
-    takeButton = TextButton(*endPanel, "TakeButton",
-                            {.at = {twoButtons ? -180.0f : 0.0f, -290},
+    // TAKE outlives the end's plaque through a take stage, below it and clear of the game's celebration.
+    if (options.takeStage)
+        takeApart = layouts.Arrange(Group(layer, "FreeGamesTake", {}), options.takeLandscape, options.takePortrait);
+    Node& takeParent = takeApart ? *takeApart : *endPanel;
+    const float takeY = takeApart ? 0.0f : -290;
+    takeButton = TextButton(takeParent, "TakeButton",
+                            {.at = {twoButtons ? -180.0f : 0.0f, takeY},
                              .size = {300, 100},
                              .text = "TAKE",
                              .color = Rgb(0xd4a017),
                              .fontSize = 52});
     takeButton->onClick.Add(this, [this] { OnTakePressed(); });
     if (twoButtons) {
-        continueButton = TextButton(*endPanel, "ContinueButton",
-                                    {.at = {180, -290},
+        continueButton = TextButton(takeParent, "ContinueButton",
+                                    {.at = {180, takeY},
                                      .size = {300, 100},
                                      .text = options.continueText,
                                      .color = Rgb(0x2f9e44),
@@ -107,6 +112,7 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     if (startPanelPortrait) startPanelPortrait->SetActive(start && &StartPanel() == startPanelPortrait.Get());
     midPanel->SetActive(mid);
     endPanel->SetActive(end);
+    if (takeApart) takeApart->SetActive(end);
     film->SetActive(start || end);
     // Nothing stays bright above the film.
     ui->DimJackpots(shown && (start || end));
@@ -158,6 +164,8 @@ Routine FreeGamesPanels::Announce() {
 
 void FreeGamesPanels::ShowMidAwaitingStart() {
     isAwaitingStart = true;
+    // START stands alone: the spin button gives way to it.
+    ui->HideSpinControls(true);
     SetPanelState(true, false, true, false);
     Log::Info("[FreeGames] Mid panel ready. Waiting for START before requesting free games.");
 }
@@ -171,6 +179,8 @@ void FreeGamesPanels::OnStartPressed() {
     if (retrigger)
         Log::Info("[FreeGames] START pressed after retrigger. Resuming Mid without resetting the accumulated WIN.");
     else Log::Info("[FreeGames] START pressed. Beginning automatic free games from Mid.");
+    ui->HideSpinControls(false);
+    ui->SetSpinStopButtonStates(false, false);
     pressed.Set(true);
 }
 
@@ -205,6 +215,7 @@ Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
     announcement.Stop();
     SetPanelState(true, false, false, true);
     Log::Info("[FreeGames] Showing End with the existing BlackFilm and BrokenGlass.");
+    ui->HideSpinControls(true);
     titlePulse.Kill();
     endTitle->SetScale(0);
     if (options.titlePulseSeconds > 0)
@@ -234,11 +245,11 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
     }
     if (!options.countCue.empty()) audio->Stop(options.countCue);
     if (options.takeStage) {
-        // The celebration stands alone over the film; the end shows again for the take.
-        endPanel->SetActive(false);
-        co_await options.takeStage(gameWin + featureWin);
-        endPanel->SetActive(true);
-        ui->DimJackpots(true);
+        // The panels and their film give way to the celebration, over which TAKE stands alone.
+        SetPanelState(false, false, false, false);
+        takeApart->SetActive(true);
+        takeApart->SetAsLastSibling();
+        options.takeStage(gameWin + featureWin);
     }
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);
@@ -251,7 +262,9 @@ void FreeGamesPanels::OnTakePressed() {
     if (!options.takeCue.empty()) audio->Play(options.takeCue);
     isEndScreenActive = false;
     titlePulse.Kill();
+    if (options.endTakeStage) options.endTakeStage();
     SetPanelState(false, false, false, false);
+    ui->HideSpinControls(false);
     pressed.Set(true);
 }
 

@@ -25,8 +25,15 @@ struct PanelOptions {
     float titlePulseSeconds = 0;
     /// Stars burst from behind the end from when it shows until the take.
     bool starBurst = false;
-    /// After the counts and before TAKE may be pressed, for a celebration of the game's own.
-    std::function<Routine(double total)> takeStage = {};
+    /// With a stage, the counts done give way to a celebration of the game's own, begun with their total: the panels
+    /// hide, and TAKE, which then stands apart from the end below its plaque, is usable over it at once. The take ends
+    /// the stage with `endTakeStage`.
+    std::function<void(double total)> takeStage = {};
+    std::function<void()> endTakeStage = {};
+    /// Where TAKE then stands: beside the end and the celebration in landscape, clear of the readouts' bar, and below
+    /// them in portrait.
+    Pose takeLandscape{.at = {660, -250}};
+    Pose takePortrait{.at = {0, -445}};
     /// How the panels write amounts; without it, as the interface writes them.
     std::function<std::string(double)> formatAmount = {};
     /// The cues of games announced on Start, of the end's counts and of a press on TAKE; empty plays none.
@@ -75,6 +82,8 @@ private:
     bool StartShown() const;
 
     Ref<Node> root, film, startPanel, startPanelPortrait, midPanel, endPanel, brokenGlass, endTitle;
+    /// Where TAKE stands when a take stage hides the end; otherwise TAKE is on the end.
+    Ref<Node> takeApart;
     Ref<Label> awardedText, awardedTextPortrait, remainingText, runningWinText, gameWinText, featureWinText,
         totalWinText;
     Ref<Button> startButton, takeButton, continueButton;

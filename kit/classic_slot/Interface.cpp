@@ -421,6 +421,7 @@ std::string Interface::FormatJackpotValue(const std::string& value) { return Kit
 // The spin controls
 
 void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
+    if (spinControlsHidden) return HideSpinControls(true);
     if (game->IsAutoPlaying()) {
         spinButton.SetActive(false);
         stopButton.SetActive(false);
@@ -432,6 +433,14 @@ void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
     spinButton.SetActive(!spinning);
     stopButton.SetActive(spinning);
     (spinning ? stopButton : spinButton).SetInteractable(interactable);
+}
+
+void Interface::HideSpinControls(bool hidden) {
+    spinControlsHidden = hidden;
+    if (!hidden) return;
+    spinButton.SetActive(false);
+    stopButton.SetActive(false);
+    autoSpinStopButton.SetActive(false);
 }
 
 void Interface::SetBetControlsEnabled(bool enabled) {

@@ -85,6 +85,9 @@ public:
     void UpdateAutoPlayCount();
     /// The buttons of the spin controls for a spin under way or not; autoplay shows its stop and the rounds left.
     virtual void SetSpinStopButtonStates(bool spinning, bool interactable);
+    /// While a panel waits for a press of its own, no spin, stop or autoplay stop shows; once it is let go, the next
+    /// state shows them again.
+    void HideSpinControls(bool hidden);
     void SetBetControlsEnabled(bool enabled);
     void UpdateJackpotDisplay(const JackpotValues& values);
     /// Dims the jackpot plates with a film that lies over the reels, and takes no presses on them meanwhile.
@@ -230,6 +233,7 @@ private:
     SpinButtonMode spinButtonMode = SpinButtonMode::Spin;
     bool isExpanded = false;
     bool isSettingsPanelOpen = false;
+    bool spinControlsHidden = false;
     double lastRapidStopTime = -99;
 };
 

@@ -1,6 +1,7 @@
 // How a player plays a classic slot: as a slot client, whose controls have the same names. A game's own player.mjs
 // adds its prompts.
 
+import assert from "node:assert/strict";
 import { pictureFreeGameWins, slotClientPlayer } from "../slot_client/player.mjs";
 
 export {
@@ -16,8 +17,9 @@ export {
 export const classicPlayer = { ...slotClientPlayer, isAtRest: (game) => game.member("GameManager", "IsAtRest") };
 
 /**
- * For a game with the free games panels: the free games wait for START on their panel, and their end for TAKE, unless a
- * popup lies over them; they are pictured at their wins, with the running panel beside the reels.
+ * For a game with the free games panels: the free games wait for START on their panel, and their end for TAKE (on the
+ * end, or apart from it over a game's take stage), unless a popup lies over them; they are pictured at their wins, with
+ * the running panel beside the reels.
  */
 export function freeGamesPanelsAssist() {
   const picture = pictureFreeGameWins(
@@ -25,7 +27,7 @@ export function freeGamesPanelsAssist() {
   );
   return async (game) => {
     await picture(game);
-    for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton"])
+    for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton", "FreeGamesTake/TakeButton"])
       if (await game.tappable(button)) await game.tap(button);
   };
 }
@@ -134,5 +136,49 @@ export async function untilFreeGamesEnd(game) {
       return game.visible("FreeGames/End");
     },
     { within: 400, every: 0 },
+  );
+}
+
+/**
+ * Wins free games of unpaid losses and follows the spin controls through them: the spin, stop and autoplay stop
+ * buttons give way while START is awaited, and from the end until the take; START brings the spin button back
+ * unusable, and the take usable.
+ */
+export async function checkSpinControlsThroughFreeGames(game) {
+  const controls = async () => ({
+    spin: await game.visible("Spin"),
+    stop: await game.visible("Stop"),
+    autoStop: await game.visible("AutoStop"),
+    usable: await game.tappable("Spin"),
+  });
+  const takes = ["FreeGames/End/TakeButton", "FreeGamesTake/TakeButton"];
+  const take = async () => {
+    for (const button of takes) if (await game.tappable(button)) return button;
+    return undefined;
+  };
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 30 });
+  const awaitingStart = await controls();
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.frames(1);
+  const started = await controls();
+  await untilFreeGamesEnd(game);
+  const counting = await controls();
+  await game.until(take, { within: 10, every: 0 });
+  const takeUsable = await controls();
+  await game.tap(await take());
+  await game.rest();
+  const hidden = { spin: false, stop: false, autoStop: false, usable: false };
+  assert.deepEqual(
+    { awaitingStart, started, counting, takeUsable, after: await controls() },
+    {
+      awaitingStart: hidden,
+      started: { spin: true, stop: false, autoStop: false, usable: false },
+      counting: hidden,
+      takeUsable: hidden,
+      after: { spin: true, stop: false, autoStop: false, usable: true },
+    },
   );
 }

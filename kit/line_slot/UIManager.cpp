@@ -48,7 +48,8 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
       combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue) {
+      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -56,7 +57,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
         HideConflicts(*popup);
         PlayOpeningClick(popup);
     });
-    onClosed.Add(this, [this](const Ref<Node>& popup) { this->audio->Play(ClickOf(popup)); });
+    onClosed.Add(this, [this](const Ref<Node>& popup) {
+        if (lowBalanceCloseClicks || popup != LBPopup_Object) this->audio->Play(ClickOf(popup));
+    });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
     // Whatever opens or closes later, a shown award keeps its place.

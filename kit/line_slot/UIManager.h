@@ -26,6 +26,8 @@ struct InterfaceOptions {
     PopupConflicts conflicts = PopupConflicts::Standard;
     /// The paytable's click as it opens and closes, in place of the other popups' "button".
     std::string paytableCue = "button";
+    /// The low-balance popup closes with the other popups' click; otherwise in silence.
+    bool lowBalanceCloseClicks = true;
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
     /// and so does a level of nothing whatever it is: 0 leaves every other level heard.
     bool volumeSliders = false;
@@ -184,6 +186,7 @@ private:
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
     std::string paytableCue;
+    bool lowBalanceCloseClicks;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -46,11 +46,11 @@ Tween PopIn(Node& node, float scale, float seconds) {
     return Tweens::Scale(node, scale, seconds).SetEase(Ease::OutBack);
 }
 
-Tween PopOut(Node& node, float peak, float seconds) {
+Tween PopOut(Node& node, float peak, float seconds, float swellSeconds) {
     Tweens::Kill(node);
     if (peak <= 0) return Tweens::Scale(node, 0.0f, seconds).SetEase(Ease::InBack);
     return Tweens::Sequence(node)
-        .Append(Tweens::Scale(node, peak, 0.1f))
+        .Append(Tweens::Scale(node, peak, swellSeconds))
         .Append(Tweens::Scale(node, 0.0f, seconds).SetEase(Ease::InBack));
 }
 

@@ -166,9 +166,8 @@ void PopupManager::Close(Node& popup, std::function<void()> then) {
     if (!popup.IsActiveSelf() || !std::exchange(popup.Require<CanvasGroup>().interactable, false)) return;
     onAnimation.Raise();
     if (then) closing.emplace_back(Ref(popup), std::move(then));
-    PopOut(popup, options.popupScaleOutPeak, options.popupScaleOutDuration).OnComplete([this, popup = Ref(popup)] {
-        Hide(*popup);
-    });
+    PopOut(popup, options.popupScaleOutPeak, options.popupScaleOutDuration, options.popupScaleOutSwellDuration)
+        .OnComplete([this, popup = Ref(popup)] { Hide(*popup); });
 }
 
 void PopupManager::Hide(Node& popup) {

@@ -28,8 +28,10 @@ struct PopupOptions {
     bool exitQuestionStandsAlone = false;
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
-    /// A closing popup first swells to this over 0.1 s; with 0 it only shrinks, in `popupScaleOutDuration` alone.
+    /// A closing popup first swells to this over `popupScaleOutSwellDuration`; with 0 it only shrinks, in
+    /// `popupScaleOutDuration` alone.
     float popupScaleOutPeak = 1.1f;
+    float popupScaleOutSwellDuration = 0.1f;
     float defaultLoadingDuration = 5;
     /// With one, the insufficient-funds popup closes by itself after so long.
     float insufficientFundsCloseAfter = 0;

@@ -20,19 +20,28 @@ SymbolInfoCard::SymbolInfoCard(Node& card, const CardOptions& options) : options
 void SymbolInfoCard::ShowCard(const SymbolTap& tap) {
     if (active && active->column == tap.column && active->row == tap.row) return HideCard();
     active = tap;
+    Place(tap);
+    GetNode().SetActive(true);
+    RefreshCard();
+}
+
+void SymbolInfoCard::Place(const SymbolTap& tap) {
     Node& card = GetNode();
     const float side = tap.column < options.rightOfColumnsBelow ? 1 : -1;
     const Vec2 symbol = card.Parent()->ToLocal(tap.cell->WorldPosition());
     card.SetLocalPosition(symbol + Vec2(side * std::abs(options.xSpacing), options.yOffset + tap.cardOffset));
     pointer->SetX(-side * (options.size.x / 2 - 4));
-    card.SetActive(true);
-    RefreshCard();
+}
+
+void SymbolInfoCard::LateUpdate() {
+    // It stays beside its symbol while the window changes shape and the layout moves the reels.
+    if (active && active->cell) Place(*active);
 }
 
 void SymbolInfoCard::RefreshCard() {
     if (!active) return;
     const CardContent content = describe(active->symbolId);
-    if (content.text.empty() && !options.opensWhenEmpty) return HideCard();
+    if (content.isUnknown || (content.text.empty() && !options.opensWhenEmpty)) return HideCard();
     infoText->SetAlign(content.isProse ? Align::Center : Align::Flush);
     infoText->SetFontSize(content.isProse ? 40 : 58);
     infoText->SetWrap(content.isProse);

@@ -20,6 +20,8 @@ struct CardContent {
     std::string text;
     /// Centred and wrapped, for a sentence; otherwise each line is spread to both sides, for payouts.
     bool isProse = false;
+    /// No card at all, even where an empty one opens: a symbol that the game does not know.
+    bool isUnknown = false;
 };
 
 /// The card that opens beside a tapped symbol and says what it pays: to the right of the left reels (the two left ones
@@ -38,7 +40,12 @@ public:
 
     std::function<CardContent(int symbolId)> describe;
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void Place(const SymbolTap& tap);
+
     CardOptions options;
     Ref<Label> infoText;
     Ref<Node> pointer;

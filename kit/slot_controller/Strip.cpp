@@ -36,7 +36,11 @@ Tween Strip::InitializeTweening(float stepPace) {
     landed = false;
     pace = stepPace;
     const float y = GetNode().Position().y;
-    if (const auto& timed = motion.timed) {
+    const auto& timed = motion.timed;
+    if (timed && !timed->windsUp) {
+        const float share = std::abs(y - motion.SpinBottomY) / std::abs(motion.SpinTopY - motion.SpinBottomY);
+        tween = Travel(y, motion.SpinBottomY, timed->loopDelay * share * pace);
+    } else if (timed) {
         // The second pass slows down to the speed of the loop that follows it.
         const float pass = timed->initDelay / 2;
         const float endSlope = pass / timed->loopDelay;

@@ -10,6 +10,8 @@ struct TimedMotion {
     float loopDelay = 0.7f;
     float stopDelay = 0.7f;
     float landingStartY = 870.0001f;
+    /// Off: the first pass runs straight at the loop's pace from where the strip stands, without the swing back.
+    bool windsUp = true;
 };
 
 struct StripMotion {

@@ -49,7 +49,9 @@ CabinetOptions LuckyCabinet() {
                         .log = {.socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
-            .interface = {.showsAnotherDevice = false,
+            // The low-balance popup's OK closes it without a sound.
+            .interface = {.lowBalanceCloseClicks = false,
+                          .showsAnotherDevice = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
                                    "respins, all on one line.",
                           .popups = {.closeHidesBackdrop = true},

@@ -174,10 +174,11 @@ test("turbo hurries the pass and lands every reel at once, with no stop button",
   await game.checkBalance();
 });
 
-test("a short balance sends nothing", async (t) => {
+test("a short balance sends nothing; its popup's OK closes it without a sound", async (t) => {
   const game = await start(t, 0.3);
   await game.untilVisible("LowBalancePopup", { within: 5 });
-  await game.tap("LowBalancePopup/Ok");
+  assert.deepEqual(await clipsOf(game, () => game.tap("LowBalancePopup/Ok")), []);
+  assert.equal(await game.visible("LowBalancePopup"), false);
   await game.tap("Spin");
   await game.step(1.5);
   assert.equal(spins(game).length, 0);

@@ -1,5 +1,6 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import {
+  checkSpinControlsThroughFreeGames,
   jackpotFloat,
   pageSounds,
   settingsSounds,
@@ -209,6 +210,10 @@ test("free games whose answers carry no amounts end on the trigger's win and the
   );
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
+});
+
+test("the spin button gives way while START is awaited and while the end shows, and comes back unusable, then usable", async (t) => {
+  await checkSpinControlsThroughFreeGames(await open(t));
 });
 
 test("free games come and count up without a sound of their own, and TAKE sounds the primary button", async (t) => {

@@ -30,6 +30,17 @@ BigWinAnimation::BigWinAnimation(Node& node, Interface& face, GameAudio& sounds)
 }
 
 Routine BigWinAnimation::Play(double amount) {
+    int loops = 0;
+    const Subscription counting = frames->onLoopComplete.Add(this, [&loops](int done) { loops = done; });
+    audio->Play("big-win");
+    Show(amount);
+    co_await WaitUntil([&loops] { return loops >= 2; }, 8);
+    frames->onLoopComplete.Remove(counting);
+    audio->Stop("big-win");
+    Hide();
+}
+
+void BigWinAnimation::Show(double amount) {
     playing = true;
     root->SetActive(true);
     ui->DimJackpots(true);
@@ -38,15 +49,13 @@ Routine BigWinAnimation::Play(double amount) {
     frames->textureArray = named.textureArray;
     frames->AnimationSpeed = named.AnimationSpeed;
     frames->doLoopAnimation = true;
-    int loops = 0;
-    const Subscription counting = frames->onLoopComplete.Add(this, [&loops](int done) { loops = done; });
-    audio->Play("big-win");
     frames->StartAnimation();
     stars->PlayStarBurst();
-    co_await WaitUntil([&loops] { return loops >= 2; }, 8);
-    frames->onLoopComplete.Remove(counting);
+}
+
+void BigWinAnimation::Hide() {
+    if (!playing) return;
     frames->StopAnimation();
-    audio->Stop("big-win");
     stars->StopStarBurst();
     root->SetActive(false);
     ui->DimJackpots(false);

@@ -12,8 +12,11 @@ public:
     static BigWinAnimation& Build(Node& layer, Interface& ui, GameAudio& audio);
     BigWinAnimation(Node& root, Interface& ui, GameAudio& audio);
 
-    /// Ends after the second loop of its frames.
+    /// With its sound; ends after the second loop of its frames.
     Routine Play(double amount);
+    /// Starts its frames from the first and loops them until hidden.
+    void Show(double amount);
+    void Hide();
     bool IsPlaying() const { return playing; }
 
 private:

@@ -50,7 +50,8 @@ void BuildScene(Node& root) {
          "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
          "The lightning buttons change the speed: normal, turbo and quick.",
          "Tap a symbol on a standing reel to see what it pays at your bet."});
-    // The end of free games replays the big win's celebration over its panel, which is built first.
+    // After the end's counts the big win's celebration stands, silent and without end, under TAKE until it is taken;
+    // it is built over the panels, so after them.
     const auto celebration = std::make_shared<Ref<BigWinAnimation>>();
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
@@ -60,7 +61,8 @@ void BuildScene(Node& root) {
                                 .countEase = Ease::OutCubic,
                                 .brokenGlass = false,
                                 .startPerOrientation = true,
-                                .takeStage = [celebration](double total) { return (*celebration)->Play(total); },
+                                .takeStage = [celebration](double total) { (*celebration)->Show(total); },
+                                .endTakeStage = [celebration] { (*celebration)->Hide(); },
                                 // The panels draw amounts in digit glyphs, always with cents.
                                 .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     BigWinAnimation& bigWin = BigWinAnimation::Build(*cabinet.features, ui, *cabinet.audio);

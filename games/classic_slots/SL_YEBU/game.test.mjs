@@ -1,5 +1,6 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import {
+  checkSpinControlsThroughFreeGames,
   checkUnloggedLosses,
   jackpotFloat,
   soundPanelClosing,
@@ -132,7 +133,7 @@ test("a line shows its cells in step, then the line and amount twice; a win of 5
   await game.rest();
 });
 
-test("free games: the Start panel, START, the counter from 10, the totals counted, the celebration and the take", async (t) => {
+test("free games: the Start panel, START, the counter from 10, the totals counted, then TAKE over the celebration", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");
   await game.tap("TurboSpeed");
@@ -163,28 +164,32 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   game.server.syncBalance(game.server.balance + 50);
   await game.frames(2);
   assert.equal(await game.text("Balance"), held, "a balance sent during free games waits for their end");
-  await game.until(
-    async () => {
-      if (await game.visible("FreeGames/Mid/StartButton")) await game.tap("FreeGames/Mid/StartButton");
-      return game.visible("FreeGames/End");
-    },
-    { within: 400, every: 0.5 },
-  );
+  await untilFreeGamesEnd(game);
   assert.equal(await game.text("Balance"), held);
-  await game.step(4.6);
+  // TAKE is usable as the three counts of 1.5 s end, over the celebration, with the panels gone.
+  near(await game.timeUntil(() => game.tappable("FreeGamesTake/TakeButton"), { every: 0, within: 8 }), 4.5, 0.1);
   assert.equal((await game.node("FreeGames/End/GameWin")).text, cents(trigger));
-  await game.untilVisible("BigWin/bigWinObject", { within: 1 });
+  assert.equal(await game.visible("BigWin/bigWinObject"), true);
   assert.ok((await game.node("BigWin/Stars")).stars > 20, "coins burst behind the celebration");
   assert.equal(await game.visible("FreeGames/End"), false, "the celebration is not drawn over the end's plaque");
+  assert.equal(await game.visible("FreeGames"), false, "nor over any panel or film of the free games");
   assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "the jackpot plates dim under the film");
-  assert.equal(await game.tappable("FreeGames/End/TakeButton"), false);
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
-  assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "and under the end's film");
-  await game.tap("FreeGames/End/TakeButton");
+  await game.step(8);
+  assert.deepEqual(
+    [await game.visible("BigWin/bigWinObject"), await game.tappable("FreeGamesTake/TakeButton")],
+    [true, true],
+    "the celebration loops on under TAKE until it is taken",
+  );
+  await game.tap("FreeGamesTake/TakeButton");
   await game.frames(2);
+  assert.equal(await game.visible("BigWin/bigWinObject"), false, "the take ends the celebration");
   assert.equal(await game.text("Balance"), `BALANCE : ${amount(game.server.balance)}`);
   assert.equal((await game.node("LandscapePanel/Jackpots")).alpha, 1);
   await game.rest();
+});
+
+test("the spin button gives way while START is awaited and while the end shows, and comes back unusable, then usable", async (t) => {
+  await checkSpinControlsThroughFreeGames(await open(t));
 });
 
 test("the card and the paytable read the server's pays; answers in any case are taken, others ignored", async (t) => {
@@ -225,7 +230,7 @@ test("autoplay of 10 that wins free games on its 4th round takes up again after 
   await game.tap("Auto10");
   await game.until(
     async () => {
-      for (const button of ["FreeGames/Mid/StartButton", "FreeGames/End/TakeButton"])
+      for (const button of ["FreeGames/Mid/StartButton", "FreeGamesTake/TakeButton"])
         if (await game.tappable(button)) await game.tap(button);
       return game.server.requests.filter(({ payload }) => !payload.isFreeSpin).length > 4;
     },
@@ -301,8 +306,8 @@ test("the end counts each of its three amounts for 1.5 s, easing out in cubic", 
   assert.deepEqual(rest, ["0.00", "0.00"]);
   await game.step(3.8);
   assert.deepEqual(await amounts(), ["20.00", "0.00", "20.00"]);
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
-  await game.tap("FreeGames/End/TakeButton");
+  await game.untilTappable("FreeGamesTake/TakeButton", { within: 8 });
+  await game.tap("FreeGamesTake/TakeButton");
   await game.rest();
 });
 
@@ -368,8 +373,8 @@ test("games won again show the Start panel for 3 s; after START the games left c
     "a free game shows the spin button, unusable, and no stop",
   );
   await untilFreeGamesEnd(game);
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 12 });
-  await game.tap("FreeGames/End/TakeButton");
+  await game.untilTappable("FreeGamesTake/TakeButton", { within: 12 });
+  await game.tap("FreeGamesTake/TakeButton");
   await game.rest();
 });
 
@@ -396,9 +401,9 @@ test("a spin is heard as the press and the reels' loop till the last lands, the 
   for (let round = 0; round < 10; round++) game.server.force("loss");
   await game.tap("Spin");
   await untilFreeGamesEnd(game);
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 12 });
+  await game.untilTappable("FreeGamesTake/TakeButton", { within: 12 });
   before = game.sounds.length;
-  await game.tap("FreeGames/End/TakeButton");
+  await game.tap("FreeGamesTake/TakeButton");
   assert.deepEqual(heard(before), ["spin"]);
   await game.rest();
 });

@@ -27,9 +27,11 @@ void BuildScene(Node& root) {
                                                 .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
                                                                       {"fp", "music", true, 0.45f, 1, "music"},
                                                                       {"reelspin", "spin", true, 0.6f},
-                                                                      {"sidebar", "sidebar", true, 0.8f},
+                                                                      // No switch of the player's silences the
+                                                                      // side bars.
+                                                                      {"sidebar", "sidebar", true, 0.8f, 1, "sidebar"},
                                                                       {"electric", "electric", true, 0.8f},
-                                                                      {"big", "big"}}},
+                                                                      {"big", "big", false, 1, 1.2f}}},
                                                 .interface = {.hud = {.showsLineBet = false}}});
     SlotController& reels = SlotController::Build(cabinet);
     UIManager& ui = UIManager::Build(cabinet);

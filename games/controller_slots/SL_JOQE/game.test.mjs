@@ -254,6 +254,29 @@ test("the settings switch the music and the other sounds off and on", async (t) 
   await game.rest();
 });
 
+test("the sound switch leaves the side bars heard, and a big win's sound is pitched up", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Sound");
+  await game.tap("SettingsPopup/Close");
+  await spin(game, "level up");
+  await game.until(() => played(game, "sidebar").length > 0, { every: 0, within: 10 });
+  const sidebar = (await game.playing()).find(({ clip }) => clip === "sidebar");
+  assert.ok(sidebar?.volume > 0, `the side bars are heard with the sounds off: ${JSON.stringify(sidebar)}`);
+  await game.rest();
+  await game.tap("Settings");
+  await game.tap("SettingsPopup/Sound");
+  await game.tap("SettingsPopup/Close");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  await spin(game, "win of 10 bets");
+  await game.until(async () => (await game.playing()).some(({ clip }) => clip === "big"), { every: 0, within: 10 });
+  const big = (await game.playing()).find(({ clip }) => clip === "big");
+  near(big.pitch, 1.2, 0.001);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the stop button lands the grid at once with one stop sound; unpressed, the five reels land 0.2 s apart", async (t) => {
   const game = await open(t, "SL_JOQE");
   for (const pressed of [false, true]) {

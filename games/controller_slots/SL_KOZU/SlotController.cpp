@@ -28,7 +28,7 @@ SlotController& SlotController::Build(const Cabinet& cabinet, KozuFlags& flags) 
         .SpinBottomY = restY - 560,
         .RestY = restY,
         .timed =
-            TimedMotion{.initDelay = 0.4f, .loopDelay = 0.4f, .stopDelay = 0.2f, .landingStartY = restY + landingRise},
+            TimedMotion{.loopDelay = 0.4f, .stopDelay = 0.2f, .landingStartY = restY + landingRise, .windsUp = false},
         .overshoot = 0.6f};
     for (int reel = 0; reel < reelCount; ++reel)
         reels.AddStrip(strips,
@@ -81,8 +81,14 @@ void SlotController::CLearAllCoins() {
 }
 
 Routine SlotController::StartSpin() {
-    for (int reel = 0; reel < ReelCount(); ++reel) RespectMask(reel);
-    co_await Controller::SlotController::StartSpin();
+    // Each reel turns at its loop's pace as soon as it starts, and the spin goes on without waiting for a first pass.
+    for (int reel = 0; reel < ReelCount(); ++reel) {
+        RespectMask(reel);
+        for (const Ref<SlotCell>& cell : strips[reel]->allImages) cell->Reset();
+        strips[reel]->InitializeTweening(state->turboMode ? options.turboPace : 1);
+        if (!state->immediateStop && reel + 1 < ReelCount())
+            co_await WaitUntil([this] { return state->immediateStop; }, options.startStagger);
+    }
     // They turn over random symbols, without coins, until the result is laid.
     shuffleInitialMatrix();
     result.clear();

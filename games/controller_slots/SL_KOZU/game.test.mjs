@@ -88,6 +88,34 @@ test("the reels turn twice as fast in turbo", async (t) => {
   near(await turns(), 5, 0.6);
 });
 
+test("a reel turns off at its loop's pace without a swing back, and the first lands 0.45 s after the last starts", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  // Five starts 0.15 s apart, the wait for the result's laying, and the first landing of 0.2 s (0.1 s in turbo).
+  for (const [turbo, firstStop] of [
+    [false, 0.6 + 0.45 + 0.2],
+    [true, 0.6 + 0.35 + 0.1],
+  ]) {
+    if (turbo) await game.tap("TurboOff");
+    const before = played(game, "spinstop").length;
+    await spin(game, "loss");
+    const at = game.time;
+    const rest = (await game.node("Reel0/Strip")).position.y;
+    const way = [];
+    for (let frame = 0; frame < 4; frame++) {
+      await game.frames(1);
+      way.push((await game.node("Reel0/Strip")).position.y - rest);
+    }
+    const steps = way.map((y, index) => y - (way[index - 1] ?? 0));
+    assert.ok(
+      steps.every((step) => step < 0),
+      `${turbo ? "in turbo " : ""}it only goes down: ${way}`,
+    );
+    near(steps.at(-1) / steps[0], 1, 0.05);
+    await game.rest();
+    near(played(game, "spinstop")[before] - at, firstStop, 0.04);
+  }
+});
+
 test("the game says it loads until the init comes, and the back key closes the quit popup with a click", async (t) => {
   const game = await open(t, "SL_KOZU", {
     ready: false,

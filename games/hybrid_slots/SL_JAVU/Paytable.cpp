@@ -333,7 +333,7 @@ Slot::CardContent SetupCardContent(int symbolId, const JavuConfig& config, doubl
     const Slot::SymbolInfo* symbol = config.common.FindSymbol(symbolId);
     if (!symbol) {
         Log::Warning("[SymbolInfoCard] Symbol ID {0} was not found in the current game configuration.", symbolId);
-        return {};
+        return {.isUnknown = true};
     }
     if (symbolId == config.expandingWildSymbolId || symbolId == config.giftSymbolId)
         return {.text = std::string(giftInfoText), .isProse = true};

@@ -60,8 +60,12 @@ Slot::ClientOptions Options() {
                    .leaveButton = "EXIT GAME",
                    .loadingTitle = "LOADING",
                    .loadingText = "Please wait",
-                   .exitQuestionStandsAlone = true},
-        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
+                   .exitQuestionStandsAlone = true,
+                   // A closing popup swells a little, briefly, before it shrinks away.
+                   .popupScaleOutPeak = 1.05f,
+                   .popupScaleOutSwellDuration = 0.08f},
+        // A symbol without pays opens an empty card.
+        .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Interface>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";

@@ -242,7 +242,12 @@ test("a line win is drawn as the line that its definition names, whatever its in
 });
 
 test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
-  const game = await open(t);
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols[12].payout = {}) });
+    },
+  });
   const rows = [
     [3, 4, 5, 6, 7],
     [8, 9, 10, 11, 12],
@@ -256,9 +261,12 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
     [cell(0, 0), "X5     6.00\nX4     1.60\nX3     0.40"],
     [cell(2, 0), "3 or more\nScatter\nSymbols\nActivate Free\nGames"],
     [cell(2, 1), "Substitutes for\nall Symbols\nexcept\nScatters"],
+    // A symbol that the init gives no pays opens its card all the same, empty.
+    [cell(1, 4), ""],
   ];
   for (const [target, text] of cases) {
     await game.tap(target);
+    assert.equal(await game.visible("SymbolInfoCard"), true, target);
     assert.equal(await game.text("SymbolInfoCard"), text);
     await game.tap(target);
     await game.untilHidden("SymbolInfoCard");
@@ -959,4 +967,50 @@ test("a total taken while it counts shows whole as it fades", async (t) => {
   await game.frames(1);
   assert.equal(await game.text("UniversalWinPopup/Amount"), "1,234.50");
   await game.rest();
+});
+
+test("a closing popup swells to 1.05 in 0.08 s, then shrinks away in 0.2 s", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  await game.step(0.5);
+  await game.tap("ErrorPopup/Ok");
+  // Frame by frame, at 60 a second.
+  const closing = [];
+  while (await game.visible("ErrorPopup")) {
+    closing.push((await game.node("ErrorPopup")).scale.x);
+    await game.frames(1);
+  }
+  near(closing[Math.round(0.08 * 60) - 1], 1.05, 0.005);
+  assert.ok(
+    closing.slice(0, 4).every((scale, frame) => scale > (frame ? closing[frame - 1] : 1)),
+    closing.join(),
+  );
+  near(closing.length / 60, 0.28, 0.035);
+});
+
+test("an open card stays beside its symbol when the window turns upright", async (t) => {
+  const game = await open(t);
+  await land(game, "loss");
+  await game.rest();
+  const target = cell(1, 0);
+  const offset = async () => {
+    const [card, symbol] = [(await game.node("SymbolInfoCard")).box, (await game.node(target)).box];
+    return [
+      card.x + card.width / 2 - symbol.x - symbol.width / 2,
+      card.y + card.height / 2 - symbol.y - symbol.height / 2,
+    ];
+  };
+  await game.tap(target);
+  await game.resize(...PORTRAIT);
+  // The reels have moved to their upright place, and the card has not closed yet.
+  await game.step(0.9);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  const followed = await offset();
+  await game.tap(target);
+  await game.tap(target);
+  const fresh = await offset();
+  near(followed[0], fresh[0], 1);
+  near(followed[1], fresh[1], 1);
 });

@@ -84,9 +84,12 @@ PigMeterController::TierView PigMeterController::BuildTier(Node& layout, int ind
            .border = light,
            .borderWidth = 3});
     // Letter case counts: the names stand as the server writes them.
-    Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
+    Label& title =
+        Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
     Label& value = Title(node, "Value", {.at = {0, -20}, .size = {260, 46}, .text = "0.00", .fontSize = 42});
-    const Pose holesPose = portrait ? Pose{.at = {0, -92}, .scale = 0.8f} : Pose{.at = {-330, 0}};
+    // In portrait the holes hang under their plate. In landscape the plates fill the column between the reels and
+    // the window's edge, so the holes take the plate's lower half while they show (see `FitTierTexts`).
+    const Pose holesPose = portrait ? Pose{.at = {0, -92}, .scale = 0.8f} : Pose{.at = {0, -24}, .scale = 0.62f};
     Node& panel = client.layout->Arrange(node.AddChild("Holes"), holesPose, holesPose);
     const int holes = Symbols::JackpotMeterSpaces(id);
     Panel(panel, "Plate",
@@ -101,7 +104,7 @@ PigMeterController::TierView PigMeterController::BuildTier(Node& layout, int ind
         holeImages.push_back({image, ImageAnimation::On(blast, Frames::Named("blast"), false)});
     }
     panel.SetActive(false);
-    return {node, panel, value, std::move(holeImages)};
+    return {node, panel, title, value, std::move(holeImages), portrait};
 }
 
 PigMeterController::Pig& PigMeterController::PigOf(int coinId) {
@@ -241,6 +244,15 @@ void PigMeterController::ResetPigs() {
         }
 }
 
+void PigMeterController::FitTierTexts(const TierView& view, bool besideHoles) {
+    if (view.portrait) return;
+    // Over the holes the name and the value share the plate's upper half, the name on the left.
+    view.name->GetNode().SetPosition(besideHoles ? Vec2{-72, 24} : Vec2{0, 22});
+    view.name->GetNode().SetScale(besideHoles ? 0.8f : 1);
+    view.value->GetNode().SetPosition(besideHoles ? Vec2{62, 24} : Vec2{0, -20});
+    view.value->GetNode().SetScale(besideHoles ? 0.7f : 1);
+}
+
 Routine PigMeterController::ShowHolePanels(bool shown) {
     if (!shown) {
         // The panels fade out, and their holes empty once they have gone.
@@ -258,6 +270,7 @@ Routine PigMeterController::ShowHolePanels(bool shown) {
         for (const TierView& view : tier.views) {
             for (const JackpotHoleUI& hole : view.holes) hole.hole->SetSprite("hole");
             view.panel->SetActive(shown);
+            FitTierTexts(view, shown);
             if (!shown) continue;
             Tweens::Fade(*view.panel, 0, 0);
             Tweens::Fade(*view.panel, 1, panelFadeDuration);

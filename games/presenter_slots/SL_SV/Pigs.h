@@ -77,8 +77,9 @@ private:
     };
     struct TierView {
         Ref<Node> node, panel;
-        Ref<Label> value;
+        Ref<Label> name, value;
         std::vector<JackpotHoleUI> holes;
+        bool portrait = false;
     };
     struct Tier {
         std::string name;
@@ -90,6 +91,8 @@ private:
 
     PigView BuildPig(Node& layout, int index, bool portrait) const;
     TierView BuildTier(Node& layout, int index, bool portrait) const;
+    /// Makes room on a landscape plate for its holes, or gives its texts the whole plate back.
+    static void FitTierTexts(const TierView& view, bool besideHoles);
     /// The copy of the layout that shows now.
     std::size_t Shown() const { return client.layout->IsPortrait() ? 1 : 0; }
 

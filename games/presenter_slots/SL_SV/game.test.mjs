@@ -441,6 +441,33 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   assert.equal(await game.visible("FreeBackdrop"), false);
 });
 
+test("the hole panels of a yellow round stand clear of the reels and inside the window, in landscape and portrait", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig");
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("PigMeters/Grand/Holes", { within: 5 });
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [width, height] of [LANDSCAPE, [1024, 768], PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const reels = (await game.node("Board/Frame")).box;
+    const panels = await game.nodes("PigMeters/Holes");
+    assert.equal(panels.length, 6, `every tier shows its holes at ${width}×${height}`);
+    for (const { box, path } of panels) {
+      assert.ok(apart(box, reels), `${path} stands over the reels at ${width}×${height}`);
+      assert.ok(
+        box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height,
+        `${path} is cut off at ${width}×${height}`,
+      );
+    }
+    assert.equal((await game.nodes("PigMeters/Hole5")).length, 1, "the Mega tier shows its six holes");
+    assert.deepEqual(await game.overflows("PigMeters"), [], "the tiers' names and values fit beside the holes");
+  }
+  await game.rest();
+});
+
 test("the congratulations give the round's total with the decimals it needs, grouped by thousands", async (t) => {
   const game = await open(t, { balance: 10000 });
   const paying = (amount) => (answer) => {

@@ -80,7 +80,7 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
         parts.slotView->SetInitialMatrix(GameDataConverter::GenerateInitialDisplayMatrix(
             CloverHoardDefinition::ReelCount, CloverHoardDefinition::RowCount, int(cloverHoardConfig.symbols.size())));
     ResetUltraSlotState();
-    infoPage.Update(cloverHoardConfig);
+    if (infoPage.IsShown()) infoPage.Update(cloverHoardConfig);
 
     isInitialized = true;
     if (currentState == GameState::Initializing || currentState == GameState::Spinning) currentState = GameState::Idle;
@@ -142,7 +142,6 @@ void GameManager::SetBetIndex(int index) {
     if (count == 0) return Log::Error("[GameManager] Cannot select a bet because the server supplied no bet values.");
     currentBetIndex = std::clamp(index, 0, count - 1);
     UpdateBetAmount();
-    infoPage.Update(cloverHoardConfig);
     GamePresentationChanged.Raise();
 }
 

@@ -88,6 +88,10 @@ public:
     int GetDisplayedPaylineCount() const { return isInitialized ? cloverHoardConfig.base.paylineCount : 0; }
     const std::optional<JackpotValues>& InitJackpots() const { return initJackpots; }
     bool IsInitialized() const { return isInitialized; }
+    /// As the paytable opens: it shows what the last init says.
+    void RefreshInfoPage() const {
+        if (isInitialized) infoPage.Update(cloverHoardConfig);
+    }
     bool HasInitializationFailed() const { return initializationFailed; }
     GameState State() const { return currentState; }
     /// No round, feature or panel is under way.

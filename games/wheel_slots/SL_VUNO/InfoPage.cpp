@@ -32,7 +32,7 @@ std::optional<std::pair<int, int>> TryGetRange(const std::vector<int>& range, co
 
 } // namespace
 
-InfoPage::InfoPage(Node& page) {
+InfoPage::InfoPage(Node& page) : content(page) {
     Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < payingSymbols; ++id) {
         Label& pays = Slot::PayListCard(grid, id, id);
@@ -123,8 +123,11 @@ Slot::CardContent InfoPage::Describe(int symbolId, const CloverHoardGameConfig& 
     if (const auto found = fixed.find(symbolId); found != fixed.end()) return {.text = found->second, .isProse = true};
     const CloverHoardSymbolInfo* symbol = Find(config, symbolId);
     if (!symbol) return {};
-    if (ToLower(symbol->group) == "special" || ContainsIgnoreCase(symbol->name, "wild") ||
-        ContainsIgnoreCase(symbol->name, "scatter")) {
+    // Wild and scatter as the init marks them: by a word in the name or in the group.
+    const auto is = [symbol](std::string_view word) {
+        return ContainsIgnoreCase(symbol->name, word) || ContainsIgnoreCase(symbol->group, word);
+    };
+    if (ToLower(symbol->group) == "special" || is("wild") || is("scatter")) {
         // The server's words are shown as they stand, never read as markup.
         const std::string description = Trim(symbol->description);
         return {.text = EscapeMarkup(description), .isProse = true};

@@ -10,6 +10,9 @@ class InfoPage {
 public:
     explicit InfoPage(Node& page);
 
+    /// The page is written when it is shown, and again when a new init comes while it shows.
+    bool IsShown() const { return content->IsActive(); }
+
     /// Writes what the init says; a label whose data is missing keeps what it showed.
     void Update(const CloverHoardGameConfig& config) const;
     /// The five-, four- and three-of-a-kind lines, the largest first: from the payouts, or else from the multipliers.
@@ -18,6 +21,7 @@ public:
     Slot::CardContent Describe(int symbolId, const CloverHoardGameConfig& config, double bet) const;
 
 private:
+    Ref<Node> content;
     /// By symbol id, for the paying symbols.
     std::vector<Ref<Label>> payTexts;
     Ref<Label> lowSymbolAnyPayText, jadeShrineDescriptionText, wildMaximumDescriptionText, ultraWheelRangesText;

@@ -536,6 +536,7 @@ void UIManager::OpenInfoPage() {
     infoPage.panel->SetActive(true);
     infoPage.scroll->StopMovement();
     infoPage.scroll->Content().SetY(0);
+    game->RefreshInfoPage();
     Play("popup");
 }
 

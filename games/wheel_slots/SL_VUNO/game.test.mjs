@@ -489,7 +489,12 @@ test("in manual play the total grows in on the middle row, then the lines follow
 });
 
 test("a tapped symbol tells its pays at the bet, the features their fixed words, a special one the server's own", async (t) => {
-  const special = (init) => Object.assign(init.symbols[5], { group: "Special", description: "  <b>Cheers</b>  " });
+  const special = (init) => {
+    Object.assign(init.symbols[5], { group: "Special", description: "  <b>Cheers</b>  " });
+    // A group that names a wild or a scatter makes one too, whatever the name says.
+    Object.assign(init.symbols[6], { group: "Scatter Bonus", description: "Pays in any place" });
+    Object.assign(init.symbols[7], { group: "WILDS", description: "Stands in for the others" });
+  };
   const game = await launch(t, "SL_VUNO", {
     before: (server) => {
       server.balance = 1000;
@@ -497,13 +502,15 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
     },
   });
   const row = [0, 10, 5, 11, 12];
-  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = [row, [1, 2, 3, 4, 6], [1, 2, 3, 4, 6]]), times: 1 });
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = [row, [1, 2, 3, 4, 6], [1, 2, 3, 4, 7]]), times: 1 });
   await game.play("loss");
   const cases = [
     ["Reel0/Row0", "X5 0.5\nX4 0.15\nX3 0.05"],
     ["Reel1/Row0", "3 or more, in any position, trigger the scatter wheel feature"],
     ["Reel2/Row0", "<b>Cheers</b>"],
     ["Reel3/Row0", "3 in any position on reels 2,3 and 4 trigger the ultra wheel bonus"],
+    ["Reel4/Row1", "Pays in any place"],
+    ["Reel4/Row2", "Stands in for the others"],
   ];
   for (const [target, text] of cases) {
     await game.tap(target);
@@ -724,4 +731,23 @@ test("the sound panel grows to 1.08 of its size in 0.28 s and settles in 0.12 s,
   assert.ok(Math.max(...closing) <= 1, `${Math.max(...closing)} swells`);
   const halfway = closing[Math.floor(closing.length / 2)];
   assert.ok(halfway > 0.8 && halfway < 0.95, `${halfway} halfway`);
+});
+
+test("the paytable is written as it opens and when a new init comes while it shows, not at each bet", async (t) => {
+  const game = await open(t);
+  const writes = () => game.log.filter(({ text }) => text.startsWith("[InfoPage] Applied init paytable values")).length;
+  await game.tap("BetPlus");
+  await game.step(0.2);
+  assert.equal(writes(), 0, "nothing is written while the page is closed");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.2);
+  assert.equal(writes(), 1);
+  await game.tap("RulesPanel/Back");
+  await game.tap("BetMinus");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.2);
+  assert.equal(writes(), 2, "each opening writes it again");
+  game.server.push("game:init", JSON.stringify(rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} })));
+  await game.step(0.5);
+  assert.equal(writes(), 3, "a new init writes the open page");
 });
