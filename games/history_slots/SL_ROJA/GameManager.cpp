@@ -6,6 +6,7 @@ namespace {
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .ratioBase = Slot::RatioBase::Stake,
+            .noRatioWithoutStake = true,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
             // The popup plays the jingle of its tier.
@@ -13,6 +14,8 @@ Slot::RoundOptions Rules() {
             .balanceCountDuration = 1,
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
+            // The pause before the next round starts as the win lines have played, under a big win's popup.
+            .pausesUnderCelebration = true,
             // The series' total stands in the bottom bar until the next spin.
             .clearsWinAfterFreeSpins = false};
 }

@@ -491,3 +491,18 @@ test("a big win's line stands a second after its popup has gone, and the next sp
   assert.equal(await game.visible("WinDisplay"), false);
   assert.equal(await game.visible("GameRule"), true);
 });
+
+test("in auto play the spin after a big win follows its line at once, the pause having passed under the popup", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  game.server.force("big win");
+  await game.tap("AutoPlayStart");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const spins = sent(game, "SPIN").length;
+  await game.untilHidden("WinPopup", { within: 20, every: 0 });
+  // The win line stands a second more.
+  near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { every: 0 }), 1, 0.05);
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  await game.rest();
+});
