@@ -177,10 +177,12 @@ Routine TempleSlot::Tail() {
         co_await Wait(1);
         SkipSymbolsEmitedAniamiton();
         co_await bonus->PlayCoinGame();
-        // The prize is the server's: its balance shows once the game is over.
+        // The prize is the server's: its balance shows once a won game is over; a game won nothing leaves the balance.
         balanceCount.Kill(true);
-        currentBalance = session->ServerBalance();
-        if (bonus->prize > 0) ShowBalance(currentBalance);
+        if (bonus->prize > 0) {
+            currentBalance = session->ServerBalance();
+            ShowBalance(currentBalance);
+        }
     }
     if (!parts.SymbolsToEmitAnimPanel->IsActiveSelf() && !combinations.empty())
         parts.SymbolsToEmitAnimPanel->SetActive(true);

@@ -8,6 +8,7 @@ import {
   openWinPopup,
   sentOf,
   spin,
+  timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -237,6 +238,28 @@ test("a coin answer that is not over when no chance is left closes the board all
   assert.equal(await game.tappable("Spin"), true);
 });
 
+test("a coin game that ends unwon closes without a popup and leaves the balance as the spin showed it", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  await game.untilTappable("Row1Column1_Button", { within: 15 });
+  const shown = await game.balanceText();
+  game.server.fault("BONUS", {
+    body: JSON.stringify({
+      id: "BonusResult",
+      success: true,
+      payload: { selectedIndex: [0, 0], jackpotType: "MINOR", isOver: true, winAmount: 0 },
+      player: { balance: 555.5 },
+    }),
+    times: 1,
+  });
+  await game.tap("Row1Column1_Button");
+  await game.untilHidden("MiniBonus_Game", { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("BonusWinPopup"), false);
+  assert.equal(await game.balanceText(), shown);
+  game.takeFaults();
+});
+
 test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves, closing the socket", async (t) => {
   const game = await start(t);
   const lines = () => game.log.map(({ text }) => text);
@@ -339,6 +362,24 @@ test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to 
     await game.step(at - (game.time - opened));
     near(await scale(), size, slack);
   }
+  await game.rest();
+});
+
+test("a tap does not call off a win popup's close at 2.8 s, which shuts the next popup open by then", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  const first = await openWinPopup(game, 0.5);
+  await game.step(0.1);
+  await game.tap("WinPopup");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 3 });
+  const second = await openWinPopup(game, 0.5);
+  assert.ok(second - first < 2.5, `the second popup opened ${second - first} s after the first`);
+  near(second + (await timeToHide(game, "WinPopup")) - first, 2.8, 0.1);
+  await game.rest();
+  // Once it has come, a popup keeps its own 2.8 s.
+  await openWinPopup(game, 0.5);
+  near(await timeToHide(game, "WinPopup"), 2.8, 0.1);
   await game.rest();
 });
 
