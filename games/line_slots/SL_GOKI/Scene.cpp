@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .startGap = 0.1f,
             .freeSpinStartGap = 0,
             .debitSeconds = 0.3f,
+            // A spin refused for the balance leaves the spin button free.
+            .refusalLock = 0,
             // Five looks at the stop button, 0.1 s apart; none under turbo.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0},
             .landsAfterPass = true,

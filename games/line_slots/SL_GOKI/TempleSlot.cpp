@@ -27,6 +27,10 @@ void TempleSlot::Awake() {
         CanCloseMenu();
         ChangeBet(true);
     });
+    // A popup pulls the menu in, but for the link's reconnection and a sign-in elsewhere, which leave it as it is.
+    ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
+        if (popup != ui->ReconnectPopup_Object && popup != ui->ADPopup_Object) CanCloseMenu();
+    });
     // The server's sign that the game went to the background: all sound is off until focus comes back.
     session->TextEvent("appBackground").Add(this, [this](const std::string&) { audio->SetMuteAll(true); });
     session->onBalanceSync.Add(this, [this](double) { balanceCount.Kill(); });

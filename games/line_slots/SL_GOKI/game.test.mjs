@@ -257,7 +257,6 @@ test("a coin game that ends unwon closes without a popup and leaves the balance 
   await game.rest();
   assert.equal(await game.visible("BonusWinPopup"), false);
   assert.equal(await game.balanceText(), shown);
-  game.takeFaults();
 });
 
 test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves, closing the socket", async (t) => {
@@ -413,6 +412,45 @@ test("a free spin's big win opens its tier as a paid spin's does", async (t) => 
   await game.untilVisible("WinPopup", { within: 15 });
   assert.equal(await tier(game), "tier/big");
   assert.equal(await game.visible("FreeSpinPanel"), true);
+});
+
+test("the paytable, the settings and the quit popup pull the menu in; the link's reconnection leaves it out", async (t) => {
+  const game = await start(t);
+  const menuOut = async () => {
+    await game.step(0.3);
+    return game.visible("Menu/Settings");
+  };
+  for (const [press, popup, close] of [
+    ["Menu/Paytable", "PaytablePopup", "PaytablePopup/Close"],
+    ["Menu/Settings", "SettingsPopup", "SettingsPopup/Close"],
+    ["GameExit_Button", "QuitPopup", "QuitPopup/No"],
+  ]) {
+    await game.tap("MenuOpen");
+    assert.equal(await menuOut(), true);
+    await game.tap(press);
+    await game.untilVisible(popup);
+    assert.equal(await menuOut(), false, `the menu stays out under ${popup}`);
+    await game.tap(close);
+    await game.untilHidden(popup);
+  }
+  await game.tap("MenuOpen");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await menuOut(), true);
+  game.takeFaults();
+});
+
+test("a spin short of the stake opens the low-balance popup, sends nothing and leaves the spin button free", async (t) => {
+  const game = await start(t, 0.05);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal((await game.node("Spin")).interactable, true);
+  await game.step(1.5);
+  assert.deepEqual(sentOf(game, "SPIN"), []);
 });
 
 test("the paytable's arrows turn past either end", async (t) => {
