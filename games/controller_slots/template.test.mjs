@@ -151,3 +151,22 @@ test("a low-balance popup that a sync opens during a spin does not unlock the be
   assert.equal(await game.shownBalance(), 50);
   assert.ok(await game.tappable("BetPlus"));
 });
+
+for (const [code, sound] of [
+  ["SL_FOXI", "button"],
+  ["SL_GAVO", "uibutton"],
+]) {
+  test(`${code}: a tap on the paytable's background closes it with the button's sound`, async (t) => {
+    const game = await open(t, code);
+    await game.tap("Info");
+    await game.untilVisible("Paytable");
+    const heard = game.sounds.length;
+    await game.tap({ x: 100, y: 360 });
+    await game.frames(2);
+    assert.equal(await game.visible("Paytable"), false);
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      [sound],
+    );
+  });
+}

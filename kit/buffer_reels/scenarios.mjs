@@ -63,3 +63,17 @@ export async function walksWhenAutoPlayStops(game, { row, amount }) {
   assert.equal(await game.text(label), amount);
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 11);
 }
+
+/**
+ * A feature played through `steps`, each a [moment, step]: the menu's open button stays shut after every step, and
+ * opens again within 2 s once `end` has played.
+ */
+export async function checkMenuShutThrough(game, steps, end) {
+  const menu = () => game.tappable("SettingsOpen");
+  for (const [moment, step] of steps) {
+    await step();
+    assert.equal(await menu(), false, `the menu opens ${moment}`);
+  }
+  await end();
+  await game.until(menu, { within: 2 });
+}

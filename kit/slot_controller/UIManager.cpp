@@ -27,7 +27,9 @@ void UIManager::Start() {
     });
     Holder()["Backdrop"].Add<PointerEvents>().onClick.Add(this, [this] {
         const bool isOnTop = payTablePopup_Object == Ref(Holder().Child(Holder().ChildCount() - 1));
-        if (isOnTop) ClosePopup(*payTablePopup_Object);
+        if (!isOnTop) return;
+        if (options.backdropSounds) audio->Play(options.buttonSound);
+        ClosePopup(*payTablePopup_Object);
     });
 
     session->onUnsteady.Add(this, [this] { OpenPopup(*ReconnectPopup_Object); });

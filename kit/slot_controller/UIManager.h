@@ -16,6 +16,8 @@ struct InterfaceOptions {
     bool quitPopupAlwaysCloses = true;
     /// The back key's close of the quit popup plays the button's sound.
     bool backKeySounds = false;
+    /// A tap on the backdrop that closes the paytable plays the button's sound.
+    bool backdropSounds = false;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".

@@ -70,7 +70,7 @@ Routine SlotManager::StartReels() {
     } else {
         reels->InitializeTweening();
     }
-    client.audio->Play("reelSpinning");
+    if (!round.spinCue.empty()) client.audio->Play(round.spinCue);
 }
 
 Routine SlotManager::SendSpin() {
@@ -93,7 +93,7 @@ Routine SlotManager::StopReels() {
         co_await BeforeReelStop(reel);
         co_await reels->StopTweening(reel, isTurbo || stopSpinToggle, isTurbo && !stopSpinToggle);
         co_await AfterReelStop(reel);
-        client.audio->Play("reelStop");
+        if (!round.reelStopCue.empty()) client.audio->Play(round.reelStopCue);
         OnReelStopped(reel);
         if (isTurbo && !stopSpinToggle && turboStopGap > 0) co_await Wait(turboStopGap);
     }

@@ -24,6 +24,9 @@ struct RoundOptions {
     float stakeWait = 0;
     /// The pause between two auto spins; without one, by the spin speed.
     std::optional<float> autoSpinDelay = {};
+    /// Played once every reel has started, and as each reel stops; an empty one plays nothing.
+    std::string spinCue = "reelSpinning";
+    std::string reelStopCue = "reelStop";
 };
 
 /// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the

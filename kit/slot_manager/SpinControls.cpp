@@ -69,7 +69,7 @@ void SpinControls::Attach(SlotManager& manager) {
 }
 
 void SpinControls::OnSpinButtonPressed() {
-    Click();
+    audio->Play(spinPressCue);
     slotManager->StartSlots();
 }
 

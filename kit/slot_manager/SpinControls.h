@@ -20,6 +20,8 @@ public:
     /// The stop button stands in every spin of the player's own, in turbo too, and in none of auto play, where the
     /// auto-spin counter alone stops.
     bool stopsOnlyManualSpins = false;
+    /// Played as the spin button is pressed.
+    std::string spinPressCue = "uiButton";
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.

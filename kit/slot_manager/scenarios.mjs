@@ -29,10 +29,10 @@ export function untilPlayed(game, clip) {
   return game.timeUntil(() => played(game, clip) > earlier, { within: 30 });
 }
 
-/** Seconds from each reel's stop to the next one's. */
-export async function stopGaps(game, reelCount) {
+/** Seconds from each reel's stop to the next one's, heard in `clip`. */
+export async function stopGaps(game, reelCount, clip = "reelStop") {
   const gaps = [];
-  for (let reel = 0; reel < reelCount; reel++) gaps.push(await untilPlayed(game, "reelStop"));
+  for (let reel = 0; reel < reelCount; reel++) gaps.push(await untilPlayed(game, clip));
   return gaps.slice(1);
 }
 

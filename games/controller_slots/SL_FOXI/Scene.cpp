@@ -16,7 +16,8 @@ static Node& BuildMascot(Node& board) {
 
 void BuildScene(Node& root) {
     const Cabinet cabinet =
-        BuildCabinet(root, {.sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}}});
+        BuildCabinet(root, {.sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}},
+                            .interface = {.backdropSounds = true}});
     FreeSpinController& freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));
     DiamondTable diamondTable(*cabinet.board);
     SlotController& reels = SlotController::Build(cabinet);

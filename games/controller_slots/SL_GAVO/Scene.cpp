@@ -17,10 +17,13 @@ static void DressSpinButton(const Hud& hud) {
 
 void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
-        root, {.sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
-               .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
-                             .buttonSound = "uibutton",
-                             .lossHidesReconnection = true}});
+        root,
+        {.sound = {.entries = {{.type = "reelspin", .loop = true, .volume = 0.6f}}, .startupType = ""},
+         .interface = {.hud = {.showsLineBet = false, .hasAutoSpinButton = false},
+                       .buttonSound = "uibutton",
+                       .lossHidesReconnection = true,
+                       .backdropSounds = true},
+         .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}});
     cabinet.title->GetNode().SetPosition({reelsAt.x, 446});
     DressSpinButton(cabinet.hud);
     TournamentController& tournament = TournamentController::Build(*cabinet.board);

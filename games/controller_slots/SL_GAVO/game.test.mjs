@@ -87,4 +87,18 @@ test("the tournament follows the clock, and counts the player's wins", async (t)
   assert.ok(await game.visible("WinToRank"));
 });
 
+test("a new window shape turns the stage after a fifth of a second, and each layout is logged with its fit", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const applied = () => game.log.filter(({ text }) => text.includes("[OrientationChange] Layout"));
+  assert.equal(applied().length, 1, "the first layout is logged too");
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+  await game.step(0.15);
+  near((await game.node("OC/Stage")).rotation, 0, 0.5);
+  await game.step(0.3);
+  near((await game.node("OC/Stage")).rotation, -90, 0.5);
+  const last = applied().at(-1);
+  assert.equal(last.text, "[OrientationChange] Layout 1080x2400 applied, landscape false, match 0.4188");
+  assert.equal(last.level, "warning");
+});
+
 linkLogScenario("SL_GAVO", quietLinkLog);

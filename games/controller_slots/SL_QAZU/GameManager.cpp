@@ -238,7 +238,8 @@ Routine Slot_Manager::ShowWinPopup(const Payload& payload) {
     face->checkPopUpCompletion = false;
     face->ShowWinPopup(type, amount);
     co_await WaitUntil([this] { return face->checkPopUpCompletion; });
-    audio->Stop("win");
+    // The win's source falls silent with its popup, whichever of its clips it plays.
+    for (const char* key : {"win", "bigwin", "megawin"}) audio->Stop(key);
 }
 
 Routine Slot_Manager::AfterSpin() {

@@ -96,6 +96,14 @@ Tween Reel_Controller::MoveTo(SlotCell& cell, float y, float seconds, Ease ease)
         .SetEase(ease);
 }
 
+void Reel_Controller::PlayFallSound() {
+    audio->Play(options.landingSound);
+    RestartRoutine(fallSoundCut, [](Reel_Controller& self) -> Routine {
+        co_await Wait(0.1f);
+        self.audio->Stop(self.options.landingSound);
+    }(*this));
+}
+
 Routine Reel_Controller::ClearReel() {
     audio->Play(options.startSound);
     float longest = 0;

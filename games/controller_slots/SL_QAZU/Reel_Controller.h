@@ -39,7 +39,7 @@ public:
 
     Routine StartSpin() override { return ClearReel(); }
     Routine StopSpin() override {
-        return FillReelv1([this] { audio->Play(options.landingSound); });
+        return FillReelv1([this] { PlayFallSound(); });
     }
     /// Random symbols, as the game opens.
     void PopulateSlot() { ShuffleMatrix(false); }
@@ -65,8 +65,11 @@ private:
     void Start() override { PopulateSlot(); }
     int RandomId(int reel) const override;
     Tween MoveTo(SlotCell& cell, float y, float seconds, Ease ease) const;
+    /// A column's landing, cut a tenth of a second after it starts.
+    void PlayFallSound();
 
     Ref<Image> frame;
+    RoutineHandle fallSoundCut;
 };
 
 } // namespace Platform::Games::SL_QAZU

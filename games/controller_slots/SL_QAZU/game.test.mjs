@@ -180,6 +180,25 @@ test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 
   await game.rest();
 });
 
+test("the win popup's fanfare ends with the popup, whether time or the skip closes it", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const sounding = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  for (const [outcome, clip, skips] of [
+    ["big win", "bigwin", false],
+    ["mega win", "megawin", true],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible("WinPopup");
+    await game.step(0.5);
+    assert.ok(await sounding(clip), `${clip} plays under its popup`);
+    if (skips) await game.tap("WinPopup/Skip");
+    else await game.untilHidden("WinPopup");
+    await game.frames(1);
+    assert.equal(await sounding(clip), false, `${clip} ends with its popup`);
+    await game.rest();
+  }
+});
+
 test("ten free plays: the award shows for 2 s, the free-spin look, no stake, and back again", async (t) => {
   const game = await open(t, "SL_QAZU");
   await spin(game, "free spins");
@@ -264,6 +283,17 @@ test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at
     landings.every((time) => time - landings[0] < 0.02),
     "every column lands in the same frame",
   );
+});
+
+test("each column's landing is heard for a tenth of a second, then cut", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const ringing = async () => (await game.playing()).some(({ clip }) => clip === "reelstop");
+  await spin(game, "loss");
+  await untilResult(game);
+  for (let column = 0; column < 5; column++) {
+    await game.until(ringing, { every: 0 });
+    near(await game.timeUntil(async () => !(await ringing())), 0.1, 0.03);
+  }
 });
 
 test("the paytable pays by the bet per line and tells the rules of the wild, the jackpot and the free plays", async (t) => {

@@ -2,6 +2,7 @@
 
 #include "HollowSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_BIRQ {
 namespace {
@@ -14,6 +15,7 @@ SlotOptions Rules() {
             .clearedWinFormat = "F2",
             .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
             .payload = SpinPayload::SentDeta,
+            .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
@@ -70,11 +72,35 @@ Button& BuildHud(Cabinet& cabinet) {
     return TextButton(game, "Gamble", {.at = {810, -362}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }
 
-void BuildPaytable(Paytable& paytable) {
-    paytable.AddPays(paytable.GetNode(), 0, freeSpin, {.anchor = Anchor::Left, .cell = {300, 249}, .columns = 3});
+// Six pages, turned by the arrows or by a page's button: the pays in two, the specials, then the graves, the card
+// gamble and the lines.
+void BuildPaytable(Cabinet& cabinet) {
+    Paytable& paytable = *cabinet.ui->paytable;
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});
+    // Every opening starts at the first page, whichever way the paytable was last closed.
+    cabinet.ui->onOpened.Add(&pages,
+                             [&pages, shown = Ref<Node>(*cabinet.ui->PaytablePopup_Object)](const Ref<Node>& opened) {
+                                 if (opened == shown) pages.GoToPage(0);
+                             });
+    const GridOptions grid{.cell = {420, 249}, .spacing = {24, 24}, .columns = 3};
+    paytable.AddPays(pages.Page(0), 0, 5, grid);
+    paytable.AddPays(pages.Page(1), 5, freeSpin, grid);
 
-    Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});
-    paytable.AddSpecials(specials, freeSpin, {"FREESPIN", "WILD", "SCATTER", "BONUS"}, {640, 172});
+    Node& specials = Column(pages.Page(2), "Specials", {.spacing = 16});
+    paytable.AddSpecials(specials, freeSpin, {"FREESPIN", "WILD", "SCATTER", "BONUS"}, {1200, 130});
+    Prose(pages.Page(3), "OPEN THE GRAVES",
+          "Three or more coffins open the graves. Dig one grave at a time: each prize is added to the bonus win, "
+          "until a grave holds nothing.",
+          "grave");
+    Prose(pages.Page(4), "HIGHER CARD",
+          "After a win of a manual spin, GAMBLE stakes it on a card against the gravedigger's. Beat his card to "
+          "double the win, then double again or collect; a lower card loses it.",
+          "card/back");
+    Prose(pages.Page(5), "LINES AND BETS",
+          "Twenty lines pay from the leftmost reel. The total bet is the line bet times twenty. Only the highest win "
+          "of each line is paid. A malfunction voids all pays and plays.",
+          "title");
 }
 
 } // namespace
@@ -96,7 +122,7 @@ void BuildScene(Node& root) {
                                  {.count = 20, .size = {64, 52}, .radius = 8});
     AddTitle(*cabinet.game);
     Button& offer = BuildHud(cabinet);
-    BuildPaytable(*cabinet.ui->paytable);
+    BuildPaytable(cabinet);
     HollowSlot& slot = root.Add<HollowSlot>(cabinet, Rules(), offer);
     // Holding the spin button starts auto spin too.
     cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,

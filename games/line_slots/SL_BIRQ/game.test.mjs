@@ -258,11 +258,42 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 1.5\n3x - 0.5");
+  await game.tap("PaytablePopup/PageButtons/Page2");
   assert.equal(await game.text("Pays8/Text"), "5x - 80\n4x - 20\n3x - 5");
+  await game.tap("PaytablePopup/PageButtons/Page3");
   assert.equal(await game.text("AboutWILD/Text"), "The vampire stands in for every symbol.");
   await game.tapThrough("PaytablePopup/Close", "MenuClose", "BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 7.5\n3x - 2.5");
+  await game.tap("PaytablePopup/Next");
   assert.equal(await game.text("Pays8/Text"), "5x - 400\n4x - 100\n3x - 25");
+});
+
+test("the paytable turns six pages that stop at either end, and every opening starts at the first", async (t) => {
+  const game = await start(t);
+  const open = () => game.tapThrough("MenuOpen", "Menu/Paytable");
+  const shown = async () => {
+    const pages = [];
+    for (let page = 0; page < 6; page++)
+      if (await game.visible(`PaytablePopup/Pages/Page${page}`)) pages.push(page + 1);
+    return pages;
+  };
+  await open();
+  assert.deepEqual(await shown(), [1]);
+  assert.equal(await game.tappable("PaytablePopup/Previous"), false);
+  for (let page = 2; page <= 6; page++) {
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(await shown(), [page]);
+  }
+  assert.equal(await game.tappable("PaytablePopup/Next"), false);
+  await game.tap("PaytablePopup/PageButtons/Page4");
+  assert.deepEqual(await shown(), [4]);
+  // Closed by either button, it opens again at the first page.
+  for (const close of ["PaytablePopup/Back", "PaytablePopup/Close"]) {
+    await game.tap("PaytablePopup/PageButtons/Page5");
+    await game.tapThrough(close, "MenuClose");
+    await open();
+    assert.deepEqual(await shown(), [1], close);
+  }
 });
 
 test("a spin asks once all five reels turn, then counts the stake down in 0.8 s; a short balance asks nothing", async (t) => {
@@ -406,4 +437,67 @@ test("the link logs its set-up, its namespace and each init; the way out logs it
     init: "Received some_event with data: ",
   });
   await checkExitLog(game, { logged: ["Closing Socket", "Waiting for socket to close", "Socket Closed"] });
+});
+
+test("a spin that the balance refuses gives the button group back at once, by hand or from auto spin", async (t) => {
+  const game = await start(t, 2);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "loss");
+  await game.rest();
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  for (const control of ["Spin", "AutoSpin", "BetPlus", "BetMinus", "MaxBet"])
+    assert.equal((await game.node(control)).interactable, true, control);
+  await game.tap("LowBalancePopup/Ok");
+
+  await game.tap("AutoSpin");
+  await game.frames(3);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal((await game.node("Spin")).interactable, true);
+  assert.equal(spins(), 1);
+});
+
+test("the free-spin board shows the spin under way: 3, 2 and 1 in a run of three, then hides", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"SPIN"')).length;
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  // What the board shows as each free spin asks for its result.
+  const shown = [];
+  await game.until(
+    async () => {
+      if (spins() > shown.length + 1) shown.push((await game.node("FreeSpinBoard/Value")).text);
+      return !(await game.visible("FreeSpinBoard"));
+    },
+    { within: 60, every: 0.05 },
+  );
+  assert.deepEqual(shown, ["3", "2", "1"]);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a return to the game keeps a spin's loop going, but silences the win sound once the lines have shown", async (t) => {
+  const game = await start(t);
+  const away = async () => {
+    await game.focus(false);
+    await game.step(0.1);
+    assert.deepEqual(
+      Object.values(await heardNow(game)).filter((volume) => volume > 0),
+      [],
+    );
+    await game.focus(true);
+    await game.step(0.1);
+    return heardNow(game);
+  };
+  game.server.force("one line");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok((await away())["spin-loop"] > 0, "the reels are still heard");
+  await game.until(() => game.tappable("Gamble"), { within: 10 });
+  assert.ok((await heardNow(game)).win > 0);
+  const back = await away();
+  assert.equal(back.win, undefined);
+  assert.ok(back.music > 0);
 });

@@ -40,7 +40,11 @@ Managed::ClientOptions GameOptions() {
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
         .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",
-                       "rocket", "rocketBlast", "crackerPop", "doorOpen", "bird"}};
+                       "rocket", "rocketBlast"},
+        // The crackers' pops, the doors and the bird sound over the game's sounds, which they never cut off.
+        .cues = {{"crackerPop", {}, Cue::Kind::Effect},
+                 {"doorOpen", {}, Cue::Kind::Effect},
+                 {"bird", {}, Cue::Kind::Effect}}};
 }
 
 int StartSymbol(int) { return Random::Range(0, 10); }

@@ -59,9 +59,15 @@ void CoinWins::StopSymbol(Cell cell) {
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, CoinWins& coinWins,
                          RocketManager& rockets, BonusManager& bonus, WinPopup& winPopup)
-    : Managed::SlotManager(
-          client, reels, coinWins,
-          {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f, .resultIds = {"ResultData"}, .stakeWait = 0.2f}),
+    : Managed::SlotManager(client, reels, coinWins,
+                           {.reelStartGap = 0.1f,
+                            .refusalWait = 1,
+                            .resultWait = 0.1f,
+                            .resultIds = {"ResultData"},
+                            .stakeWait = 0.2f,
+                            // One sound as the reels start and one once they have all stopped, which the wins play.
+                            .spinCue = "",
+                            .reelStopCue = ""}),
       wins(coinWins), rocketManager(rockets), bonusManager(bonus), popup(winPopup) {
     for (const Cell cell : reels.Cells())
         Title(reels.ResultImage(cell), "Value",
@@ -126,6 +132,11 @@ Task<Payload> SlotManager::Respin() {
 // The symbols' frames of a spin stop as the next begins.
 void SlotManager::OnRoundStart() {
     for (const Cell cell : reels->Cells()) wins->StopSymbol(cell);
+}
+
+Routine SlotManager::StartSpin() {
+    client.audio->Play("SpinStarts");
+    co_await Managed::SlotManager::StartSpin();
 }
 
 // Each coin of the result shows its value, turns in its frames from the moment it lands, and goes to the rockets.

@@ -38,6 +38,7 @@ private:
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;
     void OnRoundStart() override;
+    Routine StartSpin() override;
     void OnResultLaid() override;
     Routine PresentWins() override;
     /// The low-balance popup opens at once, and the refused round ends `refusalWait` later.

@@ -5,6 +5,7 @@ import {
   near,
   noticeScenario,
   open,
+  played,
   spin,
   spins,
 } from "../../../kit/slot_manager/scenarios.mjs";
@@ -72,6 +73,19 @@ test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x ep
     assert.equal(shown ? (await game.node("WinPopup_Object/Title")).sprite : null, title, quirk);
     await game.rest();
   }
+});
+
+test("a spin sounds its start as the reels set off and its stop once they have all landed, and nothing between", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "loss");
+  await game.rest();
+  const heard = game.sounds.filter(({ clip }) => clip !== "music");
+  assert.deepEqual(
+    heard.map(({ clip }) => clip),
+    ["uiButton", "SpinStarts", "SpinStops"],
+  );
+  // The stake shows for 0.2 s after the press before the first reel turns.
+  near(heard[1].time - heard[0].time, 0.2, 0.04);
 });
 
 test("a big win comes when it is asked for, under a seed whose reels would take too long to deal one", async (t) => {
@@ -209,6 +223,23 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   const checks = logged.filter((text) => text === "before check").length;
   const added = logged.filter((text) => text === "Multiplier Object Added").length;
   assert.ok(added > 0 && checks >= added, `${checks} checks, ${added} added`);
+  await game.checkBalance();
+});
+
+test("the bonus's opening sound plays on under its door, and a held coin's chime under the bird", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const heard = async () => (await game.playing()).map(({ clip }) => clip);
+  await spin(game, "blue bonus");
+  await game.until(() => played(game, "doorOpen") > 0, { within: 20, every: 0.02 });
+  await game.step(0.1);
+  assert.ok((await heard()).includes("BonusStarted"), `${await heard()}`);
+  await game.untilVisible("BlueSpinPanel/BlueSpinStartButton", { within: 20 });
+  await game.step(0.8);
+  await game.tap("BlueSpinPanel/BlueSpinStartButton");
+  await game.until(() => played(game, "bird") > 0, { within: 60, every: 0.02 });
+  await game.step(0.1);
+  assert.ok((await heard()).includes("goldenCoin"), `${await heard()}`);
+  await game.rest();
   await game.checkBalance();
 });
 

@@ -81,6 +81,8 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     // The jackpots read in the game's digits alone.
     client.jackpots->showsDollars = false;
+    // A spin starts on its own sound, and each reel lands on the reel hit alone.
+    client.controls->spinPressCue = "SpinStarts";
     Node& bonusBG = Managed::BuildBackground(*client.scenery, "BonusBG", "bonus-backdrop");
     bonusBG.SetActive(false);
     Node& mainBG = Managed::BuildBackground(*client.scenery, "MainBG", "backdrop");

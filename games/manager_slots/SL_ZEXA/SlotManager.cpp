@@ -24,7 +24,12 @@ std::string JackpotText(double amount) { return FormatNumber(amount, "F2"); }
 
 SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, Parts chosen)
     : Managed::SlotManager(client, reels, *chosen.payLines,
-                           {.reelStartGap = 0.1f, .refusalWait = 1, .resultWait = 0.1f, .autoSpinDelay = 0.2f}),
+                           {.reelStartGap = 0.1f,
+                            .refusalWait = 1,
+                            .resultWait = 0.1f,
+                            .autoSpinDelay = 0.2f,
+                            .spinCue = "",
+                            .reelStopCue = ""}),
       parts(std::move(chosen)) {
     for (const Ref<Node>& slot : parts.animationSlots) slot->SetActive(false);
     Button& skip = *parts.freeSpins.timerSkipButton;

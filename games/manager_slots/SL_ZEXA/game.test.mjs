@@ -61,6 +61,16 @@ test("a line win: the request 0.5 s after the press, bordered cells, a popup cou
   await game.rest();
 });
 
+test("the spin button sounds the spin's start, and each reel lands on its hit alone", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(
+    game.sounds.filter(({ clip }) => clip !== "music").map(({ clip }) => clip),
+    ["SpinStarts", ...Array(5).fill("ReelHit")],
+  );
+});
+
 test("a wild on a line plays its own frames larger and lower, in a frame 1.2 times the others, until the next spin", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "wild line win");
@@ -94,7 +104,7 @@ test("a wild on a line plays its own frames larger and lower, in a frame 1.2 tim
 test("moons land with their values or tiers, fly to the meter, and after four each later reel waits 1 s", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "four moons");
-  const gaps = await stopGaps(game, 5);
+  const gaps = await stopGaps(game, 5, "ReelHit");
   assert.ok(gaps.slice(0, 3).every((gap) => gap < 0.5) && gaps[3] > 1, `${gaps}`);
   assert.equal((await game.node("Reel1/Symbol1/Tier")).sprite, "label-mini");
   assert.equal((await game.node("Reel3/Symbol3/Tier")).sprite, "label-major");
@@ -109,7 +119,7 @@ test("moons land with their values or tiers, fly to the meter, and after four ea
   await spin(game, "four moons");
   await game.step(0.8);
   await game.tap("SpinControls/Stop");
-  for (const gap of await stopGaps(game, 5)) assert.ok(gap < 0.1, `${gap}`);
+  for (const gap of await stopGaps(game, 5, "ReelHit")) assert.ok(gap < 0.1, `${gap}`);
   await game.rest();
   await game.checkBalance();
 });
