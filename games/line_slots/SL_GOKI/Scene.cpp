@@ -44,32 +44,31 @@ Theme Lacquer() {
 
 CabinetOptions TempleCabinet() {
     using enum Cue::Kind;
-    return {
-        .theme = Lacquer(),
-        .session = {.initId = "InitData",
-                    .exitUser = ExitUser::CloseLink,
-                    .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
-                    // The hand-off is logged, and each socket state by its value; a pushed balance is not.
-                    .log = {.balanceSync = "",
-                            .handOff = handOffLine,
-                            .socketNamespace = "Namespace used :{0}",
-                            .closed = "Socket Closed",
-                            .socketStateTrue = "my state is True",
-                            .socketStateFalse = "my state is False"}},
-        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-        .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
-                 {"lose", {"lose"}, Cut, "wl"},
-                 {"baseWin", {"win"}, Cut, "wl"},
-                 {"coin", {"coin"}, Cut, "wl"},
-                 {"bull", {"fanfare"}, Cut, "wl"}},
-        .interface = {.winPopup = {.countSeconds = 2,
-                                   .closeSeconds = 2.8f,
-                                   // A tap does not call off the timed close, which shuts a later popup open by then.
-                                   .skipKeepsTimedClose = true,
-                                   .shower = "fx/coin",
-                                   .popsIn = false,
-                                   .clock = TimeBase::Game,
-                                   .cue = "bigwin"}}};
+    return {.theme = Lacquer(),
+            .session = {.initId = "InitData",
+                        .exitUser = ExitUser::CloseLink,
+                        .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
+                        // The hand-off is logged, and each socket state by its value; a pushed balance is not.
+                        .log = {.balanceSync = "",
+                                .handOff = handOffLine,
+                                .socketNamespace = "Namespace used :{0}",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True",
+                                .socketStateFalse = "my state is False"}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .cues = {{"bigwin", {"big-win"}, Cut, "wl"},
+                     {"lose", {"lose"}, Cut, "wl"},
+                     {"baseWin", {"win"}, Cut, "wl"},
+                     {"coin", {"coin"}, Cut, "wl"},
+                     {"bull", {"fanfare"}, Cut, "wl"}},
+            .interface = {.winPopup = {.countSeconds = 2,
+                                       .closeSeconds = 2.8f,
+                                       // A tap leaves the timed close, which shuts a later popup open by then.
+                                       .skipKeepsTimedClose = true,
+                                       .shower = "fx/coin",
+                                       .popsIn = false,
+                                       .clock = TimeBase::Game,
+                                       .cue = "bigwin"}}};
 }
 
 constexpr float row = -452, side = 845;
