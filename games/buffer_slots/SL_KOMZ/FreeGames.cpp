@@ -155,6 +155,7 @@ Routine GameManager::PlayFreeGamesEnd() {
     freeSpinsRoundWin = 0;
     freeGamesTotalAwarded = 0;
     freeGamesShownRemaining = 0;
+    LockFeatureButtons(false);
     client.ui->UpdateWinDisplay(total);
 }
 

@@ -104,6 +104,8 @@ Routine GameManager::PresentResult() {
     }
     if (block && block->triggered) {
         // The trigger takes the result over: its wins are never shown, and the balance is the server's from here on.
+        // The menu stays shut until the free games are over and the base game is back.
+        LockFeatureButtons(true);
         award = block;
         triggerMatrix = lastResult->resultMatrix;
         SetBalance(lastResult->balance);

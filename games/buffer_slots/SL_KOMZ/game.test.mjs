@@ -1,4 +1,9 @@
-import { checkRefusedHandOffLog, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkMenuShutThrough,
+  checkRefusedHandOffLog,
+  walksWhenAutoPlayStops,
+  winEveryRound,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -335,4 +340,21 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
 
 test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
   await checkRefusedHandOffLog(await launch(t, "SL_KOMZ"), "SL-KOMZ");
+});
+
+test("free games keep the menu shut from the trigger to the base game's return", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await checkMenuShutThrough(
+    game,
+    [
+      ["over the games awarded", () => game.tap("Spin").then(() => game.untilVisible("GamesAwarded", { within: 20 }))],
+      ["before the start press", () => game.untilTappable("FreeGamesStart", { within: 30 })],
+      ["during a free game", () => game.tap("FreeGamesStart").then(() => game.step(2))],
+      ["over the congratulations", () => game.untilTappable("Congratulations/Card/Collect", { within: 300 })],
+      ["on the way back", () => game.tap("Congratulations/Card/Collect").then(() => game.step(0.2))],
+    ],
+    () => game.untilTappable("Spin", { within: 10 }),
+  );
+  await game.rest();
 });

@@ -124,6 +124,8 @@ Routine GameManager::PresentResult() {
         Log::Warning("[GameManager] Genie Wheel triggered during free spins — not supported yet, presented as an "
                      "ordinary spin. See ToDo.md.");
     if (lastResult->hasFeature) {
+        // The menu stays shut until the wheel's cash has landed, or the free games that it awards are over.
+        LockFeatureButtons(true);
         isInGenieWheel = true;
         views.wheel->Freeze();
         SetBalance(lastResult->balance - lastResult->heldBack);
@@ -179,6 +181,7 @@ Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
     SetBalance(lastResult->balance);
     client.ui->UpdateWinDisplay(wheel.winAmount);
     if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);
+    LockFeatureButtons(false);
 }
 
 Routine GameManager::FreeGamesLandingRoutine(GenieWheelData wheel) {
@@ -229,6 +232,7 @@ Routine GameManager::PlayFreeGamesEnd(double roundWin) {
         views.freeGames->HideCounter();
         client.audio->Play("music");
     });
+    LockFeatureButtons(false);
     client.ui->UpdateWinDisplay(roundWin);
 }
 
