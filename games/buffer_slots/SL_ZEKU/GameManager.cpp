@@ -96,7 +96,10 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (views.bigWin->IsSpecialWinActive() || isInGenieWheel || isAwaitingTake) return {Shown::Nothing};
+    if (views.bigWin->IsSpecialWinActive()) return {Shown::Nothing};
+    // Free games are not stopped: the spin button keeps its place, unusable, from their start through every free spin.
+    if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
+    if (isInGenieWheel || isAwaitingTake) return {Shown::Nothing};
     return Slot::GameManager::Controls();
 }
 

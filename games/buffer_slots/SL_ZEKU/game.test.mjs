@@ -466,3 +466,16 @@ test("the wheel keeps the menu shut until its cash has landed, or the free games
   );
   await game.rest();
 });
+
+test("free spins keep the spin button in its place, unusable, while their reels turn and between them", async (t) => {
+  const game = await open(t);
+  await awardFreeGames(game);
+  await game.untilVisible("Counter", { within: 8 });
+  const asked = game.server.requests.length;
+  const seen = new Set();
+  while (game.server.requests.length < asked + 3) {
+    await game.step(0.1);
+    seen.add([await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join());
+  }
+  assert.deepEqual([...seen], ["true,false,false"]);
+});
