@@ -8,6 +8,7 @@ namespace {
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
     rules.spinLine = spinRequestLine;
+    rules.stopsInFreeSpins = true;
     return rules;
 }
 

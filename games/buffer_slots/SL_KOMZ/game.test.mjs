@@ -358,3 +358,26 @@ test("free games keep the menu shut from the trigger to the base game's return",
   );
   await game.rest();
 });
+
+test("a free game's reels can be stopped while they turn, by one press, and the stop is unusable between them", async (t) => {
+  const game = await open(t);
+  const turning = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(turning, { every: 0 });
+  // The first free game is left to turn.
+  const turned = await game.timeUntil(async () => !(await turning()), { every: 0.05 });
+  assert.ok(turned >= 3.5, `a free game left to turn took ${turned} s`);
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+  await game.until(turning, { every: 0, within: 30 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Stop"), true);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.equal(await game.tappable("Stop"), false, "a stop is heard once");
+  const stopped = await game.timeUntil(async () => !(await turning()), { every: 0.05 });
+  assert.ok(0.5 + stopped < 2, `a stopped free game took ${0.5 + stopped} s`);
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+});
