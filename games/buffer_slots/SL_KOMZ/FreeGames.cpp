@@ -18,6 +18,7 @@ void GameManager::PressStart() {
     if (!isAwaitingStart) return;
     client.audio->Play("spin-button");
     isAwaitingStart = false;
+    isPlayingFreeGames = true;
     startButton.SetActive(false);
 }
 
@@ -101,6 +102,7 @@ Routine GameManager::PlayFreeGame() {
 
 Routine GameManager::PlayFreeGamesEnd() {
     const std::optional<FreeGamesData> last = block;
+    isPlayingFreeGames = false;
     views.freeGames->ShowFeatureComplete();
     co_await Wait(featureCompleteHold);
 

@@ -94,7 +94,8 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (views.bigWin->IsSpecialWinActive() || isAwaitingStart) return {Shown::Nothing};
-    if (balanceHeld && !IsInFreeSpins()) return {Shown::Stop, false};
+    // From the trigger to the start press, and over the end, the spin button keeps its place, unusable.
+    if (balanceHeld && !isPlayingFreeGames) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 

@@ -381,3 +381,25 @@ test("a free game's reels can be stopped while they turn, by one press, and the 
   assert.ok(0.5 + stopped < 2, `a stopped free game took ${0.5 + stopped} s`);
   assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
 });
+
+test("from the trigger to the start press, and over the end, the spin button keeps its place, unusable", async (t) => {
+  const game = await open(t);
+  const button = async () => [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join();
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("GamesAwarded", { within: 20 });
+  const seen = new Set();
+  while (!(await game.tappable("FreeGamesStart"))) {
+    seen.add(await button());
+    await game.step(0.1);
+  }
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  seen.add(await button());
+  await game.tap("Congratulations/Card/Collect");
+  while (!(await game.tappable("Spin"))) {
+    seen.add(await button());
+    await game.step(0.1);
+  }
+  assert.deepEqual([...seen], ["true,false,false"]);
+});
