@@ -1,6 +1,7 @@
 import {
   checkMenuShutThrough,
   checkRefusedHandOffLog,
+  spinPlace,
   walksWhenAutoPlayStops,
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
@@ -384,21 +385,20 @@ test("a free game's reels can be stopped while they turn, by one press, and the 
 
 test("from the trigger to the start press, and over the end, the spin button keeps its place, unusable", async (t) => {
   const game = await open(t);
-  const button = async () => [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join();
   game.server.force("trigger");
   await game.tap("Spin");
   await game.untilVisible("GamesAwarded", { within: 20 });
   const seen = new Set();
   while (!(await game.tappable("FreeGamesStart"))) {
-    seen.add(await button());
+    seen.add(await spinPlace(game));
     await game.step(0.1);
   }
   await game.tap("FreeGamesStart");
   await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
-  seen.add(await button());
+  seen.add(await spinPlace(game));
   await game.tap("Congratulations/Card/Collect");
   while (!(await game.tappable("Spin"))) {
-    seen.add(await button());
+    seen.add(await spinPlace(game));
     await game.step(0.1);
   }
   assert.deepEqual([...seen], ["true,false,false"]);

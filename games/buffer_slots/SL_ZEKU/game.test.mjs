@@ -1,4 +1,8 @@
-import { checkMenuShutThrough, checkRefusedHandOffLog } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkMenuShutThrough,
+  checkRefusedHandOffLog,
+  checkSpinButtonKeptThrough,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -471,11 +475,5 @@ test("free spins keep the spin button in its place, unusable, while their reels 
   const game = await open(t);
   await awardFreeGames(game);
   await game.untilVisible("Counter", { within: 8 });
-  const asked = game.server.requests.length;
-  const seen = new Set();
-  while (game.server.requests.length < asked + 3) {
-    await game.step(0.1);
-    seen.add([await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join());
-  }
-  assert.deepEqual([...seen], ["true,false,false"]);
+  await checkSpinButtonKeptThrough(game, 3);
 });
