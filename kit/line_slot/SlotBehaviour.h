@@ -44,8 +44,8 @@ protected:
     virtual void ReadFeatures(const Json& /*init*/) {}
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
-    /// An init after the first, such as that of a new hand-off: by default the screen stays as it is, but the bet
-    /// keeps within its list of bets, which may be shorter.
+    /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
+    /// stands (`SlotOptions::laterInitKeepsBet`, `laterInitRefreshesPays`, `handOffSetsUpAgain`).
     virtual void TakeLaterInit();
     /// What the first init does once it has been read: the first bet, the texts and the balance.
     void SetInitialUI();

@@ -67,8 +67,13 @@ struct SlotOptions {
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// An init after the first refreshes the pays alone, the bet and its texts as they stand, unless that bet is no
-    /// longer offered; otherwise it sets the bet again.
-    bool laterInitKeepsBet = false;
+    /// longer offered; otherwise it sets the bet again, its texts in `betFormat`.
+    bool laterInitKeepsBet = true;
+    /// Otherwise such an init changes nothing on screen: the new pays show at the next bet change.
+    bool laterInitRefreshesPays = true;
+    /// The init of a new hand-off sets the game up as the first did: the first bet, its texts, the balance and the
+    /// pays. Otherwise it is taken as any later init.
+    bool handOffSetsUpAgain = false;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 

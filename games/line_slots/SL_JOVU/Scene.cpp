@@ -12,8 +12,6 @@ enum SymbolId { star = 10, gift, wild };
 
 SlotOptions Rules() {
     return {.Lines = 20,
-            // A later init refreshes the paytable alone.
-            .laterInitKeepsBet = true,
             .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
             .payload = SpinPayload::SentDeta,
             .tiers = {10, 15, 20},
