@@ -3,9 +3,10 @@ import assert from "node:assert/strict";
 
 export { pictureFeatures } from "../slot_client/player.mjs";
 
-export const fromMenu = (item, popup) => ({
+/** A panel opened from the menu, which is closed after it unless the panel's opening `closesMenu` already. */
+export const fromMenu = (item, popup, { closesMenu = false } = {}) => ({
   open: ["MenuOpen", `Menu/${item}`],
-  close: [`${popup}/Close`, "MenuClose"],
+  close: closesMenu ? [`${popup}/Close`] : [`${popup}/Close`, "MenuClose"],
 });
 
 export const lineSlotPlayer = {

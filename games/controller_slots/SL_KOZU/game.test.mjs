@@ -237,14 +237,22 @@ test("coins show their values, and a coin holds the next reel for a second in it
 
 test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3 seconds", async (t) => {
   const game = await open(t, "SL_KOZU");
-  for (const [outcome, title] of [
-    ["big win", "title-big"],
-    ["huge win", "title-huge"],
-    ["mega win", "title-mega"],
+  const clips = ["smallwin", "bigwin", "megawin"];
+  const heard = () => clips.map((clip) => played(game, clip).length);
+  for (const [outcome, title, clip] of [
+    ["big win", "title-big", "bigwin"],
+    ["huge win", "title-huge", "bigwin"],
+    ["mega win", "title-mega", "megawin"],
   ]) {
+    const before = heard();
     await spin(game, outcome);
     await game.untilVisible("WinPopup");
     assert.equal((await game.node("WinPopup/Title")).sprite, title, outcome);
+    assert.deepEqual(
+      heard().map((count, index) => count - before[index]),
+      clips.map((each) => Number(each === clip)),
+      `${outcome} sounds ${clip} alone`,
+    );
     near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3, 0.1);
     await game.rest();
   }
