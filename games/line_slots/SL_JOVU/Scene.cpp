@@ -14,6 +14,9 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
             .payload = SpinPayload::SentDeta,
+            // Coming back, from another window or from a pause, after the win lines have been shown silences their
+            // sound.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocusOrResume,
             .tiers = {10, 15, 20},
             // The win text stays still.
             .winPulseScale = 1,
