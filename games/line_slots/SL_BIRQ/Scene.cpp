@@ -13,7 +13,6 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
-            .laterInitKeepsBet = false,
             .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
             .payload = SpinPayload::SentDeta,
             // Coming back after the win lines have been shown silences their sound.
