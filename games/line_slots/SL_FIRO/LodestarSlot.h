@@ -33,8 +33,8 @@ private:
     void ShowFirstTexts() override;
     /// Every spin clicks as it starts, an automatic one too, before the spin's own sound.
     void PlaySpinPress() override;
-    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
-    /// the texts and the balance.
+    /// The first init of a new hand-off sets the game up again (`SlotOptions::handOffSetsUpAgain`), its stake back on
+    /// the first bet's lines.
     void TakeLaterInit() override;
     void ChangeBet(bool IncDec) override;
     /// Max bet stakes every line of the server's, where the other bet buttons stake 20, until the next bet change.
