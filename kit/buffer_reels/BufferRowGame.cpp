@@ -64,4 +64,11 @@ Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
             .clearsWinAfterFreeSpins = false};
 }
 
+void BufferRowGameManager::LockFeatureButtons(bool locked) const {
+    const Slot::Hud& hud = client.ui->hud;
+    for (const Twin<Button>* buttons :
+         {&hud.settingsOpenButton, &hud.gameRulesOpenButton, &hud.guideOpenButton, &hud.soundPanelOpenButton})
+        buttons->SetInteractable(!locked);
+}
+
 } // namespace Kit

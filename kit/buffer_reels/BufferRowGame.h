@@ -35,6 +35,10 @@ protected:
     using Slot::GameManager::GameManager;
 
     Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+
+    /// While a feature holds the lock, the doors of the menu stay shut: the settings, rules, guide and sound panels'
+    /// open buttons. The bet buttons follow the round's controls.
+    void LockFeatureButtons(bool locked) const;
 };
 
 } // namespace Kit

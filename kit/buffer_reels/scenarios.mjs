@@ -63,3 +63,32 @@ export async function walksWhenAutoPlayStops(game, { row, amount }) {
   assert.equal(await game.text(label), amount);
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 11);
 }
+
+/**
+ * A feature played through `steps`, each a [moment, step]: the menu's open button stays shut after every step, and
+ * opens again within 2 s once `end` has played.
+ */
+export async function checkMenuShutThrough(game, steps, end) {
+  const menu = () => game.tappable("SettingsOpen");
+  for (const [moment, step] of steps) {
+    await step();
+    assert.equal(await menu(), false, `the menu opens ${moment}`);
+  }
+  await end();
+  await game.until(menu, { within: 2 });
+}
+
+/** What stands in the spin button's place: whether the spin button shows, whether it takes a press, whether a stop shows. */
+export const spinPlace = async (game) =>
+  [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join();
+
+/** The next `spins` free spins keep the spin button in its place, unusable, while their reels turn and between them. */
+export async function checkSpinButtonKeptThrough(game, spins) {
+  const asked = game.server.requests.length;
+  const seen = new Set();
+  while (game.server.requests.length < asked + spins) {
+    await game.step(0.1);
+    seen.add(await spinPlace(game));
+  }
+  assert.deepEqual([...seen], ["true,false,false"]);
+}

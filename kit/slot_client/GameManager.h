@@ -238,6 +238,8 @@ private:
     /// What the balance showed as the result's presentation began, and whether it has counted on from there.
     double balanceAtLanding = 0;
     bool isBalanceCounting = false;
+    /// When the result's win lines had played, or it landed without any.
+    double winsShownAt = 0;
     bool initializationFailed = false;
     bool stopRequested = false;
     /// Autoplay was stopped and its last round is still in flight.

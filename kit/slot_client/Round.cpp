@@ -117,6 +117,7 @@ double GameManager::WinOf(const SpinResult& result) const {
 
 double GameManager::WinRatio(double win) const {
     const double base = options.ratioBase == RatioBase::Stake ? GetTotalPay() : BetAmount();
+    if (base <= 0 && options.noRatioWithoutStake) return 0;
     return MultipleOf(win, base > 0 ? base : 0.01);
 }
 
@@ -146,8 +147,11 @@ Routine GameManager::PresentResult() {
     // The readouts do not give a big win away before its presentation.
     if (!IsBigWin(win)) showReadouts();
     CelebrateIfBig(win);
-    if (win > 0 && !result.winLines.empty() && ShowsWinLines(result))
+    winsShownAt = Clock::Time();
+    if (win > 0 && !result.winLines.empty() && ShowsWinLines(result)) {
         co_await reels->ShowWins(result.winLines, ShowFor(result));
+        winsShownAt = Clock::Time();
+    }
     showReadouts();
     co_await WaitForCelebration();
     co_await balanceCount;
@@ -193,7 +197,9 @@ Routine GameManager::DelayBeforeNextRound() {
     if (startsFreeSpins) co_return;
     isPresenting = false;
     if (!autoPlay && !freeSpins.isActive) co_return;
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay);
+    const float pause = currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay;
+    const double passed = options.pausesUnderCelebration ? Clock::Time() - winsShownAt : 0;
+    if (passed < pause) co_await Wait(pause - passed);
     co_await WaitForCelebration();
 }
 

@@ -42,6 +42,8 @@ struct RoundOptions {
     /// A win without lines counts as none.
     bool winNeedsLines = false;
     RatioBase ratioBase = RatioBase::Bet;
+    /// A stake of nothing gives a ratio of 0, and so no big win; otherwise the win is measured against a hundredth.
+    bool noRatioWithoutStake = false;
     double WinThreshold = 5;
     float bigWinDelay = 0.3f;
     /// Played as a big win's popup opens; empty when the popup plays its own.
@@ -56,6 +58,9 @@ struct RoundOptions {
     bool stopsInFreeSpins = false;
     float nextRoundDelay = 0.5f;
     float quickNextRoundDelay = 0.3f;
+    /// The pause before the next round counts from the end of the win lines, and so may pass under a celebration;
+    /// otherwise it follows the celebration.
+    bool pausesUnderCelebration = false;
     float firstFreeSpinDelay = 0.5f;
     /// The win readout starts free spins at 0; otherwise it keeps what their announcement left there.
     bool clearsWinForFreeSpins = true;

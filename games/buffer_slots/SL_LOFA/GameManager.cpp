@@ -23,6 +23,7 @@ Slot::RoundOptions Rules() {
             .WinThreshold = std::numeric_limits<double>::infinity(),
             .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End,
+            .stopsInFreeSpins = true,
             .firstFreeSpinDelay = 0,
             .nextFreeSpinDelay = 0.3f,
             .clearsWinAfterFreeSpins = false};
@@ -98,12 +99,14 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 Answer<Json> GameManager::StartSpin() {
     views.bells->HideImmediate();
     BlockSymbolTaps(false);
+    // A base spin is never part of a feature, not even after one that failed.
+    if (!IsInFreeSpins()) LockFeatureButtons(false);
     return Slot::GameManager::StartSpin();
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (respinInProgress) return {Shown::Stop, !respinStopAsked};
+    if (respinInProgress && !respinUnderAutoPlay) return {Shown::Stop, !respinStopAsked};
     return Slot::GameManager::Controls();
 }
 
@@ -132,6 +135,7 @@ Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
     respinInProgress = true;
     respinStopAsked = false;
+    respinUnderAutoPlay = IsAutoPlaying();
     co_await buffer->RespinReel(reel, final.at(reel), quick ? quickRespinDuration : respinDuration,
                                 quick ? Landing::Quick : Landing::Normal);
     respinInProgress = false;
@@ -141,7 +145,9 @@ Routine GameManager::PresentResult() {
     const Slot::SpinResult& result = *lastResult;
     const bool trigger = result.freeSpinData.isTriggered;
     if (result.hasFeature || trigger) {
-        // The feature sequence takes the round over: its line wins are not walked.
+        // The feature sequence takes the round over: its line wins are not walked. Outside free spins the menu stays
+        // shut until it ends, or until the free spins that it starts are over.
+        if (!IsInFreeSpins()) LockFeatureButtons(true);
         SetBalance(result.balance - result.heldBack);
         client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.ui->UpdateWinDisplay(ShownWin(result));
@@ -168,6 +174,7 @@ Routine GameManager::PresentFeatures() {
         views.bells->HideImmediate();
         co_await PlayRetrigger(pending.freeSpins->totalSpins - FreeSpinCounts().total);
     }
+    if (!IsInFreeSpins() && !lastResult->freeSpinData.isTriggered) LockFeatureButtons(false);
     ResumeAutoPlay(suspended);
 }
 
@@ -267,6 +274,7 @@ Routine GameManager::PlayFreeSpinsEnd(double totalWin) {
     // The base game's music once the way back is done, not as it begins.
     client.audio->Play("music");
     client.ui->UpdateWinDisplay(totalWin);
+    LockFeatureButtons(false);
 }
 
 } // namespace Platform::Games::SL_LOFA

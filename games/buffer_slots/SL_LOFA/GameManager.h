@@ -76,6 +76,8 @@ private:
     double pickPaidSoFar = 0;
     bool respinInProgress = false;
     bool respinStopAsked = false;
+    /// Under autoplay the respun reel is left to land; the button is the autoplay's stop.
+    bool respinUnderAutoPlay = false;
 };
 
 /// The game has no big-win popup.

@@ -1,4 +1,4 @@
-import { walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import { checkMenuShutThrough, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -27,6 +27,14 @@ const columnOf = (matrix, column) => matrix.map((row) => row[column]);
 
 async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+}
+
+/** A trigger of free spins, played up to the press that starts them. */
+async function offerFreeSpins(game) {
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+  await game.untilTappable("Spin", { within: 12 });
 }
 
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
@@ -465,4 +473,80 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
     handOff: ["[SocketIO] Auth received", renewedLinkLine],
     spin: "[SocketIO] Spin request: betIndex=0",
   });
+});
+
+test("a free spin's reels can be stopped while they turn, and the stop is not offered between free spins", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  const losses = { edit: ({ payload }) => Object.assign(payload, { winAmount: 0, lineWins: [] }) };
+  game.server.fault("SPIN", losses);
+  const asked = () => game.server.requests.length;
+  const first = asked() + 1;
+  await game.tap("Spin");
+  await game.until(() => asked() === first, { every: 0 });
+  // The first free spin is left to turn.
+  const turned = await game.timeUntil(() => asked() > first, { every: 0.05 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Stop"), true);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.equal(await game.tappable("Stop"), false, "a stop is heard once");
+  const stopped = await game.timeUntil(() => asked() > first + 1, { every: 0.05 });
+  assert.ok(turned + 0.5 - stopped >= 2.4, `a stopped free spin took ${stopped + 0.5} s, one left to turn ${turned} s`);
+  await game.step(0.1);
+  await game.until(async () => !(await game.tappable("Stop")), { every: 0.05, within: 10 });
+});
+
+test("under autoplay the respun reel turns behind the autoplay's stop, whose press ends autoplay and lets it land", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await startAutoPlay(game, 10);
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup", { within: 5, every: 0.05 });
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.tappable("AutoStop"), await game.text("AutoStop/Remaining")],
+    [false, true, "10"],
+  );
+  await game.step(0.5);
+  await game.tap("AutoStop");
+  await game.frames(1);
+  assert.deepEqual(
+    [await game.visible("Stop"), await game.visible("AutoStop"), await game.tappable("AutoStop")],
+    [false, true, false],
+  );
+  const landed = async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join();
+  near(await game.timeUntil(landed, { every: 0.05 }), 2.4 - 0.5, 0.3);
+});
+
+test("a feature keeps the menu shut from its start to its end, and free spins until their total is taken", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await checkMenuShutThrough(
+    game,
+    [
+      [
+        "over the bonus's announcement",
+        () => game.tap("Spin").then(() => game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 })),
+      ],
+      ["during the pick", () => game.untilTappable("BellPick/Bell[0]", { within: 10 })],
+      ["over the prize", () => game.tap("BellPick/Bell[0]").then(() => game.untilVisible("TotalWin", { within: 5 }))],
+    ],
+    () => game.untilHidden("TotalWin", { within: 5 }),
+  );
+  await checkMenuShutThrough(
+    game,
+    [
+      ["before the free spins start", () => offerFreeSpins(game)],
+      ["during a free spin", () => game.tap("Spin").then(() => game.step(2))],
+      [
+        "over the free spins' total",
+        () => game.untilVisible("TotalWin", { within: 200 }).then(() => game.untilTappable("Spin", { within: 4 })),
+      ],
+    ],
+    () => game.tap("Spin").then(() => game.untilHidden("Counter", { within: 2 })),
+  );
+  await game.rest();
 });

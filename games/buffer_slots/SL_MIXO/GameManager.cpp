@@ -138,6 +138,7 @@ float GameManager::HoldSpinDuration() const {
 
 Routine GameManager::PlayHoldAndSpin() {
     const std::optional<Slot::AutoPlay> suspended = SuspendAutoPlay();
+    LockFeatureButtons(true);
     const Matrix baseMatrix = lastResult->resultMatrix;
     isInHoldAndSpin = true;
     client.audio->Play("free-spins-music");
@@ -161,12 +162,22 @@ Routine GameManager::PlayHoldAndSpin() {
     isInHoldAndSpin = false;
     client.audio->Play("music");
     co_await holdAndSpin->PlayOutro(roundWin, hold.orbPrizes, baseMatrix);
+    LockFeatureButtons(false);
     ResumeAutoPlay(suspended);
+}
+
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    const bool inFreeSpins = IsInFreeSpins() || finished.freeSpinData.isTriggered;
+    if (inFreeSpins) LockFeatureButtons(true);
+    const bool goesOn = co_await BufferRowGameManager::PrepareNextRound(std::move(finished));
+    if (inFreeSpins && !IsInFreeSpins()) LockFeatureButtons(false);
+    co_return goesOn;
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     isInHoldAndSpin = false;
     holdAndSpin->ResetToDefault();
+    LockFeatureButtons(false);
     Slot::GameManager::EndFailedRound(failure);
 }
 
@@ -175,6 +186,8 @@ Slot::ControlState GameManager::Controls() const {
     if (bigWin->IsSpecialWinActive() || freeGames->IsAwaitingPress() || holdAndSpin->IsAwaitingPress())
         return {Shown::Nothing};
     if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Stop, false};
+    // Free spins are not stopped: the spin button keeps its place, unusable, while they turn and between them.
+    if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 

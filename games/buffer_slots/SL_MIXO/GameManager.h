@@ -31,6 +31,8 @@ private:
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     double ShownWin(const Slot::SpinResult& result) const override;
+    /// The menu stays shut from the free spins' award to their take press.
+    Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     void EndFailedRound(const RoundFailure& failure) override;
 
     /// From the trigger's start press to the take press; the round is counted as one.

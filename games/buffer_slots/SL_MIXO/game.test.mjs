@@ -4,6 +4,7 @@ import {
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
+import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -17,6 +18,14 @@ const glyphs = async (game, target) => {
 
 async function open(t, balance = 100) {
   return launch(t, "SL_MIXO", { before: (server) => (server.balance = balance) });
+}
+
+/** A trigger of ten free spins that trigger nothing, played up to the press that starts them. */
+async function offerFreeSpins(game) {
+  game.server.force("trigger");
+  for (let spin = 0; spin < 10; spin++) game.server.force("no trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
 }
 
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
@@ -323,4 +332,44 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
     handOff: ["[SocketIO] Auth received", renewedLinkLine],
     spin: "[SocketIO] Spin request: betIndex=0",
   });
+});
+
+test("free spins keep the spin button in its place, unusable, while their reels turn and between them", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  await checkSpinButtonKeptThrough(game, 3);
+});
+
+test("free spins and the hold-and-spin keep the menu shut from their start to their take", async (t) => {
+  const game = await open(t);
+  await checkMenuShutThrough(
+    game,
+    [
+      ["before the free spins start", () => offerFreeSpins(game)],
+      ["during a free spin", () => game.tap("FreeGamesStart").then(() => game.step(2))],
+      ["over the free spins' total", () => game.untilTappable("FreeGamesTake", { within: 300 })],
+    ],
+    () => game.tap("FreeGamesTake"),
+  );
+  game.server.force("hold-and-spin trigger");
+  await checkMenuShutThrough(
+    game,
+    [
+      [
+        "before the hold-and-spin starts",
+        () => game.tap("Spin").then(() => game.untilTappable("HoldAndSpinStart", { within: 20 })),
+      ],
+      [
+        "over the hold-and-spin's win",
+        async () => {
+          for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+          await game.tap("HoldAndSpinStart");
+          await game.untilTappable("HoldAndSpinTake", { within: 60 });
+        },
+      ],
+    ],
+    () => game.tap("HoldAndSpinTake"),
+  );
+  await game.rest();
 });

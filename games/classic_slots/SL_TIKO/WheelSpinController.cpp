@@ -59,7 +59,7 @@ void WheelSpinController::SetupSegmentTexts() {
     for (WheelSegmentData& segment : segments) {
         if (!segment.valueText) continue;
         if (segment.assignedValue > 0) {
-            segment.valueText->SetText("X" + FormatNumber(segment.assignedValue, "0.###"));
+            segment.valueText->SetText("X" + FormatNumber(segment.assignedValue));
             continue;
         }
         // A label that has no value yet keeps what it said, or offers the usual top prize.

@@ -278,3 +278,23 @@ test("the link tells of a hand-off, its spins and its close in the game's words"
     told: ["[SocketIO] Init received: {init}", "[SOCKET] Background timeout - closing connection"],
   });
 });
+
+test("a wheel's labels write its values in full, round the wheel in their order", async (t) => {
+  const edit = ({ features }) => {
+    features.twinDials.redWheelValues = [2.5, 1.2345];
+    features.twinDials.greenWheelValues = [2, 5, 10];
+  };
+  const game = await launch(t, "SL_TIKO", { before: (server) => server.fault("game:init", { edit }) });
+  const labels = async (wheel) => (await game.texts(wheel)).filter((text) => text.startsWith("X"));
+  assert.deepEqual(await labels("RedWheel"), [
+    "X2.5",
+    "X1.2345",
+    "X2.5",
+    "X1.2345",
+    "X2.5",
+    "X1.2345",
+    "X2.5",
+    "X1.2345",
+  ]);
+  assert.deepEqual(await labels("GreenWheel"), Array(4).fill(["X2", "X5", "X10"]).flat());
+});

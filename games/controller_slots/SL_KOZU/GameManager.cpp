@@ -105,6 +105,8 @@ void GameManager::ResetWinAnimation() {
     symbolAnim.Stop();
     StopAllWinAnimation();
     slotManager->StopIconAnimation();
+    // The win's amount stays in its readout through a spin that the balance refuses.
+    if (!state->isFreeSpin && !CoversBet()) return;
     hud.playerCurrentWinning->SetText("0");
 }
 
@@ -252,13 +254,13 @@ void GameManager::StopNormalWinAnimation() {
 
 void GameManager::PlayWLAudio(std::string_view type) {
     StopWLAaudio();
-    // "mega" has no clip of its own, and plays the small win.
-    audio->Play(type == "big" ? "bigwin" : "smallwin");
+    audio->Play(type == "big" ? "bigwin" : type == "mega" ? "megawin" : "smallwin");
 }
 
 void GameManager::StopWLAaudio() {
     audio->Stop("smallwin");
     audio->Stop("bigwin");
+    audio->Stop("megawin");
 }
 
 Routine GameManager::AfterSpin() {

@@ -25,6 +25,7 @@ void BuildScene(Node& root) {
                                                                       {"spinstop", "stops", false, 0.7f},
                                                                       {"smallwin", "wins"},
                                                                       {"bigwin", "wins", false, 1, 1.2f},
+                                                                      {"megawin", "wins"},
                                                                       {"bytheorder", "winning"},
                                                                       {"blade", "blade", false, 0.8f}}},
                                                 .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},

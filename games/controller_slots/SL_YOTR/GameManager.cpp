@@ -16,7 +16,10 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .autoSpinDelay = 1,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
-                               .moneyDecimals = 3}),
+                               .moneyDecimals = 3,
+                               // A spin leaves the paytable and turbo at hand.
+                               .spinLocksPaytable = false,
+                               .spinLocksTurbo = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
     UpdatePlayerInfo(0);
@@ -110,6 +113,9 @@ void GameManager::ResetWinAnimation() {
     slotManager->DisableIcons(false);
     slotManager->StopIconAnimation();
     hud.playerCurrentWinning->SetText("0.000");
+    // The gamble's offer and the last win's words go only with a spin that goes on: one that the balance refuses
+    // leaves both.
+    if (!state->isFreeSpin && !CoversBet()) return;
     OfferGamble(false);
     SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {0}", freeSpinCount) : "Press Spin to Play");
 }

@@ -208,6 +208,50 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
   assert.equal(await game.tappable("Double"), false);
 });
 
+test("a spin that the balance refuses leaves the gamble on offer and the win's words on show", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  const won = await state(game);
+  const win = await game.text("Win/Value");
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(game.server.requests.length, 1, "nothing is sent");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  assert.equal(await state(game), won);
+  assert.ok(await game.tappable("Double"), "the win can still be gambled");
+  await game.tap("Double");
+  assert.equal(await game.text("Gamble/Card/Bank/Value"), Number(win).toFixed(4));
+});
+
+test("while the reels turn the paytable and turbo stay at hand, and the settings and the bets do not", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "loss");
+  await game.step(0.3);
+  for (const [control, usable] of [
+    ["Info", true],
+    ["TurboOff", true],
+    ["Settings", false],
+    ["MaxBet", false],
+    ["BetPlus", false],
+    ["Auto", false],
+  ]) {
+    assert.equal(await game.tappable(control), usable, control);
+  }
+  await game.tap("TurboOff");
+  assert.ok(await game.visible("TurboOn"), "turbo goes on during the spin");
+  await game.tap("Info");
+  assert.ok(await game.visible("Paytable"));
+  await game.tap("Paytable/Close");
+  await game.rest();
+  assert.ok(await game.tappable("Settings"), "the settings come back with the bar");
+  await game.checkBalance();
+});
+
 test("three half-stake losses collect by themselves", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.play("big win");

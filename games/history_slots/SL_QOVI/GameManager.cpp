@@ -9,12 +9,15 @@ Slot::RoundOptions Rules() {
             .normalSpinDuration = 2,
             .turboSpinDuration = 2,
             .ratioBase = Slot::RatioBase::Stake,
+            .noRatioWithoutStake = true,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
             // The popup plays its own loop.
             .bigWinCue = "",
             .balanceCountDuration = 1,
-            .autoPlayCounted = Slot::CountedAt::End};
+            .autoPlayCounted = Slot::CountedAt::End,
+            // The pause between rounds of a run starts as the win lines have played, under a big win's popup.
+            .pausesUnderCelebration = true};
 }
 
 } // namespace

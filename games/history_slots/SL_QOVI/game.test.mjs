@@ -279,3 +279,39 @@ test("the menu's sound switch turns music and effects off and on, clicking as it
   await openMenu(odd);
   assert.deepEqual(await shown(odd), [false, true]);
 });
+
+test("in a run the round after a big win follows its popup at once, the pause having passed under it", async (t) => {
+  const game = await open(t);
+  game.server.force("mega win");
+  await game.tap("AutoPlay");
+  await game.untilVisible("WinPopup", { within: 6 });
+  const sent = game.server.requests.length;
+  // Nothing goes out while the popup shows; the next round goes with the frame that hides it.
+  await game.until(
+    async () => {
+      const shows = await game.visible("WinPopup");
+      if (shows) assert.equal(game.server.requests.length, sent);
+      return !shows;
+    },
+    { within: 60, every: 0 },
+  );
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0, 0.05);
+  await game.tap("AutoPlay");
+  await game.rest();
+});
+
+test("at a stake of nothing no win is big", async (t) => {
+  const game = await launch(t, "SL_QOVI", {
+    before: (server) => server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [0, 0.1]) }),
+  });
+  assert.equal(await game.text("BetControls/Bet/Value"), "0.00");
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 50), times: 1 });
+  await game.tap("Spin");
+  await untilLanded(game);
+  await game.step(0.3);
+  assert.equal(await game.text("WinReadout/Won/Win"), "50.00");
+  await game.step(3);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+});

@@ -78,8 +78,9 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     }
     const WinTier& tier = *std::ranges::find_if(Tiers(), [ratio](const WinTier& each) { return ratio >= each.ratio; });
     const float animationTime = tier.seconds - 1;
+    const auto [from, to] = barCount(win);
     winLine.Stop();
-    SetWinFace(0);
+    SetWinFace(from);
     audio->Play("win-jingle");
     audio->Play("win-popup-loop");
     tierTitle->SetSprite(Assets::GetSprite(tier.title));
@@ -90,8 +91,9 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
         .Append(Tweens::Scale(*winPopupImageRect, 1, 0.5f).SetEase(Ease::OutBack))
         .Append(Tweens::Scale(*winPopupImageRect, 1.2f, animationTime - 0.5f).SetEase(Ease::Linear));
     winPopupText->SetText(FormatMoney(0));
-    count = Tweens::Number(this, 0.0, win, animationTime, [this](double value) {
-                winPopupText->SetText(FormatMoney(value));
+    count = Tweens::Number(this, from, to, animationTime, [this, from, to, win](double value) {
+                const double share = to > from ? std::clamp((value - from) / (to - from), 0.0, 1.0) : 1.0;
+                winPopupText->SetText(FormatMoney(win * share));
                 SetWinFace(value);
                 if (onCount) onCount(value);
             }).SetEase(Ease::OutQuad);
@@ -100,11 +102,12 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     co_await Wait(tier.seconds);
     count.Kill();
     winPopupText->SetText(FormatMoney(win));
-    if (onCount) onCount(win);
+    if (onCount) onCount(to);
     audio->Stop("win-popup-loop");
     winPopupPanel->SetActive(false);
     winRing->SetActive(false);
-    winLine = StartRoutine(ShowWinLineFor(winDisplayDuration));
+    // The win line stands a moment longer, and the big win ends with it.
+    co_await ShowWinLineFor(winDisplayDuration);
 }
 
 } // namespace Platform::Games::SL_ROJA

@@ -28,7 +28,7 @@ public:
 
     /// Shows "WIN" and the amount for a moment.
     void ShowWinLine(double amount);
-    /// Ends when the popup has gone. In skip mode it only shows the win line.
+    /// Ends a moment after the popup has gone, with the win line that stays. In skip mode it only shows the win line.
     Routine ShowBigWin(double win, double ratio) override;
     /// Also ends a win line that shows.
     void OnSpinStarted();
@@ -36,6 +36,9 @@ public:
     std::function<bool()> IsSkipMode = [] { return false; };
     /// For the bottom bar, as the popup counts.
     std::function<void(double)> onCount;
+    /// Where the bottom bar's count of a big win runs: from 0 to the win, or in free spins from the series' total shown
+    /// so far to the server's. The popup's own amount counts from 0 to the win alongside it.
+    std::function<std::pair<double, double>(double win)> barCount = [](double win) { return std::pair{0.0, win}; };
     /// The balance counts along with the popup's amount, over so many seconds.
     std::function<void(float)> onBalanceCount;
 

@@ -6,13 +6,18 @@ namespace {
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .ratioBase = Slot::RatioBase::Stake,
+            .noRatioWithoutStake = true,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
             // The popup plays the jingle of its tier.
             .bigWinCue = "",
             .balanceCountDuration = 1,
             .autoPlayCounted = Slot::CountedAt::End,
-            .resumesAutoPlay = false};
+            .resumesAutoPlay = false,
+            // The pause before the next round starts as the win lines have played, under a big win's popup.
+            .pausesUnderCelebration = true,
+            // The series' total stands in the bottom bar until the next spin.
+            .clearsWinAfterFreeSpins = false};
 }
 
 constexpr float scatterShowDuration = 3.5f;
@@ -26,6 +31,10 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinP
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
     winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };
+    winPopup.barCount = [this](double win) {
+        if (!IsInFreeSpins() || !lastResult) return std::pair{0.0, win};
+        return std::pair{this->client.ui->ShownWin(), ShownWin(*lastResult)};
+    };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

@@ -411,3 +411,98 @@ test("the menu's music and effects toggles show the kept switches, click first, 
   await again.step(0.5);
   assert.deepEqual(await heardWhile(again, () => spin(again, "one line").then(() => again.rest())), []);
 });
+
+test("a big win in free spins counts the bottom bar on from the series so far to its total, the popup its own win", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  // The first free spin wins 2 without a star, the second 10 more: ten stakes.
+  const totals = [
+    [2, 2],
+    [10, 12],
+  ];
+  game.server.fault("SPIN", {
+    times: 2,
+    edit: ({ payload, features }) => {
+      const [win, total] = totals.shift();
+      Object.assign(payload, { totalWin: win, totalRoundWin: total });
+      payload.freeSpinState.totalRoundWin = total;
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] });
+    },
+  });
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 6 });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(async () => (await game.text("WinReadout/Won/Win")) === "2.00", { within: 15 });
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  const shown = async () => [await game.text("WinReadout/Won/Win"), await game.text("WinPopup/Amount")];
+  assert.equal(await game.text("WinReadout/Won/Win"), "2.00");
+  // The big tier lasts 8 s and counts for 7, slowing as it comes.
+  await game.step(3.5);
+  const [bar, popup] = (await shown()).map(Number);
+  near(bar, 2 + 10 * 0.75, 0.1);
+  near(popup, bar - 2, 0.011);
+  assert.equal(await game.text("WinDisplay/Text"), `WIN ${bar.toFixed(2)}`);
+  await game.step(3.6);
+  assert.deepEqual(await shown(), ["12.00", "10.00"]);
+  await game.untilHidden("WinPopup", { within: 2 });
+  assert.equal(await game.text("WinReadout/Won/Win"), "12.00");
+});
+
+test("the end of free spins leaves their total in the bottom bar until the next spin", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 6 });
+  // The first free spin is the last.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload, features }) => {
+      Object.assign(payload, { totalWin: 1, totalRoundWin: 12.5, isRoundOver: true });
+      Object.assign(payload.freeSpinState, { totalRoundWin: 12.5, isActive: false, spinsRemaining: 0 });
+      Object.assign(features.freeSpins, { isRoundOver: true, spinsRemaining: 0 });
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] });
+    },
+  });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.untilTappable("FreeSpinEndPopup/Close", { within: 30 });
+  // The stand-in's series ends with it, so that the next spin is a paid one.
+  game.server.session.state.free = null;
+  assert.equal(await game.text("WinReadout/Won/Win"), "12.50", "under the end popup");
+  await game.tap("FreeSpinEndPopup/Close");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout/Won/Win"), "12.50", "back in the base game");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.text("WinReadout/Won/Win"), "0.00", "the next spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  await untilLanded(game);
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
+  await game.untilHidden("WinPopup", { within: 10, every: 0 });
+  assert.deepEqual([await game.text("WinDisplay/Text"), await game.tappable("Spin")], ["WIN 5.00", false]);
+  near(await game.timeUntil(() => game.tappable("Spin")), 1);
+  assert.equal(await game.visible("WinDisplay"), false);
+  assert.equal(await game.visible("GameRule"), true);
+});
+
+test("in auto play the spin after a big win follows its line at once, the pause having passed under the popup", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  game.server.force("big win");
+  await game.tap("AutoPlayStart");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const spins = sent(game, "SPIN").length;
+  await game.untilHidden("WinPopup", { within: 20, every: 0 });
+  // The win line stands a second more.
+  near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { every: 0 }), 1, 0.05);
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  await game.rest();
+});
