@@ -511,6 +511,42 @@ export async function heardSpinLoop(game) {
 }
 
 /**
+ * A return to the game from another window keeps a spin's loop going, but silences the win sound once the win lines
+ * of `win` have shown ("Gamble" is offered); nothing is heard while the game is away. A return from a pause does the
+ * same with `resumes`; without it, the win sound plays on after it.
+ */
+export async function checkWinSoundOnReturn(game, { resumes, win = "one line" }) {
+  const ways = [
+    { name: "focus", away: (hidden) => game.focus(!hidden), silences: true },
+    { name: "pause", away: (hidden) => game.minimize(hidden), silences: resumes },
+  ];
+  for (const { name, away, silences } of ways) {
+    const back = async () => {
+      await away(true);
+      await game.step(0.1);
+      assert.deepEqual(
+        Object.values(await heardNow(game)).filter((volume) => volume > 0),
+        [],
+        `heard while away (${name})`,
+      );
+      await away(false);
+      await game.step(0.1);
+      return heardNow(game);
+    };
+    await game.rest();
+    game.server.force(win);
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.ok((await back())["spin-loop"] > 0, `the reels are still heard (${name})`);
+    await game.until(() => game.tappable("Gamble"), { within: 10 });
+    assert.ok((await heardNow(game)).win > 0);
+    const after = await back();
+    assert.equal((after.win ?? 0) > 0, !silences, `the win sound after the return (${name})`);
+    assert.ok(after.music > 0);
+  }
+}
+
+/**
  * Plays a round of the settings' level sliders: the music, a spin's loop and the clicks are each heard at the level of
  * their group and change with it alone, and a group at nothing is heard no more. `open` and `close` are the taps
  * that open and close the settings; `levels` are the music's and the sound's at the start. With `liftsMute` a level
