@@ -77,3 +77,18 @@ export async function checkMenuShutThrough(game, steps, end) {
   await end();
   await game.until(menu, { within: 2 });
 }
+
+/** What stands in the spin button's place: whether the spin button shows, whether it takes a press, whether a stop shows. */
+export const spinPlace = async (game) =>
+  [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join();
+
+/** The next `spins` free spins keep the spin button in its place, unusable, while their reels turn and between them. */
+export async function checkSpinButtonKeptThrough(game, spins) {
+  const asked = game.server.requests.length;
+  const seen = new Set();
+  while (game.server.requests.length < asked + spins) {
+    await game.step(0.1);
+    seen.add(await spinPlace(game));
+  }
+  assert.deepEqual([...seen], ["true,false,false"]);
+}

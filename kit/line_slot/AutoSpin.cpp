@@ -75,7 +75,8 @@ Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
     controls.FSBoard_Object->SetActive(true);
     if (options.freeSpinLead > 0) co_await WaitRealtime(options.freeSpinLead);
     while (freeSpinsLeft > 0) {
-        ShowFreeSpinsLeft(--freeSpinsLeft, freeSpinsTotal);
+        const int underWay = freeSpinsLeft--;
+        ShowFreeSpinsLeft(options.freeSpinCountedAfterPause ? underWay : freeSpinsLeft, freeSpinsTotal);
         const int read = resultsRead;
         co_await SpinAndPause();
         if (resultsRead != read) freeSpinsLeft = FreeSpinsLeftAfterResult(freeSpinsLeft);

@@ -22,6 +22,7 @@ void SlotBehaviour::RefuseSpin() {
 
 Routine SlotBehaviour::RunRound() {
     isSpinning = true;
+    CheckSpinAudio = true;
     controls.ToggleButtonGrp(false);
     bool failed = false;
     co_await GuardRound(Round(), [&failed](const RoundFailure&) { failed = true; });

@@ -46,9 +46,14 @@ void SlotBehaviour::ApplyInit(const Json& message) {
 }
 
 void SlotBehaviour::TakeLaterInit() {
+    // The session counts as set up only once the first init of its link has been applied.
+    if (options.handOffSetsUpAgain && !session->IsInitialized()) {
+        SetInitialUI();
+        return ShowFirstTexts();
+    }
     const int offered = int(initialData.gameData.bets.size());
-    if (options.laterInitKeepsBet && BetCounter < offered) return RefreshPays();
-    SetBet(std::min(BetCounter, offered - 1));
+    if (!options.laterInitKeepsBet || BetCounter >= offered) return SetBet(std::min(BetCounter, offered - 1));
+    if (options.laterInitRefreshesPays) RefreshPays();
 }
 
 void SlotBehaviour::SetInitialUI() {

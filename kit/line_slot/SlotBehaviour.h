@@ -37,6 +37,9 @@ public:
 
 protected:
     void Awake() override;
+    /// `SlotOptions::winSoundOnReturn`.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
     // Set-up
 
@@ -44,8 +47,8 @@ protected:
     virtual void ReadFeatures(const Json& /*init*/) {}
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
-    /// An init after the first, such as that of a new hand-off: by default the screen stays as it is, but the bet
-    /// keeps within its list of bets, which may be shorter.
+    /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
+    /// stands (`SlotOptions::laterInitKeepsBet`, `laterInitRefreshesPays`, `handOffSetsUpAgain`).
     virtual void TakeLaterInit();
     /// What the first init does once it has been read: the first bet, the texts and the balance.
     void SetInitialUI();
@@ -153,7 +156,8 @@ protected:
     Routine SpinAndPause();
     /// Ends with the round that is running, at once when none is.
     Routine RoundEnd();
-    /// The board of a free-spin run, as each spin starts: how many are left after it, of how many the run has.
+    /// The board of a free-spin run, as each spin starts: how many are left after it (with
+    /// `SlotOptions::freeSpinCountedAfterPause`, with it), of how many the run has.
     virtual void ShowFreeSpinsLeft(int left, int total);
     /// The spins left in the run once a free spin has read its result: by default those the run counted down to; a
     /// game whose results name the spins left (`freeSpin.count`) goes on from there. A spin whose answer never came
@@ -209,6 +213,9 @@ private:
     bool isAutoSpin = false;
     bool isFreeSpin = false;
     bool WasAutoSpinOn = false;
+    /// From a round's start until its win lines have been shown: a return to the window leaves the win sound alone.
+    bool CheckSpinAudio = false;
+    bool wasAway = false, wasPaused = false;
     /// How many results the rounds have read, so that a run knows whether its spin brought one.
     int resultsRead = 0;
     int freeSpinsLeft = 0;

@@ -6,6 +6,9 @@ namespace Kit::LineSlot {
 
 /// When the sound of the turning reels ends.
 enum class SpinSound { AtLastStop, AtWins, None };
+/// What a return to the window does to the win sound: it plays on, or it stops once the round's win lines have shown
+/// (from a spin's start until then the spin's loop plays on), on a regained focus or on a return from a pause too.
+enum class WinSoundOnReturn { PlaysOn, StopsOnFocus, StopsOnFocusOrResume };
 /// Whether a spin request's payload is `{betIndex}`, a `SentDeta`, or a `Data` of four keys.
 enum class SpinPayload { BetIndex, SentDeta, Data };
 
@@ -67,8 +70,13 @@ struct SlotOptions {
     /// Otherwise max bet leaves the paytable's amounts at the bet before it.
     bool maxBetRefreshesPays = true;
     /// An init after the first refreshes the pays alone, the bet and its texts as they stand, unless that bet is no
-    /// longer offered; otherwise it sets the bet again.
-    bool laterInitKeepsBet = false;
+    /// longer offered; otherwise it sets the bet again, its texts in `betFormat`.
+    bool laterInitKeepsBet = true;
+    /// Otherwise such an init changes nothing on screen: the new pays show at the next bet change.
+    bool laterInitRefreshesPays = true;
+    /// The init of a new hand-off sets the game up as the first did: the first bet, its texts, the balance and the
+    /// pays. Otherwise it is taken as any later init.
+    bool handOffSetsUpAgain = false;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 
@@ -77,6 +85,8 @@ struct SlotOptions {
     /// Those of a `SentDeta` payload, in every request of the game.
     SentDetaKeys sentDetaKeys = standardSentDeta;
     SpinSound spinSound = SpinSound::AtLastStop;
+    /// The lines count as shown once the template's `CheckPayoutLineBackend` has run.
+    WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
     /// The same in free spins, when it differs.
@@ -126,6 +136,9 @@ struct SlotOptions {
     bool logsFreeSpinAward = false;
     /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
     bool freeSpinTotalGrows = false;
+    /// The board counts a free spin off once it and its pause are over, so that it shows the spin under way (3, 2 and 1
+    /// in a run of three); otherwise each is counted off as it starts (2, 1 and 0).
+    bool freeSpinCountedAfterPause = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
     std::string freeSpinsLeftText = "{}";
     /// Logged at each press of the turbo button.

@@ -49,7 +49,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks) {
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), exitClicks(options.exitClicks) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -243,7 +243,7 @@ void UIManager::HideForWin() {
 
 void UIManager::CallOnExitFunction() {
     if (std::exchange(isExit, true)) return;
-    audio->PlayButtonAudio();
+    if (exitClicks) audio->PlayButtonAudio();
     // The popups lie over the session's blocker, so that a player can always leave; from here on they take no press.
     Holder().Add<CanvasGroup>().blocksRaycasts = false;
     session->CloseSocket();

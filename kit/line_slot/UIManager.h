@@ -28,6 +28,9 @@ struct InterfaceOptions {
     std::string paytableCue = "button";
     /// The low-balance popup closes with the other popups' click; otherwise in silence.
     bool lowBalanceCloseClicks = true;
+    /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
+    /// leaves in silence.
+    bool exitClicks = true;
     /// Music and sound have level sliders in place of switches; a level below `sliderMutesBelow` silences its group,
     /// and so does a level of nothing whatever it is: 0 leaves every other level heard.
     bool volumeSliders = false;
@@ -187,6 +190,7 @@ private:
     std::function<void(float)> musicSlider, soundSlider;
     std::string paytableCue;
     bool lowBalanceCloseClicks;
+    bool exitClicks;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -13,6 +13,7 @@ void SlotBehaviour::CheckForFeaturesAnimation() {
 }
 
 void SlotBehaviour::CheckPayoutLineBackend() {
+    CheckSpinAudio = false;
     if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
     audio->PlayWLAudio("win");
     for (const Win& win : result.wins) {
@@ -20,6 +21,17 @@ void SlotBehaviour::CheckPayoutLineBackend() {
         AnimateWin(win);
     }
     WinningsAnim(true);
+}
+
+// Only a return counts: the first focus, as the window opens, leaves the sound alone.
+void SlotBehaviour::OnApplicationFocus(bool focused) {
+    if (!std::exchange(wasAway, !focused) || !focused) return;
+    if (options.winSoundOnReturn != WinSoundOnReturn::PlaysOn && !CheckSpinAudio) audio->StopWLAaudio();
+}
+
+void SlotBehaviour::OnApplicationPause(bool paused) {
+    if (!std::exchange(wasPaused, paused) || paused) return;
+    if (options.winSoundOnReturn == WinSoundOnReturn::StopsOnFocusOrResume && !CheckSpinAudio) audio->StopWLAaudio();
 }
 
 void SlotBehaviour::AnimateWin(const Win& win) {

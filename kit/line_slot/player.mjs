@@ -3,9 +3,10 @@ import assert from "node:assert/strict";
 
 export { pictureFeatures } from "../slot_client/player.mjs";
 
-export const fromMenu = (item, popup) => ({
+/** A panel opened from the menu, which is closed after it unless the panel's opening `closesMenu` already. */
+export const fromMenu = (item, popup, { closesMenu = false } = {}) => ({
   open: ["MenuOpen", `Menu/${item}`],
-  close: [`${popup}/Close`, "MenuClose"],
+  close: closesMenu ? [`${popup}/Close`] : [`${popup}/Close`, "MenuClose"],
 });
 
 export const lineSlotPlayer = {
@@ -507,6 +508,42 @@ export async function heardSpinLoop(game) {
   const heard = (await heardNow(game))["spin-loop"] ?? 0;
   await game.rest();
   return heard;
+}
+
+/**
+ * A return to the game from another window keeps a spin's loop going, but silences the win sound once the win lines
+ * of `win` have shown ("Gamble" is offered); nothing is heard while the game is away. A return from a pause does the
+ * same with `resumes`; without it, the win sound plays on after it.
+ */
+export async function checkWinSoundOnReturn(game, { resumes, win = "one line" }) {
+  const ways = [
+    { name: "focus", away: (hidden) => game.focus(!hidden), silences: true },
+    { name: "pause", away: (hidden) => game.minimize(hidden), silences: resumes },
+  ];
+  for (const { name, away, silences } of ways) {
+    const back = async () => {
+      await away(true);
+      await game.step(0.1);
+      assert.deepEqual(
+        Object.values(await heardNow(game)).filter((volume) => volume > 0),
+        [],
+        `heard while away (${name})`,
+      );
+      await away(false);
+      await game.step(0.1);
+      return heardNow(game);
+    };
+    await game.rest();
+    game.server.force(win);
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.ok((await back())["spin-loop"] > 0, `the reels are still heard (${name})`);
+    await game.until(() => game.tappable("Gamble"), { within: 10 });
+    assert.ok((await heardNow(game)).win > 0);
+    const after = await back();
+    assert.equal((after.win ?? 0) > 0, !silences, `the win sound after the return (${name})`);
+    assert.ok(after.music > 0);
+  }
 }
 
 /**

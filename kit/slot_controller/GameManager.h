@@ -114,6 +114,8 @@ protected:
 
     /// The reset and the balance test; tells whether the spin may go on.
     bool OnSpinStart();
+    /// The balance test: the server's balance covers the stake.
+    bool CoversBet() const;
     Routine OneSpinFlow();
     /// The spin under way runs on.
     void EndAutoSpin();
@@ -159,7 +161,6 @@ private:
     void OnBetChange(bool increase);
     void ToggleTurboMode();
     void HandleBalanceSync(double balance);
-    bool CoversBet() const;
     void WarnOfLowBalance();
     void SetPlayerBalance(double amount);
     void DebitBalance();

@@ -18,6 +18,7 @@ void GameManager::PressStart() {
     if (!isAwaitingStart) return;
     client.audio->Play("spin-button");
     isAwaitingStart = false;
+    isPlayingFreeGames = true;
     startButton.SetActive(false);
 }
 
@@ -101,6 +102,7 @@ Routine GameManager::PlayFreeGame() {
 
 Routine GameManager::PlayFreeGamesEnd() {
     const std::optional<FreeGamesData> last = block;
+    isPlayingFreeGames = false;
     views.freeGames->ShowFeatureComplete();
     co_await Wait(featureCompleteHold);
 
@@ -155,6 +157,7 @@ Routine GameManager::PlayFreeGamesEnd() {
     freeSpinsRoundWin = 0;
     freeGamesTotalAwarded = 0;
     freeGamesShownRemaining = 0;
+    LockFeatureButtons(false);
     client.ui->UpdateWinDisplay(total);
 }
 

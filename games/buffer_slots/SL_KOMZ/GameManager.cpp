@@ -8,6 +8,7 @@ namespace {
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
     rules.spinLine = spinRequestLine;
+    rules.stopsInFreeSpins = true;
     return rules;
 }
 
@@ -93,7 +94,8 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (views.bigWin->IsSpecialWinActive() || isAwaitingStart) return {Shown::Nothing};
-    if (balanceHeld && !IsInFreeSpins()) return {Shown::Stop, false};
+    // From the trigger to the start press, and over the end, the spin button keeps its place, unusable.
+    if (balanceHeld && !isPlayingFreeGames) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 
@@ -104,6 +106,8 @@ Routine GameManager::PresentResult() {
     }
     if (block && block->triggered) {
         // The trigger takes the result over: its wins are never shown, and the balance is the server's from here on.
+        // The menu stays shut until the free games are over and the base game is back.
+        LockFeatureButtons(true);
         award = block;
         triggerMatrix = lastResult->resultMatrix;
         SetBalance(lastResult->balance);

@@ -78,6 +78,8 @@ private:
     bool balanceHeld = false;
     double heldBalance = 0;
     bool isAwaitingStart = false;
+    /// From the start press to the end of the last free game.
+    bool isPlayingFreeGames = false;
     Tween winCount;
 };
 

@@ -1,4 +1,10 @@
-import { checkRefusedHandOffLog, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkMenuShutThrough,
+  checkRefusedHandOffLog,
+  spinPlace,
+  walksWhenAutoPlayStops,
+  winEveryRound,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -335,4 +341,65 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
 
 test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
   await checkRefusedHandOffLog(await launch(t, "SL_KOMZ"), "SL-KOMZ");
+});
+
+test("free games keep the menu shut from the trigger to the base game's return", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await checkMenuShutThrough(
+    game,
+    [
+      ["over the games awarded", () => game.tap("Spin").then(() => game.untilVisible("GamesAwarded", { within: 20 }))],
+      ["before the start press", () => game.untilTappable("FreeGamesStart", { within: 30 })],
+      ["during a free game", () => game.tap("FreeGamesStart").then(() => game.step(2))],
+      ["over the congratulations", () => game.untilTappable("Congratulations/Card/Collect", { within: 300 })],
+      ["on the way back", () => game.tap("Congratulations/Card/Collect").then(() => game.step(0.2))],
+    ],
+    () => game.untilTappable("Spin", { within: 10 }),
+  );
+  await game.rest();
+});
+
+test("a free game's reels can be stopped while they turn, by one press, and the stop is unusable between them", async (t) => {
+  const game = await open(t);
+  const turning = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  await game.tap("FreeGamesStart");
+  await game.until(turning, { every: 0 });
+  // The first free game is left to turn.
+  const turned = await game.timeUntil(async () => !(await turning()), { every: 0.05 });
+  assert.ok(turned >= 3.5, `a free game left to turn took ${turned} s`);
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+  await game.until(turning, { every: 0, within: 30 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("Stop"), true);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.equal(await game.tappable("Stop"), false, "a stop is heard once");
+  const stopped = await game.timeUntil(async () => !(await turning()), { every: 0.05 });
+  assert.ok(0.5 + stopped < 2, `a stopped free game took ${0.5 + stopped} s`);
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+});
+
+test("from the trigger to the start press, and over the end, the spin button keeps its place, unusable", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("GamesAwarded", { within: 20 });
+  const seen = new Set();
+  while (!(await game.tappable("FreeGamesStart"))) {
+    seen.add(await spinPlace(game));
+    await game.step(0.1);
+  }
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  seen.add(await spinPlace(game));
+  await game.tap("Congratulations/Card/Collect");
+  while (!(await game.tappable("Spin"))) {
+    seen.add(await spinPlace(game));
+    await game.step(0.1);
+  }
+  assert.deepEqual([...seen], ["true,false,false"]);
 });

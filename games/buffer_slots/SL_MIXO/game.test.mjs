@@ -4,7 +4,7 @@ import {
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { checkMenuShutThrough } from "../../../kit/buffer_reels/scenarios.mjs";
+import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -338,13 +338,7 @@ test("free spins keep the spin button in its place, unusable, while their reels 
   const game = await open(t);
   await offerFreeSpins(game);
   await game.tap("FreeGamesStart");
-  const asked = game.server.requests.length;
-  const seen = new Set();
-  while (game.server.requests.length < asked + 3) {
-    await game.step(0.1);
-    seen.add([await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")].join());
-  }
-  assert.deepEqual([...seen], ["true,false,false"]);
+  await checkSpinButtonKeptThrough(game, 3);
 });
 
 test("free spins and the hold-and-spin keep the menu shut from their start to their take", async (t) => {

@@ -96,7 +96,10 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (views.bigWin->IsSpecialWinActive() || isInGenieWheel || isAwaitingTake) return {Shown::Nothing};
+    if (views.bigWin->IsSpecialWinActive()) return {Shown::Nothing};
+    // Free games are not stopped: the spin button keeps its place, unusable, from their start through every free spin.
+    if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
+    if (isInGenieWheel || isAwaitingTake) return {Shown::Nothing};
     return Slot::GameManager::Controls();
 }
 
@@ -124,6 +127,8 @@ Routine GameManager::PresentResult() {
         Log::Warning("[GameManager] Genie Wheel triggered during free spins — not supported yet, presented as an "
                      "ordinary spin. See ToDo.md.");
     if (lastResult->hasFeature) {
+        // The menu stays shut until the wheel's cash has landed, or the free games that it awards are over.
+        LockFeatureButtons(true);
         isInGenieWheel = true;
         views.wheel->Freeze();
         SetBalance(lastResult->balance - lastResult->heldBack);
@@ -179,6 +184,7 @@ Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
     SetBalance(lastResult->balance);
     client.ui->UpdateWinDisplay(wheel.winAmount);
     if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);
+    LockFeatureButtons(false);
 }
 
 Routine GameManager::FreeGamesLandingRoutine(GenieWheelData wheel) {
@@ -229,6 +235,7 @@ Routine GameManager::PlayFreeGamesEnd(double roundWin) {
         views.freeGames->HideCounter();
         client.audio->Play("music");
     });
+    LockFeatureButtons(false);
     client.ui->UpdateWinDisplay(roundWin);
 }
 

@@ -1,4 +1,8 @@
-import { checkRefusedHandOffLog } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkMenuShutThrough,
+  checkRefusedHandOffLog,
+  checkSpinButtonKeptThrough,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -432,4 +436,44 @@ test("autoplay that the wheel breaks into on its fourth round goes on with the s
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 5);
   await game.untilHidden("AutoStop", { within: 200 });
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 10);
+});
+
+/** A wheel of free games, played up to its congratulations. */
+async function awardFreeGames(game) {
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Congratulations", { within: 12 });
+}
+
+test("the wheel keeps the menu shut until its cash has landed, or the free games that it awards are over", async (t) => {
+  const game = await open(t);
+  await checkMenuShutThrough(
+    game,
+    [
+      ["over the scatters", () => land(game, "wheel COIN", coinWheel(20, 3)).then(() => game.frames(2))],
+      ["before the wheel's start press", () => game.untilTappable("GenieWheelStart", { within: 25 })],
+      ["while the wheel turns", () => game.tap("GenieWheelStart").then(() => game.step(3))],
+      ["over the winner panel", () => game.untilTappable("WinnerTake", { within: 15 })],
+    ],
+    () => game.tap("WinnerTake").then(() => game.untilTappable("Spin", { within: 5 })),
+  );
+  await checkMenuShutThrough(
+    game,
+    [
+      ["over the congratulations", () => awardFreeGames(game)],
+      ["during a free spin", () => game.untilVisible("Counter", { within: 8 }).then(() => game.step(2))],
+      ["over the free games' winner panel", () => game.untilTappable("WinnerTake", { within: 200 })],
+    ],
+    () => game.tap("WinnerTake").then(() => game.untilHidden("Counter", { within: 4 })),
+  );
+  await game.rest();
+});
+
+test("free spins keep the spin button in its place, unusable, while their reels turn and between them", async (t) => {
+  const game = await open(t);
+  await awardFreeGames(game);
+  await game.untilVisible("Counter", { within: 8 });
+  await checkSpinButtonKeptThrough(game, 3);
 });

@@ -179,7 +179,7 @@ Routine GameManager::AwardFreeSpins(int added, bool first) {
 Routine GameManager::SpecialSpin() {
     uIManager->FreeSpinTextAnim();
     // A balance below the stake refuses it as it refuses any spin outside free spins.
-    if (session->ServerBalance() < CurrentTotalBet()) {
+    if (!CoversBet()) {
         specialSpin = false;
         ui->LowBalPopup();
         EndAutoSpin();

@@ -105,6 +105,8 @@ void GameManager::ResetWinAnimation() {
     symbolAnim.Stop();
     StopAllWinAnimation();
     slotManager->StopIconAnimation();
+    // The win's amount stays in its readout through a spin that the balance refuses.
+    if (!state->isFreeSpin && !CoversBet()) return;
     hud.playerCurrentWinning->SetText("0");
 }
 

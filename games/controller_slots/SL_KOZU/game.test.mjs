@@ -171,6 +171,21 @@ test("a balance that the server syncs shows with a win of nothing, and warns bel
   assert.ok(await game.visible("LowBalancePopup"));
 });
 
+test("a spin that the balance refuses stops the win's show but leaves its amount in the readout", async (t) => {
+  const game = await open(t, "SL_KOZU", { before: (server) => (server.balance = 10) });
+  await game.play("line win");
+  const win = await game.text("Win/Value");
+  assert.notEqual(win, "0.000");
+  assert.ok(await game.visible("WinLayer"), "the line's cells show on the win layer");
+  await game.tap("Bet");
+  await game.tap("BetPopup/Bet3");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(game.server.requests.length, 1, "nothing is sent");
+  assert.equal(await game.visible("WinLayer"), false, "the winning cells go back to the reels");
+  assert.equal(await game.text("Win/Value"), win);
+});
+
 test("a minute of running game time out of focus closes the link", async (t) => {
   const game = await open(t, "SL_KOZU");
   await game.member("UIManager", "OnFocusChanged", "0");

@@ -115,7 +115,7 @@ void GameManager::ResetWinAnimation() {
     hud.playerCurrentWinning->SetText("0.000");
     // The gamble's offer and the last win's words go only with a spin that goes on: one that the balance refuses
     // leaves both.
-    if (!state->isFreeSpin && session->ServerBalance() < CurrentTotalBet()) return;
+    if (!state->isFreeSpin && !CoversBet()) return;
     OfferGamble(false);
     SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {0}", freeSpinCount) : "Press Spin to Play");
 }

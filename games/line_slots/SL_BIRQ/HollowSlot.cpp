@@ -42,24 +42,6 @@ std::optional<WinTier> HollowSlot::WinTierOfResult() const {
     return std::nullopt;
 }
 
-// Coming back after the win lines have been shown silences their sound.
-void HollowSlot::OnApplicationFocus(bool focused) {
-    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
-}
-
-Routine HollowSlot::StartReels() {
-    CheckSpinAudio = true;
-    co_await SlotBehaviour::StartReels();
-}
-
-void HollowSlot::CheckPayoutLineBackend() {
-    SlotBehaviour::CheckPayoutLineBackend();
-    CheckSpinAudio = false;
-}
-
-// The board counts a free spin off once it and its pause are over, so it shows the spin under way.
-void HollowSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left + 1)); }
-
 Routine HollowSlot::Tail() {
     co_await SlotBehaviour::Tail();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();

@@ -18,20 +18,14 @@ public:
 
 private:
     void Awake() override;
-    void OnApplicationFocus(bool focused) override;
-    Routine StartReels() override;
-    void CheckPayoutLineBackend() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
-    void ShowFreeSpinsLeft(int left, int total) override;
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
     Ref<PickBonus> graves;
-    /// From the start of a spin until its win lines have been shown: a return to the game leaves its sounds alone.
-    bool CheckSpinAudio = false;
 };
 
 } // namespace Platform::Games::SL_BIRQ

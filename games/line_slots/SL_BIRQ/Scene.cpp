@@ -15,13 +15,17 @@ SlotOptions Rules() {
             .clearedWinFormat = "F2",
             .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
             .payload = SpinPayload::SentDeta,
+            // Coming back after the win lines have been shown silences their sound.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
-            .pauseAfterWin = 2};
+            .pauseAfterWin = 2,
+            // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
+            .freeSpinCountedAfterPause = true};
 }
 
 Theme Granite() {

@@ -4,6 +4,7 @@ import {
   checkLevelSliders,
   checkOpeningLog,
   checkTurboStops,
+  checkWinSoundOnReturn,
   heardNow,
   near,
   sentTexts,
@@ -479,25 +480,6 @@ test("the free-spin board shows the spin under way: 3, 2 and 1 in a run of three
 });
 
 test("a return to the game keeps a spin's loop going, but silences the win sound once the lines have shown", async (t) => {
-  const game = await start(t);
-  const away = async () => {
-    await game.focus(false);
-    await game.step(0.1);
-    assert.deepEqual(
-      Object.values(await heardNow(game)).filter((volume) => volume > 0),
-      [],
-    );
-    await game.focus(true);
-    await game.step(0.1);
-    return heardNow(game);
-  };
-  game.server.force("one line");
-  await game.tap("Spin");
-  await game.step(0.3);
-  assert.ok((await away())["spin-loop"] > 0, "the reels are still heard");
-  await game.until(() => game.tappable("Gamble"), { within: 10 });
-  assert.ok((await heardNow(game)).win > 0);
-  const back = await away();
-  assert.equal(back.win, undefined);
-  assert.ok(back.music > 0);
+  // A return from a pause leaves the win sound alone.
+  await checkWinSoundOnReturn(await start(t), { resumes: false });
 });

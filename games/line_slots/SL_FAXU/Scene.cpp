@@ -11,6 +11,7 @@ SlotOptions Rules() {
     return {.Lines = 10,
             .lineBetText = "10",
             .openingBalanceFormat = "F2",
+            .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
             // A manual spin that the balance refuses gives the controls back at once.

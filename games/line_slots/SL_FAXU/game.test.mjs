@@ -303,6 +303,16 @@ test("the rules turn over three pages, name the total bet and pay the dragon for
   await game.screenshot(t.shot("rules.png"));
 });
 
+test("the rules open on the page they were left at, however they were closed", async (t) => {
+  const game = await start(t);
+  const page = () => game.member("PaytablePages", "paginationCounter");
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next_Button", "PaytablePopup/Next_Button");
+  assert.equal(await page(), 2);
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  assert.equal(await page(), 2);
+  assert.equal(await game.visible("PaytablePopup/Light2/On"), true);
+});
+
 test("the rules find the specials' descriptions whatever the case of their names", async (t) => {
   const edit = (init) => {
     const symbols = init.uiData.paylines.symbols;

@@ -38,11 +38,8 @@ void LodestarSlot::ShowFirstTexts() {
 }
 
 void LodestarSlot::TakeLaterInit() {
-    // The session counts as set up only once this first init of its link has been applied.
-    if (session->IsInitialized()) return SlotBehaviour::TakeLaterInit();
-    stakesServerLines = false;
-    SetInitialUI();
-    ShowFirstTexts();
+    if (!session->IsInitialized()) stakesServerLines = false;
+    SlotBehaviour::TakeLaterInit();
 }
 
 void LodestarSlot::ChangeBet(bool IncDec) {

@@ -31,8 +31,8 @@ private:
     void Awake() override;
     void Update() override;
     void ShowFirstTexts() override;
-    /// The first init of every link, after a new hand-off too, sets the game up as the very first did: the first bet,
-    /// the texts and the balance.
+    /// The first init of a new hand-off sets the game up again (`SlotOptions::handOffSetsUpAgain`), its stake back on
+    /// the first bet's lines.
     void TakeLaterInit() override;
     void ChangeBet(bool IncDec) override;
     /// Max bet stakes every line of the server's, where the other bet buttons stake 20, until the next bet change.

@@ -12,6 +12,7 @@ using Id = LodestarSlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
+            .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .startGap = 0.1f,
             .freeSpinStartGap = 0,
             .debitSeconds = 0.3f,
+            // A spin refused for the balance leaves the spin button free.
+            .refusalLock = 0,
             // Five looks at the stop button, 0.1 s apart; none under turbo.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0},
             .landsAfterPass = true,
@@ -61,6 +63,8 @@ CabinetOptions TempleCabinet() {
                      {"bull", {"fanfare"}, Cut, "wl"}},
             .interface = {.winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
+                                       // A tap leaves the timed close, which shuts a later popup open by then.
+                                       .skipKeepsTimedClose = true,
                                        .shower = "fx/coin",
                                        .popsIn = false,
                                        .clock = TimeBase::Game,

@@ -27,6 +27,10 @@ void TempleSlot::Awake() {
         CanCloseMenu();
         ChangeBet(true);
     });
+    // A popup pulls the menu in, but for the link's reconnection and a sign-in elsewhere, which leave it as it is.
+    ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
+        if (popup != ui->ReconnectPopup_Object && popup != ui->ADPopup_Object) CanCloseMenu();
+    });
     // The server's sign that the game went to the background: all sound is off until focus comes back.
     session->TextEvent("appBackground").Add(this, [this](const std::string&) { audio->SetMuteAll(true); });
     session->onBalanceSync.Add(this, [this](double) { balanceCount.Kill(); });
@@ -177,10 +181,12 @@ Routine TempleSlot::Tail() {
         co_await Wait(1);
         SkipSymbolsEmitedAniamiton();
         co_await bonus->PlayCoinGame();
-        // The prize is the server's: its balance shows once the game is over.
+        // The prize is the server's: its balance shows once a won game is over; a game won nothing leaves the balance.
         balanceCount.Kill(true);
-        currentBalance = session->ServerBalance();
-        if (bonus->prize > 0) ShowBalance(currentBalance);
+        if (bonus->prize > 0) {
+            currentBalance = session->ServerBalance();
+            ShowBalance(currentBalance);
+        }
     }
     if (!parts.SymbolsToEmitAnimPanel->IsActiveSelf() && !combinations.empty())
         parts.SymbolsToEmitAnimPanel->SetActive(true);

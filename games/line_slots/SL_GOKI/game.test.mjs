@@ -8,6 +8,7 @@ import {
   openWinPopup,
   sentOf,
   spin,
+  timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
@@ -237,6 +238,27 @@ test("a coin answer that is not over when no chance is left closes the board all
   assert.equal(await game.tappable("Spin"), true);
 });
 
+test("a coin game that ends unwon closes without a popup and leaves the balance as the spin showed it", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  await game.untilTappable("Row1Column1_Button", { within: 15 });
+  const shown = await game.balanceText();
+  game.server.fault("BONUS", {
+    body: JSON.stringify({
+      id: "BonusResult",
+      success: true,
+      payload: { selectedIndex: [0, 0], jackpotType: "MINOR", isOver: true, winAmount: 0 },
+      player: { balance: 555.5 },
+    }),
+    times: 1,
+  });
+  await game.tap("Row1Column1_Button");
+  await game.untilHidden("MiniBonus_Game", { within: 5 });
+  await game.rest();
+  assert.equal(await game.visible("BonusWinPopup"), false);
+  assert.equal(await game.balanceText(), shown);
+});
+
 test("pings warn at the third missed pong and give up at the tenth; the popup's button leaves, closing the socket", async (t) => {
   const game = await start(t);
   const lines = () => game.log.map(({ text }) => text);
@@ -342,6 +364,24 @@ test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to 
   await game.rest();
 });
 
+test("a tap does not call off a win popup's close at 2.8 s, which shuts the next popup open by then", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  const first = await openWinPopup(game, 0.5);
+  await game.step(0.1);
+  await game.tap("WinPopup");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilTappable("Spin", { within: 3 });
+  const second = await openWinPopup(game, 0.5);
+  assert.ok(second - first < 2.5, `the second popup opened ${second - first} s after the first`);
+  near(second + (await timeToHide(game, "WinPopup")) - first, 2.8, 0.1);
+  await game.rest();
+  // Once it has come, a popup keeps its own 2.8 s.
+  await openWinPopup(game, 0.5);
+  near(await timeToHide(game, "WinPopup"), 2.8, 0.1);
+  await game.rest();
+});
+
 test("a landed dragon stands 335 to the others' 250 until the next spin starts", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
@@ -372,6 +412,45 @@ test("a free spin's big win opens its tier as a paid spin's does", async (t) => 
   await game.untilVisible("WinPopup", { within: 15 });
   assert.equal(await tier(game), "tier/big");
   assert.equal(await game.visible("FreeSpinPanel"), true);
+});
+
+test("the paytable, the settings and the quit popup pull the menu in; the link's reconnection leaves it out", async (t) => {
+  const game = await start(t);
+  const menuOut = async () => {
+    await game.step(0.3);
+    return game.visible("Menu/Settings");
+  };
+  for (const [press, popup, close] of [
+    ["Menu/Paytable", "PaytablePopup", "PaytablePopup/Close"],
+    ["Menu/Settings", "SettingsPopup", "SettingsPopup/Close"],
+    ["GameExit_Button", "QuitPopup", "QuitPopup/No"],
+  ]) {
+    await game.tap("MenuOpen");
+    assert.equal(await menuOut(), true);
+    await game.tap(press);
+    await game.untilVisible(popup);
+    assert.equal(await menuOut(), false, `the menu stays out under ${popup}`);
+    await game.tap(close);
+    await game.untilHidden(popup);
+  }
+  await game.tap("MenuOpen");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await menuOut(), true);
+  game.takeFaults();
+});
+
+test("a spin short of the stake opens the low-balance popup, sends nothing and leaves the spin button free", async (t) => {
+  const game = await start(t, 0.05);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal((await game.node("Spin")).interactable, true);
+  await game.step(1.5);
+  assert.deepEqual(sentOf(game, "SPIN"), []);
 });
 
 test("the paytable's arrows turn past either end", async (t) => {

@@ -1,4 +1,4 @@
-import { lineSlotPlayer, sentTexts } from "../../../kit/line_slot/player.mjs";
+import { fromMenu, lineSlotPlayer, sentTexts } from "../../../kit/line_slot/player.mjs";
 
 const coins = [1, 2, 3].flatMap((row) => [1, 2, 3, 4].map((column) => `Row${row}Column${column}_Button`));
 const glows = [0, 1, 2, 3, 4].map((reel) => `Golden${reel}`);
@@ -16,8 +16,12 @@ const moments = {
 };
 const pictured = new Set();
 
+// Opening a panel closes the menu.
+const panel = (item, popup) => fromMenu(item, popup, { closesMenu: true });
+
 export default {
   ...lineSlotPlayer,
+  panels: { paytable: panel("Paytable", "PaytablePopup"), settings: panel("Settings", "SettingsPopup") },
   /** A win's balance counts on for a second after the controls come back. */
   restsFor: 1,
   /** Pictures each feature at its moment; then picks the red dragon, or the next coin. */

@@ -12,10 +12,11 @@ enum SymbolId { star = 10, gift, wild };
 
 SlotOptions Rules() {
     return {.Lines = 20,
-            // A later init refreshes the paytable alone.
-            .laterInitKeepsBet = true,
             .initialMatrix = {{6, 5, 7, 6, 8}, {12, 12, 12, 12, 5}, {6, 5, 6, 5, 8}},
             .payload = SpinPayload::SentDeta,
+            // Coming back, from another window or from a pause, after the win lines have been shown silences their
+            // sound.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocusOrResume,
             .tiers = {10, 15, 20},
             // The win text stays still.
             .winPulseScale = 1,

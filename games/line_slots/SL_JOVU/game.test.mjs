@@ -2,6 +2,7 @@ import {
   checkExitLog,
   checkLevelSliders,
   checkSilentSkip,
+  checkWinSoundOnReturn,
   near,
   pushInitAgain,
   sentTexts,
@@ -321,4 +322,8 @@ test("the server's ExitUser closes the link, and the disconnect that follows is 
     ["Dispose my Socket", "⚠️ Disconnected from server."],
   );
   assert.ok(await game.isInGame());
+});
+
+test("a return to the game, from another window or a pause, silences the win sound once the lines have shown", async (t) => {
+  await checkWinSoundOnReturn(await start(t), { resumes: true });
 });

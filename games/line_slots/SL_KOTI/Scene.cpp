@@ -46,6 +46,8 @@ CabinetOptions ForgeCabinet() {
                         .log = QuietLinkLog({.socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
+                          // The way out is taken in silence.
+                          .exitClicks = false,
                           .volumeSliders = true,
                           .sliderMutesBelow = 0.1f,
                           // The window's focus and pause mute the game and count towards the background limit.

@@ -292,6 +292,30 @@ test("a later init through a message refreshes only the paytable; ExitUser there
   await game.untilLeft();
 });
 
+test("the way out is taken in silence, by the quit popup's yes or the lost link's button; no and stop click", async (t) => {
+  const game = await start(t);
+  const clicks = async (play) => (await clipsOf(game, play)).filter((clip) => clip === "click");
+  await spin(game, "loss");
+  await game.step(0.6);
+  assert.deepEqual(await clicks(() => game.tap("Stop")), ["click"]);
+  await game.rest();
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  assert.deepEqual(await clicks(() => game.tap("QuitPopup/No")), ["click"]);
+  // The back key passes over a press that follows closely on the last.
+  await game.step(1);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  assert.deepEqual(await clicks(() => game.tap("QuitPopup/Yes")), []);
+  await game.untilLeft();
+
+  const lost = await start(t);
+  lost.server.push("message", JSON.stringify({ id: "ExitUser" }));
+  await lost.untilVisible("DisconnectPopup", { within: 15 });
+  assert.deepEqual(await clipsOf(lost, () => lost.tap("DisconnectPopup/Ok")), []);
+  await lost.untilLeft();
+});
+
 test("the other-device popup's button leaves the game", async (t) => {
   const game = await start(t);
   game.server.anotherDevice();

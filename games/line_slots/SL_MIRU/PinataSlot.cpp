@@ -176,6 +176,7 @@ Routine PinataSlot::Tail() {
     CheckForFeaturesAnimation();
     if (meterState) parts.meters->UpdateMeters(meterState->counts);
     Settle();
+    spinPause = SlotBehaviour::PauseAfterRound(false);
     bool played = false;
     if (HasTriggered(payload.pendingFeatures)) {
         co_await HandlePendingFeatures(payload.pendingFeatures);
@@ -190,6 +191,10 @@ Routine PinataSlot::Tail() {
     if (std::exchange(restoreAutoSpin, false))
         // Once this round has ended and left the controls.
         After(this, 0, [this] { AutoSpin(); });
+}
+
+float PinataSlot::PauseAfterRound(bool failed) const {
+    return failed ? SlotBehaviour::PauseAfterRound(true) : spinPause;
 }
 
 Routine PinataSlot::CheckAndShowJackpotWin() {

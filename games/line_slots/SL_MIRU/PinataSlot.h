@@ -58,6 +58,8 @@ private:
     Routine HoldReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
+    /// The pause that the last spin's own win set; the answers of a feature in it change nothing.
+    float PauseAfterRound(bool failed) const override;
     void CheckForFeaturesAnimation() override;
     void CompareGivenBalance() override;
 
@@ -91,6 +93,8 @@ private:
     RoutineHandle intro;
     double spinStartTime = 0;
     int activePinataAnims = 0;
+    /// Set as each spin settles, before its features, and kept through the link bonus's respins.
+    float spinPause = 0.2f;
     bool inFreeSpin = false;
     bool featureActive = false;
     bool restoreAutoSpin = false;

@@ -192,6 +192,35 @@ test("the link bonus respins for as long as the server says it goes on", async (
   await game.checkBalance();
 });
 
+test("the link bonus's respins wait the pause that the spin which brought them set, whatever each respin wins", async (t) => {
+  // Each respin shows its glow for 0.5 s and stops its cells in 1.2 s; the pause is 0.2 s after a loss, 1.2 s after a win.
+  for (const [triggerWin, respinWin, apart] of [
+    [0, 0.5, 1.9],
+    [0.5, 0, 2.9],
+  ]) {
+    const game = await start(t);
+    let answers = 0;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        if (answer.payload) answer.payload.winAmount = answers++ === 0 ? triggerWin : respinWin;
+      },
+    });
+    await spin(game, "link bonus");
+    await game.untilVisible("LinkBonus", { within: 15 });
+    const asked = [];
+    let seen = game.server.requests.length;
+    for (; await game.visible("LinkBonus"); await game.frames(1)) {
+      if (game.server.requests.length === seen) continue;
+      seen = game.server.requests.length;
+      asked.push(game.time);
+    }
+    assert.ok(asked.length >= 2, `${asked.length} respins`);
+    for (let respin = 1; respin < asked.length; respin++) near(asked[respin] - asked[respin - 1], apart, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
 test("a result without payload ends the spin on the server's balance", async (t) => {
   const game = await start(t);
   await spin(game, "loss");

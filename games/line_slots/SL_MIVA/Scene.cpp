@@ -43,7 +43,10 @@ CabinetOptions Summit() {
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
                                    "the mixed amount. Three cowbells on a row award free spins under the night sky; "
-                                   "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin."}};
+                                   "three cable cars win the jackpot. Hold SPIN for two seconds to start auto spin.",
+                          // The music and sound switches click as they turn, so that switching the sound off still
+                          // clicks.
+                          .make = InterfaceOf<ClickingSwitchesUIManager>()}};
 }
 
 // Of a sequence of 24 frames: most symbols play a frame every 1.5 / 24 s, the goat every 1 / 24 s, and the mixed

@@ -113,6 +113,24 @@ test("a tap spins once, a hold of 2 s starts auto spin, and the tap after it spi
   assert.equal(server.requests.length, asked + 1);
 });
 
+test("the music and sound switches click as they turn; with the sound off they click unheard", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  const heard = async (play) => {
+    const before = game.sounds.length;
+    await play();
+    return game.sounds
+      .slice(before)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound off");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), [], "music with the sound off");
+});
+
 test("turbo flickers while on, and rests on its picture when off", async (t) => {
   const game = await start(t);
   await game.tap("Turbo");

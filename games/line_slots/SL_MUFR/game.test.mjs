@@ -388,6 +388,27 @@ test("the host's focus message, the window's focus and its pause together decide
   await game.untilLeft();
 });
 
+test("back in front, a shown win's sound ends, but a turning spin's plays on", async (t) => {
+  const game = await start(t);
+  const clips = async () => (await game.playing()).map(({ clip }) => clip);
+  const away = async () => {
+    await game.focus(false);
+    await game.focus(true);
+    await game.step(0.1);
+  };
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "several lines");
+  await game.step(0.6);
+  assert.ok((await clips()).includes("spin-loop"), (await clips()).join());
+  await away();
+  assert.ok((await clips()).includes("spin-loop"), "the spin's sound ends while the reels turn");
+  await game.rest();
+  assert.ok((await clips()).includes("win"), (await clips()).join());
+  await away();
+  assert.ok(!(await clips()).includes("win"), "the win's sound plays on");
+  await game.checkBalance();
+});
+
 test("the graves and the gamble each have a way out of their own, which asks first", async (t) => {
   await checkBonusAndGambleExits(() => start(t), { outcome: "graves, then nothing", screen: "GraveBonus/BonusGame" });
 });

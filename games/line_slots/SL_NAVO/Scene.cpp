@@ -17,6 +17,13 @@ protected:
         Log::Info("mainExitPressed");
         ClickingSwitchesUIManager::PlayOpeningClick(popup);
     }
+
+public:
+    /// Once the player has chosen to leave, the back key leaves the quit popup up.
+    void CloseQuitPopup(Node& popup) override {
+        if (&popup == QuitPopup_Object.Get() && BarsQuit()) return;
+        ClickingSwitchesUIManager::CloseQuitPopup(popup);
+    }
 };
 
 Theme Neon() {

@@ -121,6 +121,19 @@ test("each popup that opens is logged, the menu's exit says so after its popup, 
   );
 });
 
+test("the back key closes the quit popup, but no longer once the player has said yes", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Exit");
+  await game.back();
+  await game.step(0.36);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tapThrough("Menu/Exit", "QuitPopup/Yes");
+  await game.back();
+  await game.step(0.2);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.untilLeft();
+});
+
 test("each spin logs its bet index alone, before the request that carries it", async (t) => {
   const game = await start(t);
   assert.deepEqual(await numbersAndRequestsLogged(game), [

@@ -119,9 +119,6 @@ Routine ParadeSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retrigger
     festivalNight->Fall();
 }
 
-// The board counts the spin that is about to start.
-void ParadeSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left + 1)); }
-
 void ParadeSlot::EndFreeSpinRun() {
     festivalNight->Lift();
     SlotBehaviour::EndFreeSpinRun();

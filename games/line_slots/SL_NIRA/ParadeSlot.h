@@ -38,7 +38,6 @@ private:
     void CheckPayoutLineBackend() override;
     Routine ShowLinesInTurn();
     Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void ShowFreeSpinsLeft(int left, int total) override;
     void EndFreeSpinRun() override;
     float PauseAfterRound(bool failed) const override;
 

@@ -19,6 +19,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             .tiers = {5, 10, 15},
             .logsFreeSpinAward = true,
+            // The board counts the spin that is about to start.
+            .freeSpinCountedAfterPause = true,
             .turboLog = "IS TOGGLE 1",
             .spinLog = "current bet is {}"};
 }

@@ -42,6 +42,10 @@ void CoconutSlot::Awake() {
         {.heading = "DOUBLE OR NOTHING",
          .hint = "Pick a card higher than the dealer's to double your win",
          .tableAt = {0, 20}}));
+    // Turbo only animates its button, which keeps the colour it starts with, on and off.
+    controls.Turbo_Button->onClick.Add(this, [this, colour = controls.Turbo_Button->icon->GetColor()] {
+        controls.Turbo_Button->icon->SetColor(colour);
+    });
     ui->AddBonusExit(*features->Find("CoconutBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
 }

@@ -273,6 +273,18 @@ test("an unusable coconut or draw ends it with the server's balance; ExitUser le
   await game.untilLeft();
 });
 
+test("turbo keeps its button's colour, on and off", async (t) => {
+  const game = await start(t);
+  const colour = async () => (await game.node("Turbo/Content/Icon")).color;
+  const shown = [await colour()];
+  for (let press = 0; press < 2; press++) {
+    await game.tap("Turbo");
+    await game.step(0.2);
+    shown.push(await colour());
+  }
+  assert.deepEqual(shown, Array(3).fill(shown[0]));
+});
+
 test("music, sound and button clicks follow their own sliders, and a slider at nothing silences its group", async (t) => {
   await checkLevelSliders(await start(t), { levels: [0.5, 1] });
 });

@@ -14,8 +14,6 @@ SlotOptions Rules() {
     return {.Lines = CampaignSlot::firstLines,
             // The win keeps the last round's text until the new round's result.
             .winClearsAtSpin = false,
-            // A later init refreshes the paytable alone.
-            .laterInitKeepsBet = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .restSeconds = 0.3f,
             .winPulseScale = 1.1f,

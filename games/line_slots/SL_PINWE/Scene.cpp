@@ -20,7 +20,9 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
+            .freeSpinCountedAfterPause = true};
 }
 
 Theme Fairground() {

@@ -367,8 +367,9 @@ test("free spins won again during a run start it again on the server's count", a
     { within: 300 },
   );
   assert.deepEqual(announced, ["10 FREE SPINS", "17 FREE SPINS"]);
-  assert.deepEqual(counted.slice(0, 4), ["9", "8", "7", "16"]);
-  assert.equal(counted.at(-1), "0");
+  // The board shows the spin under way: it counts a spin off once the spin and its pause are over.
+  assert.deepEqual(counted.slice(0, 4), ["10", "9", "8", "17"]);
+  assert.equal(counted.at(-1), "1");
   await game.rest();
   assert.equal(game.server.requests.length, 21);
   await game.checkBalance();

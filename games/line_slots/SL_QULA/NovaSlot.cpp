@@ -67,11 +67,6 @@ std::string PayoutText(const Symbol& symbol) {
     return text;
 }
 
-void NovaSlot::TakeLaterInit() {
-    if (session->IsInitialized()) return SlotBehaviour::TakeLaterInit();
-    SetInitialUI();
-}
-
 // The gauge fills by the bet's step: a fifth at the first of five, whole at the last.
 void NovaSlot::RefreshPays() {
     const std::vector<Symbol>& symbols = initialData.symbols;

@@ -38,9 +38,6 @@ public:
 private:
     void Awake() override;
     void RefreshPays() override;
-    /// A new hand-off's first init sets the game up again, from the first bet; a later one of the same link only
-    /// refreshes the pays.
-    void TakeLaterInit() override;
     void ChangeBet(bool IncDec) override;
     /// Only between rounds and outside free spins, so that a balance that the server sends meanwhile opens no
     /// low-balance popup.

@@ -13,6 +13,7 @@ using Id = NovaSlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 10,
             .maxBetChecksBalance = true,
+            .handOffSetsUpAgain = true,
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0,

@@ -91,6 +91,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
             .twoLayouts = true,
             .interface = {.musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
                           .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
+                          .logsWayOut = true,
                           .winPopup = {.countSeconds = 5,
                                        .closeSeconds = 3,
                                        .shower = "fx/coin",

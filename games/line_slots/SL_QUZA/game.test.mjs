@@ -491,6 +491,20 @@ test("free spins won in auto spin take the mystery by themselves", async (t) => 
   await game.untilVisible("FreeSpinStartupPanel", { within: 5 });
 });
 
+test("the exit button logs its press as it opens the quit popup, and each of the popup's buttons its own", async (t) => {
+  const game = await start(t);
+  const quitLog = () => game.log.map(({ text }) => text).filter((text) => /^quit event: /i.test(text));
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    const before = quitLog().length;
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    assert.deepEqual(quitLog().slice(before), ["Quit event: pressed Big_X button"]);
+    await game.tap(press);
+    assert.equal(quitLog().length, before + 2, `${press} logs nothing`);
+  }
+  await game.untilLeft();
+});
+
 test("the link logs its hand-off, a true socket state, the background's limit and its way out in two steps", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);

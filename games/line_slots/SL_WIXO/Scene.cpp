@@ -25,8 +25,6 @@ enum SymbolId { coffin = 9, wild };
 SlotOptions Rules() {
     // Reel by reel: 8 0 7, 10 8 7, 10 7 10, 10 8 7, 8 10 7.
     return {.Lines = 0,
-            // A later init refreshes the paytable alone.
-            .laterInitKeepsBet = true,
             .initialMatrix = {{8, 10, 10, 10, 8}, {0, 8, 7, 8, 10}, {7, 7, 10, 7, 7}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,

@@ -34,7 +34,6 @@ void ZuqiSlot::ReadFeatures(const Json& init) {
     gameData = ReadMessage<ZuqiGameData>(init["gameData"]);
     paySymbols = ReadMessage<std::vector<PaySymbol>>(init["uiData"]["paylines"]["symbols"]);
     parts.paytable->InitialiseUI(paySymbols);
-    paysWaitForBet = session->IsInitialized();
 }
 
 void ZuqiSlot::ShowFirstTexts() {
@@ -56,10 +55,7 @@ Routine ZuqiSlot::PlayIntro() {
     SetGameInputLocked(false);
 }
 
-void ZuqiSlot::RefreshPays() {
-    if (std::exchange(paysWaitForBet, false)) return;
-    parts.paytable->SetBet(TotalBet());
-}
+void ZuqiSlot::RefreshPays() { parts.paytable->SetBet(TotalBet()); }
 
 int ZuqiSlot::LineCount() const {
     return gameData.totalLines > 0 ? gameData.totalLines : int(initialData.gameData.lines.size());

@@ -62,8 +62,6 @@ private:
     ZuqiParts parts;
     ZuqiGameData gameData;
     std::vector<PaySymbol> paySymbols;
-    /// A later init's pays show at the next bet change.
-    bool paysWaitForBet = false;
     SpinPayload payload;
     SpinFeatures features;
     /// What the base columns show; through free spins the middle one keeps what it had.

@@ -1,0 +1,80 @@
+// What an init after the first, on the same link or after a new hand-off, leaves of each line slot's screen.
+import { pushInitAgain } from "../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+const toPaytable = ["MenuOpen", "Menu/Paytable"];
+const doubledPays = (init) => {
+  for (const symbol of init.uiData.paylines.symbols)
+    if (Array.isArray(symbol.multiplier)) symbol.multiplier = symbol.multiplier.map((pay) => pay * 2);
+};
+
+/** The server sends its init again over a link that a new hand-off opens, first changed by `edit`. */
+async function handOffWithInit(game, edit = () => {}) {
+  game.server.fault("game:init", { edit, times: 1 });
+  const from = game.log.length;
+  await game.handOffAgain();
+  await game.until(() => game.log.slice(from).some(({ text }) => text.includes('"initData"')), { within: 5 });
+  await game.step(0.2);
+}
+
+// The bet's texts stay as the opening or the last bet change wrote them, which setting the bet again would write in
+// another form.
+for (const { code, steps } of [
+  { code: "SL_JOVU", steps: [] },
+  { code: "SL_WIXO", steps: [] },
+  { code: "SL_MUFR", steps: [] },
+  { code: "SL_JOXU", steps: ["BetPlus"] },
+]) {
+  test(`${code}: a later init of the same game leaves the bet's texts and all else on screen as they stand`, async (t) => {
+    const game = await launch(t, code);
+    await game.tapThrough(...steps);
+    await game.step(0.5);
+    const shown = await game.texts();
+    await pushInitAgain(game, () => {});
+    await game.step(0.5);
+    assert.deepEqual(await game.texts(), shown);
+    assert.equal(game.entered.length, 1);
+  });
+}
+
+// A later init changes nothing on screen: its pays show once the bet changes.
+for (const { code, open, close } of [
+  { code: "SL_BUXA", open: toPaytable, close: ["PaytablePopup/Close", "MenuClose"] },
+  { code: "SL_ZUQI", open: toPaytable, close: ["PaytablePopup/Close", "MenuClose"] },
+  // The jackpot board, its multipliers times the bet, is raised into view once the opening has played.
+  { code: "SL_MIRU", open: [], close: [] },
+]) {
+  for (const { road, later } of [
+    { road: "the same link", later: (game) => pushInitAgain(game, doubledPays) },
+    { road: "a new hand-off", later: (game) => handOffWithInit(game, doubledPays) },
+  ]) {
+    test(`${code}: a later init over ${road} leaves the pays as they show until the bet changes`, async (t) => {
+      const game = await launch(t, code);
+      if (code === "SL_MIRU") await game.untilHidden("PinataTrio", { within: 10 });
+      const look = async () => {
+        await game.tapThrough(...open);
+        const texts = await game.texts();
+        await game.tapThrough(...close);
+        return texts;
+      };
+      const shown = await look();
+      await later(game);
+      assert.deepEqual(await look(), shown);
+      await game.tapThrough("BetPlus", "BetMinus");
+      assert.notDeepEqual(await look(), shown);
+    });
+  }
+}
+
+// The first init of a new hand-off sets the game up as the very first did, from the first bet.
+for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA"]) {
+  test(`${code}: a new hand-off's init sets the game up again from the first bet`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(0.5);
+    const opening = await game.texts();
+    await game.tapThrough("BetPlus");
+    assert.notDeepEqual(await game.texts(), opening);
+    await handOffWithInit(game);
+    assert.deepEqual(await game.texts(), opening);
+  });
+}
