@@ -99,6 +99,9 @@ Routine WinPopups::Open(Spec spec) {
 
     // A popup with neither shows no figure at all, rather than the one before.
     figure.GetLabel().GetNode().SetActive(spec.count || spec.amount);
+    // Without one, the words below close up to the figure's place, leaving no empty band under the title.
+    if (!spec.count && !spec.amount)
+        subtitle->GetNode().SetPosition({subtitleRest.x, figure.GetLabel().GetNode().Position().y});
     if (spec.count) figure.SetText(std::to_string(*spec.count));
     // Nothing won has nothing to count: its amount stands at once, and so may be taken at once.
     const bool counts = spec.amount && *spec.amount > 0 && spec.countSeconds > 0;
