@@ -422,6 +422,7 @@ std::string Interface::FormatJackpotValue(const std::string& value) { return Kit
 
 void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
     if (spinControlsHidden) return HideSpinControls(true);
+    if (options.freeGamesShowSpin && game->InFreeGames()) spinning = interactable = false;
     if (game->IsAutoPlaying()) {
         spinButton.SetActive(false);
         stopButton.SetActive(false);

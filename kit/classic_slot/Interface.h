@@ -43,6 +43,8 @@ struct InterfaceOptions {
     std::string soundPanelOpenCue = "popup";
     /// The cue of a press on the lobby button, before the exit popup opens with its own; empty plays none.
     std::string exitPressCue = "";
+    /// Free games show the spin button, never usable, in place of the stop, also while their spins run.
+    bool freeGamesShowSpin = false;
 };
 
 /// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games

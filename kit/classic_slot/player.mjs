@@ -142,7 +142,7 @@ export async function untilFreeGamesEnd(game) {
 /**
  * Wins free games of unpaid losses and follows the spin controls through them: the spin, stop and autoplay stop
  * buttons give way while START is awaited, and from the end until the take; START brings the spin button back
- * unusable, and the take usable.
+ * unusable, also while a free spin runs, and the take usable.
  */
 export async function checkSpinControlsThroughFreeGames(game) {
   const controls = async () => ({
@@ -164,6 +164,10 @@ export async function checkSpinControlsThroughFreeGames(game) {
   await game.tap("FreeGames/Mid/StartButton");
   await game.frames(1);
   const started = await controls();
+  // A free spin under way shows no stop.
+  const sent = game.server.requests.length;
+  await game.until(() => game.server.requests.length > sent, { within: 5, every: 0 });
+  const spinning = await controls();
   await untilFreeGamesEnd(game);
   const counting = await controls();
   await game.until(take, { within: 10, every: 0 });
@@ -172,10 +176,11 @@ export async function checkSpinControlsThroughFreeGames(game) {
   await game.rest();
   const hidden = { spin: false, stop: false, autoStop: false, usable: false };
   assert.deepEqual(
-    { awaitingStart, started, counting, takeUsable, after: await controls() },
+    { awaitingStart, started, spinning, counting, takeUsable, after: await controls() },
     {
       awaitingStart: hidden,
       started: { spin: true, stop: false, autoStop: false, usable: false },
+      spinning: { spin: true, stop: false, autoStop: false, usable: false },
       counting: hidden,
       takeUsable: hidden,
       after: { spin: true, stop: false, autoStop: false, usable: true },

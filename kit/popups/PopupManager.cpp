@@ -95,7 +95,9 @@ void PopupManager::ShowInsufficientFundsError() {
 
 void PopupManager::ShowReconnectionPopup(int currentTry, int maxTries) {
     reconnection.message->SetText(fmt::format(fmt::runtime(options.reconnectingText), currentTry, maxTries));
-    if (currentActivePopup != reconnection.node) OpenOnTop(*reconnection.node);
+    if (currentActivePopup == reconnection.node) return;
+    if (options.reconnectionReplaces) Open(*reconnection.node);
+    else OpenOnTop(*reconnection.node);
 }
 
 void PopupManager::CloseReconnectionPopup() { Close(*reconnection.node); }

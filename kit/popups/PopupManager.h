@@ -14,6 +14,8 @@ struct PopupOptions {
     std::string reconnectingTitle = "Reconnecting";
     /// "{0}" is the miss, "{1}" the one at which the link is given up.
     std::string reconnectingText = "{0} / {1}";
+    /// The reconnection popup takes the place of the one that is up, as the others do, instead of standing over it.
+    bool reconnectionReplaces = false;
     std::string anotherDevice = "Your account has been logged in from another device. This session will be closed.";
     std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
     std::string disconnectedButton = "OK";
@@ -70,7 +72,7 @@ public:
     }
     bool IsErrorPopupActive() const { return error.node->IsActiveSelf(); }
 
-    /// The one that stands over another popup instead of replacing it.
+    /// The one that stands over another popup instead of replacing it, unless `reconnectionReplaces`.
     void ShowReconnectionPopup(int currentTry, int maxTries);
     void CloseReconnectionPopup();
 

@@ -96,7 +96,7 @@ void GameManager::MaxAutoSpinCount() {
 }
 
 void GameManager::FreeSpinAction(int count) {
-    if (Node* frame = m_UIManager->GetSceneObject("Reel_Ref")) frame->Require<Image>().SetColor(Rgb(0xffd21e));
+    if (Node* frame = m_UIManager->GetSceneObject("Reel_Ref")) frame->Require<Image>().SetColor(Rgb(0xffff00));
     if (Node* panel = m_UIManager->GetSceneObject("FreeSpin_Panel")) panel->SetActive(true);
     ShowFreeSpinsLeft(count);
 }

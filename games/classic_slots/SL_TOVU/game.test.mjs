@@ -53,6 +53,7 @@ test("respins replay the result with no request, paying the server's win in equa
   await spin(game, "respins of 40 over 3");
   await game.until(() => spins(game).length === 1, { within: 5 });
   await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  assert.equal((await game.node("Frame")).color, "#ffff00ff", "the reel frame turns yellow for the run");
   const server = game.server.balance;
   assert.equal(await game.text("Win/Value"), "10.00");
   assert.equal(await game.text("Balance/Value"), (server - 30).toFixed(2));
@@ -70,6 +71,7 @@ test("respins replay the result with no request, paying the server's win in equa
     ["10.00", server.toFixed(2)],
   ]);
   await game.untilHidden("FreeSpin_Panel", { within: 10 });
+  assert.equal((await game.node("Frame")).color, "#ffffffff", "the reel frame is white again after the run");
   await game.rest({ within: 10 });
   assert.equal(spins(game).length, 1, "the replays send nothing");
   await game.checkBalance();

@@ -5,20 +5,6 @@
 #include "kit/classic_slot/Cabinet.h"
 
 namespace Platform::Games::SL_YEBU {
-namespace {
-
-/// Free games show the spin button, never usable, and no stop.
-class GiltInterface final : public Interface {
-public:
-    using Interface::Interface;
-
-    void SetSpinStopButtonStates(bool spinning, bool interactable) override {
-        if (Round().InFreeGames()) return Interface::SetSpinStopButtonStates(false, false);
-        Interface::SetSpinStopButtonStates(spinning, interactable);
-    }
-};
-
-} // namespace
 
 void BuildScene(Node& root) {
     const Classic::Cabinet cabinet = Classic::BuildCabinet(
@@ -32,13 +18,13 @@ void BuildScene(Node& root) {
                       // The portrait plates float 12 up over 2 s and back, each 0.3 s after the one before.
                       .jackpotFloat = {.height = 12, .duration = 2},
                       .jackpotFloatStagger = 0.3f,
-                      .soundPanelCloseSwell = 1.1f},
+                      .soundPanelCloseSwell = 1.1f,
+                      .freeGamesShowSpin = true},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-               .popups = {.disconnected = "Please restart the game."},
-               .interface = Classic::InterfaceOf<GiltInterface>()});
+               .popups = {.disconnected = "Please restart the game."}});
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

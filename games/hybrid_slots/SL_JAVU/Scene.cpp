@@ -54,6 +54,7 @@ Slot::ClientOptions Options() {
                    .insufficientFundsTitle = "INFORMATION",
                    .reconnectingTitle = "RECONNECTING",
                    .reconnectingText = "Reconnecting ({0}/{1})",
+                   .reconnectionReplaces = true,
                    .disconnectedButton = "EXIT GAME",
                    .serverErrorTitle = "SERVER ERROR",
                    .anotherDeviceTitle = "WARNING",

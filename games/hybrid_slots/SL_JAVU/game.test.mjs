@@ -714,6 +714,20 @@ test("withheld pongs count up to the disconnection popup, over which the back ke
   await game.untilLeft();
 });
 
+test("the reconnection popup takes the place of the exit question, which is gone once the link is back", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  assert.equal(await game.visible("QuitPopup"), false, "the exit question has gone at once");
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 10 });
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.equal(await game.visible("PopupParent"), false, "no popup is left up");
+});
+
 test("another device's login warns, and its button leaves", async (t) => {
   const game = await open(t);
   game.server.anotherDevice();

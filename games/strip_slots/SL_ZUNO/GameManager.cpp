@@ -207,7 +207,7 @@ Routine GameManager::PresentResult() {
     if (IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
         zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
         co_await Wait(TriggerHighlightSeconds);
-        co_await popups->ShowRetrigger(zuno.freeSpinsAwarded);
+        co_await popups->ShowRetrigger();
     }
 }
 

@@ -31,7 +31,7 @@ WinPopups::WinPopups(const Slot::Client& client)
     subtitleRest = subtitle->GetNode().Position();
     button->onClick.Add(this, [this] {
         if (!IsTakeable()) return;
-        audio->Play(pressCue);
+        if (!pressCue.empty()) audio->Play(pressCue);
         Take();
     });
     popup->SetActive(false);
@@ -97,6 +97,11 @@ Routine WinPopups::Open(Spec spec) {
     audio->Play(spec.cue);
     PlayOpening(spec.motion);
 
+    // A popup with neither shows no figure at all, rather than the one before.
+    figure.GetLabel().GetNode().SetActive(spec.count || spec.amount);
+    // Without one, the words below close up to the figure's place, leaving no empty band under the title.
+    if (!spec.count && !spec.amount)
+        subtitle->GetNode().SetPosition({subtitleRest.x, figure.GetLabel().GetNode().Position().y});
     if (spec.count) figure.SetText(std::to_string(*spec.count));
     // Nothing won has nothing to count: its amount stands at once, and so may be taken at once.
     const bool counts = spec.amount && *spec.amount > 0 && spec.countSeconds > 0;
@@ -251,12 +256,13 @@ Routine WinPopups::ShowJackpot(const std::string& tier, double amount) {
                    .takesAfterCount = true});
 }
 
-Routine WinPopups::ShowRetrigger(int spins) {
+Routine WinPopups::ShowRetrigger() {
     co_await Open({.type = WinPopupType::Retrigger,
                    .title = "EXTRA FREE SPINS",
                    .subtitle = "ADDED",
-                   .count = spins,
+                   .button = "OK",
                    .cue = "retrigger",
+                   .pressCue = {},
                    .autoClose = retriggerHold});
 }
 

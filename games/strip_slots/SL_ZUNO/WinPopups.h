@@ -30,8 +30,8 @@ public:
     Routine ShowFreeSpinsTotal(double total);
     /// The tier as the server names it, or "JACKPOT"; counts 2 s and closes 3 s later or when taken.
     Routine ShowJackpot(const std::string& tier, double amount);
-    /// More free spins: 2 s.
-    Routine ShowRetrigger(int spins);
+    /// More free spins, without their number: gone after 2 s, or at once on its button, which makes no sound.
+    Routine ShowRetrigger();
 
     bool IsOpen() const { return popup->IsActiveSelf(); }
     std::optional<WinPopupType> Shown() const { return IsOpen() ? std::optional(shown) : std::nullopt; }
@@ -78,6 +78,7 @@ private:
         std::string button;
         /// As it opens, and as its button is pressed.
         std::string cue;
+        /// Empty: the button makes no sound.
         std::string pressCue = "take";
         /// The button works only once the count is done.
         bool takesAfterCount = false;

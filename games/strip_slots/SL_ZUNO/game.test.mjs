@@ -237,6 +237,25 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   await game.checkBalance();
 });
 
+test("a retrigger's popup names no count and goes after 2 s by itself, or at once on its button", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  game.server.force("retrigger");
+  game.server.force("retrigger");
+  await game.tap("WinPopup/Take");
+  for (const [taps, goesAfter] of [
+    [false, 2.3],
+    [true, 0.3],
+  ]) {
+    await game.until(() => game.visible("WinPopup/text=EXTRA FREE SPINS"), { within: 60 });
+    assert.equal(await game.visible("WinPopup/Amount"), false, "the number of spins is not written");
+    assert.equal(await game.text("WinPopup/Take"), "OK");
+    if (taps) await game.tap("WinPopup/Take");
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0.02 }), goesAfter, 0.15);
+  }
+});
+
 test("a rigged symbol plays its frames past the total, which goes after 2 s; a letter pulses three times", async (t) => {
   const game = await open(t);
   for (const [symbol, totalGoesAfter, framesAtEnd] of [
