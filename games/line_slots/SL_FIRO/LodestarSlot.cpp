@@ -92,11 +92,6 @@ void LodestarSlot::StopAutoSpin() {
 }
 
 // Each round of auto spin takes one from the count, and the last one ends auto spin.
-void LodestarSlot::PlaySpinPress() {
-    audio->PlayButtonAudio();
-    SlotBehaviour::PlaySpinPress();
-}
-
 Routine LodestarSlot::Round() {
     if (IsAutoSpin()) {
         --SpinCounter;

@@ -32,7 +32,6 @@ private:
     void Update() override;
     void ShowFirstTexts() override;
     /// Every spin clicks as it starts, an automatic one too, before the spin's own sound.
-    void PlaySpinPress() override;
     /// The first init of a new hand-off sets the game up again (`SlotOptions::handOffSetsUpAgain`), its stake back on
     /// the first bet's lines.
     void TakeLaterInit() override;

@@ -14,6 +14,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
+            // Every spin clicks before its spin sound.
+            .spinPressClicks = true,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.bonus = Id::bonus, .bonusOnTrigger = true},
