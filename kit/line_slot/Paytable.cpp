@@ -6,17 +6,21 @@ namespace Kit::LineSlot {
 
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind, bool namesCount,
                     std::string_view amountSuffix, std::string_view multiplierSuffix, bool breaksFirst,
-                    std::string_view separator) {
+                    std::string_view separator, bool keepsEmptyRows) {
     if (symbol.multiplier.size() < 3) return {};
     std::string text;
     const int counts = twoOfAKind && symbol.multiplier.size() > 3 ? 4 : 3;
     for (int index = 0; index < counts; ++index) {
         const double multiplier = symbol.multiplier[index].AsDouble();
-        if (multiplier == 0 && index < 3) continue;
+        const std::string_view lineBreak = index > 0 || breaksFirst ? "\n" : "";
+        if (multiplier == 0 && index < 3) {
+            if (keepsEmptyRows) text += lineBreak;
+            continue;
+        }
         const std::string pay = lineBet ? FormatNumber(multiplier * *lineBet) + std::string(amountSuffix)
                                         : FormatNumber(multiplier) + std::string(multiplierSuffix);
         const std::string count = namesCount ? FormatNumber(5 - index) : std::string();
-        text += fmt::format("{}{}x{}{}", index > 0 || breaksFirst ? "\n" : "", count, separator, pay);
+        text += fmt::format("{}{}x{}{}", lineBreak, count, separator, pay);
     }
     return text;
 }
@@ -92,7 +96,7 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
         if (symbol < symbols.size())
             SymbolsText[index]->SetText(PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix,
-                                                multiplierSuffix, breaksFirst, countSeparator));
+                                                multiplierSuffix, breaksFirst, countSeparator, keepsEmptyRows));
     }
 
     for (const auto& [name, label] : specials) {

@@ -7,10 +7,11 @@ namespace Kit::LineSlot {
 /// "5x - 100x", a line each for five, four and three of a kind; with a line bet, amounts in place of multipliers.
 /// A count that pays nothing is left out. With `twoOfAKind`, a fourth multiplier gives a line for two, even of 0.
 /// Without `namesCount` each line reads "x - 100x". A multiplier ends in `multiplierSuffix`. With `breaksFirst` the
-/// first line too starts with a line break. `separator` stands between the count and the pay.
+/// first line too starts with a line break. `separator` stands between the count and the pay. With `keepsEmptyRows` a
+/// count that pays nothing leaves its line empty in place of leaving it out.
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind = false,
                     bool namesCount = true, std::string_view amountSuffix = {}, std::string_view multiplierSuffix = "x",
-                    bool breaksFirst = false, std::string_view separator = " - ");
+                    bool breaksFirst = false, std::string_view separator = " - ", bool keepsEmptyRows = false);
 
 /// The texts of the paytable popup. A game lays its pages out with the two `Add` calls.
 class Paytable : public Component {
@@ -56,6 +57,8 @@ public:
     bool fillsById = false;
     /// Every line of pays starts with a line break, the first too.
     bool breaksFirst = false;
+    /// A count that pays nothing leaves its line empty, so that each count keeps its row, as in cells of their own.
+    bool keepsEmptyRows = false;
 
 private:
     std::vector<Ref<Label>> SymbolsText;

@@ -37,5 +37,26 @@ TEST_F(PaytableTest, PaysOfChosenIdsStandInTheirOrderAndEachTakesItsOwnSymbolsPa
     EXPECT_EQ(pays["Pays0/Text"].Get<Label>()->GetText(), "");
 }
 
+TEST_F(PaytableTest, CountsThatPayNothingAreLeftOutOrKeepTheirEmptyRows) {
+    const Symbol symbol{.name = "S", .multiplier = {Json(100), Json(0), Json(20)}};
+    const Symbol secondOnly{.name = "T", .multiplier = {Json(0), Json(10), Json(0)}};
+    const Symbol none{.name = "U", .multiplier = {Json(0), Json(0), Json(0)}};
+    const struct {
+        bool keepsEmptyRows;
+        const Symbol& symbol;
+        const char* text;
+    } cases[] = {
+        {false, symbol, "5x - 10\n3x - 2"},
+        {true, symbol, "5x - 10\n\n3x - 2"},
+        {false, secondOnly, "\n4x - 1"},
+        {true, secondOnly, "\n4x - 1\n"},
+        {false, none, ""},
+        {true, none, "\n\n"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(PayText(each.symbol, 0.1, false, true, {}, "x", false, " - ", each.keepsEmptyRows), each.text)
+            << each.symbol.name << " " << each.keepsEmptyRows;
+}
+
 } // namespace
 } // namespace Kit::LineSlot

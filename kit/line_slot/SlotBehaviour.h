@@ -78,7 +78,10 @@ protected:
     // The round, step by step. An exception from any step ends it as a failed round.
 
     /// The sound of a press that starts a round; the default is the spin button's.
-    virtual void PlaySpinPress() { audio->PlaySpinButtonAudio(); }
+    virtual void PlaySpinPress() {
+        if (options.spinPressClicks) audio->PlayButtonAudio();
+        audio->PlaySpinButtonAudio();
+    }
     virtual Routine Round();
     /// Removes all that the last round left on screen.
     virtual void ClearWins();

@@ -85,6 +85,8 @@ struct SlotOptions {
     /// Those of a `SentDeta` payload, in every request of the game.
     SentDetaKeys sentDetaKeys = standardSentDeta;
     SpinSound spinSound = SpinSound::AtLastStop;
+    /// Every spin's press, an automatic one's too, clicks as a button before its spin sound.
+    bool spinPressClicks = false;
     /// The lines count as shown once the template's `CheckPayoutLineBackend` has run.
     WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;
     /// After each reel's start; with 0 they start together.

@@ -85,6 +85,8 @@ void BuildHud(Cabinet& cabinet) {
 // Two pages: the nine paying symbols at the bet, and the specials in the server's words.
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
+    // Five, four and three of a kind each keep their row, an empty one where the count pays nothing.
+    paytable.keepsEmptyRows = true;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .wraps = true});
     paytable.AddPays(pages.Page(0), 0, Id::wild, {.cell = {370, 200}, .spacing = {20, 24}, .columns = 4});

@@ -105,6 +105,24 @@ test("nine lines at the bet, the spin's four keys with the game's id in the hand
   assert.equal(matches(), before + 1);
 });
 
+test("a count that pays nothing leaves its row empty, the others in theirs, at the bet in the plainest form", async (t) => {
+  const edit = ({ uiData }) => {
+    uiData.paylines.symbols[8].multiplier = [100, 0, 20];
+    uiData.paylines.symbols[7].multiplier = [0, 10, 5];
+    uiData.paylines.symbols[6].multiplier = [0, 0, 0];
+  };
+  const game = await start(t, { before: (server) => ((server.balance = 1000), server.fault("game:init", { edit })) });
+  const pays = async () => {
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Paytable");
+    const texts = await Promise.all([8, 7, 6].map((id) => game.text(`Pays${id}/Text`)));
+    await game.tap("PaytablePopup/Close");
+    return texts;
+  };
+  assert.deepEqual(await pays(), ["5x - 10\n\n3x - 2", "\n4x - 1\n3x - 0.5", "\n\n"]);
+  await game.tapThrough("BetPlus", "BetPlus");
+  assert.deepEqual(await pays(), ["5x - 50\n\n3x - 10", "\n4x - 5\n3x - 2.5", "\n\n"]);
+});
+
 test("the reels start 0.1 s apart and land 0.2 s apart after a 1.5 s window, each placing its own column", async (t) => {
   const game = await start(t);
   await spin(game, "loss", { grid: quiet });

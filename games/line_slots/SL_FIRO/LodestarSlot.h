@@ -31,6 +31,7 @@ private:
     void Awake() override;
     void Update() override;
     void ShowFirstTexts() override;
+    /// Every spin clicks as it starts, an automatic one too, before the spin's own sound.
     /// The first init of a new hand-off sets the game up again (`SlotOptions::handOffSetsUpAgain`), its stake back on
     /// the first bet's lines.
     void TakeLaterInit() override;

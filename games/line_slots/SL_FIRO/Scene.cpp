@@ -14,6 +14,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
+            // Every spin clicks before its spin sound.
+            .spinPressClicks = true,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.bonus = Id::bonus, .bonusOnTrigger = true},
@@ -57,7 +59,9 @@ CabinetOptions Lodestar() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
-            .interface = {.combinesFocus = true,
+            // A win popup takes the place of the paytable and the settings.
+            .interface = {.conflicts = PopupConflicts::Single,
+                          .combinesFocus = true,
                           .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
                                    "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
                           .winPopup = {.plainEnds = true, .skipKeepsTimedClose = true}}};

@@ -5,6 +5,7 @@ import {
   checkNoticesLog,
   checkTurboStops,
   checkWinTiers,
+  clipsOf,
   echoedInitLines,
   handOffLine,
   litCells,
@@ -109,6 +110,21 @@ test("the paytable shows multipliers, a count that pays nothing left out, and th
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
   for (const name of ["BONUS", "WILD", "SCATTER"])
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
+});
+
+test("every spin clicks before its spin sound, an automatic one too, and the stop button clicks once more", async (t) => {
+  const game = await start(t);
+  const sounds = (play) => clipsOf(game, async () => (await play(), await game.rest()));
+  assert.deepEqual(await sounds(() => spin(game, "loss")), ["click", "spin", "spin-loop"]);
+  const stopped = await sounds(async () => {
+    await spin(game, "loss");
+    await game.frames(2);
+    await game.tap("Stop");
+  });
+  assert.deepEqual(stopped, ["click", "spin", "spin-loop", "click"]);
+  game.server.force("loss");
+  const auto = await sounds(() => game.tapThrough("AutoCount/Plus", "AutoSpin"));
+  assert.deepEqual(auto, ["click", "click", "click", "spin", "spin-loop"]);
 });
 
 test("with turbo on the reels stop a frame apart, a tenth of a second after the answer", async (t) => {
@@ -217,6 +233,27 @@ test("at a total bet of 2, wins of 19.98, 20 and 40 open nothing, big and mega, 
     ],
     { counted: String, skipped: 24 },
   );
+});
+
+test("a win popup takes the place of the paytable and the settings, which stay closed after it", async (t) => {
+  const game = await start(t);
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
+    await game.untilVisible(popup);
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible(popup), false, popup);
+    await game.rest();
+    assert.equal(await game.visible(popup), false, popup);
+  }
+  await game.checkBalance();
 });
 
 test("a popup's close button ends its count; its timed close still comes, yet never ends a bonus", async (t) => {

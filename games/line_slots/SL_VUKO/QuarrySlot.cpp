@@ -5,11 +5,6 @@ namespace Platform::Games::SL_VUKO {
 // The win opens at two decimals; each round clears it to three.
 void QuarrySlot::ShowFirstTexts() { ShowWin(0, "F2"); }
 
-void QuarrySlot::PlaySpinPress() {
-    audio->PlayButtonAudio();
-    SlotBehaviour::PlaySpinPress();
-}
-
 SpinResult QuarrySlot::ReadResult(const Json& message) { return ReadQuarryResult(message, reels->Shape()); }
 
 Routine QuarrySlot::Tail() {

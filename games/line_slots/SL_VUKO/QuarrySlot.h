@@ -15,7 +15,6 @@ public:
 private:
     void ShowFirstTexts() override;
     /// A click, and then the spin button's sound.
-    void PlaySpinPress() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     void CheckPayoutLineBackend() override;
