@@ -250,6 +250,15 @@ test("an init that cannot be used is told in the game's own lines, and the link 
   }
 });
 
+test("an init that never comes: the disconnected popup after 5 s, whose button leaves", async (t) => {
+  const game = await start(t, { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+  // The launch returns 0.6 s into the scene.
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.05 }), 4.4, 0.15);
+  assert.deepEqual([await game.text("Balance/Value"), game.entered.length], ["Loading...", 0]);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("out of focus no effect starts, so that none is heard half-way once focus returns", async (t) => {
   const game = await start(t);
   const started = async (...taps) => {
