@@ -397,6 +397,33 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
   await game.until(shining, { within: 4 });
 });
 
+test("the first special spin waits the pause after the trigger as each later one waits the pause after the last", async (t) => {
+  const game = await start(t);
+  const boards = [
+    withRow(quiet, 0, [5, 1, 5, 3, 5]),
+    withRow(quiet, 0, [1, 2, 3, 4, 0]),
+    withRow(quiet, 0, [3, 2, 1, 0, 4]),
+  ];
+  shape(game, (answer) => {
+    answer.matrix = texts(boards[0]);
+    answer.payload = { winAmount: 0, wins: [] };
+    answer.features = {
+      freeSpin: { isFreeSpin: true },
+      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+    };
+  });
+  await spin(game, "loss");
+  // From the last reel's stop to the first reel's start: the trigger, then the first special spin.
+  const gaps = [];
+  for (let board = 0; board < 2; board++) {
+    await game.until(() => isTurning(game, 4), { within: 6 });
+    await game.until(async () => !(await isTurning(game, 4)), { within: 6 });
+    gaps.push(await game.timeUntil(() => isTurning(game, 0), { within: 4 }));
+  }
+  near(gaps[0], gaps[1], 0.04);
+  await game.rest();
+});
+
 test("auto spin pauses for a flare, whose spins send nothing, and goes on after it", async (t) => {
   const game = await start(t);
   const boards = [
@@ -518,6 +545,6 @@ test("a new hand-off sets the game up again as the first did: the first bet, no 
   assert.equal(JSON.parse(spins(game).at(-1)).payload.betIndex, 0);
 });
 
-test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
-  await checkNoticesLog(await start(t), ["my state is True"]);
+test("a socket state is logged as True or False; a pushed balance is not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True", "my state is False"]);
 });
