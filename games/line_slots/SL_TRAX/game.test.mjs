@@ -212,6 +212,18 @@ test("jokers 3 and 1: the Minor is secured, one green joker, then an empty stop 
   assert.equal(await game.tappable("Spin"), true);
 });
 
+test("the joker count starts each wheel at 0 and keeps the last wheel's count as the panel fades out", async (t) => {
+  const game = await start(t);
+  await spin(game, "jokers 3, 1");
+  await game.untilVisible("JokerUI", { within: 10 });
+  const counts = await textsUntil(game, "JokerUI/Count", async () => !(await game.visible("JokerUI")), 120);
+  assert.deepEqual(
+    counts,
+    [0, 1, 2, 3, 0, 1].map((count) => `${count} OF 3 JOKERS COLLECTED`),
+  );
+  await game.rest();
+});
+
 test("unanswered pings: the reconnection popup at the 3rd, the lost link at the 5th", async (t) => {
   await checkSilentServer(await start(t));
 });
