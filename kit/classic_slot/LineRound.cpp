@@ -21,6 +21,12 @@ LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView
                    .featureTriggered = [this] { return Triggers(); }};
 }
 
+void LineRound::DescribeSymbols(Slot::SymbolInfoCard& card, SymbolCardTexts texts) {
+    card.describe = [this, texts = std::move(texts)](int id) {
+        return SymbolCard(gameConfig.FindSymbol(id), BetAmount(), gameConfig.reelCount, texts);
+    };
+}
+
 GameManager::Setup LineRound::ReadLineInit(const Json& message, GameConfig defaults) {
     const InitData init = ReadMessage<InitData>(message);
     gameConfig = InitDataConverter::ConvertToGameConfig(init, message, std::move(defaults));
@@ -73,6 +79,11 @@ Routine LineRound::AnnounceFreeSpins(double featureWin, bool resumes) {
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
     co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, featureWin, resumes);
+}
+
+Routine LineRound::ContinueFreeSpinsAfterRetrigger(int spins) {
+    co_await panels->OnFreeSpinsRetriggered(spins);
+    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
 Routine LineRound::EndFreeSpins() {

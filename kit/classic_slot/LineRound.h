@@ -22,6 +22,8 @@ public:
     const std::optional<ServerFreeGamesState>& CurrentFreeGamesState() const { return current.freeGames; }
 
 protected:
+    /// The card of a tapped symbol: the scatter's and the wild's texts, the others' pays at the bet.
+    void DescribeSymbols(Slot::SymbolInfoCard& card, SymbolCardTexts texts);
     /// Reads the init over `defaults`, shows its jackpots and lines, and lets the view lay itself out for them.
     Setup ReadLineInit(const Json& message, GameConfig defaults = {});
     /// Reads an answer into `current`, refused unless it fills the view's reels with `rows` rows each (`expected` says
@@ -44,6 +46,8 @@ protected:
     virtual double RunningWin() const { return totalFreeSpinWin; }
     /// The free-games music, the free-games button locked, and the start panel until START.
     Routine AnnounceFreeSpins(double featureWin, bool resumes);
+    /// The panels announce the games won again, which the count takes in from START on, not from the next result.
+    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     int FreeSpinsLeft() const override { return freeSpinsRemaining; }
     /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
     virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }

@@ -24,7 +24,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .stopsWhileLanding = true,
                  .freeGamesHoldBalance = true},
                 slotView, freeGames) {
-    card.describe = [this](int id) { return DescribeSymbol(id); };
+    DescribeSymbols(card, symbolTexts);
 }
 
 bool GameManager::AreFreeSpinControlsLocked() const {
@@ -66,23 +66,14 @@ void GameManager::CountFreeSpin() {
 // The round after the reels have stopped
 
 Routine GameManager::PresentResult() {
-    const Outcome result = *lastResult;
-    // Free games hold the balance of their trigger until they are taken.
-    if (!isInFreeSpins) balance = result.balance;
-    const bool triggered = current.freeSpinData && current.freeSpinData->isTriggered;
-    if (result.winAmount > 0 && !result.winLines.empty()) {
-        currentState = GameState::ShowingWin;
-        ui->OnSpinStopping(&result);
-        ui->OnSpinCompleted(&result);
-        if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
-        if (!triggered) audio->Play("win-normal");
-        co_await view->ShowWins(result.winLines, {.isUnattended = isAutoPlaying || isInFreeSpins});
-    } else {
-        ui->OnSpinStopping(&result);
-    }
-    if (currentState == GameState::ShowingWin || currentState == GameState::Stopping) currentState = GameState::Idle;
-    if (!AreFreeSpinControlsLocked()) ui->EnableControlsAfterWinAnimation();
-    co_await SpecialFeatures();
+    // The controls come back once the wins' first phase has shown, unless free games hold them.
+    co_await PresentWins({.show = {.isUnattended = isAutoPlaying || isInFreeSpins},
+                          .onWin =
+                              [this] {
+                                  if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
+                                  if (!Triggers()) audio->Play("win-normal");
+                              },
+                          .controlsAfterWins = [this] { return !AreFreeSpinControlsLocked(); }});
 }
 
 void GameManager::AwardFreeGames() {
@@ -113,11 +104,6 @@ Routine GameManager::StartFreeSpins() {
     co_await AnnounceFreeSpins(totalFreeSpinWin, resumeExisting);
     // From here the win readout shows the free games' running win.
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
-}
-
-Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
-    co_await panels->OnFreeSpinsRetriggered(spins);
-    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
 double GameManager::FreeGamesGameWin() const {
@@ -152,10 +138,6 @@ void GameManager::WriteRules() const {
         page, fmt::format("Scatter symbols award {} free games, which may be won again while they play. Free games "
                           "cost nothing; their total is paid when they end.",
                           gameConfig.initialFreeSpins));
-}
-
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SymbolCard(gameConfig.FindSymbol(symbolId), BetAmount(), gameConfig.reelCount, symbolTexts);
 }
 
 } // namespace Platform::Games::SL_WUXA

@@ -26,7 +26,6 @@ private:
     void AwardFreeGames() override;
 
     Routine StartFreeSpins() override;
-    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     /// Without the server's amount, the game win is that of the spin that awarded the games.
     double FreeGamesGameWin() const override;
 
@@ -34,7 +33,6 @@ private:
     void CountFreeSpin() override;
     /// Free games of so many spins, or as the server's state of them says.
     void AwardFreeSpins(int spins);
-    Slot::CardContent DescribeSymbol(int symbolId) const;
     void WriteRules() const;
 };
 

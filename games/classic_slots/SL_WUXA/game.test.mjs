@@ -134,6 +134,24 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   await game.rest();
 });
 
+test("a spin pressed while a win's first phase shows is refused; once that phase has shown, it spins", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  await game.frames(2);
+  assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the first phase shows");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 1, "no spin while every winning cell shows");
+  await game.step(3.1);
+  assert.ok(await game.visible("Lines/Line0/Segment_0"), "the line follows");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 2, { within: 1 });
+  await game.rest();
+});
+
 test("free games: Start, then Mid with START, unpaid spins on a held balance, a retrigger, and the End taken", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");

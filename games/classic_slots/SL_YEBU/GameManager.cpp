@@ -78,7 +78,9 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .freeGamesHoldBalance = true},
                 slotView, freeGames),
       bigWin(celebration) {
-    card.describe = [this](int id) { return DescribeSymbol(id); };
+    DescribeSymbols(card, {.scatter = "3 or more Scatter Symbols Activate Free Games",
+                           .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
+                           .paysLongestFirst = true});
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
@@ -116,9 +118,7 @@ Routine GameManager::StartFreeSpins() {
 }
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
-    co_await panels->OnFreeSpinsRetriggered(spins);
-    // The games left count the new ones from START on, not from the next result.
-    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    co_await LineRound::ContinueFreeSpinsAfterRetrigger(spins);
     ui->UpdateWinDisplay(RunningWin());
 }
 
@@ -159,13 +159,6 @@ void GameManager::WriteRules() const {
                               gameConfig.initialFreeSpins, gameConfig.paylineCount),
           .fontSize = 34,
           .wrap = true});
-}
-
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SymbolCard(gameConfig.FindSymbol(symbolId), BetAmount(), gameConfig.reelCount,
-                      {.scatter = "3 or more Scatter Symbols Activate Free Games",
-                       .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
-                       .paysLongestFirst = true});
 }
 
 } // namespace Platform::Games::SL_YEBU

@@ -50,7 +50,6 @@ private:
     Routine StartFreeSpins() override;
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     void WriteRules() const;
-    Slot::CardContent DescribeSymbol(int symbolId) const;
 
     static constexpr double bigWinMultiplierThreshold = 500;
 
