@@ -113,6 +113,9 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   assert.ok(game.sounds.some(({ clip }) => clip === "win"));
   assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the line's first cell is boxed");
   assert.equal(await game.visible("Lines/Line0"), false, "phase 1 draws no line");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 1, "a spin pressed while every winning cell shows is refused");
   await game.step(2.3);
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal(await game.visible("Lines/Line1"), false, "only the winning line is drawn");
@@ -130,25 +133,8 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   game.server.force("loss");
   await game.tap("Spin");
   await game.frames(2);
+  assert.equal(game.server.requests.length, 2, "once the first phase has shown, a press spins");
   assert.equal((await game.node("WinLayer/Cell0/WinBox")).active, false);
-  await game.rest();
-});
-
-test("a spin pressed while a win's first phase shows is refused; once that phase has shown, it spins", async (t) => {
-  const game = await open(t);
-  game.server.force("one line");
-  await game.tap("Spin");
-  await stopTimes(game, 5);
-  await game.frames(2);
-  assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the first phase shows");
-  await game.tap("Spin");
-  await game.frames(2);
-  assert.equal(game.server.requests.length, 1, "no spin while every winning cell shows");
-  await game.step(3.1);
-  assert.ok(await game.visible("Lines/Line0/Segment_0"), "the line follows");
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.until(() => game.server.requests.length === 2, { within: 1 });
   await game.rest();
 });
 
