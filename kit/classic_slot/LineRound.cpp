@@ -13,6 +13,12 @@ RoundOptions WithFreeGames(RoundOptions options) {
 
 } // namespace
 
+Label& WritePaysRow(Node& page, int symbolId, Vec2 pictureSize, std::string name, const std::string& pays) {
+    Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
+    Picture(row, "Picture", {.size = pictureSize, .sprite = fmt::format("symbol/{}", symbolId)});
+    return Text(row, std::move(name), {.size = {560, 140}, .text = pays, .fontSize = 32, .wrap = true});
+}
+
 LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView& reelView, FreeGamesPanels& freeGames)
     : GameManager(parts, WithFreeGames(std::move(options))), view(reelView), panels(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
@@ -34,6 +40,10 @@ GameManager::Setup LineRound::ReadLineInit(const Json& message, GameConfig defau
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
     ui->UpdateLineCountDisplay(gameConfig.paylineCount);
     view->OnConfigured();
+    if (ui->rulesContent) {
+        ui->rulesContent->DestroyChildren();
+        WriteRules(*ui->rulesContent);
+    }
     return {
         .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
 }

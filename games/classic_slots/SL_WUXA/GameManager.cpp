@@ -33,11 +33,7 @@ bool GameManager::AreFreeSpinControlsLocked() const {
            (lastResult && current.freeGames && current.freeGames->active && current.serverSpinsRemaining > 0);
 }
 
-GameManager::Setup GameManager::ReadInit(const Json& message) {
-    const Setup setup = ReadLineInit(message);
-    WriteRules();
-    return setup;
-}
+GameManager::Setup GameManager::ReadInit(const Json& message) { return ReadLineInit(message); }
 
 Outcome GameManager::ReadResult(const Json& message) {
     // The reels read five columns of the configured rows; any other grid cannot be shown.
@@ -111,14 +107,9 @@ double GameManager::FreeGamesGameWin() const {
     return state && state->gameWin ? std::max(0.0, *state->gameWin) : freeGamesTriggerWin;
 }
 
-void GameManager::WriteRules() const {
-    if (!rules) return;
-    rules->DestroyChildren();
-    // The page's own title names it; the symbols follow at once.
-    Node& page = *rules;
+void GameManager::WriteRules(Node& page) const {
+    // The symbols come first.
     for (const SymbolInfo& symbol : gameConfig.symbols) {
-        Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
-        Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});
         std::string text;
         if (symbol.isScatter) text = symbolTexts.scatter;
         else if (symbol.isWild) text = symbolTexts.wild;
@@ -126,7 +117,7 @@ void GameManager::WriteRules() const {
             for (int index = int(symbol.multipliers.size()) - 1; index >= 0; --index)
                 text += fmt::format("{}{} - x{}", text.empty() ? "" : "\n", symbol.minMatch + index,
                                     PlainAmount(symbol.multipliers[index]));
-        Text(row, "Pays", {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
+        WritePaysRow(page, std::clamp(symbol.id, 0, 11), {150, 130}, "Pays", text);
     }
     Slot::Heading(page, "40 LINES");
     Slot::Paragraph(

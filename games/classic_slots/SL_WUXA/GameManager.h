@@ -14,9 +14,6 @@ public:
     /// From a trigger's arrival until its free games have been presented to the end.
     bool AreFreeSpinControlsLocked() const;
 
-    /// Where the paytable is written once the init has told the pays.
-    Ref<Node> rules;
-
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
@@ -33,7 +30,7 @@ private:
     void CountFreeSpin() override;
     /// Free games of so many spins, or as the server's state of them says.
     void AwardFreeSpins(int spins);
-    void WriteRules() const;
+    void WriteRules(Node& page) const override;
 };
 
 } // namespace Platform::Games::SL_WUXA
