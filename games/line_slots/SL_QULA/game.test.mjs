@@ -18,6 +18,16 @@ const offers = (game) => sentTexts(game).filter((text) => text.includes('"type":
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (grid) => grid.map((row) => row.map(String));
+/** The next answer starts a flare of these boards, none of which wins; the first is the trigger's own. */
+const shapeFlare = (game, boards) =>
+  shape(game, (answer) => {
+    answer.matrix = texts(boards[0]);
+    answer.payload = { winAmount: 0, wins: [] };
+    answer.features = {
+      freeSpin: { isFreeSpin: true },
+      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+    };
+  });
 /** A board whose top row is purple, blue, orange, green, yellow, and no line of which pays by itself. */
 const quiet = [
   [0, 1, 2, 3, 4],
@@ -270,14 +280,7 @@ test("the flare: the trigger shows its first board, the next follow without a re
     withRow(quiet, 0, [1, 2, 7, 4, 0]),
     withRow(quiet, 0, [3, 3, 4, 3, 3]),
   ];
-  shape(game, (answer) => {
-    answer.matrix = texts(boards[0]);
-    answer.payload = { winAmount: 0, wins: [] };
-    answer.features = {
-      freeSpin: { isFreeSpin: true },
-      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
-    };
-  });
+  shapeFlare(game, boards);
   const top = async () => Promise.all([0, 1, 2, 3, 4].map((reel) => symbolOf(game, 0, reel)));
   const star = await clipsOf(game, async () => {
     await spin(game, "loss");
@@ -399,19 +402,8 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
 
 test("the first special spin waits the pause after the trigger as each later one waits the pause after the last", async (t) => {
   const game = await start(t);
-  const boards = [
-    withRow(quiet, 0, [5, 1, 5, 3, 5]),
-    withRow(quiet, 0, [1, 2, 3, 4, 0]),
-    withRow(quiet, 0, [3, 2, 1, 0, 4]),
-  ];
-  shape(game, (answer) => {
-    answer.matrix = texts(boards[0]);
-    answer.payload = { winAmount: 0, wins: [] };
-    answer.features = {
-      freeSpin: { isFreeSpin: true },
-      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
-    };
-  });
+  // The trigger, then two boards without a wild, so that no reel turns wild in between.
+  shapeFlare(game, [withRow(quiet, 0, [5, 1, 5, 3, 5]), quiet, quiet]);
   await spin(game, "loss");
   // From the last reel's stop to the first reel's start: the trigger, then the first special spin.
   const gaps = [];
