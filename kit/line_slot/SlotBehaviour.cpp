@@ -115,7 +115,7 @@ void SlotBehaviour::CompareBalance() {
 
 void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
     // The stake's count-down would write an older balance over it.
-    BalanceTween.Kill();
+    if (SyncEndsCountDown()) BalanceTween.Kill();
     currentBalance = newBalance;
     ShowBalance(newBalance);
     CompareGivenBalance();
