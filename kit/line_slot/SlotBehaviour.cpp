@@ -116,7 +116,7 @@ void SlotBehaviour::CompareBalance() {
 
 void SlotBehaviour::UpdateBalanceDisplay(double newBalance) {
     // The stake's count-down would write an older balance over it.
-    if (SyncEndsCountDown()) BalanceTween.Kill();
+    BalanceTween.Kill();
     currentBalance = newBalance;
     ShowBalance(newBalance);
     CompareGivenBalance();

@@ -23,7 +23,7 @@ public:
     virtual void MaxBet();
     void TurboToggle();
     /// Takes a balance that the server gave outside a round, and checks it against the bet; it ends the stake's
-    /// count-down, unless `SyncEndsCountDown` says otherwise.
+    /// count-down.
     void UpdateBalanceDisplay(double newBalance);
 
     bool IsSpinning() const { return isSpinning; }
@@ -66,9 +66,6 @@ protected:
     virtual void CompareBalance();
     /// The check of a balance that `UpdateBalanceDisplay` takes, the first init's among them: `CompareBalance`.
     virtual void CompareGivenBalance() { CompareBalance(); }
-    /// Whether a balance that the server sends ends the stake's count-down, which would otherwise write its own numbers
-    /// over it until it ends.
-    virtual bool SyncEndsCountDown() const { return true; }
     /// The balance does not cover the total bet.
     bool IsBalanceShort() const;
     /// Without `format`, in `BalanceFormat` of the amount.

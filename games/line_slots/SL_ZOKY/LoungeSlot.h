@@ -10,8 +10,7 @@ using namespace Kit;
 using namespace Kit::LineSlot;
 
 /// The lounge's round, without free spins: the jackpot's popup first, then either the suitcases or the tier of the
-/// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin. A sync
-/// during the stake's count-down shows, and the count-down then writes over it until it ends.
+/// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin.
 class LoungeSlot : public SlotBehaviour {
 public:
     LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager, AudioController& audioController,
@@ -30,7 +29,6 @@ private:
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
-    bool SyncEndsCountDown() const override { return false; }
 
     Ref<UIManager> uiManager;
     Ref<AudioController> audioController;

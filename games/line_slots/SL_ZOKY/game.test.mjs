@@ -290,22 +290,6 @@ test("the last win stays in its label while the next spin turns, until that spin
   assert.equal(await game.text("Win/Value"), "0.000");
 });
 
-test("a balance pushed during the stake's count-down does not end it: the count-down runs on, and the spin ends on the server's", async (t) => {
-  const game = await start(t);
-  game.server.fault("SPIN", { delay: 1500, times: 1 });
-  await spin(game, "loss");
-  // The reels start 0.1 s apart, and the count-down runs from 0.5 s to 1.3 s.
-  await game.step(0.7);
-  game.server.syncBalance(500);
-  await game.step(0.2);
-  const counting = Number(await game.text("Balance/Value"));
-  assert.ok(counting > 999.25 && counting < 1000, `${counting} is still counting down`);
-  await game.step(0.5);
-  assert.equal(await game.text("Balance/Value"), "999.250");
-  await game.rest();
-  await game.checkBalance();
-});
-
 test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (i + 1) s", async (t) => {
   const game = await start(t);
   const heights = async () => [
