@@ -289,6 +289,12 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   const game = await start(t);
   forceLosingRun(game);
   await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  // Paused for the run, auto spin shows neither of its buttons.
+  for (const moment of ["award", "run"]) {
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [false, false], moment);
+    await game.until(() => spins(game).length === 3, { within: 20 });
+  }
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   const played = spins(game).length;
   assert.equal(played, 11);
