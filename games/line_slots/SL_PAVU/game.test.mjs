@@ -176,6 +176,27 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
   await game.rest();
 });
 
+test("the lines' win sound stops as the vault opens, and a prize's sound as the prize goes", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 1;
+    answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+  });
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10, every: 1 / 60 });
+  assert.equal(await heard("win"), false);
+  answerPick(game, { payout: 2.5, winAmount: 2.5 });
+  await game.tap(`${box(1)}/Pick`);
+  await game.untilVisible(`${box(1)}/Text`, { within: 3 });
+  await game.step(0.2);
+  assert.equal(await heard("fanfare"), true);
+  await game.untilHidden(`${box(1)}/Text`, { within: 3, every: 1 / 60 });
+  assert.equal(await heard("fanfare"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("ExitUser leaves for the lobby after 0.5 s without a popup, also while a spin waits", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
