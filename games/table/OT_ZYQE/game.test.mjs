@@ -118,3 +118,27 @@ test("unanswered pings warn after 6 s and end the game after 10 s", async (t) =>
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("the rail keeps its six chips whatever count of values the server names, and says so", async (t) => {
+  for (const [bets, chips] of [
+    [
+      [2, 10],
+      ["2", "10", "25", "100", "500", "1000"],
+    ],
+    [
+      [1, 2, 3, 4, 5, 6, 7],
+      ["1", "2", "3", "4", "5", "6"],
+    ],
+  ]) {
+    const game = await start(t, bets);
+    assert.deepEqual(await game.texts("ChipRail/Viewport/Chips"), chips);
+    const warned = game.log.filter(({ text }) => text.startsWith("ApplyChipValues"));
+    assert.deepEqual(
+      warned.map(({ level, text }) => [level, text]),
+      [["warning", `ApplyChipValues: expected 6 chip values, got ${bets.length}.`]],
+    );
+    await game.tap("PlayerBet");
+    const stake = (await game.text("TotalBet/Value")).replaceAll(",", "");
+    assert.equal(stake, `${chips[5]}.00`, "the sixth chip is the chosen one");
+  }
+});
