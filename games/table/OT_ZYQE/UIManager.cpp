@@ -124,6 +124,11 @@ void UIManager::BuildMenu() {
         .onValueChanged.Add(room->audio.Get(), &GameAudio::SetMusicEnabled);
     Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true})
         .onValueChanged.Add(room->audio.Get(), &GameAudio::SetSfxEnabled);
+    // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
+    PlainPopups& popups = *room->popups;
+    popups.onClosed.Add(this, [&popups](const Ref<Node>&) {
+        if (!popups.DisconnectPopup_Object->IsActiveSelf()) popups.Holder()["Backdrop"].SetActive(false);
+    });
 }
 
 void UIManager::UpdateBalanceText(double balance) {

@@ -142,3 +142,14 @@ test("the rail keeps its six chips whatever count of values the server names, an
     assert.equal(stake, `${chips[5]}.00`, "the sixth chip is the chosen one");
   }
 });
+
+test("closing the quit popup takes the backdrop away, also from under the settings", async (t) => {
+  const game = await start(t);
+  await game.tap("Menu/Settings");
+  await game.back();
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Backdrop")], [true, true]);
+  await game.tap("QuitPopup/No");
+  assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+  await game.tap("SettingsPopup/Close");
+  assert.equal(await game.visible("SettingsPopup"), false);
+});
