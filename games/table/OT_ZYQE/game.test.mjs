@@ -153,3 +153,43 @@ test("closing the quit popup takes the backdrop away, also from under the settin
   await game.tap("SettingsPopup/Close");
   assert.equal(await game.visible("SettingsPopup"), false);
 });
+
+test("a round's presentation and the sound switch are logged in the table's words", async (t) => {
+  const game = await start(t);
+  const words = ["Player wins", "Tie", "Spawning done", "Chip Count: ", "Collecting done", "Collect Cards Done"];
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => words.some((word) => text.startsWith(word)));
+  let from = game.log.length;
+  await game.tapThrough("Chip100", "PlayerBet");
+  game.server.force("player natural");
+  await game.tap("Deal");
+  await game.rest();
+  assert.deepEqual(told(from), [
+    "Player wins",
+    "Spawning done",
+    "Chip Count: 2",
+    "Collecting done",
+    "Collect Cards Done",
+  ]);
+
+  from = game.log.length;
+  await game.tapThrough("Chip5", "TieBet", "Chip25", "BankerBet");
+  game.server.force("tie");
+  await game.tap("Deal");
+  await game.rest();
+  assert.deepEqual(told(from), [
+    "Tie",
+    "Spawning done",
+    "Chip Count: 5",
+    "Collecting done",
+    "Chip Count: 1",
+    "Collect Cards Done",
+    "Chip Count: 0",
+  ]);
+
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Sound");
+  assert.equal(game.log.filter(({ text }) => text === "button pressed!").length, 2);
+});
