@@ -162,33 +162,24 @@ test("a round's presentation and the sound switch are logged in the table's word
       .slice(from)
       .map(({ text }) => text)
       .filter((text) => words.some((word) => text.startsWith(word)));
-  let from = game.log.length;
-  await game.tapThrough("Chip100", "PlayerBet");
-  game.server.force("player natural");
-  await game.tap("Deal");
-  await game.rest();
-  assert.deepEqual(told(from), [
-    "Player wins",
-    "Spawning done",
-    "Chip Count: 2",
-    "Collecting done",
-    "Collect Cards Done",
-  ]);
-
-  from = game.log.length;
-  await game.tapThrough("Chip5", "TieBet", "Chip25", "BankerBet");
-  game.server.force("tie");
-  await game.tap("Deal");
-  await game.rest();
-  assert.deepEqual(told(from), [
-    "Tie",
-    "Spawning done",
-    "Chip Count: 5",
-    "Collecting done",
-    "Chip Count: 1",
-    "Collect Cards Done",
-    "Chip Count: 0",
-  ]);
+  const rounds = [
+    [["Chip100", "PlayerBet"], "player natural", ["Player wins", "Spawning done", "Chip Count: 2", "Collecting done"]],
+    [
+      ["Chip5", "TieBet", "Chip25", "BankerBet"],
+      "tie",
+      ["Tie", "Spawning done", "Chip Count: 5", "Collecting done", "Chip Count: 1"],
+      // The cards are away before the last area's chips go to the pile.
+      ["Chip Count: 0"],
+    ],
+  ];
+  for (const [taps, outcome, presented, afterCards = []] of rounds) {
+    const from = game.log.length;
+    await game.tapThrough(...taps);
+    game.server.force(outcome);
+    await game.tap("Deal");
+    await game.rest();
+    assert.deepEqual(told(from), [...presented, "Collect Cards Done", ...afterCards]);
+  }
 
   await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Sound");
   assert.equal(game.log.filter(({ text }) => text === "button pressed!").length, 2);
