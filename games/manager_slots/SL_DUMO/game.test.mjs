@@ -803,3 +803,29 @@ test("of the link's notices only an internal error is logged; a pushed balance s
   );
   assert.equal(await game.shownBalance(), 1234.5);
 });
+
+test("a bonus inside free spins counts its own respins, and the free spins count on after it", async (t) => {
+  const game = await open(t);
+  game.server.force("link in free spins");
+  await game.tap("Spin");
+  const counts = { bonus: new Set(), after: new Set() };
+  let bonus = false;
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureStart")) await game.tap("FeatureStart");
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      const inBonus = await game.visible("BonusSlot");
+      bonus ||= inBonus;
+      if (bonus) counts[inBonus ? "bonus" : "after"].add(await game.text("SpinCounter/Count"));
+      return bonus && !inBonus && (await game.text("SpinCounter/Count")) !== "";
+    },
+    { within: 200, every: 0.05 },
+  );
+  assert.deepEqual(
+    [...counts.bonus].filter((count) => !count.endsWith("/3")),
+    [],
+  );
+  // The bonus came on the second of ten free spins; the third starts as it ends.
+  assert.deepEqual([...counts.after].filter(Boolean), ["3/10"]);
+  await playOut(game, 300);
+});
