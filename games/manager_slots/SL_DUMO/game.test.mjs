@@ -829,3 +829,23 @@ test("a bonus inside free spins counts its own respins, and the free spins count
   assert.deepEqual([...counts.after].filter(Boolean), ["3/10"]);
   await playOut(game, 300);
 });
+
+test("a dialogue stands for as long as its voice speaks", async (t) => {
+  const game = await open(t);
+  // The voices' lengths, as the game's art writes them: 0.1 s a note and 0.6 s of ring.
+  const lengths = { "voice-0": 0.9, "voice-1": 0.9, "voice-2": 1 };
+  const shown = [];
+  for (let spin = 0; spin < 6 && shown.length < 2; spin++) {
+    game.server.force("cash collect");
+    await game.tap("Spin");
+    const heard = game.sounds.length;
+    const opened = await game.timeUntil(() => game.visible("Dialogues"), { within: 30, every: 0 }).catch(() => null);
+    if (opened !== null) {
+      const [voice] = game.sounds.slice(heard).filter(({ clip }) => clip.startsWith("voice-"));
+      shown.push([await game.timeUntil(async () => !(await game.visible("Dialogues")), { every: 0 }), voice.clip]);
+    }
+    await game.rest();
+  }
+  assert.equal(shown.length, 2);
+  for (const [seconds, voice] of shown) near(seconds, lengths[voice], 0.05);
+});
