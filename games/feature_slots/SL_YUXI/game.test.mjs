@@ -835,3 +835,23 @@ test("a big win's amount fades in over 0.25 s, counts for 1.5 s, and rises and f
   await game.rest();
   await game.checkBalance();
 });
+
+test("a quick stop, at the fastest speed or on the stop button, presents the result half a second after it begins", async (t) => {
+  const game = await open(t);
+  const untilCounted = () => game.timeUntil(async () => (await game.text("WinReadout/Win")) !== "", { every: 0 });
+  game.server.force("ways win");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("SpinControls/Stop");
+  // The quick stop comes 0.5 s after the press.
+  near(await untilCounted(), 0.5 + 0.5);
+  await game.rest();
+
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.force("ways win");
+  await game.tap("Spin");
+  // The least turn of the fastest speed is 0.1 s.
+  near(await untilCounted(), 0.1 + 0.5);
+  await game.rest();
+  await game.checkBalance();
+});
