@@ -460,3 +460,17 @@ test("free games open with their start sound as the wheel hands them over", asyn
   await game.tap("FreeGamesStart");
   await game.rest({ within: 200 });
 });
+
+test("a stop press ends the spin at once, and the win follows half a second after the quick stop", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line");
+  await game.step(0.3);
+  const since = game.sounds.length;
+  await game.tap("Stop");
+  const pressed = game.time;
+  await game.until(() => played(game, "stop", since) > 0, { every: 0 });
+  near(game.time - pressed, 0, 0.05);
+  near(await game.timeUntil(async () => (await game.text("WinReadout")) !== "WIN 0.000", { every: 0 }), 0.5);
+  await game.rest();
+  await game.checkBalance();
+});
