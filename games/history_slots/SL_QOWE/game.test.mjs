@@ -474,3 +474,27 @@ test("a stop press ends the spin at once, and the win follows half a second afte
   await game.rest();
   await game.checkBalance();
 });
+
+test("the rules panel pops in over 0.3 s, and its back button shrinks it away over 0.25 s before it hides", async (t) => {
+  const game = await open(t);
+  const scale = async () => (await game.node("RulesPanel")).scale.x;
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Rules");
+  const sizes = [];
+  for (let step = 0; step < 7; step++) {
+    sizes.push(await scale());
+    await game.step(0.05);
+  }
+  assert.ok(sizes[0] < 0.5, `it starts small, at ${sizes[0]}`);
+  assert.ok(Math.max(...sizes) > 1.05, "and grows a little past its size");
+  near(sizes.at(-1), 1, 1e-3);
+  await game.tap("RulesPanel/Back");
+  await game.step(0.15);
+  assert.ok((await game.node("RulesPanel")).active && (await scale()) < 1, "it shrinks before it goes");
+  near(await game.timeUntil(async () => !(await game.node("RulesPanel")).active, { every: 0 }), 0.1, 0.05);
+  near(await scale(), 1, 1e-3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.4);
+  assert.equal(await game.tappable("RulesPanel/Back"), true);
+});
