@@ -78,3 +78,46 @@ for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA"]) {
     assert.deepEqual(await game.texts(), opening);
   });
 }
+
+// An init after the first that names no player is taken all the same: its bets and pays, with the balance that the
+// server gave last.
+test("SL_NUXO: a later init without a player takes its bets and pays and keeps the balance", async (t) => {
+  const game = await launch(t, "SL_NUXO", { before: (server) => (server.balance = 1000) });
+  await game.play("loss");
+  const balance = await game.text("Balance/Value");
+  let bets = [];
+  await pushInitAgain(game, (init) => {
+    delete init.player;
+    doubledPays(init);
+    bets = init.gameData.bets = init.gameData.bets.map((bet) => bet * 2);
+  });
+  assert.equal(await game.text("Balance/Value"), balance);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "x - 40x\nx - 16x\nx - 6x");
+  await game.tap("PaytablePopup/Close");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("LineBet/Value"), String(bets[1]));
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+// An init that offers no bet cannot be played: a first one is refused as any other that cannot be used, and a later
+// one leaves the bets as they were.
+test("SL_NUXO: an init without a bet is refused, the first losing the link, a later one leaving the bets", async (t) => {
+  for (const edit of [(init) => (init.gameData.bets = []), (init) => delete init.gameData]) {
+    const first = await launch(t, "SL_NUXO", { ready: false, before: (server) => server.fault("game:init", { edit }) });
+    await first.untilVisible("DisconnectPopup", { within: 5 });
+    assert.equal(first.entered.length, 0);
+    assert.equal(await first.tappable("Spin"), false);
+    assert.ok(first.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed")));
+  }
+  const game = await launch(t, "SL_NUXO", { before: (server) => (server.balance = 1000) });
+  await game.tap("BetPlus");
+  const bet = await game.text("LineBet/Value");
+  await pushInitAgain(game, (init) => (init.gameData.bets = []));
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal(await game.text("LineBet/Value"), bet);
+  await game.play("loss");
+  await game.checkBalance();
+});

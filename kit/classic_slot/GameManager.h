@@ -165,6 +165,10 @@ protected:
         std::function<Routine(double)> celebrate = {};
         /// For a win that is not big, once the readouts show it.
         std::function<void()> onWin = {};
+        /// Where given, a win that is not big keeps the round `ShowingWin` until the reels' first phase has shown, and
+        /// the controls come back after it, or at once without a win, when this says so; otherwise they come back as
+        /// the win shows.
+        std::function<bool()> controlsAfterWins = {};
     };
     /// Shows the pending result and its wins, then `SpecialFeatures`.
     Routine PresentWins(WinPresentation presentation);

@@ -13,12 +13,24 @@ RoundOptions WithFreeGames(RoundOptions options) {
 
 } // namespace
 
+Label& WritePaysRow(Node& page, int symbolId, Vec2 pictureSize, std::string name, const std::string& pays) {
+    Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
+    Picture(row, "Picture", {.size = pictureSize, .sprite = fmt::format("symbol/{}", symbolId)});
+    return Text(row, std::move(name), {.size = {560, 140}, .text = pays, .fontSize = 32, .wrap = true});
+}
+
 LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView& reelView, FreeGamesPanels& freeGames)
     : GameManager(parts, WithFreeGames(std::move(options))), view(reelView), panels(freeGames) {
     view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
                    .speed = [this] { return currentSpinSpeed; },
                    .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
                    .featureTriggered = [this] { return Triggers(); }};
+}
+
+void LineRound::DescribeSymbols(Slot::SymbolInfoCard& card, SymbolCardTexts texts) {
+    card.describe = [this, texts = std::move(texts)](int id) {
+        return SymbolCard(gameConfig.FindSymbol(id), BetAmount(), gameConfig.reelCount, texts);
+    };
 }
 
 GameManager::Setup LineRound::ReadLineInit(const Json& message, GameConfig defaults) {
@@ -28,6 +40,10 @@ GameManager::Setup LineRound::ReadLineInit(const Json& message, GameConfig defau
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
     ui->UpdateLineCountDisplay(gameConfig.paylineCount);
     view->OnConfigured();
+    if (ui->rulesContent) {
+        ui->rulesContent->DestroyChildren();
+        WriteRules(*ui->rulesContent);
+    }
     return {
         .bets = gameConfig.availableBets, .lines = gameConfig.paylineCount, .balance = init.player.balance.value_or(0)};
 }
@@ -73,6 +89,11 @@ Routine LineRound::AnnounceFreeSpins(double featureWin, bool resumes) {
     audio->Play("free-games-music");
     ui->SetFreeGamesButtonLock(true);
     co_await panels->OnFreeSpinsStarted(freeSpinsRemaining, freeGamesTriggerWin, featureWin, resumes);
+}
+
+Routine LineRound::ContinueFreeSpinsAfterRetrigger(int spins) {
+    co_await panels->OnFreeSpinsRetriggered(spins);
+    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
 Routine LineRound::EndFreeSpins() {

@@ -7,6 +7,10 @@
 
 namespace Kit::Classic {
 
+/// A row "Symbol" of a paytable (`LineRound::WriteRules`): the picture of a symbol, so large, beside its pays in the
+/// label `name`.
+Label& WritePaysRow(Node& page, int symbolId, Vec2 pictureSize, std::string name, const std::string& pays);
+
 /// The round of a five-reel line slot on the line records, its reels a `LineReelView` and its free games told on
 /// `FreeGamesPanels`. It keeps the init's config and the result under way, and counts the free games: those left,
 /// used and awarded, their running win and the win of the spin that awarded them (`RoundOptions::hasFreeGames`); an
@@ -22,8 +26,14 @@ public:
     const std::optional<ServerFreeGamesState>& CurrentFreeGamesState() const { return current.freeGames; }
 
 protected:
-    /// Reads the init over `defaults`, shows its jackpots and lines, and lets the view lay itself out for them.
+    /// The card of a tapped symbol: the scatter's and the wild's texts, the others' pays at the bet.
+    void DescribeSymbols(Slot::SymbolInfoCard& card, SymbolCardTexts texts);
+    /// Reads the init over `defaults`, shows its jackpots and lines, lets the view lay itself out for them, and has the
+    /// paytable written again.
     Setup ReadLineInit(const Json& message, GameConfig defaults = {});
+    /// The paytable, on the interface's rules page, emptied for it each time the init has told the pays. The page's
+    /// own title names it.
+    virtual void WriteRules(Node& /*page*/) const {}
     /// Reads an answer into `current`, refused unless it fills the view's reels with `rows` rows each (`expected` says
     /// so). An award locks the free-games button; a free spin's result is counted.
     void ReadLineResult(const Json& message, int rows, const char* expected);
@@ -44,6 +54,8 @@ protected:
     virtual double RunningWin() const { return totalFreeSpinWin; }
     /// The free-games music, the free-games button locked, and the start panel until START.
     Routine AnnounceFreeSpins(double featureWin, bool resumes);
+    /// The panels announce the games won again, which the count takes in from START on, not from the next result.
+    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     int FreeSpinsLeft() const override { return freeSpinsRemaining; }
     /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
     virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }

@@ -92,6 +92,16 @@ Routine GameManager::PresentWins(WinPresentation how) {
             ui->DisableControlsDuringWinAnimation();
             waitingForSpecialWin = true;
             StartRoutine(CelebrateBigWin(result, std::move(how.celebrate)));
+        } else if (how.controlsAfterWins) {
+            currentState = GameState::ShowingWin;
+            ui->OnSpinStopping(&result);
+            ui->OnSpinCompleted(&result);
+            if (how.onWin) how.onWin();
+            co_await reels->ShowWins(result.winLines, how.show);
+            if (currentState == GameState::ShowingWin || currentState == GameState::Stopping)
+                currentState = GameState::Idle;
+            if (how.controlsAfterWins()) ui->EnableControlsAfterWinAnimation();
+            co_return co_await SpecialFeatures();
         } else {
             ui->OnSpinStopping(&result);
             ui->EnableControlsAfterWinAnimation();
@@ -105,6 +115,7 @@ Routine GameManager::PresentWins(WinPresentation how) {
     } else {
         ui->OnSpinStopping(&result);
         currentState = GameState::Idle;
+        if (how.controlsAfterWins && how.controlsAfterWins()) ui->EnableControlsAfterWinAnimation();
     }
     co_await SpecialFeatures();
 }

@@ -13,7 +13,10 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     const Ref<Reels> reels(grid);
     std::map<int, std::vector<Cell>> coordinates;
     std::map<int, Win> lastWins;
+    // Each win's line in the order of the lines' numbers, a line that two wins name as often as they do.
+    std::vector<int> order;
     for (const Win& win : wins) {
+        order.push_back(win.line);
         lastWins[win.line] = win;
         coordinates[win.line] = lines->CellsOf(win.line, FirstReels(int(win.positions.size())));
     }
@@ -29,8 +32,9 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
     co_await Wait(options.togetherSeconds);
     for (const auto& [line, cells] : coordinates) show(line, false);
     if (!options.loopsLines || coordinates.empty()) co_return;
+    std::ranges::sort(order);
     while (true) {
-        for (const auto& [line, cells] : coordinates) {
+        for (const int line : order) {
             show(line, true);
             if (options.onLineAlone) options.onLineAlone(lastWins[line], true);
             co_await Wait(options.holdSeconds);

@@ -23,7 +23,7 @@ std::vector<Json> FirstReels(int count);
 
 /// The cycle of a spin's winning lines: all of them together, their cells animating, then each alone in turn until the
 /// routine is stopped. Only the number of a win's positions counts: the reels from the left that it covers. A line
-/// that two wins name shows once, with the cells of the last.
+/// that two wins name shows once among all of them together and twice alone, each time with the cells of the last.
 ///
 ///     RestartRoutine(PaylineRoutine, CyclePaylines(*lines, *reels, result.wins, {.loopsLines = !triggered}));
 Routine CyclePaylines(LineImages& lines, Reels& reels, std::vector<Win> wins, LineCycleOptions options = {});

@@ -2,10 +2,11 @@
 
 namespace Kit::LineSlot {
 
-InitData ReadInit(const Json& message, bool hasLines) {
+InitData ReadInit(const Json& message, bool hasLines, std::optional<double> kept) {
+    const bool keeps = kept && message["player"].IsNull();
     InitData init{.gameData = Required<GameData>(message, "gameData"),
                   .symbols = Required<std::vector<Symbol>>(message["uiData"]["paylines"], "symbols"),
-                  .balance = Required<double>(message["player"], "balance")};
+                  .balance = keeps ? *kept : Required<double>(message["player"], "balance")};
     if (hasLines) Expect(message["gameData"]["lines"].IsArray(), "lines");
     Expect(!init.gameData.bets.empty(), "a bet");
     return init;

@@ -150,8 +150,9 @@ template <class Record> Record Required(const Json& parent, std::string_view key
     return ReadMessage<Record>(parent[key]);
 }
 
-/// Without `hasLines`, the game pays on ways and its init names no lines.
-InitData ReadInit(const Json& message, bool hasLines = true);
+/// Without `hasLines`, the game pays on ways and its init names no lines. With `kept`, as for an init after the first,
+/// one without a player keeps that balance.
+InitData ReadInit(const Json& message, bool hasLines = true, std::optional<double> kept = {});
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
 SpinResult ReadSpin(const Json& message, const GridShape& shape);

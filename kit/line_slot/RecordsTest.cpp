@@ -73,6 +73,37 @@ TEST(ReadReelWinSpinTest, TakesWinsOnTheInitsLinesAndRefusesOthers) {
     }
 }
 
+TEST(ReadInitTest, AnInitAfterTheFirstWithoutAPlayerKeepsTheBalanceAndTakesTheRest) {
+    struct Case {
+        const char* player;
+        std::optional<double> kept;
+        /// The balance read, or none for a refused init.
+        std::optional<double> balance;
+    };
+    const std::vector<Case> cases{
+        {R"(, "player": {"balance": 40})", std::nullopt, 40},
+        {R"(, "player": {"balance": 40})", 25, 40},
+        {"", 25, 25},
+        {"", std::nullopt, std::nullopt},
+        // A player without a balance is no player left out.
+        {R"(, "player": {})", 25, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const Json message = *Json::Parse(fmt::format(
+            R"({{"gameData": {{"lines": [[1, 1, 1]], "bets": [0.5, 1]}}, "uiData": {{"paylines": {{"symbols": [{{"name": "7"}}]}}}}{}}})",
+            test.player));
+        if (!test.balance) {
+            EXPECT_THROW(ReadInit(message, true, test.kept), RoundFailure) << test.player;
+            continue;
+        }
+        const InitData read = ReadInit(message, true, test.kept);
+        EXPECT_EQ(read.balance, *test.balance) << test.player;
+        EXPECT_EQ(read.gameData.bets, (std::vector<double>{0.5, 1})) << test.player;
+        ASSERT_EQ(read.symbols.size(), 1u);
+        EXPECT_EQ(read.symbols[0].name, "7");
+    }
+}
+
 using Pairs = std::vector<std::pair<int, int>>;
 
 Pairs AsPairs(const std::vector<Cell>& cells) {

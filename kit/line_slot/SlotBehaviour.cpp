@@ -36,8 +36,9 @@ void SlotBehaviour::WireButtons() {
     });
 }
 
+// An init after the first without a player leaves the balance as the server last gave it.
 void SlotBehaviour::ApplyInit(const Json& message) {
-    InitData init = ReadInit(message, options.hasPayLines);
+    InitData init = ReadInit(message, options.hasPayLines, SetInit ? std::optional(currentBalance) : std::nullopt);
     ReadFeatures(message);
     initialData = std::move(init);
     if (std::exchange(SetInit, true)) return TakeLaterInit();

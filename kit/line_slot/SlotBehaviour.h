@@ -174,6 +174,9 @@ protected:
     virtual void CheckForFeaturesAnimation();
     /// Draws the winning lines and animates their cells.
     virtual void CheckPayoutLineBackend();
+    /// From now on a return stops the win sound (`SlotOptions::winSoundOnReturn`), unless the guard lasts from the
+    /// first spin: for the step of a game's own that shows the win lines, or one that ends the round's sound.
+    void LiftWinSoundGuard();
     void AnimateWin(const Win& win);
     /// For wins whose positions are reel indices: line after line, a frame apart, each with the cells of those reels
     /// on its rows; the lines stay.
@@ -216,9 +219,11 @@ private:
     bool isAutoSpin = false;
     bool isFreeSpin = false;
     bool WasAutoSpinOn = false;
-    /// From a round's start until its win lines have been shown: a return to the window leaves the win sound alone.
+    /// From a round's start until its win lines have been shown (`SlotOptions::winSoundGuard`): a return to the window
+    /// leaves the win sound alone.
     bool CheckSpinAudio = false;
     bool wasAway = false, wasPaused = false;
+    void StopShownWinSound();
     /// How many results the rounds have read, so that a run knows whether its spin brought one.
     int resultsRead = 0;
     int freeSpinsLeft = 0;

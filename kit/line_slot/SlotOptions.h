@@ -8,7 +8,13 @@ namespace Kit::LineSlot {
 enum class SpinSound { AtLastStop, AtWins, None };
 /// What a return to the window does to the win sound: it plays on, or it stops once the round's win lines have shown
 /// (from a spin's start until then the spin's loop plays on), on a regained focus or on a return from a pause too.
-enum class WinSoundOnReturn { PlaysOn, StopsOnFocus, StopsOnFocusOrResume };
+/// `StopsOnEitherReturn` takes the focus's and the pause's notices as one time away: a trip that both report stops it
+/// once, and whichever says that the game is back ends it.
+enum class WinSoundOnReturn { PlaysOn, StopsOnFocus, StopsOnFocusOrResume, StopsOnEitherReturn };
+/// How long a spin keeps a return from stopping the win sound: from each round's start until its win lines show, won
+/// or not; until the lines of a win show, a round without one keeping it on into the next; or from the first round's
+/// start for good, so that a return only stops a sound left from before the first spin.
+enum class WinSoundGuard { UntilWinLines, UntilWinningLines, FromFirstSpin };
 /// Whether a spin request's payload is `{betIndex}`, a `SentDeta`, or a `Data` of four keys.
 enum class SpinPayload { BetIndex, SentDeta, Data };
 
@@ -87,8 +93,10 @@ struct SlotOptions {
     SpinSound spinSound = SpinSound::AtLastStop;
     /// Every spin's press, an automatic one's too, clicks as a button before its spin sound.
     bool spinPressClicks = false;
-    /// The lines count as shown once the template's `CheckPayoutLineBackend` has run.
+    /// The lines count as shown once the template's `CheckPayoutLineBackend` has run, or a game's own step has called
+    /// `LiftWinSoundGuard`.
     WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;
+    WinSoundGuard winSoundGuard = WinSoundGuard::UntilWinLines;
     /// After each reel's start; with 0 they start together.
     float startGap = 0.1f;
     /// The same in free spins, when it differs.

@@ -13,7 +13,7 @@ void SlotBehaviour::CheckForFeaturesAnimation() {
 }
 
 void SlotBehaviour::CheckPayoutLineBackend() {
-    CheckSpinAudio = false;
+    if (options.winSoundGuard != WinSoundGuard::UntilWinningLines || result.winAmount > 0) LiftWinSoundGuard();
     if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
     audio->PlayWLAudio("win");
     for (const Win& win : result.wins) {
@@ -23,15 +23,26 @@ void SlotBehaviour::CheckPayoutLineBackend() {
     WinningsAnim(true);
 }
 
+void SlotBehaviour::LiftWinSoundGuard() {
+    if (options.winSoundGuard != WinSoundGuard::FromFirstSpin) CheckSpinAudio = false;
+}
+
 // Only a return counts: the first focus, as the window opens, leaves the sound alone.
 void SlotBehaviour::OnApplicationFocus(bool focused) {
     if (!std::exchange(wasAway, !focused) || !focused) return;
-    if (options.winSoundOnReturn != WinSoundOnReturn::PlaysOn && !CheckSpinAudio) audio->StopWLAaudio();
+    if (options.winSoundOnReturn != WinSoundOnReturn::PlaysOn) StopShownWinSound();
 }
 
 void SlotBehaviour::OnApplicationPause(bool paused) {
-    if (!std::exchange(wasPaused, paused) || paused) return;
-    if (options.winSoundOnReturn == WinSoundOnReturn::StopsOnFocusOrResume && !CheckSpinAudio) audio->StopWLAaudio();
+    const WinSoundOnReturn rule = options.winSoundOnReturn;
+    bool& away = rule == WinSoundOnReturn::StopsOnEitherReturn ? wasAway : wasPaused;
+    if (!std::exchange(away, paused) || paused) return;
+    if (rule == WinSoundOnReturn::StopsOnFocusOrResume || rule == WinSoundOnReturn::StopsOnEitherReturn)
+        StopShownWinSound();
+}
+
+void SlotBehaviour::StopShownWinSound() {
+    if (!CheckSpinAudio) audio->StopWLAaudio();
 }
 
 void SlotBehaviour::AnimateWin(const Win& win) {

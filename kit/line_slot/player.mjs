@@ -510,6 +510,34 @@ export async function heardSpinLoop(game) {
   return heard;
 }
 
+/** Whether `clip` is playing, heard or not. */
+export const isPlaying = async (game, clip) => (await game.playing()).some((sound) => sound.clip === clip);
+
+/** A trip away from the game and back, a frame each way: to another window ("focus") or paused ("pause"). */
+export async function tripAway(game, way = "focus") {
+  const away = way === "focus" ? (hidden) => game.focus(!hidden) : (hidden) => game.minimize(hidden);
+  await away(true);
+  await game.frames(1);
+  await away(false);
+  await game.frames(1);
+}
+
+/**
+ * For each way away of `stops` ("focus", "pause"), spins `outcome` and makes that trip once `clip` plays: after the
+ * return it has stopped where `stops` says so, else it plays on.
+ */
+export async function checkClipAfterReturns(game, { outcome, clip, stops }) {
+  for (const [way, stopped] of Object.entries(stops)) {
+    const before = game.sounds.length;
+    await spin(game, outcome);
+    // The last round's may still be playing as this one starts.
+    await game.until(() => game.sounds.slice(before).some((sound) => sound.clip === clip), { within: 8 });
+    await tripAway(game, way);
+    assert.equal(await isPlaying(game, clip), !stopped, `${clip} after a return (${way})`);
+    await game.rest();
+  }
+}
+
 /**
  * A return to the game from another window keeps a spin's loop going, but silences the win sound once the win lines
  * of `win` have shown ("Gamble" is offered); nothing is heard while the game is away. A return from a pause does the

@@ -24,7 +24,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .stopsWhileLanding = true,
                  .freeGamesHoldBalance = true},
                 slotView, freeGames) {
-    card.describe = [this](int id) { return DescribeSymbol(id); };
+    DescribeSymbols(card, symbolTexts);
 }
 
 bool GameManager::AreFreeSpinControlsLocked() const {
@@ -33,11 +33,7 @@ bool GameManager::AreFreeSpinControlsLocked() const {
            (lastResult && current.freeGames && current.freeGames->active && current.serverSpinsRemaining > 0);
 }
 
-GameManager::Setup GameManager::ReadInit(const Json& message) {
-    const Setup setup = ReadLineInit(message);
-    WriteRules();
-    return setup;
-}
+GameManager::Setup GameManager::ReadInit(const Json& message) { return ReadLineInit(message); }
 
 Outcome GameManager::ReadResult(const Json& message) {
     // The reels read five columns of the configured rows; any other grid cannot be shown.
@@ -66,23 +62,14 @@ void GameManager::CountFreeSpin() {
 // The round after the reels have stopped
 
 Routine GameManager::PresentResult() {
-    const Outcome result = *lastResult;
-    // Free games hold the balance of their trigger until they are taken.
-    if (!isInFreeSpins) balance = result.balance;
-    const bool triggered = current.freeSpinData && current.freeSpinData->isTriggered;
-    if (result.winAmount > 0 && !result.winLines.empty()) {
-        currentState = GameState::ShowingWin;
-        ui->OnSpinStopping(&result);
-        ui->OnSpinCompleted(&result);
-        if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
-        if (!triggered) audio->Play("win-normal");
-        co_await view->ShowWins(result.winLines, {.isUnattended = isAutoPlaying || isInFreeSpins});
-    } else {
-        ui->OnSpinStopping(&result);
-    }
-    if (currentState == GameState::ShowingWin || currentState == GameState::Stopping) currentState = GameState::Idle;
-    if (!AreFreeSpinControlsLocked()) ui->EnableControlsAfterWinAnimation();
-    co_await SpecialFeatures();
+    // The controls come back once the wins' first phase has shown, unless free games hold them.
+    co_await PresentWins({.show = {.isUnattended = isAutoPlaying || isInFreeSpins},
+                          .onWin =
+                              [this] {
+                                  if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
+                                  if (!Triggers()) audio->Play("win-normal");
+                              },
+                          .controlsAfterWins = [this] { return !AreFreeSpinControlsLocked(); }});
 }
 
 void GameManager::AwardFreeGames() {
@@ -115,24 +102,14 @@ Routine GameManager::StartFreeSpins() {
     ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
 }
 
-Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
-    co_await panels->OnFreeSpinsRetriggered(spins);
-    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
-}
-
 double GameManager::FreeGamesGameWin() const {
     const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
     return state && state->gameWin ? std::max(0.0, *state->gameWin) : freeGamesTriggerWin;
 }
 
-void GameManager::WriteRules() const {
-    if (!rules) return;
-    rules->DestroyChildren();
-    // The page's own title names it; the symbols follow at once.
-    Node& page = *rules;
+void GameManager::WriteRules(Node& page) const {
+    // The symbols come first.
     for (const SymbolInfo& symbol : gameConfig.symbols) {
-        Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
-        Picture(row, "Picture", {.size = {150, 130}, .sprite = fmt::format("symbol/{}", std::clamp(symbol.id, 0, 11))});
         std::string text;
         if (symbol.isScatter) text = symbolTexts.scatter;
         else if (symbol.isWild) text = symbolTexts.wild;
@@ -140,7 +117,7 @@ void GameManager::WriteRules() const {
             for (int index = int(symbol.multipliers.size()) - 1; index >= 0; --index)
                 text += fmt::format("{}{} - x{}", text.empty() ? "" : "\n", symbol.minMatch + index,
                                     PlainAmount(symbol.multipliers[index]));
-        Text(row, "Pays", {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
+        WritePaysRow(page, std::clamp(symbol.id, 0, 11), {150, 130}, "Pays", text);
     }
     Slot::Heading(page, "40 LINES");
     Slot::Paragraph(
@@ -152,10 +129,6 @@ void GameManager::WriteRules() const {
         page, fmt::format("Scatter symbols award {} free games, which may be won again while they play. Free games "
                           "cost nothing; their total is paid when they end.",
                           gameConfig.initialFreeSpins));
-}
-
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SymbolCard(gameConfig.FindSymbol(symbolId), BetAmount(), gameConfig.reelCount, symbolTexts);
 }
 
 } // namespace Platform::Games::SL_WUXA

@@ -14,9 +14,6 @@ public:
     /// From a trigger's arrival until its free games have been presented to the end.
     bool AreFreeSpinControlsLocked() const;
 
-    /// Where the paytable is written once the init has told the pays.
-    Ref<Node> rules;
-
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
@@ -26,7 +23,6 @@ private:
     void AwardFreeGames() override;
 
     Routine StartFreeSpins() override;
-    Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     /// Without the server's amount, the game win is that of the spin that awarded the games.
     double FreeGamesGameWin() const override;
 
@@ -34,8 +30,7 @@ private:
     void CountFreeSpin() override;
     /// Free games of so many spins, or as the server's state of them says.
     void AwardFreeSpins(int spins);
-    Slot::CardContent DescribeSymbol(int symbolId) const;
-    void WriteRules() const;
+    void WriteRules(Node& page) const override;
 };
 
 } // namespace Platform::Games::SL_WUXA

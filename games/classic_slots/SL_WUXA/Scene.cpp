@@ -73,8 +73,7 @@ void BuildScene(Node& root) {
                                 // The games come and count up without a sound.
                                 .awardedCue = "",
                                 .countCue = ""});
-    GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
-    game.rules = ui.rulesContent;
+    root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);
 }
 
 } // namespace Platform::Games::SL_WUXA

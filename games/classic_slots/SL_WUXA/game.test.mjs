@@ -113,6 +113,9 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   assert.ok(game.sounds.some(({ clip }) => clip === "win"));
   assert.ok((await game.node("WinLayer/Cell5/WinBox")).active, "the line's first cell is boxed");
   assert.equal(await game.visible("Lines/Line0"), false, "phase 1 draws no line");
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length, 1, "a spin pressed while every winning cell shows is refused");
   await game.step(2.3);
   assert.ok(await game.visible("Lines/Line0/Segment_0"));
   assert.equal(await game.visible("Lines/Line1"), false, "only the winning line is drawn");
@@ -130,6 +133,7 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   game.server.force("loss");
   await game.tap("Spin");
   await game.frames(2);
+  assert.equal(game.server.requests.length, 2, "once the first phase has shown, a press spins");
   assert.equal((await game.node("WinLayer/Cell0/WinBox")).active, false);
   await game.rest();
 });

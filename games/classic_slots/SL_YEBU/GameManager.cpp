@@ -78,14 +78,13 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .freeGamesHoldBalance = true},
                 slotView, freeGames),
       bigWin(celebration) {
-    card.describe = [this](int id) { return DescribeSymbol(id); };
+    DescribeSymbols(card, {.scatter = "3 or more Scatter Symbols Activate Free Games",
+                           .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
+                           .paysLongestFirst = true});
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
-    const Setup setup =
-        ReadLineInit(message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
-    WriteRules();
-    return setup;
+    return ReadLineInit(message, {.rowCount = 3, .symbolCount = 13, .paylineCount = 15, .initialFreeSpins = 10});
 }
 
 Outcome GameManager::ReadResult(const Json& message) {
@@ -116,22 +115,15 @@ Routine GameManager::StartFreeSpins() {
 }
 
 Routine GameManager::ContinueFreeSpinsAfterRetrigger(int spins) {
-    co_await panels->OnFreeSpinsRetriggered(spins);
-    // The games left count the new ones from START on, not from the next result.
-    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    co_await LineRound::ContinueFreeSpinsAfterRetrigger(spins);
     ui->UpdateWinDisplay(RunningWin());
 }
 
-void GameManager::WriteRules() const {
-    if (!rules) return;
-    rules->DestroyChildren();
-    // The page's own title names it; the symbols follow at once.
-    Node& page = *rules;
+void GameManager::WriteRules(Node& page) const {
+    // The symbols come first.
     const std::regex pay(R"((\d+) - x[0-9.]+)");
     for (std::size_t index = 0; index < ruleSymbols.size(); ++index) {
         const int id = ruleSymbols[index];
-        Node& row = Row(page, "Symbol", {.anchor = Anchor::Across, .size = {0, 150}, .spacing = 24});
-        Picture(row, "Picture", {.size = {150, 140}, .sprite = fmt::format("symbol/{}", id)});
         // Each "count - xfigure" takes the server's figure for that count; counts it lacks keep the text.
         const SymbolInfo* symbol = gameConfig.FindSymbol(id);
         std::string text;
@@ -148,8 +140,7 @@ void GameManager::WriteRules() const {
             last = std::size_t(match->position() + match->length());
         }
         text += source.substr(last);
-        Text(row, fmt::format("ruleSymbol{}Text", index),
-             {.size = {560, 140}, .text = text, .fontSize = 32, .wrap = true});
+        WritePaysRow(page, id, {150, 140}, fmt::format("ruleSymbol{}Text", index), text);
     }
     Slot::Heading(page, "FREE GAMES");
     Text(page, "Paragraph",
@@ -159,13 +150,6 @@ void GameManager::WriteRules() const {
                               gameConfig.initialFreeSpins, gameConfig.paylineCount),
           .fontSize = 34,
           .wrap = true});
-}
-
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SymbolCard(gameConfig.FindSymbol(symbolId), BetAmount(), gameConfig.reelCount,
-                      {.scatter = "3 or more Scatter Symbols Activate Free Games",
-                       .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
-                       .paysLongestFirst = true});
 }
 
 } // namespace Platform::Games::SL_YEBU

@@ -36,9 +36,6 @@ public:
     GameManager(const RoundParts& parts, SlotView& view, Slot::SymbolInfoCard& card, FreeGamesPanels& panels,
                 BigWinAnimation& bigWin);
 
-    /// Where the paytable's pays are rewritten once the init has told them.
-    Ref<Node> rules;
-
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
@@ -49,8 +46,7 @@ private:
     double RunningWin() const override { return freeGamesTriggerWin + totalFreeSpinWin; }
     Routine StartFreeSpins() override;
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
-    void WriteRules() const;
-    Slot::CardContent DescribeSymbol(int symbolId) const;
+    void WriteRules(Node& page) const override;
 
     static constexpr double bigWinMultiplierThreshold = 500;
 

@@ -53,8 +53,7 @@ void BuildScene(Node& root) {
                                 .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     BigWinAnimation& bigWin = BigWinAnimation::Build(*cabinet.features, ui, *cabinet.audio);
     *celebration = bigWin;
-    GameManager& game = root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels, bigWin);
-    game.rules = ui.rulesContent;
+    root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels, bigWin);
 }
 
 } // namespace Platform::Games::SL_YEBU

@@ -9,7 +9,9 @@ class AudioManager : public Kit::GameAudio {
 public:
     AudioManager()
         : GameAudio({.musicVolume = Engine::Preferences::GetFloat("Music_Volume", 0.5f),
-                     .sfxVolume = Engine::Preferences::GetFloat("SFX_Volume", 1)}) {
+                     .sfxVolume = Engine::Preferences::GetFloat("SFX_Volume", 1),
+                     // Out of focus an effect is not started at all, rather than started unheard.
+                     .startsNothingMuted = true}) {
         SetMusicEnabled(Engine::Preferences::GetInt("Music_Enabled", 1) == 1);
         SetSfxEnabled(Engine::Preferences::GetInt("SFX_Enabled", 1) == 1);
     }

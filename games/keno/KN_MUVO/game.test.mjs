@@ -220,3 +220,24 @@ test("an expired session is told in the server's own words, and the link is lost
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("out of focus no effect starts, so that none is heard half-way once focus returns", async (t) => {
+  const game = await start(t);
+  const started = async (...taps) => {
+    const before = game.sounds.length;
+    await game.tapThrough(...taps);
+    await game.rest();
+    return game.sounds.slice(before).map(({ clip }) => clip);
+  };
+  await pick(game, 4);
+  for (const [leave, back] of [
+    [() => game.member("UIManager", "OnFocusChanged", "0"), () => game.member("UIManager", "OnFocusChanged", "1")],
+    [() => game.focus(false), () => game.focus(true)],
+  ]) {
+    await leave();
+    game.server.force("no hit");
+    assert.deepEqual(await started("Number9", "Number9", "Play", "Bar/Instant"), []);
+    await back();
+    assert.deepEqual(await started("Number9", "Number9"), ["click", "click"]);
+  }
+});

@@ -14,6 +14,9 @@ SlotOptions Rules() {
             .initialMatrix = {{0, 7, 3, 9, 2}, {6, 11, 8, 11, 5}, {4, 1, 12, 10, 3}},
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
+            // Coming back before the first spin silences an effect that no spin plays.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
+            .winSoundGuard = WinSoundGuard::FromFirstSpin,
             .startGap = 0.1f,
             .freeSpinStartGap = 0,
             .debitSeconds = 0.3f,

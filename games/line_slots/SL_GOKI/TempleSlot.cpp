@@ -40,11 +40,6 @@ void TempleSlot::CanCloseMenu() const {
     if (parts.menu && parts.menu->IsOpen()) parts.menu->CloseMenu();
 }
 
-// Coming back before the first spin silences an effect that no spin plays.
-void TempleSlot::OnApplicationFocus(bool focused) {
-    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
-}
-
 void TempleSlot::ReadFeatures(const Json& init) {
     initFeatures = Required<InitFeatures>(init, "features");
     Expect(initFeatures.freespinOptions.size() == optionCount, "six free-spin options");
@@ -144,7 +139,6 @@ Routine TempleSlot::StopReel(int reel) {
 void TempleSlot::ClearWins() {
     SlotBehaviour::ClearWins();
     ResetSymbolsSize();
-    CheckSpinAudio = true;
     BOXCORoutine.Stop();
     parts.SymbolsToEmitAnimPanel->SetActive(false);
     reels->StopAnimations();

@@ -44,7 +44,6 @@ public:
 private:
     void Awake() override;
     void CanCloseMenu() const;
-    void OnApplicationFocus(bool focused) override;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
     void RefreshPays() override;
@@ -74,8 +73,6 @@ private:
     /// Released by the combinations' show once its first shows.
     bool CheckPopups = false;
     bool IsSymbolsEmited = false;
-    /// From the first spin on.
-    bool CheckSpinAudio = false;
     int ReelIndexNumber = 0;
     float boostDuration = firstBoost;
     Tween winCount, balanceCount;

@@ -1,5 +1,6 @@
 import {
   awayByHost,
+  checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
   editPick,
@@ -284,6 +285,12 @@ test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
   await game.untilVisible("AnotherDevicePopup");
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
+});
+
+test("once a spin has started, a return to the front or from a pause leaves the win's sound playing", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one combination", clip: "win", stops: { focus: false, pause: false } });
+  await game.checkBalance();
 });
 
 test("appBackground mutes every sound until the host reports focus again", async (t) => {

@@ -8,6 +8,9 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // The reels make no sound of their own while they turn, only as each lands.
             .spinSound = SpinSound::None,
+            // Back in front, the win's sound stops, unless a spin has yet to show its winning rows; the focus and the
+            // pause report one trip away and back each, and the first return acts alone.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnEitherReturn,
             // With turbo or in free spins the reels turn 0.1 s past the result, else up to 0.5 s.
             .hold = {.hurried = 0.1f},
             .tiers = {5, 10, 15},
@@ -130,7 +133,6 @@ void SummitSlot::Update() { spinButtonAnim->SetActive(!controls.SlotStart_Button
 
 // The win of the last spin stops glowing as the next one starts.
 Routine SummitSlot::StartReels() {
-    CheckSpinAudio = true;
     TotalWinAnim->SetActive(false);
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
     for (int reel = 0; reel < reels->Options().reels; ++reel) strips->InitializeTweening(reel);
@@ -170,7 +172,8 @@ Routine SummitSlot::ShowRows() {
     for (const Ref<Node>& sparkle : sparkleAnim) sparkle->SetActive(false);
     audio->PlayWLAudio(result.jackpot.isTriggered ? "megaWin" : "win");
     PlayCoinSounds();
-    CheckSpinAudio = false;
+    // A spin without winning rows keeps the win sound from a return until the next one's rows show.
+    LiftWinSoundGuard();
     for (const Winning& win : winnings) {
         const std::vector<int>& row = result.matrix.at(std::size_t(win.lineIndex));
         table->Light(GetWinAnimId({row.at(0), row.at(1), row.at(2)}));
@@ -184,12 +187,6 @@ Routine SummitSlot::ShowRows() {
         WinningsAnim(true);
         PlayCoinSounds();
     }
-}
-
-// The focus and the pause report one trip away and back each, and the first return acts alone.
-void SummitSlot::CheckFocusFunction(bool focused) {
-    if (std::exchange(isAway, !focused) == !focused) return;
-    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
 }
 
 void SummitSlot::PlayCoinSounds() {

@@ -18,10 +18,6 @@ private:
     void Awake() override;
     /// The ring turns around the spin button for as long as the controls are locked.
     void Update() override;
-    /// Back in front, the win's sound stops, unless a spin has yet to show its winning rows.
-    void OnApplicationFocus(bool focused) override { CheckFocusFunction(focused); }
-    void OnApplicationPause(bool paused) override { CheckFocusFunction(!paused); }
-    void CheckFocusFunction(bool focused);
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
     void RefreshPays() override;
@@ -55,9 +51,6 @@ private:
     Features initFeatures;
     std::vector<PaySymbol> paySymbols;
     std::vector<Winning> winnings;
-    /// From a spin's start until its winning rows animate; a spin without any leaves it set.
-    bool CheckSpinAudio = false;
-    bool isAway = false;
     Timer coinStop;
 };
 

@@ -3,11 +3,13 @@ import {
   checkNoticesLog,
   checkTurnTimes,
   checkWayOutLog,
+  isPlaying,
   litCells,
   near,
   sentTexts,
   spin,
   timeToHide,
+  tripAway,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -271,6 +273,28 @@ test("the win's sound stops when the game comes back to the front, not while a s
   await game.until(() => heard("stop"), { within: 5 });
   await trip();
   assert.ok(await heard("stop"));
+  await game.rest();
+});
+
+test("a return from a pause stops the win's sound too; a trip that the focus and the pause both report ends once", async (t) => {
+  const game = await start(t);
+  await spin(game, "three alike");
+  await game.until(() => isPlaying(game, "win"), { within: 5 });
+  await tripAway(game, "pause");
+  assert.equal(await isPlaying(game, "win"), false, "after the pause");
+  await game.rest();
+
+  // Away both ways while the reels turn: the pause's end is the return, and the focus that comes back after the rows
+  // have shown belongs to the same trip.
+  await spin(game, "three alike");
+  await game.focus(false);
+  await game.minimize(true);
+  await game.frames(1);
+  await game.minimize(false);
+  await game.until(() => isPlaying(game, "win"), { within: 5 });
+  await game.focus(true);
+  await game.frames(1);
+  assert.ok(await isPlaying(game, "win"), "after the focus");
   await game.rest();
 });
 

@@ -16,6 +16,10 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // The win sound takes over from the spin, or the spin stops as the wins would show.
             .spinSound = SpinSound::AtWins,
+            // Back in front, a win's or a loss's sound left from a round that has shown its wins ends; a round without
+            // a win keeps the guard of its spin.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
+            .winSoundGuard = WinSoundGuard::UntilWinningLines,
             // Turbo waits 0.1 s and stops all reels at once.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20}};

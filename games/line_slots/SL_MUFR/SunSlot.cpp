@@ -60,11 +60,6 @@ void SunSlot::Update() {
     controls.AutoSpin_Button->SetInteractable(free && AutoSpinNum > 0);
 }
 
-// Back in front, a win's or a loss's sound left from a round that has shown its wins ends.
-void SunSlot::OnApplicationFocus(bool focused) {
-    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
-}
-
 // The opening total bet shows three decimals; every change after it two.
 void SunSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3")); }
 
@@ -112,7 +107,7 @@ void SunSlot::StopAutoSpin() {
 
 void SunSlot::ForceStopForLowBalance() {
     Log::Warning("Low balance error detected — stopping spin loop instead of exiting");
-    CheckSpinAudio = false;
+    LiftWinSoundGuard();
     StopAutoSpin();
     // A spin that waits for its answer ends as a failed round: the reels land and the server's balance shows.
     session->FailRequests("low balance");
@@ -133,11 +128,6 @@ Routine SunSlot::Round() {
     if (IsAutoSpin() && AutoSpinNum < 1) StopAutoSpin();
 }
 
-Routine SunSlot::StartReels() {
-    CheckSpinAudio = true;
-    co_await SlotBehaviour::StartReels();
-}
-
 SpinResult SunSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
@@ -150,7 +140,6 @@ SpinResult SunSlot::ReadResult(const Json& message) {
 void SunSlot::CheckPayoutLineBackend() {
     SlotBehaviour::CheckPayoutLineBackend();
     if (result.winAmount <= 0) return;
-    CheckSpinAudio = false;
     for (const Win& win : result.wins) {
         const Color color = crypt.lineColors.at(Wrap(win.line, int(crypt.lineColors.size())));
         for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size()))

@@ -41,13 +41,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void OnApplicationFocus(bool focused) override;
     void ShowFirstTexts() override;
     /// Every bet after the opening one, in two decimals.
     std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
     void RefreshPays() override;
     Routine Round() override;
-    Routine StartReels() override;
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;
     Routine Tail() override;
@@ -61,8 +59,6 @@ private:
     Ref<PickBonus> graves;
     int AutoSpinCounter = 0;
     int AutoSpinNum = 0;
-    /// From a spin's start until its wins show, or a low balance stops it: the spin's sound may still be playing.
-    bool CheckSpinAudio = false;
 };
 
 } // namespace Platform::Games::SL_MUFR

@@ -1,5 +1,6 @@
 import {
   checkBonusAndGambleExits,
+  checkClipAfterReturns,
   checkQuietLinkLog,
   clipsOf,
   handOffLine,
@@ -406,6 +407,12 @@ test("back in front, a shown win's sound ends, but a turning spin's plays on", a
   assert.ok((await clips()).includes("win"), (await clips()).join());
   await away();
   assert.ok(!(await clips()).includes("win"), "the win's sound plays on");
+  await game.checkBalance();
+});
+
+test("a return from a pause leaves a shown win's sound, as one to the front stops it", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "several lines", clip: "win", stops: { focus: true, pause: false } });
   await game.checkBalance();
 });
 

@@ -8,11 +8,6 @@ CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManage
                            WinCaptions captions)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {}
 
-// Before the first spin, a sound left from the start ends as the game comes back to the front.
-void CampaignSlot::OnApplicationFocus(bool focused) {
-    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
-}
-
 void CampaignSlot::ShowFirstTexts() {
     Log::Info(" Dict count :{}", initialData.gameData.lines.size());
     currentTotalBet = SlotBehaviour::TotalBet();
@@ -63,11 +58,6 @@ SpinResult CampaignSlot::ReadResult(const Json& message) {
     read.freeSpin = {.count = freeSpin.count, .isFreeSpin = freeSpin.isFreeSpin};
     isOrvelSpin = freeSpin.isOrvelSpin;
     return read;
-}
-
-Routine CampaignSlot::StartReels() {
-    CheckSpinAudio = true;
-    co_await SlotBehaviour::StartReels();
 }
 
 void CampaignSlot::PlaceResult() {

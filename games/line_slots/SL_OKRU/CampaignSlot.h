@@ -25,7 +25,6 @@ public:
                  WinCaptions captions);
 
 private:
-    void OnApplicationFocus(bool focused) override;
     void ShowFirstTexts() override;
     void TakeLaterInit() override;
     void AutoSpin() override;
@@ -34,7 +33,6 @@ private:
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
-    Routine StartReels() override;
     void PlaceResult() override;
     Routine Tail() override;
     void CheckPayoutLineBackend() override;
@@ -58,8 +56,6 @@ private:
     /// Set with each bet; a later init that keeps the bet keeps it too, until the next bet change.
     double currentTotalBet = 0;
     bool keepsTotalBet = false;
-    /// A spin has started in this session.
-    bool CheckSpinAudio = false;
 };
 
 } // namespace Platform::Games::SL_OKRU

@@ -14,6 +14,9 @@ SlotOptions Rules() {
     return {.Lines = CampaignSlot::firstLines,
             // The win keeps the last round's text until the new round's result.
             .winClearsAtSpin = false,
+            // Before the first spin, a sound left from the start ends as the game comes back to the front.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
+            .winSoundGuard = WinSoundGuard::FromFirstSpin,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .restSeconds = 0.3f,
             .winPulseScale = 1.1f,

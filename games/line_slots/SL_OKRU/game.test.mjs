@@ -1,4 +1,5 @@
 import {
+  checkClipAfterReturns,
   checkFocusLog,
   checkTurboStops,
   clipsOf,
@@ -270,6 +271,12 @@ test("a new hand-off ends the spin that waited on the old link, and the game pla
   assert.equal(game.server.received("connect /playground").length, 2);
   assert.equal(await game.shownBalance(), game.server.balance);
   await game.play("loss");
+  await game.checkBalance();
+});
+
+test("once a spin has started, a return to the front or from a pause leaves the line's sound playing", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "reveal", stops: { focus: false, pause: false } });
   await game.checkBalance();
 });
 

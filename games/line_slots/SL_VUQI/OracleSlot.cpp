@@ -29,11 +29,6 @@ void OracleSlot::CanCloseMenu() const {
     if (parts.menu && parts.menu->IsOpen()) parts.menu->CloseMenu();
 }
 
-// Coming back to the game silences a win sound that its spin no longer plays.
-void OracleSlot::OnApplicationFocus(bool focused) {
-    if (focused && !CheckSpinAudio) audio->StopWLAaudio();
-}
-
 SpinResult OracleSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
@@ -55,7 +50,6 @@ void OracleSlot::ClearWins() {
     winCount.Kill(true);
     balanceCount.Kill(true);
     bonusCount.Kill(true);
-    CheckSpinAudio = true;
 }
 
 Routine OracleSlot::Tail() {
@@ -96,14 +90,11 @@ void OracleSlot::CheckWinLines() {
     const bool triggers = result.freeSpin.isFreeSpin;
     if (!IsFreeSpin() && !triggers && won) parts.SkipWinAnimation_Button->GetNode().SetActive(true);
     if (IsFreeSpin() && !triggers) {
-        if (!won) {
-            CheckSpinAudio = false;
-            return;
-        }
+        if (!won) return LiftWinSoundGuard();
         parts.BonusSkipWinAnimation_Button->GetNode().SetActive(true);
     }
     if (!result.wins.empty()) RestartRoutine(BoxAnimRoutine, WinLineLoopRoutine(result.wins));
-    CheckSpinAudio = false;
+    LiftWinSoundGuard();
 }
 
 // Only the crystal ball and the oracle have frames of their own; every other winning cell shows by its box alone.

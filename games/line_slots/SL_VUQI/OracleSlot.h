@@ -31,7 +31,6 @@ public:
 private:
     void Awake() override;
     void CanCloseMenu() const;
-    void OnApplicationFocus(bool focused) override;
     SpinResult ReadResult(const Json& message) override;
     bool RunsReversed(int reel) const override { return IsFreeSpin() && (reel == 1 || reel == 3); }
     void ClearWins() override;
@@ -55,8 +54,6 @@ private:
     Ref<BonusController> bonus;
     RoutineHandle BoxAnimRoutine;
     bool WinAnimationFin = true;
-    /// From a spin's start until its wins are marked.
-    bool CheckSpinAudio = false;
     std::set<std::pair<int, int>> marked;
     Tween winCount, balanceCount, bonusCount;
 };

@@ -14,6 +14,8 @@ SlotOptions Rules() {
             .initialMatrix = {{8, 11, 11, 9, 8}, {10, 10, 10, 10, 9}, {11, 10, 7, 11, 11}},
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
+            // Coming back to the game silences a win sound that its spin no longer plays, once its wins are marked.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .startGap = 0.1f,
             .freeSpinStartGap = 0,
             .debitSeconds = 0.3f,

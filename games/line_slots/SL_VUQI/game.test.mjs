@@ -1,4 +1,11 @@
-import { checkQuietLinkLog, near, openWinPopup, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  checkClipAfterReturns,
+  checkQuietLinkLog,
+  near,
+  openWinPopup,
+  sentTexts,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import server from "./server.mjs";
 
@@ -88,6 +95,13 @@ test("the line and boxes of a single win stay until the next spin; the skip ends
   await game.tap("SkipWin");
   assert.deepEqual(await drawn(game, [number]), []);
   assert.equal(await game.visible("SkipWin"), false);
+});
+
+test("back in front, the win's sound stops once the wins are marked, a reel's landing plays on; a pause leaves it", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "stop", stops: { focus: false } });
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "win", stops: { focus: true, pause: false } });
+  await game.checkBalance();
 });
 
 test("big, huge and mega wins start at 5, 10 and 15 total bets; the popup shrinks away after 3 s as the round ends", async (t) => {

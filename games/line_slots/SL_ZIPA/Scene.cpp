@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "LagoonSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_ZIPA {
 namespace {
@@ -17,10 +18,22 @@ Theme SeaGlass() {
     return theme;
 }
 
+/// The link logs its hand-off, its set-up and each step out; an init is logged as "init" as it comes and an answer as
+/// it is, and each again as it is read. It hears no alert.
+SessionLog LagoonLog() {
+    SessionLog log = SteppedLinkLog();
+    log.handOff = handOffLine;
+    log.received = "init";
+    log.receivedAnswer = "{0}";
+    log.alert = "";
+    return log;
+}
+
 CabinetOptions Aquarium() {
     OrientationOptions orientation = TurningOrientation::standard;
     orientation.supports = Supports::LandscapeOnly;
     return {.theme = SeaGlass(),
+            .session = {.log = LagoonLog()},
             .orientation = orientation,
             .interface = {.conflicts = PopupConflicts::Strict,
                           .about = "Thirty lines on a sunlit reef, where every win brings a shower of sunken gold.",
@@ -45,6 +58,9 @@ void BuildHud(Cabinet& cabinet) {
                                             .spinStyle = ButtonStyle::Main(Rgb(0xff5e7e))});
     cabinet.ui->AddMenu(game, {.at = {-890, winAt.y}, .size = {92, 92}}, {0, 125});
     cabinet.ui->AddExitButton(game, {.at = {-890, 476}, .size = {84, 84}});
+    // The quit popup's yes says so as the game is left; the exit button, its no and its cross say nothing.
+    cabinet.ui->QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(
+        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-import { numbersAndRequestsLogged, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
 const start = (t) => launch(t, "SL_ZIPA", { before: (server) => (server.balance = 1000) });
 
@@ -61,4 +63,38 @@ test("each spin logs its bet index alone, before the request that carries it", a
     "1",
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
+});
+
+test("the link logs its hand-off, set-up, a true socket state, each message as it came and as it is read, and each step out", async (t) => {
+  const game = await start(t);
+  await slot.checkNoticesLog(game, ["my state is True"]);
+  let from = game.log.length;
+  game.server.push("alert", "hello");
+  await game.step(0.1);
+  assert.deepEqual(game.log.slice(from), [], "it hears no alert");
+  await slot.checkAnswerLog(game, { came: "{0}", read: "{0}" });
+  await slot.checkLinkLog(game, {
+    told: [
+      slot.handOffLine,
+      ...slot.setUpLines,
+      "init",
+      "{init}",
+      "[SOCKET] Background timeout — closing connection",
+      ...slot.wayOutLines,
+    ],
+    untold: ["Balance Sync", "Received alert"],
+    away: slot.awayByHost(game),
+  });
+
+  const other = await start(t);
+  from = other.log.length;
+  await other.tapThrough("GameExit_Button", "QuitPopup/No", "GameExit_Button", "QuitPopup/Yes");
+  await other.untilLeft();
+  assert.deepEqual(
+    other.log
+      .slice(from)
+      .filter(({ text }) => /quit event/i.test(text))
+      .map(({ text }) => text),
+    ["quit event: pressed YES Button "],
+  );
 });

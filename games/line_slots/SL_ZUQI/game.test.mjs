@@ -97,6 +97,39 @@ test("two inner scatters in the first column punch twice; the third column glows
   await game.checkBalance();
 });
 
+test("wins on lines 4, 1 and 4 show together for 1.5 s, then alone in the lines' order, line 4 once for each win", async (t) => {
+  const game = await start(t);
+  const wins = [
+    { line: 3, positions: [0, 1, 2], amount: 0.3 },
+    { line: 0, positions: [0, 1, 2], amount: 0.4 },
+    { line: 3, positions: [0, 1], amount: 0.3 },
+  ];
+  game.server.fault("SPIN", { times: 1, edit: (answer) => Object.assign(answer.payload, { winAmount: 1, wins }) });
+  await spin(game, "loss");
+  const shown = async () => {
+    const lines = [];
+    for (let line = 1; line <= 5; line++) if (await game.visible(`PayoutLine${line}`)) lines.push(line);
+    return lines.join(" ");
+  };
+  await game.until(async () => (await shown()) !== "", { within: 10, every: 1 / 60 });
+  const [from, changes] = [game.time, []];
+  for (let last = ""; game.time - from < 8; await game.step(1 / 30)) {
+    const now = await shown();
+    if (now !== last) changes.push([Math.round((game.time - from) * 10) / 10, now]);
+    last = now;
+  }
+  assert.deepEqual(changes, [
+    [0, "1 4"],
+    [1.5, "1"],
+    [3, "4"],
+    [6, "1"],
+    [7.5, "4"],
+  ]);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await shown(), "");
+});
+
 test("a line of wilds x2, x10 and x3 plays the big win for 8 s in place of the spin win", async (t) => {
   const game = await start(t);
   await spin(game, "all-wild line");
