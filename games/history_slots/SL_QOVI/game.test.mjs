@@ -1,4 +1,4 @@
-import { heardWhile, openMenu, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { heardWhile, openMenu, rulesPanelMotion, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -320,44 +320,26 @@ test("at a stake of nothing no win is big", async (t) => {
 
 test("the rules panel pops in over 0.3 s; its back button swells it, shrinks it away over 0.2 s, and hides it once", async (t) => {
   const game = await open(t);
-  const panel = () => game.node("RulesPanel");
-  const clicks = () => game.sounds.filter(({ clip }) => clip === "click");
-  /** The panel's scale each frame from `from` until `until` holds. */
-  const track = async (from, until) => {
-    const samples = [];
-    while (!(await until())) {
-      samples.push([game.time - from, (await panel()).scale.x]);
-      await game.frames(1);
-    }
-    return samples;
-  };
   const s = 1.70158;
   const outBack = (p) => 1 + (s + 1) * (p - 1) ** 3 + s * (p - 1) ** 2;
   const inBack = (p) => (s + 1) * p ** 3 - s * p ** 2;
-  // The frame of the press is the first of each move.
-  const frame = 1 / 60;
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const opened = clicks().at(-1).time;
-  const poppingIn = await track(opened, async () => game.time - opened >= 0.3);
-  assert.ok(poppingIn.length > 15, `it is seen on its way in, ${poppingIn.length} frames`);
-  for (const [at, scale] of poppingIn) near(scale, outBack((at + frame) / 0.3), 0.01);
-  assert.ok(Math.max(...poppingIn.map(([, scale]) => scale)) > 1.05, "it grows a little past its size");
-  near((await panel()).scale.x, 1, 1e-3);
-
-  await game.tap("RulesPanel/Back");
-  const closing = clicks().at(-1).time;
-  const pressed = clicks().length;
-  await game.tap("RulesPanel/Back");
-  const goingAway = await track(closing, async () => !(await panel()).active);
-  assert.ok(goingAway.length > 12, `it is seen on its way out, ${goingAway.length} frames`);
-  for (const [at, scale] of goingAway) {
-    const p = at + frame;
+  const { opening, closing, hiddenAfter, secondPressClicks } = await rulesPanelMotion(
+    game,
+    ({ scale }) => scale.x,
+    0.3,
+  );
+  assert.ok(opening.length > 15, `it is seen on its way in, ${opening.length} frames`);
+  for (const [at, scale] of opening) near(scale, outBack(at / 0.3), 0.01);
+  assert.ok(Math.max(...opening.map(([, scale]) => scale)) > 1.05, "it grows a little past its size");
+  near((await game.node("RulesPanel")).scale.x, 1, 1e-3);
+  assert.ok(closing.length > 12, `it is seen on its way out, ${closing.length} frames`);
+  for (const [at, scale] of closing) {
     // Out of square up to 1.1 in 0.1 s, then into back from there to nothing in 0.2 s.
-    const swell = 1 + 0.1 * (1 - (1 - Math.min(p / 0.1, 1)) ** 2);
-    near(scale, p <= 0.1 ? swell : 1.1 * (1 - inBack((p - 0.1) / 0.2)), 0.01);
+    const swell = 1 + 0.1 * (1 - (1 - Math.min(at / 0.1, 1)) ** 2);
+    near(scale, at <= 0.1 ? swell : 1.1 * (1 - inBack((at - 0.1) / 0.2)), 0.01);
   }
-  near(game.time - closing + frame, 0.3, 0.02);
-  assert.equal(clicks().length, pressed, "a second press while it goes does nothing");
-  near((await panel()).scale.x, 1, 1e-3);
+  near(hiddenAfter, 0.3, 0.02);
+  assert.equal(secondPressClicks, 0, "a second press while it goes does nothing");
+  near((await game.node("RulesPanel")).scale.x, 1, 1e-3);
   assert.equal(await game.tappable("BetPlus"), true);
 });

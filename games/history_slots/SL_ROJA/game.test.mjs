@@ -6,6 +6,7 @@ import {
   musicVolume,
   openAutoPlay,
   openMenu,
+  rulesPanelMotion,
   soundToggles,
   winReadoutOverALoss,
 } from "../../../kit/slot_client/player.mjs";
@@ -513,37 +514,21 @@ test("in auto play the spin after a big win follows its line at once, the pause 
 
 test("the rules panel slides in from the right over 0.35 s, and its back button slides it out there before it hides", async (t) => {
   const game = await open(t);
-  const panel = () => game.node("RulesPanel");
-  const clicks = () => game.sounds.filter(({ clip }) => clip === "click");
-  /** Where the panel stands, as a share of its width to the right, each frame from `from` until `until` holds. */
-  const track = async (from, until) => {
-    const samples = [];
-    while (!(await until())) {
-      samples.push([game.time - from, (await panel()).position.x / size.x]);
-      await game.frames(1);
-    }
-    return samples;
-  };
-  // The frame of the press is the first of each move.
-  const frame = 1 / 60;
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const { size } = await panel();
-  const opened = clicks().at(-1).time;
-  const comingIn = await track(opened, async () => (await panel()).position.x === 0);
-  assert.ok(comingIn.length > 15, `it is seen on its way in, ${comingIn.length} frames`);
+  const { size } = await game.node("RulesPanel");
+  const { opening, closing, hiddenAfter, secondPressClicks } = await rulesPanelMotion(
+    game,
+    ({ position }) => position.x / size.x,
+    0.35,
+  );
+  assert.ok(opening.length > 15, `it is seen on its way in, ${opening.length} frames`);
   // Out of cubic from the right edge.
-  for (const [at, x] of comingIn) near(x, (1 - (at + frame) / 0.35) ** 3, 0.01);
-
-  await game.tap("RulesPanel/Back");
-  const closing = clicks().at(-1).time;
-  const pressed = clicks().length;
-  await game.tap("RulesPanel/Back");
-  const goingOut = await track(closing, async () => !(await panel()).active);
-  assert.ok(goingOut.length > 15, `it is seen on its way out, ${goingOut.length} frames`);
+  for (const [at, x] of opening) near(x, (1 - at / 0.35) ** 3, 0.01);
+  assert.equal((await game.node("RulesPanel")).position.x, 0);
+  assert.ok(closing.length > 15, `it is seen on its way out, ${closing.length} frames`);
   // Into cubic, back to the right edge.
-  for (const [at, x] of goingOut) near(x, ((at + frame) / 0.35) ** 3, 0.01);
-  near(game.time - closing + frame, 0.35, 0.02);
-  assert.equal(clicks().length, pressed, "a second press while it goes does nothing");
-  assert.equal((await panel()).position.x, 0);
+  for (const [at, x] of closing) near(x, (at / 0.35) ** 3, 0.01);
+  near(hiddenAfter, 0.35, 0.02);
+  assert.equal(secondPressClicks, 0, "a second press while it goes does nothing");
+  assert.equal((await game.node("RulesPanel")).position.x, 0);
   assert.equal(await game.tappable("BetPlus"), true);
 });
