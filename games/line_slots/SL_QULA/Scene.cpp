@@ -58,7 +58,9 @@ CabinetOptions NovaCabinet() {
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
                      {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"Star", {"wild"}, Cue::Kind::Effect, "wl"}},
-            .interface = {.conflicts = PopupConflicts::None}};
+            .interface = {.conflicts = PopupConflicts::None,
+                          // Each switch's knob slides 108 across.
+                          .switchTravel = 108}};
 }
 
 constexpr Vec2 lineBetAt{-790, -452};

@@ -2,6 +2,7 @@ import {
   checkLongAbsence,
   checkNoticesLog,
   checkSilentServer,
+  checkSwitchTravel,
   clipsOf,
   near,
   sentTexts,
@@ -359,6 +360,10 @@ test("a minute in the background closes the link, on the real clock", async (t) 
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("each switch of the settings slides its knob 108 off and back on", async (t) => {
+  await checkSwitchTravel(await start(t), 108);
 });
 
 test("the paytable reads the multipliers of five, four and three, and the wild's words literally", async (t) => {
