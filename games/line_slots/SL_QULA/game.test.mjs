@@ -352,6 +352,19 @@ test("unanswered pings warn at 6 s and give up at 10 s; ExitUser is ignored; ano
   await checkSilentServer(lost);
 });
 
+test("a link that the server ends warns, stops the pings and opens the disconnection popup, which leads out", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 1 });
+  assert.ok(game.log.some(({ text }) => text === "⚠️ Disconnected from server."));
+  const given = pings();
+  await game.step(5);
+  assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a minute in the background closes the link, on the real clock", async (t) => {
   const game = await start(t);
   await game.focus(false);
