@@ -98,6 +98,24 @@ export async function checkAutoPlayPanelSparesBetAndSpeed(game, open) {
 }
 
 /**
+ * In each upright window, `part` of the board (its frame) stands whole between the jackpots above and the win readout
+ * below, touching neither. Ends on the usual landscape window.
+ */
+export async function checkBoardBetweenJackpotsAndWin(game, part) {
+  const box = async (selector) => (await game.node(selector)).box;
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    const [board, jackpots, win] = await Promise.all([box(part), box("Jackpots/minor"), box("GoodLuck")]);
+    const shape = `${width}x${height}: ${JSON.stringify({ board, jackpots, win })}`;
+    assert.ok(board.y >= jackpots.y + jackpots.height, `${shape}: the board runs into the jackpots`);
+    assert.ok(board.y + board.height <= win.y, `${shape}: the board runs into the win readout`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+}
+
+/**
  * Opens the sound panel from the menu: it pops in to 1.4 in 0.3 s, and its close swells it to `peak` in 0.1 s before
  * it shrinks away in 0.2 s.
  */
