@@ -400,3 +400,33 @@ test("auto spin rests 0.1 s after the last reel lands, then 0.5 s after a win an
   await game.rest();
   await game.checkBalance();
 });
+
+test("the lines' win sound stops as the chests open, and a chest's sound as its text goes", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+    },
+  });
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10, every: 1 / 60 });
+  assert.equal(await heard("win"), false);
+  for (const [index, payload, clip] of [
+    [1, { payout: 2, winAmount: 2 }, "fanfare"],
+    [3, { payout: 0, winAmount: 2 }, "lose"],
+  ]) {
+    answerPick(game, payload);
+    await game.until(() => game.tappable(`${chest(index)}/Pick`), { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`, { within: 3 });
+    await game.step(0.2);
+    assert.equal(await heard(clip), true);
+    await game.untilHidden(`${chest(index)}/Text`, { within: 3, every: 1 / 60 });
+    assert.equal(await heard(clip), false);
+  }
+  await game.rest();
+  await game.checkBalance();
+});
