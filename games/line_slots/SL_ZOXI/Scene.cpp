@@ -73,11 +73,13 @@ constexpr Vec2 linesAt{800, -452};
 
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
+    // The menu clicks as it opens, and closes in silence.
     BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48),
                                  .layout = {.turbo = ControlLayout::Below(525, {200, 92}),
                                             .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 .menuStep = {0, -125}});
+                                 .menuStep = {0, -125}})
+        .closeClicks = false;
     return Readout(game, "LineCount",
                    {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = PanelSlab(game)});
 }

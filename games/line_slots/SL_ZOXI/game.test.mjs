@@ -430,3 +430,16 @@ test("the lines' win sound stops as the chests open, and a chest's sound as its 
   await game.rest();
   await game.checkBalance();
 });
+
+test("the menu clicks as it opens and closes in silence", async (t) => {
+  const game = await start(t);
+  const clicked = async () => (await game.playing()).some(({ clip }) => clip === "click");
+  await game.tap("MenuOpen");
+  assert.equal(await clicked(), true);
+  await game.step(1);
+  await game.tap("MenuClose");
+  await game.step(0.02);
+  assert.equal(await clicked(), false);
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true]);
+});
