@@ -15,6 +15,10 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // A spin refused for the balance gives the buttons back at once, in auto spin too.
+            .refusalLock = 0,
+            // Turbo and free spins hold the reels a tenth of a second past the answer, as a plain spin's first wait.
+            .hold = {.hurried = 0.1f},
             .restSeconds = 0.1f,
             .featureSymbols = {.jackpot = Id::jackpot,
                                .scatter = Id::scatter,
@@ -24,7 +28,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            .freeSpinPause = 0.2f};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.
