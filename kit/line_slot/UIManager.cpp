@@ -183,7 +183,9 @@ void UIManager::ApplyLevel(float value, void (GameAudio::*setLevel)(float), void
 
 Menu& UIManager::AddEmptyMenu(Node& parent, const Place& place, Vec2 step) {
     Menu& menu = Menu::Build(parent, place, step);
-    menu.onToggled.Add(audio.Get(), &AudioController::PlayButtonAudio);
+    menu.onToggled.Add(audio.Get(), [audio = audio.Get(), &menu] {
+        if (menu.IsOpen() || menu.closeClicks) audio->PlayButtonAudio();
+    });
     return menu;
 }
 
