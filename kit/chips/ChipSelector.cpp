@@ -74,8 +74,11 @@ void ChipSelector::OnChipSelected(int index) {
 void ChipSelector::Step(int direction) {
     onArrowTapped.Raise();
     if (chips.empty()) return;
-    if (options.arrows == ChipRailOptions::Arrows::Scroll) ScrollTo(currentIndex + direction);
-    else OnChipSelected(std::clamp(selected + direction, 0, int(chips.size()) - 1));
+    if (options.arrows == ChipRailOptions::Arrows::StepSelection)
+        return OnChipSelected(std::clamp(selected + direction, 0, int(chips.size()) - 1));
+    const int before = currentIndex;
+    ScrollTo(currentIndex + direction);
+    if (currentIndex != before) Log::Info("Snapped to chip index: {}", currentIndex);
 }
 
 void ChipSelector::ScrollTo(int first) {

@@ -310,10 +310,13 @@ void PickBonus::ShowPrize(Item& item, const PickAnswer& answer) {
     if (item.plate) item.plate->SetActive(!answer.over);
     if (options.riseHeight > 0) {
         const Vec2 rest = options.textAt;
-        auto settle = [&node, rest] {
+        auto settle = [this, &node, rest] {
             node.SetActive(false);
             node.SetLocalPosition(rest);
             node.SetScale(1);
+            if (!options.prizeCueEndsWithPrize) return;
+            audio->Stop(options.winCue);
+            audio->Stop(options.loseCue);
         };
         Tween rise = Tweens::MoveLocal(node, rest + Vec2{0, options.riseHeight}, options.riseSeconds);
         if (options.riseShownFor > options.riseSeconds) After(this, options.riseShownFor, settle);

@@ -201,6 +201,8 @@ struct PickBonusOptions {
     std::string endMusicCue = "music";
     std::string winCue = "bonus/win";
     std::string loseCue = "bonus/lose";
+    /// A risen prize's cue stops as the prize goes.
+    bool prizeCueEndsWithPrize = false;
     /// As a pick's request goes out.
     std::string pickCue = {};
     /// The pick's cue lasts only until the answer comes.

@@ -31,7 +31,7 @@ struct OrientationOptions {
     /// An empty text changes nothing and is not logged as invalid.
     bool ignoresEmptyText = false;
     /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
-    /// landscape, "{3}" the scaler's match.
+    /// landscape ("true" or "false", "{4}" the same as "True" or "False"), "{3}" the scaler's match.
     std::string_view appliedLog = "";
     /// With one, each size that `SwitchDisplay` reads is logged ("{0}" the width, "{1}" the height), and each match
     /// that the scaler starts to move to ("{0}").

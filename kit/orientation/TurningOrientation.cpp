@@ -13,7 +13,8 @@ void TurningOrientation::ApplyMatch(int width, int height) {
     const float match = MatchFor(Vec2(width, height), options.reference);
     TweenTo(width <= height, match);
     if (!options.appliedLog.empty())
-        Log::Warning(fmt::runtime(options.appliedLog), width, height, width > height, match);
+        Log::Warning(fmt::runtime(options.appliedLog), width, height, width > height, match,
+                     width > height ? "True" : "False");
     if (tabletScale == 1) return;
     const Vec2 window = Screen::Size();
     const float ratio = std::max(window.x / window.y, window.y / window.x);

@@ -27,8 +27,8 @@ GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)
             ShowChoices();
         });
     };
-    choose(*view.stake.plus, [this] { bets.StepAround(true); });
-    choose(*view.stake.minus, [this] { bets.StepAround(false); });
+    choose(*view.stake.plus, [this] { ChangeBet(true); });
+    choose(*view.stake.minus, [this] { ChangeBet(false); });
     choose(*view.TBetMin_Button, [this] { bets.Select(0); });
     choose(*view.TBetMax_Button, [this] { bets.Select(bets.Count() - 1); });
     choose(*view.target.plus, [this] { targets.StepAround(true); });
@@ -54,6 +54,11 @@ void GameManager::ShowChoices() {
     view.WinChance_text->SetText(fmt::format("Win Chance: {}%", Money(chance)));
 }
 
+void GameManager::ChangeBet(bool next) {
+    Log::Info("changeBetRan");
+    bets.StepAround(next);
+}
+
 void GameManager::UpdateBalanceDisplay(double balance) {
     view.balance_text->SetText(Money(balance));
     if (bets.Value() > balance) LowBalance();
@@ -66,6 +71,7 @@ void GameManager::TurboToggle() {
 }
 
 void GameManager::ToggleButtongroup(bool on) {
+    Log::Info("toggleUI ran with {0}", on ? "True" : "False");
     view.stake.SetInteractable(on);
     view.target.SetInteractable(on);
     for (const Ref<Button>& button : {view.TBetMin_Button, view.TBetMax_Button, view.Bet_Button})
@@ -107,6 +113,7 @@ Routine GameManager::AccumulateResult() {
 }
 
 Routine GameManager::AnimateValue(double crashPoint) {
+    Log::Info("##### animate value is  called :");
     cabinet.audio->Play("numberchange");
     const auto show = [this](double value) { view.ResponseMult_text->SetText(Money(value) + "X"); };
     co_await Tweens::Number(this, 1, crashPoint, CountSeconds(crashPoint, IsTurboOn), show).SetEase(Ease::OutExpo);

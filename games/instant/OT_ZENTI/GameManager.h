@@ -23,6 +23,8 @@ public:
 private:
     void SetInitialUI(const GameData& data);
     void UpdateBalanceDisplay(double balance);
+    /// Steps the stake one place on, or back, around the ladder.
+    void ChangeBet(bool next);
     void ShowChoices();
     void TurboToggle();
     void ToggleButtongroup(bool on);

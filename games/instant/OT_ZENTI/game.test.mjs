@@ -86,3 +86,22 @@ test("an init without bets still enters the game, which waits behind its blocker
   const game = await enterWithoutBets(t, "OT_ZENTI", { bet: "Bet", gameData });
   assert.deepEqual([game.entered.length, await game.text("Stake/Value")], [2, "0.50"]);
 });
+
+test("the log tells each stake step, each change of the controls and each count", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  const lines = () =>
+    game.log
+      .map(({ text }) => text)
+      .filter((text) => /^(changeBetRan|toggleUI ran with|##### animate value)/.test(text));
+  await game.tapThrough("Stake/Plus", "Stake/Minus", "Max", "Target/Plus");
+  assert.deepEqual(lines(), ["changeBetRan", "changeBetRan"]);
+  await game.tap("Min");
+  game.server.force("loss");
+  await game.tap("Bet");
+  await game.untilTappable("Bet");
+  assert.deepEqual(lines().slice(2), [
+    "toggleUI ran with False",
+    "##### animate value is  called :",
+    "toggleUI ran with True",
+  ]);
+});

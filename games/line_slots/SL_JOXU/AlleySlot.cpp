@@ -155,6 +155,8 @@ Routine AlleySlot::PresentTier() {
 Routine AlleySlot::AwardVaultSpins() {
     FreeSpinCounter = features.freeSpin.count;
     const bool running = BeginFreeSpinRun();
+    // Auto spin that the run pauses shows neither of its buttons until it comes back.
+    if (ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
     shuffleInitialMatrixKTR();
     audio->SwitchBGSound(true);
     ClearWins();

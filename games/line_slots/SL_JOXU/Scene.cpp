@@ -169,6 +169,8 @@ LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
         game, "Settings_Button", {.anchor = Anchor::TopRight, .at = {-150, -32}, .size = {92, 92}, .icon = "settings"});
     ui.Opens(info, *ui.PaytablePopup_Object);
     ui.Opens(settings, *ui.SettingsPopup_Object);
+    // The settings wait for the round with the bets; the paytable does not.
+    cabinet.controls.lockedWithGroup.push_back(settings);
     return steppers;
 }
 

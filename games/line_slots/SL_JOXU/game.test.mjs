@@ -91,6 +91,20 @@ test("the stop button and turbo land the five reels in one frame", async (t) => 
   await game.checkBalance();
 });
 
+test("the settings wait for the round with the bets and auto spin; the paytable and turbo do not", async (t) => {
+  const game = await start(t);
+  const held = ["Settings_Button", "TotalBet/BetPlus", "LineBet/LinePlus", "MaxBet", "AutoSpin"];
+  const free = ["Info_button", "Turbo"];
+  const states = async () => Promise.all([...held, ...free].map(async (name) => (await game.node(name)).interactable));
+  assert.deepEqual(await states(), [true, true, true, true, true, true, true]);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.deepEqual(await states(), [false, false, false, false, false, true, true]);
+  await game.rest();
+  assert.deepEqual(await states(), [true, true, true, true, true, true, true]);
+});
+
 test("lines take their colour from their index modulo ten and light as many reels as their positions", async (t) => {
   const game = await start(t);
   shape(game, (answer) => {
@@ -275,6 +289,12 @@ test("auto spin pauses for a run and resumes 2.5 s after its summary; a skipped 
   const game = await start(t);
   forceLosingRun(game);
   await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  // Paused for the run, auto spin shows neither of its buttons.
+  for (const moment of ["award", "run"]) {
+    assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [false, false], moment);
+    await game.until(() => spins(game).length === 3, { within: 20 });
+  }
   await game.untilVisible("FreeSpinCompletePopup", { within: 90 });
   const played = spins(game).length;
   assert.equal(played, 11);

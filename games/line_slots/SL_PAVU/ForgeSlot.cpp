@@ -40,7 +40,8 @@ Routine ForgeSlot::Tail() {
 }
 
 Routine ForgeSlot::PlayBonus() {
-    // The vault's music runs half as fast again.
+    // The lines' win sound stops as the vault opens; the vault's music runs half as fast again.
+    audio->StopWLAaudio();
     AudioSource& music = audio->Source("music");
     music.pitch = 1.5f;
     co_await vault->StartBonus(BetCounter);

@@ -41,7 +41,9 @@ PickBonusOptions StrongboxPick() {
             .musicCue = "bonus/music",
             .endMusicCue = "music",
             .winCue = "bonus/win",
-            .loseCue = "bonus/lose"};
+            .loseCue = "bonus/lose",
+            // A prize's sound ends as the prize goes.
+            .prizeCueEndsWithPrize = true};
 }
 
 } // namespace Platform::Games::SL_PAVU

@@ -44,6 +44,27 @@ test("twelve lines at the first bet: a spin asks with its bet index, counts the 
   assert.equal(await game.text("TotalBet/Value"), "1.2");
 });
 
+test("each pay card shows its own symbol's pays at the line bet, the last two beyond the specials as well", async (t) => {
+  const game = await start(t);
+  const pays = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const texts = [await game.text("Pays0/Text"), await game.text("Pays11/Text"), await game.text("Pays12/Text")];
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return texts;
+  };
+  assert.deepEqual(await pays(), [
+    "5x - 4\n4x - 1.2\n3x - 0.4",
+    "5x - 25\n4x - 6\n3x - 1.8",
+    "5x - 40\n4x - 10\n3x - 3",
+  ]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await pays(), [
+    "5x - 10\n4x - 3\n3x - 1",
+    "5x - 62.5\n4x - 15\n3x - 4.5",
+    "5x - 100\n4x - 25\n3x - 7.5",
+  ]);
+});
+
 test("the popup ladder: a jackpot's popup and then the tier of the win; without the jackpot only a scatter", async (t) => {
   const game = await start(t);
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
@@ -153,6 +174,27 @@ test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game
   await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 5 });
   assert.equal(await game.text("VaultBonus/BonusGame/TotalWin/Box/Amount"), "0");
   await game.rest();
+});
+
+test("the lines' win sound stops as the vault opens, and a prize's sound as the prize goes", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 1;
+    answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+  });
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10, every: 1 / 60 });
+  assert.equal(await heard("win"), false);
+  answerPick(game, { payout: 2.5, winAmount: 2.5 });
+  await game.tap(`${box(1)}/Pick`);
+  await game.untilVisible(`${box(1)}/Text`, { within: 3 });
+  await game.step(0.2);
+  assert.equal(await heard("fanfare"), true);
+  await game.untilHidden(`${box(1)}/Text`, { within: 3, every: 1 / 60 });
+  assert.equal(await heard("fanfare"), false);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("ExitUser leaves for the lobby after 0.5 s without a popup, also while a spin waits", async (t) => {

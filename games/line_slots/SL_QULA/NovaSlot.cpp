@@ -170,9 +170,10 @@ void NovaSlot::AwardFreeSpins() {
     RestartRoutine(FreeSpinRoutine, FreeSpinSequence(int(novaFlareFreeSpins.size()) - 1));
 }
 
-// The boards that follow the first, then the server's balance once.
+// The boards that follow the first, each after the pause of the one before, then the server's balance once.
 Routine NovaSlot::FreeSpinSequence(int spins) {
     co_await RoundEnd();
+    co_await Wait(PauseAfterRound(false));
     for (int spin = 1; spin <= spins; ++spin) {
         freeSpinIndex = spin;
         co_await SpinAndPause();

@@ -18,6 +18,16 @@ const offers = (game) => sentTexts(game).filter((text) => text.includes('"type":
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (grid) => grid.map((row) => row.map(String));
+/** The next answer starts a flare of these boards, none of which wins; the first is the trigger's own. */
+const shapeFlare = (game, boards) =>
+  shape(game, (answer) => {
+    answer.matrix = texts(boards[0]);
+    answer.payload = { winAmount: 0, wins: [] };
+    answer.features = {
+      freeSpin: { isFreeSpin: true },
+      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
+    };
+  });
 /** A board whose top row is purple, blue, orange, green, yellow, and no line of which pays by itself. */
 const quiet = [
   [0, 1, 2, 3, 4],
@@ -270,14 +280,7 @@ test("the flare: the trigger shows its first board, the next follow without a re
     withRow(quiet, 0, [1, 2, 7, 4, 0]),
     withRow(quiet, 0, [3, 3, 4, 3, 3]),
   ];
-  shape(game, (answer) => {
-    answer.matrix = texts(boards[0]);
-    answer.payload = { winAmount: 0, wins: [] };
-    answer.features = {
-      freeSpin: { isFreeSpin: true },
-      novaFlareFreeSpins: boards.map((grid) => ({ matrix: texts(grid), payload: { winAmount: 0, wins: [] } })),
-    };
-  });
+  shapeFlare(game, boards);
   const top = async () => Promise.all([0, 1, 2, 3, 4].map((reel) => symbolOf(game, 0, reel)));
   const star = await clipsOf(game, async () => {
     await spin(game, "loss");
@@ -395,6 +398,22 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
   await spin(game, "loss");
   await game.rest();
   await game.until(shining, { within: 4 });
+});
+
+test("the first special spin waits the pause after the trigger as each later one waits the pause after the last", async (t) => {
+  const game = await start(t);
+  // The trigger, then two boards without a wild, so that no reel turns wild in between.
+  shapeFlare(game, [withRow(quiet, 0, [5, 1, 5, 3, 5]), quiet, quiet]);
+  await spin(game, "loss");
+  // From the last reel's stop to the first reel's start: the trigger, then the first special spin.
+  const gaps = [];
+  for (let board = 0; board < 2; board++) {
+    await game.until(() => isTurning(game, 4), { within: 6 });
+    await game.until(async () => !(await isTurning(game, 4)), { within: 6 });
+    gaps.push(await game.timeUntil(() => isTurning(game, 0), { within: 4 }));
+  }
+  near(gaps[0], gaps[1], 0.04);
+  await game.rest();
 });
 
 test("auto spin pauses for a flare, whose spins send nothing, and goes on after it", async (t) => {
@@ -518,6 +537,6 @@ test("a new hand-off sets the game up again as the first did: the first bet, no 
   assert.equal(JSON.parse(spins(game).at(-1)).payload.betIndex, 0);
 });
 
-test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
-  await checkNoticesLog(await start(t), ["my state is True"]);
+test("a socket state is logged as True or False; a pushed balance is not logged", async (t) => {
+  await checkNoticesLog(await start(t), ["my state is True", "my state is False"]);
 });

@@ -86,7 +86,8 @@ std::vector<Cue> Cues() {
 CabinetOptions RomixCabinet() {
     return {.theme = Neon(),
             .session = Link(),
-            .orientation = {.supports = Supports::LandscapeOnly},
+            .orientation = {.supports = Supports::LandscapeOnly,
+                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
             .interface = {.conflicts = PopupConflicts::Standard,
                           .paytableCue = "info",
                           .quitGuardedAfterExit = true,

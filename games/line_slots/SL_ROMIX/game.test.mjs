@@ -650,6 +650,24 @@ test("a stop pressed before the answer lands the reels a frame apart, and a trig
   await game.rest();
 });
 
+test("every layout it applies, the first too, is logged as a warning with its size, True or False and the match", async (t) => {
+  const game = await start(t);
+  const applied = () => game.log.filter(({ text }) => text.startsWith("Dimensions "));
+  assert.deepEqual(
+    applied().map(({ text, level }) => [text, level]),
+    [["Dimensions 1560x720, isLandscape: True, targetMatch calculated: 1", "warning"]],
+  );
+  for (const [size, line] of [
+    ["2400,1080", /^Dimensions 2400x1080, isLandscape: True, targetMatch calculated: 1$/],
+    ["1080,1920", /^Dimensions 1080x1920, isLandscape: False, targetMatch calculated: [\d.]+$/],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    assert.match(applied().at(-1).text, line);
+  }
+  assert.equal(applied().length, 3);
+});
+
 test("the link logs its set-up and namespace, a true socket state and its own timeout; no sync or step out", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);

@@ -83,10 +83,12 @@ BonusController::BonusController(Node& features, BackgroundController& scenery, 
     EndAmount = Title((*Joker_End_UI)["Card"], "Amount", {.at = {0, -110}, .size = {900, 140}, .fontSize = 120});
 }
 
+// The panel comes in with no tier lit and no joker counted, and fades out with the count as it stands.
 void BonusController::JokerUIToggle(bool shown) {
-    if (shown)
+    if (shown) {
         for (const Ref<Node>& glow : glows) glow->GetOrAdd<CanvasGroup>().alpha = 0;
-    JokerCountText->SetText(Collected(0));
+        JokerCountText->SetText(Collected(0));
+    }
     FadePanel(*JokerUI, shown, 0.5f);
 }
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "TraxSlot.h"
+#include "kit/line_slot/WinPopupGrowth.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_TRAX {
@@ -85,6 +86,7 @@ CabinetOptions TraxCabinet() {
                                        .closeSeconds = 4.2f,
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
+                                       .popsIn = false,
                                        .cue = "coin"}}};
 }
 
@@ -115,6 +117,14 @@ Node& Announcement(Node& awards, std::string name, std::string heading, std::str
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TraxCabinet());
+    // The tier's card grows past its size, throbs down and up until 2 s, settles, and shrinks away at 4 s.
+    GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1.2f, 0.5f, Ease::OutQuad},
+                                                   {0.8f, 0.5f, Ease::InQuad},
+                                                   {1.2f, 0.5f, Ease::OutQuad},
+                                                   {0.8f, 0.5f, Ease::InQuad},
+                                                   {1, 0.5f, Ease::OutQuad},
+                                                   {1, 1.5f},
+                                                   {0, 0.2f, Ease::OutQuad}}});
     Node& game = *cabinet.game;
     BackgroundController& scenery = BackgroundController::Build(game, *cabinet.audio);
     cabinet.reels = Reels::Build(game, {.at = BackgroundController::wheelAt,

@@ -83,6 +83,35 @@ test("the big-win popup jingles its coins as it opens and closes without a click
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
+test("the big-win card grows to 1.2 in 0.5 s, throbs down to 0.8 and back until 2 s, settles by 2.5 s and shrinks away from 4 s", async (t) => {
+  const game = await start(t);
+  game.server.force("win of 12.3456", { amount: 5 });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 8 });
+  const card = async () => (await game.node("WinPopup/Card")).scale.x;
+  const seen = [];
+  for (let at = 0; at < 4; at += 0.25) {
+    seen.push({ at, scale: await card() });
+    await game.step(0.25);
+  }
+  await game.step(0.1);
+  seen.push({ at: 4.1, scale: await card() });
+  await game.step(0.15);
+  const scaleAt = (at) => seen.find((each) => Math.abs(each.at - at) < 0.01).scale;
+  for (const [at, scale] of [
+    [0.5, 1.2],
+    [1, 0.8],
+    [1.5, 1.2],
+    [2, 0.8],
+    [2.5, 1],
+    [3.75, 1],
+  ])
+    near(scaleAt(at), scale, 0.03);
+  assert.ok(scaleAt(0.25) < 1.2 && scaleAt(4.1) < 0.6, "it grows in, and shrinks away before it hides");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+});
+
 test("boosters multiply the base win: once, for each multiplier of an exhaustive list, and after a level-up only the booster's total", async (t) => {
   const game = await start(t);
   // At a bet of 0.5: grapes pay 1, a bell 2.5; cherries climb to grapes.
@@ -181,6 +210,18 @@ test("jokers 3 and 1: the Minor is secured, one green joker, then an empty stop 
   assert.equal(spins(game).length, 1);
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the joker count starts each wheel at 0 and keeps the last wheel's count as the panel fades out", async (t) => {
+  const game = await start(t);
+  await spin(game, "jokers 3, 1");
+  await game.untilVisible("JokerUI", { within: 10 });
+  const counts = await textsUntil(game, "JokerUI/Count", async () => !(await game.visible("JokerUI")), 120);
+  assert.deepEqual(
+    counts,
+    [0, 1, 2, 3, 0, 1].map((count) => `${count} OF 3 JOKERS COLLECTED`),
+  );
+  await game.rest();
 });
 
 test("unanswered pings: the reconnection popup at the 3rd, the lost link at the 5th", async (t) => {

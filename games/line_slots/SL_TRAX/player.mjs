@@ -3,7 +3,7 @@ import { lineSlotPlayer, sentTexts } from "../../../kit/line_slot/player.mjs";
 /**
  * The moments that picture a feature, each once a round and in this order: a slot flying off a level or multiplier
  * wheel of the base game, the "+n" over the purple row, a win of a blue run, the blue joker wheel as it comes to
- * rest, and a plain win's popup.
+ * rest, and a plain win's popup at its fullest.
  */
 const moments = {
   async wheel(game) {
@@ -19,7 +19,8 @@ const moments = {
   async jokers(game) {
     return (await game.visible("JokerUI")) && !(await game.visible("JokerStart"));
   },
-  popup: (game) => game.visible("WinPopup"),
+  // Once its card has grown past its size, before it throbs down.
+  popup: async (game) => (await game.visible("WinPopup")) && (await game.node("WinPopup/Card")).scale.x > 1.15,
 };
 const pictured = new Set();
 

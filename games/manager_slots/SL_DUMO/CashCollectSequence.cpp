@@ -36,7 +36,8 @@ Routine UIManager::PlayCashCollectSequence(CashCollectResult result) {
                 if (!isCash(coin) || coin.position.size() != 2) continue;
                 SlotSymbolView* view = slotManager->GetSymbolView(coin.position[0], coin.position[1]);
                 if (!view) continue;
-                const float punch = slotManager->animationManager ? 0.75f : 0.75f;
+                const float punch =
+                    slotManager->animationManager ? slotManager->animationManager->winSymbolLoopDuration * 0.5f : 0.75f;
                 PunchScale(view->GetNode(), 0.2f, punch, 1, 0.5f);
                 if (slotManager->animationManager) slotManager->animationManager->PlaySpecialAnimationForCell(row, col);
                 const double amount = coin.coinValue * totalBet;

@@ -93,7 +93,9 @@ void UIManager::WinningsTextAnimation(std::function<void()> onComplete, std::opt
 void UIManager::UpdateFreeSpinsText(int value) {
     hud.fsNumText->SetText(std::to_string(value));
     const ServerPayload* payload = slotManager->Payload();
-    if (!payload || payload->isFreeSpinTriggered) return;
+    // The trigger sequence owns the counter on a trigger, and a link bonus inside free spins shows its own respins
+    // there until the free spins' display opens again after it.
+    if (!payload || payload->isFreeSpinTriggered || slotManager->IsBonus) return;
     if (payload->totalFreeSpins > 0) totalFreeSpins = payload->totalFreeSpins;
     ShowSpinCounter(totalFreeSpins - value, totalFreeSpins);
 }

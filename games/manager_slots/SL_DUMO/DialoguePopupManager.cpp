@@ -59,8 +59,10 @@ Routine DialoguePopupManager::PlayDialogue(DialogueType type) {
     popup.SetActive(true);
     popup.SetScale(0.6f);
     Scale(popup, 1, 0.25f).SetEase(Ease::OutBack);
+    // A dialogue with a voice lasts as long as the voice; one without it for a while of its own.
     audio->Play(fmt::format("voice{}", index % 3));
-    const float shown = Random::Range(minDuration, maxDuration);
+    const AudioClip voice = Assets::FindClip(fmt::format("voice-{}", index % 3));
+    const float shown = voice ? voice.Length() : Random::Range(minDuration, maxDuration);
     currentActiveDialogue = popup;
     isDialogueSkipped = false;
     if (uiManager) uiManager->UpdateButtonsState();

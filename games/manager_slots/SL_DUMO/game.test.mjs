@@ -803,3 +803,49 @@ test("of the link's notices only an internal error is logged; a pushed balance s
   );
   assert.equal(await game.shownBalance(), 1234.5);
 });
+
+test("a bonus inside free spins counts its own respins, and the free spins count on after it", async (t) => {
+  const game = await open(t);
+  game.server.force("link in free spins");
+  await game.tap("Spin");
+  const counts = { bonus: new Set(), after: new Set() };
+  let bonus = false;
+  await game.until(
+    async () => {
+      if (await game.tappable("FeatureStart")) await game.tap("FeatureStart");
+      if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+      const inBonus = await game.visible("BonusSlot");
+      bonus ||= inBonus;
+      if (bonus) counts[inBonus ? "bonus" : "after"].add(await game.text("SpinCounter/Count"));
+      return bonus && !inBonus && (await game.text("SpinCounter/Count")) !== "";
+    },
+    { within: 200, every: 0.05 },
+  );
+  assert.deepEqual(
+    [...counts.bonus].filter((count) => !count.endsWith("/3")),
+    [],
+  );
+  // The bonus came on the second of ten free spins; the third starts as it ends.
+  assert.deepEqual([...counts.after].filter(Boolean), ["3/10"]);
+  await playOut(game, 300);
+});
+
+test("a dialogue stands for as long as its voice speaks", async (t) => {
+  const game = await open(t);
+  // The voices' lengths, as the game's art writes them: 0.1 s a note and 0.6 s of ring.
+  const lengths = { "voice-0": 0.9, "voice-1": 0.9, "voice-2": 1 };
+  const shown = [];
+  for (let spin = 0; spin < 6 && shown.length < 2; spin++) {
+    game.server.force("cash collect");
+    await game.tap("Spin");
+    const heard = game.sounds.length;
+    const opened = await game.timeUntil(() => game.visible("Dialogues"), { within: 30, every: 0 }).catch(() => null);
+    if (opened !== null) {
+      const [voice] = game.sounds.slice(heard).filter(({ clip }) => clip.startsWith("voice-"));
+      shown.push([await game.timeUntil(async () => !(await game.visible("Dialogues")), { every: 0 }), voice.clip]);
+    }
+    await game.rest();
+  }
+  assert.equal(shown.length, 2);
+  for (const [seconds, voice] of shown) near(seconds, lengths[voice], 0.05);
+});

@@ -42,7 +42,10 @@ void RaceTrack::AddNumber(int place) {
               {.size = {64, 64}, .fill = Rgb(0xffffff, 0.35f), .radius = Shape::round, .border = Color::White});
     raceTrackBlurrImage[pocket]->SetActive(false);
     Text(disc, "Label", {.text = PocketText(pocket), .fontSize = 28, .font = Font::Bold});
-    disc.Add<Button>().onClick.Add(this, [this, place] { onPressed.Raise(Covered(place)); });
+    disc.Add<Button>().onClick.Add(this, [this, place] {
+        Log::Info("Button Pressed");
+        onPressed.Raise(Covered(place));
+    });
 
     PointerEvents& pointer = disc.Add<PointerEvents>();
     pointer.onEnter.Add(this, [this, place] {

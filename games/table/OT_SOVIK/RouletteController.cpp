@@ -86,6 +86,7 @@ Routine RouletteController::Spin() {
     ui.board.StopWinNumberAnimation();
     ui.ToggleButtons(false);
     Log::Info("Spinning Started");
+    Log::Info("Sending Data");
     const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
                                                     {.ids = {"ResultData"}, .acceptsRefusal = true});
     ui.UpdateBalance(session.ServerBalance() - ui.betManager.Total());
@@ -100,8 +101,10 @@ Routine RouletteController::Spin() {
     }
     ui.UpdateBalanceDisplay(session.ServerBalance());
     ui.readouts.win->SetText(FormatNumber(result.winAmount, "F2"));
+    Log::Info("UI Updated");
     audio.Play("winPopup");
     co_await ui.results.ShowWinning(result);
+    Log::Info("Animation Start");
     ui.board.StartWinNummberAnimation(result.winningNumber);
     ui.results.Record(result);
 }

@@ -41,6 +41,7 @@ Routine SpinManager::StartSpinning(int pocket) {
     Roulette_OuterCircle->SetRotation(359);
     audio->Play("ballRolling");
     co_await Revolve();
+    Log::Info("triggered");
     co_await RunToStopper();
     Log::Info("Ball Triggered Stopper!");
     audio->Play("ballStopping");

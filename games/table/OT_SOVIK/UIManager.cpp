@@ -115,7 +115,10 @@ void UIManager::AddHoverText(Button& button, std::function<std::string()> text) 
         hoverTextDisplay.node->SetPosition({std::max(button.GetNode().Position().x, -780.0f), toolsY + 72});
         hoverTextDisplay.Show(text());
     };
-    button.onClick.Add(this, show);
+    button.onClick.Add(this, [show] {
+        Log::Info("Refreshing Hover Text");
+        show();
+    });
     PointerEvents& pointer = button.GetNode().Add<PointerEvents>();
     pointer.onEnter.Add(this, show);
     pointer.onExit.Add(this, [this] { hoverTextDisplay.SetVisible(false); });

@@ -215,3 +215,24 @@ test("the volume slider silences both levels and the switches, which bring back 
   await game.tap("SettingsPopup/Music");
   assert.equal(await value("SettingsPopup/MusicSlider"), level);
 });
+
+test("the table logs its scrolls, presses and each step of a spin in its own words", async (t) => {
+  const game = await start(t);
+  const lines = ["Snapped", "Button Pressed", "Refreshing Hover Text", "Spinning Started", "Sending Data"];
+  const steps = ["triggered", "Ball Triggered Stopper!", "UI Updated", "Animation Start", "Saved bets for REBET."];
+  const told = () =>
+    game.log.map(({ text }) => text).filter((text) => [...lines, ...steps].some((line) => text.startsWith(line)));
+  for (let step = 0; step < 7; step++) await game.tap("ChipRail/Right");
+  await game.tap("ChipRail/Left");
+  await tapEach(game, "Controls/RaceTrack", "Track17", "Controls/RaceTrack", "Spin");
+  await game.untilTappable("Spin", { within: 30 });
+  assert.deepEqual(told(), [
+    ...[1, 2, 3, 4, 5, 4].map((index) => `Snapped to chip index: ${index}`),
+    "Refreshing Hover Text",
+    "Button Pressed",
+    "Refreshing Hover Text",
+    "Spinning Started",
+    "Sending Data",
+    ...steps,
+  ]);
+});

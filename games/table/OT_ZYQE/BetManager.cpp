@@ -6,18 +6,30 @@ namespace {
 
 constexpr int firstChosenChip = 5;
 constexpr Stakes usualLimits{.tieBet = 100, .playerBet = 1000, .bankerBet = 1000};
+/// The rail's six chips before the server names its own.
+constexpr std::array<int, 6> railChips{1, 5, 25, 100, 500, 1000};
 
 std::vector<int> UsableChips(std::vector<int> bets) {
     std::erase_if(bets, [](int value) { return value < 1; });
     if (!bets.empty()) return bets;
     Log::Warning("ApplyChipDenominations: backend bets list is null/empty, keeping inspector chipValues.");
-    return {1, 5, 25, 100, 500, 1000};
+    return {railChips.begin(), railChips.end()};
+}
+
+/// The rail always holds its six chips: they take the server's values in its order, and those it names none for keep
+/// their own.
+std::vector<double> RailValues(const std::vector<int>& bets) {
+    if (bets.size() != railChips.size())
+        Log::Warning("ApplyChipValues: expected {} chip values, got {}.", railChips.size(), bets.size());
+    std::vector<double> values(railChips.begin(), railChips.end());
+    std::copy_n(bets.begin(), std::min(bets.size(), values.size()), values.begin());
+    return values;
 }
 
 } // namespace
 
 BetManager::BetManager(UIManager& screen, const GameData& table) : ui(screen), chipValues(UsableChips(table.bets)) {
-    ui->chipSelector->SetChips({chipValues.begin(), chipValues.end()}, firstChosenChip);
+    ui->chipSelector->SetChips(RailValues(chipValues), firstChosenChip);
     std::ranges::sort(chipValues, std::greater());
     const Stakes limits = table.limits.value_or(usualLimits);
     const std::array byArea{limits.playerBet, limits.bankerBet, limits.tieBet};

@@ -112,7 +112,9 @@ Routine GameManager::CardCollectionAnim() {
     co_await Wait(0.6);
     for (const Ref<Node>& card : pile->Children())
         Tweens::MoveWorld(*card, ui->discards->WorldPosition(), 0.35f).SetEase(Ease::InCubic);
-    co_await Wait(0.55);
+    co_await Wait(0.1);
+    Log::Info("Collect Cards Done");
+    co_await Wait(0.45);
     pile->DestroyChildren();
     for (const UIManager::HandPlace* place : {&ui->playerHand, &ui->bankerHand}) place->name->SetActive(true);
 }

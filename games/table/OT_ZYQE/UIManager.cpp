@@ -123,7 +123,15 @@ void UIManager::BuildMenu() {
     Switch(sheet, "Music", {.at = {0, 10}, .size = {560, 72}, .text = "Music", .on = true})
         .onValueChanged.Add(room->audio.Get(), &GameAudio::SetMusicEnabled);
     Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true})
-        .onValueChanged.Add(room->audio.Get(), &GameAudio::SetSfxEnabled);
+        .onValueChanged.Add(room->audio.Get(), [audio = room->audio](bool on) {
+            Log::Info("button pressed!");
+            audio->SetSfxEnabled(on);
+        });
+    // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
+    PlainPopups& popups = *room->popups;
+    popups.onClosed.Add(this, [&popups](const Ref<Node>&) {
+        if (!popups.DisconnectPopup_Object->IsActiveSelf()) popups.Holder()["Backdrop"].SetActive(false);
+    });
 }
 
 void UIManager::UpdateBalanceText(double balance) {

@@ -23,9 +23,11 @@ Routine BetManager::SideWin(BetType winner, std::int64_t profit, double winAmoun
     if (profit >= 1) {
         if (winner == OnPlayer) co_await Wait(1);
         co_await SpawnProfitChips(profit, winner);
+        Log::Info("Spawning done");
         co_await Wait(1.5);
         co_await CollectChips(winner);
         ui->WinningAreaText.Show(FormatNumber(winAmount));
+        Log::Info("Collecting done");
         co_await Wait(winner == OnPlayer ? 1.5 : 2.5);
     }
     DestroyLosingChips(winner);
@@ -35,9 +37,11 @@ Routine BetManager::TieWin(std::int64_t profit, double winAmount) {
     if (profit < 1) co_return DestroyLosingChips(OnTie);
     co_await Wait(1);
     co_await SpawnProfitChips(profit, OnTie);
+    Log::Info("Spawning done");
     for (const BetType area : {OnTie, OnBanker, OnPlayer}) {
         co_await Wait(1);
         co_await CollectChips(area);
+        if (area == OnTie) Log::Info("Collecting done");
     }
     ui->WinningAreaText.Show(FormatNumber(winAmount));
 }
@@ -51,7 +55,9 @@ Routine BetManager::SpawnProfitChips(std::int64_t amount, BetType area) {
 }
 
 Routine BetManager::CollectChips(BetType area) {
-    for (const Ref<Node>& chip : areas[area].stack->TakeChips()) {
+    const std::vector<Ref<Node>> chips = areas[area].stack->TakeChips();
+    Log::Info("Chip Count: {}", chips.size());
+    for (const Ref<Node>& chip : chips) {
         const Vec2 place{0, ChipStack::rise * float(ui->winningChipArea->ChildCount())};
         Tweens::Kill(chip);
         chip->SetParent(*ui->winningChipArea);

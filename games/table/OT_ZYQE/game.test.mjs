@@ -118,3 +118,69 @@ test("unanswered pings warn after 6 s and end the game after 10 s", async (t) =>
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("the rail keeps its six chips whatever count of values the server names, and says so", async (t) => {
+  for (const [bets, chips] of [
+    [
+      [2, 10],
+      ["2", "10", "25", "100", "500", "1000"],
+    ],
+    [
+      [1, 2, 3, 4, 5, 6, 7],
+      ["1", "2", "3", "4", "5", "6"],
+    ],
+  ]) {
+    const game = await start(t, bets);
+    assert.deepEqual(await game.texts("ChipRail/Viewport/Chips"), chips);
+    const warned = game.log.filter(({ text }) => text.startsWith("ApplyChipValues"));
+    assert.deepEqual(
+      warned.map(({ level, text }) => [level, text]),
+      [["warning", `ApplyChipValues: expected 6 chip values, got ${bets.length}.`]],
+    );
+    await game.tap("PlayerBet");
+    const stake = (await game.text("TotalBet/Value")).replaceAll(",", "");
+    assert.equal(stake, `${chips[5]}.00`, "the sixth chip is the chosen one");
+  }
+});
+
+test("closing the quit popup takes the backdrop away, also from under the settings", async (t) => {
+  const game = await start(t);
+  await game.tap("Menu/Settings");
+  await game.back();
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("Backdrop")], [true, true]);
+  await game.tap("QuitPopup/No");
+  assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("Backdrop")], [true, false]);
+  await game.tap("SettingsPopup/Close");
+  assert.equal(await game.visible("SettingsPopup"), false);
+});
+
+test("a round's presentation and the sound switch are logged in the table's words", async (t) => {
+  const game = await start(t);
+  const words = ["Player wins", "Tie", "Spawning done", "Chip Count: ", "Collecting done", "Collect Cards Done"];
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => words.some((word) => text.startsWith(word)));
+  const rounds = [
+    [["Chip100", "PlayerBet"], "player natural", ["Player wins", "Spawning done", "Chip Count: 2", "Collecting done"]],
+    [
+      ["Chip5", "TieBet", "Chip25", "BankerBet"],
+      "tie",
+      ["Tie", "Spawning done", "Chip Count: 5", "Collecting done", "Chip Count: 1"],
+      // The cards are away before the last area's chips go to the pile.
+      ["Chip Count: 0"],
+    ],
+  ];
+  for (const [taps, outcome, presented, afterCards = []] of rounds) {
+    const from = game.log.length;
+    await game.tapThrough(...taps);
+    game.server.force(outcome);
+    await game.tap("Deal");
+    await game.rest();
+    assert.deepEqual(told(from), [...presented, "Collect Cards Done", ...afterCards]);
+  }
+
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Sound");
+  assert.equal(game.log.filter(({ text }) => text === "button pressed!").length, 2);
+});
