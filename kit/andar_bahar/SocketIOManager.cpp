@@ -7,6 +7,8 @@ SessionOptions TableSession() {
     SessionOptions options = Live::StandardSession();
     options.background.source = FocusSource::HostMessage;
     options.logsNotices = false;
+    // An init that cannot be used is told in the table's own words alone.
+    options.log.initFailed = "";
     return options;
 }
 

@@ -19,8 +19,8 @@ GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
       card(parts.card), options(std::move(chosen)) {
     reels->onSymbolTapped.Add(this, &GameManager::OnSymbolTapped);
     session->OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived(message); });
-    session->onInitFailed.Add(this, [this](const std::string& why) {
-        Log::Error("[SocketIO] Init parse failed: {}", why);
+    // The session has told why.
+    session->onInitFailed.Add(this, [this] {
         initializationFailed = true;
         popups->ShowServerError("Failed to parse game initialization data.");
     });

@@ -53,10 +53,16 @@ public:
     // Hearing. `Record` may be `Json`. A message that does not read as its record is logged and dropped.
 
     /// Runs for every init; `IsInitialized` is still false during the first. When it cannot read or apply one (it
-    /// throws), `onInitFailed` is raised instead of the game being entered.
+    /// throws), `SessionLog::initFailed` is written and `onInitFailed` raised instead of the game being entered. A
+    /// `Record` of `std::string` is the text as it came, readable or not, for a game that reads it and tells why not
+    /// itself.
     template <class Record, class Handler> void OnInit(Owner owner, Handler apply) {
         initOwner = std::move(owner);
-        applyInit = [apply](const Json& message) mutable { apply(ReadMessage<Record>(message)); };
+        initTakesText = std::is_same_v<Record, std::string>;
+        applyInit = [apply](const Json& message, const std::string& text) mutable {
+            if constexpr (std::is_same_v<Record, std::string>) apply(text);
+            else apply(ReadMessage<Record>(message));
+        };
     }
     /// Every message with that id on the `messageEvents`, also one that answers a request.
     template <class Record, class Handler> void OnMessage(const std::string& id, Owner owner, Handler handler) {
@@ -180,7 +186,7 @@ private:
     void Received(const std::string& event, const std::string& text);
     void ParseResponse(const std::string& event, const std::string& text);
     bool IsInit(const std::string& event, const Result<Json>& message) const;
-    void ApplyInit(const Result<Json>& message);
+    void ApplyInit(const Result<Json>& message, const std::string& text);
     void NoteBalance(const Json& message);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
     bool CanSend() const;
@@ -194,7 +200,8 @@ private:
     std::string socketURL, authToken, nameSpace;
 
     Owner initOwner;
-    std::function<void(const Json&)> applyInit;
+    std::function<void(const Json& message, const std::string& text)> applyInit;
+    bool initTakesText = false;
     std::map<std::string, Event<std::string>> events;
     std::map<std::string, Event<Json>> messages;
 

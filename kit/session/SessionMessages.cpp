@@ -107,7 +107,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
             Write(Log::Level::Info, options.log.firstInit, text);
         if (message && !options.log.initGameData.empty())
             Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());
-        return ApplyInit(message);
+        return ApplyInit(message, text);
     }
 
     const std::string id = message ? (*message)["id"].AsString() : "";
@@ -141,13 +141,16 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     onMessage.Raise(*message);
 }
 
-void Session::ApplyInit(const Result<Json>& message) {
+void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
+    static const Json none;
+    const bool isObject = message && message->IsObject();
     try {
-        Expect(message->IsObject(), "an object");
-        NoteBalance(*message);
-        if (initOwner) applyInit(*message);
+        // A game that takes the text reads it itself, and says what it does not take.
+        if (!initTakesText) Expect(message->IsObject(), "an object");
+        if (isObject) NoteBalance(*message);
+        if (initOwner) applyInit(isObject ? *message : none, text);
     } catch (const std::exception& failure) {
-        Log::Error("[SocketIO] Init parse failed: {}", failure.what());
+        Write(Log::Level::Error, options.log.initFailed, failure.what());
         if (onInitFailed.HasListeners()) onInitFailed.Raise(failure.what());
         else if (!isInitialized) LoseLink(LinkLoss::BadInit);
         return;

@@ -95,6 +95,8 @@ struct SessionLog {
     bool firstInitOnlyOnce = false;
     /// Each init after `init`, "{0}" its "gameData" written anew as JSON.
     std::string initGameData = "";
+    /// An init that cannot be read or applied, at the level of an error: "{0}" why.
+    std::string initFailed = "[SocketIO] Init parse failed: {0}";
     /// Each answer that is read: "{0}" its text, "{1}" its id.
     std::string result = "{0}";
     /// Each answer that is read, once more after `result`, as it does.

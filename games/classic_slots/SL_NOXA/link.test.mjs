@@ -90,9 +90,13 @@ test("a start that goes wrong is reported, and the back key still leaves at once
     [{ malformed: true }, "Game failed to initialize.", 0],
     [{ silence: true }, "Initialization timed out. Please check your connection.", 19.4],
   ]) {
+    const parseFailures = () => game.log.filter(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")).length;
+    const failuresBefore = parseFailures();
     game.server.fault("game:init", { ...fault, times: 1 });
     await game.enter({ ready: false });
     near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), seconds, 0.2);
+    // An init that does not read is told once.
+    assert.equal(parseFailures() - failuresBefore, fault.malformed ? 1 : 0);
     assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
     await game.step(0.4);
     await game.tap("ErrorPopup/Ok");

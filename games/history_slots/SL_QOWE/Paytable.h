@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/audio/GameAudio.h"
 #include "kit/slot_client/RulePages.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
@@ -21,6 +22,9 @@ public:
 private:
     std::vector<Ref<Label>> ruleSymbolTexts;
 };
+
+/// Lets the rules panel pop in as it opens and shrink away as its back button closes it.
+void PopRulesPanel(const Slot::InfoPage& rules, GameAudio& audio);
 
 /// What the card beside a tapped symbol says.
 Slot::CardContent SetupCardContent(int symbolId, const Configuration& config);

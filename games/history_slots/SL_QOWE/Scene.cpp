@@ -71,6 +71,7 @@ void BuildScene(Node& root) {
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);
     Slot::RulePages& rules =
         Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    PopRulesPanel(client.ui->panels->rules, *client.audio);
     GameManager& game = root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(rules));
     freeGames.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
     celebration.isQuiet = [game = Ref(game)] { return game->IsInFreeSpins(); };

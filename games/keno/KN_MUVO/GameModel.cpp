@@ -4,6 +4,7 @@ namespace Platform::Games::KN_MUVO {
 
 void GameModel::Initialize(const GameInitData& data) {
     initData = data;
+    hasInitData = true;
     balance = data.initialBalance;
     currentBet = data.bets.empty() ? 0.2 : data.bets.front();
 }

@@ -39,6 +39,8 @@ public:
     void EndGame();
 
     GameInitData initData;
+    /// Set by the first init from the server.
+    bool hasInitData = false;
     double balance = 0;
     double currentBet = 0;
     /// Ascending.

@@ -24,17 +24,27 @@ SessionOptions SocketBackendService::Options() {
                     .balanceSyncFailed = "[Socket] BalanceSync parse error: {0}",
                     .balanceSyncFailedLevel = Log::Level::Warning,
                     .sent = "[Socket] Sending request: {0}",
-                    .init = "[Socket] game:init received: {0}",
+                    // Every init is told as it came, also one that cannot be read.
+                    .received = "[Socket] game:init received: {0}",
+                    .receivedAnswer = "",
+                    .init = "",
+                    // Its own reading tells why an init is not taken.
+                    .initFailed = "",
                     .result = "[Socket] result received: {0}",
                     .closing = "",
                     .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
 }
 
 SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {
-    link.OnInit<Json>(this,
-                      [this](const Json& message) { ParseInitData(ReadMessage<Keno::InitMessage>(message), message); });
-    link.onInitFailed.Add(
-        this, [this] { Failed("Failed to initialize game", LinkLoss::BadInit, !session->IsInitialized()); });
+    link.OnInit<std::string>(this, [this](const std::string& text) {
+        const std::optional<GameInitData> init = ParseInitData(text);
+        if (!init) throw std::runtime_error("no init data");
+        onInitialized.Raise(*init);
+    });
+    link.onInitFailed.Add(this, [this] {
+        Log::Info("[Socket] Failed to parse init data");
+        Failed("Failed to initialize game", LinkLoss::BadInit, !session->IsInitialized());
+    });
     link.onError.Add(this, [this](const std::string& text) { Failed(text, LinkLoss::ConnectFailed, !IsConnected()); });
     link.onUnsteady.Add(this, [this] { events->OnConnectionUnstable.Raise(); });
     link.onSteady.Add(this, [this] { events->OnConnectionRestored.Raise(); });
@@ -57,8 +67,28 @@ void SocketBackendService::Failed(const std::string& message, LinkLoss loss, boo
     if (isFatal) session->LoseLink(loss);
 }
 
-void SocketBackendService::ParseInitData(const Keno::InitMessage& init, const Json& message) {
-    if (!init.gameData) throw std::runtime_error("Invalid init data - null response or gameData");
+std::optional<GameInitData> SocketBackendService::ParseInitData(const std::string& json) {
+    try {
+        const Result<Json> message = Json::Parse(json);
+        if (!message) throw std::runtime_error(message.Error());
+        const std::optional<Keno::InitMessage> init =
+            message->IsNull() ? std::nullopt : std::optional(ReadMessage<Keno::InitMessage>(*message));
+        if (!init || !init->gameData) {
+            Log::Error("Invalid init data - null response or gameData");
+            return std::nullopt;
+        }
+        Summarize(*init, *message);
+        return GameInitData{*init->gameData, init->player.balance};
+    } catch (const std::exception& failure) {
+        Log::Error("Error parsing init data: {}", failure.what());
+        // An exception carries no trace of its own: the place where it is caught stands for one.
+        Log::Error("Stack trace: at SocketBackendService::ParseInitData");
+        Log::Error("JSON that failed: {}", MaskSecrets(json));
+        return std::nullopt;
+    }
+}
+
+void SocketBackendService::Summarize(const Keno::InitMessage& init, const Json& message) {
     availableBets = init.gameData->bets;
     if (availableBets.empty()) Log::Warning("Empty bets list received from server");
     if (init.gameData->paytable.empty()) Log::Warning("Empty paytable received from server");
@@ -73,7 +103,6 @@ void SocketBackendService::ParseInitData(const Keno::InitMessage& init, const Js
     Log::Info("Available Bets: {}", fmt::join(bets, ", "));
     Log::Info("Initial Balance: ${:.3f}", init.player.balance);
     Log::Info("{}", std::string(24, '='));
-    onInitialized.Raise({*init.gameData, init.player.balance});
 }
 
 Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vector<int> picks) {

@@ -17,8 +17,10 @@ public:
     Task<GameResultData> SendDrawRequest(double bet, std::vector<int> picks) override;
 
 private:
+    /// None, with the lines that tell why, for an init that cannot be read or has no game data.
+    std::optional<GameInitData> ParseInitData(const std::string& json);
     /// `message` is the init as it came, for what the summary tells beyond the record.
-    void ParseInitData(const Keno::InitMessage& init, const Json& message);
+    void Summarize(const Keno::InitMessage& init, const Json& message);
     void Failed(const std::string& message, LinkLoss loss, bool isFatal);
 
     Ref<Session> session;

@@ -31,6 +31,7 @@ SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::m
     const DialogPopup asking(layer, "QuitPopup",
                              {"log-out", "Exit Game", "Do you want to leave the game?", "YES", "NO"});
     quit = asking;
+    disconnected = disconnect;
     QuitPopup_Object = quit.panel;
     link.onApplicationFocus.Add(this, [this](bool focus) { HandleFocusChange(focus); });
 
@@ -50,6 +51,17 @@ SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::m
         CloseQuitPopup();
         game.events->OnGameExit.Raise();
     });
+}
+
+Routine SystemPopups::WaitForInitData() {
+    double elapsed = 0;
+    while (!game.model->hasInitData) {
+        co_await NextFrame();
+        elapsed += Clock::DeltaTime();
+        if (elapsed <= 5 || game.model->hasInitData) continue;
+        if (!session->isExiting && !session->IsLost()) disconnected.Show();
+        co_return;
+    }
 }
 
 void SystemPopups::BuildErrorPopup(Node& layer) {

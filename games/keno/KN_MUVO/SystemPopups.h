@@ -21,13 +21,17 @@ public:
     Ref<Node> QuitPopup_Object;
 
 private:
+    void Start() override { StartRoutine(WaitForInitData()); }
+    /// Without init data for 5 s of game time from the start, the game cannot be played: the disconnected popup, whose
+    /// one button leaves.
+    Routine WaitForInitData();
     void BuildErrorPopup(Node& layer);
     /// Where the host's focus message and the window's own focus meet, on their way to the background limit.
     void HandleFocusChange(bool focus);
 
     Game game;
     Ref<Session> session;
-    Popup quit;
+    Popup quit, disconnected;
 };
 
 } // namespace Platform::Games::KN_MUVO

@@ -221,6 +221,44 @@ test("an expired session is told in the server's own words, and the link is lost
   await game.untilLeft();
 });
 
+test("an init that cannot be used is told in the game's own lines, and the link is lost", async (t) => {
+  const unreadable = ["Error parsing init data: ", "Stack trace: ", "JSON that failed: "];
+  const noGameData = ["Invalid init data - null response or gameData"];
+  for (const [fault, lines] of [
+    [{ malformed: true }, unreadable],
+    [{ edit: (init) => (init.gameData.bets = "1, 2") }, unreadable],
+    [{ body: "null" }, noGameData],
+    [{ edit: (init) => delete init.gameData }, noGameData],
+  ]) {
+    const game = await start(t, { ready: false, before: (server) => server.fault("game:init", fault) });
+    await dismiss(game, "Connection error: Failed to initialize game");
+    assert.ok(await game.visible("DisconnectPopup"));
+    assert.equal(game.entered.length, 0);
+    const texts = game.log.map(({ text }) => text);
+    const from = texts.findIndex((text) => text.startsWith("[Socket] game:init received: "));
+    const told = game.log.slice(from, texts.indexOf("[Socket] Failed to parse init data") + 1);
+    const wanted = ["[Socket] game:init received: ", ...lines, "[Socket] Failed to parse init data"];
+    assert.equal(told.length, wanted.length, JSON.stringify(told));
+    told.forEach(({ text }, index) => assert.ok(text.startsWith(wanted[index]), text));
+    assert.deepEqual(
+      told.slice(1, -1).map(({ level }) => level),
+      lines.map(() => "error"),
+    );
+    const received = told[0].text.slice(wanted[0].length);
+    if (lines === unreadable) assert.equal(told.at(-2).text, `JSON that failed: ${received}`);
+    assert.ok(!texts.some((text) => text.includes("Init parse failed")));
+  }
+});
+
+test("an init that never comes: the disconnected popup after 5 s, whose button leaves", async (t) => {
+  const game = await start(t, { ready: false, before: (server) => server.fault("game:init", { silence: true }) });
+  // The launch returns 0.6 s into the scene.
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.05 }), 4.4, 0.15);
+  assert.deepEqual([await game.text("Balance/Value"), game.entered.length], ["Loading...", 0]);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("out of focus no effect starts, so that none is heard half-way once focus returns", async (t) => {
   const game = await start(t);
   const started = async (...taps) => {

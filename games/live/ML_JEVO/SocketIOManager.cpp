@@ -9,6 +9,9 @@ const auto sessionInfo = Reflect<SocketIOManager, Live::RoomSession>("Platform.G
                              .Method("ReceiveAuthToken", &SocketIOManager::ReceiveLaunch)
                              .Method("ReceiveAuthToken", &SocketIOManager::ReceiveLaunchText);
 
+/// The failure of an init whose fields are missing, which its own line has told.
+constexpr std::string_view missingFields = "missing fields";
+
 SessionOptions DiceRoomSession() {
     SessionOptions options = Live::StandardSession();
     options.connectTimeout = 5;
@@ -23,6 +26,8 @@ SessionOptions DiceRoomSession() {
     options.log.backgroundTimeout = "[SOCKET] Background timeout";
     options.log.balanceSync = "[SOCKET] balance:sync {0}";
     options.log.closing = "";
+    // An init that cannot be used is told in the room's own words alone.
+    options.log.initFailed = "";
     // The room hears no notices.
     options.logsNotices = false;
     return options;
@@ -57,7 +62,8 @@ void SocketIOManager::HearLink() {
     OnInit<SicBoRoot>(this, [this](const SicBoRoot& init) { ApplyInit(init); });
     onInitFailed.Add(this, [this](const std::string& reason) {
         connectionWatch.Stop();
-        Log::Error("[RESPONSE] game:init parse error: {}", reason);
+        // An init without its fields has been told already.
+        if (reason != missingFields) Log::Error("[RESPONSE] game:init parse error: {}", reason);
         ShowStartFailure("Failed to initialize game session.");
     });
     onConnected.Add(this, [this] {
@@ -177,7 +183,7 @@ void SocketIOManager::ApplyInit(const SicBoRoot& init) {
         Log::Error("[RESPONSE] game:init missing fields — gameData:{} player:{}", init.gameData ? "True" : "False",
                    init.player ? "True" : "False");
         // Thrown, so that the game is not entered.
-        throw std::runtime_error("missing fields");
+        throw std::runtime_error(std::string(missingFields));
     }
     InitialData = init.gameData;
     PlayerData = init.player;

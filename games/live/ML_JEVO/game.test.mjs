@@ -256,15 +256,20 @@ test("popups slide on their own: a message and an error both come to rest", asyn
   await game.untilLeft();
 });
 
-test("a start that cannot be used leaves for the lobby from its popup", async (t) => {
-  const game = await launch(t, "ML_JEVO", {
-    ready: false,
-    before: (server) => server.fault("game:init", { edit: (init) => delete init.gameData }),
-  });
-  await game.untilVisible("ErrorPopup/text=Failed to initialize game session.");
-  assert.equal(await game.text("ErrorPopup/Ok"), "OK");
-  await game.tap("ErrorPopup/Ok");
-  await game.untilLeft();
+test("a start that cannot be used is told in the room's own line and leaves for the lobby from its popup", async (t) => {
+  for (const [fault, line] of [
+    [{ edit: (init) => delete init.gameData }, "[RESPONSE] game:init missing fields — gameData:False player:True"],
+    [{ malformed: true }, "[RESPONSE] game:init parse error: "],
+  ]) {
+    const game = await launch(t, "ML_JEVO", { ready: false, before: (server) => server.fault("game:init", fault) });
+    await game.untilVisible("ErrorPopup/text=Failed to initialize game session.");
+    assert.equal(await game.text("ErrorPopup/Ok"), "OK");
+    const told = game.log.filter(({ text }) => /game:init (missing|parse)|Init parse failed/.test(text));
+    assert.equal(told.length, 1, JSON.stringify(told));
+    assert.ok(told[0].text.startsWith(line) && told[0].level === "error", told[0].text);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  }
 });
 
 test("the countdown runs on the server's stamps, and the last five seconds stand out", async (t) => {
