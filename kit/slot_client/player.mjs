@@ -26,6 +26,35 @@ export const pagedRules = (count) => async (game, shot) => {
   await game.tap("RulesPanel/Back");
 };
 
+/**
+ * The rules panel as it opens from the menu, for `openSeconds`, and as its back button, pressed twice at once, closes
+ * it, until it hides: `read` of the panel each frame, with the seconds since the press that moved it (its own frame
+ * is the first of the move, so it counts). Also the seconds from that press to the hide, and the clicks that the second
+ * press added.
+ */
+export async function rulesPanelMotion(game, read, openSeconds) {
+  const frame = 1 / 60;
+  const panel = () => game.node("RulesPanel");
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click");
+  const track = async (from, until) => {
+    const samples = [];
+    while (!(await until())) {
+      samples.push([game.time - from + frame, read(await panel())]);
+      await game.frames(1);
+    }
+    return samples;
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const opened = clicks().at(-1).time;
+  const opening = await track(opened, async () => game.time - opened + frame >= openSeconds);
+  await game.tap("RulesPanel/Back");
+  const closed = clicks().at(-1).time;
+  const pressed = clicks().length;
+  await game.tap("RulesPanel/Back");
+  const closing = await track(closed, async () => !(await panel()).active);
+  return { opening, closing, hiddenAfter: game.time - closed + frame, secondPressClicks: clicks().length - pressed };
+}
+
 /** Slides the sound panel's music to the top and its effects to nothing; gives what the game then has stored. */
 export async function slideLevelsToEnds(game) {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
