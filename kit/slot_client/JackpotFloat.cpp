@@ -44,6 +44,21 @@ void JackpotFloat::StartFloating() {
                              .SetLoops(Tween::endless, Loop::Restart));
         return;
     }
+    if (options.swings) {
+        const float half = std::max(options.duration, 0.1f) * 0.5f;
+        for (const auto& [label, rest] : labels) {
+            const auto leg = [&label, &rest](float y, float seconds) {
+                return Tweens::MoveY(*label, rest.y + y, seconds).SetEase(Ease::InOutSine);
+            };
+            tweens.push_back(Tweens::Sequence(this)
+                                 .Append(leg(options.height, half))
+                                 .Append(leg(-options.height, 2 * half))
+                                 .Append(leg(0, half))
+                                 .SetLoops(Tween::endless, Loop::Restart)
+                                 .SetRealTime());
+        }
+        return;
+    }
     for (std::size_t index = 0; index < labels.size(); ++index) {
         const auto& [label, rest] = labels[index];
         tweens.push_back(

@@ -13,6 +13,9 @@ struct FloatOptions {
     /// All four together on one sine wave instead: `height` above and below where they rest, a whole wave each
     /// `duration`.
     bool together = false;
+    /// Each plate instead swings from where it rests up by `height`, down through its rest to as far below and back
+    /// up to its rest, each leg eased in and out: one swing each twice `duration`, all four together, in real time.
+    bool swings = false;
     /// Follows the layout's kind instead of every orientation event: it floats while the portrait layout shows, and
     /// goes on undisturbed when the window changes but the layout stays.
     bool followsLayoutKind = false;

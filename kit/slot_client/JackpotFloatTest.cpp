@@ -52,5 +52,27 @@ TEST_F(JackpotFloatTest, ThePortraitPlatesFloatWhileThePortraitLayoutShowsAndCom
     for (const auto& [plate, rest] : plates) EXPECT_EQ(plate->Position(), rest) << plate->Name();
 }
 
+TEST_F(JackpotFloatTest, SwingingPlatesRiseFallBelowTheirRestAndComeBackTogetherOnceEachTwiceTheDuration) {
+    const Client client = Build(true);
+    client.layout->transitionDuration = 0;
+    Screen::SetSize(720, 1280);
+    Frames(2);
+    std::vector<std::pair<Ref<Node>, Vec2>> plates;
+    for (const Twin<Label>* jackpot : {&client.ui->hud.grandJackpotText, &client.ui->hud.minorJackpotText}) {
+        Node& plate = *(*std::next(jackpot->begin()))->GetNode().Parent()->Parent();
+        plates.emplace_back(plate, plate.Position());
+    }
+    root.Add<JackpotFloat>(client, FloatOptions{.height = 4, .duration = 2, .swings = true, .followsLayoutKind = true});
+    // Up in the first half second, through the rest to below at two seconds, and back at rest after four.
+    for (const auto& [seconds, offset] : {std::pair{1.0, 4.0f}, {1.0, 0.0f}, {1.0, -4.0f}, {1.0, 0.0f}}) {
+        Seconds(seconds);
+        for (const auto& [plate, rest] : plates)
+            EXPECT_NEAR(plate->Position().y, rest.y + offset, 0.3f) << plate->Name();
+    }
+    Screen::SetSize(1280, 720);
+    Frames(2);
+    for (const auto& [plate, rest] : plates) EXPECT_EQ(plate->Position(), rest) << plate->Name();
+}
+
 } // namespace
 } // namespace Kit::Slot

@@ -3,6 +3,7 @@
 #include "BigWinPresentation.h"
 #include "GameManager.h"
 #include "kit/slot_client/InfoPage.h"
+#include "kit/slot_client/JackpotFloat.h"
 
 namespace Platform::Games::SL_YUXI {
 namespace {
@@ -47,6 +48,9 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
+    // The portrait jackpots swing gently about where they rest.
+    root.Add<Slot::JackpotFloat>(
+        client, Slot::FloatOptions{.height = 4, .duration = 2.8f, .swings = true, .followsLayoutKind = true});
     Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
     Title(lines, "Caption",
           {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});

@@ -26,6 +26,8 @@ Grid GridOf(GridLayout layout) {
 
 constexpr float frameMargin = 36;
 constexpr float boardGap = 96;
+/// How long the round waits after it has asked for a quick stop, before the result is presented.
+constexpr float leastQuickStop = 0.5f;
 
 } // namespace
 
@@ -385,6 +387,8 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     starting.Stop();
     for (Reel& reel : reels) reel.isMoving = true;
     RestartRoutine(stopping, StopReels(std::move(matrix), landing));
+    // The round goes on half a second after it asked for a quick stop, or once the reels have landed, if later.
+    if (landing == Landing::Quick) co_await Wait(leastQuickStop);
     co_await stopping;
 }
 

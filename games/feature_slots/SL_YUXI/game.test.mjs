@@ -835,3 +835,50 @@ test("a big win's amount fades in over 0.25 s, counts for 1.5 s, and rises and f
   await game.rest();
   await game.checkBalance();
 });
+
+test("a quick stop, at the fastest speed or on the stop button, presents the result half a second after it begins", async (t) => {
+  const game = await open(t);
+  const untilCounted = () => game.timeUntil(async () => (await game.text("WinReadout/Win")) !== "", { every: 0 });
+  game.server.force("ways win");
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.tap("SpinControls/Stop");
+  // The quick stop comes 0.5 s after the press.
+  near(await untilCounted(), 0.5 + 0.5);
+  await game.rest();
+
+  await game.tapThrough("NormalSpeed", "TurboSpeed");
+  game.server.force("ways win");
+  await game.tap("Spin");
+  // The least turn of the fastest speed is 0.1 s.
+  near(await untilCounted(), 0.1 + 0.5);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the portrait jackpots swing 4 above and below where they rest, once each 5.6 s, and rest in landscape", async (t) => {
+  const game = await open(t);
+  // The second set of plates is the portrait layout's.
+  const heights = async () =>
+    (await game.tree("Jackpots", { inactive: true }))[1].children.map(({ position }) => position.y);
+  const rest = await heights();
+  await game.resize(720, 1280);
+  await game.step(1);
+  const seen = [];
+  for (let step = 0; step < 56; step++) {
+    seen.push((await heights()).map((y, index) => y - rest[index]));
+    await game.step(0.1);
+  }
+  for (let plate = 0; plate < 4; plate++) {
+    const offsets = seen.map((row) => row[plate]);
+    near(Math.max(...offsets), 4);
+    near(Math.min(...offsets), -4);
+  }
+  // All four together, a whole swing in 5.6 s.
+  const now = await heights();
+  seen[0].forEach((offset, index) => near(now[index] - rest[index], offset, 0.2));
+  assert.ok(seen.every((row) => row.every((offset) => Math.abs(offset - row[0]) < 1e-3)));
+  await game.resize(1280, 720);
+  await game.step(0.5);
+  assert.deepEqual(await heights(), rest);
+});

@@ -5,6 +5,8 @@ namespace {
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesLines,
+            // A stop press ends the least spin at once; the reels then stop as soon as the result is there.
+            .stopDelay = 0,
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = Celebration::bigWinRatio,
             .bigWinDelay = 1.5f,

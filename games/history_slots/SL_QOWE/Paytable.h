@@ -11,6 +11,9 @@ namespace Platform::Games::SL_QOWE {
 class Paytable {
 public:
     static constexpr int pageCount = 4;
+    /// The panel pops in as it opens, and its back button shrinks it away before it hides.
+    static constexpr Slot::RulesMotion motion{
+        .way = Slot::RulesMotion::Way::Pop, .openSeconds = 0.3f, .closeSeconds = 0.25f};
     /// A shorter move of the pointer over the pages turns none.
     static constexpr float swipeDistance = 100;
 

@@ -460,3 +460,41 @@ test("free games open with their start sound as the wheel hands them over", asyn
   await game.tap("FreeGamesStart");
   await game.rest({ within: 200 });
 });
+
+test("a stop press ends the spin at once, and the win follows half a second after the quick stop", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line");
+  await game.step(0.3);
+  const since = game.sounds.length;
+  await game.tap("Stop");
+  const pressed = game.time;
+  await game.until(() => played(game, "stop", since) > 0, { every: 0 });
+  near(game.time - pressed, 0, 0.05);
+  near(await game.timeUntil(async () => (await game.text("WinReadout")) !== "WIN 0.000", { every: 0 }), 0.5);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the rules panel pops in over 0.3 s, and its back button shrinks it away over 0.25 s before it hides", async (t) => {
+  const game = await open(t);
+  const scale = async () => (await game.node("RulesPanel")).scale.x;
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.tap("SettingsPanel/Rules");
+  const sizes = [];
+  for (let step = 0; step < 7; step++) {
+    sizes.push(await scale());
+    await game.step(0.05);
+  }
+  assert.ok(sizes[0] < 0.5, `it starts small, at ${sizes[0]}`);
+  assert.ok(Math.max(...sizes) > 1.05, "and grows a little past its size");
+  near(sizes.at(-1), 1, 1e-3);
+  await game.tap("RulesPanel/Back");
+  await game.step(0.15);
+  assert.ok((await game.node("RulesPanel")).active && (await scale()) < 1, "it shrinks before it goes");
+  near(await game.timeUntil(async () => !(await game.node("RulesPanel")).active, { every: 0 }), 0.1, 0.05);
+  near(await scale(), 1, 1e-3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.4);
+  assert.equal(await game.tappable("RulesPanel/Back"), true);
+});

@@ -54,7 +54,9 @@ CabinetOptions CarnivalCabinet() {
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
-            .interface = {.quitGuardedAfterExit = true,
+            // A popup opens over whatever is up, and closes none of them.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .quitGuardedAfterExit = true,
                           .about = "Five lines across three reels at the carnival. Any three bars pay, and the "
                                    "wheel symbol on the third reel can spin the fortune wheel for a prize."}};
 }

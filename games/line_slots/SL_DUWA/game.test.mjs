@@ -237,3 +237,16 @@ test("a wheel trigger lights every wheel symbol with the bonus sound as the resu
 test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {
   await checkPageKept(await start(t), { first: "Pay0", last: "AboutWheel" });
 });
+
+test("the low-balance and disconnection popups open over the paytable and leave it open beneath", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, true]);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.visible("PaytablePopup"), true);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.visible("PaytablePopup"), true);
+});

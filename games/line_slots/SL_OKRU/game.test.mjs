@@ -340,3 +340,14 @@ test("a later init refreshes the paytable alone: the bet, its total and the bala
   await game.tap("WinPopup");
   await game.rest();
 });
+
+test("each missed pong is a warning, and the fifth gives the link up with an error", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  const told = game.log.filter(({ text }) => /Pong|Unable/.test(text)).map(({ level, text }) => `${level} ${text}`);
+  assert.deepEqual(told, [
+    ...[1, 2, 3, 4, 5].map((count) => `warning ⚠️ Pong missed #${count}/5`),
+    "error ❌ Unable to connect to server — 5 consecutive pongs missed.",
+  ]);
+});

@@ -230,8 +230,6 @@ Routine SlotBehaviour::StampedeRoutine() {
     parts.stampedeFrames->StartAnimation();
     co_await Wait(stampedeSeconds);
     parts.stampedeFrames->StopAnimation();
-    // The host's focus message mutes everything while the game is in the background.
-    session->onFocusMessage.Add(this, [this](bool focused) { audio->SetMuteAll(!focused); });
     parts.m_Stampede->SetActive(false);
     co_await Wait(0.2f);
 }

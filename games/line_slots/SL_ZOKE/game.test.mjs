@@ -85,6 +85,25 @@ test("pongs missed open the reconnection popup at the third and the disconnectio
   await checkSilentServer(game);
 });
 
+test("the link warns of each missed pong and of a drop in its own words, and gives up at the fifth with an error", async (t) => {
+  const game = await start(t);
+  const told = () =>
+    game.log.filter(({ text }) => /Pong|Unable|Disconnected/.test(text)).map(({ level, text }) => `${level} ${text}`);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.deepEqual(told(), [
+    ...[1, 2, 3, 4, 5].map((count) => `warning Pong missed #${count}/5`),
+    "error Unable to connect to server — 5 consecutive pongs missed.",
+  ]);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  await game.enter();
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(told().at(-1), "warning Disconnected from server.");
+});
+
 test("a disconnect or an expired session opens the disconnection popup; ExitUser changes nothing", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
