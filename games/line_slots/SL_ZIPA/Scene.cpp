@@ -22,6 +22,7 @@ Theme SeaGlass() {
 /// it is, and each again as it is read. It hears no alert.
 SessionLog LagoonLog() {
     SessionLog log = SteppedLinkLog();
+    log.gaveUpLevel = Log::Level::Error;
     log.handOff = handOffLine;
     log.received = "init";
     log.receivedAnswer = "{0}";
