@@ -7,11 +7,13 @@ namespace {
 
 constexpr const char* introKey = "CanShow";
 
+// The first entry of a first-card payout is what the Andar tile pays after a black middle card, and what the Bahar
+// tile pays after a red one; rows 3 to 6 show those two, each under the side and the colour it pays for.
 constexpr std::array payoutNames{
-    "First 3: flush",      "First 3: straight",     "First 3: straight flush", "1st Andar, black card",
-    "1st Andar, red card", "1st Bahar, black card", "1st Bahar, red card",     "1 - 5 Cards",
-    "6 - 10 Cards",        "11 - 15 Cards",         "16 - 20 Cards",           "21 - 25 Cards",
-    "26 - 30 Cards",       "31 - 35 Cards",         "36 - 40 Cards",           "41 or more"};
+    "First 3: flush",      "First 3: straight",   "First 3: straight flush", "1st Andar, black card",
+    "1st Bahar, red card", "1st Bahar, red card", "1st Andar, black card",   "1 - 5 Cards",
+    "6 - 10 Cards",        "11 - 15 Cards",       "16 - 20 Cards",           "21 - 25 Cards",
+    "26 - 30 Cards",       "31 - 35 Cards",       "36 - 40 Cards",           "41 or more"};
 
 void Paragraphs(Node& page, float y, float height, std::string text) {
     Text(page, "Text",

@@ -178,6 +178,48 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.shownBalance(), 900_000);
   });
 
+  test("each first-card row of the paytable is named for the side and middle card that its payout is for", async (t) => {
+    // Four payouts apart, so that a row that shows one under another side or colour is seen.
+    const first = { andar: [14, 16], bahar: [13, 18] };
+    const { game, room, server } = await atLevelPage(t, code, {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: ({ gameData }) => {
+            for (const side of ["andar", "bahar"]) gameData.wagers.op_bets[`first_1_${side}`].payout = first[side];
+          },
+        }),
+    });
+    const paid = {};
+    const readTiles = async (colour) => {
+      for (const side of ["Andar", "Bahar"]) {
+        const ratio = await game.text(`first_1_${side.toLowerCase()}/Ratio`);
+        paid[`1st ${side}, ${colour} card`] = ratio.replace("1 : ", "");
+      }
+    };
+    server.force("black middle card, andar wins");
+    await join(game);
+    await readTiles("black");
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    server.force("red middle card, bahar wins");
+    await stepUntil(game, room, () => room.state.phase === "waiting");
+    await stepUntil(game, room, () => room.isOpen);
+    await readTiles("red");
+    assert.deepEqual(paid, {
+      "1st Andar, black card": "14",
+      "1st Bahar, black card": "18",
+      "1st Andar, red card": "16",
+      "1st Bahar, red card": "13",
+    });
+
+    await game.tapThrough("Menu", "MenuPanel/Paytable");
+    await game.untilVisible("PaytablePopup", { within: 3 });
+    for (const row of [3, 4, 5, 6]) {
+      const [label, payout] = await game.texts(`PaytablePopup/Row[${row}]`);
+      assert.ok(label in paid, `row ${row}, "${label}"`);
+      assert.equal(payout, paid[label], `row ${row}, "${label}"`);
+    }
+  });
+
   test("cards are paced, counted into bands, and the first three are shown", async (t) => {
     const { game, server } = await atTable(t, code);
     const deal = (cardsDealt, rank) =>

@@ -77,6 +77,7 @@ Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
     while (freeSpinsLeft > 0) {
         const int underWay = freeSpinsLeft--;
         ShowFreeSpinsLeft(options.freeSpinCountedAfterPause ? underWay : freeSpinsLeft, freeSpinsTotal);
+        if (options.freeSpinPause > 0) co_await Wait(options.freeSpinPause);
         const int read = resultsRead;
         co_await SpinAndPause();
         if (resultsRead != read) freeSpinsLeft = FreeSpinsLeftAfterResult(freeSpinsLeft);

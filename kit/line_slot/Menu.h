@@ -30,6 +30,8 @@ public:
     Vec2 strip = {};
     /// Of the slides; unset is the tween's usual.
     std::optional<Ease> slideEase = {};
+    /// Whether the close clicks as the open does.
+    bool closeClicks = true;
 
 private:
     void Show(bool open);

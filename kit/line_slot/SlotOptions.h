@@ -140,6 +140,8 @@ struct SlotOptions {
     bool autoStopClicks = true;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
+    /// Before each free spin, once the board has counted it off.
+    float freeSpinPause = 0;
     /// Before the announcement of spins that are won during a run.
     float retriggerPause = 0;
     /// Each award logs the spins it adds and the count the player now has, as "ExtraSpins: 7" and "Total Spins: 10".

@@ -134,12 +134,20 @@ void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
                                std::function<void(bool)> handOver, bool on) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
-        Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on})
-            .onValueChanged.Add(this, [this, set, handOver](bool on) {
-                PlaySwitchClick();
-                if (handOver) return handOver(on);
-                (*audio.*set)(on);
-            });
+        Toggle& toggle =
+            Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on});
+        toggle.onValueChanged.Add(this, [this, set, handOver](bool on) {
+            PlaySwitchClick();
+            if (handOver) return handOver(on);
+            (*audio.*set)(on);
+        });
+        // The knob slides inside its parent, the track less the track's margins, from one end to the other.
+        if (options.switchTravel) {
+            Node& travel = *toggle.knob->Parent();
+            Node& track = *travel.Parent();
+            const float slide = travel.Size().x - toggle.knob->Size().x;
+            track.SetWidth(track.Size().x - slide + *options.switchTravel);
+        }
     };
     // A switch handed to the game's own sound starts on.
     addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
@@ -175,7 +183,9 @@ void UIManager::ApplyLevel(float value, void (GameAudio::*setLevel)(float), void
 
 Menu& UIManager::AddEmptyMenu(Node& parent, const Place& place, Vec2 step) {
     Menu& menu = Menu::Build(parent, place, step);
-    menu.onToggled.Add(audio.Get(), &AudioController::PlayButtonAudio);
+    menu.onToggled.Add(audio.Get(), [audio = audio.Get(), &menu] {
+        if (menu.IsOpen() || menu.closeClicks) audio->PlayButtonAudio();
+    });
     return menu;
 }
 

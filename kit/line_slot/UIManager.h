@@ -43,6 +43,9 @@ struct InterfaceOptions {
     /// With these, the music and sound switches hand their state to the game's own sound in place of the template's
     /// switches.
     std::function<void(bool)> musicSwitch = {}, soundSwitch = {};
+    /// How far the knobs of the music and sound switches slide between off and on; unset, as far as the switch's
+    /// own track lets them.
+    std::optional<float> switchTravel = {};
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not

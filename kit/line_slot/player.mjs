@@ -575,6 +575,32 @@ export async function checkWinSoundOnReturn(game, { resumes, win = "one line" })
 }
 
 /**
+ * Two presses of each switch of the settings, sound and then music, slide its knob `travel` to the left, off, and back
+ * to the right, on.
+ */
+export async function checkSwitchTravel(game, travel) {
+  const { open, close } = fromMenu("Settings", "SettingsPopup");
+  await game.tapThrough(...open);
+  for (const name of ["Sound", "Music"]) {
+    const knob = `SettingsPopup/${name}/Knob`;
+    // In the stage's units: the box is on the screen.
+    const at = async () => {
+      const { box, size } = await game.node(knob);
+      return (box.x * size.x) / box.width;
+    };
+    const on = await at();
+    await game.tap(`SettingsPopup/${name}`);
+    await game.step(0.4);
+    const off = await at();
+    await game.tap(`SettingsPopup/${name}`);
+    await game.step(0.4);
+    assert.ok(Math.abs(on - off - travel) < 0.5, `${name}: ${on - off}, not ${travel}`);
+    assert.ok(Math.abs((await at()) - on) < 0.5, `${name}: back at ${await at()}, not ${on}`);
+  }
+  await game.tapThrough(...close);
+}
+
+/**
  * Plays a round of the settings' level sliders: the music, a spin's loop and the clicks are each heard at the level of
  * their group and change with it alone, and a group at nothing is heard no more. `open` and `close` are the taps
  * that open and close the settings; `levels` are the music's and the sound's at the start. With `liftsMute` a level

@@ -1,12 +1,17 @@
 #include "kit/slot_client/RulePages.h"
 
+#include "kit/popups/Dialog.h"
+
 namespace Kit::Slot {
 
-RulePages& RulePages::Build(const InfoPage& rules, OCController& layout, GameAudio& audio, int count) {
-    return rules.panel->Add<RulePages>(rules, layout, audio, count);
+RulePages& RulePages::Build(const Client& client, int count, RulesMotion motion) {
+    return client.ui->panels->rules.panel->Add<RulePages>(client, count, motion);
 }
 
-RulePages::RulePages(const InfoPage& rules, OCController& layout, GameAudio& audio, int count) : audio(audio) {
+RulePages::RulePages(const Client& client, int count, RulesMotion motion)
+    : audio(client.audio), sounds(client.sounds), motion(motion) {
+    const InfoPage& rules = client.ui->panels->rules;
+    OCController& layout = *client.layout;
     Node& panel = *rules.panel;
     rules.scroll->GetNode().SetActive(false);
     Node& pageLayer = Panel(panel, "Pages", {.anchor = Anchor::Fill, .fill = Color::Clear, .clips = true});
@@ -31,10 +36,24 @@ RulePages::RulePages(const InfoPage& rules, OCController& layout, GameAudio& aud
     Button& next = RoundButton(bar, "NextPage", {.size = {84, 84}, .icon = "chevron-right"});
     previous.onClick.Add(this, &RulePages::PrevRulesPage);
     next.onClick.Add(this, &RulePages::NextRulesPage);
+    // The panel's own close, in place of the plain one that hides it at once.
+    rules.backButton->onClick.Clear();
+    rules.backButton->onClick.Add(this, &RulePages::CloseRulesPanel);
 }
 
 /// Each opening starts from the first page, at its top.
 void RulePages::OnEnable() {
+    isClosing = false;
+    Node& panel = GetNode();
+    switch (motion.way) {
+    case RulesMotion::Way::Instant: break;
+    case RulesMotion::Way::Pop: PopIn(panel, 1, motion.openSeconds); break;
+    case RulesMotion::Way::SlideFromRight:
+        Tweens::Kill(panel);
+        panel.SetX(panel.Size().x);
+        Tweens::MoveX(panel, 0, motion.openSeconds).SetEase(Ease::OutCubic);
+        break;
+    }
     isPageAnimating = false;
     currentRulesPage = 0;
     for (int index = 0; index < int(pages.size()); ++index) {
@@ -46,6 +65,28 @@ void RulePages::OnEnable() {
         pages[index]->Content().SetY(0);
     }
     UpdateRulePageIndicators();
+}
+
+void RulePages::CloseRulesPanel() {
+    if (std::exchange(isClosing, true)) return;
+    sounds->PlayPageClose();
+    Node& panel = GetNode();
+    if (motion.way == RulesMotion::Way::Instant) {
+        panel.SetActive(false);
+        return;
+    }
+    Tween close;
+    if (motion.way == RulesMotion::Way::Pop)
+        close = PopOut(panel, motion.closePeak, motion.closeSeconds, motion.swellSeconds);
+    else {
+        Tweens::Kill(panel);
+        close = Tweens::MoveX(panel, panel.Size().x, motion.closeSeconds).SetEase(Ease::InCubic);
+    }
+    close.OnComplete([panel = Ref(panel)] {
+        panel->SetActive(false);
+        panel->SetScale(1);
+        panel->SetX(0);
+    });
 }
 
 void RulePages::NextRulesPage() {

@@ -1,20 +1,38 @@
 #pragma once
 
-#include "kit/audio/GameAudio.h"
-#include "kit/slot_client/InfoPage.h"
+#include "kit/slot_client/Client.h"
 
 namespace Kit::Slot {
 
+/// How the rules panel comes in as it opens and goes as its back button closes it: by default it shows and hides at
+/// once.
+struct RulesMotion {
+    enum class Way {
+        Instant,
+        /// Grows from nothing past its size and settles (out-back); closing, it shrinks to nothing (in-back), first
+        /// swelling to `closePeak` over `swellSeconds` when that is above 0.
+        Pop,
+        /// Comes in from beyond the right edge (out-cubic) and goes back out there (in-cubic).
+        SlideFromRight,
+    };
+    Way way = Way::Instant;
+    float openSeconds = 0.3f;
+    float closeSeconds = 0.25f;
+    float closePeak = 0;
+    float swellSeconds = 0.1f;
+};
+
 /// The rules as pages side by side in the rules panel: each scrolls on its own, arrows turn them with a slide and wrap
-/// around, and a dot for each page shows where the player is. The panel opens on the first page. It plays the cue
-/// "page-swipe".
+/// around, and a dot for each page shows where the player is. The panel opens on the first page, and comes and goes as
+/// its `RulesMotion` says; its back button plays the controls' page-close sound and closes it, once however often it is
+/// pressed meanwhile. It plays the cue "page-swipe".
 ///
-///     RulePages& pages = RulePages::Build(panels.rules, layout, audio, 3);
+///     RulePages& pages = RulePages::Build(client, 3, {.way = RulesMotion::Way::Pop});
 ///     Heading(pages.Page(0), "PAYTABLE");
 class RulePages : public Component {
 public:
-    static RulePages& Build(const InfoPage& rules, OCController& layout, GameAudio& audio, int count);
-    RulePages(const InfoPage& rules, OCController& layout, GameAudio& audio, int count);
+    static RulePages& Build(const Client& client, int count, RulesMotion motion = {});
+    RulePages(const Client& client, int count, RulesMotion motion);
 
     /// Where a page's content goes, as on a scrolling page.
     Node& Page(int index) const { return pages.at(index)->Content(); }
@@ -27,10 +45,14 @@ public:
 
 private:
     void OnEnable() override;
+    void CloseRulesPanel();
     void SlideToPage(int to, int direction);
     void UpdateRulePageIndicators();
 
     Ref<GameAudio> audio;
+    Ref<ControlSounds> sounds;
+    RulesMotion motion;
+    bool isClosing = false;
     std::vector<Ref<ScrollView>> pages;
     std::vector<Ref<Node>> rulePageIndicators;
     int currentRulesPage = 0;

@@ -26,6 +26,35 @@ export const pagedRules = (count) => async (game, shot) => {
   await game.tap("RulesPanel/Back");
 };
 
+/**
+ * The rules panel as it opens from the menu, for `openSeconds`, and as its back button, pressed twice at once, closes
+ * it, until it hides: `read` of the panel each frame, with the seconds since the press that moved it (its own frame
+ * is the first of the move, so it counts). Also the seconds from that press to the hide, and the clicks that the second
+ * press added.
+ */
+export async function rulesPanelMotion(game, read, openSeconds) {
+  const frame = 1 / 60;
+  const panel = () => game.node("RulesPanel");
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click");
+  const track = async (from, until) => {
+    const samples = [];
+    while (!(await until())) {
+      samples.push([game.time - from + frame, read(await panel())]);
+      await game.frames(1);
+    }
+    return samples;
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const opened = clicks().at(-1).time;
+  const opening = await track(opened, async () => game.time - opened + frame >= openSeconds);
+  await game.tap("RulesPanel/Back");
+  const closed = clicks().at(-1).time;
+  const pressed = clicks().length;
+  await game.tap("RulesPanel/Back");
+  const closing = await track(closed, async () => !(await panel()).active);
+  return { opening, closing, hiddenAfter: game.time - closed + frame, secondPressClicks: clicks().length - pressed };
+}
+
 /** Slides the sound panel's music to the top and its effects to nothing; gives what the game then has stored. */
 export async function slideLevelsToEnds(game) {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
@@ -92,6 +121,24 @@ export async function checkAutoPlayPanelSparesBetAndSpeed(game, open) {
     await game.untilHidden("AutoPlayPanel");
     // Back to the speed it had.
     while ((await shownSpeed()) !== speeds[0]) await game.tap(await shownSpeed());
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+}
+
+/**
+ * In each upright window, `part` of the board (its frame) stands whole between the jackpots above and the win readout
+ * below, touching neither. Ends on the usual landscape window.
+ */
+export async function checkBoardBetweenJackpotsAndWin(game, part) {
+  const box = async (selector) => (await game.node(selector)).box;
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    const [board, jackpots, win] = await Promise.all([box(part), box("Jackpots/minor"), box("GoodLuck")]);
+    const shape = `${width}x${height}: ${JSON.stringify({ board, jackpots, win })}`;
+    assert.ok(board.y >= jackpots.y + jackpots.height, `${shape}: the board runs into the jackpots`);
+    assert.ok(board.y + board.height <= win.y, `${shape}: the board runs into the win readout`);
   }
   await game.resize(...LANDSCAPE);
   await game.step(1.5);

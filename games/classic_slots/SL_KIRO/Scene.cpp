@@ -9,7 +9,7 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
+        .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
         .ui = {.usesSpaceKey = false,
                .settingsFade = 0.3f,
                .settingsFadeInRealTime = true,

@@ -1,4 +1,5 @@
 import {
+  checkBoardBetweenJackpotsAndWin,
   checkSoundPanelClosesThrough,
   checkUnloggedLosses,
   spinRequestLines,
@@ -173,6 +174,10 @@ test("a hand-off's namespace is trimmed of its slashes, and a lone slash is the 
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ cookie: "", socketURL: server.url }));
   await game.step(0.5);
   assert.ok(game.log.some(({ text }) => text.includes("[SocketIO] Missing or invalid platform authentication.")));
+});
+
+test("upright, the reels stand between the jackpots and the win readout in every window", async (t) => {
+  await checkBoardBetweenJackpotsAndWin(await open(t), "Board/Frame");
 });
 
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {

@@ -14,7 +14,7 @@ Slot::ClientOptions Options() {
                                       {"wheel-spin", {"spin-loop"}, Cue::Kind::Loop, "wheel"},
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
-        .layout = {.portraitBoard = {.at = {0, -140}, .scale = 0.92f}},
+        .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
         .ui = {.usesSpaceKey = false, .readsFullscreen = true, .pagesRewind = false, .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };

@@ -1,4 +1,5 @@
 import {
+  checkBoardBetweenJackpotsAndWin,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
   startAutoPlay,
@@ -251,6 +252,10 @@ test("a repeated hand-off is ignored, pongs withheld end the game, and nothing r
   assert.equal(connects(), 2);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("upright, the reels stand between the jackpots and the win readout in every window", async (t) => {
+  await checkBoardBetweenJackpotsAndWin(await open(t), "Slot/Frame");
 });
 
 test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) => {

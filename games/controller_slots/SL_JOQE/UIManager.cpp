@@ -133,7 +133,11 @@ UIManager::UIManager(const Cabinet& cabinet)
     autoSpin.autoSpinShowText =
         Title(choice, "Count", {.at = {0, -100}, .size = {260, 80}, .text = "0", .fontSize = 56});
     autoSpin.autoSpinUp = RoundButton(choice, "Up", {.at = {200, -100}, .size = {70, 70}, .icon = "plus"});
-    autoSpin.autoSpinCost = Text(choice, "Cost", {.at = {0, -160}, .size = {500, 40}, .text = "0", .fontSize = 28});
+    // What the chosen run of spins stakes, told as such beside the figure.
+    Text(choice, "CostCaption",
+         {.at = {-65, -160}, .size = {120, 40}, .text = "COST", .fontSize = 24, .align = Align::Right});
+    autoSpin.autoSpinCost =
+        Text(choice, "Cost", {.at = {65, -160}, .size = {120, 40}, .text = "0", .fontSize = 28, .align = Align::Left});
     autoSpin.AutoSpin_Button =
         TextButton(choice, "Start", {.at = {-130, -235}, .size = {220, 76}, .text = "START", .color = Rgb(0x15803d)});
     autoSpin.AutoSpinPopUpClose =

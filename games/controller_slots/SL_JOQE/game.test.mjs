@@ -210,6 +210,8 @@ test("the auto spin count steps by one and wraps at 1 and 1000, showing its cost
   await game.tap("AutoSpinPopup/Up");
   assert.equal(await game.text("AutoSpinPopup/Count"), "1");
   assert.equal(await game.text("AutoSpinPopup/Cost"), "0.5", "in its shortest form, as the bet");
+  assert.ok(await game.visible("AutoSpinPopup/CostCaption"), "the figure is told as the cost");
+  assert.equal(await game.text("AutoSpinPopup/CostCaption"), "COST");
   await game.tap("AutoSpinPopup/Down");
   assert.equal(await game.text("AutoSpinPopup/Count"), "1000", "below 1 it wraps to the most");
   assert.equal(await game.text("AutoSpinPopup/Cost"), "500");

@@ -56,7 +56,8 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
     self.freeSpinObject = free;
 
     Node& table = ui.Holder().AddChild("PaytablePopup", {.anchor = Anchor::Fill});
-    Panel(table, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.85f)});
+    // The table's texts stand on the shade alone, so it hides the texts of the screen beneath.
+    Panel(table, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.96f)});
     Title(table, "Heading", {.at = {0, 440}, .size = {900, 80}, .text = "Paytable", .fontSize = 64});
     for (int id = 0; id < WildId; ++id) {
         const float x = (float(id % 4) - 1.5f) * 380, y = 300 - float(id / 4) * 190;

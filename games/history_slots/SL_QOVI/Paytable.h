@@ -11,6 +11,12 @@ namespace Platform::Games::SL_QOVI {
 class Paytable {
 public:
     static constexpr int pageCount = 3;
+    /// The panel pops in as a popup does, and its back button swells it a little before it shrinks away.
+    static constexpr Slot::RulesMotion motion{.way = Slot::RulesMotion::Way::Pop,
+                                              .openSeconds = 0.3f,
+                                              .closeSeconds = 0.2f,
+                                              .closePeak = 1.1f,
+                                              .swellSeconds = 0.1f};
 
     explicit Paytable(const Slot::RulePages& pages);
 

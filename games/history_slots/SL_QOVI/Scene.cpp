@@ -88,8 +88,7 @@ void BuildScene(Node& root) {
     Picture(*client.board, "Frame", {.size = {900, 720}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());
     BigWinPopup& bigWins = client.celebrations->Add<BigWinPopup>(*client.celebrations, *client.audio);
-    const Slot::RulePages& rules =
-        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    const Slot::RulePages& rules = Slot::RulePages::Build(client, Paytable::pageCount, Paytable::motion);
     root.Add<GameManager>(client, reels, bigWins, Paytable(rules));
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
 }

@@ -1,4 +1,4 @@
-import { heardWhile, openMenu, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import { heardWhile, openMenu, rulesPanelMotion, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -198,6 +198,8 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
   assert.equal(await game.text("MainSymbol0"), "20");
   assert.equal(await game.text("MainAnyWild"), "ANY WILDS  5");
   await game.tap("RulesPanel/Back");
+  // It shrinks away before the controls are free.
+  await game.step(0.4);
   await game.tap("BetPlus");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   await game.step(0.5);
@@ -314,4 +316,30 @@ test("at a stake of nothing no win is big", async (t) => {
   await game.step(3);
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
+});
+
+test("the rules panel pops in over 0.3 s; its back button swells it, shrinks it away over 0.2 s, and hides it once", async (t) => {
+  const game = await open(t);
+  const s = 1.70158;
+  const outBack = (p) => 1 + (s + 1) * (p - 1) ** 3 + s * (p - 1) ** 2;
+  const inBack = (p) => (s + 1) * p ** 3 - s * p ** 2;
+  const { opening, closing, hiddenAfter, secondPressClicks } = await rulesPanelMotion(
+    game,
+    ({ scale }) => scale.x,
+    0.3,
+  );
+  assert.ok(opening.length > 15, `it is seen on its way in, ${opening.length} frames`);
+  for (const [at, scale] of opening) near(scale, outBack(at / 0.3), 0.01);
+  assert.ok(Math.max(...opening.map(([, scale]) => scale)) > 1.05, "it grows a little past its size");
+  near((await game.node("RulesPanel")).scale.x, 1, 1e-3);
+  assert.ok(closing.length > 12, `it is seen on its way out, ${closing.length} frames`);
+  for (const [at, scale] of closing) {
+    // Out of square up to 1.1 in 0.1 s, then into back from there to nothing in 0.2 s.
+    const swell = 1 + 0.1 * (1 - (1 - Math.min(at / 0.1, 1)) ** 2);
+    near(scale, at <= 0.1 ? swell : 1.1 * (1 - inBack((at - 0.1) / 0.2)), 0.01);
+  }
+  near(hiddenAfter, 0.3, 0.02);
+  assert.equal(secondPressClicks, 0, "a second press while it goes does nothing");
+  near((await game.node("RulesPanel")).scale.x, 1, 1e-3);
+  assert.equal(await game.tappable("BetPlus"), true);
 });

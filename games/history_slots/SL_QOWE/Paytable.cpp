@@ -1,6 +1,5 @@
 #include "Paytable.h"
 
-#include "kit/popups/Dialog.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_QOWE {
@@ -26,42 +25,7 @@ private:
     std::optional<Vec2> pressedAt;
 };
 
-/// The panel grows out of nothing as it opens, and its back button shrinks it away before it hides.
-class RulesPanelPop : public Component {
-public:
-    RulesPanelPop(Button& back, GameAudio& audio) : audio(audio) {
-        back.onClick.Clear();
-        back.onClick.Add(this, [this] { Close(); });
-    }
-
-private:
-    static constexpr float openDuration = 0.3f, closeDuration = 0.25f;
-
-    void OnEnable() override {
-        isClosing = false;
-        PopIn(GetNode(), 1, openDuration);
-    }
-
-    void Close() {
-        if (std::exchange(isClosing, true)) return;
-        audio->Play("button");
-        Node& panel = GetNode();
-        Tweens::Kill(panel);
-        Tweens::Scale(panel, 0, closeDuration).SetEase(Ease::InBack).OnComplete([panel = Ref(panel)] {
-            panel->SetActive(false);
-            panel->SetScale(1);
-        });
-    }
-
-    Ref<GameAudio> audio;
-    bool isClosing = false;
-};
-
 } // namespace
-
-void PopRulesPanel(const Slot::InfoPage& rules, GameAudio& audio) {
-    rules.panel->Add<RulesPanelPop>(*rules.backButton, audio);
-}
 
 std::string PayLines(const Configuration& config, int symbolId) {
     const Slot::SymbolInfo* symbol = config.game.FindSymbol(symbolId);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "InitDataConverter.h"
-#include "kit/audio/GameAudio.h"
 #include "kit/slot_client/RulePages.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
@@ -12,6 +11,9 @@ namespace Platform::Games::SL_QOWE {
 class Paytable {
 public:
     static constexpr int pageCount = 4;
+    /// The panel pops in as it opens, and its back button shrinks it away before it hides.
+    static constexpr Slot::RulesMotion motion{
+        .way = Slot::RulesMotion::Way::Pop, .openSeconds = 0.3f, .closeSeconds = 0.25f};
     /// A shorter move of the pointer over the pages turns none.
     static constexpr float swipeDistance = 100;
 
@@ -22,9 +24,6 @@ public:
 private:
     std::vector<Ref<Label>> ruleSymbolTexts;
 };
-
-/// Lets the rules panel pop in as it opens and shrink away as its back button closes it.
-void PopRulesPanel(const Slot::InfoPage& rules, GameAudio& audio);
 
 /// What the card beside a tapped symbol says.
 Slot::CardContent SetupCardContent(int symbolId, const Configuration& config);

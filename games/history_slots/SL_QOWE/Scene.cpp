@@ -69,9 +69,7 @@ void BuildScene(Node& root) {
     Celebration& celebration = client.celebrations->Add<Celebration>(*client.celebrations, *client.audio);
     WheelBonus& wheel = root.Add<WheelBonus>(client);
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);
-    Slot::RulePages& rules =
-        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
-    PopRulesPanel(client.ui->panels->rules, *client.audio);
+    Slot::RulePages& rules = Slot::RulePages::Build(client, Paytable::pageCount, Paytable::motion);
     GameManager& game = root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(rules));
     freeGames.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
     celebration.isQuiet = [game = Ref(game)] { return game->IsInFreeSpins(); };

@@ -10,6 +10,9 @@ namespace Platform::Games::SL_ROJA {
 class Paytable {
 public:
     static constexpr int pageCount = 6;
+    /// The panel slides in from the right as it opens, and back out as its back button closes it.
+    static constexpr Slot::RulesMotion motion{
+        .way = Slot::RulesMotion::Way::SlideFromRight, .openSeconds = 0.35f, .closeSeconds = 0.35f};
 
     explicit Paytable(const Slot::RulePages& pages);
 

@@ -150,8 +150,7 @@ void BuildScene(Node& root) {
     bigWins.IsSkipMode = [skip = Ref(skip)] { return skip->isOn; };
     FreeSpinPopups& freeSpins = root.Add<FreeSpinPopups>(client, *client.scenery);
 
-    const Slot::RulePages& rules =
-        Slot::RulePages::Build(client.ui->panels->rules, *client.layout, *client.audio, Paytable::pageCount);
+    const Slot::RulePages& rules = Slot::RulePages::Build(client, Paytable::pageCount, Paytable::motion);
     GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(rules));
     freeSpins.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };

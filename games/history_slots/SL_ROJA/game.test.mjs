@@ -6,6 +6,7 @@ import {
   musicVolume,
   openAutoPlay,
   openMenu,
+  rulesPanelMotion,
   soundToggles,
   winReadoutOverALoss,
 } from "../../../kit/slot_client/player.mjs";
@@ -252,6 +253,8 @@ test("the rules turn page by page and wrap around, and open again on the first",
     return dots.indexOf(true);
   };
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  // In from the right.
+  await game.step(0.4);
   assert.equal(await lit(), 0);
   await game.tap("RulesPanel/PrevPage");
   await game.step(0.4);
@@ -265,8 +268,10 @@ test("the rules turn page by page and wrap around, and open again on the first",
   await game.tap("RulesPanel/NextPage");
   await game.step(0.4);
   await game.tap("RulesPanel/Back");
+  await game.step(0.4);
   await game.tap("BetPlus");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.4);
   assert.equal(await lit(), 0);
   // The price of a bought round follows the bet; its page lies off to the side until paged to.
   const buy =
@@ -505,4 +510,25 @@ test("in auto play the spin after a big win follows its line at once, the pause 
   await game.untilVisible("AutoStop");
   await game.tap("AutoStop");
   await game.rest();
+});
+
+test("the rules panel slides in from the right over 0.35 s, and its back button slides it out there before it hides", async (t) => {
+  const game = await open(t);
+  const { size } = await game.node("RulesPanel");
+  const { opening, closing, hiddenAfter, secondPressClicks } = await rulesPanelMotion(
+    game,
+    ({ position }) => position.x / size.x,
+    0.35,
+  );
+  assert.ok(opening.length > 15, `it is seen on its way in, ${opening.length} frames`);
+  // Out of cubic from the right edge.
+  for (const [at, x] of opening) near(x, (1 - at / 0.35) ** 3, 0.01);
+  assert.equal((await game.node("RulesPanel")).position.x, 0);
+  assert.ok(closing.length > 15, `it is seen on its way out, ${closing.length} frames`);
+  // Into cubic, back to the right edge.
+  for (const [at, x] of closing) near(x, (at / 0.35) ** 3, 0.01);
+  near(hiddenAfter, 0.35, 0.02);
+  assert.equal(secondPressClicks, 0, "a second press while it goes does nothing");
+  assert.equal((await game.node("RulesPanel")).position.x, 0);
+  assert.equal(await game.tappable("BetPlus"), true);
 });

@@ -21,6 +21,7 @@ NovaSlot::NovaSlot(const Cabinet& cabinet, SlotOptions options, NovaParts parts)
 void NovaSlot::Awake() {
     SlotBehaviour::Awake();
     HearGambleResults();
+    parts.show->onStuckReset.Add(this, &NovaSlot::ForceResetReelVisuals);
     controls.Turbo_Button->GetNode().SetActive(false);
     for (const Ref<Button>& speed : {parts.NormalSpinSpeed_Button, parts.FastSpinSpeed_Button})
         speed->onClick.Add(this, [this] {

@@ -44,7 +44,7 @@ CabinetOptions NovaCabinet() {
     return {.theme = Prism(),
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         .log = {.gaveUpLevel = Log::Level::Error,
                                 .backgroundTimeout = "[SocketIO] Background timeout - closing connection",
@@ -59,7 +59,12 @@ CabinetOptions NovaCabinet() {
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
                      {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"Star", {"wild"}, Cue::Kind::Effect, "wl"}},
-            .interface = {.conflicts = PopupConflicts::None}};
+            // The window's focus and pause make one focus, which also looks the win visuals over on each return.
+            .interface = {.conflicts = PopupConflicts::None,
+                          // Each switch's knob slides 108 across.
+                          .switchTravel = 108,
+                          .combinesFocus = true,
+                          .make = InterfaceOf<NovaPopups>()}};
 }
 
 constexpr Vec2 lineBetAt{-790, -452};
@@ -178,6 +183,7 @@ void BuildScene(Node& root) {
     BuildHud(cabinet, parts);
     BuildBoard(cabinet, parts);
     parts.show = WinShow::Build(cabinet.ui->Awards(), *cabinet.game);
+    static_cast<NovaPopups&>(*cabinet.ui).onFront.Add(parts.show.Get(), &WinShow::WatchForStuckVisuals);
     BuildPaytable(cabinet, parts);
     root.Add<NovaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});

@@ -7,6 +7,10 @@ constexpr float frameWaitLimit = 3;
 constexpr float winImageSeconds = 4;
 constexpr float cycleSeconds = 5;
 constexpr float overlayAlpha = 0.4f;
+/// The watch after focus returns: its first look, and its second.
+constexpr float recoveryGrace = 2.5f;
+constexpr float recoveryPoll = 1;
+constexpr float shown = 0.01f;
 
 WaitUntil UntilFrame(const ImageAnimation& animation, int frame) {
     return WaitUntil([&animation, frame] { return !animation.IsPlaying() || animation.CurrentFrame() >= frame; },
@@ -138,6 +142,25 @@ void WinShow::ResetComboVisual() {
 void WinShow::ForceResetWinVisuals() {
     StopWinAnimation();
     ResetComboVisual();
+}
+
+void WinShow::WatchForStuckVisuals() { RestartRoutine(WinVisualWatchdog, RecoverStuckWinVisuals()); }
+
+Routine WinShow::RecoverStuckWinVisuals() {
+    co_await WaitRealtime(recoveryGrace);
+    if (!IsWinVisualStuck()) co_return;
+    co_await WaitRealtime(recoveryPoll);
+    if (!IsWinVisualStuck()) co_return;
+    Log::Warning("[UI] Stuck win visual detected on focus regain - force resetting.");
+    StopWinAnimation();
+    ResetComboVisual();
+    onStuckReset.Raise();
+}
+
+bool WinShow::IsWinVisualStuck() const {
+    if (BigWinAnimating) return false;
+    return ColorCycleTween.IsActive() || targetImage->GetColor().a > shown || bigWinStart->GetColor().a > shown ||
+           Win_Image->GetNode().Scale().x > shown || comboAnimationImage->GetColor().a > shown;
 }
 
 } // namespace Platform::Games::SL_QULA

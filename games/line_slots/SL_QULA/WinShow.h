@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/line_slot/UIManager.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_QULA {
@@ -22,10 +23,17 @@ public:
     void PlayComboSprite(int index);
     void ResetComboVisual();
     void ForceResetWinVisuals();
+    /// As the game comes back to the front: 2.5 s later on the real clock, and once more a second after, win visuals
+    /// that are still up while no big win is being presented are taken down, and `onStuckReset` is raised.
+    void WatchForStuckVisuals();
+    /// Up on the screen while no big win is being presented.
+    bool IsWinVisualStuck() const;
 
     /// Set by the round as it starts a big win; it waits until this is false again.
     bool BigWinAnimating = false;
     bool isComboSpritesAnimating = false;
+    /// After the watch has taken stuck visuals down, for the reels to take down theirs.
+    Event<> onStuckReset;
 
 private:
     Routine BigWinStartAnim();
@@ -33,12 +41,28 @@ private:
     Routine StartWinAnimation(Sprite title);
     Routine AnimateSprite(int index);
     void BlockTouches(bool on);
+    Routine RecoverStuckWinVisuals();
 
     Ref<Image> targetImage, bigWinStart, Win_Image, comboAnimationImage;
     Ref<ImageAnimation> opening;
     Ref<Node> SkipWinAnimation;
     Tween ColorCycleTween;
-    RoutineHandle BigWinStartRoutine, WinAnimationRoutine, ComboRoutine;
+    RoutineHandle BigWinStartRoutine, WinAnimationRoutine, ComboRoutine, WinVisualWatchdog;
+};
+
+/// The nova's interface: each report of the window's focus and pause is logged as the host's focus message is, and
+/// each one that brings the game to the front raises `onFront`.
+class NovaPopups final : public LineSlot::UIManager {
+public:
+    using LineSlot::UIManager::UIManager;
+
+    Event<> onFront;
+
+protected:
+    void OnCombinedFocus(bool inFront) override {
+        LogFocus(inFront ? "1" : "0", inFront);
+        if (inFront) onFront.Raise();
+    }
 };
 
 } // namespace Platform::Games::SL_QULA

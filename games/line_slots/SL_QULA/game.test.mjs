@@ -1,7 +1,9 @@
 import {
+  checkFocusLog,
   checkLongAbsence,
   checkNoticesLog,
   checkSilentServer,
+  checkSwitchTravel,
   clipsOf,
   near,
   sentTexts,
@@ -350,6 +352,19 @@ test("unanswered pings warn at 6 s and give up at 10 s; ExitUser is ignored; ano
   await checkSilentServer(lost);
 });
 
+test("a link that the server ends warns, stops the pings and opens the disconnection popup, which leads out", async (t) => {
+  const game = await start(t);
+  const pings = () => game.server.received("ping").length;
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 1 });
+  assert.ok(game.log.some(({ text }) => text === "⚠️ Disconnected from server."));
+  const given = pings();
+  await game.step(5);
+  assert.equal(pings(), given, "the pings stop");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a minute in the background closes the link, on the real clock", async (t) => {
   const game = await start(t);
   await game.focus(false);
@@ -359,6 +374,71 @@ test("a minute in the background closes the link, on the real clock", async (t) 
   await game.focus(true);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("each switch of the settings slides its knob 108 off and back on", async (t) => {
+  await checkSwitchTravel(await start(t), 108);
+});
+
+test("win visuals still up a while after the game comes back to the front are reset, unless a big win still shows", async (t) => {
+  const STUCK = "[UI] Stuck win visual detected on focus regain - force resetting.";
+  const resets = (game) => game.log.filter(({ text }) => text === STUCK).length;
+  const alphaOf = async (selector) => parseInt((await game.node(selector)).color.slice(7, 9), 16) / 255;
+  /** Back in front, then the machine sleeps past the watch's first look and past its second, or runs through it. */
+  const comeBack = async (game, { sleeps }) => {
+    await game.focus(false);
+    await game.focus(true);
+    await game.suspend(2.6);
+    await (sleeps ? game.suspend(1.1) : game.step(1.1));
+  };
+  let game;
+  /** Two small line wins on six cells: the third cell lit brings a combo picture. */
+  const comboWin = async () => {
+    shape(game, (answer) => {
+      answer.matrix = texts(withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 3, 4]));
+      answer.payload = {
+        winAmount: 1,
+        wins: [
+          { line: 0, positions: [0, 1, 2], amount: 0.5, direction: "LTR" },
+          { line: 1, positions: [0, 1, 2], amount: 0.5, direction: "LTR" },
+        ],
+      };
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await alphaOf("Combo")) > 0.9, { within: 10, every: 1 / 60 });
+  };
+  game = await start(t);
+  await checkFocusLog(game);
+
+  // At rest nothing is up, and nothing is reset.
+  await comeBack(game, { sleeps: true });
+  assert.equal(resets(game), 0);
+
+  // The combo is up at both looks: it is taken down.
+  await comboWin();
+  await comeBack(game, { sleeps: true });
+  assert.equal(resets(game), 1);
+  await game.step(0.35);
+  assert.ok((await alphaOf("Combo")) < 0.01, "the combo is down");
+  await game.rest();
+
+  // Up at the first look only: the combo ends by itself before the second, and nothing is reset.
+  await comboWin();
+  await comeBack(game, { sleeps: false });
+  assert.equal(resets(game), 1);
+  await game.rest();
+
+  // A big win that is still being presented is left alone.
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+    answer.payload = { winAmount: 10, wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 10, direction: "LTR" }] };
+  });
+  await spin(game, "loss");
+  await game.until(async () => (await game.node("WinImage")).scale.x > 0.99, { within: 8 });
+  await comeBack(game, { sleeps: true });
+  assert.equal(resets(game), 1);
+  assert.ok((await game.node("WinImage")).scale.x > 0.99, "the win image is still up");
+  await game.rest();
 });
 
 test("the paytable reads the multipliers of five, four and three, and the wild's words literally", async (t) => {

@@ -80,6 +80,8 @@ CabinetOptions TraxCabinet() {
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),
             .interface = {.conflicts = PopupConflicts::Standard,
+                          // Each switch's knob slides 95 across.
+                          .switchTravel = 95,
                           .soundOffHoldsMute = true,
                           .showsAnotherDevice = false,
                           // It jingles as it opens and closes without a click, by its time or by a tap.

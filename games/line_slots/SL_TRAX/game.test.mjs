@@ -3,6 +3,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
+  checkSwitchTravel,
   clipsOf,
   near,
   sentTexts,
@@ -30,6 +31,10 @@ async function textsUntil(game, selector, done, within = 60) {
   );
   return seen;
 }
+
+test("each switch of the settings slides its knob 95 off and back on", async (t) => {
+  await checkSwitchTravel(await start(t), 95);
+});
 
 test("a spin leaves after the wind-up; a win of 12.3456 at bet 2 counts to 12.340 in the popup, then the balance counts up", async (t) => {
   const game = await start(t);

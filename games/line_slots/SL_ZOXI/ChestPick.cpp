@@ -38,6 +38,8 @@ PickBonusOptions ChestPick() {
             .endMusicCue = "music",
             .winCue = "bonus/win",
             .loseCue = "bonus/lose",
+            // A chest's sound ends as its text goes.
+            .prizeCueEndsWithPrize = true,
             .pickCue = "drum",
             .pickCueUntilAnswer = true};
 }

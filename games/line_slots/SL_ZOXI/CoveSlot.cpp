@@ -44,6 +44,8 @@ Routine CoveSlot::Tail() {
 
 Routine CoveSlot::PlayBonus() {
     Log::Info("___Bonus Started");
+    // The lines' win sound stops as the chests come.
+    audio->StopWLAaudio();
     co_await chests->StartBonus(0);
 }
 

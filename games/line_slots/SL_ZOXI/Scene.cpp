@@ -15,6 +15,10 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // A spin refused for the balance gives the buttons back at once, in auto spin too.
+            .refusalLock = 0,
+            // Turbo and free spins hold the reels a tenth of a second past the answer, as a plain spin's first wait.
+            .hold = {.hurried = 0.1f},
             .restSeconds = 0.1f,
             .featureSymbols = {.jackpot = Id::jackpot,
                                .scatter = Id::scatter,
@@ -24,7 +28,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            .freeSpinPause = 0.2f};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.
@@ -74,11 +79,13 @@ constexpr Vec2 linesAt{800, -452};
 
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
+    // The menu clicks as it opens, and closes in silence.
     BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48),
                                  .layout = {.turbo = ControlLayout::Below(525, {200, 92}),
                                             .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 .menuStep = {0, -125}});
+                                 .menuStep = {0, -125}})
+        .closeClicks = false;
     return Readout(game, "LineCount",
                    {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = PanelSlab(game)});
 }

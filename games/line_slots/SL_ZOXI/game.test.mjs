@@ -400,3 +400,84 @@ test("auto spin rests 0.1 s after the last reel lands, then 0.5 s after a win an
   await game.rest();
   await game.checkBalance();
 });
+
+test("the lines' win sound stops as the chests open, and a chest's sound as its text goes", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+    },
+  });
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10, every: 1 / 60 });
+  assert.equal(await heard("win"), false);
+  for (const [index, payload, clip] of [
+    [1, { payout: 2, winAmount: 2 }, "fanfare"],
+    [3, { payout: 0, winAmount: 2 }, "lose"],
+  ]) {
+    answerPick(game, payload);
+    await game.until(() => game.tappable(`${chest(index)}/Pick`), { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`, { within: 3 });
+    await game.step(0.2);
+    assert.equal(await heard(clip), true);
+    await game.untilHidden(`${chest(index)}/Text`, { within: 3, every: 1 / 60 });
+    assert.equal(await heard(clip), false);
+  }
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the menu clicks as it opens and closes in silence", async (t) => {
+  const game = await start(t);
+  const clicked = async () => (await game.playing()).some(({ clip }) => clip === "click");
+  await game.tap("MenuOpen");
+  assert.equal(await clicked(), true);
+  await game.step(1);
+  await game.tap("MenuClose");
+  await game.step(0.02);
+  assert.equal(await clicked(), false);
+  await game.step(0.2);
+  assert.deepEqual([await game.visible("Menu/Paytable"), await game.visible("MenuOpen")], [false, true]);
+});
+
+test("turbo and free spins hold the reels 0.1 s past the answer, and a free spin waits 0.2 s after its count", async (t) => {
+  const game = await start(t);
+  const asked = () => sentOf(game, "SPIN").length;
+  await game.tap("Turbo");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => asked() === 1, { every: 1 / 60 });
+  near(await game.timeUntil(async () => !(await isTurning(game, 0)), { every: 1 / 60 }), 0.1, 0.03);
+  await game.rest();
+  await game.tap("Turbo");
+
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  for (let played = 1; played <= 2; played++) {
+    game.server.force("loss");
+    await game.until(() => asked() === 2 + played, { within: 10, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await isTurning(game, 0)), { every: 1 / 60 }), 0.1, 0.03);
+    // The last reel settles, then 0.1 s of rest, the pause after a loss, this wait and the reels' start.
+    await game.until(async () => (await game.node("Window/Reel4")).position.y === 0, { within: 3, every: 1 / 60 });
+    if (played === 1) near(await game.timeUntil(() => asked() === 4, { within: 3, every: 1 / 60 }), 1, 0.05);
+  }
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
+
+test("a spin refused for the balance gives the buttons back at once, in auto spin too", async (t) => {
+  const game = await start(t, 1);
+  const backIn = async () => game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 });
+  for (const press of ["Spin", "AutoSpin"]) {
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.tap(press);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    near(await backIn(), 0, 0.05);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  }
+  assert.equal(sentOf(game, "SPIN").length, 0);
+});
