@@ -100,13 +100,13 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
     }
 
     for (const auto& [name, label] : specials) {
-        std::string description;
+        std::optional<std::string> description;
         for (const Symbol& symbol : symbols) {
             if (matchesExactly ? symbol.name != name : !EqualsIgnoreCase(symbol.name, name)) continue;
             description = symbol.description;
             if (matchesExactly) break;
         }
-        label->SetText(description);
+        if (description || !keepsUnnamed) label->SetText(description.value_or(""));
     }
 }
 

@@ -23,6 +23,14 @@ void FruitSlot::Awake() {
     SlotBehaviour::Awake();
     LinePlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
     LineMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
+    // The reels' stop sounds as the spin buttons do, not as a click.
+    Button& hurry = *controls.StopSpin_Button;
+    hurry.onClick.Clear();
+    hurry.onClick.Add(this, [this] {
+        sounds->PlaySource(AudioController::m_Spin_Button_Clicked);
+        StopSpinToggle = true;
+        controls.StopSpin_Button->GetNode().SetActive(false);
+    });
     Button& stop = *controls.AutoSpinStop_Button;
     stop.onClick.Clear();
     stop.onClick.Add(this, [this] {

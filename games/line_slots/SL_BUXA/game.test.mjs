@@ -1,4 +1,4 @@
-import { checkNoticesLog, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
@@ -321,6 +321,26 @@ test("the music switch silences the base music only; the sound switch spares the
   await game.until(async () => (await game.playing()).some(({ clip }) => clip === "lose"), { within: 10 });
   assert.equal(await heard("lose"), 0);
   await game.rest();
+});
+
+test("the reels' stop sounds as the spin buttons, and is heard with the sound switched off", async (t) => {
+  const game = await start(t);
+  const stopHeard = async () => {
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    const clips = await clipsOf(game, async () => {
+      await game.tap("Stop");
+      await game.frames(1);
+    });
+    const volume = (await game.playing()).find(({ clip }) => clip === "spin")?.volume;
+    await game.rest();
+    return [clips, volume];
+  };
+  assert.deepEqual(await stopHeard(), [["spin"], 1]);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "Sound_Button", "SettingsPopup/Close", "MenuClose");
+  assert.deepEqual(await stopHeard(), [["spin"], 1]);
+  await game.checkBalance();
 });
 
 test("the back key's quit popup puts the paytable away; pressed again it closes the quit popup", async (t) => {

@@ -47,6 +47,9 @@ CabinetOptions Longship() {
     return {.theme = Granite(),
             .session = {.exitUser = ExitUser::OrdinaryMessage, .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // A switch pressed while the game is muted in the background ends that mute: each source follows the
+            // player's switches at once.
+            .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "Twenty lines under the northern lights. The Norns wager every win of a manual "
                                    "spin: it may be doubled, or lost.",

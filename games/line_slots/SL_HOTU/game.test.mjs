@@ -4,6 +4,7 @@ import {
   checkNoticesLog,
   checkTurboStops,
   handOffLine,
+  heardNow,
   near,
   sentTexts,
   setUpLines,
@@ -85,6 +86,27 @@ test("the log tells each pushed balance and the wheel's contact with its slice",
   await game.untilVisible("WheelWin");
   assert.equal(logged().filter((text) => text === "collision done").length, 1);
   await game.rest();
+});
+
+test("a music switch pressed in the background ends its silence: the clicks are heard at once, the music stays off", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  await game.focus(false);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music, 0);
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.2);
+  const clicks = game.sounds.length;
+  await game.tap("SettingsPopup/Close");
+  assert.deepEqual(
+    game.sounds.slice(clicks).map(({ clip, volume }) => [clip, volume]),
+    [["click", 1]],
+  );
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
 });
 
 test("turbo lands the reels a frame apart as soon as the answer is in", async (t) => {

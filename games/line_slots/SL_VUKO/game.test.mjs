@@ -185,6 +185,22 @@ test("a later init rebuilds the paytable's pays and nothing else, all on the pla
   }
 });
 
+test("a later init names its specials in any case; one that it leaves out keeps its description", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 5 } });
+  const { symbols } = init.uiData.paylines;
+  const scatter = symbols.find(({ name }) => name === "SCATTER").description;
+  init.uiData.paylines.symbols = symbols
+    .filter(({ name }) => name !== "SCATTER")
+    .map((symbol) => (symbol.name === "WILD" ? { ...symbol, name: "wild", description: "A later wild." } : symbol));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Specials/AboutWILD/Text"), "A later wild.");
+  assert.equal(await game.text("Specials/AboutSCATTER/Text"), scatter);
+});
+
 test("a hand-off in its JSON form is logged without its text", async (t) => {
   const game = await start(t);
   const handOff = { cookie: await game.server.launchToken("SL_VUKO"), socketURL: game.server.url };

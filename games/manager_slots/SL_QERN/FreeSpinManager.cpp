@@ -18,7 +18,8 @@ constexpr float popInDuration = 0.4f;
 FreeSpinManager::FreeSpinManager(const Managed::Client& client)
     : client(client), freeGamesBackground(Managed::BuildBackground(*client.scenery, "FreeGamesBackground", "sunset")) {
     freeGamesBackground->SetActive(false);
-    freeGamesBackground->SetAsFirstSibling();
+    // The beach of the free games covers the sea life that swims by the reels in the base game.
+    freeGamesBackground->SetAsLastSibling();
     BuildCounter(*client.board);
     BuildSelectPanel(*client.overlays);
     transition = BuildFrames(*client.overlays, "Transition",

@@ -99,6 +99,10 @@ test("free games are picked, played without a stake, and paid at their end", asy
   await game.step(3);
   assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { choiceIndex: 1 } });
   assert.equal(await game.text("FreeSpinCounter/Remaining"), "8");
+  // The beach of the free games is drawn over the sea life of the base game, which would swim in its sky.
+  const [{ children: scenery }] = await game.tree("Scenery");
+  const shown = scenery.filter(({ visible }) => visible).map(({ name }) => name);
+  assert.equal(shown.at(-1), "FreeGamesBackground", `the scenery drawn last: ${shown}`);
 
   for (let round = 0; round < 7; round++) game.server.force("loss");
   await game.tap(START);

@@ -404,7 +404,8 @@ Routine BonusManger::BonusBoostSequence(const Payload& payload) {
     for (const BoostPosition& position : payload.boost_positions) {
         if (!Has(position.reel, position.position)) continue;
         BonusCell& cell = CellAt(position.reel, position.position);
-        cell.result->GetNode().SetActive(false);
+        // The boost goes into the counter and leaves a blank well behind it.
+        cell.result->SetSprite(Assets::GetSprite("bonus-blank"));
         cell.overlay->GetNode().SetActive(false);
         cell.overlayValue->SetText("");
     }

@@ -290,6 +290,21 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
   await game.checkBalance();
 
   await spin(game, "hold and win grand");
+  // The boost's cell is a blank well again in the next hold and win, like every other.
+  await game.untilVisible("BonusIntroPage", { within: 20 });
+  const wells = [];
+  for (let row = 0; row < 4; row++)
+    for (let reel = 0; reel < 5; reel++) wells.push(`BonusSlotPanel/Result${row}${reel}`);
+  const shown = await Promise.all(wells.map((well) => game.visible(well)));
+  assert.deepEqual(
+    wells.filter((_, index) => !shown[index]),
+    [],
+    "cells without their well",
+  );
+  assert.deepEqual(
+    [...new Set(await Promise.all(wells.map(async (well) => (await game.node(well)).sprite)))],
+    ["bonus-blank"],
+  );
   await game.untilVisible("WinTextObject", { within: 60 });
   assert.equal((await game.node("WinTextObject")).sprite, "grand-win");
   assert.equal(await game.visible("WolfAnimationObject"), false);
