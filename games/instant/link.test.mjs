@@ -73,6 +73,28 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
   });
 }
 
+for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
+  test(`${code}: an init that does not read, reads as nothing or lacks its data is refused with an error that tells why`, async (t) => {
+    const game = await launch(t, code);
+    const noData = JSON.stringify({ id: "initData", player: { balance: 5 } });
+    for (const [text, told] of [
+      ["{oops", (line) => line.startsWith("Failed to deserialize JSON. Exception: ") && line.endsWith("\nJSON: {oops")],
+      ['{"id":"initData","gameData":7}', (line) => line.startsWith("Failed to deserialize JSON. Exception: ")],
+      ["null", (line) => line === "ParseResponse: myData is null. JSON = null"],
+      [noData, (line) => line === `initData missing gameData. JSON = ${noData}`],
+    ]) {
+      const from = game.log.length;
+      game.server.push("game:init", text);
+      await game.step(0.2);
+      const errors = game.log.slice(from).filter(({ level }) => level === "error");
+      assert.equal(errors.length, 1, JSON.stringify(errors));
+      assert.ok(told(errors[0].text), errors[0].text);
+    }
+    assert.deepEqual([game.entered.length, await game.visible("DisconnectPopup")], [1, false]);
+    await game.checkBalance();
+  });
+}
+
 test("OT_DRUMY: a message of an unknown id is told with a warning that names the id", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await game.assist();

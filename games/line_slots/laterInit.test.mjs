@@ -121,3 +121,44 @@ test("SL_NUXO: an init without a bet is refused, the first losing the link, a la
   await game.play("loss");
   await game.checkBalance();
 });
+
+/** What every label on the screen holds, shown or not: the paytable's pages among them. */
+async function heldTexts(game) {
+  const held = [];
+  const walk = (node) => {
+    if (node.markup) held.push(node.markup);
+    node.children.forEach(walk);
+  };
+  (await game.tree("", { inactive: true })).forEach(walk);
+  return held;
+}
+
+// The paytable writes a special symbol's description only when a symbol of its name comes: a later init that leaves
+// the specials out keeps what the last one wrote. Those whose descriptions go with the symbol empty them.
+const keepingDescriptions = [
+  ...["SL_BIRQ", "SL_DOXU", "SL_FAXU", "SL_FIRO", "SL_GOKI", "SL_JOVU", "SL_JOXU", "SL_KANU", "SL_KAPI", "SL_KOTI"],
+  ...["SL_NUXO", "SL_OKRU", "SL_PAVU", "SL_PINWE", "SL_QOJE", "SL_QOXE", "SL_QOZU", "SL_VUQI", "SL_WIXO", "SL_WUPE"],
+  ...["SL_ZIJO", "SL_ZOKY", "SL_ZOXI"],
+];
+for (const { code, keeps } of [
+  ...keepingDescriptions.map((code) => ({ code, keeps: true })),
+  ...["SL_HOTU", "SL_XOJU", "SL_DUWA"].map((code) => ({ code, keeps: false })),
+]) {
+  test(`${code}: a later init without its special symbols ${keeps ? "keeps" : "empties"} their descriptions`, async (t) => {
+    const game = await launch(t, code);
+    await game.step(0.5);
+    const held = await heldTexts(game);
+    const { symbols } = game.server.session.game.rules.init(game.server.session).uiData.paylines;
+    const specials = symbols.filter(({ description }) => description && held.includes(description));
+    assert.ok(specials.length > 0, "no description of the init shows on the paytable");
+    await pushInitAgain(game, (later) => {
+      later.uiData.paylines.symbols = later.uiData.paylines.symbols.filter(
+        ({ name }) => !specials.some((special) => special.name === name),
+      );
+    });
+    await game.step(0.2);
+    const after = await heldTexts(game);
+    for (const { name, description } of specials)
+      assert.equal(after.includes(description), keeps, `the description of ${name}`);
+  });
+}

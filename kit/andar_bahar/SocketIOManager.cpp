@@ -19,15 +19,19 @@ void LogRequest(std::string_view type, std::string_view text) { Log::Info("[EMIT
 SocketIOManager::SocketIOManager(LoadingScreenManager& loading, const SessionHabits& habits)
     : RoomSession(TableSession()), loadingScreenManager(loading), logsLevel(habits.logsLevel) {
     textHandOffClosesLink = habits.textHandOffClosesLink;
-    OnInit<InitData>(this, [this](const InitData& init) {
-        Expect(init.gameData && init.player, "game data and a player");
-        initialData = *init.gameData;
-        playerdata = *init.player;
-        onInitialData.Raise();
-        loadingScreenManager->HideLoading();
+    OnInit<std::string>(this, [this](const std::string& text) {
+        if (IsNoRecord(text)) {
+            Log::Error("[BROADCAST] game:init : null payload received.");
+            throw std::runtime_error("no init");
+        }
+        try {
+            TakeInit(text);
+        } catch (const std::exception& failure) {
+            Log::Error("[BROADCAST] game:init parse error: {}", failure.what());
+            throw;
+        }
     });
-    onInitFailed.Add(this, [this](const std::string& reason) {
-        Log::Error("[BROADCAST] game:init parse error: {}", reason);
+    onInitFailed.Add(this, [this](const std::string&) {
         if (!IsInitialized()) LoseLink(LinkLoss::BadInit);
     });
     onBalanceSync.Add(this, [this](double balance) { playerdata.balance = balance; });
@@ -43,6 +47,17 @@ SocketIOManager::SocketIOManager(LoadingScreenManager& loading, const SessionHab
     onUnsteady.Add(&loading, [&loading] { loading.ShowLoading(LoadingType::Connecting); });
     onLatency.Add(&loading, [&loading] { loading.HideLoading(); });
     onLost.Add(&loading, [&loading] { loading.ForceHideLoading(); });
+}
+
+void SocketIOManager::TakeInit(const std::string& text) {
+    const Result<Json> message = Json::Parse(text);
+    if (!message) throw std::runtime_error(message.Error());
+    const auto init = ReadMessage<InitData>(*message);
+    Expect(init.gameData && init.player, "game data and a player");
+    initialData = *init.gameData;
+    playerdata = *init.player;
+    onInitialData.Raise();
+    loadingScreenManager->HideLoading();
 }
 
 void SocketIOManager::SendRoomSelection(const std::string& level) {

@@ -47,6 +47,8 @@ public:
     Player playerdata;
 
 private:
+    /// Reads and applies an init, or throws why it cannot.
+    void TakeInit(const std::string& text);
     void SendBehind(LoadingType page, const std::string& type, const Payload& payload, Event<Root>& answered);
     void SendBetAction(const std::string& type, const Json& payload, Event<Payload>& accepted);
 

@@ -388,20 +388,20 @@ export function tableScenarios(code, interfaceClass) {
     );
   });
 
-  test("an unreadable first init is told in the table's one line, and the link is lost", async (t) => {
-    const game = await launch(t, code, {
-      ready: false,
-      before: (server) => server.fault("game:init", { malformed: true }),
-    });
-    await game.untilTappable("DisconnectPopup/Ok");
-    const told = game.log.filter(({ text }) => /game:init parse error|Init parse failed/.test(text));
-    assert.equal(told.length, 1, JSON.stringify(told));
-    assert.ok(
-      told[0].text.startsWith("[BROADCAST] game:init parse error: ") && told[0].level === "error",
-      told[0].text,
-    );
-    await game.tap("DisconnectPopup/Ok");
-    await game.untilLeft();
+  test("an unreadable first init, and one that reads as null, are told in the table's one line, and the link is lost", async (t) => {
+    for (const [fault, line] of [
+      [{ malformed: true }, "[BROADCAST] game:init parse error: "],
+      [{ body: "null" }, "[BROADCAST] game:init : null payload received."],
+      [{ body: "  " }, "[BROADCAST] game:init : null payload received."],
+    ]) {
+      const game = await launch(t, code, { ready: false, before: (server) => server.fault("game:init", fault) });
+      await game.untilTappable("DisconnectPopup/Ok");
+      const told = game.log.filter(({ text }) => /game:init parse error|Init parse failed|null payload/.test(text));
+      assert.equal(told.length, 1, JSON.stringify(told));
+      assert.ok(told[0].text.startsWith(line) && told[0].level === "error", told[0].text);
+      await game.tap("DisconnectPopup/Ok");
+      await game.untilLeft();
+    }
   });
 
   test("a silent server, a refused connect and a minute in the background all lead back to the lobby", async (t) => {

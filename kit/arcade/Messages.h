@@ -30,16 +30,29 @@ template <class GameData> struct InitMessage {
     }
 };
 
+/// Refuses an init with an error in the reader's words.
+[[noreturn]] inline void RefuseInit(const std::string& line) {
+    const std::string told = MaskSecrets(line);
+    Log::Error("{}", told);
+    throw InitRefused(told);
+}
+
 /// For a session with `Entering::ByGame`: applies every init that brings bets and enters the game with it. An init
 /// whose data has no bets enters the game too, but leaves it behind the blocker, with nothing to play until an init
-/// brings them; one without its data fails as ever. An init without the player, and one without bets, are told with
-/// warnings, the first with its text.
+/// brings them. An init is read from its text: one that does not read, one that reads as nothing and one without its
+/// data are refused with errors that tell why, each with the text. An init without the player, and one without bets,
+/// are told with warnings, the first with its text.
 template <class GameData, class Apply> void EnterOnEveryInit(Session& session, Owner owner, Apply apply) {
-    session.OnInit<Json>(std::move(owner), [&session, apply](const Json& message) {
-        const auto init = ReadMessage<InitMessage<GameData>>(message);
-        if (init.gameData && !init.player)
-            Log::Warning("initData missing player data. JSON = {}", MaskSecrets(message.Dump()));
-        if (init.gameData && init.gameData->bets.empty()) {
+    session.OnInit<std::string>(std::move(owner), [&session, apply](const std::string& text) {
+        if (IsNoRecord(text)) RefuseInit("ParseResponse: myData is null. JSON = " + text);
+        const Result<Json> message = Json::Parse(text);
+        const Result<InitMessage<GameData>> read =
+            message ? message->As<InitMessage<GameData>>() : Failure{message.Error()};
+        if (!read) RefuseInit(fmt::format("Failed to deserialize JSON. Exception: {}\nJSON: {}", read.Error(), text));
+        const InitMessage<GameData>& init = *read;
+        if (!init.gameData) RefuseInit("initData missing gameData. JSON = " + text);
+        if (!init.player) Log::Warning("initData missing player data. JSON = {}", MaskSecrets(text));
+        if (init.gameData->bets.empty()) {
             Log::Warning("initData: bets list is null.");
             return session.OnGameEntered.Raise();
         }

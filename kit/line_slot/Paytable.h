@@ -43,8 +43,8 @@ public:
     bool showsAmounts = true;
     /// The first symbol of exactly that name; otherwise the last, in any case.
     bool matchesExactly = false;
-    /// A special that no symbol names keeps the text it had; otherwise it is emptied.
-    bool keepsUnnamed = false;
+    /// A special that no symbol names keeps the text it had; off, it is emptied.
+    bool keepsUnnamed = true;
     /// A fourth multiplier is what two of a kind pay.
     bool paysTwoOfAKind = false;
     /// Each line starts with the count it pays for, "5x - 100x"; otherwise "x - 100x".

@@ -27,12 +27,6 @@ struct AuthTokenData {
 };
 RECORD(AuthTokenData, cookie, socketURL, nameSpace)
 
-/// A blank text, or "null".
-bool IsNoRecord(std::string_view text) {
-    const Result<Json> parsed = Json::Parse(text);
-    return Trim(text).empty() || (parsed && parsed->IsNull());
-}
-
 std::string OrSetting(std::string given, std::string_view setting) {
     return given.empty() ? Settings::Root()["games"][setting].AsString() : std::move(given);
 }
@@ -194,6 +188,7 @@ void Session::Connected() {
 
 void Session::Failed(const std::string& message) {
     if (IsDeaf()) return;
+    Write(Log::Level::Error, options.log.errorBefore);
     Write(Log::Level::Error, options.log.error, message);
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
@@ -316,6 +311,11 @@ void Session::WriteAnswer(const std::string& text, const Json& message) const {
     for (const std::string* line : {&options.log.result, &options.log.resultAgain})
         if (!line->empty())
             Log::Write(Log::Level::Info, MaskSecrets(fmt::format(fmt::runtime(*line), text, message["id"].AsString())));
+}
+
+bool IsNoRecord(std::string_view text) {
+    const Result<Json> parsed = Json::Parse(text);
+    return Trim(text).empty() || (parsed && parsed->IsNull());
 }
 
 Node& InputBlocker(Node& parent) { return Backdrop(parent, "RaycastBlocker", {.color = Color::Clear}); }

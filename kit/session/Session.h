@@ -17,6 +17,12 @@ public:
 
 enum class LinkLoss { Disconnected, ConnectFailed, SessionExpired, MissedPongs, Background, ClosedByServer, BadInit };
 
+/// Thrown by an init handler that has told in its own words why it does not take an init: the session then writes no
+/// `SessionLog::initFailed` for it, and fails the init as ever.
+struct InitRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A game's one link to its server, and its end of the platform's contract: the launcher finds it, or any class
 /// derived from it, under the name "SocketIOManager", so a game registers nothing. It never reconnects, and shows
 /// nothing but the input blocker; the game listens to its events.
@@ -224,5 +230,8 @@ private:
 /// An unseen sheet over the whole window that takes every press. Build it after the controls and before the system
 /// popups, so that a player can always leave.
 Node& InputBlocker(Node& parent);
+
+/// Whether a message's text reads as no record at all: a blank text, or "null".
+bool IsNoRecord(std::string_view text);
 
 } // namespace Kit

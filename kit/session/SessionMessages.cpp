@@ -118,7 +118,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
         return CloseSocket();
     }
     if (id == "ExitUser" && options.exitUser == ExitUser::CloseLink) {
-        Log::Info("Dispose my Socket");
+        if (options.log.exitUserAsDisconnect) Write(Log::Level::Warning, options.log.disconnected);
+        else Log::Info("Dispose my Socket");
         CloseLink();
         return LoseLink(LinkLoss::ClosedByServer);
     }
@@ -150,7 +151,8 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
         if (isObject) NoteBalance(*message);
         if (initOwner) applyInit(isObject ? *message : none, text);
     } catch (const std::exception& failure) {
-        Write(Log::Level::Error, options.log.initFailed, failure.what());
+        if (!dynamic_cast<const InitRefused*>(&failure))
+            Write(Log::Level::Error, options.log.initFailed, failure.what());
         if (onInitFailed.HasListeners()) onInitFailed.Raise(failure.what());
         else if (!isInitialized) LoseLink(LinkLoss::BadInit);
         return;

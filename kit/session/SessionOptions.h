@@ -67,6 +67,8 @@ enum class SocketErrors {
 struct SessionLog {
     std::string connected = "✅ Connected to server.";
     std::string disconnected = "⚠️ Disconnected from server.";
+    /// Each socket error, before `error`, at the level of an error.
+    std::string errorBefore = "";
     std::string error = "[ERROR] Socket error: {0}";
     std::string missedPong = "⚠️ Pong missed #{0}/{1}";
     /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
@@ -108,6 +110,9 @@ struct SessionLog {
     std::string leaving = "";
     /// The server's "ExitUser", before the session acts on it.
     std::string exitUser = "";
+    /// An "ExitUser" that closes the link (`ExitUser::CloseLink`) is told as the socket's disconnect, `disconnected` at
+    /// the level of a warning, in place of "Dispose my Socket".
+    bool exitUserAsDisconnect = false;
     /// A socket error that says "Session expired".
     std::string sessionExpired = "Session expired detected";
     /// Each hand-off, "{0}" its address and "{1}" its namespace (never the token); and the exit's wait, and its end.

@@ -32,8 +32,9 @@ export default {
     "one line": showing("234 777 012"),
     "lines sharing a cell": showing("242 322 707"),
     "wild in the middle": showing("217 353 074"),
+    // In total bets: 5, 12.5 and 40, each in its tier (big from 5, mega from 10, booming from 15).
     "big win": showing("234 000 712"),
-    "mega win": showing("000 234 000"),
+    "mega win": showing("000 170 211"),
     "booming win": showing("000 000 234"),
     "one diamond": showing("234 781 012"),
     "two diamonds": showing("834 781 012"),

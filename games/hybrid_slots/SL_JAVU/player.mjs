@@ -15,14 +15,34 @@ async function leave(game) {
   await game.tap("QuitPopup/Yes");
 }
 
+/** The games whose round is pictured at the spin that started it, not at what follows. */
+const picturedAtStart = new WeakSet();
+
+/** Moons that pay are pictured as they light up, their pay in the win readout, before the free games they start. */
+async function pictureScatterPay(game) {
+  await game.step(0.5);
+  const paid = async () => (await game.visible("Won/Win")) && Number(await game.text("Won/Win")) > 0;
+  const over = () => game.tappable("UniversalWinPopup/Take");
+  await game.until(async () => (await paid()) || (await over()) || (await game.tappable("Spin")), { every: 0.05 });
+  if (!(await paid())) return;
+  await game.atHeight();
+  picturedAtStart.add(game);
+}
+
 const freeGames = pictureFreeGameWins(
-  async (game) => (await game.visible("FreeSpinCount")) && !(await game.visible("UniversalWinPopup")),
+  async (game) =>
+    !picturedAtStart.has(game) && (await game.visible("FreeSpinCount")) && !(await game.visible("UniversalWinPopup")),
 );
-const gifts = pictureFeatures({ gifts: [(game) => game.visible("Gift"), 0.4] });
+const gifts = pictureFeatures({ gifts: [async (game) => !picturedAtStart.has(game) && game.visible("Gift"), 0.4] });
 
 export default {
   ...slotClientPlayer,
   prompts: ["UniversalWinPopup/Take"],
+  async playRound(game, outcome) {
+    picturedAtStart.delete(game);
+    await game.tap("Spin");
+    if (outcome === "scatter pay") await pictureScatterPay(game);
+  },
   // Free games are pictured in play at their wins, their count above the reels, not at the popup that awards them,
   // and Santa's gifts in flight to the reels, not the shade before they are thrown.
   async assist(game) {

@@ -177,7 +177,11 @@ export default {
   outcomes: {
     loss: plain(({ win, moons }) => win === 0 && moons.count < 2),
     lines: plain(({ wins, win }) => wins.length >= 2 && win < stakeOf(bets[0]) * 5),
-    "scatter pay": { rig: { moons: 2 }, when: (round) => round.isPlain },
+    // Moons pay from three, and three start free games too: the round's pay is the moons' alone.
+    "scatter pay": {
+      rig: { moons: 3, gifts: 0 },
+      when: (round) => round.moons.win > 0 && !round.wins.length && !round.expanded.length,
+    },
     anticipation: { rig: { moons: 2 }, when: (round) => round.isPlain && round.moons.count === 2 },
     "big win": { rig: { rows: [0], gifts: 0, moons: 0 }, when: (round) => ratio(round) >= 5 && ratio(round) < 10 },
     "super big win": { rig: { rows: [0, 1], gifts: 0, moons: 0 }, when: (round) => ratio(round) >= 10 },

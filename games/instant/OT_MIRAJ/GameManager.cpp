@@ -24,6 +24,7 @@ GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)
     view.stake.OnStep(this, [this](bool up) {
         cabinet.audio->Play("plusminus");
         bets.StepAround(up);
+        Log::Info("changeBetRan");
         ShowStake();
     });
     for (const Range range : {Blue, Purple})
@@ -38,7 +39,8 @@ GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)
     for (int index = 0; index < int(roundCounts.size()); ++index)
         view.setrounds_Buttons[std::size_t(index)]->onClick.Add(this, [this, index] { SelectAutoBetRounds(index); });
     view.autoBet_Stop->onClick.Add(this, &GameManager::StopAutoBet);
-    SetAutoMode(false);
+    // It starts in manual mode, with its controls on.
+    ShowAutoButtons(false);
 }
 
 void GameManager::SetInitialUI(const GameData& data) {
@@ -81,12 +83,16 @@ void GameManager::ShowStake() {
 }
 
 void GameManager::SetAutoMode(bool on) {
+    ShowAutoButtons(on);
+    if (!on) ToggleUI(true);
+}
+
+void GameManager::ShowAutoButtons(bool on) {
     view.autoSwitch->SetOnWithoutNotify(on);
     for (const SideView& side : view.sides) {
         side.bet->GetNode().SetActive(!on);
         side.autoBet->GetNode().SetActive(on);
     }
-    if (!on) ToggleUI(true);
 }
 
 void GameManager::SelectBetRounds() {
@@ -117,6 +123,7 @@ void GameManager::ToggleUI(bool on) {
         side.bet->SetInteractable(on);
         side.autoBet->SetInteractable(on);
     }
+    Log::Info("toggleUI ran with {0}", on ? "True" : "False");
 }
 
 void GameManager::LowBalance() {

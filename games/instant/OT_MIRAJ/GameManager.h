@@ -43,7 +43,9 @@ private:
     void AdjustSlider(bool up);
     double CalculateMultiplier(Range range) const;
     void ShowStake();
+    /// The auto switch: in manual mode the controls come back on.
     void SetAutoMode(bool on);
+    void ShowAutoButtons(bool on);
     void SelectBetRounds();
     void SelectAutoBetRounds(int index);
     /// On the stop button.

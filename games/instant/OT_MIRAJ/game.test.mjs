@@ -107,3 +107,16 @@ test("a run that a low balance ends leaves its stop button reading Stop Auto Bet
   await game.tapThrough("AutoSwitch", "BlueSide/AutoBet");
   assert.equal(await game.text("StopAuto"), "Stop Auto Bet ");
 });
+
+test("the log tells each stake step and each change of the controls", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  const lines = () => game.log.map(({ text }) => text).filter((text) => /^(changeBetRan|toggleUI ran with)/.test(text));
+  assert.deepEqual(lines(), []);
+  await game.tapThrough("Stake/Plus", "Stake/Minus", "Split/Plus");
+  assert.deepEqual(lines(), ["changeBetRan", "changeBetRan"]);
+  await game.tap("BlueSide/Bet");
+  await game.rest();
+  assert.deepEqual(lines().slice(2), ["toggleUI ran with False", "toggleUI ran with True"]);
+  await game.tapThrough("AutoSwitch", "AutoSwitch");
+  assert.deepEqual(lines().slice(4), ["toggleUI ran with True"]);
+});

@@ -66,7 +66,9 @@ void BuildHud(Cabinet& cabinet) {
 }
 
 void BuildPaytable(Paytable& paytable) {
+    // A special takes the description of the first symbol of exactly its name, and none when no symbol has that name.
     paytable.matchesExactly = true;
+    paytable.keepsUnnamed = false;
     paytable.AddPays(paytable.GetNode(), 0, freeSpin, {.anchor = Anchor::Left, .cell = {300, 249}, .columns = 3});
 
     Node& specials = Column(paytable.GetNode(), "Specials", {.anchor = Anchor::Right});

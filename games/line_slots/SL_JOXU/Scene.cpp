@@ -36,18 +36,19 @@ Theme Alley() {
 
 CabinetOptions AlleyCabinet() {
     using enum Kit::Cue::Kind;
-    return {.theme = Alley(),
-            // A pushed balance is not logged, nor a socket state of false.
-            .session = {.log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
-                     {"bonus/trash", {"trash"}, Cut, "bonus"},
-                     {"bonus/vault", {"vault"}, Cut, "bonus"}},
-            .interface = {.conflicts = PopupConflicts::None,
-                          .quitGuardedAfterExit = true,
-                          // The window's focus and pause mute the game and count towards the background limit.
-                          .combinesFocus = true,
-                          .winPopup = {.countSeconds = 4, .closeSeconds = 5, .cue = "megaWin"}}};
+    return {
+        .theme = Alley(),
+        // A pushed balance is not logged, nor a socket state of false; the server's "ExitUser" is told as a disconnect.
+        .session = {.log = {.balanceSync = "", .exitUserAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
+        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+        .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
+                 {"bonus/trash", {"trash"}, Cut, "bonus"},
+                 {"bonus/vault", {"vault"}, Cut, "bonus"}},
+        .interface = {.conflicts = PopupConflicts::None,
+                      .quitGuardedAfterExit = true,
+                      // The window's focus and pause mute the game and count towards the background limit.
+                      .combinesFocus = true,
+                      .winPopup = {.countSeconds = 4, .closeSeconds = 5, .cue = "megaWin"}}};
 }
 
 constexpr Vec2 reelsAt{0, 10};

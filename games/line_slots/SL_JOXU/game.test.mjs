@@ -348,11 +348,17 @@ test("a silent server: the reconnection popup 6 s after the first unanswered pin
   await game.untilLeft();
 });
 
-test("ExitUser closes the link and keeps the game; leaving waits 0.5 s", async (t) => {
+test("ExitUser closes the link, told as a disconnect, and keeps the game; leaving waits 0.5 s", async (t) => {
   const game = await start(t);
+  const from = game.log.length;
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.untilVisible("DisconnectPopup", { within: 2 });
   assert.ok(await game.isInGame());
+  const told = game.log.slice(from).filter(({ text }) => /Dispose my Socket|Disconnected from server/.test(text));
+  assert.deepEqual(
+    told.map(({ level, text }) => [level, text]),
+    [["warning", "⚠️ Disconnected from server."]],
+  );
   await game.tap("DisconnectPopup/Ok");
   await game.step(0.45);
   assert.ok(await game.isInGame(), "the link is closed, and the lobby waits 0.5 s");

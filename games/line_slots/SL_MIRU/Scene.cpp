@@ -76,6 +76,9 @@ Theme Fiesta() {
                         .caption = Rgb(0xffe8a8)});
 }
 
+/// Home stands in the top right corner, and so does the way out of a screen that covers it.
+const Place homeCorner{Anchor::TopRight, {-28, -28}, {92, 92}};
+
 /// The menu's opener and the exit, which a feature locks.
 std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
     Node& game = *cabinet.game;
@@ -101,8 +104,9 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
     // The menu's exit asks first; home, in the corner, leaves at once.
     Button& exit = menu.AddItem("GameExit_Button", "log-out");
     ui.Opens(exit, *ui.QuitPopup_Object);
-    Button& home = RoundButton(game, "Home_Button",
-                               {.anchor = Anchor::TopRight, .at = {-28, -28}, .size = {92, 92}, .icon = "house"});
+    Button& home =
+        RoundButton(game, "Home_Button",
+                    {.anchor = homeCorner.anchor, .at = homeCorner.at, .size = homeCorner.size, .icon = "house"});
     home.onClick.Add(&ui, [&ui] { ui.CallOnExitFunction(); });
     return {*menu.GetNode().Find("MenuOpen")->Get<Button>(), exit};
 }
@@ -173,7 +177,7 @@ void BuildScene(Node& root) {
     BonusController& wheel = BonusController::Build(features, *cabinet.audio);
     jackpots.Mirror(wheel.TierTexts());
     JackpotPick& pick = JackpotPick::Build(features, *cabinet.audio);
-    cabinet.ui->AddBonusExit(pick.GetNode());
+    cabinet.ui->AddExitButton(pick.GetNode(), homeCorner, "GameExitBonus_Button");
     FeatureStage& stage = FeatureStage::Build(features, content, raised, reels, link.GetNode(),
                                               *reels.Find("Frame")->Get<Image>(), meters, *cabinet.audio);
     WinShows& shows = WinShows::Build(cabinet.ui->Awards(), *cabinet.controls.TotalWin_text, *cabinet.audio);

@@ -317,6 +317,19 @@ test("the pick screen has a way out that asks first", async (t) => {
   await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });
 });
 
+test("once the pick screen has opened, its way out stands over home and no other stands beside it", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  // The screen grows to its size in a second.
+  await game.step(1.1);
+  const home = (await game.node("Home_Button")).box;
+  const exit = (await game.node("PickJackpot/GameExitBonus_Button")).box;
+  for (const key of ["x", "y", "width", "height"]) near(exit[key], home[key], 1);
+  await game.tap("PickJackpot/Pinata0");
+  await game.rest();
+});
+
 test("a wheel whose list ends with a boost closes without a win; one without records spins once for the mini", async (t) => {
   const game = await start(t);
   await spin(game, "boost-only wheel");

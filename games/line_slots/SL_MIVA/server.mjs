@@ -76,7 +76,8 @@ export default {
         ],
       },
     },
-    "big win": { rig: { grid: withRow([8, 8, 8]) } },
+    // Three goats pay 25 bets: a third of that in total bets, inside the big tier (from 5 to 10).
+    "big win": { rig: { grid: withRow([6, 6, 6]) } },
     "free spins": { rig: { grid: withRow([COWBELL, COWBELL, COWBELL]) } },
     jackpot: { rig: { grid: withRow([CABLE_CAR, CABLE_CAR, CABLE_CAR]) } },
   },

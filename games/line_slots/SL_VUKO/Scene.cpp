@@ -95,7 +95,6 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.showsAmounts = false;
-    paytable.keepsUnnamed = true;
     paytable.AddPays(paytable.GetNode(), 0, wild, {.anchor = Anchor::Top, .cell = {320, 180}, .columns = 5});
     paytable.AddSpecials(paytable.GetNode(), {.anchor = Anchor::Bottom, .cell = {700, 190}, .columns = 2},
                          {{"WILD", wild}, {"SCATTER", scatter}});

@@ -84,8 +84,9 @@ void BuildBar(Cabinet& cabinet) {
 // The pays on the first page, the special symbols and the respins on the second.
 std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
-    // A special takes the description of the first symbol of exactly its name.
+    // A special takes the description of the first symbol of exactly its name, and none when no symbol has that name.
     paytable.matchesExactly = true;
+    paytable.keepsUnnamed = false;
     // The pages turn round at either end, and the paytable opens again at the page last shown.
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});

@@ -19,10 +19,11 @@ Theme SeaGlass() {
 }
 
 /// The link logs its hand-off, its set-up and each step out; an init is logged as "init" as it comes and an answer as
-/// it is, and each again as it is read. It hears no alert.
+/// it is, and each again as it is read. It hears no alert, and tells each socket error first in a line of its own.
 SessionLog LagoonLog() {
     SessionLog log = SteppedLinkLog();
     log.handOff = handOffLine;
+    log.errorBefore = "Socket Error";
     log.received = "init";
     log.receivedAnswer = "{0}";
     log.alert = "";

@@ -98,3 +98,20 @@ test("the link logs its hand-off, set-up, a true socket state, each message as i
     ["quit event: pressed YES Button "],
   );
 });
+
+test("a socket error is told first in the game's own words, then in the link's, and the game goes on", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.socketError("hiccup");
+  await game.frames(3);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text),
+    ["Socket Error", "[ERROR] Socket error: hiccup"],
+  );
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await spin(game, "one line", { total: 12.5 });
+  await game.rest();
+});

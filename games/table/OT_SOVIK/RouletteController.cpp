@@ -16,16 +16,7 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
         if (!session.IsInitialized()) ui.InitializeUIData(init.gameData);
         ui.betManager.maximum = bets.limits.max;
     });
-    // The server's init event that carries no id, or another id, leaves the table without its chips: before the
-    // first init it fails as an init that does not read.
-    session.TextEvent("game:init").Add(this, [this](const std::string& text) {
-        const Result<Json> message = Json::Parse(text);
-        const Json id = message ? (*message)["id"] : Json();
-        if (session.IsInitialized() || (id.IsString() && id.AsString() == "initData")) return;
-        Log::Error("[SocketIO] Init parse failed: {}",
-                   id.IsString() ? "the init's id is not initData" : "the init has no id");
-        session.LoseLink(LinkLoss::BadInit);
-    });
+    // A message of another id, or of none, is no init, also on the init's event: the table waits for its chips.
     session.onBalanceSync.Add(this, [this](double balance) {
         ui.UpdateBalanceDisplay(balance);
         CheckLowBalance();

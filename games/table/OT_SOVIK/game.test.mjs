@@ -26,8 +26,7 @@ async function ballPlace(game) {
 test("an init that the table cannot use fails with the disconnection popup, and the player can leave", async (t) => {
   const chips = (available) => ({ edit: (init) => void (init.gameData.bets.available = available) });
   for (const fault of [
-    ...[{}, { id: "initData" }, { id: "initData", gameData: { bets: { available: [] } } }].map((body) => ({ body })),
-    { edit: (init) => void (init.id = "Other") },
+    ...[{ id: "initData" }, { id: "initData", gameData: { bets: { available: [] } } }].map((body) => ({ body })),
     chips([0]),
     chips([-5]),
     chips([1, 0]),
@@ -38,6 +37,24 @@ test("an init that the table cannot use fails with the disconnection popup, and 
     assert.equal(await game.tappable("Spin"), false);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+  }
+});
+
+test("a message of another id, or of none, on the init's event is no init: the table waits for the one that is", async (t) => {
+  for (const fault of [{ body: {} }, { edit: (init) => void (init.id = "Other") }]) {
+    const game = await launch(t, "OT_SOVIK", {
+      ready: false,
+      before: (server) => server.fault("game:init", { ...fault, times: 1 }),
+    });
+    await game.step(3);
+    assert.deepEqual([game.entered.length, await game.visible("DisconnectPopup")], [0, false]);
+    assert.deepEqual(
+      game.log.filter(({ level }) => level === "error"),
+      [],
+    );
+    game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
+    await game.until(() => game.entered.length === 1, { within: 2 });
+    assert.ok(await game.tappable("Spin"));
   }
 });
 

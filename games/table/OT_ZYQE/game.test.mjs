@@ -119,6 +119,23 @@ test("unanswered pings warn after 6 s and end the game after 10 s", async (t) =>
   await game.untilLeft();
 });
 
+test("once the link is lost, the back key still opens the quit popup and closes it again", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 14 });
+  const pressed = () => game.log.filter(({ text }) => text.includes("Back key pressed")).length;
+  for (const [presses, shown] of [
+    [1, true],
+    [2, false],
+    [3, true],
+  ]) {
+    await game.back();
+    await game.step(0.4);
+    assert.deepEqual([pressed(), await game.visible("QuitPopup")], [presses, shown]);
+  }
+  assert.equal(await game.tappable("QuitPopup/No"), false, "its no does nothing once the game is exiting");
+});
+
 test("the rail keeps its six chips whatever count of values the server names, and says so", async (t) => {
   for (const [bets, chips] of [
     [
