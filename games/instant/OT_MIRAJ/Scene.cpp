@@ -99,6 +99,8 @@ void BuildWinPanel(Node& dial, View& view) {
     view.winninguiAmount_Text = Title(panel, "Amount", {.at = {0, 22}, .size = {370, 84}, .fontSize = 76});
     view.winninguiMultiplier_Text = Text(panel, "Times", {.at = {0, -42}, .size = {370, 40}, .font = Font::Bold});
     view.winningui_Object = panel;
+    // Under the pointer, which stops behind the panel on the numbers around 50.
+    panel.SetSiblingIndex(dial.Find("Pointer")->SiblingIndex());
     panel.SetActive(false);
 }
 

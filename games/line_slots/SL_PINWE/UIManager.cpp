@@ -92,7 +92,7 @@ void UIManager::BuildPaytable() {
          {.size = {1400, 560},
           .text = "Thirty lines pay from the leftmost reel, one win a line, in bets of a line.\n\n"
                   "Three or more free-spin tickets anywhere start free spins; the server keeps their count.\n\n"
-                  "Three bonus levers start the lever bonus. Each pull lights a prize on the ring.\n\n"
+                  "Three or more joysticks anywhere start the lever bonus. Each pull lights a prize on the ring.\n\n"
                   "Hold the spin button to spin by itself, until you stop it.",
           .fontSize = 40,
           .wrap = true});

@@ -528,6 +528,10 @@ test("the tabs choose the paytable's page, which it keeps", async (t) => {
     false,
     false,
   ]);
+  // The rules name the bonus symbol as its own page does, and count it the same.
+  assert.match(await game.text("Page0/Text"), /Three or more joysticks anywhere start the lever bonus/);
+  await game.tap("Bonus_Button");
+  assert.match(await game.text("Page3/Bonus_Text"), /^3 or more joysticks anywhere start the lever bonus/);
   await game.tap("PaytablePopup/Close");
 });
 

@@ -539,6 +539,14 @@ test("the paytable follows the total bet: 500 of them for the pinball bonus, 200
   assert.equal(await game.text("SevenSevenSevenPay/Amount"), "200.00");
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup", { within: 2 });
+  // The bells and the cherries stand centred under the two rows of four.
+  const middle = async (row) => {
+    const { x, width } = (await game.node(`PaytablePopup/Row${row}`)).box;
+    return x + width / 2;
+  };
+  const [second, third, bells, cherries] = [await middle(1), await middle(2), await middle(8), await middle(9)];
+  assert.ok(Math.abs((bells + cherries) / 2 - (second + third) / 2) < 1, `${bells} and ${cherries}`);
+  assert.ok(Math.abs(bells - second) < 1 && Math.abs(cherries - third) < 1, `${bells} and ${cherries}`);
   // A total bet of 0.3 is three line bets of 0.1.
   assert.deepEqual(await amounts(), {
     double: "200.00",

@@ -185,6 +185,13 @@ test("the paytable turns five pages from the first, off at either end, and its c
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.deepEqual([await page(), ...(await buttons())], [0, false, true]);
   assert.equal(await game.text("PaytablePopup/Pays0/Text"), "5x - 40x\n4x - 12x\n3x - 4x");
+  // The king and the ace stand centred under the three below them.
+  const middle = async (id) => {
+    const { x, width } = (await game.node(`PaytablePopup/Pays${id}`)).box;
+    return x + width / 2;
+  };
+  const [jack, king, ace] = [await middle(1), await middle(3), await middle(4)];
+  assert.ok(Math.abs((king + ace) / 2 - jack) < 1, `${king} and ${ace} around ${jack}`);
   await game.tap("PaytablePopup/Next");
   assert.deepEqual([await page(), ...(await buttons())], [1, true, true]);
   assert.equal(await game.text("PaytablePopup/Pays8/Text"), "5x - 800x\n4x - 200x\n3x - 50x");
