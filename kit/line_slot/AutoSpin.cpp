@@ -25,10 +25,15 @@ Routine SlotBehaviour::SpinAndPause() {
 Routine SlotBehaviour::RoundEnd() { co_await roundRoutine; }
 
 void SlotBehaviour::StopAutoSpin() {
-    if (!std::exchange(isAutoSpin, false)) return;
-    controls.ShowAutoSpin(false);
+    if (!EndAutoSpin()) return;
     // A frame later, so that the press that ended it does not count as a click on the spin button.
     After(this, 0, [this] { ReleaseControls(); });
+}
+
+bool SlotBehaviour::EndAutoSpin() {
+    if (!std::exchange(isAutoSpin, false)) return false;
+    controls.ShowAutoSpin(false);
+    return true;
 }
 
 void SlotBehaviour::AwardFreeSpins() {

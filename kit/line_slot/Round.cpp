@@ -14,7 +14,7 @@ void SlotBehaviour::StartSlots() {
 
 void SlotBehaviour::RefuseSpin() {
     CompareBalance();
-    StopAutoSpin();
+    StopAutoSpinOnRefusal();
     if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
     After(this, options.refusalLock, [this] { ReleaseControls(); });

@@ -68,6 +68,11 @@ protected:
     virtual void CompareGivenBalance() { CompareBalance(); }
     /// The balance does not cover the total bet.
     bool IsBalanceShort() const;
+    /// A spin refused for the balance stops auto spin; by default as `StopAutoSpin` does, which gives the buttons back
+    /// a frame later, before the refusal's lock has passed.
+    virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
+    /// Ends auto spin and puts its stop away, leaving the buttons as they are; whether it was on.
+    bool EndAutoSpin();
     /// Without `format`, in `BalanceFormat` of the amount.
     void ShowBalance(double amount, const std::string& format = {});
     /// The balance's format where no step names one: `SlotOptions::moneyFormat`, unless the game writes each amount

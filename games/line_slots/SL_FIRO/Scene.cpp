@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // Every spin clicks before its spin sound.
             .spinPressClicks = true,
+            // A spin refused for the balance gives the buttons back at once, in auto spin too.
+            .refusalLock = 0,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.bonus = Id::bonus, .bonusOnTrigger = true},

@@ -39,6 +39,9 @@ private:
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
     void AwardFreeSpins() override {}
+    /// The refused spin has cleared the result that stopping auto spin waits on: auto spin ends, and the buttons come
+    /// back with the refusal's lock alone.
+    void StopAutoSpinOnRefusal() override { EndAutoSpin(); }
 
     /// "win" in small type over the amount.
     void ShowWinText(double amount) const;

@@ -225,6 +225,26 @@ test("auto spin runs without a pause, stops for free spins and resumes after the
   await game.checkBalance();
 });
 
+test("a spin refused for the balance keeps the spin button 1 s, also when a hold has started auto spin", async (t) => {
+  const game = await start(t, 1);
+  const backIn = async () => game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 });
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  near(await backIn(), 1, 0.05);
+  await game.tap("LowBalancePopup/Ok");
+
+  // The release half a second after the refused spin finds the button still locked, and is no tap.
+  const point = await game.aim("Spin");
+  await game.pointer("down", point);
+  await game.untilVisible("LowBalancePopup", { within: 3, every: 1 / 60 });
+  await game.step(0.5);
+  await game.pointer("up", point);
+  near(await backIn(), 0.5, 0.05);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  assert.equal(spins(game).length, 0);
+});
+
 test("the paytable turns round at either end, opens at its first page, and shows the specials' rules", async (t) => {
   const game = await start(t);
   const page = () => game.text("PaytablePopup/Pagination_Text");
