@@ -46,7 +46,7 @@ CabinetOptions LuckyCabinet() {
             // A "socketState" is told only when it is true.
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.source = FocusSource::HostMessage},
-                        .log = {.socketStateTrue = "my state is {0}"}},
+                        .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
             // The low-balance popup's OK closes it without a sound.

@@ -45,7 +45,8 @@ Theme Granite() {
 CabinetOptions Hollow() {
     return {.theme = Granite(),
             .session = {.exitUser = ExitUser::CloseLink,
-                        .log = {.init = "Received some_event with data: {0}",
+                        .log = {.gaveUpLevel = Log::Level::Error,
+                                .init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",

@@ -79,7 +79,8 @@ void BuildMenu(const Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
-                                          .session = {.log = {.balanceSync = "",
+                                          .session = {.log = {.gaveUpLevel = Log::Level::Error,
+                                                              .balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
                                                               .exitUser = "Dispose my Socket",
                                                               .handOff = handOffLine,

@@ -40,6 +40,7 @@ Theme Embers() {
 /// Each init is logged as it came and as it is read.
 SessionLog ForgeLog() {
     SessionLog log = EchoedLinkLog();
+    log.gaveUpLevel = Log::Level::Error;
     log.receivedAnswer = "";
     return log;
 }

@@ -38,7 +38,8 @@ CabinetOptions Pond() {
     return {.theme = Lily(),
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.background = {.clock = TimeBase::Real},
-                        .log = QuietLinkLog({.handOff = handOffLine,
+                        .log = QuietLinkLog({.gaveUpLevel = Log::Level::Error,
+                                             .handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "Socket state changed: True",
                                              .socketStateFalse = "Socket state changed: False"})},

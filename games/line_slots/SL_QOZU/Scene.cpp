@@ -52,7 +52,8 @@ CabinetOptions Reef() {
     return {
         .theme = Lagoon(),
         .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
-                    .log = {.balanceSync = "",
+                    .log = {.gaveUpLevel = Log::Level::Error,
+                            .balanceSync = "",
                             .received = "Received some_event with data: {0}",
                             .firstInit = "{0}",
                             .handOff = handOffLine,

@@ -45,7 +45,8 @@ CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .session = {.exitUser = ExitUser::CloseLink,
                         // A message is read without a word.
-                        .log = {.balanceSync = "",
+                        .log = {.gaveUpLevel = Log::Level::Error,
+                                .balanceSync = "",
                                 .init = "",
                                 .result = "",
                                 .handOff = handOffLine,

@@ -59,7 +59,8 @@ CabinetOptions Witching() {
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
-                        .log = {.setup = "Setup socket manager",
+                        .log = {.gaveUpLevel = Log::Level::Error,
+                                .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",

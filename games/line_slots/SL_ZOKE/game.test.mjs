@@ -150,13 +150,10 @@ test("the win banner: below one bet only the win sound; from ten bets the big ti
   await spin(game, "loss");
   await game.until(() => game.server.requests.length === 1);
   let banner = false;
-  await game.until(
-    async () => {
-      banner ||= (await game.node("WinBanner/Win_Text")).scale.x > 0;
-      return game.player.isAtRest(game);
-    },
-    { within: 10 },
-  );
+  const watch = async () => (banner ||= (await game.node("WinBanner/Win_Text")).scale.x > 0);
+  await game.until(async () => (await watch()) || game.player.isAtRest(game), { within: 10, every: 1 / 60 });
+  // A banner would start as the controls come back, and grow from nothing over the frames after: the watch goes on.
+  for (const end = game.time + 1; game.time < end; await game.step(1 / 60)) await watch();
   assert.equal(banner, false);
   assert.equal(await game.text("Win/Value"), "0.05");
 
