@@ -1,5 +1,6 @@
 #include "kit/slot_manager/Client.h"
 
+#include "kit/orientation/TurningOrientation.h"
 #include "kit/slot_manager/UIManager.h"
 
 namespace Kit::Managed {
@@ -87,9 +88,11 @@ Client BuildClient(Node& root, const ClientOptions& options) {
         options.addSession ? options.addSession(root, options.session) : root.Add<Session>(options.session);
     LogNotices(session, options.socketStateAsTrueFalse);
     GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
-    OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);
-    Node& stage = orientation.Stage();
-    OCController& layout = stage.Add<OCController>(orientation);
+    // A turned design keeps its landscape layout, which no orientation of two layouts switches.
+    OrientationChange* changing =
+        options.turnsDesign ? nullptr : &BuildStage<OrientationChange>(root, options.orientation);
+    Node& stage = changing ? changing->Stage() : BuildStage<TurningOrientation>(root, options.orientation).Stage();
+    OCController& layout = changing ? stage.Add<OCController>(*changing) : stage.Add<OCController>();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     Client client{.session = session, .audio = audio, .layout = layout};
 
@@ -118,7 +121,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     session.RaycastBlocker = InputBlocker(stage);
     Node& popupLayer = Group(stage, "Popups");
     client.popups = popupLayer.Add<SystemPopups>(popupLayer, session, audio);
-    JackpotDisplay& jackpots = stage.Add<JackpotDisplay>(hud, session, orientation, options.levitation);
+    JackpotDisplay& jackpots = stage.Add<JackpotDisplay>(hud, session, changing, options.levitation);
     client.jackpots = jackpots;
     client.ui = stage.Add<UIManager>(client, hud, jackpots, options);
     return client;

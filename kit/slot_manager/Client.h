@@ -74,6 +74,9 @@ struct ClientOptions {
     /// Adds the session to the root, for a game whose session is a class derived from `Session`.
     std::function<Session&(Node& root, const SessionOptions&)> addSession = {};
     OrientationOptions orientation = {};
+    /// The landscape design alone, turned a quarter in a tall window (`TurningOrientation`): the scene stays in its
+    /// landscape layout, and the portrait poses and controls are never shown.
+    bool turnsDesign = false;
     LayoutOptions layout = {};
     InterfaceOptions ui = {};
     PaytableOptions paytable = {};

@@ -4,7 +4,7 @@
 
 namespace Kit::Managed {
 
-JackpotDisplay::JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange& orientation,
+JackpotDisplay::JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange* orientation,
                                LevitationOptions options)
     : hud(hud), options(options) {
     Slot::OpenJackpotsOnPress(hud.jackpotButtons, session);
@@ -13,8 +13,9 @@ JackpotDisplay::JackpotDisplay(const Slot::Hud& hud, Session& session, Orientati
         if (plate.IsInside(*hud.portrait)) portraitPlates.push_back({plate, plate.Position().y});
     }
     session.onJackpotSync.Add(this, &JackpotDisplay::UpdateJackpotDisplay);
-    orientation.OnOrientationChanged.Add(
-        this, [this](OrientationMode mode, int, int) { UpdateJackpotPortraitLevitation(mode); });
+    if (orientation)
+        orientation->OnOrientationChanged.Add(
+            this, [this](OrientationMode mode, int, int) { UpdateJackpotPortraitLevitation(mode); });
 }
 
 void JackpotDisplay::UpdateJackpotDisplay(const JackpotValues& values) {

@@ -16,7 +16,8 @@ struct LevitationOptions {
 /// The four jackpot plates: their amounts, their taps, and their floating in portrait.
 class JackpotDisplay : public Component {
 public:
-    JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange& orientation, LevitationOptions options);
+    /// Without an orientation of two layouts the portrait plates, which are then never shown, stay still.
+    JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange* orientation, LevitationOptions options);
 
     void UpdateJackpotDisplay(const JackpotValues& values);
 

@@ -10,11 +10,22 @@ export async function dragPages(game, units) {
   await game.drag("Paytable/Pages", { x: pixels * across, y: pixels * down });
 }
 
+/** A booming win is pictured once its count has climbed to the booming title, not at the titles on the way. */
+async function pictureBoomingWin(game) {
+  await game.until(() => game.visible("WinPanel/booming"), { every: 1 / 60 });
+  await game.step(0.5);
+  await game.atHeight();
+}
+
 const landed = async (game) =>
   !(await game.visible("StartPanel")) && !(await game.visible("EndPanel")) && !(await game.visible("Stop"));
 
 export default {
   ...controllerPlayer,
+  async playRound(game, outcome) {
+    await game.tap("Spin");
+    if (outcome === "booming win") await pictureBoomingWin(game);
+  },
   // Free spins are pictured in play, with their panel beside the reels, not at the total that ends them.
   assist: pictureMoments({
     "free spins": [async (game) => (await game.visible("FreeSpinPanel")) && landed(game), 0.3],

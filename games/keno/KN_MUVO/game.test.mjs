@@ -74,6 +74,28 @@ test("the pay table follows the picks, the bet and the hits", async (t) => {
   near(await game.timeUntil(async () => (await colorOf(3)) === white), 2 / 1.3);
 });
 
+test("with twelve to fifteen picks, each round pays what the pay table shows for its hits", async (t) => {
+  const game = await start(t, { before: (server) => (server.balance = 100000) });
+  await playInstantly(game);
+  await chooseBet(game, 2);
+  const amount = (text) => Number(text.replaceAll(",", ""));
+  await pick(game, ...Array.from({ length: 11 }, (_, index) => index + 1));
+  for (const picks of [12, 13, 14, 15]) {
+    await pick(game, picks);
+    const rows = await payAmounts(game, Math.min(picks + 2, 16));
+    // One hit of twelve or more pays the stake back and none pays nothing; the rows go up to every pick drawn.
+    assert.deepEqual([rows[0], rows[1], rows[picks + 1] ?? ""], ["0", "1.00", ""], `${picks} picks`);
+    assert.equal(await game.text(`PayTable/Row${picks}/Hits`), String(picks));
+    for (const hits of [0, 1, 2, 4, picks]) {
+      await game.play({ hits });
+      assert.equal(game.server.requests.at(-1).payload.picks.length, picks);
+      const won = amount(await game.text("Win/Value"));
+      assert.equal(won, amount(rows[hits]), `${picks} picks, ${hits} hits: won ${won}, the row shows ${rows[hits]}`);
+      await game.checkBalance();
+    }
+  }
+});
+
 test("a picked number tapped again is taken back, from the board, the pay table and the request", async (t) => {
   const game = await start(t);
   await pick(game, 4, 9, 12, 9);

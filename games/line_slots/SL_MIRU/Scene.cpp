@@ -89,18 +89,19 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
            .fill = Gradient::Vertical(Rgb(0x4a1670, 0.94f), Rgb(0x1c0630, 0.96f)),
            .border = Rgb(0xffc34d)});
     const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = onBar(-600, {320, 104}),
+    cabinet.controls = BuildControls(game, {.balance = onBar(-590, {320, 104}),
                                             .lineBet = onBar(-2000, {10, 10}),
                                             .totalBet = onBar(-170, {200, 104}),
                                             .win = onBar(300, {330, 104}),
                                             .spin = {Anchor::Bottom, {830, 18}, {210, 210}},
-                                            .autoSpin = onBar(620, {200, 92}),
+                                            .autoSpin = onBar(-850, {180, 92}),
                                             .maxBet = onBar(64, {84, 84}),
                                             .turbo = onBar(-2000, {10, 10}),
                                             .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3)),
                                             .showsLineBet = false});
     UIManager& ui = *cabinet.ui;
-    Menu& menu = ui.AddMenu(game, onBar(-880, {92, 92}), {0, 150});
+    // The menu rises between the reels and the spin button, where its items cover neither the jackpots nor the title.
+    Menu& menu = ui.AddMenu(game, onBar(640, {92, 92}), {0, 150});
     // The menu's exit asks first; home, in the corner, leaves at once.
     Button& exit = menu.AddItem("GameExit_Button", "log-out");
     ui.Opens(exit, *ui.QuitPopup_Object);

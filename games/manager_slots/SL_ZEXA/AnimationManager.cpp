@@ -44,8 +44,7 @@ void TrailObject::ResetTrail() {
 AnimationManager::AnimationManager(Node& layer, const Managed::Client& parts, ReelCells& reelCells, MoonPhases& moon,
                                    TrailObject& trailObject)
     : client(parts), cells(reelCells), moonPhases(moon), trails(trailObject) {
-    Node& counter = client.layout->Arrange(layer.AddChild("BoostMiltiplierObject"), {.at = {800, 60}},
-                                           {.at = {330, -400}, .scale = 0.7f});
+    Node& counter = layer.AddChild("BoostMiltiplierObject", {.at = {800, 60}});
     Panel(counter, "Plate",
           {.size = {330, 190},
            .fill = Gradient(Rgb(0x3a1a08, 0.85f)),

@@ -93,10 +93,8 @@ void BonusManger::BuildGrid(Node& panel) {
 }
 
 void BonusManger::BuildSide(Node& layer) {
-    const Managed::Client& client = parts.client;
     // The lamps and the collect counter stand on one side, the stack of slides on the other.
-    Node& right =
-        client.layout->Arrange(layer.AddChild("BonusRight"), {.at = {800, 40}}, {.at = {360, -480}, .scale = 0.5f});
+    Node& right = layer.AddChild("BonusRight", {.at = {800, 40}});
     spinIndicatorObject = Group(right, "SpinIndicatorObject", {.at = {0, 200}, .size = {330, 130}});
     Panel(*spinIndicatorObject, "Plate",
           {.size = {330, 130},
@@ -142,8 +140,7 @@ void BonusManger::BuildSide(Node& layer) {
     parts.animationManager->multiplierPanel = counter;
     counter.SetActive(false);
 
-    Node& left =
-        client.layout->Arrange(layer.AddChild("BonusLeft"), {.at = {-800, 40}}, {.at = {-150, -430}, .scale = 0.55f});
+    Node& left = layer.AddChild("BonusLeft", {.at = {-800, 40}});
     slideParentObject = Group(left, "SlideParentObject", {.size = {260, 640}});
     firstSlideOverlayAnimation =
         Picture(left, "FirstSlideOverlayAnimation",
@@ -153,8 +150,7 @@ void BonusManger::BuildSide(Node& layer) {
 }
 
 void BonusManger::BuildIntro(Node& layer) {
-    const Managed::Client& client = parts.client;
-    Node& figures = client.layout->Arrange(layer.AddChild("BonusIntro"), {}, {.scale = 0.56f});
+    Node& figures = layer.AddChild("BonusIntro");
     moonImage = Picture(figures, "MoonImage", {.size = {700, 700}, .sprite = "big-moon"}).GetNode();
     leftTree = Picture(figures, "LeftTree", {.size = {520, 520}, .sprite = "tree"}).GetNode();
     rightTree = Picture(figures, "RightTree", {.size = {520, 520}, .sprite = "tree"}).GetNode();
@@ -166,7 +162,7 @@ void BonusManger::BuildIntro(Node& layer) {
 
     bonusIntroPage = Panel(layer, "BonusIntroPage",
                            {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x0b0a24, 0.78f)), .blocksInput = true});
-    Node& page = client.layout->Arrange(bonusIntroPage->AddChild("Content"), {}, {.scale = 0.8f});
+    Node& page = bonusIntroPage->AddChild("Content");
     transitionAnimationObject = Picture(
         page, "TransitionAnimationObject",
         {.at = {0, 230}, .size = {900, 900}, .sprite = "fx/rays", .color = Rgb(0x9b5cff), .blend = Blend::Additive});
@@ -470,11 +466,8 @@ void BonusManger::HandBack(double balance) {
 
 // The prize slides
 
-// A column beside the grid, or a row under it in a tall window; the front slide is the one nearest the grid.
-Vec2 BonusManger::PlaceOf(int place) const {
-    if (parts.client.layout->IsPortrait()) return {380 - float(place) * 215, 0};
-    return {0, -250 + float(place) * 125};
-}
+// A column beside the grid; the front slide is the one nearest the grid.
+Vec2 BonusManger::PlaceOf(int place) const { return {0, -250 + float(place) * 125}; }
 
 std::string BonusManger::EntryAt(int entry) const {
     return entry >= 0 && entry < std::ssize(snapshotSlideQueue) ? snapshotSlideQueue[std::size_t(entry)] : "";

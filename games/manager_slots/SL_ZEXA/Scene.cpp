@@ -27,8 +27,10 @@ Managed::ClientOptions GameOptions() {
             .addSession = [](Node& root, const SessionOptions& session) -> Session& {
                 return root.Add<Featured::SocketManager>(session);
             },
-            .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f},
-                       .portraitBoard = {.at = {0, -10}, .scale = 0.74f}},
+            // The stage turns and fits 0.2 s after the window's word, over 0.2 s, the first layout too.
+            .orientation = {.animatesFirstLayout = true},
+            .turnsDesign = true,
+            .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f}},
             .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f, .betFormat = "F2"},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
@@ -40,9 +42,9 @@ Managed::ClientOptions GameOptions() {
 FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
     FreeSpinPanels panels;
     Node& layer = *client.features;
-    // In landscape it fits between the title and the reels' frame, clear of both.
-    Node& counter = client.layout->Arrange(layer.AddChild("FreeSpinCountPanel"), {.at = {0, 381}, .scale = 0.85f},
-                                           {.at = {0, 470}});
+    // It fits between the title and the reels' frame, clear of both.
+    Node& counter = layer.AddChild("FreeSpinCountPanel", {.at = {0, 381}});
+    counter.SetScale(0.85f);
     Panel(
         counter, "Plate",
         {.size = {420, 96}, .fill = Gradient(Rgb(0x0f3f4a, 0.9f)), .radius = 48.0f, .border = Gradient(Rgb(0x2fc6b0))});
@@ -54,7 +56,7 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
 
     Node& page = Panel(layer, "FreeSpinIntroPage",
                        {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x06122a, 0.8f)), .blocksInput = true});
-    Node& content = client.layout->Arrange(page.AddChild("Content"), {}, {.scale = 0.8f});
+    Node& content = page.AddChild("Content");
     panels.freeSpinMoonAnimationObject =
         Picture(content, "FreeSpinMoonAnimationObject", {.at = {0, 270}, .size = {600, 600}, .sprite = "big-moon"});
     panels.freeSpinTextAnimationObject =
@@ -67,9 +69,9 @@ FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {
     panels.timerSkipButton =
         TextButton(content, "TimerSkipButton", {.at = {0, -320}, .size = {300, 96}, .text = "START"});
     panels.freeSpinIntroPage = page;
-    panels.freeSpinStartAnimationObject = client.layout->Arrange(
-        Picture(layer, "FreeSpinStartAnimationObject", {.size = {760, 380}, .sprite = "free-title"}).GetNode(),
-        {.at = {0, 40}}, {.at = {0, 40}, .scale = 0.8f});
+    panels.freeSpinStartAnimationObject =
+        Picture(layer, "FreeSpinStartAnimationObject", {.at = {0, 40}, .size = {760, 380}, .sprite = "free-title"})
+            .GetNode();
     panels.freeSpinStartAnimationObject->SetActive(false);
     page.SetActive(false);
     return panels;
@@ -113,8 +115,7 @@ void BuildScene(Node& root) {
     }
     PayLineManager& payLines = board.Add<PayLineManager>(board, reels, cells, *client.audio);
 
-    Node& meter = client.layout->Arrange(client.features->AddChild("MoonPhases"), {.at = {-800, 60}},
-                                         {.at = {-330, -400}, .scale = 0.7f});
+    Node& meter = client.features->AddChild("MoonPhases", {.at = {-800, 60}});
     MoonPhases& moon = meter.Add<MoonPhases>(meter);
     Node& trailLayer = Group(*client.overlays, "Trails");
     TrailObject& trails = trailLayer.Add<TrailObject>(trailLayer);

@@ -435,3 +435,27 @@ test("a balance from the server short of the bet opens the low-balance popup at 
   assert.deepEqual([await balance(game), await game.visible("LowBalancePopup")], ["0.50", true]);
   await game.tap("LowBalancePopup/Ok");
 });
+
+test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is warned of, and no size is logged", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const angle = async () => (((await game.node("OC/Stage")).rotation % 360) + 360) % 360;
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.equal(await angle(), 0, "turned before its wait");
+  const turned = await game.timeUntil(async () => Math.abs((await angle()) - 270) < 0.5, { within: 1 });
+  assert.ok(turned >= 0.15 && turned <= 0.3, `the stage stood turned ${turned} s after the first 0.15 s`);
+
+  const warnings = () =>
+    game.log.filter(({ text }) => text === "[OrientationChange] Invalid format received in SwitchDisplay").length;
+  for (const [count, text] of ["1080", "1080,1920,1", "wide,1080", "0,1080", "1920,-1", ""].entries()) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.deepEqual([warnings(), await angle()], [count + 1, 270], `after "${text}"`);
+  }
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.5);
+  assert.equal(await angle(), 0);
+  const sized = game.log.slice(from).filter(({ text }) => /1080|1920|Dimensions|isLandscape/.test(text));
+  assert.deepEqual(sized, [], "a size was logged");
+});

@@ -119,7 +119,6 @@ export default {
     loss: plain(({ win }) => win === 0),
     lines: plain(({ wins }) => wins.length >= 3),
     "big win": { rig: { wildRows: 2 }, when: plain(({ win, bet }) => win >= 20 * stakeOf(bet)) },
-    "super win": { rig: { wildRows: 3 }, when: plain(({ win }) => win > 0) },
     "free spins": { rig: { cats: 3 }, when: ({ catCount, huntOpens }) => catCount === 3 && !huntOpens },
     "free spins 4": { rig: { cats: 4 }, when: ({ catCount, huntOpens }) => catCount === 4 && !huntOpens },
     "board bonus": { rig: { maps: true }, when: ({ catCount, huntOpens }) => huntOpens && catCount < 3 },
