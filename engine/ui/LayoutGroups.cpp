@@ -128,7 +128,8 @@ void GridLayout::Arrange(Axis axis) {
     int lastLineStart = 0;
     float shift = 0;
     if (centresLastLine && axis == filledFirst) {
-        const auto count = int(std::ranges::count_if(items, [](const Item& item) { return !item.sources.IsIgnored(); }));
+        const auto count =
+            int(std::ranges::count_if(items, [](const Item& item) { return !item.sources.IsIgnored(); }));
         if (count > line && count % line != 0) {
             lastLineStart = count - count % line;
             shift = float(line - count % line) * step / 2;

@@ -93,7 +93,8 @@ TEST_F(LayoutTest, AGridCentresAShortLastLineUnderItsFullOnes) {
     Box(grid, {});
     RebuildLayout(grid);
     EXPECT_EQ(Corner(grid.Child(3)), Vec2(0, 60));
-    Node& single = Grid(root, "Single", {.cell = {100, 50}, .spacing = {20, 10}, .columns = 3, .centresLastLine = true});
+    Node& single =
+        Grid(root, "Single", {.cell = {100, 50}, .spacing = {20, 10}, .columns = 3, .centresLastLine = true});
     Box(single, {});
     Box(single, {});
     Frames();

@@ -146,7 +146,6 @@ void BuildPaytable(UIManager& ui, AudioController& sounds) {
     Paytable& paytable = *ui.paytable;
     paytable.showsAmounts = false;
     const Vec2 card{480, 230};
-    // Ten to queen over the king and the ace.
     paytable.AddPays(pages.Page(0), 0, 5, {.cell = card, .spacing = {24, 24}, .columns = 3, .centresLastLine = true});
     paytable.AddPays(pages.Page(1), 5, 9, {.cell = card, .spacing = {24, 24}, .columns = 2});
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
