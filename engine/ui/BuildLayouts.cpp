@@ -55,6 +55,7 @@ Node& Grid(Node& parent, std::string name, const GridOptions& options) {
     layout.spacing = options.spacing;
     layout.columns = options.columns;
     layout.rows = options.rows;
+    layout.centresLastLine = options.centresLastLine;
     layout.padding = options.padding;
     layout.align = options.align;
     FitOpenSides(node);

@@ -35,6 +35,8 @@ struct GridOptions {
     int rows = 0;
     Padding padding = {};
     Anchor align = Anchor::Top;
+    /// A last line that is not full stands centred under the full ones.
+    bool centresLastLine = false;
 };
 Node& Grid(Node& parent, std::string name, const GridOptions& options = {});
 

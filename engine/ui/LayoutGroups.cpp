@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroups.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void LayoutGroup::Gather(bool forget) {
@@ -121,12 +123,24 @@ void GridLayout::Arrange(Axis axis) {
     const Axis filledFirst = rows > 0 ? Vertical : Horizontal;
     const int line = Cells(filledFirst);
     const float lead = Lead(axis, Room(axis) - Span(axis));
+    const float step = cellSize[axis] + spacing[axis];
+    // Under full lines, a last line that lacks cells moves in by half of what it lacks.
+    int lastLineStart = 0;
+    float shift = 0;
+    if (centresLastLine && axis == filledFirst) {
+        const auto count =
+            int(std::ranges::count_if(items, [](const Item& item) { return !item.sources.IsIgnored(); }));
+        if (count > line && count % line != 0) {
+            lastLineStart = count - count % line;
+            shift = float(line - count % line) * step / 2;
+        }
+    }
     int index = 0;
     for (Item& item : items) {
         if (item.sources.IsIgnored()) continue;
         const int cell = axis == filledFirst ? index % line : index / line;
         SetLength(*item.node, axis, cellSize[axis]);
-        PlaceItem(item, axis, lead + float(cell) * (cellSize[axis] + spacing[axis]));
+        PlaceItem(item, axis, lead + float(cell) * step + (shift > 0 && index >= lastLineStart ? shift : 0));
         ++index;
     }
 }

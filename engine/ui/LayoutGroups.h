@@ -81,6 +81,8 @@ public:
     /// With neither set, there are as many columns as fit.
     int columns = 0;
     int rows = 0;
+    /// A last line that is not full stands centred under the full ones, not at their start.
+    bool centresLastLine = false;
 
 private:
     void Measure(Axis axis) override;

@@ -81,6 +81,26 @@ TEST_F(LayoutTest, GridsWrapAlsoWhileInactive) {
     EXPECT_EQ(Corner(grid.Child(5)), Vec2(240, 60));
 }
 
+TEST_F(LayoutTest, AGridCentresAShortLastLineUnderItsFullOnes) {
+    Node& grid = Grid(root, "Grid", {.cell = {100, 50}, .spacing = {20, 10}, .columns = 3, .centresLastLine = true});
+    for (int i = 0; i < 5; ++i) Box(grid, {});
+    Frames();
+    EXPECT_EQ(Corner(grid.Child(2)), Vec2(240, 0));
+    EXPECT_EQ(Corner(grid.Child(3)), Vec2(60, 60));
+    EXPECT_EQ(Corner(grid.Child(4)), Vec2(180, 60));
+
+    // A full last line, and a first line that is the only one, stay where they are.
+    Box(grid, {});
+    RebuildLayout(grid);
+    EXPECT_EQ(Corner(grid.Child(3)), Vec2(0, 60));
+    Node& single =
+        Grid(root, "Single", {.cell = {100, 50}, .spacing = {20, 10}, .columns = 3, .centresLastLine = true});
+    Box(single, {});
+    Box(single, {});
+    Frames();
+    EXPECT_EQ(Corner(single.Child(1)), Vec2(120, 0));
+}
+
 TEST_F(LayoutTest, WrappedTextPushesItsNeighbourDownInTheSameFrame) {
     Node& column = Column(root, "Column", {.size = {200, 0}, .spacing = 0});
     Label& text = Text(column, "Text", {.anchor = Anchor::Across, .text = "One", .wrap = true});

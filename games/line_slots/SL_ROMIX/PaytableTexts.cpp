@@ -11,8 +11,7 @@ constexpr double pinballTotalBets = 500;
 PaytableTexts& PaytableTexts::Build(Node& pays, Node& mixes) {
     PaytableTexts& texts = pays.Add<PaytableTexts>();
     // Two full rows of four, and the last two centred under them.
-    Node& grid = Grid(pays, "Pays", {.at = {0, 71}, .cell = {370, 124}, .spacing = {26, 18}, .columns = 4});
-    Node& last = Grid(pays, "LastPays", {.at = {0, -142}, .cell = {370, 124}, .spacing = {26, 18}, .columns = 2});
+    Node& grid = Grid(pays, "Pays", {.cell = {370, 124}, .spacing = {26, 18}, .columns = 4, .centresLastLine = true});
     texts.AddRow(grid, {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets}, "");
     texts.AddRow(grid, {.pictures = {1, 1, 1}, .symbol = 1}, "");
     texts.AddRow(grid, {.pictures = {2, 2, 2}, .symbol = 2}, "");
@@ -21,8 +20,8 @@ PaytableTexts& PaytableTexts::Build(Node& pays, Node& mixes) {
     texts.AddRow(grid, {.pictures = {5, 5, 5}, .symbol = 5}, "");
     texts.AddRow(grid, {.pictures = {10, 10, 10}, .symbol = 10}, "");
     texts.AddRow(grid, {.pictures = {9, 9, 9}, .symbol = 9}, "");
-    texts.AddRow(last, {.pictures = {8, 8, 8}, .symbol = 8}, "");
-    texts.AddRow(last, {.pictures = {7, 7, 7}, .symbol = 7}, "");
+    texts.AddRow(grid, {.pictures = {8, 8, 8}, .symbol = 8}, "");
+    texts.AddRow(grid, {.pictures = {7, 7, 7}, .symbol = 7}, "");
     Node& mixGrid = Grid(mixes, "Mixes", {.at = {0, 120}, .cell = {370, 124}, .spacing = {26, 18}, .columns = 3});
     texts.AddRow(mixGrid, {.pictures = {1, 2, 3}, .mixKeys = {"sevens"}}, "ANY SEVENS");
     texts.AddRow(mixGrid, {.pictures = {4, 5, 4}, .mixKeys = {"bars"}}, "ANY BARS");

@@ -146,11 +146,7 @@ void BuildPaytable(UIManager& ui, AudioController& sounds) {
     Paytable& paytable = *ui.paytable;
     paytable.showsAmounts = false;
     const Vec2 card{480, 230};
-    // Ten to queen over the king and the ace, each row centred.
-    Node& letters = Column(pages.Page(0), "Pays", {.spacing = 24});
-    Node& low = Row(letters, "Low", {.spacing = 24});
-    Node& high = Row(letters, "High", {.spacing = 24});
-    for (int id = 0; id < 5; ++id) paytable.AddSymbol(id < 3 ? low : high, id, card);
+    paytable.AddPays(pages.Page(0), 0, 5, {.cell = card, .spacing = {24, 24}, .columns = 3, .centresLastLine = true});
     paytable.AddPays(pages.Page(1), 5, 9, {.cell = card, .spacing = {24, 24}, .columns = 2});
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 30});
     paytable.AddSpecial(specials, "WILD", SymbolSprite(wild), {1200, 230}, "Wild");
