@@ -1,4 +1,5 @@
 import {
+  checkAutoSpinEndClicks,
   checkClipAfterReturns,
   checkFocusLog,
   checkTurboStops,
@@ -227,20 +228,7 @@ test("auto spin runs without a pause, stops for free spins and resumes after the
 
 test("auto spin clicks as it stops: at an award of free spins, and once at its button", async (t) => {
   const game = await start(t);
-  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
-  game.server.force("loss");
-  await game.hold("Spin", 2.2);
-  await game.until(() => spins(game).length === 1, { within: 5 });
-  game.server.force("free spins", { spins: 1 });
-  // The awarding spin has started, with its own sounds.
-  await game.until(() => spins(game).length === 2, { within: 5 });
-  assert.equal(clicks(await clipsOf(game, () => game.untilVisible("FreeSpinPopup", { within: 10 }))), 1);
-  await game.untilVisible("FreeSpinBoard", { within: 5 });
-  await game.untilHidden("FreeSpinBoard", { within: 30 });
-  await game.untilVisible("AutoSpinStop", { within: 1 });
-  assert.equal(clicks(await clipsOf(game, () => game.tap("AutoSpinStop"))), 1);
-  await game.rest();
-  await game.checkBalance();
+  await checkAutoSpinEndClicks(game, () => game.hold("Spin", 2.2));
 });
 
 test("a spin refused for the balance keeps the spin button 1 s, also when a hold has started auto spin", async (t) => {
