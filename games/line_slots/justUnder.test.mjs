@@ -20,8 +20,9 @@ async function popupShown(game, outcome, popup) {
   assert.fail(`${outcome} did not come to rest`);
 }
 
-// Each game's outcome just under its lowest tier, that tier's outcome, and the popup that it opens.
-for (const { code, under = "just under big win", tier = "big win", popup = "WinPopup" } of [
+// Each game's outcome just under its lowest tier, that tier's outcome, and the popup that it opens; with `shows` off,
+// a plain round of that tier opens none either.
+for (const { code, under = "just under big win", tier = "big win", popup = "WinPopup", shows = true } of [
   { code: "SL_BIRQ" },
   { code: "SL_BUXA", under: "just under mega win", tier: "mega win" },
   { code: "SL_DUWA", under: "just under tier one", tier: "tier one", popup: "WinCelebration" },
@@ -36,11 +37,17 @@ for (const { code, under = "just under big win", tier = "big win", popup = "WinP
   { code: "SL_KOTI" },
   { code: "SL_MUFR" },
   { code: "SL_NIRA" },
+  // Its wins show on the lines alone.
+  { code: "SL_NUXO", shows: false },
   { code: "SL_OKRU" },
+  // Without the jackpot, only a scatter's win opens a popup.
+  { code: "SL_PAVU", shows: false },
   { code: "SL_PINWE" },
   { code: "SL_QOJE" },
   { code: "SL_QOXE" },
   { code: "SL_QOZU" },
+  // A big win plays over the slot, and a tap anywhere ends it.
+  { code: "SL_QULA", popup: "BigWin/SkipWin" },
   { code: "SL_TRUV" },
   { code: "SL_VUKO" },
   { code: "SL_VUQI" },
@@ -53,9 +60,9 @@ for (const { code, under = "just under big win", tier = "big win", popup = "WinP
   { code: "SL_ZOKY" },
   { code: "SL_ZOXI" },
 ]) {
-  test(`${code}: "${under}" opens no win popup at the opening bet, "${tier}" one`, async (t) => {
+  test(`${code}: "${under}" opens no win popup at the opening bet, "${tier}" ${shows ? "one" : "none either"}`, async (t) => {
     const game = await launch(t, code);
     assert.equal(await popupShown(game, under, popup), false);
-    assert.equal(await popupShown(game, tier, popup), true);
+    assert.equal(await popupShown(game, tier, popup), shows);
   });
 }

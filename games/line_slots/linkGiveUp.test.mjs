@@ -54,3 +54,17 @@ for (const { code, misses = 5 } of [
     assert.match(told[0], /^error /);
   });
 }
+
+// The line slots whose link gives up after missed pongs without logging the misses or the give-up: the
+// disconnection popup alone tells it.
+const missedOrGaveUp = /Pong missed|pongs missed/;
+for (const code of ["SL_DUWA", "SL_KOTI", "SL_PAFO", "SL_XOJU"]) {
+  test(`${code}: the missed pongs that give the link up are not logged`, async (t) => {
+    const game = await launch(t, code);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    await game.step(6);
+    const told = game.log.filter(({ text }) => missedOrGaveUp.test(text)).map(({ level, text }) => `${level} ${text}`);
+    assert.deepEqual(told, []);
+  });
+}

@@ -32,6 +32,7 @@ void SlotBehaviour::StopAutoSpin() {
 
 bool SlotBehaviour::EndAutoSpin() {
     if (!std::exchange(isAutoSpin, false)) return false;
+    if (options.autoSpinEndClicks) audio->PlayButtonAudio();
     controls.ShowAutoSpin(false);
     return true;
 }

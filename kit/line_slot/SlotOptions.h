@@ -138,6 +138,8 @@ struct SlotOptions {
     float pauseAfterWin = 1.2f;
     float pauseAfterLoss = 0.2f;
     bool autoStopClicks = true;
+    /// Auto spin that was on clicks as it ends, whatever ends it: the stop button, a refused spin, free spins.
+    bool autoSpinEndClicks = false;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
     /// Before each free spin, once the board has counted it off.

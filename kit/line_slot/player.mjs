@@ -108,6 +108,27 @@ export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins")
 }
 
 /**
+ * Auto spin, started by `begin`, clicks once as free spins are awarded (the awarding round's own sounds aside), and
+ * once as its stop button ends it after the run.
+ */
+export async function checkAutoSpinEndClicks(game, begin) {
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
+  game.server.force("loss");
+  await begin();
+  await game.until(() => spins() === 1, { within: 5 });
+  game.server.force("free spins", { spins: 1 });
+  await game.until(() => spins() === 2, { within: 5 });
+  assert.equal(clicks(await clipsOf(game, () => game.untilVisible("FreeSpinPopup", { within: 10 }))), 1);
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.untilTappable("AutoSpinStop", { within: 5 });
+  assert.equal(clicks(await clipsOf(game, () => game.tap("AutoSpinStop"))), 1);
+  await game.rest();
+  await game.checkBalance();
+}
+
+/**
  * Plays a round of each won amount, with no line, and checks its popup: `[amount, tier]` opens the picture of that
  * tier ("big", "huge", "mega"), whose amount counts up for `countSeconds` and which closes `closeSeconds` after it
  * opened; a tier of null opens none. Then a tap on a popup of `skipped` closes it at once, and the round goes on.

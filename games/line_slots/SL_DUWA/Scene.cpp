@@ -45,8 +45,11 @@ CabinetOptions CarnivalCabinet() {
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The background limit and the way out close the link without a word.
-                        .log = QuietLinkLog({.handOff = handOffLine,
+                        // Missed pongs and the give-up pass without a word, and the background limit and the way
+                        // out close the link without one.
+                        .log = QuietLinkLog({.missedPong = "",
+                                             .gaveUp = "",
+                                             .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

@@ -40,10 +40,11 @@ Theme Forge() {
 
 CabinetOptions ForgeCabinet() {
     return {.theme = Forge(),
-            // A true socket state is logged; a pushed balance, the background's limit and the way out are not.
+            // A true socket state is logged; missed pongs, the give-up, a pushed balance, the background's limit and
+            // the way out are not.
             .session = {.messageEvents = {"game:init", "result", "message"},
                         .exitUser = ExitUser::CloseLink,
-                        .log = QuietLinkLog({.socketStateTrue = "my state is True"})},
+                        .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           // The way out is taken in silence.

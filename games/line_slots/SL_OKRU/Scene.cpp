@@ -20,7 +20,10 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .restSeconds = 0.3f,
             .winPulseScale = 1.1f,
-            .winPulseSeconds = 0.3f};
+            .winPulseSeconds = 0.3f,
+            // Auto spin clicks as it stops, however it stops; the stop button has no click of its own.
+            .autoStopClicks = false,
+            .autoSpinEndClicks = true};
 }
 
 // A rally night under the dome: deep navy bunting, poster red and the gold of the podium's trim.

@@ -1,4 +1,5 @@
 import {
+  checkAutoSpinEndClicks,
   checkClipAfterReturns,
   checkFocusLog,
   checkTurboStops,
@@ -223,6 +224,11 @@ test("auto spin runs without a pause, stops for free spins and resumes after the
   await game.step(3);
   assert.equal(spins(game).length, done);
   await game.checkBalance();
+});
+
+test("auto spin clicks as it stops: at an award of free spins, and once at its button", async (t) => {
+  const game = await start(t);
+  await checkAutoSpinEndClicks(game, () => game.hold("Spin", 2.2));
 });
 
 test("a spin refused for the balance keeps the spin button 1 s, also when a hold has started auto spin", async (t) => {

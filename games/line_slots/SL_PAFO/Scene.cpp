@@ -52,8 +52,9 @@ CabinetOptions MoonCabinet() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .everyInitLiftsBlocker = true,
                         .exitClock = TimeBase::Real,
-                        // Neither a pushed balance, nor the background's limit, nor the way out is logged.
-                        .log = QuietLinkLog()},
+                        // Neither missed pongs, nor the give-up, nor a pushed balance, nor the background's limit,
+                        // nor the way out is logged.
+                        .log = QuietLinkLog({.missedPong = "", .gaveUp = ""})},
             .orientation = TurningOrientation::standard,
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},

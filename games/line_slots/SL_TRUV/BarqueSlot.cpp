@@ -5,11 +5,6 @@ namespace Platform::Games::SL_TRUV {
 BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
     : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {}
 
-void BarqueSlot::StopAutoSpin() {
-    if (IsAutoSpin()) audio->PlayButtonAudio();
-    SlotBehaviour::StopAutoSpin();
-}
-
 // The win opens at two decimals; each round clears it to three.
 void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
 

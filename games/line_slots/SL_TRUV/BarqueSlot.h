@@ -12,9 +12,6 @@ class BarqueSlot : public SlotBehaviour {
 public:
     BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects);
 
-    /// Clicks whatever stops it: the button, an award of free spins or a balance under the bet.
-    void StopAutoSpin() override;
-
 private:
     void ShowFirstTexts() override;
     void RefreshPays() override;

@@ -22,7 +22,8 @@ SlotOptions Rules() {
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .freeSpin = freeSpin},
             .pauseAfterWin = 2,
             // Auto spin clicks as it stops, however it stops.
-            .autoStopClicks = false};
+            .autoStopClicks = false,
+            .autoSpinEndClicks = true};
 }
 
 // Lapis night over the river, rims of beaten gold.

@@ -1,10 +1,10 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  checkAutoSpinEndClicks,
   checkLinkLog,
   checkNoticesLog,
   checkPageKept,
   checkTurnTimes,
-  clipsOf,
   handOffLine,
   heardNow,
   near,
@@ -87,18 +87,7 @@ test("auto spin waits 2 s after a win and 0.2 s after a loss", async (t) => {
 
 test("auto spin clicks as it stops: once at its button, and at an award of free spins", async (t) => {
   const game = await start(t);
-  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
-  game.server.force("loss");
-  await game.tap("AutoSpin");
-  await game.until(() => spins(game).length === 1, { within: 5 });
-  game.server.force("free spins", { spins: 1 });
-  assert.equal(clicks(await clipsOf(game, () => game.untilVisible("FreeSpinPopup", { within: 10 }))), 1);
-  await game.untilVisible("FreeSpinBoard", { within: 5 });
-  await game.untilHidden("FreeSpinBoard", { within: 30 });
-  await game.untilTappable("AutoSpinStop", { within: 5 });
-  assert.equal(clicks(await clipsOf(game, () => game.tap("AutoSpinStop"))), 1);
-  await game.rest();
-  await game.checkBalance();
+  await checkAutoSpinEndClicks(game, () => game.tap("AutoSpin"));
 });
 
 test("a jackpot counts its amount and then the round's win: in its own picture again, or in a tier", async (t) => {

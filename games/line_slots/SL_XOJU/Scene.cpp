@@ -58,8 +58,10 @@ CabinetOptions HotlineCabinet() {
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
                     .exitClock = TimeBase::Real,
-                    // The way out closes the link without a word.
-                    .log = {.backgroundTimeout = "[SOCKET] Background timeout - closing connection",
+                    // Missed pongs and the give-up pass without a word, and the way out closes the link without one.
+                    .log = {.missedPong = "",
+                            .gaveUp = "",
+                            .backgroundTimeout = "[SOCKET] Background timeout - closing connection",
                             .balanceSync = "",
                             .closing = "",
                             .handOff = handOffLine,
