@@ -213,6 +213,21 @@ export const near = (actual, expected, slack = 0.07) =>
  * With turbo on and no stop button, spins a loss and checks that the first reel lands `first` seconds after the
  * answer and the last one four frames after it.
  */
+/** A spin refused for the balance gives the buttons back at once, from the spin button and from auto spin, and sends
+ * nothing. `beforeAuto` readies auto spin (a count to choose) before its press. */
+export async function checkRefusalGivesButtonsBack(game, { beforeAuto = async () => {} } = {}) {
+  const backIn = async () => game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 });
+  for (const press of ["Spin", "AutoSpin"]) {
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    if (press === "AutoSpin") await beforeAuto();
+    await game.tap(press);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    near(await backIn(), 0, 0.05);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  }
+  assert.equal(sentOf(game, "SPIN").length, 0);
+}
+
 export async function checkTurboStops(game, { first }) {
   const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
   const asked = game.server.requests.length;

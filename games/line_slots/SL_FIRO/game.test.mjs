@@ -9,6 +9,7 @@ import {
   echoedInitLines,
   handOffLine,
   litCells,
+  checkRefusalGivesButtonsBack,
   near,
   sentOf,
   spin,
@@ -491,16 +492,7 @@ test("any payout but 0 pays, one below 0 too; a pick that pays nothing says Game
 
 test("a spin refused for the balance gives the buttons back at once, in auto spin too", async (t) => {
   const game = await start(t, 1);
-  const backIn = async () => game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 });
-  for (const press of ["Spin", "AutoSpin"]) {
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    if (press === "AutoSpin") await game.tap("AutoCount/Plus");
-    await game.tap(press);
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    near(await backIn(), 0, 0.05);
-    assert.equal(await game.visible("AutoSpinStop"), false);
-  }
-  assert.equal(sentOf(game, "SPIN").length, 0);
+  await checkRefusalGivesButtonsBack(game, { beforeAuto: () => game.tap("AutoCount/Plus") });
 });
 
 test("the link logs its hand-off, each init as it came and as read, its notices in its words, and no step out", async (t) => {

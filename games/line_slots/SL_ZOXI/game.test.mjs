@@ -10,6 +10,7 @@ import {
   heardNow,
   heardSpinLoop,
   litCells,
+  checkRefusalGivesButtonsBack,
   near,
   paytableText,
   sentOf,
@@ -471,13 +472,5 @@ test("turbo and free spins hold the reels 0.1 s past the answer, and a free spin
 
 test("a spin refused for the balance gives the buttons back at once, in auto spin too", async (t) => {
   const game = await start(t, 1);
-  const backIn = async () => game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 });
-  for (const press of ["Spin", "AutoSpin"]) {
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.tap(press);
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    near(await backIn(), 0, 0.05);
-    assert.equal(await game.visible("AutoSpinStop"), false);
-  }
-  assert.equal(sentOf(game, "SPIN").length, 0);
+  await checkRefusalGivesButtonsBack(game);
 });
