@@ -43,7 +43,7 @@ Theme Carnival() {
 CabinetOptions CarnivalCabinet() {
     return {.theme = Carnival(),
             .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Missed pongs and the give-up pass without a word, and the background limit and the way
                         // out close the link without one.
