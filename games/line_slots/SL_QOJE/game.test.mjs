@@ -311,10 +311,11 @@ test("the paytable pays by the line bet, and its second page holds the diamond t
   );
 });
 
-test("the paytable's specials take the description of the symbol of exactly their name, and the pays follow the bet", async (t) => {
+test("the paytable's specials take the description of the last symbol of exactly their name, and the pays follow the bet", async (t) => {
   const edit = (init) => {
     const symbols = init.uiData.paylines.symbols;
     symbols.push({ id: symbols.length, name: "FREESPIN", multiplier: [0, 0, 0], description: "Not the key's." });
+    symbols.push({ id: symbols.length, name: "Scatter", multiplier: [0, 0, 0], description: "The bar named again." });
   };
   const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
@@ -323,6 +324,8 @@ test("the paytable's specials take the description of the symbol of exactly thei
   await game.tap("PaytablePopup/Next");
   const symbols = server.init({ player: {} }).uiData.paylines.symbols;
   assert.equal(await game.text("AboutFreeSpin/Text"), symbols.find((symbol) => symbol.name === "FreeSpin").description);
+  // A name given twice writes its text twice: the later description stands.
+  assert.equal(await game.text("AboutScatter/Text"), "The bar named again.");
 });
 
 test("a silent server warns at the third missed pong and is given up at the fifth, after which only its popup leaves", async (t) => {
