@@ -95,6 +95,39 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
   });
 }
 
+for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
+  test(`${code}: a result that does not read, reads as nothing or not as the game's records is told with an error that tells why`, async (t) => {
+    const game = await launch(t, code);
+    await game.assist();
+    for (const [text, told] of [
+      ["{oops", (line) => line.startsWith("Failed to deserialize JSON. Exception: ") && line.endsWith("\nJSON: {oops")],
+      ["null", (line) => line === "ParseResponse: myData is null. JSON = null"],
+      [
+        '{"id":"ResultData","payload":7}',
+        (line) =>
+          line.startsWith("Failed to deserialize JSON. Exception: ") &&
+          line.endsWith('JSON: {"id":"ResultData","payload":7}'),
+      ],
+    ]) {
+      const from = game.log.length;
+      game.server.push("result", text);
+      await game.step(0.2);
+      const errors = game.log.slice(from).filter(({ level }) => level === "error");
+      assert.equal(errors.length, 1, JSON.stringify(errors));
+      assert.ok(told(errors[0].text), errors[0].text);
+    }
+    // A result that reads is no error, whatever its id.
+    const from = game.log.length;
+    game.server.push("result", JSON.stringify({ id: "Mystery", player: { balance: 5 } }));
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log.slice(from).filter(({ level }) => level === "error"),
+      [],
+    );
+    await game.checkBalance();
+  });
+}
+
 test("OT_DRUMY: a message of an unknown id is told with a warning that names the id", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await game.assist();
