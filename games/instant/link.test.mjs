@@ -73,6 +73,16 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
   });
 }
 
+/** Pushes a text on an event: it must be told in one error, which `told` takes. */
+async function toldInOneError(game, event, text, told) {
+  const from = game.log.length;
+  game.server.push(event, text);
+  await game.step(0.2);
+  const errors = game.log.slice(from).filter(({ level }) => level === "error");
+  assert.equal(errors.length, 1, JSON.stringify(errors));
+  assert.ok(told(errors[0].text), errors[0].text);
+}
+
 for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
   test(`${code}: an init that does not read, reads as nothing or lacks its data is refused with an error that tells why`, async (t) => {
     const game = await launch(t, code);
@@ -83,12 +93,7 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
       ["null", (line) => line === "ParseResponse: myData is null. JSON = null"],
       [noData, (line) => line === `initData missing gameData. JSON = ${noData}`],
     ]) {
-      const from = game.log.length;
-      game.server.push("game:init", text);
-      await game.step(0.2);
-      const errors = game.log.slice(from).filter(({ level }) => level === "error");
-      assert.equal(errors.length, 1, JSON.stringify(errors));
-      assert.ok(told(errors[0].text), errors[0].text);
+      await toldInOneError(game, "game:init", text, told);
     }
     assert.deepEqual([game.entered.length, await game.visible("DisconnectPopup")], [1, false]);
     await game.checkBalance();
@@ -109,12 +114,7 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
           line.endsWith('JSON: {"id":"ResultData","payload":7}'),
       ],
     ]) {
-      const from = game.log.length;
-      game.server.push("result", text);
-      await game.step(0.2);
-      const errors = game.log.slice(from).filter(({ level }) => level === "error");
-      assert.equal(errors.length, 1, JSON.stringify(errors));
-      assert.ok(told(errors[0].text), errors[0].text);
+      await toldInOneError(game, "result", text, told);
     }
     // A result that reads is no error, whatever its id.
     const from = game.log.length;
