@@ -30,16 +30,11 @@ Slot::ClientOptions Options() {
     options.interface = Slot::InterfaceOf<Interface>();
     // The sound switch is kept as 1 or 0; it is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
-    SessionOptions& session = options.session;
-    session.checksHandOff = false;
-    session.connectTimeout = 3;
+    SessionOptions& session = options.session = Slot::BetHistorySession();
     session.reportedError = "Unable to connect to the game server.";
-    session.heartbeat = {
-        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
     // Neither a disconnect, a pushed balance nor the background limit is told.
-    session.log.disconnected = session.log.balanceSync = session.log.backgroundTimeout = "";
+    session.log.disconnected = session.log.backgroundTimeout = "";
     session.log.error = "[SocketIO] Connection error: {0}";
-    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 

@@ -44,17 +44,11 @@ Slot::ClientOptions Options() {
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The music and effects switches are kept as 1 or 0; each is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
-    SessionOptions& session = options.session;
-    session.checksHandOff = false;
-    session.connectTimeout = 3;
+    SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
-    session.heartbeat = {
-        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
-    session.log.balanceSync = "";
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
-    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 
