@@ -36,10 +36,14 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
+               // The rules wait for the menu to begin its close.
+               .rulesAfterMenu = 0.15f,
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})",
-               .soundPanel = false},
+               .soundPanel = false,
+               // The pages' back buttons close them as a popup closes.
+               .sounds = {.pageClose = "popup-close"}},
         .popups = {}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The music and effects switches are kept as 1 or 0; each is on only at 1.
