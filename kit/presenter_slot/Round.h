@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/presenter_slot/AudioManager.h"
+#include "kit/presenter_slot/Records.h"
 #include "kit/reels/StripReels.h"
 #include "kit/slot_client/GameManager.h"
 
@@ -284,6 +285,13 @@ protected:
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
+    /// Keeps the description that the init gives each symbol, the last of an id, for the symbol card.
+    void KeepDescriptions(const ServerUIData& uiData);
+    /// The kept description of a symbol; empty for none.
+    std::string DescriptionOf(int symbolId) const;
+    /// By default the card that `Presenter::DescribeSymbol` makes of the kept description, at the bet, with
+    /// `cardTexts`.
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
 
     const Ref<SlotView> slotView;
     FreeGameRound round;
@@ -293,6 +301,8 @@ protected:
     bool bonusGoesFirst = false;
     /// The bonus's take shows the balance that its answers brought, in free games too.
     bool takeShowsBalance = false;
+    /// What the symbol card says of the wild, the scatter and the bonus that the server gives no description.
+    SymbolCardTexts cardTexts;
 
 private:
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
@@ -303,6 +313,7 @@ private:
     bool retriggers = false;
     /// Won beside a bonus, for the next result.
     int deferredFreeGames = 0;
+    std::map<int, std::string> descriptions;
 };
 
 } // namespace Kit::Presenter
