@@ -54,15 +54,20 @@ class BonusGame : public Component {
 public:
     /// Ends when the player has taken the win. `inFreeGames` leaves the controls to the free games.
     virtual Routine Play(int picks, int prizes, bool inFreeGames) = 0;
-    virtual double TotalWin() const = 0;
+    double TotalWin() const { return totalWin; }
     /// The balance of the bonus's last answer, if one gave it.
-    virtual std::optional<double> LastBalance() const = 0;
+    std::optional<double> LastBalance() const { return lastBalance; }
     /// Ends at once, leaving nothing on the screen, for a game that starts afresh.
     virtual void Cancel() {}
 
     /// Set by the round for a bonus that gives each answer's balance as it comes: the round keeps it as the player's,
     /// while the readout holds it where the game's options say so.
     std::function<void(double)> onBalance;
+
+protected:
+    /// What the bonus has won, and the balance of its last answer that gave one, as the bonus keeps them.
+    double totalWin = 0;
+    std::optional<double> lastBalance;
 };
 
 /// The win channel: the sound of a win on the reels, of a feature's total and of a big win's popup. Stopping it fades
