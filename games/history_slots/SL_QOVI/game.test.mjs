@@ -1,4 +1,10 @@
-import { heardWhile, openMenu, rulesPanelMotion, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import {
+  heardWhile,
+  openMenu,
+  rulesPanelMotion,
+  winReadoutOverALoss,
+  winReadoutTurned,
+} from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -212,6 +218,12 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.00", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("turned upright, the win stands bare under its caption, as in the wide window", async (t) => {
+  const game = await open(t);
+  const meter = [true, "7.50", false];
+  assert.deepEqual(await winReadoutTurned(game, "one line"), [meter, meter]);
 });
 
 test("a big win's balance waits for the popup, counts along with its win, and a skip takes it to the end", async (t) => {
