@@ -8,7 +8,7 @@ import {
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -212,6 +212,35 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
   assert.equal(await game.text("RuleSymbol0"), "400", "the payout is the same at every bet");
   await lastPage();
   assert.equal(await game.text("MainSymbol0"), "40");
+});
+
+test("each card of the rules holds its symbols within its plate, clear of the next card, in both windows", async (t) => {
+  const game = await open(t);
+  const pages = [
+    [0, 1, 2, 3, 4, 5, 6, 7].map((id) => `RuleSymbol${id}`),
+    ["AnyBars", "AnySevens", "AnyWilds"],
+    ["MainSymbol0", "MainSymbol1", "MainSymbol2", "MainAnyWild"],
+  ];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    // The pages turn round to the first again.
+    for (const cards of pages) {
+      for (const card of cards) {
+        const [{ box, children }] = await game.tree(`RulesPanel/${card}`);
+        const symbols = children.find(({ name }) => name === "Symbols").children;
+        assert.ok(symbols.length > 0, card);
+        for (const { box: symbol } of symbols)
+          assert.ok(
+            symbol.x >= box.x && symbol.x + symbol.width <= box.x + box.width,
+            `${width}x${height}: a symbol of ${card} runs over its card: ${JSON.stringify({ box, symbol })}`,
+          );
+      }
+      await game.tap("RulesPanel/NextPage");
+      await game.step(0.5);
+    }
+  }
 });
 
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
