@@ -59,6 +59,10 @@ std::vector<DiamondRow> ReadDiamondTable(std::string_view description) {
     return rows;
 }
 
+void VaultSlot::ReadFeatures(const Json& init) {
+    ExpectLinesOnGrid(ReadMessage<GameData>(init["gameData"]).lines, reels->Shape());
+}
+
 // The wins name their reels on a line of the server's; a round with the free-spin fields of the whole run.
 SpinResult VaultSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());

@@ -39,6 +39,8 @@ public:
 private:
     void ShowFirstTexts() override;
     void RefreshPays() override;
+    /// Lines that the reels cannot show refuse the init, a later one too: the won lines of a round cycle on its lines.
+    void ReadFeatures(const Json& init) override;
     SpinResult ReadResult(const Json& message) override;
     Routine StartReels() override;
     void ClearWins() override;

@@ -3,6 +3,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -86,6 +87,22 @@ test("won lines show together, then one by one every 1.5 s; the next spin takes 
   await spin(game, "loss");
   await game.step(0.1);
   assert.equal(await drawnLines(game), 0);
+  await game.rest();
+});
+
+test("a later init whose lines the reels cannot show is refused, and the won lines go on showing one by one", async (t) => {
+  const game = await start(t);
+  await spin(game, "several lines");
+  await game.until(async () => (await drawnLines(game)) > 1, { within: 10 });
+  for (const edit of [(line) => line.slice(0, 2), (line) => [...line.slice(0, 4), 3]]) {
+    await pushInitAgain(game, (init) => (init.gameData.lines = init.gameData.lines.map(edit)));
+    assert.ok(game.log.some(({ text }) => text.includes("a row for each reel") || text.includes("the grid's rows")));
+  }
+  // The cycle shows each won line alone on the lines as they were.
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await spin(game, "loss");
   await game.rest();
 });
 

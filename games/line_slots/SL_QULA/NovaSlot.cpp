@@ -110,6 +110,10 @@ Routine NovaSlot::Round() {
     co_await Tail();
 }
 
+void NovaSlot::ReadFeatures(const Json& init) {
+    ExpectLinesOnGrid(ReadMessage<GameData>(init["gameData"]).lines, reels->Shape());
+}
+
 Routine NovaSlot::StartReels() {
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isNovaFlare && !IsAutoSpin());
     for (int reel = 0; reel < reels->Options().reels; ++reel)

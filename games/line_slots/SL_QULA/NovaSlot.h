@@ -37,6 +37,8 @@ public:
 
 private:
     void Awake() override;
+    /// Lines that the reels cannot show refuse the init, a later one too: the wins of a round show on its lines.
+    void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
     /// Only between rounds and outside free spins, so that a balance that the server sends meanwhile opens no
