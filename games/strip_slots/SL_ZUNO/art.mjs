@@ -95,10 +95,11 @@ function airfield({ main, second, accent }, random) {
     Array.from({ length: 9 }, (_, index) =>
       cloud(((index * 700) % side) + random(-60, 60), 140 + index * 90, random(0.7, 1.5), random(0.45, 0.8)),
     ),
-    trail(-40, 520, 500, 140, 980, 330, "#ef4444"),
-    trail(-40, 600, 560, 230, 1000, 420, "#3b82f6"),
-    plane(1010, 320, 96, -20),
-    plane(1030, 412, 80, -16),
+    // High enough to pass over the title when the view stands upright.
+    trail(-40, 300, 500, 20, 1020, 120, "#ef4444"),
+    trail(-40, 370, 560, 90, 1040, 190, "#3b82f6"),
+    plane(1050, 112, 88, -8),
+    plane(1070, 184, 74, -6),
     pen.rect(0, horizon - 40, side, 40, { fill: pen.fade(pen.tone(main, 0.4), 0.5) }),
     hangar(60, 300, 170, "7"),
     hangar(1700, 260, 150, "3"),
