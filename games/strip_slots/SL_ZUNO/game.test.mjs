@@ -551,6 +551,24 @@ test("the rules give each named symbol's pays as the init gives them, whatever t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
 });
 
+test("each reel that lands the bonus sounds it once, whatever else the spin lands", async (t) => {
+  const game = await open(t);
+  for (const [reels, landings] of [
+    [[0, 1], 2],
+    [[], 0],
+  ]) {
+    game.sounds.length = 0;
+    await land(game, "losing", (payload, answer) => {
+      // No bonus but where the case puts one.
+      for (const rows of [answer.matrix, payload.reels])
+        rows.forEach((row, r) => (rows[r] = row.map((id) => (id === "4" ? "9" : id))));
+      for (const col of reels) answer.matrix[1][col] = payload.reels[1][col] = "4";
+    });
+    await game.rest();
+    assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, landings, `the bonus on reels ${reels}`);
+  }
+});
+
 test("a tapped symbol's card lists its pays at the bet from five reels down, and the bonus opens an empty card", async (t) => {
   const game = await open(t);
   await land(game, "losing", (payload, answer) => {
