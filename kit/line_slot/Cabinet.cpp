@@ -18,6 +18,8 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     const bool combined = options.interface.combinesFocus;
     SessionOptions sessionOptions = options.session;
     if (combined) sessionOptions.background.source = FocusSource::HostMessage;
+    // A line slot gives the link up with an error.
+    if (!sessionOptions.log.gaveUpLevel) sessionOptions.log.gaveUpLevel = Log::Level::Error;
     Session& session = root.Add<Session>(sessionOptions);
     AudioController& audio = options.audio
                                  ? options.audio(root)

@@ -70,7 +70,7 @@ void Session::WatchHeartbeat() {
         onLatency.Raise(milliseconds);
     });
     heartbeat.onGaveUp.Add(this, [this, limit] {
-        Write(options.log.gaveUpLevel, options.log.gaveUp, std::to_string(limit));
+        Write(options.log.gaveUpLevel.value_or(Log::Level::Warning), options.log.gaveUp, std::to_string(limit));
         LoseLink(LinkLoss::MissedPongs);
     });
     heartbeat.onRevived.Add(this, [this] {

@@ -74,7 +74,8 @@ struct SessionLog {
     /// The miss that gives the link up writes `missedPong` too, before `gaveUp`; otherwise only `gaveUp`.
     bool missedPongAtGiveUp = true;
     std::string gaveUp = "❌ Unable to connect to server — {0} consecutive pongs missed.";
-    Log::Level gaveUpLevel = Log::Level::Warning;
+    /// Unset: a warning, unless the game's template gives another level.
+    std::optional<Log::Level> gaveUpLevel = std::nullopt;
     /// "{0}" is the limit in seconds.
     std::string backgroundTimeout = "[SOCKET] Background timeout — closing connection";
     std::string anotherDevice = "Received Device Error with data: {0}";

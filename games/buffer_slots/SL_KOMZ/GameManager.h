@@ -40,8 +40,10 @@ public:
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
     const FeatureConfig& Features() const { return features; }
 
-    // The free games, as their presenter runs them (FreeGames.cpp).
+    // The free games (FreeGames.cpp). The remaining count shows at each free game's start.
 
+    Routine AnnounceFreeGames(int) override { return PlayFreeGamesTrigger(); }
+    Routine ConcludeFreeGames(double, int) override { return PlayFreeGamesEnd(); }
     /// From the games-awarded popup to the start press.
     Routine PlayFreeGamesTrigger();
     /// End prizes, the server's total, the congratulations and the way back.
@@ -81,20 +83,6 @@ private:
     /// From the start press to the end of the last free game.
     bool isPlayingFreeGames = false;
     Tween winCount;
-};
-
-/// Free games as the round enters and leaves them.
-class FreeGamesPresenter : public Slot::FreeSpinPresenter {
-public:
-    explicit FreeGamesPresenter(GameManager& game) : game(game) {}
-
-    Routine Announce(int) override { return game->PlayFreeGamesTrigger(); }
-    /// The manager shows the remaining count at each free game's start.
-    void ShowCount(int, int) override {}
-    Routine Conclude(double, int) override { return game->PlayFreeGamesEnd(); }
-
-private:
-    Ref<GameManager> game;
 };
 
 } // namespace Platform::Games::SL_KOMZ

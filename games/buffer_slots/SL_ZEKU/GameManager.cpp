@@ -117,7 +117,7 @@ void GameManager::PressWinnerTake() {
     winnerTakeButton.SetActive(false);
 }
 
-void GameManager::ShowFreeGameCount(int played, int total) {
+void GameManager::ShowFreeGamesCount(int played, int total) {
     // A retrigger shows its count after its celebration.
     if (!retriggerPending) views.freeGames->WriteCounter(total - played, total);
 }
@@ -228,7 +228,7 @@ Routine GameManager::WinnerPanelRoutine(double amount) {
     co_await views.wheel->CloseWinner();
 }
 
-Routine GameManager::PlayFreeGamesEnd(double roundWin) {
+Routine GameManager::ConcludeFreeGames(double roundWin, int) {
     co_await WinnerPanelRoutine(roundWin);
     co_await views.wheel->PlayDimTransition([this] {
         views.wheel->SetFeatureBackground(false);

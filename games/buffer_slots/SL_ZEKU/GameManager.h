@@ -39,10 +39,10 @@ public:
     /// Board cells whose animation plays now.
     int PlayingCells() const { return slotView->Wins().PlayingCells(); }
 
-    // For the free games' presenter.
+    // The free games, which the wheel enters itself.
 
-    void ShowFreeGameCount(int played, int total);
-    Routine PlayFreeGamesEnd(double roundWin);
+    void ShowFreeGamesCount(int played, int total) override;
+    Routine ConcludeFreeGames(double roundWin, int) override;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -81,19 +81,6 @@ private:
     bool cashJustLanded = false;
     /// The wheel's cash, shown as the round's win once it has landed.
     std::optional<double> releasedWheelPrize;
-};
-
-/// Free games as the round leaves them; the wheel enters them itself.
-class FreeGamesPresenter : public Slot::FreeSpinPresenter {
-public:
-    explicit FreeGamesPresenter(GameManager& game) : game(game) {}
-
-    Routine Announce(int) override { co_return; }
-    void ShowCount(int played, int total) override { game->ShowFreeGameCount(played, total); }
-    Routine Conclude(double totalWin, int) override { return game->PlayFreeGamesEnd(totalWin); }
-
-private:
-    Ref<GameManager> game;
 };
 
 } // namespace Platform::Games::SL_ZEKU

@@ -45,8 +45,7 @@ Theme Granite() {
 CabinetOptions Hollow() {
     return {.theme = Granite(),
             .session = {.exitUser = ExitUser::CloseLink,
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .init = "Received some_event with data: {0}",
+                        .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",

@@ -39,17 +39,16 @@ Theme JuiceBar() {
 }
 
 CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
-    return {
-        .theme = JuiceBar(),
-        // A pushed balance is not logged, nor a socket state of false.
-        .session = {.exitUser = ExitUser::OrdinaryMessage,
-                    .log = {.gaveUpLevel = Log::Level::Error, .balanceSync = "", .socketStateTrue = "my state is {0}"}},
-        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-        .interface = {.volumeSliders = true,
-                      .musicLevel = 0.6f,
-                      .musicSlider = [sound](float level) { (*sound)->UpdateMusicVolume(level); },
-                      .soundSlider = [sound](float level) { (*sound)->UpdateSoundVolume(level); }},
-        .audio = OwnAudio(sound)};
+    return {.theme = JuiceBar(),
+            // A pushed balance is not logged, nor a socket state of false.
+            .session = {.exitUser = ExitUser::OrdinaryMessage,
+                        .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .interface = {.volumeSliders = true,
+                          .musicLevel = 0.6f,
+                          .musicSlider = [sound](float level) { (*sound)->UpdateMusicVolume(level); },
+                          .soundSlider = [sound](float level) { (*sound)->UpdateSoundVolume(level); }},
+            .audio = OwnAudio(sound)};
 }
 
 /// The frames' speed of each symbol.

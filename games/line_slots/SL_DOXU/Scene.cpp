@@ -56,8 +56,7 @@ CabinetOptions FallsCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.
                         .background = {.source = FocusSource::Application},
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .balanceSync = "",
+                        .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .init = "JSON OBJECT {0}",
                                 .firstInit = "{0}",

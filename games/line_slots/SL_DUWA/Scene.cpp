@@ -43,7 +43,7 @@ Theme Carnival() {
 CabinetOptions CarnivalCabinet() {
     return {.theme = Carnival(),
             .session = {.exitUser = ExitUser::OrdinaryMessage,
-                        .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
+                        .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Missed pongs and the give-up pass without a word, and the background limit and the way
                         // out close the link without one.
@@ -57,8 +57,10 @@ CabinetOptions CarnivalCabinet() {
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
-            // A popup opens over whatever is up, and closes none of them.
+            // A popup opens over whatever is up, and closes none of them. The game is in front while the window is
+            // focused and not minimized: the sound and the background limit follow that alone.
             .interface = {.conflicts = PopupConflicts::None,
+                          .combinesFocus = true,
                           .quitGuardedAfterExit = true,
                           .about = "Five lines across three reels at the carnival. Any three bars pay, and the "
                                    "wheel symbol on the third reel can spin the fortune wheel for a prize."}};

@@ -1,6 +1,7 @@
 import {
   checkNoticesLog,
   checkPageKept,
+  heardNow,
   litCells,
   near,
   sentTexts,
@@ -138,6 +139,35 @@ test("each hand-off is logged by its address and namespace, a socket state of tr
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
   assert.ok(!lines().includes("Closing Socket"));
+});
+
+test("a minimized window stays silent through its focus coming and going, and a resumed one until it has focus", async (t) => {
+  const game = await start(t);
+  await game.rest();
+  assert.ok((await heardNow(game)).music > 0);
+  /** The clips heard 0.1 s after `step`. */
+  const heardAfter = async (step) => {
+    await step();
+    await game.step(0.1);
+    return Object.entries(await heardNow(game))
+      .filter(([, volume]) => volume > 0)
+      .map(([clip]) => clip);
+  };
+  assert.deepEqual(await heardAfter(() => game.minimize(true)), []);
+  assert.deepEqual(await heardAfter(() => game.focus(false)), []);
+  assert.deepEqual(await heardAfter(() => game.focus(true)), [], "focused while minimized");
+  assert.ok((await heardAfter(() => game.minimize(false))).includes("music"));
+  await heardAfter(() => game.focus(false));
+  await heardAfter(() => game.minimize(true));
+  assert.deepEqual(await heardAfter(() => game.minimize(false)), [], "restored without focus");
+  assert.ok((await heardAfter(() => game.focus(true))).includes("music"));
+  // Focus that comes back to a minimized window does not end its time in the background.
+  await game.minimize(true);
+  await game.step(30);
+  await game.focus(false);
+  await game.focus(true);
+  await game.step(30.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
 });
 
 test("the celebration stands over the reels, whole, and the spin button clears their frame", async (t) => {

@@ -79,7 +79,7 @@ SessionOptions Guarded() {
             .deafAfterBackground = true,
             .freesInputOnLoss = true,
             .exitClock = TimeBase::Real,
-            .log = {.error = "[SocketIO] Connection error: {0}", .gaveUpLevel = Log::Level::Error}};
+            .log = {.error = "[SocketIO] Connection error: {0}"}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -21,7 +21,10 @@ SlotOptions Rules() {
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.bonus = Id::bonus, .bonusOnTrigger = true},
-            .tiers = {10, 15, 20}};
+            .tiers = {10, 15, 20},
+            // Auto spin that was on clicks as it ends, by its stop button or by its count running out.
+            .autoStopClicks = false,
+            .autoSpinEndClicks = true};
 }
 
 // Night over the iron hills: navy steel, the red of a horseshoe magnet and a rim of polished silver.
@@ -49,8 +52,7 @@ CabinetOptions Lodestar() {
                         .exitUser = ExitUser::DropLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .backgroundTimeout = "[SocketIO] Background timeout - closing connection",
+                        .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .receivedAnswer = "",

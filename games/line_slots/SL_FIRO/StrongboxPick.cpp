@@ -18,7 +18,6 @@ PickBonusOptions StrongboxPick() {
             .itemSize = {280, 268},
             .spacing = {300, 0},
             .itemsAt = {0, -50},
-            .wait = PickWait::Blocker,
             .shake = PickShake::Sideways,
             .paysUnlessNothing = true,
             .noPrizeSaysOver = true,
@@ -34,11 +33,6 @@ PickBonusOptions StrongboxPick() {
             .totalFormat = "",
             .totalStart = "00",
             .overSeconds = 1.5f,
-            .writeBack = PickWriteBack::AtOver,
-            .musicCue = "bonus/music",
-            .endMusicCue = "music",
-            .winCue = "bonus/win",
-            .loseCue = "bonus/lose",
             .pickCue = "chest"};
 }
 

@@ -125,7 +125,29 @@ test("every spin clicks before its spin sound, an automatic one too, and the sto
   assert.deepEqual(stopped, ["click", "spin", "spin-loop", "click"]);
   game.server.force("loss");
   const auto = await sounds(() => game.tapThrough("AutoCount/Plus", "AutoSpin"));
-  assert.deepEqual(auto, ["click", "click", "click", "spin", "spin-loop"]);
+  // The last click is auto spin's end, as its count runs out.
+  assert.deepEqual(auto, ["click", "click", "click", "spin", "spin-loop", "click"]);
+});
+
+test("auto spin clicks once as it ends: as its count runs out, and at its stop button", async (t) => {
+  const game = await start(t);
+  const clicks = (clips) => clips.filter((clip) => clip === "click").length;
+  const spins = () => sentOf(game, "SPIN").length;
+  game.server.force("loss");
+  await game.tapThrough("AutoCount/Plus", "AutoSpin");
+  await game.until(() => spins() === 1, { within: 3 });
+  assert.equal(clicks(await clipsOf(game, () => game.rest())), 1);
+  assert.equal(await game.visible("AutoSpin"), true);
+
+  for (let taps = 0; taps < 3; taps++) await game.tap("AutoCount/Plus");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 2, { within: 3 });
+  assert.equal(clicks(await clipsOf(game, () => game.tap("AutoSpinStop"))), 1);
+  assert.equal(clicks(await clipsOf(game, () => game.rest())), 0);
+  assert.equal(await game.text("AutoCount/Count"), "0");
+  assert.equal(spins(), 2);
+  await game.checkBalance();
 });
 
 test("with turbo on the reels stop a frame apart, a tenth of a second after the answer", async (t) => {

@@ -52,8 +52,7 @@ CabinetOptions TempleCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
                         // The hand-off is logged, and each socket state by its value; a pushed balance is not.
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .balanceSync = "",
+                        .log = {.balanceSync = "",
                                 .handOff = handOffLine,
                                 .socketNamespace = "Namespace used :{0}",
                                 .closed = "Socket Closed",

@@ -37,7 +37,6 @@ Theme Granite() {
 /// The hand-off and each pushed balance are logged too.
 SessionLog LongshipLog() {
     SessionLog log = SteppedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.balanceSync = "Balance Sync Event: {0}";
     log.handOff = handOffLine;
     return log;

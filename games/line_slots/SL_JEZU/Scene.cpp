@@ -46,7 +46,6 @@ CabinetOptions Jetset() {
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},
                         // The line has always named five misses.
                         .log = {.gaveUp = "❌ Unable to connect to server — 5 consecutive pongs missed.",
-                                .gaveUpLevel = Log::Level::Error,
                                 .balanceSync = "",
                                 .handOff = handOffLine,
                                 .waitingToClose = "Waiting for socket to close",

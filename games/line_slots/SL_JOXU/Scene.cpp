@@ -39,10 +39,7 @@ CabinetOptions AlleyCabinet() {
     return {
         .theme = Alley(),
         // A pushed balance is not logged, nor a socket state of false; the server's "ExitUser" is told as a disconnect.
-        .session = {.log = {.gaveUpLevel = Log::Level::Error,
-                            .balanceSync = "",
-                            .exitUserAsDisconnect = true,
-                            .socketStateTrue = "my state is {0}"}},
+        .session = {.log = {.balanceSync = "", .exitUserAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},

@@ -23,7 +23,6 @@ Theme Leather() {
 /// Each message is logged as it came and as it is read; the link is set up and left step by step.
 SessionLog RanchLog() {
     SessionLog log = EchoedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.receivedAnswer = "{0}";
     log.handOff = handOffLine;
     log.socketNamespace = "Namespace used :{0}";

@@ -42,7 +42,6 @@ Theme Lacquer() {
 /// without a word but for its namespace.
 SessionLog FestivalLog() {
     SessionLog log = EchoedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.firstInit = "{0}";
     // The first init of the session, not again after a later hand-off.
     log.firstInitOnlyOnce = true;

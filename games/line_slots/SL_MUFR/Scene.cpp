@@ -62,8 +62,7 @@ CabinetOptions Sunfall() {
                         .exitClock = TimeBase::Real,
                         // The link is set up, left in the background and closed without a word; a pushed
                         // balance and a false socket state are not logged.
-                        .log = QuietLinkLog({.gaveUpLevel = Log::Level::Error,
-                                             .everyInit = "----------Init----------",
+                        .log = QuietLinkLog({.everyInit = "----------Init----------",
                                              .exitUser = "Dispose my Socket",
                                              .handOff = handOffLine,
                                              .socketStateTrue = "my state is True"})},

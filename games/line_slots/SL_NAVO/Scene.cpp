@@ -79,8 +79,7 @@ void BuildMenu(const Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
-                                          .session = {.log = {.gaveUpLevel = Log::Level::Error,
-                                                              .balanceSync = "",
+                                          .session = {.log = {.balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
                                                               .exitUser = "Dispose my Socket",
                                                               .handOff = handOffLine,

@@ -44,7 +44,6 @@ Theme Lacquer() {
 /// it is taken. The link's socket is followed by " done" once it is taken; a pushed balance is not logged.
 SessionLog ParadeLog() {
     SessionLog log = EchoedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.receivedAnswer = "JSON OBJECT {0}";
     log.init = "JSON OBJECT {0}";
     log.firstInit = "{0}";

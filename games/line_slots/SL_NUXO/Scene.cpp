@@ -41,7 +41,6 @@ CabinetOptions Grove() {
                         // The hand-off is logged, never the text that carries the token; the connect, the exit,
                         // the background's limit, a pushed balance and a false socket state are not.
                         .log = QuietLinkLog({.connected = "",
-                                             .gaveUpLevel = Log::Level::Error,
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},

@@ -47,10 +47,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             .session = {.handOffFailsRequests = true,
                         .auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .exitUser = ExitUser::CloseLink,
-                        // The fifth missed pong gives the link up with an error.
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .received = "Received some_event with data: {0}",
-                                .firstInit = "{0}"}},
+                        .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .interface = {.combinesFocus = true,
                           .logsWindowFocus = true,

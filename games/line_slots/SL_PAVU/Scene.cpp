@@ -40,7 +40,6 @@ Theme Embers() {
 /// Each init is logged as it came and as it is read.
 SessionLog ForgeLog() {
     SessionLog log = EchoedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.receivedAnswer = "";
     return log;
 }

@@ -37,11 +37,6 @@ PickBonusOptions StrongboxPick() {
             .panelGrowSeconds = 0.8f,
             .panelCaption = "VAULT WIN",
             .panelFormat = "",
-            .writeBack = PickWriteBack::AtOver,
-            .musicCue = "bonus/music",
-            .endMusicCue = "music",
-            .winCue = "bonus/win",
-            .loseCue = "bonus/lose",
             // A prize's sound ends as the prize goes.
             .prizeCueEndsWithPrize = true};
 }

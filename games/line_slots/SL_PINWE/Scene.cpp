@@ -44,8 +44,7 @@ CabinetOptions Midway() {
             // closes the link.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
                         .background = {.source = FocusSource::Application},
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .init = "Received some_event with data: {0}",
+                        .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .closed = "Socket Closed",

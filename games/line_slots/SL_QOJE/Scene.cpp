@@ -53,8 +53,7 @@ CabinetOptions VaultCabinet() {
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; a pushed balance and the way out are not logged.
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .backgroundTimeout = "[Socket] Background timeout - closing connection",
+                        .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
                                 .exitUser = "Dispose my Socket",

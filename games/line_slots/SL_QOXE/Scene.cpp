@@ -38,8 +38,7 @@ CabinetOptions Pond() {
     return {.theme = Lily(),
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.background = {.clock = TimeBase::Real},
-                        .log = QuietLinkLog({.gaveUpLevel = Log::Level::Error,
-                                             .handOff = handOffLine,
+                        .log = QuietLinkLog({.handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "Socket state changed: True",
                                              .socketStateFalse = "Socket state changed: False"})},

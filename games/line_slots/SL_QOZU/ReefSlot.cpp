@@ -31,7 +31,6 @@ void ReefSlot::Awake() {
                                .panelSeconds = 2,
                                .panelCaption = "TOTAL WIN",
                                .panelFormat = "F3",
-                               .writeBack = PickWriteBack::AtOver,
                                .sentLog = "Send Tap Bonus Data ",
                                .musicCue = "",
                                .endMusicCue = "",

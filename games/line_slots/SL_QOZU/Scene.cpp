@@ -52,8 +52,7 @@ CabinetOptions Reef() {
     return {
         .theme = Lagoon(),
         .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
-                    .log = {.gaveUpLevel = Log::Level::Error,
-                            .balanceSync = "",
+                    .log = {.balanceSync = "",
                             .received = "Received some_event with data: {0}",
                             .firstInit = "{0}",
                             .handOff = handOffLine,

@@ -77,7 +77,6 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                         .log = {.connected = "",
                                 .missedPong = "Pong missed #{0}/{1}",
                                 .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
-                                .gaveUpLevel = Log::Level::Error,
                                 .balanceSync = "",
                                 .exitUser = "Dispose my Socket",
                                 .handOff = handOffLine,

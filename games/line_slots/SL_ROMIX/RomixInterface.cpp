@@ -5,9 +5,9 @@
 namespace Platform::Games::SL_ROMIX {
 namespace {
 
-Node& BuildSpinWin(Node& awards, SpriteDigits& digits) {
+Node& BuildSpinWin(Node& layer, SpriteDigits& digits) {
     // Over the lower edge row, clear of the rows that pay.
-    Node& panel = Panel(awards, "SpinWin",
+    Node& panel = Panel(layer, "SpinWin",
                         {.at = {0, -290},
                          .size = {600, 150},
                          .fill = Rgb(0x120a36, 0.86f),
@@ -77,7 +77,8 @@ RomixInterface& RomixInterface::Build(Cabinet& cabinet, Node& content) {
     BuildBonusRules(slides.Page(2));
 
     SpriteDigits spinWinDigits;
-    Node& spinWin = BuildSpinWin(ui.Awards(), spinWinDigits);
+    // Over the reels, the controls and the board, but under every popup: the paytable opened meanwhile covers it.
+    Node& spinWin = BuildSpinWin(*cabinet.features, spinWinDigits);
     interface.spinWin =
         spinWin.Add<SpinWinCountUp>(spinWin, spinWinDigits, *cabinet.controls.TotalWin_text, *cabinet.audio);
     interface.BuildBonusWin(ui.Awards());

@@ -690,3 +690,29 @@ test("the link logs its set-up and namespace, a true socket state and its own ti
     ],
   });
 });
+
+test("the paytable opened after a win covers the win's plate, which still counts beneath it", async (t) => {
+  const game = await start(t);
+  /** The paths of the visible nodes in the order they are drawn, the last over all the others. */
+  const drawn = async () => {
+    const paths = [];
+    const walk = (node) => {
+      paths.push(node.path);
+      for (const child of node.children ?? []) walk(child);
+    };
+    for (const root of await game.tree("")) walk(root);
+    return paths;
+  };
+  const drawnAt = (paths, name) => paths.findIndex((path) => path.endsWith(`/${name}`));
+  await spin(game, "lines 4 and 1");
+  await game.untilVisible("SpinWin", { within: 5 });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup", { within: 2 });
+  assert.equal(await game.visible("SpinWin"), true);
+  const paths = await drawn();
+  assert.ok(drawnAt(paths, "SpinWin") >= 0);
+  assert.ok(drawnAt(paths, "PaytablePopup") > drawnAt(paths, "SpinWin"), "the paytable is drawn over the plate");
+  await game.tap("PaytablePopup/Close");
+  await game.until(async () => !(await game.visible("SpinWin")), { within: 3 });
+  assert.equal(await game.text("Win/Value"), "6.000");
+});

@@ -46,8 +46,7 @@ CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .session = {.exitUser = ExitUser::CloseLink,
                         // A message is read without a word.
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .balanceSync = "",
+                        .log = {.balanceSync = "",
                                 .init = "",
                                 .result = "",
                                 .handOff = handOffLine,

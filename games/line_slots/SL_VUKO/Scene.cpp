@@ -52,8 +52,7 @@ CabinetOptions QuarryCabinet() {
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
                         // Neither the background's limit nor the way out logs a line of its own.
-                        .log = QuietLinkLog({.gaveUpLevel = Log::Level::Error,
-                                             .received = "Received some_event with data: {0}",
+                        .log = QuietLinkLog({.received = "Received some_event with data: {0}",
                                              .firstInit = "{0}",
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",

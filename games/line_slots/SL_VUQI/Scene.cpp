@@ -52,7 +52,6 @@ CabinetOptions OracleCabinet() {
                         // Each socket state is told by its value; the connect, a pushed balance, the background's
                         // limit and the way out are not logged.
                         .log = QuietLinkLog({.connected = "",
-                                             .gaveUpLevel = Log::Level::Error,
                                              .socketStateTrue = "my state is True",
                                              .socketStateFalse = "my state is False"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

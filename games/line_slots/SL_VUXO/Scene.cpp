@@ -55,8 +55,7 @@ CabinetOptions RegattaCabinet() {
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // A pushed balance is not logged, nor any step of the way out.
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .backgroundTimeout = "[Socket] Background timeout - closing connection",
+                        .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
                                 .handOff = handOffLine,

@@ -59,8 +59,7 @@ CabinetOptions Witching() {
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
-                        .log = {.gaveUpLevel = Log::Level::Error,
-                                .setup = "Setup socket manager",
+                        .log = {.setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",

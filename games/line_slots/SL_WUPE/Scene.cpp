@@ -50,8 +50,7 @@ CabinetOptions Mine() {
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The way out and the background's limit are silent in the log.
-                        .log = QuietLinkLog({.gaveUpLevel = Log::Level::Error,
-                                             .handOff = handOffLine,
+                        .log = QuietLinkLog({.handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

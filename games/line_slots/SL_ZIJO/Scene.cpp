@@ -26,7 +26,6 @@ SlotOptions Rules() {
 /// wait and its end.
 SessionOptions Link() {
     SessionLog log = SteppedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.handOff = handOffLine;
     log.exitUser = "Dispose my Socket";
     return {.log = log};

@@ -22,7 +22,6 @@ Theme SeaGlass() {
 /// it is, and each again as it is read. It hears no alert, and tells each socket error first in a line of its own.
 SessionLog LagoonLog() {
     SessionLog log = SteppedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.handOff = handOffLine;
     log.errorBefore = "Socket Error";
     log.received = "init";

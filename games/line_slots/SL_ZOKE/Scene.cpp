@@ -47,7 +47,6 @@ CabinetOptions CanyonCabinet() {
                         .log = {.disconnected = "Disconnected from server.",
                                 .missedPong = "Pong missed #{0}/{1}",
                                 .gaveUp = "Unable to connect to server — {0} consecutive pongs missed.",
-                                .gaveUpLevel = Log::Level::Error,
                                 .backgroundTimeout = "⚠️ Backgrounded for {0}s — force-closing socket.",
                                 .balanceSync = "",
                                 .socketNamespace = "nameSpace: {0}",

@@ -57,7 +57,6 @@ protected:
 /// Each message is logged as it came and as it is read.
 SessionLog LoungeLog() {
     SessionLog log = EchoedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.receivedAnswer = "{0}";
     return log;
 }

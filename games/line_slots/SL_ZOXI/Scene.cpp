@@ -49,7 +49,6 @@ Theme Dusk() {
 /// Each init is logged as it came, as it is read and, the first, once more as the game is set up.
 SessionLog CoveLog() {
     SessionLog log = EchoedLinkLog();
-    log.gaveUpLevel = Log::Level::Error;
     log.receivedAnswer = "";
     log.firstInit = "{0}";
     // The first init of the session, not again after a later hand-off.

@@ -63,7 +63,6 @@ SessionOptions Link() {
                         .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
-    link.log.gaveUpLevel = Log::Level::Error;
     link.log.handOff = "ReceiveAuthToken: {0}, namespace: {1}";
     link.log.balanceSync = "";
     link.log.socketStateTrue = "my state is {0}";
