@@ -116,6 +116,9 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
     ]) {
       await toldInOneError(game, "result", text, told);
     }
+    // The game's reader alone tells of it: the session adds no warning of its own.
+    const dropped = game.log.filter(({ text }) => text.includes("cannot be read was dropped"));
+    assert.deepEqual(dropped, []);
     // A result that reads is no error, whatever its id.
     const from = game.log.length;
     game.server.push("result", JSON.stringify({ id: "Mystery", player: { balance: 5 } }));

@@ -6,6 +6,7 @@
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
+#include "kit/buffer_reels/SymbolCard.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/free_games/FeaturePopupView.h"
 #include "kit/free_games/FreeGameView.h"
@@ -14,8 +15,6 @@ namespace Platform::Games::SL_KOMZ {
 
 /// The rules page, with the game's own texts.
 BufferRow::Paytable BuildPaytable(Node& page);
-/// What the card beside a tapped symbol says.
-Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 /// Of the total pay, from which a win is a big win.
 constexpr double BigWinMultiplierThreshold = 10;

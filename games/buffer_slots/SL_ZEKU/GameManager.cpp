@@ -59,7 +59,10 @@ void GameManager::OnBetChanged() {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return BufferRow::SymbolCard(
+        gameConfig, symbolId, BetAmount(),
+        {.scatter = "Lamps on enough reels start the genie wheel.",
+         .wild = "Substitutes for every symbol but the lamp, and may multiply its ways by 2, 3 or 4."});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {

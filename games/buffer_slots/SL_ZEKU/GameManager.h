@@ -7,14 +7,13 @@
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
+#include "kit/buffer_reels/SymbolCard.h"
 #include "kit/buffer_reels/WinPresenter.h"
 
 namespace Platform::Games::SL_ZEKU {
 
 /// The rules page, with the game's own texts.
 BufferRow::Paytable BuildPaytable(Node& page);
-/// What the card beside a tapped symbol says.
-Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 /// Of the total bet, from which a win is a big win.
 constexpr double BigWinMultiplierThreshold = 10;
