@@ -114,6 +114,19 @@ test("wins: below five bets a simple popup first, from five bets the big-win pop
   assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
 });
 
+test("a jackpot with a win: one popup at a time, the big win taking the simple popup's place", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "jackpot with a win");
+  await game.untilVisible("BigWin");
+  await game.tap("Skip");
+  await game.untilVisible("SimpleWin", { every: 0 });
+  await game.untilVisible("BigWin", { every: 0 });
+  assert.equal(await game.visible("SimpleWin"), false);
+  await game.rest();
+  assert.deepEqual([await game.visible("BigWin"), await game.visible("SimpleWin")], [false, false]);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
 test("a spin counts the stake off the shown balance in a second", async (t) => {
   const game = await open(t, "SL_CK2");
   await game.tapThrough("BetPlus");
