@@ -251,6 +251,19 @@ test("a jackpot in the bonus has no popup of its own", async (t) => {
   await game.rest();
 });
 
+test("the menu holds the sound, the rules and the settings, closed up: the bet is stepped on the bar alone", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tap("Menu");
+  await game.step(1);
+  assert.equal(await game.visible("BetSettings"), false);
+  const heights = ["SoundSettings", "Rules", "Settings"].map(async (name) => (await game.node(name)).position.y);
+  assert.deepEqual(await Promise.all(heights), [100, 0, -100]);
+  await game.tap("Settings");
+  assert.ok(await game.visible("AutoSpinPopup"));
+  await game.tap("AutoSpinPopup/Close");
+  assert.equal(await game.visible("BetWindow"), false);
+});
+
 test("once the player has chosen to leave, staying closes nothing: the quit popup stays up to the lobby", async (t) => {
   const game = await open(t, "SL_CK");
   await game.tapThrough("Exit", "QuitPopup/No");

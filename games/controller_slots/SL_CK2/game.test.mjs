@@ -244,7 +244,7 @@ test("a tall window turns the layout a quarter, a fifth of a second after the ca
   assert.ok(await game.tappable("Spin"));
 });
 
-test("the menu column rises from its button in a wide, a squarer and a very wide window", async (t) => {
+test("the menu column rises from its button in a wide, a squarer and a very wide window, without a bet window", async (t) => {
   const game = await launch(t, "SL_CK2");
   const middle = ({ x, width }) => x + width / 2;
   for (const size of [LANDSCAPE, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]]) {
@@ -254,6 +254,10 @@ test("the menu column rises from its button in a wide, a squarer and a very wide
     await game.step(1);
     near(middle((await game.node("MenuColumn")).box), middle((await game.node("Menu")).box), 1);
     assert.ok(await game.tappable("Settings"));
+    // The bet is stepped on the bar: the menu closes up over the bet window's place.
+    assert.equal(await game.visible("BetSettings"), false);
+    const heights = ["SoundSettings", "Rules", "Settings"].map(async (name) => (await game.node(name)).position.y);
+    assert.deepEqual(await Promise.all(heights), [100, 0, -100]);
     await game.tap("ClickBlocker");
     await game.step(1);
   }
