@@ -114,16 +114,23 @@ test("wins: below five bets a simple popup first, from five bets the big-win pop
   assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
 });
 
-test("a jackpot with a win: one popup at a time, the big win taking the simple popup's place", async (t) => {
+test("a jackpot with a win: the spin's big win, the jackpot's simple popup, then its big win, one at a time", async (t) => {
   const game = await open(t, "SL_CK2");
   await spin(game, "jackpot with a win");
-  await game.untilVisible("BigWin");
-  await game.tap("Skip");
-  await game.untilVisible("SimpleWin", { every: 0 });
-  await game.untilVisible("BigWin", { every: 0 });
-  assert.equal(await game.visible("SimpleWin"), false);
+  const shows = [];
+  for (let look = 0; look < 400 && shows.length < 4; look++) {
+    const [simple, big] = await Promise.all([game.visible("SimpleWin"), game.visible("BigWin")]);
+    assert.ok(!(simple && big), `two popups at once after ${shows.join(", ")}`);
+    const now = simple ? "simple" : big ? "big" : "none";
+    if (now !== (shows.at(-1) ?? "none")) {
+      shows.push(now);
+      // The spin's own big win is skipped.
+      if (shows.length === 1) await game.tap("Skip");
+    }
+    await game.step(0.05);
+  }
+  assert.deepEqual(shows, ["big", "none", "simple", "big"]);
   await game.rest();
-  assert.deepEqual([await game.visible("BigWin"), await game.visible("SimpleWin")], [false, false]);
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
