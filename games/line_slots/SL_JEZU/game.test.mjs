@@ -345,6 +345,8 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   assert.equal(await game.visible("AutoSpin"), false);
   await game.tap("Gamble");
   await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
+  // The bet stays as it is while the win is at stake.
+  assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [false, false]);
   await game.tap("GamblePanel/Table/Black");
   await game.untilTappable("GamblePanel/Table/Take", { within: 5 });
   const shown = [await game.text("Balance/Value"), await game.text("Win/Value")];
@@ -353,6 +355,7 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
   assert.equal(await game.visible("AutoSpin"), true);
+  assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [true, true]);
   await game.rest();
   await game.play("loss");
   await game.checkBalance();
