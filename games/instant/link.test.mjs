@@ -73,6 +73,16 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
   });
 }
 
+/** Pushes a text on an event: it must be told in one error, which `told` takes. */
+async function toldInOneError(game, event, text, told) {
+  const from = game.log.length;
+  game.server.push(event, text);
+  await game.step(0.2);
+  const errors = game.log.slice(from).filter(({ level }) => level === "error");
+  assert.equal(errors.length, 1, JSON.stringify(errors));
+  assert.ok(told(errors[0].text), errors[0].text);
+}
+
 for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
   test(`${code}: an init that does not read, reads as nothing or lacks its data is refused with an error that tells why`, async (t) => {
     const game = await launch(t, code);
@@ -83,14 +93,40 @@ for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
       ["null", (line) => line === "ParseResponse: myData is null. JSON = null"],
       [noData, (line) => line === `initData missing gameData. JSON = ${noData}`],
     ]) {
-      const from = game.log.length;
-      game.server.push("game:init", text);
-      await game.step(0.2);
-      const errors = game.log.slice(from).filter(({ level }) => level === "error");
-      assert.equal(errors.length, 1, JSON.stringify(errors));
-      assert.ok(told(errors[0].text), errors[0].text);
+      await toldInOneError(game, "game:init", text, told);
     }
     assert.deepEqual([game.entered.length, await game.visible("DisconnectPopup")], [1, false]);
+    await game.checkBalance();
+  });
+}
+
+for (const code of ["OT_ZENTI", "OT_MIRAJ"]) {
+  test(`${code}: a result that does not read, reads as nothing or not as the game's records is told with an error that tells why`, async (t) => {
+    const game = await launch(t, code);
+    await game.assist();
+    for (const [text, told] of [
+      ["{oops", (line) => line.startsWith("Failed to deserialize JSON. Exception: ") && line.endsWith("\nJSON: {oops")],
+      ["null", (line) => line === "ParseResponse: myData is null. JSON = null"],
+      [
+        '{"id":"ResultData","payload":7}',
+        (line) =>
+          line.startsWith("Failed to deserialize JSON. Exception: ") &&
+          line.endsWith('JSON: {"id":"ResultData","payload":7}'),
+      ],
+    ]) {
+      await toldInOneError(game, "result", text, told);
+    }
+    // The game's reader alone tells of it: the session adds no warning of its own.
+    const dropped = game.log.filter(({ text }) => text.includes("cannot be read was dropped"));
+    assert.deepEqual(dropped, []);
+    // A result that reads is no error, whatever its id.
+    const from = game.log.length;
+    game.server.push("result", JSON.stringify({ id: "Mystery", player: { balance: 5 } }));
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log.slice(from).filter(({ level }) => level === "error"),
+      [],
+    );
     await game.checkBalance();
   });
 }

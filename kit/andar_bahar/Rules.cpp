@@ -8,12 +8,13 @@ namespace {
 constexpr const char* introKey = "CanShow";
 
 // The first entry of a first-card payout is what the Andar tile pays after a black middle card, and what the Bahar
-// tile pays after a red one; rows 3 to 6 show those two, each under the side and the colour it pays for.
+// tile pays after a red one; the second is what each pays after the other colour. Rows 3 to 6 show all four, each
+// under the side and the colour it pays for.
 constexpr std::array payoutNames{
-    "First 3: flush",      "First 3: straight",   "First 3: straight flush", "1st Andar, black card",
-    "1st Bahar, red card", "1st Bahar, red card", "1st Andar, black card",   "1 - 5 Cards",
-    "6 - 10 Cards",        "11 - 15 Cards",       "16 - 20 Cards",           "21 - 25 Cards",
-    "26 - 30 Cards",       "31 - 35 Cards",       "36 - 40 Cards",           "41 or more"};
+    "First 3: flush",      "First 3: straight",     "First 3: straight flush", "1st Andar, black card",
+    "1st Bahar, red card", "1st Bahar, black card", "1st Andar, red card",     "1 - 5 Cards",
+    "6 - 10 Cards",        "11 - 15 Cards",         "16 - 20 Cards",           "21 - 25 Cards",
+    "26 - 30 Cards",       "31 - 35 Cards",         "36 - 40 Cards",           "41 or more"};
 
 void Paragraphs(Node& page, float y, float height, std::string text) {
     Text(page, "Text",
@@ -108,9 +109,10 @@ void Rules::BuildPayouts(Node& parent) {
 
 void Rules::SetgameRulePanel(const Wagers& wagers) {
     const Json hands = wagers.Of("first_3").payout;
-    const Json andar = wagers.Of("first_1_andar").payout[0];
-    const Json bahar = wagers.Of("first_1_bahar").payout[0];
-    std::vector<Json> payouts{hands["flush"], hands["straight"], hands["straight_flush"], andar, bahar, bahar, andar};
+    const Json andar = wagers.Of("first_1_andar").payout;
+    const Json bahar = wagers.Of("first_1_bahar").payout;
+    std::vector<Json> payouts{hands["flush"], hands["straight"], hands["straight_flush"], andar[0], bahar[0],
+                              bahar[1],       andar[1]};
     for (const char* band :
          {"s_1_5", "s_6_10", "s_11_15", "s_16_20", "s_21_25", "s_26_30", "s_31_35", "s_36_40", "s_41_53"})
         payouts.push_back(wagers.Of(band).payout);

@@ -213,11 +213,14 @@ export function tableScenarios(code, interfaceClass) {
 
     await game.tapThrough("Menu", "MenuPanel/Paytable");
     await game.untilVisible("PaytablePopup", { within: 3 });
+    const labels = [];
     for (const row of [3, 4, 5, 6]) {
       const [label, payout] = await game.texts(`PaytablePopup/Row[${row}]`);
       assert.ok(label in paid, `row ${row}, "${label}"`);
       assert.equal(payout, paid[label], `row ${row}, "${label}"`);
+      labels.push(label);
     }
+    assert.deepEqual(labels.sort(), Object.keys(paid).sort(), "each side and colour in a row of its own");
   });
 
   test("cards are paced, counted into bands, and the first three are shown", async (t) => {

@@ -30,12 +30,15 @@ template <class GameData> struct InitMessage {
     }
 };
 
-/// Refuses an init with an error in the reader's words.
-[[noreturn]] inline void RefuseInit(const std::string& line) {
-    const std::string told = MaskSecrets(line);
+/// An error in the reader's words, about a message that it cannot use; what may be a secret is masked. Gives the line.
+inline std::string TellUnusable(const std::string& line) {
+    std::string told = MaskSecrets(line);
     Log::Error("{}", told);
-    throw InitRefused(told);
+    return told;
 }
+
+/// Refuses an init with an error in the reader's words.
+[[noreturn]] inline void RefuseInit(const std::string& line) { throw InitRefused(TellUnusable(line)); }
 
 /// For a session with `Entering::ByGame`: applies every init that brings bets and enters the game with it. An init
 /// whose data has no bets enters the game too, but leaves it behind the blocker, with nothing to play until an init
@@ -59,6 +62,32 @@ template <class GameData, class Apply> void EnterOnEveryInit(Session& session, O
         apply(init.Playable());
         session.ReportEntered();
     });
+}
+
+/// Every member of a message that a game of `EnterOnEveryInit` reads; the session reads the id itself.
+template <class GameData, class Payload> struct Root {
+    std::optional<GameData> gameData;
+    std::optional<Player> player;
+    std::optional<Payload> payload;
+    RECORD_INSIDE(Root, (), gameData, player, payload)
+};
+
+/// For a game that reads every message itself, as `EnterOnEveryInit` reads the init: each message that is not the init
+/// and reads as nothing, or not as the game's `Root`, is told with an error that says why, with its text, and goes no
+/// further. A round that waits for it still fails the game's way. The session tells the init by its id, as the
+/// cabinet's does.
+template <class Root> void TellUnreadableMessages(Session& session, const Owner& owner) {
+    for (const std::string& event : session.Options().messageEvents)
+        session.TextEvent(event).Add(owner, [&session, event](const std::string& text) {
+            const Result<Json> message = Json::Parse(text);
+            // The init's reader tells of the init.
+            const bool object = message && message->IsObject();
+            if (object ? (*message)["id"].AsString() == session.Options().initId : event == "game:init") return;
+            if (IsNoRecord(text)) return void(TellUnusable("ParseResponse: myData is null. JSON = " + text));
+            const Result<Root> read = message ? message->As<Root>() : Failure{message.Error()};
+            if (!read)
+                TellUnusable(fmt::format("Failed to deserialize JSON. Exception: {}\nJSON: {}", read.Error(), text));
+        });
 }
 
 /// Warns of each message that is not the init and whose id is none of `known`: "Unknown id in JSON: " and the id.

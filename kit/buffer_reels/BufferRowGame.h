@@ -31,6 +31,15 @@ Slot::RoundOptions BufferRowRules(double bigWinThreshold);
 
 /// The round of a game on these reels, whose spin request carries the bet index alone.
 class BufferRowGameManager : public Slot::GameManager {
+public:
+    // Free games, as `BufferRowFreeGames` hands them to the round; by default it shows nothing of them.
+
+    /// A result has triggered them. Ends when the announcement is taken.
+    virtual Routine AnnounceFreeGames(int) { co_return; }
+    virtual void ShowFreeGamesCount(int, int) {}
+    /// Ends when the base game is back.
+    virtual Routine ConcludeFreeGames(double, int) { co_return; }
+
 protected:
     using Slot::GameManager::GameManager;
 
@@ -39,6 +48,20 @@ protected:
     /// While a feature holds the lock, the doors of the menu stay shut: the settings, rules, guide and sound panels'
     /// open buttons. The bet buttons follow the round's controls.
     void LockFeatureButtons(bool locked) const;
+};
+
+/// The free games of a round that shows them in its own steps: the round's presenter, set once the round stands
+/// (`game.freeSpinPresenter = root.Add<BufferRowFreeGames>(game)`).
+class BufferRowFreeGames final : public Slot::FreeSpinPresenter {
+public:
+    explicit BufferRowFreeGames(BufferRowGameManager& round) : round(round) {}
+
+    Routine Announce(int spins) override { return round->AnnounceFreeGames(spins); }
+    void ShowCount(int played, int total) override { round->ShowFreeGamesCount(played, total); }
+    Routine Conclude(double totalWin, int spinsUsed) override { return round->ConcludeFreeGames(totalWin, spinsUsed); }
+
+private:
+    Ref<BufferRowGameManager> round;
 };
 
 } // namespace Kit

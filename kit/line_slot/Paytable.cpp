@@ -104,7 +104,7 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
         for (const Symbol& symbol : symbols) {
             if (matchesExactly ? symbol.name != name : !EqualsIgnoreCase(symbol.name, name)) continue;
             description = symbol.description;
-            if (matchesExactly) break;
+            if (matchesExactly && !exactTakesLast) break;
         }
         if (description || !keepsUnnamed) label->SetText(description.value_or(""));
     }

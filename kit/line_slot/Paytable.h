@@ -43,6 +43,8 @@ public:
     bool showsAmounts = true;
     /// The first symbol of exactly that name; otherwise the last, in any case.
     bool matchesExactly = false;
+    /// With `matchesExactly`, the last symbol of exactly that name, as where every symbol so named writes the text.
+    bool exactTakesLast = false;
     /// A special that no symbol names keeps the text it had; off, it is emptied.
     bool keepsUnnamed = true;
     /// A fourth multiplier is what two of a kind pay.

@@ -37,6 +37,25 @@ TEST_F(PaytableTest, PaysOfChosenIdsStandInTheirOrderAndEachTakesItsOwnSymbolsPa
     EXPECT_EQ(pays["Pays0/Text"].Get<Label>()->GetText(), "");
 }
 
+TEST_F(PaytableTest, ASpecialTakesTheDescriptionOfTheSymbolOfItsNameAsTheGameMatchesIt) {
+    const std::vector<Symbol> symbols{{.name = "WILD", .description = "upper"},
+                                      {.name = "Wild", .description = "first"},
+                                      {.name = "Wild", .description = "second"},
+                                      {.name = "wild", .description = "lower"}};
+    const struct {
+        bool matchesExactly, exactTakesLast;
+        const char* text;
+    } cases[] = {{false, false, "lower"}, {true, false, "first"}, {true, true, "second"}};
+    for (const auto& each : cases) {
+        Paytable& paytable = root.Add<Paytable>();
+        paytable.matchesExactly = each.matchesExactly;
+        paytable.exactTakesLast = each.exactTakesLast;
+        Label& text = paytable.AddSpecial(root, "Wild", Sprite{}, {400, 100});
+        paytable.PopulateSymbolsPayout(symbols, 1);
+        EXPECT_EQ(text.GetText(), each.text) << each.matchesExactly << each.exactTakesLast;
+    }
+}
+
 TEST_F(PaytableTest, CountsThatPayNothingAreLeftOutOrKeepTheirEmptyRows) {
     const Symbol symbol{.name = "S", .multiplier = {Json(100), Json(0), Json(20)}};
     const Symbol secondOnly{.name = "T", .multiplier = {Json(0), Json(10), Json(0)}};

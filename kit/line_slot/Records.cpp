@@ -12,6 +12,13 @@ InitData ReadInit(const Json& message, bool hasLines, std::optional<double> kept
     return init;
 }
 
+void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape) {
+    for (const PayLine& line : lines) {
+        Expect(std::ssize(line) == shape.reels, "a row for each reel on every line");
+        for (const int row : line) Expect(row >= 0 && row < shape.rows, "lines on the grid's rows");
+    }
+}
+
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape) {
     SymbolGrid grid(shape.rows);
     for (int row = 0; row < shape.rows; ++row) {

@@ -153,6 +153,9 @@ template <class Record> Record Required(const Json& parent, std::string_view key
 /// Without `hasLines`, the game pays on ways and its init names no lines. With `kept`, as for an init after the first,
 /// one without a player keeps that balance.
 InitData ReadInit(const Json& message, bool hasLines = true, std::optional<double> kept = {});
+/// Every line names a row of the grid for each reel, so that any win on it can be shown. An init may change the lines
+/// while a round still shows its wins on them.
+void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape);
 SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
 SpinResult ReadSpin(const Json& message, const GridShape& shape);

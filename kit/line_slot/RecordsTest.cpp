@@ -104,6 +104,20 @@ TEST(ReadInitTest, AnInitAfterTheFirstWithoutAPlayerKeepsTheBalanceAndTakesTheRe
     }
 }
 
+TEST(ExpectLinesOnGridTest, TakesLinesOfARowOnEachReelAndRefusesOthers) {
+    const GridShape shape{.rows = 3, .reels = 5};
+    EXPECT_NO_THROW(ExpectLinesOnGrid({}, shape));
+    EXPECT_NO_THROW(ExpectLinesOnGrid({{1, 1, 1, 1, 1}, {0, 1, 2, 1, 0}}, shape));
+    for (const PayLine& line : std::vector<PayLine>{
+             {1, 1},
+             {},
+             {1, 1, 1, 1, 1, 1},
+             {0, 1, 3, 1, 0},
+             {0, -1, 2, 1, 0},
+         })
+        EXPECT_THROW(ExpectLinesOnGrid({{1, 1, 1, 1, 1}, line}, shape), RoundFailure) << line.size();
+}
+
 using Pairs = std::vector<std::pair<int, int>>;
 
 Pairs AsPairs(const std::vector<Cell>& cells) {

@@ -39,6 +39,8 @@ void SlotBehaviour::WireButtons() {
 // An init after the first without a player leaves the balance as the server last gave it.
 void SlotBehaviour::ApplyInit(const Json& message) {
     InitData init = ReadInit(message, options.hasPayLines, SetInit ? std::optional(currentBalance) : std::nullopt);
+    // Lines that the reels cannot show would fail the first win that names them: such an init is refused whole.
+    if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
     ReadFeatures(message);
     initialData = std::move(init);
     if (std::exchange(SetInit, true)) return TakeLaterInit();

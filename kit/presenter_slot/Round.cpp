@@ -550,6 +550,21 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
 }
 
+void GameManager::KeepDescriptions(const ServerUIData& uiData) {
+    descriptions.clear();
+    for (const ServerSymbolInfo& symbol : uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
+}
+
+std::string GameManager::DescriptionOf(int symbolId) const {
+    const auto description = descriptions.find(symbolId);
+    return description == descriptions.end() ? std::string() : description->second;
+}
+
+Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId, DescriptionOf(symbolId), BetAmount(),
+                                     cardTexts);
+}
+
 Slot::ControlState GameManager::Controls() const {
     if (isInBonus) return {Slot::ControlState::Shown::Spin, false};
     Slot::ControlState state = Slot::GameManager::Controls();

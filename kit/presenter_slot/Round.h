@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/presenter_slot/AudioManager.h"
+#include "kit/presenter_slot/Records.h"
 #include "kit/reels/StripReels.h"
 #include "kit/slot_client/GameManager.h"
 
@@ -53,15 +54,20 @@ class BonusGame : public Component {
 public:
     /// Ends when the player has taken the win. `inFreeGames` leaves the controls to the free games.
     virtual Routine Play(int picks, int prizes, bool inFreeGames) = 0;
-    virtual double TotalWin() const = 0;
+    double TotalWin() const { return totalWin; }
     /// The balance of the bonus's last answer, if one gave it.
-    virtual std::optional<double> LastBalance() const = 0;
+    std::optional<double> LastBalance() const { return lastBalance; }
     /// Ends at once, leaving nothing on the screen, for a game that starts afresh.
     virtual void Cancel() {}
 
     /// Set by the round for a bonus that gives each answer's balance as it comes: the round keeps it as the player's,
     /// while the readout holds it where the game's options say so.
     std::function<void(double)> onBalance;
+
+protected:
+    /// What the bonus has won, and the balance of its last answer that gave one, as the bonus keeps them.
+    double totalWin = 0;
+    std::optional<double> lastBalance;
 };
 
 /// The win channel: the sound of a win on the reels, of a feature's total and of a big win's popup. Stopping it fades
@@ -284,6 +290,13 @@ protected:
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
+    /// Keeps the description that the init gives each symbol, the last of an id, for the symbol card.
+    void KeepDescriptions(const ServerUIData& uiData);
+    /// The kept description of a symbol; empty for none.
+    std::string DescriptionOf(int symbolId) const;
+    /// By default the card that `Presenter::DescribeSymbol` makes of the kept description, at the bet, with
+    /// `cardTexts`.
+    Slot::CardContent DescribeSymbol(int symbolId) const override;
 
     const Ref<SlotView> slotView;
     FreeGameRound round;
@@ -293,6 +306,8 @@ protected:
     bool bonusGoesFirst = false;
     /// The bonus's take shows the balance that its answers brought, in free games too.
     bool takeShowsBalance = false;
+    /// What the symbol card says of the wild, the scatter and the bonus that the server gives no description.
+    SymbolCardTexts cardTexts;
 
 private:
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
@@ -303,6 +318,7 @@ private:
     bool retriggers = false;
     /// Won beside a bonus, for the next result.
     int deferredFreeGames = 0;
+    std::map<int, std::string> descriptions;
 };
 
 } // namespace Kit::Presenter

@@ -172,7 +172,7 @@ private:
     }
     static void HandleOrLog(std::string_view name, const std::function<void()>& handle);
     static std::optional<Json> ParseOrLog(std::string_view name, std::string_view text);
-    static void LogUnreadable(std::string_view event, std::string_view why);
+    void LogUnreadable(std::string_view event, std::string_view why) const;
     static Json Envelope(std::string_view type, const Json& payload);
     static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
     void WriteAnswer(const std::string& text, const Json& message) const;

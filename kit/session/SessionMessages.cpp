@@ -185,9 +185,10 @@ std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view 
     return std::nullopt;
 }
 
-void Session::LogUnreadable(std::string_view event, std::string_view why) {
+void Session::LogUnreadable(std::string_view event, std::string_view why) const {
     // Never the text itself: it may hold a secret, or bytes that no log should carry.
-    Log::Warning("[SocketIO] A \"{}\" message that cannot be read was dropped: {}", event, why);
+    const std::string& line = options.log.dropped;
+    if (!line.empty()) Log::Write(Log::Level::Warning, fmt::format(fmt::runtime(line), event, why));
 }
 
 Json Session::Envelope(std::string_view type, const Json& payload) {

@@ -149,6 +149,9 @@ struct SessionLog {
     /// An answer that no request and no handler takes: "{0}" its text, "{1}" its id; at the level `unsupportedLevel`.
     std::string unsupported = "";
     Log::Level unsupportedLevel = Log::Level::Info;
+    /// A message that is not JSON and that no request takes, at the level of a warning: "{0}" its event, "{1}" why
+    /// (never the text: it may hold a secret). Empty for a game that tells of it itself.
+    std::string dropped = "[SocketIO] A \"{0}\" message that cannot be read was dropped: {1}";
     /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
     std::string socketState = "my state is {0}";
     /// With either, "socketState" is told by its value in these words instead: one for a state of true, one for a state

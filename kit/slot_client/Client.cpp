@@ -28,6 +28,17 @@ SessionOptions StandardSession() {
     };
 }
 
+SessionOptions BetHistorySession() {
+    SessionOptions session = StandardSession();
+    session.checksHandOff = false;
+    session.connectTimeout = 3;
+    session.heartbeat = {
+        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
+    session.log.balanceSync = "";
+    session.log.authReceived = "[SocketIO] Auth received";
+    return session;
+}
+
 AudioOptions StandardAudio(std::vector<Cue> own) {
     const std::vector<Cue> standard = {
         {"button", {"click"}},

@@ -13,6 +13,10 @@ namespace Kit::Slot {
 /// The session that slot clients start from: checked hand-off, raw id filter, a popup that counts from the second miss,
 /// the application's focus, real clocks.
 SessionOptions StandardSession();
+/// The link of the slots with a bet history: the hand-off taken unchecked, three seconds to connect, a pong awaited
+/// for five seconds, the reconnection popup from the first missed pong on and the link given up at the fifth, no line
+/// for a pushed balance, and the hand-off's arrival logged.
+SessionOptions BetHistorySession();
 /// Stored levels, music only after the init, and the cues that the template plays, each with the clips it tries:
 ///
 ///     music, button (click), spin-button (spin, click), bet (bet, click), max-bet (max-bet, bet),

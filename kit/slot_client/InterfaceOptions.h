@@ -75,6 +75,9 @@ struct InterfaceOptions {
     bool readsFullscreen = false;
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
+    /// Pressed in the open menu, the rules open so long after the press (on the game's clock) as the menu fades out,
+    /// heard as the menu's close alone; at 0 they open at once with the page's sound, the menu gone at once.
+    float rulesAfterMenu = 0;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
     /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
     bool autoPlayPanelClearsControls = false;

@@ -47,7 +47,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSound
     hud.settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
     hud.settingsBgCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
     hud.soundPanelOpenButton.OnClick(this, [this] { OpenSoundPanel(); });
-    hud.gameRulesOpenButton.OnClick(this, [this] { OpenPage(rules); });
+    hud.gameRulesOpenButton.OnClick(this, [this] { OpenRules(); });
     hud.guideOpenButton.OnClick(this, [this] { OpenPage(guide); });
     for (const InfoPage& page : {rules, guide})
         page.backButton->onClick.Add(this, [this, panel = page.panel] {
@@ -254,6 +254,18 @@ void Panels::CloseSoundPanel() {
 void Panels::OpenPage(const InfoPage& page) {
     CloseSettingsPanelImmediate();
     sounds->PlayPageOpen();
+    ShowPage(page);
+}
+
+void Panels::OpenRules() {
+    if (options.rulesAfterMenu <= 0 || !settingsOpen) return OpenPage(rules);
+    // The menu's close is what the press sounds like.
+    CloseSettingsPanel();
+    rulesOpening.Cancel();
+    rulesOpening = After(this, options.rulesAfterMenu, [this] { ShowPage(rules); });
+}
+
+void Panels::ShowPage(const InfoPage& page) {
     page.panel->SetActive(true);
     if (!options.pagesRewind) return;
     page.scroll->StopMovement();

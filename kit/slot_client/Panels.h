@@ -41,6 +41,8 @@ public:
     void CloseSoundPanel();
     /// Also for a page of the game's own.
     void OpenPage(const InfoPage& page);
+    /// The rules' page, at once or after the menu's close as the options say.
+    void OpenRules();
     /// Whether the sound panel or a page hides the controls.
     bool CoversControls() const;
 
@@ -59,6 +61,8 @@ public:
 
 private:
     void BuildSoundPanel(Node& layer);
+    /// Shows a page over whatever stands.
+    void ShowPage(const InfoPage& page);
     /// Kills the settings panel's fades and shows its buttons open or shut; shut, after `buttonsLock` seconds in which
     /// the close buttons stay, locked.
     void SetSettingsOpen(bool open, float buttonsLock = 0);
@@ -73,7 +77,7 @@ private:
     Ref<Slider> musicSlider, sfxSlider;
     int selectedRounds = 0;
     bool settingsOpen = false;
-    Timer settingsButtonsSwap;
+    Timer settingsButtonsSwap, rulesOpening;
     std::vector<Ref<Node>> spared;
 };
 

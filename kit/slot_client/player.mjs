@@ -29,13 +29,19 @@ export const pagedRules = (count) => async (game, shot) => {
 /**
  * The rules panel as it opens from the menu, for `openSeconds`, and as its back button, pressed twice at once, closes
  * it, until it hides: `read` of the panel each frame, with the seconds since the press that moved it (its own frame
- * is the first of the move, so it counts). Also the seconds from that press to the hide, and the clicks that the second
- * press added.
+ * is the first of the move, so it counts). For a panel that `waits` after the press, the move is counted from the
+ * frame after the one that shows it, and `shownAfter` is the seconds from the press to that frame. Also the seconds from the back press to the hide, and the closing
+ * clips that the second press added. The presses are known by their clips: `opensWith` and `closesWith`, by default "click".
  */
-export async function rulesPanelMotion(game, read, openSeconds) {
+export async function rulesPanelMotion(
+  game,
+  read,
+  openSeconds,
+  { waits = false, opensWith = "click", closesWith = "click" } = {},
+) {
   const frame = 1 / 60;
   const panel = () => game.node("RulesPanel");
-  const clicks = () => game.sounds.filter(({ clip }) => clip === "click");
+  const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip);
   const track = async (from, until) => {
     const samples = [];
     while (!(await until())) {
@@ -45,14 +51,27 @@ export async function rulesPanelMotion(game, read, openSeconds) {
     return samples;
   };
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const opened = clicks().at(-1).time;
+  const pressed = heard(opensWith).at(-1).time;
+  let shownAfter = 0;
+  if (waits) {
+    // The move starts in the frame after the one that shows the panel.
+    while (!(await panel()).active && game.time - pressed < 1) await game.frames(1);
+    shownAfter = game.time - pressed;
+  }
+  const opened = waits ? pressed + shownAfter + frame : pressed;
   const opening = await track(opened, async () => game.time - opened + frame >= openSeconds);
   await game.tap("RulesPanel/Back");
-  const closed = clicks().at(-1).time;
-  const pressed = clicks().length;
+  const closed = heard(closesWith).at(-1).time;
+  const closes = heard(closesWith).length;
   await game.tap("RulesPanel/Back");
   const closing = await track(closed, async () => !(await panel()).active);
-  return { opening, closing, hiddenAfter: game.time - closed + frame, secondPressClicks: clicks().length - pressed };
+  return {
+    opening,
+    closing,
+    hiddenAfter: game.time - closed + frame,
+    secondPressClicks: heard(closesWith).length - closes,
+    shownAfter,
+  };
 }
 
 /** Slides the sound panel's music to the top and its effects to nothing; gives what the game then has stored. */

@@ -53,7 +53,10 @@ void GameManager::OnInitialized() {
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return BufferRow::SymbolCard(gameConfig, symbolId, BetAmount(),
+                                 {.scatter = "3 or more Bonus symbols trigger Free Games.",
+                                  .wild = "Substitutes for other symbols to complete winning combinations.",
+                                  .lines = {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true}});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {

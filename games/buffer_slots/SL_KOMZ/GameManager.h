@@ -6,6 +6,7 @@
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
+#include "kit/buffer_reels/SymbolCard.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/free_games/FeaturePopupView.h"
 #include "kit/free_games/FreeGameView.h"
@@ -14,8 +15,6 @@ namespace Platform::Games::SL_KOMZ {
 
 /// The rules page, with the game's own texts.
 BufferRow::Paytable BuildPaytable(Node& page);
-/// What the card beside a tapped symbol says.
-Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 /// Of the total pay, from which a win is a big win.
 constexpr double BigWinMultiplierThreshold = 10;
@@ -40,8 +39,10 @@ public:
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
     const FeatureConfig& Features() const { return features; }
 
-    // The free games, as their presenter runs them (FreeGames.cpp).
+    // The free games (FreeGames.cpp). The remaining count shows at each free game's start.
 
+    Routine AnnounceFreeGames(int) override { return PlayFreeGamesTrigger(); }
+    Routine ConcludeFreeGames(double, int) override { return PlayFreeGamesEnd(); }
     /// From the games-awarded popup to the start press.
     Routine PlayFreeGamesTrigger();
     /// End prizes, the server's total, the congratulations and the way back.
@@ -81,20 +82,6 @@ private:
     /// From the start press to the end of the last free game.
     bool isPlayingFreeGames = false;
     Tween winCount;
-};
-
-/// Free games as the round enters and leaves them.
-class FreeGamesPresenter : public Slot::FreeSpinPresenter {
-public:
-    explicit FreeGamesPresenter(GameManager& game) : game(game) {}
-
-    Routine Announce(int) override { return game->PlayFreeGamesTrigger(); }
-    /// The manager shows the remaining count at each free game's start.
-    void ShowCount(int, int) override {}
-    Routine Conclude(double, int) override { return game->PlayFreeGamesEnd(); }
-
-private:
-    Ref<GameManager> game;
 };
 
 } // namespace Platform::Games::SL_KOMZ

@@ -20,14 +20,4 @@ BufferRow::Paytable BuildPaytable(Node& page) {
     return paytable;
 }
 
-Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
-    const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
-    if (!symbol) return {.text = "", .isProse = true};
-    if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
-    if (symbol->isWild)
-        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
-    return {.text = BufferRow::PayLines(*symbol, config.reelCount > 0 ? config.reelCount : 5, bet,
-                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true})};
-}
-
 } // namespace Platform::Games::SL_KOMZ

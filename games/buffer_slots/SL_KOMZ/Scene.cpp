@@ -50,7 +50,7 @@ void BuildScene(Node& root) {
                              .popups = root.Add<FeaturePopupView>(client),
                              .frames = root.Add<FramesView>(reels, *client.audio)};
     GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
-    game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
+    game.freeSpinPresenter = root.Add<BufferRowFreeGames>(game);
 }
 
 } // namespace Platform::Games::SL_KOMZ

@@ -262,7 +262,7 @@ Routine GameManager::PlayRetrigger(int added) {
     AwardFreeSpins(std::max(added, 0));
 }
 
-Routine GameManager::PlayFreeSpinsEnd(double totalWin) {
+Routine GameManager::ConcludeFreeGames(double totalWin, int) {
     co_await views.popups->ShowTotalWin(totalWin);
     co_await WaitForPress();
     co_await views.popups->HideTotalWin();

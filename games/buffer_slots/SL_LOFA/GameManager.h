@@ -35,11 +35,12 @@ public:
     void RequestStop() override;
     bool IsRespinning() const { return respinInProgress; }
 
-    // For the free spins' presenter.
+    // The free spins.
 
+    Routine AnnounceFreeGames(int) override { return PlayFreeSpinsTrigger(); }
+    void ShowFreeGamesCount(int played, int total) override { views.freeSpins->WriteCounter(played, total); }
+    Routine ConcludeFreeGames(double totalWin, int) override;
     Routine PlayFreeSpinsTrigger();
-    void ShowFreeSpinCount(int played, int total) { views.freeSpins->WriteCounter(played, total); }
-    Routine PlayFreeSpinsEnd(double totalWin);
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -84,18 +85,6 @@ private:
 class NoBigWin : public Slot::WinPopup {
 public:
     Routine ShowBigWin(double, double) override { co_return; }
-};
-
-class FreeSpinsPresenter : public Slot::FreeSpinPresenter {
-public:
-    explicit FreeSpinsPresenter(GameManager& game) : game(game) {}
-
-    Routine Announce(int) override { return game->PlayFreeSpinsTrigger(); }
-    void ShowCount(int played, int total) override { game->ShowFreeSpinCount(played, total); }
-    Routine Conclude(double totalWin, int) override { return game->PlayFreeSpinsEnd(totalWin); }
-
-private:
-    Ref<GameManager> game;
 };
 
 } // namespace Platform::Games::SL_LOFA

@@ -56,7 +56,7 @@ void BuildScene(Node& root) {
                              .balls = root.Add<BallGalePickView>(client, slot, *client.audio),
                              .freeSpins = root.Add<FreeGameView>(client)};
     GameManager& game = root.Add<GameManager>(client, reels, root.Add<NoBigWin>(), views, BuildPaytable(*client.rules));
-    game.freeSpinPresenter = root.Add<FreeSpinsPresenter>(game);
+    game.freeSpinPresenter = root.Add<BufferRowFreeGames>(game);
 }
 
 } // namespace Platform::Games::SL_LOFA

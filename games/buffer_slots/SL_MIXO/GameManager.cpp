@@ -1,6 +1,6 @@
 #include "GameManager.h"
 
-#include "kit/buffer_reels/Paytable.h"
+#include "kit/buffer_reels/SymbolCard.h"
 
 namespace Platform::Games::SL_MIXO {
 namespace {
@@ -53,13 +53,10 @@ void GameManager::OnInitialized() {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (!symbol) return {.text = "", .isProse = true};
-    if (symbol->isScatter) return {.text = "3 or more Bonus symbols trigger Free Games.", .isProse = true};
-    if (symbol->isWild)
-        return {.text = "Substitutes for other symbols to complete winning combinations.", .isProse = true};
-    return {.text = BufferRow::PayLines(*symbol, gameConfig.reelCount, BetAmount(),
-                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}", .longestLast = true})};
+    return BufferRow::SymbolCard(gameConfig, symbolId, BetAmount(),
+                                 {.scatter = "3 or more Bonus symbols trigger Free Games.",
+                                  .wild = "Substitutes for other symbols to complete winning combinations.",
+                                  .lines = {.pattern = "<color=#FFC700>X{0}</color>   {1}", .longestLast = true}});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {

@@ -59,7 +59,10 @@ void GameManager::OnBetChanged() {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return BufferRow::SymbolCard(
+        gameConfig, symbolId, BetAmount(),
+        {.scatter = "Lamps on enough reels start the genie wheel.",
+         .wild = "Substitutes for every symbol but the lamp, and may multiply its ways by 2, 3 or 4."});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
@@ -117,7 +120,7 @@ void GameManager::PressWinnerTake() {
     winnerTakeButton.SetActive(false);
 }
 
-void GameManager::ShowFreeGameCount(int played, int total) {
+void GameManager::ShowFreeGamesCount(int played, int total) {
     // A retrigger shows its count after its celebration.
     if (!retriggerPending) views.freeGames->WriteCounter(total - played, total);
 }
@@ -228,7 +231,7 @@ Routine GameManager::WinnerPanelRoutine(double amount) {
     co_await views.wheel->CloseWinner();
 }
 
-Routine GameManager::PlayFreeGamesEnd(double roundWin) {
+Routine GameManager::ConcludeFreeGames(double roundWin, int) {
     co_await WinnerPanelRoutine(roundWin);
     co_await views.wheel->PlayDimTransition([this] {
         views.wheel->SetFeatureBackground(false);

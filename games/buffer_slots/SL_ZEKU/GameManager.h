@@ -7,14 +7,13 @@
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/buffer_reels/Paytable.h"
+#include "kit/buffer_reels/SymbolCard.h"
 #include "kit/buffer_reels/WinPresenter.h"
 
 namespace Platform::Games::SL_ZEKU {
 
 /// The rules page, with the game's own texts.
 BufferRow::Paytable BuildPaytable(Node& page);
-/// What the card beside a tapped symbol says.
-Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet);
 
 /// Of the total bet, from which a win is a big win.
 constexpr double BigWinMultiplierThreshold = 10;
@@ -39,10 +38,10 @@ public:
     /// Board cells whose animation plays now.
     int PlayingCells() const { return slotView->Wins().PlayingCells(); }
 
-    // For the free games' presenter.
+    // The free games, which the wheel enters itself.
 
-    void ShowFreeGameCount(int played, int total);
-    Routine PlayFreeGamesEnd(double roundWin);
+    void ShowFreeGamesCount(int played, int total) override;
+    Routine ConcludeFreeGames(double roundWin, int) override;
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -81,19 +80,6 @@ private:
     bool cashJustLanded = false;
     /// The wheel's cash, shown as the round's win once it has landed.
     std::optional<double> releasedWheelPrize;
-};
-
-/// Free games as the round leaves them; the wheel enters them itself.
-class FreeGamesPresenter : public Slot::FreeSpinPresenter {
-public:
-    explicit FreeGamesPresenter(GameManager& game) : game(game) {}
-
-    Routine Announce(int) override { co_return; }
-    void ShowCount(int played, int total) override { game->ShowFreeGameCount(played, total); }
-    Routine Conclude(double totalWin, int) override { return game->PlayFreeGamesEnd(totalWin); }
-
-private:
-    Ref<GameManager> game;
 };
 
 } // namespace Platform::Games::SL_ZEKU

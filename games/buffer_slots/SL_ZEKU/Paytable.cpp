@@ -19,15 +19,4 @@ BufferRow::Paytable BuildPaytable(Node& page) {
     return paytable;
 }
 
-Slot::CardContent SetupCardContent(int symbolId, const Slot::GameConfig& config, double bet) {
-    const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
-    if (!symbol) return {.text = "", .isProse = true};
-    if (symbol->isScatter) return {.text = "Lamps on enough reels start the genie wheel.", .isProse = true};
-    if (symbol->isWild)
-        return {.text = "Substitutes for every symbol but the lamp, and may multiply its ways by 2, 3 or 4.",
-                .isProse = true};
-    return {.text =
-                BufferRow::PayLines(*symbol, config.reelCount, bet, {.pattern = "<color=#FFC700>X{0}</color>   {1}"})};
-}
-
 } // namespace Platform::Games::SL_ZEKU

@@ -60,7 +60,7 @@ void BuildScene(Node& root) {
         .wheel = root.Add<GenieWheelView>(client, slot),
         .freeGames = root.Add<FreeGameView>(client)};
     GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
-    game.freeSpinPresenter = root.Add<FreeGamesPresenter>(game);
+    game.freeSpinPresenter = root.Add<BufferRowFreeGames>(game);
 }
 
 } // namespace Platform::Games::SL_ZEKU

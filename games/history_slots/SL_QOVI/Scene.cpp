@@ -17,7 +17,10 @@ protected:
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"win-line", {"win"}}, {"big-win-loop", {"win-loop"}, Cue::Kind::Loop}}),
+        .audio = Slot::StandardAudio({{"win-line", {"win"}},
+                                      {"big-win-loop", {"win-loop"}, Cue::Kind::Loop},
+                                      // The rules turn their pages with the button's click.
+                                      {"page-swipe", {"click"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -40}, .scale = 1.05f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
@@ -25,21 +28,18 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,
-               .soundPanel = false},
+               .soundPanel = false,
+               // The pages open with the info page's sound and close with the way back to the game's.
+               .sounds = {.pageOpen = "info-page", .pageClose = "back-to-game"}},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
     options.interface = Slot::InterfaceOf<Interface>();
     // The sound switch is kept as 1 or 0; it is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
-    SessionOptions& session = options.session;
-    session.checksHandOff = false;
-    session.connectTimeout = 3;
+    SessionOptions& session = options.session = Slot::BetHistorySession();
     session.reportedError = "Unable to connect to the game server.";
-    session.heartbeat = {
-        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
     // Neither a disconnect, a pushed balance nor the background limit is told.
-    session.log.disconnected = session.log.balanceSync = session.log.backgroundTimeout = "";
+    session.log.disconnected = session.log.backgroundTimeout = "";
     session.log.error = "[SocketIO] Connection error: {0}";
-    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 

@@ -128,5 +128,7 @@ export default {
   sounds: {
     ...art.sounds(..."click spin bet max-bet select whoosh open stop win win-loop".split(" ")),
     "spin-loop": art.sound("spin-loop"),
+    "info-page": art.sound("open"),
+    "back-to-game": art.sound("close"),
   },
 };

@@ -318,6 +318,16 @@ test("at a stake of nothing no win is big", async (t) => {
   await game.rest();
 });
 
+test("the rules open with the info page's sound, turn their pages with a click and close with the way back's", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  assert.deepEqual(await heardWhile(game, () => game.tap("SettingsPanel/Rules")), ["info-page"]);
+  await game.step(0.3);
+  assert.deepEqual(await heardWhile(game, () => game.tap("RulesPanel/NextPage")), ["click"]);
+  await game.step(0.4);
+  assert.deepEqual(await heardWhile(game, () => game.tap("RulesPanel/Back")), ["back-to-game"]);
+});
+
 test("the rules panel pops in over 0.3 s; its back button swells it, shrinks it away over 0.2 s, and hides it once", async (t) => {
   const game = await open(t);
   const s = 1.70158;
@@ -327,6 +337,7 @@ test("the rules panel pops in over 0.3 s; its back button swells it, shrinks it 
     game,
     ({ scale }) => scale.x,
     0.3,
+    { opensWith: "info-page", closesWith: "back-to-game" },
   );
   assert.ok(opening.length > 15, `it is seen on its way in, ${opening.length} frames`);
   for (const [at, scale] of opening) near(scale, outBack(at / 0.3), 0.01);

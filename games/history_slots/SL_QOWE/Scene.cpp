@@ -35,17 +35,13 @@ Slot::ClientOptions Options() {
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
-    SessionOptions& session = options.session;
-    session.checksHandOff = false;
-    session.connectTimeout = 3;
+    SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
-    session.heartbeat = {
-        .warnAtMiss = 1, .lostAtMiss = 15, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
-    session.log.balanceSync = "";
+    // The link is given up at the fifteenth missed pong.
+    session.heartbeat.lostAtMiss = 15;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     session.log.sessionExpired = "[SocketIO] Session expired detected";
-    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 

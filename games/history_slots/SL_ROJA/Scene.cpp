@@ -36,25 +36,23 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
+               // The rules wait for the menu to begin its close.
+               .rulesAfterMenu = 0.15f,
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})",
-               .soundPanel = false},
+               .soundPanel = false,
+               // The pages' back buttons close them as a popup closes.
+               .sounds = {.pageClose = "popup-close"}},
         .popups = {}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The music and effects switches are kept as 1 or 0; each is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
-    SessionOptions& session = options.session;
-    session.checksHandOff = false;
-    session.connectTimeout = 3;
+    SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
-    session.heartbeat = {
-        .warnAtMiss = 1, .lostAtMiss = 5, .repeatsWarning = true, .steadyAtPong = true, .pongTimeout = 5};
-    session.log.balanceSync = "";
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     session.log.handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}";
-    session.log.authReceived = "[SocketIO] Auth received";
     return options;
 }
 

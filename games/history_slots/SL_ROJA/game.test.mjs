@@ -512,14 +512,34 @@ test("in auto play the spin after a big win follows its line at once, the pause 
   await game.rest();
 });
 
+test("pressed in the menu, the rules come 0.15 s later as the menu fades out, the press heard once as its close", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  const heard = await heardWhile(game, async () => {
+    await game.tap("SettingsPanel/Rules");
+    await game.step(0.1);
+    assert.equal((await game.node("RulesPanel")).active, false, "not yet at 0.1 s");
+    assert.equal(await game.visible("SettingsPanel"), true, "the menu is still on its way out");
+    await game.step(0.1);
+    assert.equal((await game.node("RulesPanel")).active, true, "in by 0.2 s");
+  });
+  assert.deepEqual(heard, ["click"]);
+  await game.step(0.4);
+  assert.equal(await game.visible("SettingsPanel"), false);
+  assert.deepEqual(await heardWhile(game, () => game.tap("RulesPanel/Back")), ["click"]);
+});
+
 test("the rules panel slides in from the right over 0.35 s, and its back button slides it out there before it hides", async (t) => {
   const game = await open(t);
   const { size } = await game.node("RulesPanel");
-  const { opening, closing, hiddenAfter, secondPressClicks } = await rulesPanelMotion(
+  const { opening, closing, hiddenAfter, secondPressClicks, shownAfter } = await rulesPanelMotion(
     game,
     ({ position }) => position.x / size.x,
     0.35,
+    { waits: true },
   );
+  // The rules wait 0.15 s for the menu to go.
+  near(shownAfter, 0.15, 0.02);
   assert.ok(opening.length > 15, `it is seen on its way in, ${opening.length} frames`);
   // Out of cubic from the right edge.
   for (const [at, x] of opening) near(x, (1 - at / 0.35) ** 3, 0.01);

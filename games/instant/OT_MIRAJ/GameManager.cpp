@@ -15,6 +15,7 @@ constexpr double bothShares = 95;
 
 GameManager::GameManager(Cabinet around, View built) : cabinet(std::move(around)), view(std::move(built)) {
     EnterOnEveryInit<GameData>(*cabinet.session, this, [this](const GameData& data) { SetInitialUI(data); });
+    TellUnreadableMessages<Root<GameData, Payload>>(*cabinet.session, this);
     WarnOfUnknownIds(*cabinet.session, this, {"ResultData"});
     cabinet.session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
 

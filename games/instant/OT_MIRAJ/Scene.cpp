@@ -110,6 +110,8 @@ void BuildScene(Node& root) {
     // Every init enters the game, also one without bets, which leaves it blocked (`EnterOnEveryInit`).
     SessionLog log = CabinetLog();
     log.received = "ParseResponse JSON: {0}";
+    // A message that does not read is told by the game's own reader alone.
+    log.dropped = "";
     const Cabinet cabinet =
         BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = log},
                             .effects = {"bet", "win", "plusminus", "spin"}});

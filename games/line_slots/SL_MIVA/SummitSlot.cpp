@@ -204,6 +204,11 @@ void SummitSlot::AwardFreeSpins() {
     After(this, startPictureSeconds, [this] { FP_startObject->SetActive(false); });
 }
 
+void SummitSlot::StopAutoSpinOnRefusal() {
+    audio->PlayButtonAudio();
+    StopAutoSpin();
+}
+
 // The run starts under the night sky, with its music, and the day comes back when it ends.
 void SummitSlot::ShowFreeSpinsLeft(int left, int total) {
     SlotBehaviour::ShowFreeSpinsLeft(left, total);

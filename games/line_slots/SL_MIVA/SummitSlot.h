@@ -29,6 +29,8 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     void AwardFreeSpins() override;
+    /// A spin refused for the balance clicks as it stops auto spin, on or off.
+    void StopAutoSpinOnRefusal() override;
     void ShowFreeSpinsLeft(int left, int total) override;
     void BuildHighlights();
     Routine ShowRows();

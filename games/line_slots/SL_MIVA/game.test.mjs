@@ -115,6 +115,29 @@ test("a tap spins once, a hold of 2 s starts auto spin, and the tap after it spi
   assert.equal(server.requests.length, asked + 1);
 });
 
+test("stopping auto spin clicks once, and so does a spin refused for the balance with auto spin off", async (t) => {
+  const game = await launch(t, "SL_MIVA", { before: (server) => (server.balance = 0) });
+  const clicks = async (play) => {
+    const before = game.sounds.length;
+    await play();
+    await game.step(1.5);
+    return game.sounds.slice(before).filter(({ clip }) => clip === "click").length;
+  };
+  await game.tap("LowBalancePopup/Ok");
+  await game.rest();
+  // The low-balance popup clicks as it opens, and auto spin as it is stopped, though it was off.
+  assert.equal(await clicks(() => game.tap("Spin")), 2, "the refused spin");
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("LowBalancePopup/Ok");
+  game.server.balance = 1000;
+  game.server.syncBalance(1000);
+  await game.rest();
+  await game.hold("Spin", 2);
+  await game.untilVisible("AutoSpinStop", { within: 5 });
+  assert.equal(await clicks(() => game.tap("AutoSpinStop")), 1, "the stop button");
+  await game.rest();
+});
+
 test("the music and sound switches click as they turn; with the sound off they click unheard", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");

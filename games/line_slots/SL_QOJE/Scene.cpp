@@ -167,6 +167,7 @@ void BuildFreeSpinBoards(Node& game, VaultBoards& boards) {
 void BuildPaytable(Cabinet& cabinet, VaultBoards& boards) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.matchesExactly = true;
+    paytable.exactTakesLast = true;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     paytable.AddPays(pages.Page(0), 0, goldBar, {.cell = {360, 210}, .columns = 4, .spacing = {24, 30}});
 

@@ -3,6 +3,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -86,6 +87,22 @@ test("won lines show together, then one by one every 1.5 s; the next spin takes 
   await spin(game, "loss");
   await game.step(0.1);
   assert.equal(await drawnLines(game), 0);
+  await game.rest();
+});
+
+test("a later init whose lines the reels cannot show is refused, and the won lines go on showing one by one", async (t) => {
+  const game = await start(t);
+  await spin(game, "several lines");
+  await game.until(async () => (await drawnLines(game)) > 1, { within: 10 });
+  for (const edit of [(line) => line.slice(0, 2), (line) => [...line.slice(0, 4), 3]]) {
+    await pushInitAgain(game, (init) => (init.gameData.lines = init.gameData.lines.map(edit)));
+    assert.ok(game.log.some(({ text }) => text.includes("a row for each reel") || text.includes("the grid's rows")));
+  }
+  // The cycle shows each won line alone on the lines as they were.
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await spin(game, "loss");
   await game.rest();
 });
 
@@ -294,10 +311,11 @@ test("the paytable pays by the line bet, and its second page holds the diamond t
   );
 });
 
-test("the paytable's specials take the description of the symbol of exactly their name, and the pays follow the bet", async (t) => {
+test("the paytable's specials take the description of the last symbol of exactly their name, and the pays follow the bet", async (t) => {
   const edit = (init) => {
     const symbols = init.uiData.paylines.symbols;
     symbols.push({ id: symbols.length, name: "FREESPIN", multiplier: [0, 0, 0], description: "Not the key's." });
+    symbols.push({ id: symbols.length, name: "Scatter", multiplier: [0, 0, 0], description: "The bar named again." });
   };
   const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
@@ -306,6 +324,8 @@ test("the paytable's specials take the description of the symbol of exactly thei
   await game.tap("PaytablePopup/Next");
   const symbols = server.init({ player: {} }).uiData.paylines.symbols;
   assert.equal(await game.text("AboutFreeSpin/Text"), symbols.find((symbol) => symbol.name === "FreeSpin").description);
+  // A name given twice writes its text twice: the later description stands.
+  assert.equal(await game.text("AboutScatter/Text"), "The bar named again.");
 });
 
 test("a silent server warns at the third missed pong and is given up at the fifth, after which only its popup leaves", async (t) => {

@@ -6,6 +6,7 @@ import {
   checkSwitchTravel,
   clipsOf,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -157,6 +158,35 @@ test("each curve draws over 0.8 s in its first symbol's colour, and a line win o
     [0, 0, true],
   ])
     assert.equal(await isDimmed(game, row, reel), dimmed, `${row},${reel}`);
+});
+
+test("a later init whose lines the reels cannot show is refused, and the wins go on showing on the lines as they were", async (t) => {
+  const game = await start(t);
+  const damages = {
+    "a line cut short": (lines) => (lines[0] = [1, 1]),
+    "a row below the reels": (lines) => (lines[0][2] = 99),
+    "a row above them": (lines) => (lines[0][1] = -1),
+  };
+  for (const [damage, edit] of Object.entries(damages)) {
+    await pushInitAgain(game, (init) => {
+      init.gameData.lines = structuredClone(init.gameData.lines);
+      edit(init.gameData.lines);
+    });
+    shape(game, (answer) => {
+      answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
+      answer.payload = { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2], amount: 1, direction: "LTR" }] };
+    });
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "1.000", damage);
+    for (const [row, reel, dimmed] of [
+      [1, 0, false],
+      [1, 1, false],
+      [1, 2, false],
+      [1, 3, true],
+    ])
+      assert.equal(await isDimmed(game, row, reel), dimmed, `${damage}: ${row},${reel}`);
+  }
 });
 
 test("a right-to-left win draws from its right-most cell, and a win of one cell draws nothing but lights it", async (t) => {

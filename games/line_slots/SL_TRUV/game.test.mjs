@@ -185,6 +185,25 @@ test("free spins start 2 s after their announcement, or at its button; a retrigg
   await game.checkBalance();
 });
 
+test("a free spin shows the stop button as a paid one does, and the button lands its reels together", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  const first = spins(game).length;
+  game.server.force("loss");
+  await game.until(() => spins(game).length === first + 1, { within: 10 });
+  assert.equal(await game.visible("Stop"), true);
+  await game.tap("Stop");
+  assert.ok((await timeToStop(game, 4)) < 0.7, "the last reel lands at once, not 2 s after the first");
+  assert.equal(await game.visible("Stop"), false);
+  // With turbo on it stays away, in free spins as in paid ones.
+  await game.tap("Turbo");
+  game.server.force("loss");
+  await game.until(() => spins(game).length === first + 2, { within: 10 });
+  assert.equal(await game.visible("Stop"), false);
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+});
+
 test("free spins in auto spin resume it; once the player stops it, a later run ends without it", async (t) => {
   await checkAutoSpinAcrossFreeSpins(await start(t));
 });

@@ -92,7 +92,7 @@ void BuildScene(Node& root) {
     room.betLimitManager = root.Add<BetLimitManager>(room, *layers.limitPanel);
     room.betLimitManager->openPanelButton = (*layers.controls)["Limits"].Get<Button>();
     room.socketManager->RaycastBlocker = layers.blocker;
-    layers.effects->Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150});
+    layers.effects->Add<Live::ClickRippleEffect>();
 }
 
 } // namespace Platform::Games::ML_JEVO

@@ -6,6 +6,7 @@ const stack = (option) => `PlayerBetComponent_${option}`;
 const chipsOn = async (game, option) =>
   (await game.visible(stack(option))) ? game.texts(`${stack(option)}/Value`) : [];
 const lit = (game, option) => game.visible(`Area_${option}/WinLight`);
+const near = (value, wanted, within) => assert.ok(Math.abs(value - wanted) <= within, `${value}, not ${wanted}`);
 
 /**
  * Seated at the casual table, in a room that moves only when it is told to: with the bets open, unless a forced
@@ -303,6 +304,33 @@ test("the countdown runs on the server's stamps, and the last five seconds stand
   assert.equal(await game.text("NextRound/Seconds"), "86400");
   await push("game:cashout_timer", { cashoutEndTime: -9e15, serverTime: 9e15 });
   assert.equal(await game.text("NextRound/Seconds"), "0");
+});
+
+test("the clock ticks once as each of the last five seconds shows, and no more once the count is out", async (t) => {
+  const { game, push } = await atTable(t);
+  const heard = game.sounds.length;
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+  const shownAt = game.time;
+  await game.step(10);
+  assert.equal(await game.text("PlaceBets/Seconds"), "0");
+  const ticks = game.sounds.slice(heard).filter(({ clip }) => clip === "tick");
+  assert.equal(ticks.length, 5, JSON.stringify(ticks));
+  // Five seconds are left three seconds after eight were shown, and one is left seven seconds after.
+  ticks.forEach(({ time }, index) => near(time - shownAt, 3 + index, 0.05));
+});
+
+test("a press anywhere rings out to the room's own size", async (t) => {
+  const { game } = await atTable(t);
+  const sizes = [];
+  const point = { x: 640, y: 30 };
+  await game.pointer("down", point);
+  await game.pointer("up", point);
+  for (let frame = 0; frame < 40 && (await game.visible("Ripple")); frame++) {
+    sizes.push((await game.node("Ripple")).size.x);
+    await game.frames(1);
+  }
+  const widest = Math.max(...sizes);
+  assert.ok(widest > 74 && widest <= 80, `${widest}`);
 });
 
 test("the profile, not offered yet, says so when pressed; the menu opens by name", async (t) => {

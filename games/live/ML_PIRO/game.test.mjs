@@ -45,7 +45,10 @@ test("the handshake and the join, and a room that is not taking bets", async (t)
   assert.ok(auth.token, "no token");
   assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "the token was logged");
   assert.equal(JSON.stringify(server.requests[0]), '{"type":"JOIN_LEVEL","payload":{"level":"casual","page":0}}');
-  assert.equal(await game.text("MinBet"), "0.5");
+  // The least chip, the table's limits and the level's card name one minimum.
+  assert.equal(await game.text("MinBet"), "1");
+  assert.equal(await game.text("LevelSelection/Limits"), "1 - 500");
+  assert.equal((await game.node("LevelPopup/casual/Min")).text, "1");
   await game.tap("Spots/K");
   await game.frames(3);
   assert.deepEqual(sent(game, "PLACE_BET"), []);
@@ -508,7 +511,7 @@ test("double adds to the chips, and undo takes the bet back", async (t) => {
   const { game } = await atTable(t);
   await game.tapThrough("Spots/J", "Double");
   await game.step(0.5);
-  assert.deepEqual(await chipsOn(game, "J"), ["0.5", "0.5"]);
+  assert.deepEqual(await chipsOn(game, "J"), ["1", "1"]);
   await game.tapThrough("Undo");
   await game.untilHidden("BetButtonPanel");
   assert.deepEqual(await chipsOn(game, "J"), []);
@@ -530,7 +533,7 @@ test("a join that is answered without a room enters none", async (t) => {
   server.fault("JOIN_LEVEL", { body: JSON.stringify({ success: true }), times: 1 });
   await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
   await game.untilHidden("LoadingScreen", { within: 5 });
-  assert.equal(await game.text("MinBet"), "0.5");
+  assert.equal(await game.text("MinBet"), "1");
   await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
   await game.untilHidden("LoadingScreen", { within: 5 });
   assert.equal(await game.text("MinBet"), "10");

@@ -2,7 +2,7 @@ import { liveRoom, perLevel } from "../../../server/rules/live_room/index.mjs";
 import { CARDS, RANKS, suitOption, SUITS } from "./cards.mjs";
 
 const levels = {
-  casual: { chips: [0.5, 1, 5, 10, 25, 50], min: 1, max: 500 },
+  casual: { chips: [1, 5, 10, 25, 50, 100], min: 1, max: 500 },
   novice: { chips: [10, 20, 50, 100, 250, 500], min: 10, max: 5000 },
   expert: { chips: [100, 250, 500, 1000, 5000, 20_000], min: 100, max: 50_000 },
   high_roller: { chips: [1000, 2500, 5000, 10_000, 25_000, 50_000], min: 1000, max: 250_000 },

@@ -57,8 +57,9 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
     Node& rim = Picture(*mainWheelParent, "Rim", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();
     OuterBorder =
         Picture(rim, "OuterBorder", {.size = {900, 900}, .sprite = "rim-lights"}).GetNode().Add<ImageAnimation>();
-    single = BuildWheel(*mainWheelParent, "SingleBonusWheel", "wheel-single", 400, 318);
-    paired = BuildWheel(*mainWheelParent, "DoubleBonusWheel", "wheel-double", 250, 196);
+    single = BuildWheel(*mainWheelParent, "SingleBonusWheel", "wheel-single", 400, {318, {64, 200}, 42});
+    // Up to four digits between the hub and the rim, drawn close, so that each is large enough to read.
+    paired = BuildWheel(*mainWheelParent, "DoubleBonusWheel", "wheel-double", 250, {170, {46, 150}, 36, -0.3f});
     Node& innerRim = Picture(*paired.disc, "InnerRim", {.size = {560, 560}, .sprite = "inner-rim"}).GetNode();
     innerRim.SetAsFirstSibling();
     InnerBorder = Picture(innerRim, "InnerBorder", {.size = {560, 560}, .sprite = "inner-lights"})
@@ -82,7 +83,7 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
 }
 
 BonusManager::Wheel BonusManager::BuildWheel(Node& parent, std::string name, std::string sprite, float radius,
-                                             float textRadius) {
+                                             const SliceText& text) {
     Wheel wheel{.disc = parent.AddChild(std::move(name))};
     // The picture has slice 0 centred at the top; the wheel has it just to the right of the pointer.
     Node& face = Picture(*wheel.disc, "Face", {.size = Vec2(radius * 2), .sprite = std::move(sprite)}).GetNode();
@@ -90,11 +91,14 @@ BonusManager::Wheel BonusManager::BuildWheel(Node& parent, std::string name, std
     for (int index = 0; index < sliceCount; ++index) {
         Node& slice = wheel.disc->AddChild(fmt::format("Slice{}", index));
         slice.SetRotation(-float(index * wheelSegment + wheelSegment / 2));
+        TextStyle style = ThemeOf(slice).title;
+        style.lineSpacing = text.lineSpacing;
         wheel.segmentTexts.emplace_back(Title(slice, "Value",
-                                              {.at = {0, textRadius},
-                                               .size = {radius * 0.16f, radius * 0.5f},
-                                               .fontSize = radius * 0.105f,
-                                               .color = Color::White}));
+                                              {.at = {0, text.radius},
+                                               .size = text.size,
+                                               .fontSize = text.fontSize,
+                                               .color = Color::White,
+                                               .style = style}));
     }
     return wheel;
 }

@@ -30,7 +30,15 @@ private:
         std::vector<Ref<Label>> segmentTexts;
     };
 
-    Wheel BuildWheel(Node& parent, std::string name, std::string sprite, float radius, float textRadius);
+    /// Where a slice's value stands, from the wheel's centre, and how large its stacked digits are.
+    struct SliceText {
+        float radius;
+        Vec2 size;
+        float fontSize;
+        /// Added to the usual space from one digit to the next, in ems.
+        float lineSpacing = 0;
+    };
+    Wheel BuildWheel(Node& parent, std::string name, std::string sprite, float radius, const SliceText& text);
     void BuildStartPanel(Node& parent);
     void BuildEndPanel(Node& parent);
     void ResetWheels();

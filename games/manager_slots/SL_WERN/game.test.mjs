@@ -178,6 +178,19 @@ test("a star on the coin whirl leads to the grand whirl, whose slice doubles", a
   await game.checkBalance();
 });
 
+test("the grand wheel's values stand between its hub and its rim, in digits nearly as large as the coin whirl's", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const coinWhirl = await game.node("SingleBonusWheel/Slice0/Value");
+  const rim = (await game.node("DoubleBonusWheel/Face")).size.y / 2;
+  const hub = (await game.node("DoubleBonusWheel/InnerWheeltext")).size.y / 2;
+  for (let slice = 0; slice < 20; slice++) {
+    const { position, size, fontSize, text } = await game.node(`DoubleBonusWheel/Slice${slice}/Value`);
+    assert.ok(text.split("\n").length >= 3, text);
+    assert.ok(position.y - size.y / 2 >= hub && position.y + size.y / 2 <= rim, `slice ${slice}: ${position.y}`);
+    assert.ok(fontSize >= 0.8 * coinWhirl.fontSize, `slice ${slice}: ${fontSize}`);
+  }
+});
+
 test("a balance short of the bet opens the low-balance popup after 1 s and leaves the controls ready", async (t) => {
   const game = await open(t, "SL_WERN");
   game.server.syncBalance(4);

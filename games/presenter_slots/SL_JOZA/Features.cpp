@@ -268,7 +268,7 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     inPlay = prizes >= 1 && prizes < buttons ? prizes : buttons;
     pickCount = picks;
     picksMade = 0;
-    totalWinAmount = 0;
+    totalWin = 0;
     lastBalance.reset();
     isOver = waitingForResult = started = takeRequested = hasRevealedRemaining = false;
     for (Gift& gift : gifts) {
@@ -324,10 +324,10 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     sound.PlayTotalWin();
     const double start = Clock::Time();
     for (double elapsed = 0; elapsed < countUpDuration; elapsed = Clock::Time() - start) {
-        totalText.SetText(GiftTotal(totalWinAmount * elapsed / countUpDuration));
+        totalText.SetText(GiftTotal(totalWin * elapsed / countUpDuration));
         co_await NextFrame();
     }
-    totalText.SetText(GiftTotal(totalWinAmount));
+    totalText.SetText(GiftTotal(totalWin));
     startButton->GetNode().SetActive(false);
     takeButton->GetNode().SetActive(true);
     takeButton->SetInteractable(true);
@@ -392,7 +392,7 @@ Routine BonusManager::Pick(int index) {
 void BonusManager::RevealGift(const BonusResultData& answer) {
     isOver = answer.isOver;
     picksMade = answer.picksMade;
-    totalWinAmount += answer.prizeWin;
+    totalWin += answer.prizeWin;
     if (answer.giftIndex >= 0 && answer.giftIndex < int(gifts.size())) {
         Gift& gift = gifts[answer.giftIndex];
         gift.button->SetInteractable(false);
@@ -404,7 +404,7 @@ void BonusManager::RevealGift(const BonusResultData& answer) {
     }
     // Before the gifts have all come out, the prompt waits for them.
     if (!giftsArrived->IsActiveSelf()) UpdatePickPrompt();
-    winText.SetText(GiftAmount(totalWinAmount));
+    winText.SetText(GiftAmount(totalWin));
     if (!isOver) ReenableUnselectedButtons(answer.selectedIndexes);
 }
 

@@ -49,8 +49,6 @@ public:
     BonusManager(const Slot::Client& client, Presenter::SlotView& reels);
 
     Routine Play(int picks, int prizes, bool inFreeGames) override;
-    double TotalWin() const override { return totalWinAmount; }
-    std::optional<double> LastBalance() const override { return lastBalance; }
     void Cancel() override;
 
     float giftInterval = 0.2f;
@@ -87,8 +85,6 @@ private:
     Ref<Button> startButton, takeButton;
     std::vector<Gift> gifts;
     int inPlay = 0, pickCount = 0, picksMade = 0;
-    double totalWinAmount = 0;
-    std::optional<double> lastBalance;
     bool isOver = false, waitingForResult = false, started = false, takeRequested = false, hasRevealedRemaining = false;
 };
 

@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_JOZA {
 namespace {
 
-const Presenter::SymbolCardTexts cardTexts{
+const Presenter::SymbolCardTexts symbolCardTexts{
     .wild = "Substitutes for all symbols except scatter (House) and bonus (Christmas Tree).",
     .scatter = "Pays on lines. 3 or more anywhere win 10 free games. Retriggers infinitely. Free-game wins are x3 "
                "except Christmas Gifts Bonus.",
@@ -86,6 +86,7 @@ GameManager::GameManager(const Slot::Client& client, Presenter::SlotView& reels,
                          Presenter::Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup, Rules()), paytable(std::move(paytable)) {
     takeShowsBalance = true;
+    cardTexts = symbolCardTexts;
 }
 
 Slot::ControlState GameManager::Controls() const {
@@ -114,8 +115,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     scatterSymbolId = config.scatterSymbolId;
     bonusSymbolId = init.features.christmasGiftsBonus.bonusSymbolId.value_or(giftId);
     slotView->anticipatedSymbols = {scatterSymbolId, bonusSymbolId};
-    descriptions.clear();
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
+    KeepDescriptions(init.uiData);
     return {std::move(config), init.player->balance.value_or(0), init.jackpotData.values};
 }
 
@@ -131,13 +131,6 @@ void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
 Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
                                                                 gameConfig, found);
-}
-
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const auto description = descriptions.find(symbolId);
-    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId,
-                                     description == descriptions.end() ? std::string() : description->second,
-                                     BetAmount(), cardTexts);
 }
 
 Routine GameManager::PresentResult() {

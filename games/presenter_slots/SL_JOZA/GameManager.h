@@ -32,7 +32,6 @@ public:
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
-    Slot::CardContent DescribeSymbol(int symbolId) const override;
     void OnInitialized() override;
     void OnBetChanged() override;
     /// A win without lines is heard, and given a moment, before the round goes on.
@@ -40,7 +39,6 @@ private:
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
     Presenter::Paytable paytable;
-    std::map<int, std::string> descriptions;
     /// From the trigger's scatters to the first free game.
     bool isAnnouncingFreeGames = false;
 };

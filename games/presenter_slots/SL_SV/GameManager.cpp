@@ -118,8 +118,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
     Slot::GameConfig config = InitDataConverter::ConvertToGameConfig(init);
-    descriptions.clear();
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
+    KeepDescriptions(init.uiData);
     initFeatures = init.features;
     return {std::move(config), init.player->balance.value_or(0), std::nullopt};
 }
@@ -207,13 +206,12 @@ Routine GameManager::ProcessSpecialFeaturesAfterWin() {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const auto description = descriptions.find(symbolId);
     // The symbol named wild, the last of them, else the game's own.
     int wildSymbolId = Symbols::wild;
     for (const Slot::SymbolInfo& symbol : gameConfig.symbols)
         if (symbol.isWild) wildSymbolId = symbol.id;
-    return SetupCardContent(gameConfig.FindSymbol(symbolId), symbolId, wildSymbolId,
-                            description == descriptions.end() ? std::string() : description->second, BetAmount());
+    return SetupCardContent(gameConfig.FindSymbol(symbolId), symbolId, wildSymbolId, DescriptionOf(symbolId),
+                            BetAmount());
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

@@ -57,7 +57,6 @@ private:
     const Ref<SlotView> reelView;
     const Ref<PigMeterController> pigMeters;
     Paytable paytable;
-    std::map<int, std::string> descriptions;
     ServerFeatures initFeatures;
     ServerPayload payload;
     FreeSpinRound pigRound;

@@ -61,8 +61,6 @@ public:
     BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels);
 
     Routine Play(int chances, int tiles, bool inFreeGames) override;
-    double TotalWin() const override { return totalWin; }
-    std::optional<double> LastBalance() const override { return lastBalance; }
     void Cancel() override;
 
     float rollLimit = 15;
@@ -181,8 +179,6 @@ private:
     Twin<Button> takeButtons;
     std::vector<Ref<Node>> tiles;
     int position = 0;
-    double totalWin = 0;
-    std::optional<double> lastBalance;
     bool rolled = false, wheelPressed = false, collected = false, winCredited = false;
 };
 

@@ -13,9 +13,10 @@ Slot::RoundOptions Rules() {
     return rules;
 }
 
-const Presenter::SymbolCardTexts cardTexts{.wild = "Substitutes for all symbols except Cat Statue and BONUS.",
-                                           .scatter = "3 / 4 / 5 anywhere award 7 / 9 / 11 free games.",
-                                           .bonus = "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."};
+const Presenter::SymbolCardTexts symbolCardTexts{.wild = "Substitutes for all symbols except Cat Statue and BONUS.",
+                                                 .scatter = "3 / 4 / 5 anywhere award 7 / 9 / 11 free games.",
+                                                 .bonus =
+                                                     "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."};
 
 /// The pays of a symbol that the init gives none.
 const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {
@@ -51,6 +52,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
                          Presenter::Paytable paytable)
     : Presenter::GameManager(client, reels, winPopup, Rules()), view(reels), paytable(std::move(paytable)) {
     bonusGoesFirst = true;
+    cardTexts = symbolCardTexts;
 }
 
 void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
@@ -62,8 +64,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
         Presenter::ConvertToGameConfig(init.gameData, init.uiData, init.features.scatter,
                                        init.features.wildSubstitution, wildId, catId, GetGildedWhiskersDefaultPayout());
     const ServerFeatures& features = init.features;
-    descriptions.clear();
-    for (const ServerSymbolInfo& symbol : init.uiData.paylines.symbols) descriptions[symbol.id] = symbol.description;
+    KeepDescriptions(init.uiData);
     scatterSymbolId = config.scatterSymbolId;
     const TreasureHuntSettings hunt = features.treasureHunt.value_or(TreasureHuntSettings());
     if (features.treasureHunt) {
@@ -251,13 +252,6 @@ Answer<Json> GameManager::StartSpin() {
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     Presenter::GameManager::OnRoundEnded(result);
     if (!IsInFreeSpins() || result.freeSpinData.isRoundOver) slotView->ClearStickyWilds();
-}
-
-Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    const auto description = descriptions.find(symbolId);
-    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId,
-                                     description == descriptions.end() ? std::string() : description->second,
-                                     BetAmount(), cardTexts);
 }
 
 Slot::ControlState GameManager::Controls() const {

@@ -29,7 +29,6 @@ public:
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadSpin(const Json& message, Presenter::ResultFeatures& found) override;
-    Slot::CardContent DescribeSymbol(int symbolId) const override;
     int AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const override;
     void OnInitialized() override;
     void OnServerBalanceSync(double amount) override;
@@ -53,7 +52,6 @@ private:
     int requiredMaps = 3;
     int resumedFreeSpins = 0;
     bool resumesBoard = false;
-    std::map<int, std::string> descriptions;
     RoutineHandle resuming;
     double spinStartBalance = 0;
     bool balanceSyncedDuringSpin = false;

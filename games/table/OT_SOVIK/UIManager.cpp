@@ -20,11 +20,8 @@ class CursorChip : public Component {
 
 UIManager::UIManager(TableRoom& room)
     : room(room), readouts(*room.hud),
-      chipSelector(ChipSelector::Build(*room.hud, {.pitch = 118,
-                                                   .chipSize = 80,
-                                                   .chipSizeFactor = 1.5f,
-                                                   .arrows = ChipRailOptions::Arrows::Scroll,
-                                                   .shortTexts = true})),
+      chipSelector(ChipSelector::Build(
+          *room.hud, {.pitch = 118, .chipSize = 80, .arrows = ChipRailOptions::Arrows::Scroll, .shortTexts = true})),
       spinManager(*room.table, wheelAt, *room.audio), board(*room.table, {-292, 222}),
       betManager(*board.chipRoot, *chipSelector), results(*room.table, wheelAt, upperStrip),
       raceTrack(*room.table, upperStrip), panels(room) {

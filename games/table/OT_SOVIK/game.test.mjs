@@ -204,6 +204,18 @@ test("without pongs the link is given up, and the player can leave", async (t) =
   await game.untilLeft();
 });
 
+test("the chosen chip stands at twice its size on the rail, and the one it replaces goes back to its own", async (t) => {
+  const game = await start(t);
+  const scales = async () => {
+    const scale = {};
+    for (const chip of ["Chip0.5", "Chip1", "Chip5"]) scale[chip] = (await game.node(`ChipRail/${chip}`)).scale.x;
+    return scale;
+  };
+  assert.deepEqual(await scales(), { "Chip0.5": 1, Chip1: 2, Chip5: 1 }, "the third chip is chosen first");
+  await game.tap("Chip5");
+  assert.deepEqual(await scales(), { "Chip0.5": 1, Chip1: 1, Chip5: 2 });
+});
+
 test("a stake above 5000 is warned of and still played", async (t) => {
   const game = await start(t, withMax(8000));
   game.server.session.state.max = 8000;

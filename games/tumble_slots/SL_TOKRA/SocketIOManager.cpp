@@ -38,7 +38,7 @@ SessionOptions SocketIOManager::Options() {
                     .gaveUp = "",
                     .anotherDevice = "[SocketIO] Another device login",
                     .sent = "",
-                    .init = "[SocketIO] Init received: {0}",
+                    .init = "",
                     .result = "",
                     .closing = "",
                     .sessionExpired = "[SocketIO] Session expired detected",
@@ -47,7 +47,11 @@ SessionOptions SocketIOManager::Options() {
 }
 
 SocketIOManager::SocketIOManager() : Session(Options()) {
-    OnInit<Json>(this, [this](const Json& message) { OnInitDataReceived.Raise(message.Dump()); });
+    // Every init reaches the backend as it came, readable or not, which tells the player why it cannot be used.
+    OnInit<std::string>(this, [this](const std::string& text) {
+        Log::Info("[SocketIO] Init received: {}", MaskSecrets(text));
+        OnInitDataReceived.Raise(text);
+    });
     onInitFailed.Add(this, [this](const std::string&) {
         if (popupManager) popupManager->ShowServerError("Failed to parse game initialization data.");
         OnSocketErrorEvent.Raise("Failed to parse game initialization data.");

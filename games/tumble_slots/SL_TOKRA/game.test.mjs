@@ -118,6 +118,24 @@ test("a first init without a tier, or with no maximum win, leaves the game unsta
   assert.equal(await game.text("Bar/Bet/Value"), "0.20");
 });
 
+test("an init that does not read at all is logged as it came and refused in the status, with no popup", async (t) => {
+  const game = await open(t);
+  const refusals = () =>
+    game.log.filter((line) => line.text.startsWith("[SocketBackendService] Failed to parse init data: ")).length;
+  for (const [index, text] of ['{"id":"initData","gameData":{"bets":[0.2', "[1, 2]"].entries()) {
+    game.server.push("game:init", text);
+    await game.until(() => refusals() === index + 1);
+    assert.equal(await status(game), "Failed to read game data from server.", text);
+    assert.ok(
+      game.log.some((line) => line.text === `[SocketIO] Init received: ${text}`),
+      text,
+    );
+    assert.equal(await game.visible("ErrorPopup"), false, text);
+  }
+  await game.tap("Spin");
+  await game.until(() => spins(game).length === 1);
+});
+
 test("a round: the stake leaves at once, the grid drops, a tumble pays and its amount shows on one cell", async (t) => {
   const game = await open(t, { balance: 1, betIndex: 4 });
   const kept = forceKept(game, [{ groups: [{ id: 9, count: 9 }], noBombs: true, scatters: 0 }], undefined, {
