@@ -69,9 +69,12 @@ CabinetOptions MoonCabinet() {
 
 MoonParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
+    // The bar and the menu's opener stand on the row of the controls, which a screen taller than the game leaves
+    // above its foot.
+    const float row = ControlLayout::Below(0, {}).at.y;
     Panel(game, "Bar",
-          {.anchor = Anchor::BottomEdge,
-           .at = {0, -4},
+          {.anchor = Anchor::Across,
+           .at = {0, row - 17},
            .size = {8, 150},
            .fill = Gradient::Vertical(Rgb(0x2a1760, 0.94f), Rgb(0x0a0418, 0.97f)),
            .border = Rgb(0xb9a4ff)});
@@ -87,7 +90,7 @@ MoonParts BuildHud(Cabinet& cabinet) {
                                             .freeSpins = {Anchor::Center, {760, 300}, {250, 160}},
                                             .spinStyle = ButtonStyle::Main(Rgb(0x8f6bff)),
                                             .lineBetCaption = "BET"});
-    Menu& menu = cabinet.ui->AddEmptyMenu(game, {Anchor::BottomLeft, {40, 42}, {92, 92}}, {0, 125});
+    Menu& menu = cabinet.ui->AddEmptyMenu(game, {Anchor::Left, {40, row}, {92, 92}}, {0, 125});
     menu.AddItem("Paytable", "info");
     cabinet.ui->Opens(menu.AddItem("Settings", "settings"), *cabinet.ui->SettingsPopup_Object);
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});

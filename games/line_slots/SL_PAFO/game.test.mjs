@@ -449,3 +449,21 @@ test("each socket state is logged as it came; a pushed balance, the background's
   await checkNoticesLog(game, ["my state is true", "my state is false"]);
   await checkLinkLog(game, { told: [], untold: ["Background timeout", "Closing Socket"] });
 });
+
+test("the bar holds the balance, the bets, the win and the menu's opener in a window of any shape", async (t) => {
+  const game = await start(t);
+  for (const size of [
+    [1920, 1080],
+    [1024, 768],
+    [1200, 1000],
+  ]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    const bar = (await game.node("Bar")).box;
+    for (const name of ["Balance", "TotalBet", "Win", "MenuOpen"]) {
+      const { y, height } = (await game.node(name)).box;
+      const off = Math.abs(y + height / 2 - (bar.y + bar.height / 2));
+      assert.ok(off < bar.height / 4, `${name} stands ${off} off the bar's middle at ${size.join("x")}`);
+    }
+  }
+});

@@ -135,9 +135,14 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {0, 490}, {620, 96});
     Node& game = *cabinet.game;
     const auto below = ControlLayout::Below;
+    // The bar and the menu's opener stand on the row of the controls, which a screen taller than the game leaves
+    // above its foot.
+    const float row = below(0, {}).at.y;
     Menu& menu = BuildControlBar(cabinet, {.top = Rgb(0x5a2a0c, 0.94f),
                                            .bottom = Rgb(0x1c0c06, 0.97f),
                                            .rim = Rgb(0xffb347),
+                                           .anchor = Anchor::Across,
+                                           .y = row - 17,
                                            .layout = {.balance = below(-620, {300, 108}),
                                                       .totalBet = below(-250, {200, 108}),
                                                       .win = below(420, {300, 108}),
@@ -149,7 +154,7 @@ void BuildScene(Node& root) {
                                                       .lineBetCaption = "BET",
                                                       .showsLineBet = false},
                                            .maxBet = false,
-                                           .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
+                                           .menu = {Anchor::Left, {40, row}, {92, 92}},
                                            .menuStep = {0, 125},
                                            .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
     for (const Ref<Button>& hidden : {cabinet.controls.TBetPlus_Button, cabinet.controls.TBetMinus_Button})

@@ -435,3 +435,22 @@ test("the music switch silences the music alone, the sound switch the rest", asy
   const quiet = await clipsOf(game, () => game.tapThrough("SettingsPopup/Close"));
   assert.equal(quiet.includes("click"), false, quiet.join(" "));
 });
+
+test("in a window taller than the canyon the bar stays on the row of the balance, the win, turbo and the menu", async (t) => {
+  const game = await start(t);
+  const windows = { landscape: [1920, 1080], tablet: [1024, 768], square: [1200, 1000] };
+  for (const [kind, size] of Object.entries(windows)) {
+    await game.resize(...size);
+    await game.step(0.5);
+    const { box: bar } = await game.node("Bar");
+    const middles = [];
+    for (const name of ["Balance", "Win", "Turbo", "MenuOpen"]) {
+      const { box } = await game.node(name);
+      middles.push(box.y + box.height / 2);
+    }
+    assert.ok(
+      middles.every((middle) => middle > bar.y && middle < bar.y + bar.height),
+      `off the bar in the ${kind} window: ${middles} against ${bar.y} to ${bar.y + bar.height}`,
+    );
+  }
+});

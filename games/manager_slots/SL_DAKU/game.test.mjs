@@ -39,6 +39,8 @@ test("the request leaves before the reels move, the balance counts down 0.5 s, a
   await game.rest();
   assert.equal(await game.balanceText(), "108.000");
   assert.equal(await game.text("TotalWinPlate/Value"), "10.000");
+  // The paytable's three sevens at this bet are what their one line just paid.
+  assert.equal((await game.node("Symbol3Text")).text, "3x  10");
   assert.equal(await game.visible("LineContainer/Line0"), true);
   assert.equal(await game.visible("WinPopup"), false);
   await shoot(game, "small-win");

@@ -169,7 +169,14 @@ export default {
     },
     uiData: {
       paylines: {
-        symbols: range(names.length).map((id) => ({ id, name: names[id], payout: payouts[id], description: "" })),
+        // The paytable shows a payout times the total bet, so it goes out per unit of the total bet: the multiple
+        // of the line bet that a line of three pays, over the number of lines.
+        symbols: range(names.length).map((id) => ({
+          id,
+          name: names[id],
+          payout: payouts[id] / lines.length,
+          description: "",
+        })),
       },
     },
     player,

@@ -137,7 +137,9 @@ Routine SlotManager::PresentWins() {
     BlazeWins& wins = *parts.wins;
     const auto holdsBack = [this] { return IsAutoSpin() || payload.isFreeSpinsTriggered || isInFreeSpins; };
     wins.PlayWinSound(outcome);
-    ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount, true);
+    // The count goes on from a heat-up's pay, which the readout already shows, to all that the spin won.
+    const double heatUpPaid = HeatUpCount >= 2 ? payload.heatEmUpWin : 0;
+    ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : heatUpPaid + payload.winAmount, true);
     ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
     if (!holdsBack()) {
         wins.StartWinLinesLoop(outcome);

@@ -264,6 +264,9 @@ test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts o
   await game.until(async () => (await lit()).every((alpha) => alpha > 0.99), { within: 8 });
   await game.until(async () => await game.visible("Held11"), { within: 5 });
   assert.equal(await strip(), 400, "at rest again");
+  // The prizes left on the slides read as the moons' values do, with two decimals.
+  const prizes = (await game.texts("SlideParentObject/Slide/Value")).filter(Boolean);
+  assert.ok(prizes.length > 0 && prizes.every((text) => /^\d+\.\d\d$/.test(text)), `${prizes}`);
   await shoot(game, "bonus-slide");
   await game.untilVisible("WolfAnimationObject", { within: 60 });
   await game.untilVisible("WinTextObject", { within: 30 });

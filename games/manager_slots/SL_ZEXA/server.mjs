@@ -50,10 +50,10 @@ function moonLabel(random, bet, forced) {
   return { value: money(random.pick(moonValues) * bet), isJackpot: false, jackpotName: "" };
 }
 
-/** A prize of the hold-and-win's slides: a tier, a boost, or a value as text. */
+/** A prize of the hold-and-win's slides: a tier, a boost, or a value as text, with two decimals like a moon's. */
 function prize(random, bet) {
   const kind = ["value", "MINI", "MINOR", "MAJOR", "BOOST"][random.weighted([80, 7, 3, 1, 9])];
-  return kind === "value" ? String(money(random.pick(moonValues) * bet)) : kind;
+  return kind === "value" ? money(random.pick(moonValues) * bet).toFixed(2) : kind;
 }
 
 function prizeValue(entry, bet) {
@@ -225,19 +225,19 @@ export default {
     "hold and win": gridOf("91294 0B123 20913 1239B", {
       tiers: ["none", "MINOR"],
       respins: [{ lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
-      queue: ["2", "MINI", "BOOST", "1.5", "3"],
+      queue: ["2.00", "MINI", "BOOST", "1.50", "3.00"],
     }),
     "hold and win boost": gridOf("91294 0B123 20913 1239B", {
       respins: [{ lands: 2 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
-      queue: ["0.5", "BOOST", "MINI", "1", "2"],
+      queue: ["0.50", "BOOST", "MINI", "1.00", "2.00"],
     }),
     "hold and win reset": gridOf("91294 0B123 20913 1239B", {
       respins: [{ lands: 0 }, { lands: 0 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
-      queue: ["2", "1", "3", "1.5", "3"],
+      queue: ["2.00", "1.00", "3.00", "1.50", "3.00"],
     }),
     "hold and win grand": gridOf("91294 0B123 20913 1239B", {
       respins: [{ lands: 1, grand: true }],
-      queue: ["1", "2", "3", "4", "5"],
+      queue: ["1.00", "2.00", "3.00", "4.00", "5.00"],
     }),
   },
 

@@ -145,12 +145,12 @@ void GameManager::OnResultArrived() { zunoReels->SetNeighbours(zuno.above, zuno.
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
+    // Every symbol of this game, the bonus too, shows a line for each of its pays, from five reels down: a symbol
+    // without any, or one that the init does not list, opens an empty card.
     const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
     if (!symbol) return {};
-    if (symbol->isWild) return {.text = "Substitutes for all symbols except the bonus.", .isProse = true};
-    if (symbol->isScatter) return {.text = "3 or more award free spins.", .isProse = true};
-    return {.text = BufferRow::PayLines(*symbol, gameConfig.reelCount, BetAmount(),
-                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}"})};
+    return {.text = BufferRow::PayLines(*symbol, 5, BetAmount(),
+                                        {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true})};
 }
 
 Answer<Json> GameManager::StartSpin() {

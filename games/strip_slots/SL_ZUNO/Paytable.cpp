@@ -6,7 +6,7 @@ namespace Platform::Games::SL_ZUNO {
 
 BufferRow::Paytable BuildPaytable(Node& page) {
     BufferRow::Paytable paytable(
-        page, {.paidSymbols = 10, .hidesUnknown = true, .lines = {.followsBet = false, .listsZeroPays = true}});
+        page, {.paidSymbols = 11, .hidesUnknown = true, .lines = {.followsBet = false, .listsZeroPays = true}});
     Slot::Paragraph(page,
                     "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
                     "game the last two reels show their middle row only. The amounts shown are multiples of your bet.");
@@ -15,8 +15,7 @@ BufferRow::Paytable BuildPaytable(Node& page) {
                       "<b>Nudge.</b> When a spin can be nudged, arrows appear on the first three reels. Tap one to "
                       "move that reel up or down by one symbol; the arrows that pulse line up a win in the middle "
                       "row.");
-    Slot::Illustrated(page, "symbol/10", "<b>The dragon is wild.</b> It stands in for every symbol but the bonus.");
-    Slot::Illustrated(page, "symbol/11",
+    Slot::Illustrated(page, "symbol/4",
                       "<b>Free spins.</b> 3 or more bonus symbols award free spins, played on the whole board with "
                       "your bet of the spin that won them. Bonus symbols in free spins award more.");
     Slot::Paragraph(page, "<b>Jackpot.</b> Any spin can win a jackpot tier, paid after its wins.");

@@ -101,9 +101,8 @@ Routine Reels::StopSingleReel(int column, Landing landing) {
 
 void Reels::PlayStopAnimationsForColumn(int column) {
     StripReels::PlayStopAnimationsForColumn(column);
-    const int bonus = gameConfig ? gameConfig->scatterSymbolId : -1;
     const std::vector<int>& landed = DisplayMatrix().at(column);
-    if (bonus < 0 || std::ranges::find(landed, bonus) == landed.end()) return;
+    if (std::ranges::find(landed, BonusSymbolId) == landed.end()) return;
     audio->Source("bonus-landing").pitch = BonusLandingPitch(bonusLandings++);
     audio->Play("bonus-landing");
 }

@@ -33,6 +33,8 @@ public:
     void UpdateMatrixAfterNudge(const Matrix& matrix);
     void ResetReelPosition(int column);
 
+    /// The bonus symbol's id, whatever the init names its scatter: the landings are counted by it.
+    static constexpr int BonusSymbolId = 4;
     /// The cue of a bonus landing rises with each reel that has one.
     static float BonusLandingPitch(int landingIndex) { return 1.0f + 0.1f * float(std::min(landingIndex, 2)); }
 

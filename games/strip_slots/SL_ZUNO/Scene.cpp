@@ -32,7 +32,7 @@ Slot::ClientOptions Options() {
                .linesCaption = "WAYS",
                .captionsLineCount = true},
         .popups = {.disconnected = "Please restart the game."},
-        .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}}};
+        .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";

@@ -1,162 +1,168 @@
 import * as art from "#art";
-import { side, sky, stars } from "../../../content/draw/scenery.mjs";
+import { side, sky } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
 
 /**
- * The river of a lantern festival at dusk: a string of lights sags across the top, sky lanterns rise from the far
- * bank's roofs, a moon bridge arches on the right and a lantern boat rides the water, among paper boats
- * whose candles drift and shine back from the river.
+ * An airfield on a clear afternoon: a runway runs to the horizon between hangars and a control tower, a windsock
+ * stands in the breeze, and show planes draw smoke trails across a sky of drifting clouds.
  */
-function lanternRiver({ main, second, accent }, random) {
-  const water = 1090;
-  const ink = pen.tone(main, 0.08);
-  const flame = (x, y, size, strength = 1) => [
-    pen.glow(x, y, size * 3.2, "#ff9a3c", 0.5 * strength),
-    pen.ellipse(x, y, size * 0.62, size, { fill: pen.radial(["#fff3c4", "#ffb347", "#e2531f"], { cy: 0.35 }) }),
-  ];
-  const skyLantern = (x, y, size) => [
-    pen.glow(x, y, size * 2.6, "#ff8a3c", 0.35),
-    pen.path(`M${x - size * 0.7} ${y - size}h${size * 1.4}l${size * 0.22} ${size * 1.9}h${-size * 1.84}Z`, {
-      fill: pen.linear(["#ffe3a0", "#ff9d3a", "#d9481c"]),
+function airfield({ main, second, accent }, random) {
+  const horizon = 1060;
+  const steel = pen.tone(main, 0.2);
+  const deepSteel = pen.tone(main, 0.12);
+  const trail = (x1, y1, cx, cy, x2, y2, color) => [
+    pen.path(`M${x1} ${y1}Q${cx} ${cy} ${x2} ${y2}`, {
+      ...pen.stroke(pen.fade("#ffffff", 0.35), 34),
+      strokeLinecap: "round",
     }),
-    pen.ellipse(x, y + size * 0.9, size * 0.34, size * 0.18, { fill: "#fff4c8" }),
+    pen.path(`M${x1} ${y1}Q${cx} ${cy} ${x2} ${y2}`, {
+      ...pen.stroke(pen.fade(color, 0.55), 12),
+      strokeLinecap: "round",
+    }),
   ];
-  const roofs = [
-    [0, 150, 120],
-    [140, 110, 90],
-    [240, 170, 140],
-    [400, 120, 100],
-    [1460, 140, 110],
-    [1590, 180, 150],
-    [1760, 120, 95],
-    [1860, 160, 130],
-  ].map(([x, width, height]) => [
-    pen.rect(x, water - height, width, height, { fill: pen.tone(main, 0.16) }),
+  const cloud = (x, y, scale, strength) =>
+    pen.place(
+      { x, y, scale },
+      pen.path("M-150 40a42 42 0 0 1 8-83a62 62 0 0 1 104-34a74 74 0 0 1 130 32a43 43 0 0 1 52 85Z", {
+        fill: pen.linear([pen.fade("#ffffff", strength), pen.fade("#ffffff", strength * 0.35)]),
+      }),
+    );
+  // A hangar: a barrel roof over a wide door, with a number on its gable.
+  const hangar = (x, width, height, number) => [
+    pen.rect(x, horizon - height, width, height, { fill: steel }),
     pen.path(
-      `M${x - 24} ${water - height + 4}Q${x + width / 2} ${water - height - 30} ${x + width + 24} ${water - height + 4}L${x + width + 4} ${water - height - 14}H${x - 4}Z`,
-      {
-        fill: pen.tone(main, 0.1),
-      },
+      `M${x - 10} ${horizon - height}Q${x + width / 2} ${horizon - height * 1.75} ${x + width + 10} ${horizon - height}Z`,
+      { fill: pen.linear([pen.tone(main, 0.32), steel]) },
     ),
-    pen.rect(x + width * 0.3, water - height * 0.6, width * 0.16, height * 0.28, { fill: pen.fade(accent, 0.75) }),
-    pen.rect(x + width * 0.6, water - height * 0.6, width * 0.16, height * 0.28, { fill: pen.fade(accent, 0.55) }),
-  ]);
-  // The moon bridge: a half-round arch whose reflection closes it into a ring.
-  const bridge = pen.place(
-    { x: 1690, y: water },
-    pen.path("M-300 0Q-300-270 0-270Q300-270 300 0H220Q220-190 0-190Q-220-190-220 0Z", { fill: ink }),
-    pen.path("M-320-4Q-300-300 0-300Q300-300 320-4", { ...pen.stroke(pen.tone(accent, 0.45), 10) }),
-    [-240, -160, -80, 0, 80, 160, 240].map((x) => {
-      const top = -Math.sqrt(Math.max(0, 300 ** 2 - x ** 2)) - 4;
-      return pen.rect(x - 5, top - 46, 10, 46, { fill: ink });
-    }),
-    pen.path("M-300 0Q-300 270 0 270Q300 270 300 0H220Q220 190 0 190Q-220 190-220 0Z", {
-      fill: ink,
-      fillOpacity: 0.4,
-    }),
-  );
-  const boat = pen.place(
-    { x: 960, y: 1500, scale: 1.3 },
-    pen.path("M-190-10Q-120 50 0 50Q120 50 190-10Q120 10 0 10Q-120 10-190-10Z", { fill: ink }),
-    pen.path("M-110 10Q-100-70 0-80Q100-70 110 10Z", { fill: pen.tone(main, 0.14) }),
-    pen.rect(128, -150, 6, 160, { fill: ink }),
-    flame(140, -150, 16),
-  );
-  const paperBoat = (x, y, size) => [
-    pen.ellipse(x, y + size * 1.4, size * 2.2, size * 0.35, { fill: pen.fade("#ffb347", 0.25) }),
-    pen.path(`M${x - size * 1.5} ${y}h${size * 3}l${-size * 0.6} ${size * 0.7}h${-size * 1.8}Z`, {
-      fill: pen.linear(["#fbe7c6", "#d9a066"]),
-    }),
-    flame(x, y - size * 0.5, size * 0.5, 0.8),
+    pen.rect(x + width * 0.14, horizon - height * 0.78, width * 0.72, height * 0.78, { fill: deepSteel }),
+    Array.from({ length: 5 }, (_, index) =>
+      pen.rect(x + width * (0.14 + index * 0.144), horizon - height * 0.78, 3, height * 0.78, {
+        fill: pen.fade("#ffffff", 0.12),
+      }),
+    ),
+    pen.text(number, x + width / 2, horizon - height * 1.18, height * 0.34, { fill: pen.fade(accent, 0.85) }),
   ];
-  return [
-    sky(pen.tone(main, 0.1), pen.tone(main, 0.3), pen.tone(second, 0.66)),
-    stars(random, 40, 700),
-    pen.glow(960, water, 900, pen.tone(accent, 0.7), 0.45, 260),
-    Array.from({ length: 16 }, () => skyLantern(random(0, side), random(180, 960), random(12, 30))),
-    [
-      [70, 700, 22],
-      [330, 600, 16],
-      [1630, 640, 14],
-      [1850, 860, 24],
-    ].map(([x, y, size]) => skyLantern(x, y, size)),
-    roofs,
-    bridge,
-    pen.rect(0, water, side, side - water, {
-      fill: pen.linear([pen.tone(second, 0.3), pen.tone(main, 0.14), pen.tone(main, 0.05)]),
-    }),
-    Array.from({ length: 40 }, () =>
-      pen.ellipse(random(0, side), random(water + 10, 1800), random(40, 160), 2.5, {
-        fill: pen.fade(accent, random(0.15, 0.4)),
-      }),
+  const tower = pen.place(
+    { x: 1540, y: horizon },
+    pen.rect(-26, -330, 52, 330, { fill: steel }),
+    pen.path("M-96-330H96L76-420H-76Z", { fill: deepSteel }),
+    pen.path("M-84-346H84L68-408H-68Z", { fill: pen.linear([pen.tone(second, 0.8), pen.tone(second, 0.55)]) }),
+    pen.rect(-104, -340, 208, 14, { fill: pen.tone(main, 0.28) }),
+    pen.rect(-4, -480, 8, 60, { fill: deepSteel }),
+    pen.glow(0, -484, 26, "#ff5a4d", 0.9),
+    pen.circle(0, -484, 7, { fill: "#ffd2cc" }),
+  );
+  const windsock = pen.place(
+    { x: 420, y: horizon },
+    pen.rect(-4, -190, 8, 190, { fill: pen.tone(main, 0.85) }),
+    pen.path("M4-186L120-176L116-150L4-140Z", { fill: "#f97316" }),
+    pen.path("M44-182L64-180L64-146L44-144Z M84-178L104-177L104-149L84-148Z", { fill: "#fff7ed" }),
+  );
+  // The runway in perspective: its edges meet towards the horizon, with a dashed centre line.
+  const runway = [
+    pen.polygon(
+      [
+        [880, horizon],
+        [1040, horizon],
+        [1560, side],
+        [360, side],
+      ],
+      { fill: pen.linear([pen.tone(main, 0.2), pen.tone(main, 0.12)]) },
     ),
-    Array.from({ length: 14 }, () => paperBoat(random(0, side), random(water + 60, 1760), random(14, 24))),
-    // A few where the landscape view shows the water beside the reels.
-    [
-      [90, 1170, 20],
-      [360, 1230, 16],
-      [1560, 1200, 18],
-      [1880, 1150, 14],
-    ].map(([x, y, size]) => paperBoat(x, y, size)),
-    boat,
-    // The string of lights that sags across the top of the scene.
-    [
-      [0, 500, 960, 680, side, 500],
-      [420, 60, 960, 250, 1500, 60],
-    ].map(([x1, y1, cx, cy, x2, y2]) => [
-      pen.path(`M${x1} ${y1}Q${cx} ${2 * cy - (y1 + y2) / 2} ${x2} ${y2}`, pen.stroke(ink, 4)),
-      Array.from({ length: 19 }, (_, index) => {
-        const at = (index + 0.5) / 19;
-        const x = (1 - at) ** 2 * x1 + 2 * (1 - at) * at * cx + at ** 2 * x2;
-        const y = (1 - at) ** 2 * y1 + 2 * (1 - at) * at * (2 * cy - (y1 + y2) / 2) + at ** 2 * y2;
-        return [pen.glow(x, y + 14, 34, accent, 0.6), pen.circle(x, y + 14, 8, { fill: "#fff1b8" })];
-      }),
-    ]),
+    Array.from({ length: 9 }, (_, index) => {
+      const at = (index + 0.5) / 9;
+      const y = horizon + (side - horizon) * at ** 1.6;
+      const half = 4 + 14 * at;
+      const length = 14 + 70 * at;
+      return pen.rect(960 - half, y, half * 2, length, { fill: pen.fade("#f8fafc", 0.8) });
+    }),
+    Array.from({ length: 10 }, (_, index) => {
+      const at = (index + 0.5) / 10;
+      const y = horizon + (side - horizon) * at ** 1.6;
+      const spread = 80 + 520 * ((y - horizon) / (side - horizon));
+      return [960 - spread, 960 + spread].map((x) => [
+        pen.glow(x, y, 18 + 20 * at, accent, 0.7),
+        pen.circle(x, y, 3 + 4 * at, { fill: "#fff7cc" }),
+      ]);
+    }),
+  ];
+  const plane = (x, y, size, rotate) => pen.emoji("small-airplane", x, y, size, { rotate });
+  return [
+    sky(pen.tone(second, 0.34), pen.tone(second, 0.56), pen.tone(second, 0.8)),
+    pen.glow(1500, 260, 520, "#fff3c4", 0.5),
+    pen.circle(1500, 260, 70, { fill: pen.fade("#fffbe6", 0.9) }),
+    Array.from({ length: 9 }, (_, index) =>
+      cloud(((index * 700) % side) + random(-60, 60), 140 + index * 90, random(0.7, 1.5), random(0.45, 0.8)),
+    ),
+    // High enough to pass over the title when the view stands upright.
+    trail(-40, 300, 500, 20, 1020, 120, "#ef4444"),
+    trail(-40, 370, 560, 90, 1040, 190, "#3b82f6"),
+    plane(1050, 112, 88, -8),
+    plane(1070, 184, 74, -6),
+    pen.rect(0, horizon - 40, side, 40, { fill: pen.fade(pen.tone(main, 0.4), 0.5) }),
+    hangar(60, 300, 170, "7"),
+    hangar(1700, 260, 150, "3"),
+    tower,
+    windsock,
+    pen.rect(0, horizon, side, side - horizon, {
+      fill: pen.linear([pen.tone("#3f7d3a", 0.36), pen.tone("#2f5d2c", 0.22), pen.tone(main, 0.1)]),
+    }),
+    runway,
+    // Taxiway lights where the landscape view shows the field beside the reels.
+    Array.from({ length: 16 }, (_, index) => {
+      const x = index < 8 ? 40 + index * 50 : 1500 + (index - 8) * 50;
+      const y = 1180 + (index % 8) * 6;
+      return [pen.glow(x, y, 16, "#60a5fa", 0.8), pen.circle(x, y, 4, { fill: "#dbeafe" })];
+    }),
   ];
 }
 
-/** By symbol id, with the emoji that the motion-blurred copy is drawn from. */
-const faces = [
-  ["tiger-face", { plate: "medal", plateColor: "orange" }],
-  ["tropical-fish", { plate: "medal", plateColor: "teal" }],
-  ["red-paper-lantern", { plate: "hexagon", plateColor: "red" }],
-  ["folding-hand-fan", { plate: "hexagon", plateColor: "purple" }],
-  ["bell", { plate: "tile", plateColor: "gold" }],
-];
-const letters = [
-  ["A", "red"],
-  ["K", "blue"],
-  ["Q", "purple"],
-  ["J", "green"],
-  ["10", "orange"],
-];
+/** By symbol id, as the reels draw them. */
 const symbols = [
-  ...faces.map(([emoji, look]) => art.symbol(emoji, look)),
-  ...letters.map(([rank, color]) => art.letter(rank, { color })),
-  art.symbol("dragon-face", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "red" }),
-  art.symbol("firecracker", { plate: "glow", plateColor: "red", ribbon: "BONUS", ribbonColor: "gold" }),
+  art.gem("cyan", { cut: "diamond", plate: "burst", plateColor: "red" }),
+  art.gem("cyan", { cut: "diamond" }),
+  art.symbol("pilot", { plate: "medal", plateColor: "blue" }),
+  art.seven("red", { count: 3 }),
+  art.symbol("parachute", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
+  art.seven("blue", { count: 2 }),
+  art.seven("purple"),
+  art.symbol("small-airplane", { plate: "shield", plateColor: "green" }),
+  fiveBar(),
+  art.bar(3, { color: "red" }),
+  art.bar(1, { color: "blue" }),
 ];
-const blurEmoji = [...faces.map(([emoji]) => emoji), ...letters.map(() => null), "dragon-face", "firecracker"];
 
-/** A symbol smeared along the reel, as it looks while the reel turns. */
-const blurred = (emoji, index) =>
-  art.svg(256, () =>
-    pen.withDefinitions(
-      emoji
-        ? pen.emoji(emoji, 128, 128, 190, { filter: pen.blur("1 14"), opacity: 0.85 })
-        : pen.text(letters[index - 5][0], 128, 168, 150, { fill: "#f8fafc", filter: pen.blur("1 14"), opacity: 0.8 }),
+/** Five slim bars stacked, the middle one gold: the best of the bars. */
+function fiveBar() {
+  return art.svg(256, (theme) =>
+    pen.group(
+      { filter: pen.shadow(4, 5) },
+      Array.from({ length: 5 }, (_, index) => {
+        const y = 128 + (index - 2) * 44;
+        const color = index === 2 ? theme.color("gold") : theme.color("orange");
+        return [
+          pen.rect(24, y - 21, 208, 42, { rx: 9, fill: pen.metal(theme.palette.trim) }),
+          pen.rect(28, y - 17, 200, 34, { rx: 6, fill: pen.lit(pen.shade(color, -0.12)) }),
+          pen.lettering("BAR", 128, y, 38, { color: "#fff8e7", outline: pen.tone(color, 0.12) }),
+        ];
+      }),
     ),
   );
+}
 
-/** The arrow of a nudge button: a lacquered disc with a gold chevron. */
+/** A symbol smeared along the reel, as it looks while the reel turns. */
+const blurred = (sharp) =>
+  art.svg(256, (theme) => pen.group({ filter: pen.blur("1 14"), opacity: 0.85 }, sharp.make(theme).svg));
+
+/** The arrow of a nudge button: an enamelled blue disc with a white chevron in a yellow rim. */
 const arrow = (up) =>
   art.svg(128, () =>
     pen.join(
-      pen.circle(64, 64, 58, { fill: pen.radial(["#fde68a", "#b91c1c", "#450a0a"], { cx: 0.4, cy: 0.35 }) }),
-      pen.circle(64, 64, 58, pen.stroke("#fcd34d", 5)),
+      pen.circle(64, 64, 58, { fill: pen.radial(["#bfdbfe", "#1d4ed8", "#0b1f4d"], { cx: 0.4, cy: 0.35 }) }),
+      pen.circle(64, 64, 58, pen.stroke("#facc15", 5)),
       pen.path(up ? "M34 76 L64 44 L94 76" : "M34 52 L64 84 L94 52", {
-        ...pen.stroke("#fff7d6", 12),
+        ...pen.stroke("#fffbea", 12),
         strokeLinecap: "round",
       }),
     ),
@@ -165,43 +171,45 @@ const arrow = (up) =>
 /** What hides the outer rows of the last two reels in the base game. */
 const cover = art.svg(256, () =>
   pen.join(
-    pen.rect(0, 0, 256, 256, { fill: pen.radial(["#3b0d0d", "#1c0606"], { cx: 0.5, cy: 0.5 }) }),
-    pen.rect(10, 10, 236, 236, { ...pen.stroke("#b45309", 3), rx: 18, opacity: 0.5 }),
-    pen.emoji("red-paper-lantern", 128, 128, 120, { opacity: 0.28 }),
+    pen.rect(0, 0, 256, 256, { fill: pen.radial(["#1e3a5f", "#0b1628"], { cx: 0.5, cy: 0.5 }) }),
+    pen.rect(10, 10, 236, 236, { ...pen.stroke("#94a3b8", 3), rx: 18, opacity: 0.5 }),
+    Array.from({ length: 4 }, (_, index) =>
+      pen.circle(index % 2 ? 230 : 26, index < 2 ? 26 : 230, 5, { fill: "#94a3b8", opacity: 0.6 }),
+    ),
+    pen.emoji("small-airplane", 128, 128, 120, { opacity: 0.22 }),
   ),
 );
 
 export default {
-  title: "Lantern Drift",
-  description: "A night market on five reels: nudge the first three into line, and free spins open the whole board.",
+  title: "Diamond Shot",
+  description:
+    "Diamonds, sevens and bars over an airfield on five reels: nudge the first three into line, and free spins open the whole board.",
   category: "Slot",
   type: "SPECIAL",
-  hero: "red-paper-lantern",
-  cast: ["tiger-face", "dragon-face"],
-  palette: { primary: "#7f1d1d", secondary: "#92400e", accent: "#fcd34d" },
-  tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
+  hero: "gem-stone",
+  cast: ["pilot", "small-airplane"],
+  palette: { primary: "#1e3a8a", secondary: "#0284c7", accent: "#facc15" },
+  tune: { key: "A", scale: "mixolydian", tempo: 126, timbre: "brass", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop(lanternRiver, {
-      scenery: ["red-paper-lantern", "firecracker"],
+    backdrop: art.backdrop(airfield, {
+      scenery: ["small-airplane", "parachute"],
       places: art.clearOfSlotButtons,
     }),
     title: art.title(),
-    frame: art.frame({ style: "jewelled", size: [1330, 820], columns: 5 }),
+    frame: art.frame({ style: "metal", color: "silver", size: [1330, 820], columns: 5 }),
     "win-box": art.winBox(),
     "reel-cover": cover,
     "nudge-box": art.winBox({ color: "gold" }),
     "nudge-up": arrow(true),
     "nudge-down": arrow(false),
     symbol: symbols,
-    "symbol-blur": blurEmoji.map(blurred),
+    "symbol-blur": symbols.map(blurred),
     digits: art.digits({ height: 150 }),
   },
   sequences: {
-    // The letters have no rig: their winning cells pulse instead.
+    // The bars have no rig: their winning cells pulse instead.
     win: symbols.map((_, id) =>
-      id >= faces.length && id < faces.length + letters.length
-        ? null
-        : art.sequence(`symbol/${id}`, id === 10 ? "swing" : id === 11 ? "flash" : "pulse"),
+      id >= 8 ? null : art.sequence(`symbol/${id}`, id === 4 ? "flash" : id === 2 || id === 7 ? "swing" : "pulse"),
     ),
   },
   sounds: {

@@ -96,7 +96,7 @@ test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   game.sounds.length = 0;
   await game.tap("Spin");
   await game.rest();
-  // Each reel's stop is heard, once: the second stop of a reel that lands a wild comes in the same frame.
+  // Each reel's stop is heard, once.
   const quick = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
   for (let reel = 1; reel < quick.length; reel++) near(quick[reel] - quick[reel - 1], 0.06, 0.02);
   assert.equal(quick.length, 5, `stops at ${quick}`);
@@ -256,11 +256,11 @@ test("a retrigger's popup names no count and goes after 2 s by itself, or at onc
   }
 });
 
-test("a rigged symbol plays its frames past the total, which goes after 2 s; a letter pulses three times", async (t) => {
+test("a rigged symbol plays its frames past the total, which goes after 2 s; a bar pulses three times", async (t) => {
   const game = await open(t);
   for (const [symbol, totalGoesAfter, framesAtEnd] of [
     ["0", 2, true],
-    ["6", 1.55, false],
+    ["9", 1.55, false],
   ]) {
     await land(game, "winning", (payload, answer) => {
       payload.lineWins = payload.lineWins.slice(0, 1);
@@ -476,7 +476,7 @@ test("the jackpot shows its tier, or JACKPOT without one, and counts to its amou
 const initWith = (gameData, state) => ({
   id: "initData",
   gameData: { bets: [0.05, 0.1], creditDivisor: 20, totalLines: 243, ...gameData },
-  uiData: { paylines: { symbols: [{ id: 0, name: "Tiger", group: "high", payout: [1, 2, 3] }] } },
+  uiData: { paylines: { symbols: [{ id: 0, name: "Diamond Shot", group: "high", payout: [1, 2, 3] }] } },
   player: { balance: 100 },
   state,
 });
@@ -551,10 +551,42 @@ test("the rules give each named symbol's pays as the init gives them, whatever t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
 });
 
+test("each reel that lands the bonus sounds it once, whatever else the spin lands", async (t) => {
+  const game = await open(t);
+  for (const [reels, landings] of [
+    [[0, 1], 2],
+    [[], 0],
+  ]) {
+    game.sounds.length = 0;
+    await land(game, "losing", (payload, answer) => {
+      // No bonus but where the case puts one.
+      for (const rows of [answer.matrix, payload.reels])
+        rows.forEach((row, r) => (rows[r] = row.map((id) => (id === "4" ? "9" : id))));
+      for (const col of reels) answer.matrix[1][col] = payload.reels[1][col] = "4";
+    });
+    await game.rest();
+    assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, landings, `the bonus on reels ${reels}`);
+  }
+});
+
+test("a tapped symbol's card lists its pays at the bet from five reels down, and the bonus opens an empty card", async (t) => {
+  const game = await open(t);
+  await land(game, "losing", (payload, answer) => {
+    answer.matrix[0][0] = payload.reels[0][0] = "3";
+    answer.matrix[0][1] = payload.reels[0][1] = "4";
+  });
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   7.5\nX4   2\nX3   0.75");
+  await game.tap("Reel1/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  assert.equal(await game.text("SymbolInfoCard"), "");
+});
+
 test("the rules give a line to every payout the init lists, one of nothing too", async (t) => {
   const game = await open(t);
   const init = initWith({});
-  init.uiData.paylines.symbols.push({ id: 2, name: "Lantern", group: "high", payout: [0, 4, 10] });
+  init.uiData.paylines.symbols.push({ id: 2, name: "Pilot", group: "high", payout: [0, 4, 10] });
   game.server.push("game:init", init);
   await game.frames(3);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");

@@ -1,9 +1,22 @@
 import { asTexts, cellsOf, money, range, spinReels, sprinkle, sum, waysWins } from "../../../server/rules/index.mjs";
 
-const WILD = 10;
-const BONUS = 11;
-const names = ["Tiger", "Koi", "Lantern", "Fan", "Gong", "A", "K", "Q", "J", "Ten", "Wild", "Bonus"];
-const groups = [..."hhhhh", ..."lllll"].map((group) => (group === "h" ? "high" : "low"));
+/** Ids as the reels draw them: the bonus stands among the paying symbols, and the game has no wild. */
+const BONUS = 4;
+const names = [
+  "Diamond Shot",
+  "Diamond",
+  "Pilot",
+  "Triple Seven",
+  "Bonus",
+  "Double Seven",
+  "Seven",
+  "Scout",
+  "Five Bar",
+  "Three Bar",
+  "Bar",
+];
+const paying = names.map((_, id) => id).filter((id) => id !== BONUS);
+const groups = Object.fromEntries(paying.map((id, rank) => [id, rank < 5 ? "high" : "low"]));
 const bets = [0.05, 0.1, 0.2, 0.5, 1];
 const creditDivisor = 20;
 const FREE_SPINS = 10;
@@ -11,21 +24,28 @@ const RETRIGGER = 5;
 const MIN_TRIGGER = 3;
 const MIDDLE = 1;
 
-/** In coins of the bet, for three, four and five reels. */
+/** In coins of the bet, for three, four and five reels, from the best paying symbol down. */
 const payouts = [
   [30, 100, 400],
   [25, 80, 300],
   [20, 60, 200],
   [15, 40, 150],
   [12, 30, 120],
+  [8, 20, 80],
   [5, 15, 60],
-  [5, 15, 60],
-  [4, 10, 40],
+  [5, 12, 50],
   [4, 10, 40],
   [3, 8, 30],
 ];
-const pays = Object.fromEntries(payouts.map(([three, four, five], id) => [id, { 3: three, 4: four, 5: five }]));
-const weights = [5, 6, 7, 8, 8, 11, 11, 12, 12, 13, 2, 2.2];
+const pays = Object.fromEntries(
+  paying.map((id, rank) => {
+    const [three, four, five] = payouts[rank];
+    return [id, { 3: three, 4: four, 5: five }];
+  }),
+);
+const weights = [5, 6, 7, 8, 2.2, 8, 11, 11, 12, 12, 13];
+/** The symbols that may stand beside the window: any but the bonus. */
+const neighbourWeights = weights.map((weight, id) => (id === BONUS ? 0 : weight));
 const jackpotTiers = { MINI: 20, MINOR: 50, MAJOR: 200, GRAND: 1000 };
 
 /** In the base game only the middle row of the last two reels plays. */
@@ -44,7 +64,7 @@ function nudgeOptionsOf(grid) {
     ]) {
       const centre = [...middle];
       centre[reel] = grid[row][reel];
-      if (centre[0] >= 0 && centre[0] < WILD && centre[0] === centre[1] && centre[1] === centre[2])
+      if (centre[0] >= 0 && centre[0] !== BONUS && centre[0] === centre[1] && centre[1] === centre[2])
         options.push({ reel, direction });
     }
   return options;
@@ -55,8 +75,8 @@ function nudged({ grid, above, below }, reel, direction, random) {
   const column = [above[reel], ...grid.map((row) => row[reel]), below[reel]];
   const shifted =
     direction === "raise"
-      ? [...column.slice(1), random.weighted(weights.slice(0, WILD))]
-      : [random.weighted(weights.slice(0, WILD)), ...column.slice(0, -1)];
+      ? [...column.slice(1), random.weighted(neighbourWeights)]
+      : [random.weighted(neighbourWeights), ...column.slice(0, -1)];
   const next = grid.map((row) => [...row]);
   next.forEach((row, r) => (row[reel] = shifted[r + 1]));
   const nextAbove = [...above];
@@ -66,10 +86,10 @@ function nudged({ grid, above, below }, reel, direction, random) {
   return { grid: next, above: nextAbove, below: nextBelow };
 }
 
-const neighbours = (random) => range(5).map(() => random.weighted(weights.slice(0, WILD)));
+const neighbours = (random) => range(5).map(() => random.weighted(neighbourWeights));
 
 function winsOf(grid, isFree, bet) {
-  const wins = waysWins(playable(grid, isFree), { pays, wilds: [WILD], bet });
+  const wins = waysWins(playable(grid, isFree), { pays, bet });
   return { wins, win: sum(wins, (way) => way.win) };
 }
 
@@ -157,7 +177,7 @@ const plain = (holds) => (round) =>
 /** Middle row 3, 3, 7 with a 3 below the third reel's window: raising reel 3 lines them up. */
 const nudgeGrid = [
   [6, 8, 9, 5, 7],
-  [3, 3, 7, 4, 6],
+  [3, 3, 7, 10, 6],
   [9, 5, 3, 8, 2],
 ];
 
@@ -216,7 +236,7 @@ export default {
           symbols: names.map((name, id) => ({
             id,
             name,
-            group: id === WILD ? "wild" : id === BONUS ? "scatter" : groups[id],
+            group: id === BONUS ? "scatter" : groups[id],
             minMatch: 3,
             payout: pays[id] ? [pays[id][3], pays[id][4], pays[id][5]] : [],
           })),
