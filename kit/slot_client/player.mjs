@@ -201,6 +201,21 @@ export async function winReadoutOverALoss(game) {
   return [before, await winReadout(game)];
 }
 
+/** The win readout after the win that the server is made to give, in the usual window and then turned upright. Ends
+ * on the usual window. */
+export async function winReadoutTurned(game, outcome) {
+  game.server.force(outcome);
+  await game.tap("Spin");
+  await game.rest();
+  const wide = await winReadout(game);
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  const upright = await winReadout(game);
+  await game.resize(...LANDSCAPE);
+  await game.step(1.5);
+  return [wide, upright];
+}
+
 export async function startAutoPlay(game, rounds) {
   await openAutoPlay(game);
   await game.tap(`Auto${rounds}`);

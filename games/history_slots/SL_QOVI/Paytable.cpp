@@ -8,6 +8,9 @@ namespace {
 /// The rules write every number so: 1234.5 reads 1,234.5.
 std::string Pay(double amount) { return FormatNumber(amount, "#,##0.###"); }
 
+/// Wide enough for a card of three symbols side by side.
+constexpr Vec2 cardCell{460, 210};
+
 /// A payout of nothing reads as nothing.
 std::string Payout(const Slot::SymbolInfo* symbol) {
     return symbol && !symbol->multipliers.empty() && symbol->multipliers.front() > 0 ? Pay(symbol->multipliers.front())
@@ -19,7 +22,7 @@ std::string Payout(const Slot::SymbolInfo* symbol) {
 Paytable::Paytable(const Slot::RulePages& pages) {
     Node& page = pages.Page(0);
     Slot::Heading(page, "THREE OF A KIND");
-    Node& grid = Slot::PayGrid(page, {300, 250});
+    Node& grid = Slot::PayGrid(page, cardCell);
     for (int id = 0; id < blankId; ++id)
         ruleSymbolTexts.emplace_back(
             Slot::PayCard(grid, fmt::format("RuleSymbol{}", id),
@@ -27,7 +30,7 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown times the bet.");
     Node& combinations = pages.Page(1);
     Slot::Heading(combinations, "MIXED COMBINATIONS");
-    Node& mixed = Slot::PayGrid(combinations, {300, 250});
+    Node& mixed = Slot::PayGrid(combinations, cardCell);
     anyBarsText = Slot::PayCard(mixed, "AnyBars", {"symbol/6", "symbol/7", "symbol/6"});
     anySevensText = Slot::PayCard(mixed, "AnySevens", {"symbol/3", "symbol/4", "symbol/5"});
     anyWildsText = Slot::PayCard(mixed, "AnyWilds", {"symbol/2", "symbol/1", "symbol/0"});
@@ -38,7 +41,7 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Slot::Heading(bets, "BETS");
     ruleBetText = Slot::Paragraph(bets, "");
     Slot::Heading(bets, "AT YOUR BET");
-    Node& main = Slot::PayGrid(bets, {300, 250});
+    Node& main = Slot::PayGrid(bets, cardCell);
     mainCrownRubyText = Slot::PayCard(main, "MainSymbol0", {"symbol/0"});
     mainRoyalGarnetText = Slot::PayCard(main, "MainSymbol1", {"symbol/1"});
     mainWildText = Slot::PayCard(main, "MainSymbol2", {"symbol/2"});

@@ -25,6 +25,7 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
                .portraitBetText = "{0}",
+               .portraitWinText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,

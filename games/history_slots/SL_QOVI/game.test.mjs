@@ -1,8 +1,14 @@
-import { heardWhile, openMenu, rulesPanelMotion, winReadoutOverALoss } from "../../../kit/slot_client/player.mjs";
+import {
+  heardWhile,
+  openMenu,
+  rulesPanelMotion,
+  winReadoutOverALoss,
+  winReadoutTurned,
+} from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -208,10 +214,45 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
   assert.equal(await game.text("MainSymbol0"), "40");
 });
 
+test("each card of the rules holds its symbols within its plate, clear of the next card, in both windows", async (t) => {
+  const game = await open(t);
+  const pages = [
+    [0, 1, 2, 3, 4, 5, 6, 7].map((id) => `RuleSymbol${id}`),
+    ["AnyBars", "AnySevens", "AnyWilds"],
+    ["MainSymbol0", "MainSymbol1", "MainSymbol2", "MainAnyWild"],
+  ];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    // The pages turn round to the first again.
+    for (const cards of pages) {
+      for (const card of cards) {
+        const [{ box, children }] = await game.tree(`RulesPanel/${card}`);
+        const symbols = children.find(({ name }) => name === "Symbols").children;
+        assert.ok(symbols.length > 0, card);
+        for (const { box: symbol } of symbols)
+          assert.ok(
+            symbol.x >= box.x && symbol.x + symbol.width <= box.x + box.width,
+            `${width}x${height}: a symbol of ${card} runs over its card: ${JSON.stringify({ box, symbol })}`,
+          );
+      }
+      await game.tap("RulesPanel/NextPage");
+      await game.step(0.5);
+    }
+  }
+});
+
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
   const game = await open(t);
   const meter = [true, "0.00", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("turned upright, the win stands bare under its caption, as in the wide window", async (t) => {
+  const game = await open(t);
+  const meter = [true, "7.50", false];
+  assert.deepEqual(await winReadoutTurned(game, "one line"), [meter, meter]);
 });
 
 test("a big win's balance waits for the popup, counts along with its win, and a skip takes it to the end", async (t) => {

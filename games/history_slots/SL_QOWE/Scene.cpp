@@ -28,6 +28,7 @@ Slot::ClientOptions Options() {
                .formatBet = [](double amount) { return FormatNumber(amount); },
                .balanceText = "{0}",
                .portraitBetText = "{0}",
+               .portraitWinText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,

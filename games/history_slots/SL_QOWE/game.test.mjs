@@ -6,6 +6,7 @@ import {
   openMenu,
   soundToggles,
   winReadoutOverALoss,
+  winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -307,6 +308,12 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.000", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("turned upright, the win stands bare under its caption, as in the wide window", async (t) => {
+  const game = await open(t);
+  const meter = [true, "0.030", false];
+  assert.deepEqual(await winReadoutTurned(game, "one line"), [meter, meter]);
 });
 
 test("the win meter counts up to a win evenly in a quarter of a second", async (t) =>

@@ -34,6 +34,7 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
                .portraitBetText = "{0}",
+               .portraitWinText = "{0}",
                .captionsReadouts = true,
                .showsJackpots = false,
                // The rules wait for the menu to begin its close.

@@ -9,6 +9,7 @@ import {
   rulesPanelMotion,
   soundToggles,
   winReadoutOverALoss,
+  winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 
@@ -361,6 +362,12 @@ test("the win meter shows its 0 at the start and after a loss, with no wish of g
   const game = await open(t);
   const meter = [true, "0.00", false];
   assert.deepEqual(await winReadoutOverALoss(game), [meter, meter]);
+});
+
+test("turned upright, the win stands bare under its caption, as in the wide window", async (t) => {
+  const game = await open(t);
+  const meter = [true, "0.05", false];
+  assert.deepEqual(await winReadoutTurned(game, "one line"), [meter, meter]);
 });
 
 test("the bottom bar's win counts up to a win in a quarter of a second, slowing as it comes", async (t) =>

@@ -1,5 +1,7 @@
 #include "Paytable.h"
 
+#include "Pigs.h"
+
 #include "kit/slot_client/InfoPage.h"
 
 namespace Platform::Games::SL_SV {
@@ -22,15 +24,18 @@ Paytable::Paytable(Node& page) {
                       "<b>Wild.</b> Substitutes for all symbols except the Blue, Yellow and Red Piggy.");
     Slot::Illustrated(page, "symbol/11",
                       "<b>Mystery.</b> Lockers close over the mystery symbols and open together into a symbol.");
-    Slot::Illustrated(page, "pig/blue",
-                      "<b>Blue Piggy.</b> Every blue coin adds to its meter; when the pig fills it gives as many free "
-                      "spins as its meter reads.");
-    Slot::Illustrated(page, "pig/red",
-                      "<b>Red Piggy.</b> Red coins add wilds to its meter, which the red free spins play with.");
-    Slot::Illustrated(page, "pig/yellow",
-                      "<b>Yellow Piggy.</b> Yellow coins raise the six jackpots: Mega, Grand, Major, Maxi, Minor and "
-                      "Mini, each worth the bet times its multiplier. In its free spins jackpot coins fill the holes "
-                      "of their panel, and a full panel pays its jackpot.");
+    // Each pig in the colour that it has beside the reels.
+    const auto pig = [&page](int index, const std::string& text) {
+        Label& label = Slot::Illustrated(page, pigSprites[std::size_t(index)], text);
+        (*label.GetNode().Parent())["Picture"].Require<Image>().SetColor(pigTints[std::size_t(index)]);
+    };
+    pig(0,
+        "<b>Blue Piggy.</b> Every blue coin adds to its meter; when the pig fills it gives as many free spins as its "
+        "meter reads.");
+    pig(2, "<b>Red Piggy.</b> Red coins add wilds to its meter, which the red free spins play with.");
+    pig(1, "<b>Yellow Piggy.</b> Yellow coins raise the six jackpots: Mega, Grand, Major, Maxi, Minor and Mini, each "
+           "worth the bet times its multiplier. In its free spins jackpot coins fill the holes of their panel, and a "
+           "full panel pays its jackpot.");
 }
 
 std::string Paytable::PayLines(const Slot::SymbolInfo& symbol, double bet) {

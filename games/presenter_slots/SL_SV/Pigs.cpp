@@ -18,11 +18,12 @@ Routine CoinFlyer::Fly(Node& coin, std::function<Vec2()> target, float seconds, 
     co_await Tweens::Scale(coin, 0.0f, shrinkSeconds).SetEase(Ease::InQuad);
 }
 
+const std::array<const char*, 3> pigSprites{"pig/blue", "pig/yellow", "pig/red"};
+const std::array<Color, 3> pigTints{Color(0.55f, 0.75f, 1), Color(1, 0.9f, 0.45f), Color(1, 0.55f, 0.55f)};
+
 namespace {
 
 const std::array<const char*, 3> pigNames{"BluePig", "YellowPig", "RedPig"};
-const std::array<const char*, 3> pigSprites{"pig/blue", "pig/yellow", "pig/red"};
-const std::array<Color, 3> pigTints{Color(0.55f, 0.75f, 1), Color(1, 0.9f, 0.45f), Color(1, 0.55f, 0.55f)};
 const std::array<Color, 6> tierColors{Color(0.93f, 0.25f, 0.3f), Color(0.72f, 0.4f, 0.95f), Color(0.3f, 0.6f, 1),
                                       Color(0.2f, 0.8f, 0.75f),  Color(0.4f, 0.85f, 0.35f), Color(0.9f, 0.6f, 0.3f)};
 

@@ -12,6 +12,10 @@ Routine Fly(Node& coin, std::function<Vec2()> target, float seconds, float shrin
             std::function<void()> touchdown);
 }
 
+/// The pigs' pictures, blue, yellow and red, and the tint that gives each its colour.
+extern const std::array<const char*, 3> pigSprites;
+extern const std::array<Color, 3> pigTints;
+
 /// The three pigs with their meters, and the six jackpot tiers of the yellow pig at the bet, with their hole panels in
 /// a yellow round. It keeps the snapshot that it shows, which the coins write through and the server's meters replace.
 class PigMeterController : public Component {

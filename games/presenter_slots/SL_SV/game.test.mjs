@@ -42,6 +42,23 @@ test("the init seeds the meters and the tiers at the bet amount, and a bet step 
   assert.equal(await game.text("RuleSymbol7"), "5 - 0.8\n4 - 0.16\n3 - 0.04");
 });
 
+test("the rules picture each pig in the colour that it has beside the reels", async (t) => {
+  const game = await open(t);
+  const beside = await Promise.all(
+    ["BluePig", "RedPig", "YellowPig"].map(async (pig) => (await game.node(`${pig}/Pig`)).color),
+  );
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const [rules] = await game.tree("RulesPanel");
+  const strips = [];
+  const walk = (node) => (node.name === "Illustrated" ? strips.push(node) : node.children.forEach(walk));
+  walk(rules);
+  const pictured = strips
+    .filter((strip) => strip.children.some(({ text }) => /^(Blue|Red|Yellow) Piggy\./.test(text ?? "")))
+    .map((strip) => strip.children.find(({ name }) => name === "Picture").color);
+  assert.deepEqual(pictured, beside);
+  assert.equal(new Set(pictured).size, 3, "the three pigs look alike");
+});
+
 test("the rules name each pay by its run, a run that the init leaves out taking no line", async (t) => {
   const game = await rulesWithPayout(t, "SL_SV", 4, { 5: 40, 3: 2 });
   assert.equal(await game.text("RuleSymbol4"), "5 - 1.6\n3 - 0.08");
