@@ -14,7 +14,9 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     Node& holder = Group(parent, "CardGamble");
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
     Node& screen = Group(holder, "GambleGame");
-    if (!options.baseButtonsOn) Backdrop(screen, "Shade");
+    BackdropOptions shade;
+    if (options.clearShade) shade.color = Rgb(0, 0);
+    if (!options.baseButtonsOn) Backdrop(screen, "Shade", shade);
     gamble.BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt, options.flip});
     gamble.Wire();
     screen.SetActive(false);

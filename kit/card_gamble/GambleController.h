@@ -38,6 +38,9 @@ struct CardGambleOptions {
     /// The slot's own buttons stay live beside an open gamble: its screen dims and blocks only the reels, and a spin
     /// that starts closes it, the stake left to the server.
     bool baseButtonsOn = false;
+    /// The screen takes every tap without dimming the slot: its buttons show as they stand beneath the table, and no
+    /// round or bet starts under an open gamble.
+    bool clearShade = false;
     /// The table's centre on the screen.
     Vec2 tableAt = {0, 0};
     /// The offer button's pulse.

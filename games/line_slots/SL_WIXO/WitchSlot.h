@@ -22,7 +22,7 @@ struct ManorControls {
 };
 
 /// A spin that keeps the shown balance until its popups are over, a ghost that idles while the reels turn and laughs
-/// at a small win, the coffin pick, and the card gamble beside live buttons.
+/// at a small win, the coffin pick, and the card gamble over buttons that show live.
 class WitchSlot : public SlotBehaviour {
 public:
     static constexpr int bonusSymbol = 9;

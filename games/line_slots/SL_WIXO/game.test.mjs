@@ -312,12 +312,54 @@ test("the gamble's cover lifts without a rest; a refused spin leaves the offer s
   await spin(game, "gamble won");
   await game.rest();
   await game.tap("Gamble");
-  assert.equal(await game.tappable("BetPlus"), true);
+  assert.equal((await game.node("BetPlus")).interactable, true);
   near(await game.timeUntil(() => game.tappable(`${card(1)}/Pick`)), 0.9, 0.15);
   await game.screenshot(t.shot("wixo-gamble.png"));
   await game.tap(`${card(1)}/Pick`);
   await game.untilVisible("GambleGame/Table/GambleEnd");
   await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
+});
+
+test("the open gamble takes every tap meant for the buttons that show live beneath it", async (t) => {
+  const game = await start(t);
+  const buttons = ["Spin", "AutoSpin", "BetPlus", "BetMinus", "BetOne", "MaxBet", "Lines/Pick"];
+  const state = async () => [
+    sent(game, "SPIN").length,
+    await game.text("LineBet/Value"),
+    await game.text("TotalBet/Value"),
+    await game.text("Lines/Text"),
+  ];
+  await spin(game, "gamble won");
+  await game.rest();
+  const before = await state();
+  const tapEach = async (phase) => {
+    for (const button of buttons) {
+      assert.equal((await game.node(button)).interactable, true, `${button} shows live while ${phase}`);
+      const { x, y, width, height } = (await game.node(button)).box;
+      await game.tap({ x: x + width / 2, y: y + height / 2 });
+      assert.equal(await game.visible("GambleGame"), true, `${button} while ${phase}`);
+    }
+    assert.deepEqual(await state(), before, phase);
+  };
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("Gamble");
+  await tapEach("the round is asked for");
+  await game.untilTappable(`${card(1)}/Pick`);
+  await tapEach("the cards wait for a pick");
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap(`${card(1)}/Pick`);
+  await tapEach("the draw is awaited");
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  await tapEach("the won draw waits for collect or double");
+  assert.equal(
+    sent(game, "GAMBLE").at(-1),
+    '{"type":"GAMBLE","payload":{"betIndex":0,"Event":"draw","lastWinning":0,"index":0}}',
+  );
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.untilHidden("GambleGame");
+  for (const button of ["Spin", "AutoSpin", "BetPlus"]) assert.equal(await game.tappable(button), true, button);
   await game.until(async () => (await game.shownBalance()) === game.server.balance);
   await game.rest();
 });
