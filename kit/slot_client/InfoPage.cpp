@@ -40,8 +40,8 @@ Node& InfoStrip(Node& page, std::string name, float height) {
                  {.anchor = Anchor::Across, .size = {0, height}, .fill = Color::White.WithAlpha(0.06f), .radius = 24});
 }
 
-void Heading(Node& page, const std::string& text) {
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = text, .fontSize = 48});
+Label& Heading(Node& page, const std::string& text) {
+    return Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = text, .fontSize = 48});
 }
 
 Label& Paragraph(Node& page, const std::string& text) {

@@ -14,7 +14,7 @@ InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title,
 
 // What a game writes on a page (`Client::rules`, `Client::guide`), from top to bottom. All of it follows the layout.
 
-void Heading(Node& page, const std::string& text);
+Label& Heading(Node& page, const std::string& text);
 /// A faint band across the page, that high, for a row of the game's own.
 Node& InfoStrip(Node& page, std::string name, float height);
 /// In markup.
