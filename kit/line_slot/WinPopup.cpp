@@ -28,31 +28,33 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 
     if (options.hasBackdrop && options.raysSize > 0)
         AddRays(popup, {0, 80}, options.raysSize, options.rays.value_or(Assets::GetColor("accent").WithAlpha(0.6f)));
-    popup.AddChild("Shower", {.at = options.showerAt})
-        .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
-                                                                   .burst = 24,
-                                                                   .rate = 22,
-                                                                   .life = {1.6f, 2.2f},
-                                                                   .direction = {35, 145},
-                                                                   .speed = {700, 1350},
-                                                                   .gravity = {0, -1300},
-                                                                   .size = {54, 92},
-                                                                   .spin = {-120, 120},
-                                                                   .tumble = {120, 360}}));
+    if (options.particles || !options.shower.empty())
+        popup.AddChild("Shower", {.at = options.showerAt})
+            .Add<Particles>(options.particles.value_or(ParticleOptions{.sprites = {Assets::GetSprite(options.shower)},
+                                                                       .burst = 24,
+                                                                       .rate = 22,
+                                                                       .life = {1.6f, 2.2f},
+                                                                       .direction = {35, 145},
+                                                                       .speed = {700, 1350},
+                                                                       .gravity = {0, -1300},
+                                                                       .size = {54, 92},
+                                                                       .spin = {-120, 120},
+                                                                       .tumble = {120, 360}}));
 
     card = options.hasBackdrop ? popup.AddChild("Card") : Panel(popup, "Card", {.at = {0, 50}, .size = {900, 580}});
     const float pictureY = !options.showsAmount ? 0 : options.hasBackdrop ? 130 : 90;
     const Place picture = options.picture.value_or(Place{Anchor::Center, {0, pictureY}, {760, 380}});
     Win_Image = Picture(*card, "Tier", {.anchor = picture.anchor, .at = picture.at, .size = picture.size});
     Win_Image->GetNode().Add<ImageAnimation>().AnimationSpeed = 30;
+    const WinPopupOptions::AmountPlate& shape = options.amountPlate;
     Node& plate = Panel(*card, "Plate",
-                        {.at = {0, -175},
-                         .size = {720, 160},
+                        {.at = shape.at,
+                         .size = shape.size,
                          .fill = options.plateFill,
                          .radius = Shape::round,
                          .border = options.plateBorder.value_or(Assets::GetColor("accent")),
-                         .borderWidth = 5});
-    Win_Text = Title(plate, "Amount", {.size = {620, 140}, .fontSize = 112});
+                         .borderWidth = shape.borderWidth});
+    Win_Text = Title(plate, "Amount", {.size = shape.textSize, .fontSize = shape.fontSize});
     plate.SetActive(options.showsAmount);
     if (!options.exitName.empty())
         RoundButton(popup, options.exitName,
@@ -82,8 +84,10 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
         const Frames drawn = Frames::Named(own->second);
         frames.textureArray = drawn.textureArray;
         frames.AnimationSpeed = drawn.AnimationSpeed;
+        frames.doLoopAnimation = !options.framesOnce;
     } else {
         frames.textureArray = Assets::FindSequence(name);
+        frames.doLoopAnimation = true;
     }
     frames.StartAnimation();
 }

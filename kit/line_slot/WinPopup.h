@@ -25,7 +25,7 @@ struct WinPopupOptions {
     /// Whether the close at its time clicks, and whether a tap that closes it does.
     bool timedCloseClicks = true;
     bool skipClicks = true;
-    /// What rains down behind the amount; with `particles`, from `showerAt` in that way instead.
+    /// What rains down behind the amount, none when empty; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};
     Vec2 showerAt = {0, -60};
@@ -33,6 +33,15 @@ struct WinPopupOptions {
     std::optional<Color> rays = {};
     Color plateFill = Rgb(0, 0.7f);
     std::optional<Color> plateBorder = {};
+    /// The amount's plate on the card, and the amount's text on it.
+    struct AmountPlate {
+        Vec2 at = {0, -175};
+        Vec2 size = {720, 160};
+        float borderWidth = 5;
+        Vec2 textSize = {620, 140};
+        float fontSize = 112;
+    };
+    AmountPlate amountPlate = {};
     /// Of the backdrop that a tap closes the popup on.
     std::string skipName = "Skip";
     /// Logged as a tap closes the popup.
@@ -46,6 +55,8 @@ struct WinPopupOptions {
     /// The sequence that plays over a picture, at the rate that it was drawn for, where it is not the picture's own:
     /// {"tier/big", "popup/big"}.
     std::vector<std::pair<std::string, std::string>> frames = {};
+    /// Such a sequence plays once and holds its last frame, in place of looping.
+    bool framesOnce = false;
     /// The card grows in as the popup opens, over this long.
     bool popsIn = true;
     float popSeconds = 0.3f;

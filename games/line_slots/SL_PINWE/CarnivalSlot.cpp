@@ -11,7 +11,6 @@ constexpr float extraHold = 0.5f;
 constexpr int lineCycles = 5;
 constexpr float lineShown = 1.5f;
 constexpr float lineGap = 0.3f;
-constexpr float bonusIntro = 5;
 constexpr float autoSparkleSeconds = 0.7f;
 
 } // namespace
@@ -220,15 +219,13 @@ Routine CarnivalSlot::CheckWinPopups() {
         co_return uiManager->NormalWin(amount);
     }
     audioController->PlayWLAudio(*tier == WinTier::Mega ? "greatwin" : "bigwin");
-    co_await uiManager->PopulateWin(int(*tier), amount);
+    co_await uiManager->PopulateWin(*tier, amount);
 }
 
 // The triggering spin's own win gets no popup. Auto spin waits for the bonus to end.
 Routine CarnivalSlot::StartBonus() {
     audioController->PlayWLAudio("bonusgame");
-    uiManager->BonusWinStartSequence();
-    co_await WaitRealtime(bonusIntro);
-    uiManager->BonusWinEndSequence();
+    co_await uiManager->BonusWinStartSequence();
     co_await _bonusManager->StartBonus(state.bonusSpinsLeft);
     currentBalance = session->ServerBalance();
 }

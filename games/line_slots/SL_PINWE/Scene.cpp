@@ -53,7 +53,9 @@ CabinetOptions Midway() {
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .appliedLog = "Orientation applied: {0}x{1}, landscape: {2}, match: {3}"},
-            .interface = {.conflicts = PopupConflicts::None, .quitGuardedAfterExit = true},
+            .interface = {.conflicts = PopupConflicts::None,
+                          .quitGuardedAfterExit = true,
+                          .winPopup = UIManager::WinPopups()},
             .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return AudioController::Build(root); }};
 }
 

@@ -4,8 +4,10 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 const Color chosen = Rgb(0x00ff00);
-constexpr float winCloseSeconds = 3;
+const Color shade = Rgb(0x1e0630, 0.72f);
+const Color plum = Rgb(0x4a044e, 0.94f);
 constexpr float normalWinSeconds = 3;
+constexpr float bonusIntroSeconds = 5;
 constexpr float freeSpinSeconds = 6;
 constexpr float featureEndSeconds = 6;
 
@@ -20,8 +22,32 @@ UIManager::UIManager(const Cabinet& cabinet, Label& description, Node& bonusSoun
       WinDescription_text(description) {
     BuildHud();
     BuildPaytable();
-    BuildWinPopups();
     BuildFeaturePopups();
+    // The sound of the win's size stops as its popup goes.
+    core->winPopup->onClosed.Add(this, [this] { audio->StopWLAaudio(); });
+}
+
+WinPopupOptions UIManager::WinPopups() {
+    return {
+        .countSeconds = 1,
+        .closeSeconds = 3,
+        .backdrop = shade,
+        .raysSize = 1100,
+        .timedCloseClicks = false,
+        .skipClicks = false,
+        .shower = {},
+        .rays = Assets::GetColor("accent"),
+        .plateFill = plum,
+        .amountPlate = {.at = {0, -180}, .size = {640, 150}, .borderWidth = 6, .textSize = {600, 120}, .fontSize = 100},
+        .skipName = "WinHideBtn",
+        .skipLog = {},
+        .picture = Place{Anchor::Center, {0, 130}, {900, 420}},
+        .frames = {{"tier/big", "pop/big"}, {"tier/great", "pop/great"}, {"tier/mega", "pop/mega"}},
+        .framesOnce = true,
+        .popsIn = false,
+        .amountFormat = "F2",
+        .clock = TimeBase::Game,
+        .skipKeepsTimedClose = true};
 }
 
 // The small-win caption, the paytable's button and the sound switch.
@@ -123,75 +149,62 @@ void UIManager::PopulateSymbolsPayout(const InitData& init, int BetCounter) cons
     core->paytable->PopulateSymbolsPayout(init.symbols, init.gameData.bets.at(BetCounter));
 }
 
-// Over the game, its bonus and the paytable, under the system popups.
-Node& UIManager::AddPopup(std::string name) {
-    Node& popup = Group(core->Awards(), std::move(name));
-    popup.SetActive(false);
+WinPopup& UIManager::AddPopup(const WinPopupOptions& options) {
+    Node& layer = core->Awards();
+    WinPopup& popup = layer.Add<WinPopup>(layer, *audio, options);
+    popup.onOpening.Add(this, [this] { core->RaiseAwards(); });
     return popup;
 }
 
-SkeletalAnimController& UIManager::AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size) {
-    Image& banner = Picture(popup, std::move(name), {.at = at, .size = size, .sprite = sprite});
-    return SkeletalAnimController::On(banner, "pop/" + sprite.substr(sprite.find('/') + 1));
-}
-
-void UIManager::BuildWinPopups() {
-    MainPopup_Object = AddPopup("MainPopup");
-    Backdrop(*MainPopup_Object, "Shade", {.color = Rgb(0x1e0630, 0.72f)});
-
-    WinPopup_Object = AddPopup("WinPopup");
-    Button& hide = ButtonArea(*WinPopup_Object, "WinHideBtn");
-    hide.onClick.Add(this, &UIManager::OnClickWinHide);
-    AddRays(*WinPopup_Object, {0, 80}, 1100, Assets::GetColor("accent"));
-    const auto tier = [this](std::string name, std::string sprite, Ref<Node>& object,
-                             Ref<SkeletalAnimController>& anim) {
-        object = Group(*WinPopup_Object, std::move(name));
-        anim = AddBanner(*object, "Banner", std::move(sprite), {0, 130}, {900, 420});
-        object->SetActive(false);
-    };
-    tier("BigWinPopup_Object", "tier/big", BigWinPopup_Object, BigWin_Anim);
-    tier("GreatWinPopup_Object", "tier/great", GreatWinPopup_Object, GreatWin_Anim);
-    tier("MegaWinPopup_Object", "tier/mega", MegaWinPopup_Object, MegaWin_Anim);
-    Node& plate = Panel(*WinPopup_Object, "Plate",
-                        {.at = {0, -180},
-                         .size = {640, 150},
-                         .fill = Rgb(0x4a044e, 0.94f),
-                         .radius = 75,
-                         .border = Assets::GetColor("accent"),
-                         .borderWidth = 6});
-    WinText_text = Title(plate, "WinText", {.size = {600, 120}, .text = "0", .fontSize = 100});
-}
-
+// Each a banner over the shade that plays its motion once, with words of its own under it, until its time is up.
 void UIManager::BuildFeaturePopups() {
-    BonusPopup_Object = AddPopup("BonusPopup");
-    BonusWin_Anim = AddBanner(*BonusPopup_Object, "Banner", "tier/bonus", {0, 120}, {900, 420});
-    Node& hint = Panel(*BonusPopup_Object, "HintPlate",
+    const auto banner = [](std::string name, std::string sprite, Vec2 at, float seconds, TimeBase clock) {
+        const std::string motion = "pop/" + sprite.substr(sprite.find('/') + 1);
+        return WinPopupOptions{.name = std::move(name),
+                               .closeSeconds = seconds,
+                               .backdrop = shade,
+                               .raysSize = 0,
+                               .timedCloseClicks = false,
+                               .skipClicks = false,
+                               .shower = {},
+                               .skipName = "Shade",
+                               .skipLog = {},
+                               .showsAmount = false,
+                               .picture = Place{Anchor::Center, at, {900, 420}},
+                               .frames = {{std::move(sprite), motion}},
+                               .framesOnce = true,
+                               .popsIn = false,
+                               .skips = false,
+                               .clock = clock};
+    };
+    BonusPopup_Object = AddPopup(banner("BonusPopup", "tier/bonus", {0, 120}, bonusIntroSeconds, TimeBase::Real));
+    Node& hint = Panel(BonusPopup_Object->Popup(), "HintPlate",
                        {.at = {0, -180},
                         .size = {1040, 110},
-                        .fill = Rgb(0x4a044e, 0.94f),
+                        .fill = plum,
                         .radius = 55,
                         .border = Assets::GetColor("accent"),
                         .borderWidth = 5});
     Text(hint, "Hint",
          {.size = {980, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 50, .font = Font::Bold});
 
-    FreeSpinPopup_Object = AddPopup("FreeSpinPopup");
-    FreeSpinPopup_Animation = AddBanner(*FreeSpinPopup_Object, "Banner", "tier/free", {0, 120}, {900, 420});
-    FreeSpinCount_text = Title(*FreeSpinPopup_Object, "Count", {.at = {0, -190}, .size = {900, 120}, .fontSize = 96});
+    FreeSpinPopup_Object = AddPopup(banner("FreeSpinPopup", "tier/free", {0, 120}, freeSpinSeconds, TimeBase::Game));
+    FreeSpinCount_text =
+        Title(FreeSpinPopup_Object->Popup(), "Count", {.at = {0, -190}, .size = {900, 120}, .fontSize = 96});
 
-    FeatureEndPopup_Object = AddPopup("FeatureEndPopup");
-    AddRays(*FeatureEndPopup_Object, {0, 80}, 1100, Rgb(0xf472b6));
-    FeatureEnd_Anim = AddBanner(*FeatureEndPopup_Object, "Banner", "tier/feature", {0, 170}, {800, 370});
-    Node& plate = Panel(*FeatureEndPopup_Object, "Plate",
-                        {.at = {0, -110},
-                         .size = {640, 150},
-                         .fill = Rgb(0x4a044e, 0.94f),
-                         .radius = 75,
-                         .border = Rgb(0xf472b6),
-                         .borderWidth = 6});
+    // Its motion loops, and only its button or its time takes it.
+    WinPopupOptions end = banner("FeatureEndPopup", "tier/feature", {0, 170}, featureEndSeconds, TimeBase::Game);
+    end.raysSize = 1100;
+    end.rays = Rgb(0xf472b6);
+    end.picture->size = {800, 370};
+    end.framesOnce = false;
+    FeatureEndPopup_Object = AddPopup(end);
+    Node& popup = FeatureEndPopup_Object->Popup();
+    Node& plate = Panel(
+        popup, "Plate",
+        {.at = {0, -110}, .size = {640, 150}, .fill = plum, .radius = 75, .border = Rgb(0xf472b6), .borderWidth = 6});
     FeatureEndText_text = Title(plate, "FeatureEndText", {.size = {600, 120}, .fontSize = 96});
-    TextButton(*FeatureEndPopup_Object, "FeatureEndBtn",
-               {.at = {0, -300}, .size = {340, 100}, .text = "COLLECT", .color = Rgb(0xdb2777)})
+    TextButton(popup, "FeatureEndBtn", {.at = {0, -300}, .size = {340, 100}, .text = "COLLECT", .color = Rgb(0xdb2777)})
         .onClick.Add(this, &UIManager::FeatureEndTakeSeq);
 }
 
@@ -204,82 +217,25 @@ void UIManager::NormalWin(double amount) {
     normalWinHide = After(this, normalWinSeconds, [caption = Ref(caption)] { caption->SetActive(false); });
 }
 
-Routine UIManager::PopulateWin(int type, double amount) {
-    WinPopup_Object->SetActive(true);
-    MainPopup_Object->SetActive(true);
-    core->RaiseAwards();
-    const auto show = [](const Ref<Node>& popup, SkeletalAnimController& anim) {
-        popup->SetActive(true);
-        anim.Stop();
-        anim.Play(false);
-    };
-    if (type == 3) show(MegaWinPopup_Object, *MegaWin_Anim);
-    else if (type == 2) show(GreatWinPopup_Object, *GreatWin_Anim);
-    else if (type == 1) show(BigWinPopup_Object, *BigWin_Anim);
-    winCount =
-        Tweens::Number(this, 0, amount, 1, [this](double value) { WinText_text->SetText(FormatNumber(value, "F2")); });
-    // The timed close takes whatever win popup shows by then, this one or a later one.
-    After(this, winCloseSeconds, [this] {
-        if (WinPopup_Object->IsActive()) OnClickWinHide();
-    });
-    co_await WaitWhile([this] { return WinPopup_Object->IsActive(); });
+Routine UIManager::PopulateWin(WinTier tier, double amount) {
+    co_await core->winPopup->PopulateWin(tier, amount, tier == WinTier::Huge ? "tier/great" : "");
 }
 
-void UIManager::OnClickWinHide() {
-    winCount.Kill();
-    MainPopup_Object->SetActive(false);
-    WinPopup_Object->SetActive(false);
-    audio->StopWLAaudio();
-    MegaWinPopup_Object->SetActive(false);
-    BigWinPopup_Object->SetActive(false);
-    GreatWinPopup_Object->SetActive(false);
-    WinText_text->SetText("0");
-}
-
-void UIManager::BonusWinStartSequence() {
-    BonusWin_Anim->Stop();
-    MainPopup_Object->SetActive(true);
-    core->RaiseAwards();
-    BonusPopup_Object->SetActive(true);
-    BonusWin_Anim->Play(false);
-}
-
-void UIManager::BonusWinEndSequence() {
-    BonusPopup_Object->SetActive(false);
-    MainPopup_Object->SetActive(false);
-}
+Routine UIManager::BonusWinStartSequence() { co_await BonusPopup_Object->PopulateWin(WinTier::Big, 0, "tier/bonus"); }
 
 Routine UIManager::FreeSpinProcess(int spins) {
-    MainPopup_Object->SetActive(true);
-    core->RaiseAwards();
-    FreeSpinPopup_Object->SetActive(true);
     FreeSpinCount_text->SetText(fmt::format("{} FREE SPINS", spins));
-    FreeSpinPopup_Animation->Stop();
-    FreeSpinPopup_Animation->Play(false);
-    co_await Wait(freeSpinSeconds);
-    MainPopup_Object->SetActive(false);
-    FreeSpinPopup_Object->SetActive(false);
+    co_await FreeSpinPopup_Object->PopulateWin(WinTier::Big, 0, "tier/free");
 }
 
 Routine UIManager::FeatureEndSeq(std::string amount) {
     audio->PlayWLAudio("pinkwin");
-    FeatureEndPopup_Object->SetActive(true);
-    MainPopup_Object->SetActive(true);
-    core->RaiseAwards();
     FeatureEndText_text->SetText(std::move(amount));
-    FeatureEnd_Anim->Stop();
-    FeatureEnd_Anim->Play(true);
-    isEndGame = true;
-    // Taken by its button, or else closed after its time.
-    if (!co_await WaitUntil([this] { return !isEndGame; }, featureEndSeconds)) FeatureEndTakeSeq();
-}
-
-void UIManager::FeatureEndTakeSeq() {
-    if (!std::exchange(isEndGame, false)) return;
-    FeatureEnd_Anim->Stop();
-    FeatureEndPopup_Object->SetActive(false);
-    MainPopup_Object->SetActive(false);
+    co_await FeatureEndPopup_Object->PopulateWin(WinTier::Big, 0, "tier/feature");
     audio->StopWLAaudio();
 }
+
+// A press before its time makes the timed close do nothing.
+void UIManager::FeatureEndTakeSeq() { FeatureEndPopup_Object->OnClickMegaWinHide(); }
 
 } // namespace Platform::Games::SL_PINWE

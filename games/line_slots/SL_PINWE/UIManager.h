@@ -9,23 +9,25 @@ namespace Platform::Games::SL_PINWE {
 
 using namespace Kit::LineSlot;
 
-/// The game's own side of the interface, over the template's system popups: the small-win caption and the three win
-/// popups, the bonus start, the free-spin award and the bonus's end, the paytable under five tabs, and the sound
-/// switch. Each popup that the round waits for is a routine that ends as the popup goes.
+/// The game's own side of the interface, over the template's system popups and win popup: the small-win caption, the
+/// bonus start, the free-spin award and the bonus's end, the paytable under five tabs, and the sound switch. Each popup
+/// that the round waits for is a routine that ends as the popup goes.
 class UIManager : public Component {
 public:
     /// `bonusSounds`: the scene's sound object, which the sound switch turns off and on with the controller's.
     static UIManager& Build(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds);
     UIManager(const Cabinet& cabinet, Label& WinDescription_text, Node& bonusSounds);
+    /// The template's win popup in the fair's look: the big, great and mega banners over the shade, each playing its
+    /// motion once, the amount counting up for 1 s; 3 s after it opens it closes, whichever win popup shows by then,
+    /// and a tap hides it at once.
+    static WinPopupOptions WinPopups();
 
     /// Under 5 total bets: a caption for 3 s, which the round does not wait for.
     void NormalWin(double amount);
-    /// Big (1), great (2) or mega (3); it counts up for 1 s and ends when the popup has gone.
-    Routine PopulateWin(int type, double amount);
-    /// Also the tap on a win popup, and its timed close.
-    void OnClickWinHide();
-    void BonusWinStartSequence();
-    void BonusWinEndSequence();
+    /// Big, great (the template's huge) or mega; ends when the popup has gone.
+    Routine PopulateWin(WinTier tier, double amount);
+    /// The bonus start; ends as it goes, 5 s later.
+    Routine BonusWinStartSequence();
     /// Announces a run of that many free spins, and ends when the first is to start.
     Routine FreeSpinProcess(int spins);
     /// The end of the lever bonus with its total, as the server wrote it. Ends when it has been taken, by its button
@@ -42,36 +44,22 @@ public:
 private:
     void BuildHud();
     void BuildPaytable();
-    void BuildWinPopups();
     void BuildFeaturePopups();
-    Node& AddPopup(std::string name);
-    SkeletalAnimController& AddBanner(Node& popup, std::string name, std::string sprite, Vec2 at, Vec2 size);
+    /// Over the game, its bonus and the paytable, under the system popups.
+    WinPopup& AddPopup(const WinPopupOptions& options);
 
     Ref<AudioController> audio;
     Ref<Node> bonusSounds;
     Ref<Kit::LineSlot::UIManager> core;
     Ref<Node> game;
     Ref<Label> WinDescription_text;
-    Ref<Node> MainPopup_Object;
 
     Ref<Label> NormalWinText_text;
     Ref<SkeletalAnimController> NormalWin_Anim;
     Timer normalWinHide;
 
-    Ref<Node> WinPopup_Object, BigWinPopup_Object, GreatWinPopup_Object, MegaWinPopup_Object;
-    Ref<SkeletalAnimController> BigWin_Anim, GreatWin_Anim, MegaWin_Anim;
-    Ref<Label> WinText_text;
-    Tween winCount;
-
-    Ref<Node> BonusPopup_Object;
-    Ref<SkeletalAnimController> BonusWin_Anim;
-    Ref<Node> FreeSpinPopup_Object;
-    Ref<SkeletalAnimController> FreeSpinPopup_Animation;
-    Ref<Label> FreeSpinCount_text;
-    Ref<Node> FeatureEndPopup_Object;
-    Ref<SkeletalAnimController> FeatureEnd_Anim;
-    Ref<Label> FeatureEndText_text;
-    bool isEndGame = true;
+    Ref<WinPopup> BonusPopup_Object, FreeSpinPopup_Object, FeatureEndPopup_Object;
+    Ref<Label> FreeSpinCount_text, FeatureEndText_text;
 };
 
 } // namespace Platform::Games::SL_PINWE

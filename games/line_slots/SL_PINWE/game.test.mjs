@@ -157,14 +157,14 @@ test("a win under 5 total bets gets the caption for 3 s, 5 opens the big win, 15
   const game = await start(t);
   const cases = [
     [4.99, "NormalWin", "win"],
-    [5, "BigWinPopup_Object", "coins"],
-    [10, "GreatWinPopup_Object", "coins"],
-    [15, "MegaWinPopup_Object", "big-win"],
+    [5, "big", "coins"],
+    [10, "great", "coins"],
+    [15, "mega", "big-win"],
   ];
   for (const [times, shown, clip] of cases) {
     const sounds = await clipsOf(game, async () => {
       await spin(game, "line win", { total: times * 1.5 });
-      await game.untilVisible(shown, { within: 6 });
+      await game.untilVisible(shown === "NormalWin" ? shown : "WinPopup", { within: 6 });
     });
     assert.ok(sounds.includes(clip), `${times}: ${sounds.join()}`);
     if (shown === "NormalWin") {
@@ -173,9 +173,16 @@ test("a win under 5 total bets gets the caption for 3 s, 5 opens the big win, 15
       await game.untilTappable("Spin", { within: 1 });
       near(await timeToHide(game, "NormalWin"), 3, 0.2);
     } else {
+      // The tier's banner plays its motion of 16 frames once and holds its last pose.
+      const banner = () => game.node("WinPopup/Tier");
+      assert.equal((await banner()).sprite, `tier/${shown}`);
+      assert.ok((await banner()).frame < 3, `${times}: ${(await banner()).frame}`);
       await game.step(1.1);
-      assert.equal(await game.text("WinPopup/WinText"), (times * 1.5).toFixed(2));
-      near(await timeToHide(game, "WinPopup"), 1.9, 0.2);
+      assert.equal((await banner()).frame, 15);
+      await game.step(0.5);
+      assert.equal((await banner()).frame, 15);
+      assert.equal(await game.text("WinPopup/Amount"), (times * 1.5).toFixed(2));
+      near(await timeToHide(game, "WinPopup"), 1.4, 0.2);
     }
     await game.rest();
   }
@@ -483,7 +490,8 @@ test("with 20 lines from the server the text counts 30 lines, while the checks c
   await game.server.syncBalance(100);
   game.server.force("line win", { total: 5.2 });
   await game.tap("Spin");
-  await game.untilVisible("BigWinPopup_Object", { within: 8 });
+  await game.untilVisible("WinPopup", { within: 8 });
+  assert.equal((await game.node("WinPopup/Tier")).sprite, "tier/big");
   assert.equal(await game.visible("LowBalancePopup"), false);
 });
 

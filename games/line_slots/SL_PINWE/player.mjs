@@ -23,7 +23,8 @@ export default {
       async (game) =>
         (await game.visible("Spin")) &&
         !(await game.visible("PaytableEntry_Button")) &&
-        !(await game.visible("MainPopup")),
+        !(await game.visible("FreeSpinPopup")) &&
+        !(await game.visible("WinPopup")),
       2.5,
     ],
   }),
