@@ -644,6 +644,22 @@ test("the rules give a line to every payout the init lists, one of nothing too",
   assert.equal(await game.text("RuleSymbol2/Pays"), "5   10\n4   4\n3   0");
 });
 
+test("the bonus's card in the rules tells what it starts, with no pays in the init, and nothing is logged of it", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4/Pays"), "3 or more\naward\nfree spins");
+  assert.equal(await game.text("RuleSymbol5/Pays"), "5   120\n4   30\n3   12");
+  // A later init, at another bet, leaves it as it was.
+  await game.tapThrough("RulesPanel/Back", "BetPlus");
+  const init = initWith({});
+  init.uiData.paylines.symbols.push({ id: 4, name: "Bonus", group: "scatter", payout: [] });
+  game.server.push("game:init", init);
+  await game.frames(3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4/Pays"), "3 or more\naward\nfree spins");
+  assert.ok(!game.log.some(({ text }) => text.includes("no paytable in the init")));
+});
+
 test("a tall window turns the landscape layout on a desktop, and gives a phone the portrait layout", async (t) => {
   const game = await open(t);
   await game.member("OrientationChange", "DiviceCheck", "desktop");
