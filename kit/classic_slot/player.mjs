@@ -2,6 +2,7 @@
 // adds its prompts.
 
 import assert from "node:assert/strict";
+import { PORTRAIT } from "../../tests/support/Client.mjs";
 import { pictureFreeGameWins, slotClientPlayer } from "../slot_client/player.mjs";
 
 export {
@@ -98,6 +99,25 @@ export async function pageSounds(game) {
     heard[page] = { opening, closing: game.sounds.slice(before + opening.length).map(({ clip }) => clip) };
   }
   return heard;
+}
+
+/**
+ * The parts of the rules page that run past the sides of their rows in the upright window: each of `rows`, with its
+ * visible `parts` (`Row/Part`), as "Row/Part". The page stays open.
+ */
+export async function rulesPartsOutsideTheirRows(game, rows, parts) {
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.untilVisible("RulesPanel", { within: 1 });
+  const outside = [];
+  for (const row of rows) {
+    const band = (await game.node(row)).box;
+    for (const part of parts)
+      for (const { box } of await game.nodes(`${row}/${part}`))
+        if (box.x < band.x - 0.5 || box.x + box.width > band.x + band.width + 0.5) outside.push(`${row}/${part}`);
+  }
+  return [...new Set(outside)];
 }
 
 /**

@@ -12,7 +12,9 @@ void SlotBehaviour::AutoSpin() {
 }
 
 Routine SlotBehaviour::AutoSpinSequence() {
-    while (isAutoSpin) co_await SpinAndPause();
+    while (isAutoSpin && AutoSpinGoesOn()) co_await SpinAndPause();
+    // Run out rather than stopped: auto spin ends once the last round's pause has passed.
+    if (isAutoSpin) StopAutoSpin();
 }
 
 Routine SlotBehaviour::SpinAndPause() {

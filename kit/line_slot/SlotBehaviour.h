@@ -73,6 +73,9 @@ protected:
     virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
     /// Ends auto spin and puts its stop away, leaving the buttons as they are; whether it was on.
     bool EndAutoSpin();
+    /// Auto spin plays another round while this holds; once it no longer does, auto spin stops after the pause that
+    /// follows the last round. By default it plays on until it is stopped.
+    virtual bool AutoSpinGoesOn() const { return true; }
     /// Without `format`, in `BalanceFormat` of the amount.
     void ShowBalance(double amount, const std::string& format = {});
     /// The balance's format where no step names one: `SlotOptions::moneyFormat`, unless the game writes each amount

@@ -265,6 +265,15 @@ SessionOptions StandardSession() {
                     .socketStateTrue = "my state is True"}};
 }
 
+void CloseUpMenu(Cabinet& cabinet) {
+    std::vector<Node*> shown;
+    for (const Ref<Button>& button :
+         {cabinet.SoundSettingButton, cabinet.Rules_Button, cabinet.BetSettings_Button, cabinet.Settings_Button})
+        if (button->GetNode().IsActiveSelf()) shown.push_back(&button->GetNode());
+    const float top = 50 * float(int(shown.size()) - 1);
+    for (int place = 0; place < int(shown.size()); place++) shown[place]->SetY(top - 100 * float(place));
+}
+
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet;
     cabinet.root = root;

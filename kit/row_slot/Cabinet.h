@@ -99,5 +99,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 /// popups. The interface manager builds them.
 void BuildPopups(Cabinet& cabinet, const CabinetOptions& options);
 void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options);
+/// After a game has hidden some of the menu's buttons: the others, top first, a hundred apart about its middle.
+void CloseUpMenu(Cabinet& cabinet);
 
 } // namespace Kit::Row

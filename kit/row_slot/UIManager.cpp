@@ -567,7 +567,8 @@ void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
     const WinPopup& popup = cabinet.winPopups[which];
     container.SetActive(true);
     StackWinPopups();
-    popup.node->SetActive(true);
+    // One popup at a time: a tier that follows another takes its place.
+    for (const WinPopup& other : cabinet.winPopups) other.node->SetActive(&other == &popup);
     ShowPopupAmount(*popup.amount, amount);
     const TierTiming& timing = tierTimings[which];
     AnimateWinText(*popup.amount->GetNode().Parent(), timing.startWait, timing.scaleUp, timing.shown, timing.scaleDown);

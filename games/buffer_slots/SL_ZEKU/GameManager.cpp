@@ -102,7 +102,10 @@ Slot::ControlState GameManager::Controls() const {
     if (views.bigWin->IsSpecialWinActive()) return {Shown::Nothing};
     // Free games are not stopped: the spin button keeps its place, unusable, from their start through every free spin.
     if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
-    if (isInGenieWheel || isAwaitingTake) return {Shown::Nothing};
+    // The wheel's start and the winner's take stand in the spin button's place; around them, from the wheel's trigger
+    // until its cash has landed and through the winner's count, the spin button shows, unusable.
+    if (isAwaitingWheelStart || isWinnerTakeShown) return {Shown::Nothing};
+    if (isInGenieWheel || isAwaitingTake) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 
@@ -117,7 +120,8 @@ void GameManager::PressWinnerTake() {
     if (!isAwaitingTake) return;
     client.audio->Play("take");
     isAwaitingTake = false;
-    winnerTakeButton.SetActive(false);
+    // The take stays, unusable, while the panel closes.
+    winnerTakeButton.SetInteractable(false);
 }
 
 void GameManager::ShowFreeGamesCount(int played, int total) {
@@ -227,8 +231,11 @@ Routine GameManager::WinnerPanelRoutine(double amount) {
     co_await views.wheel->ShowWinner(amount);
     winnerTakeButton.SetActive(true);
     winnerTakeButton.SetInteractable(true);
+    isWinnerTakeShown = true;
     co_await WaitUntil([this] { return !isAwaitingTake; });
     co_await views.wheel->CloseWinner();
+    winnerTakeButton.SetActive(false);
+    isWinnerTakeShown = false;
 }
 
 Routine GameManager::ConcludeFreeGames(double roundWin, int) {

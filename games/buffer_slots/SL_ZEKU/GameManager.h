@@ -73,6 +73,8 @@ private:
     bool isInGenieWheel = false;
     bool isAwaitingWheelStart = false;
     bool isAwaitingTake = false;
+    /// The winner's take stands in the spin button's place, usable or not.
+    bool isWinnerTakeShown = false;
     bool retriggerPending = false;
     /// The free games have just been started by the wheel.
     bool freeSpinsJustStarted = false;

@@ -141,6 +141,10 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   const label = (await game.node("Slice0/AmountText")).box;
   assert.ok(label.height > 100, `a wedge's label is ${label.height} px tall`);
   await game.tap("GenieWheelStart");
+  // From the press the spin button stands in its place again, unusable until the cash has landed.
+  await game.frames(2);
+  assert.deepEqual([await game.visible("Spin"), await game.tappable("Spin")], [true, false]);
+  assert.equal(await game.visible("GenieWheelStart"), false);
   // The sweep, the spin and the hold on the landed wedge.
   near(await game.timeUntil(() => game.visible("WinHighlight"), { every: 0.05 }), 2.5 + 0.5 + 6, 0.3);
   assert.equal(await balance(game), "BALANCE : 100.50");
@@ -154,8 +158,12 @@ test("the wheel holds its prize out of the balance until it has landed and the r
   await game.step(2);
   assert.equal(await game.visible("Winner"), true, "the panel waits for take");
   await game.tap("WinnerTake");
+  // The take stays, unusable, while the panel closes; the spin button comes back usable after it.
+  assert.deepEqual([await game.visible("WinnerTake"), await game.tappable("WinnerTake")], [true, false]);
+  assert.equal(await game.visible("Spin"), false);
   await game.untilHidden("Winner", { within: 2 });
   await game.untilTappable("Spin");
+  assert.equal(await game.visible("WinnerTake"), false);
   assert.equal(game.server.requests.length, asked);
 });
 

@@ -46,7 +46,13 @@ void Rules(Node& page) {
         page,
         "A symbol on each reel, in any row, pays from left to right: every cell of a winning way counts, so three "
         "rows can win at once. Wins are the bet times the figure for the symbol.");
-    Node& row = Row(page, "Symbols", {.anchor = Anchor::Across, .size = {0, 170}, .spacing = 14});
+    // As many symbols to a line as the page has room for: one line across a landscape page, two in portrait.
+    Node& row = Grid(page, "Symbols",
+                     {.anchor = Anchor::Across,
+                      .cell = {150, 150},
+                      .spacing = {14, 14},
+                      .padding = {0, 10},
+                      .centresLastLine = true});
     for (int id = 0; id < 7; ++id) Picture(row, "Symbol", {.size = {150, 150}, .sprite = fmt::format("symbol/{}", id)});
     Slot::Heading(page, "WILD AND BONUS");
     Slot::Paragraph(

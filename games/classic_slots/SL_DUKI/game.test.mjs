@@ -1,4 +1,4 @@
-import { pageSounds, settingsSounds } from "../../../kit/classic_slot/player.mjs";
+import { pageSounds, rulesPartsOutsideTheirRows, settingsSounds } from "../../../kit/classic_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -313,6 +313,13 @@ test("the rules and the guide open without a sound and close with the popups' so
   const game = await open(t);
   const silentlyOpen = { opening: [], closing: ["open"] };
   assert.deepEqual(await pageSounds(game), { RulesPanel: silentlyOpen, GuidePanel: silentlyOpen });
+});
+
+test("in the upright window the rules' symbols stand on two lines within the page", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await rulesPartsOutsideTheirRows(game, ["RulesPanel/Symbols"], ["Symbol"]), []);
+  const lines = new Set((await game.nodes("RulesPanel/Symbols/Symbol")).map(({ box }) => Math.round(box.y)));
+  assert.equal(lines.size, 2);
 });
 
 test("the sound panel and the lobby button click as they open, and their popups close with the popups' sound", async (t) => {

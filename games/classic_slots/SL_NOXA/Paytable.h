@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/orientation/OCController.h"
 
 namespace Platform::Games::SL_NOXA {
 
 /// The rules page: what each line pays, as a multiple of the bet, from the init.
 struct Paytable {
-    static Paytable Build(Node& page);
+    /// Lays the page out anew as the layout turns.
+    static Paytable Build(Node& page, OCController& layout);
     /// A text that the init does not give keeps what the page shows.
     void Update(const GameConfig& config) const;
 

@@ -29,7 +29,7 @@ void BuildScene(Node& root) {
                                      .portraitBoard = {.at = {0, -40}, .scale = 0.7f}});
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
-    Paytable paytable = Paytable::Build(*cabinet.ui->rulesContent);
+    Paytable paytable = Paytable::Build(*cabinet.ui->rulesContent, *cabinet.layout);
     Classic::WriteGuide(
         *cabinet.ui->guideContent,
         {"Choose the total pay with the minus and plus buttons, then press the spin button. The reels stop one after "

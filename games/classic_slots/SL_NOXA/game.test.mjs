@@ -1,4 +1,4 @@
-import { openAutoPlay, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
+import { openAutoPlay, rulesPartsOutsideTheirRows, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -208,6 +208,27 @@ test("the rules read their payouts from the init, and a jackpot is asked for onc
     { type: "JACKPOT_OPEN", payload: { tier: "grand" } },
     { type: "JACKPOT_OPEN", payload: { tier: "minor" } },
   ]);
+});
+
+test("in the upright window every row of the rules holds its pictures and words within its band", async (t) => {
+  const game = await open(t);
+  const rows = [
+    "Symbol1",
+    "Symbol2",
+    "Symbol3",
+    "Symbol4",
+    "Symbol5",
+    "Symbol6",
+    "AnyBars",
+    "BarWhite7",
+    "MixedSevens",
+  ];
+  assert.deepEqual(
+    await rulesPartsOutsideTheirRows(game, [...rows, "Wilds"], ["Symbol", "Caption", "Pays", "Text"]),
+    [],
+  );
+  // What a row pays is still the init's.
+  assert.equal((await game.node("Symbol1/Pays")).text, "BET x 50");
 });
 
 test("a result is taken by its id, and one without a matrix lands every reel on the blank", async (t) => {

@@ -24,6 +24,9 @@ CabinetOptions Options() {
 void BuildScene(Node& root) {
     const CabinetOptions options = Options();
     Cabinet cabinet = BuildCabinet(root, options);
+    // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
+    cabinet.BetSettings_Button->GetNode().SetActive(false);
+    CloseUpMenu(cabinet);
     Node& machine = *cabinet.MainSlotParent;
     Image& frame = Picture(machine, "Frame", {.size = {1000, 640}, .sprite = "frame"});
     frame.GetNode().SetAsFirstSibling();

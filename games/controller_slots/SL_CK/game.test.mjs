@@ -227,13 +227,16 @@ test("a small bonus win counts without its popup, and the frame grows on the boa
   near((await game.node("Machine")).scale.x ?? (await game.node("Machine")).scale, 1, 0.01);
 });
 
-test("a jackpot with a win: the big win, then the simple popup again with its amount", async (t) => {
+test("a jackpot with a win: the big win, then the simple popup with its amount, then the big win in its place", async (t) => {
   const game = await open(t, "SL_CK");
   await spin(game, "jackpot with a win");
   await game.untilVisible("BigWin");
   await game.tap("Skip");
   await game.untilVisible("SimpleWin", { every: 0 });
   assert.equal(await digitsOf(game, "SimpleWin/AmountPlate/Amount"), "25");
+  // The jackpot's count opens the big win again, and the simple popup goes as it comes.
+  await game.untilVisible("BigWin", { every: 0 });
+  assert.equal(await game.visible("SimpleWin"), false);
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
 });
@@ -246,6 +249,19 @@ test("a jackpot in the bonus has no popup of its own", async (t) => {
   await game.untilVisible("BonusWin");
   assert.equal(await game.visible("JackpotPopup"), false);
   await game.rest();
+});
+
+test("the menu holds the sound, the rules and the settings, closed up: the bet is stepped on the bar alone", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tap("Menu");
+  await game.step(1);
+  assert.equal(await game.visible("BetSettings"), false);
+  const heights = ["SoundSettings", "Rules", "Settings"].map(async (name) => (await game.node(name)).position.y);
+  assert.deepEqual(await Promise.all(heights), [100, 0, -100]);
+  await game.tap("Settings");
+  assert.ok(await game.visible("AutoSpinPopup"));
+  await game.tap("AutoSpinPopup/Close");
+  assert.equal(await game.visible("BetWindow"), false);
 });
 
 test("once the player has chosen to leave, staying closes nothing: the quit popup stays up to the lobby", async (t) => {

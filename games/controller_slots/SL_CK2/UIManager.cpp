@@ -19,7 +19,8 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
 }
 
 void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
-    if (!isActive) JackpotPopup->SetActive(false);
+    // Hiding closes the jackpot popup with the tiers, and a tier shown takes its place.
+    JackpotPopup->SetActive(false);
     Row::UIManager::ToggleWinPopup(isActive, amount, which);
 }
 

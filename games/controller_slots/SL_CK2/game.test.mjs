@@ -114,6 +114,26 @@ test("wins: below five bets a simple popup first, from five bets the big-win pop
   assert.deepEqual(await faces(), ["flip/2", "forth-slot-lit"]);
 });
 
+test("a jackpot with a win: the spin's big win, the jackpot's simple popup, then its big win, one at a time", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "jackpot with a win");
+  const shows = [];
+  for (let look = 0; look < 400 && shows.length < 4; look++) {
+    const [simple, big] = await Promise.all([game.visible("SimpleWin"), game.visible("BigWin")]);
+    assert.ok(!(simple && big), `two popups at once after ${shows.join(", ")}`);
+    const now = simple ? "simple" : big ? "big" : "none";
+    if (now !== (shows.at(-1) ?? "none")) {
+      shows.push(now);
+      // The spin's own big win is skipped.
+      if (shows.length === 1) await game.tap("Skip");
+    }
+    await game.step(0.05);
+  }
+  assert.deepEqual(shows, ["big", "none", "simple", "big"]);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
 test("a spin counts the stake off the shown balance in a second", async (t) => {
   const game = await open(t, "SL_CK2");
   await game.tapThrough("BetPlus");
@@ -231,7 +251,7 @@ test("a tall window turns the layout a quarter, a fifth of a second after the ca
   assert.ok(await game.tappable("Spin"));
 });
 
-test("the menu column rises from its button in a wide, a squarer and a very wide window", async (t) => {
+test("the menu column rises from its button in a wide, a squarer and a very wide window, without a bet window", async (t) => {
   const game = await launch(t, "SL_CK2");
   const middle = ({ x, width }) => x + width / 2;
   for (const size of [LANDSCAPE, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]]) {
@@ -241,6 +261,10 @@ test("the menu column rises from its button in a wide, a squarer and a very wide
     await game.step(1);
     near(middle((await game.node("MenuColumn")).box), middle((await game.node("Menu")).box), 1);
     assert.ok(await game.tappable("Settings"));
+    // The bet is stepped on the bar: the menu closes up over the bet window's place.
+    assert.equal(await game.visible("BetSettings"), false);
+    const heights = ["SoundSettings", "Rules", "Settings"].map(async (name) => (await game.node(name)).position.y);
+    assert.deepEqual(await Promise.all(heights), [100, 0, -100]);
     await game.tap("ClickBlocker");
     await game.step(1);
   }

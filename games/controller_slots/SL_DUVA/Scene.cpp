@@ -51,9 +51,7 @@ void BuildScene(Node& root) {
         for (const Ref<Image>& panel : *panels) panel->GetNode().SetActive(false);
     cabinet.hud.AutoSpinStop_Button->GetNode().SetX(cabinet.hud.TotalBetPlus_Button->GetNode().Position().x);
     // The menu closes up over the sound panel's place.
-    cabinet.Rules_Button->GetNode().SetY(100);
-    cabinet.BetSettings_Button->GetNode().SetY(0);
-    cabinet.Settings_Button->GetNode().SetY(-100);
+    CloseUpMenu(cabinet);
 
     // The red comet's sign blinks under the reels, clear of the respin heading that shows with it.
     cabinet.RedSpinSetup->SetY(-290);

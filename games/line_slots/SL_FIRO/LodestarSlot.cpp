@@ -91,15 +91,16 @@ void LodestarSlot::StopAutoSpin() {
     ShowSpinCounter();
 }
 
-// Each round of auto spin takes one from the count, and the last one ends auto spin.
+// Each round of auto spin takes one from the count; auto spin ends after the last one's pause.
 Routine LodestarSlot::Round() {
     if (IsAutoSpin()) {
         --SpinCounter;
         ShowSpinCounter();
     }
     co_await SlotBehaviour::Round();
-    if (IsAutoSpin() && SpinCounter < 1) StopAutoSpin();
 }
+
+bool LodestarSlot::AutoSpinGoesOn() const { return SpinCounter > 0; }
 
 void LodestarSlot::ClearWins() {
     WinAnimRoutine.Stop();

@@ -41,6 +41,7 @@ private:
     double TotalBet() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
+    bool AutoSpinGoesOn() const override;
     void ClearWins() override;
     Routine Tail() override;
     Routine PlayBonus() override;

@@ -150,6 +150,23 @@ test("auto spin clicks once as it ends: as its count runs out, and at its stop b
   await game.checkBalance();
 });
 
+test("auto spin's end clicks and gives the buttons back a pause after its last round, as late as a next spin", async (t) => {
+  const game = await start(t);
+  const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);
+  await game.tapThrough("AutoCount/Plus", "AutoCount/Plus");
+  // A line won pauses a second after each round.
+  game.server.force("one line");
+  game.server.force("one line");
+  await game.tap("AutoSpin");
+  await game.untilVisible("AutoSpin", { within: 20 });
+  const [first, last] = heard("spin");
+  const end = heard("click").at(-1);
+  near(end - last, last - first, 0.05);
+  await game.untilTappable("Spin", { within: 0.1 });
+  assert.equal(sentOf(game, "SPIN").length, 2);
+  await game.checkBalance();
+});
+
 test("with turbo on the reels stop a frame apart, a tenth of a second after the answer", async (t) => {
   const game = await start(t);
   await checkTurboStops(game, { first: 0.1 });

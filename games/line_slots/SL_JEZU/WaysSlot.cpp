@@ -39,8 +39,11 @@ void WaysSlot::Awake() {
                                                  *jetset.m_GambleToggle, *session, *audioController, std::move(host),
                                                  {.ShowSlotControls = [this](bool spin, bool bets) {
                                                      controls.SlotStart_Button->GetNode().SetActive(spin);
-                                                     controls.TBetPlus_Button->SetInteractable(bets);
-                                                     controls.TBetMinus_Button->SetInteractable(bets);
+                                                     // A spin resets the gamble once its round has locked the
+                                                     // controls: the bets stay locked with the maximum bet.
+                                                     const bool open = bets && controls.MaxBet_Button->IsInteractable();
+                                                     controls.TBetPlus_Button->SetInteractable(open);
+                                                     controls.TBetMinus_Button->SetInteractable(open);
                                                  }});
     session->onLost.Add(this, [this](LinkLoss) { StopGameOnDisconnect(); });
     // A late pong brings the game back to where it stopped.

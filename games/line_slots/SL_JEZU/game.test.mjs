@@ -24,6 +24,10 @@ test("the status line blinks, a spin says good luck and sends all five fields", 
   assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
   // The paytable and the settings wait for the round, as the spin and bet buttons do.
   assert.deepEqual([await game.tappable("Paytable"), await game.tappable("Settings")], [false, false]);
+  assert.deepEqual(
+    [await game.tappable("BetMinus"), await game.tappable("BetPlus"), await game.tappable("MaxBet")],
+    [false, false, false],
+  );
   // Once the reels all turn, the stake comes off at once.
   await game.step(0.6);
   assert.equal(await game.text("Balance/Value"), "999.500");
@@ -190,10 +194,16 @@ test("free spins pop their number in, show the multipliers and play the round ou
   assert.equal(places.size, mults.length);
   assert.equal(await game.visible("FreeSpinBar"), true);
   assert.equal(await game.text("FreeSpinBar/Total"), "10");
+  // The free spins play at the bet that won them: no bet button takes a tap until they are over.
+  assert.deepEqual(
+    [await game.tappable("BetMinus"), await game.tappable("BetPlus"), await game.tappable("MaxBet")],
+    [false, false, false],
+  );
   await game.step(1);
   await game.screenshot(t.shot("free-spins.png"));
   await game.rest({ within: 200 });
   assert.equal(results.length, 11);
+  assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [true, true]);
   assert.equal(await game.visible("FreeSpinHolder"), false);
   assert.equal(await game.visible("Title"), true);
   assert.equal(await game.visible("FreeSpinBar"), false);
@@ -335,6 +345,8 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   assert.equal(await game.visible("AutoSpin"), false);
   await game.tap("Gamble");
   await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
+  // The bet stays as it is while the win is at stake.
+  assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [false, false]);
   await game.tap("GamblePanel/Table/Black");
   await game.untilTappable("GamblePanel/Table/Take", { within: 5 });
   const shown = [await game.text("Balance/Value"), await game.text("Win/Value")];
@@ -343,6 +355,7 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
   assert.equal(await game.visible("AutoSpin"), true);
+  assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [true, true]);
   await game.rest();
   await game.play("loss");
   await game.checkBalance();

@@ -125,8 +125,10 @@ Routine SunSlot::Round() {
     } const sunDown{crypt.Sun_Anim};
     crypt.Sun_Anim->StartAnimation();
     co_await SlotBehaviour::Round();
-    if (IsAutoSpin() && AutoSpinNum < 1) StopAutoSpin();
 }
+
+// Auto spin ends after the pause that follows the count's last round.
+bool SunSlot::AutoSpinGoesOn() const { return AutoSpinNum > 0; }
 
 SpinResult SunSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());

@@ -46,6 +46,7 @@ private:
     std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
     void RefreshPays() override;
     Routine Round() override;
+    bool AutoSpinGoesOn() const override;
     SpinResult ReadResult(const Json& message) override;
     void CheckPayoutLineBackend() override;
     Routine Tail() override;

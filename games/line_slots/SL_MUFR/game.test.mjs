@@ -129,6 +129,19 @@ test("auto spin runs the chosen count, then shows 0; each winning line past the 
   await game.checkBalance();
 });
 
+test("auto spin gives the buttons back a pause after its last round, as late as a next spin would come", async (t) => {
+  const game = await start(t);
+  await game.tap("AutoCount/Plus");
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => game.visible("AutoSpin"), { within: 30, every: 1 / 60 });
+  const starts = game.sounds.filter(({ clip }) => clip === "spin").map(({ time }) => time);
+  // A lost round pauses 0.2 s before the next.
+  near(game.time - starts[4], starts[4] - starts[3], 0.05);
+  assert.equal(spinsAsked(game), 5);
+  await game.checkBalance();
+});
+
 test("after a round of auto spin with one winning line, turbo rests 0.2 s where a round without it rests 1 s", async (t) => {
   const game = await start(t);
   // From the win on the reels to the next spin's request.

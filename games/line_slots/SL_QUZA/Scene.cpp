@@ -122,6 +122,8 @@ EmberParts BuildHud(Cabinet& cabinet) {
 
     EmberParts parts;
     Node& board = *cabinet.controls.FSBoard_Object;
+    // The run's total stands on a plate of its own under the count, clear of the pale moon behind it.
+    Panel(board, "TotalPlate", {.at = {0, -141}, .size = {230, 96}, .style = ThemeOf(board).panel});
     Text(board, "TotalCaption",
          {.at = {0, -112}, .size = {230, 36}, .text = "TOTAL WIN", .fontSize = 26, .color = Rgb(0xffcf9a)});
     parts.FreespinWinTxt =

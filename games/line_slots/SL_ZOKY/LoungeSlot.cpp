@@ -41,10 +41,11 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
     return ReadFlaggedSpin(message, reels->Shape());
 }
 
-// The lines and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then the suitcases
-// or the win's popup.
+// The lines with their win and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then
+// the suitcases or the win's popup.
 Routine LoungeSlot::Tail() {
     CheckPayoutLineBackend();
+    if (result.winAmount > 0) ShowWin(result.winAmount);
     CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();

@@ -290,6 +290,24 @@ test("the last win stays in its label while the next spin turns, until that spin
   assert.equal(await game.text("Win/Value"), "0.000");
 });
 
+test("a win shows in its label with its lines, before a jackpot's popup opens over them", async (t) => {
+  const game = await start(t);
+  rigSpin(game, (answer) => (answer.payload.winAmount = 1.5));
+  await spin(game, "loss");
+  await game.rest();
+  rigSpin(game, (answer) => {
+    answer.payload.winAmount = 12;
+    answer.jackpot = { isTriggered: true, amount: 375 };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("jackpot_Object", { within: 10 });
+  assert.equal(await game.text("Win/Value"), "12.000");
+  await game.tap("jackpot_Object/JackpotExitBtn");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "12.000");
+  await game.checkBalance();
+});
+
 test("the menu's items slide down from the top corner 200 apart, item i in 0.1 (i + 1) s", async (t) => {
   const game = await start(t);
   const heights = async () => [

@@ -206,6 +206,8 @@ test("bombs go off only with a tumble win, each number flying into the banner", 
     return game.tappable("Spin");
   });
   assert.equal(revealed, false);
+  // The last round's multipliers went with it: this one has nothing to tell.
+  assert.equal(await status(game), "");
 });
 
 test("at the first bet, 0.2, a win of just twice it is celebrated for 3 s and one of just twenty times for 3.5 s", async (t) => {

@@ -68,7 +68,7 @@ void GameManager::AttachControls() {
     ui.OnSoundFxChanged.Add(this, [](bool on) { WithAudio([on](AudioManager& audio) { audio.SetSfxEnabled(on); }); });
     ui.OnIntroScreenChanged.Add(this, [](bool on) { Preferences::SetInt("settings_intro_screen", on ? 1 : 0); });
     gridView->OnScatterAnticipationTriggered.Add(this, [this](int) {
-        uiManager->SetStatusMessage("🍭 3 SCATTERS! LOOKING FOR 4TH... 🍭");
+        ShowRoundStatus("🍭 3 SCATTERS! LOOKING FOR 4TH... 🍭");
         WithAudio([](AudioManager& audio) { audio.PlayTensionBuilder(); });
     });
 }
@@ -233,8 +233,16 @@ void GameManager::HandleAutoplayStopped() {
 
 void GameManager::StopAutoplay() { HandleAutoplayStopped(); }
 
+void GameManager::ShowRoundStatus(const std::string& text) {
+    roundStatus = text;
+    uiManager->SetStatusMessage(text);
+}
+
 void GameManager::SendSpinRequest(double bet, bool ante, bool bonusBuy) {
     gridView->ResetSlamStop();
+    // The last round's tumbles, scatters and multipliers are not this one's: a new spin starts without them.
+    if (!roundStatus.empty() && uiManager->StatusMessage() == roundStatus) uiManager->SetStatusMessage("");
+    roundStatus.clear();
     const double cost = session.GetSpinCost(bet, ante, bonusBuy);
     int counter = 0;
     if (session.IsInFreeSpins) {
@@ -277,7 +285,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
         audio.StopTensionBuilder();
     });
     if (result.ScatterCount >= 4) {
-        ui.SetStatusMessage(fmt::format("⭐ {} SCATTERS HIT! ⭐", result.ScatterCount));
+        ShowRoundStatus(fmt::format("⭐ {} SCATTERS HIT! ⭐", result.ScatterCount));
         co_await Wait(Wait04);
     }
 
@@ -297,7 +305,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
             count = first.Count;
             detail = fmt::format("{}X {} PAYS {:.2f}", count, Upper(SymbolName(symbol)), payout);
         }
-        ui.SetStatusMessage(fmt::format("TUMBLE #{} WIN: {:.2f}", index + 1, step.StepWinAmount));
+        ShowRoundStatus(fmt::format("TUMBLE #{} WIN: {:.2f}", index + 1, step.StepWinAmount));
         if (session.IsInFreeSpins && runningWin > 0) view.ShowTopTumbleWinBanner(runningWin);
         view.SetTumbleStepWin(runningWin, count >= 1 ? grid.GetSymbolSprite(symbol) : nullptr, count, payout, detail);
         co_await grid.PlayTumbleStepSequence(step, result.MultiplierBombs);
@@ -305,7 +313,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
 
     if (!result.MultiplierBombs.empty() && runningWin > 0) {
         session.State = GameState::EvaluatingMultipliers;
-        ui.SetStatusMessage(fmt::format("💣 MULTIPLIERS ACTIVATED: {}X!", result.TotalMultiplier));
+        ShowRoundStatus(fmt::format("💣 MULTIPLIERS ACTIVATED: {}X!", result.TotalMultiplier));
         view.ShowTopTumbleWinBanner(runningWin);
         co_await grid.PlayMultiplierBombRevealSequence(
             result.MultiplierBombs, [this, runningWin](int multiplier, Vec2 where, int running) {

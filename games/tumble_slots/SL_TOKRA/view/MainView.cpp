@@ -361,6 +361,10 @@ void MainView::SetStatusMessage(const std::string& text) {
     Tweens::PunchScale(status.GetNode(), 0.12f, 0.18f, 10, 1);
 }
 
+std::string MainView::StatusMessage() const {
+    return parts.statusBannerText ? parts.statusBannerText->GetText() : std::string();
+}
+
 // The top banner
 
 void MainView::ShowTopTumbleWinBanner(double win) {

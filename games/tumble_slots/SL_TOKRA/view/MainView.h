@@ -49,6 +49,7 @@ public:
     void SetWin(double win);
     void SetSpinButtonInteractable(bool interactable);
     void SetStatusMessage(const std::string& text);
+    std::string StatusMessage() const;
     void SetStoppingButtonsState();
     void SetAutoplayState(bool on, int remaining);
     void SetBuyFeatureState();

@@ -79,6 +79,7 @@ public:
     void UpdateHUD(double balance, double bet, bool anteOn, bool spinning);
     void SetFeatureMultipliers(float anteMultiplier, float buyFeatureMultiplier);
     void SetStatusMessage(const std::string& text) { mainView->SetStatusMessage(text); }
+    std::string StatusMessage() const { return mainView->StatusMessage(); }
     void SetStoppingState() { mainView->SetStoppingButtonsState(); }
     void CloseCurrentPanel();
     void UpdateBetLimits(double minimum, double maximum);
