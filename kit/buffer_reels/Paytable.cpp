@@ -23,7 +23,9 @@ std::string PayLines(const Slot::SymbolInfo& symbol, int reelCount, double bet, 
 Paytable::Paytable(Node& page, PaytableOptions options) : options(std::move(options)) {
     Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < this->options.paidSymbols; ++id) {
-        Label& pays = Slot::PayListCard(grid, id, id);
+        const auto own = this->options.ownTexts.find(id);
+        Label& pays = Slot::PayListCard(grid, id, id, own == this->options.ownTexts.end() ? "" : own->second);
+        if (own != this->options.ownTexts.end()) pays.SetAlign(Align::Center);
         texts.emplace_back(pays);
     }
 }
@@ -31,11 +33,14 @@ Paytable::Paytable(Node& page, PaytableOptions options) : options(std::move(opti
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, double bet) const {
     for (int id = 0; id < int(texts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        if (!options.unknownLine.empty() && (!symbol || symbol->multipliers.empty())) {
+        const bool paid = symbol && !symbol->multipliers.empty();
+        if (!paid && !options.unknownLine.empty()) {
             Log::Warning(fmt::runtime(options.unknownLine), texts[id]->GetNode().Parent()->Name(), id);
             continue;
         }
-        texts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, options.lines) : "");
+        if (paid && options.ownTexts.contains(id)) texts[id]->SetAlign(Align::Flush);
+        if (paid || !options.keepsUnpaidText)
+            texts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, options.lines) : "");
         if (options.hidesUnknown) texts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
     }
 }

@@ -34,6 +34,10 @@ struct PaytableOptions {
     /// With one, the text of a symbol that the init lists without payouts, or not at all, is left as it is, and this
     /// warning is logged: "{0}" is the card's name, "{1}" the symbol's id.
     std::string unknownLine = "";
+    /// Without `unknownLine`, the same text is left as it is with no warning, rather than emptied.
+    bool keepsUnpaidText = false;
+    /// The cards with a text of their own, by symbol id, centred: what the symbol does in place of payouts.
+    std::map<int, std::string> ownTexts = {};
     PayLineFormat lines;
 };
 

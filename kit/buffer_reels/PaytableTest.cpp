@@ -42,5 +42,28 @@ TEST_F(PaytableTest, ASymbolWithoutPayoutsKeepsItsTextAndIsLoggedWhereTheGameSay
     EXPECT_TRUE(Contains(warned[1], "'RuleSymbol2' has no pays for 2.")) << warned[1];
 }
 
+TEST_F(PaytableTest, WhereTheGameSaysSoASymbolWithoutPayoutsKeepsItsTextSilentlyAndACardMayHaveItsOwn) {
+    const BufferRow::Paytable paytable(
+        root, {.paidSymbols = 3, .keepsUnpaidText = true, .ownTexts = {{2, "Starts\nfree games"}}});
+    TakeFaults(); // The cards' pictures, which this bare scene lacks.
+    const auto pays = [this](int id) { return root.Find(fmt::format("RuleSymbol{}/Pays", id))->Get<Label>(); };
+    EXPECT_EQ(pays(2)->GetText(), "Starts\nfree games");
+    Slot::GameConfig config;
+    config.reelCount = 5;
+    config.symbols = {{.id = 0, .multipliers = {4}}, {.id = 1, .multipliers = {2}}, {.id = 2}};
+    const std::size_t logged = logLines.size();
+    paytable.UpdateGameRulesDynamicTexts(config, 1);
+    config.symbols = {{.id = 0, .multipliers = {4}}, {.id = 2}};
+    paytable.UpdateGameRulesDynamicTexts(config, 2);
+    EXPECT_EQ(pays(0)->GetText(), "5   8");
+    EXPECT_EQ(pays(1)->GetText(), "5   2") << "an init that no longer names it leaves its last pays";
+    EXPECT_EQ(pays(2)->GetText(), "Starts\nfree games");
+    EXPECT_EQ(logLines.size(), logged) << "nothing is logged";
+    // Once the init pays it, the card with a text of its own lists its payouts like the others.
+    config.symbols = {{.id = 2, .multipliers = {3, 1}}};
+    paytable.UpdateGameRulesDynamicTexts(config, 1);
+    EXPECT_EQ(pays(2)->GetText(), "5   3\n4   1");
+}
+
 } // namespace
 } // namespace Kit

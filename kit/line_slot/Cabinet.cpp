@@ -120,7 +120,9 @@ ButtonStyle PanelSpin(const Node& game, Color color) {
     return spin;
 }
 
-Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options) {
+namespace {
+
+void BuildPanelNumbers(Cabinet& cabinet, const PanelControls& options) {
     Node& game = *cabinet.game;
     ControlLayout layout = options.layout;
     if (options.slabRim) {
@@ -130,9 +132,22 @@ Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options) {
     }
     layout.spinStyle = PanelSpin(game, options.spin);
     cabinet.controls = BuildControls(game, layout);
-    Menu& menu = cabinet.ui->AddMenu(game, options.menu, options.menuStep);
-    cabinet.ui->AddExitButton(game, options.exit);
+}
+
+} // namespace
+
+Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options) {
+    BuildPanelNumbers(cabinet, options);
+    Menu& menu = cabinet.ui->AddMenu(*cabinet.game, options.menu, options.menuStep);
+    cabinet.ui->AddExitButton(*cabinet.game, options.exit);
     return menu;
+}
+
+PopupOpeners BuildPanelControls(Cabinet& cabinet, const PanelControls& options, const PopupButtons& buttons) {
+    BuildPanelNumbers(cabinet, options);
+    const PopupOpeners openers = cabinet.ui->AddPopupButtons(*cabinet.game, buttons);
+    cabinet.ui->AddExitButton(*cabinet.game, options.exit);
+    return openers;
 }
 
 Image& AddTitle(Node& game, Vec2 at, Vec2 size) {

@@ -149,6 +149,9 @@ struct PanelControls {
 
 /// Builds the controls into `cabinet.controls`, then the menu and the way out, and gives the menu.
 Menu& BuildPanelControls(Cabinet& cabinet, const PanelControls& options);
+/// The same without a menu: the paytable and the settings open from `buttons` of their own, and the options' `menu`
+/// and `menuStep` go unused.
+PopupOpeners BuildPanelControls(Cabinet& cabinet, const PanelControls& options, const PopupButtons& buttons);
 
 /// The game's title picture, over the reels unless the game places it elsewhere.
 Image& AddTitle(Node& game, Vec2 at = {0, 464}, Vec2 size = {760, 140});

@@ -196,6 +196,17 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
     return menu;
 }
 
+PopupOpeners UIManager::AddPopupButtons(Node& parent, const PopupButtons& buttons) {
+    const auto add = [&](const std::string& name, const Place& place, std::string icon, Node& popup) -> Button& {
+        Button& button = RoundButton(
+            parent, name, {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = std::move(icon)});
+        Opens(button, popup);
+        return button;
+    };
+    return {add(buttons.paytable, buttons.paytableAt, "info", *PaytablePopup_Object),
+            add(buttons.settings, buttons.settingsAt, "settings", *SettingsPopup_Object)};
+}
+
 void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
     Button& exit = RoundButton(parent, std::string(name),
                                {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"});

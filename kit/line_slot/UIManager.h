@@ -76,6 +76,19 @@ struct InterfaceOptions {
         make = {};
 };
 
+/// The paytable's and the settings' buttons of a slot without a menu, by the game's names and at its places.
+struct PopupButtons {
+    std::string paytable = "Paytable_Button";
+    Place paytableAt = {Anchor::TopRight, {-40, -32}, {92, 92}};
+    std::string settings = "Settings_Button";
+    Place settingsAt = {Anchor::TopRight, {-150, -32}, {92, 92}};
+};
+
+/// The buttons of `PopupButtons`, for a game that does more with them.
+struct PopupOpeners {
+    Ref<Button> paytable, settings;
+};
+
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
 class UIManager : public PlainPopups {
 public:
@@ -92,6 +105,9 @@ public:
     Menu& AddMenu(Node& parent, const Place& place = menuCorner, Vec2 step = {0, 125});
     /// A menu without items.
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
+    /// In place of the menu: a button of their own that opens the paytable, and one that opens the settings, each with
+    /// its popup's click alone.
+    PopupOpeners AddPopupButtons(Node& parent, const PopupButtons& buttons = {});
     /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
     void AddExitButton(Node& parent, const Place& place = exitCorner, std::string_view name = "GameExit_Button");
     /// A pick bonus or a gamble waits for the player over the slot's own exit, so it has one at the same place, which

@@ -9,6 +9,9 @@ export const fromMenu = (item, popup, { closesMenu = false } = {}) => ({
   close: closesMenu ? [`${popup}/Close`] : [`${popup}/Close`, "MenuClose"],
 });
 
+/** A panel opened by a button of its own, where the game has no menu. */
+export const fromButton = (button, popup) => ({ open: [button], close: [`${popup}/Close`] });
+
 export const lineSlotPlayer = {
   balance: "Balance/Value",
   decimals: 3,
@@ -516,6 +519,23 @@ export async function topRow(game, reels = 5) {
   const ids = [];
   for (let reel = 0; reel < reels; reel++) ids.push((await game.node(`Window/Reel${reel}/Cell0/Symbol`)).sprite);
   return ids;
+}
+
+/**
+ * A slot without a menu: nothing named as the menu's parts stands anywhere in it, and each of `buttons`, a
+ * `[button, popup]` pair, opens its popup with one click and no other sound; the popup's close button puts it away.
+ */
+export async function checkPopupButtons(game, buttons) {
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  const all = names(await game.tree("", { inactive: true }));
+  for (const part of ["Menu", "MenuOpen", "MenuClose"]) assert.equal(all.includes(part), false, `a "${part}"`);
+  for (const [button, popup] of buttons) {
+    assert.equal(await game.visible(popup), false);
+    assert.deepEqual(await clipsOf(game, () => game.tap(button)), ["click"], button);
+    assert.equal(await game.visible(popup), true, `${button} opens ${popup}`);
+    await game.tap(`${popup}/Close`);
+    assert.equal(await game.visible(popup), false);
+  }
 }
 
 /** The clips that the game started while `play` ran, in order. */

@@ -40,8 +40,8 @@ Node& InfoStrip(Node& page, std::string name, float height) {
                  {.anchor = Anchor::Across, .size = {0, height}, .fill = Color::White.WithAlpha(0.06f), .radius = 24});
 }
 
-void Heading(Node& page, const std::string& text) {
-    Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = text, .fontSize = 48});
+Label& Heading(Node& page, const std::string& text) {
+    return Title(page, "Heading", {.anchor = Anchor::Across, .size = {0, 84}, .text = text, .fontSize = 48});
 }
 
 Label& Paragraph(Node& page, const std::string& text) {
@@ -63,13 +63,13 @@ void ControlHelp(Node& page, const std::string& icon, const std::string& text) {
     Beside(strip, 130, text);
 }
 
-void StandardGuide(Node& page, const std::string& autoPlayHelp) {
+void StandardGuide(Node& page, const GuideOptions& options) {
     ControlHelp(page, "rotate-cw", "<b>Spin</b> the reels at the current bet.");
     ControlHelp(page, "square-filled", "<b>Stop</b> the reels early. The result stays the same.");
-    ControlHelp(page, "repeat", autoPlayHelp);
+    ControlHelp(page, "repeat", options.autoPlayHelp);
     ControlHelp(page, "plus", "Raise or lower the <b>bet</b> between rounds.");
     ControlHelp(page, "zap", "Switch between normal, turbo and quick <b>speed</b>.");
-    ControlHelp(page, "hand", "<b>Tap a symbol</b> to see what it pays at your bet.");
+    if (options.tapsSymbols) ControlHelp(page, "hand", "<b>Tap a symbol</b> to see what it pays at your bet.");
     ControlHelp(page, "menu", "Open the <b>menu</b> for the paytable, the sound and the way back to the lobby.");
     Paragraph(page, "A malfunction voids all pays and plays.");
 }

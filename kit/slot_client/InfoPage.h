@@ -14,7 +14,7 @@ InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title,
 
 // What a game writes on a page (`Client::rules`, `Client::guide`), from top to bottom. All of it follows the layout.
 
-void Heading(Node& page, const std::string& text);
+Label& Heading(Node& page, const std::string& text);
 /// A faint band across the page, that high, for a row of the game's own.
 Node& InfoStrip(Node& page, std::string name, float height);
 /// In markup.
@@ -23,9 +23,15 @@ Label& Paragraph(Node& page, const std::string& text);
 Label& Illustrated(Node& page, const std::string& sprite, const std::string& text);
 /// An icon in a disc, with what that control does.
 void ControlHelp(Node& page, const std::string& icon, const std::string& text);
-/// The help for the controls that every slot client has; a game whose autoplay works otherwise says how.
-void StandardGuide(Node& page, const std::string& autoPlayHelp =
-                                   "<b>Hold the spin button</b> to choose a number of automatic rounds.");
+/// Where the guides of the controls differ between games.
+struct GuideOptions {
+    /// How autoplay works, for a game whose autoplay works otherwise.
+    std::string autoPlayHelp = "<b>Hold the spin button</b> to choose a number of automatic rounds.";
+    /// A tap on a symbol opens its card of pays; a game without a card says nothing of it.
+    bool tapsSymbols = true;
+};
+/// The help for the controls that every slot client has.
+void StandardGuide(Node& page, const GuideOptions& options = {});
 
 /// As many `PayCard`s in a row as fit.
 Node& PayGrid(Node& page, Vec2 cell = {460, 230});

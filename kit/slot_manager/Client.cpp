@@ -114,7 +114,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Slot::Panels& panels = panelLayer.Add<Slot::Panels>(panelLayer, hud, audio, layout, controlOptions);
     client.rules = panels.rules.scroll->Content();
     Slot::ControlHelp(panels.guide.scroll->Content(), "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
-    Slot::StandardGuide(panels.guide.scroll->Content());
+    Slot::StandardGuide(panels.guide.scroll->Content(), options.guide);
     client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown, options.ui.hoverOnly);
     client.winPopups = Group(stage, "WinPopups");
 

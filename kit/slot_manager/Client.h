@@ -3,6 +3,7 @@
 // The slot-manager template. `BuildClient` builds everything but the reels' look and the features; the game derives
 // its round from `SlotManager` and its win presentation from `WinLines`. assets.mjs has the art that they all need.
 
+#include "kit/slot_client/InfoPage.h"
 #include "kit/slot_manager/JackpotDisplay.h"
 #include "kit/slot_manager/Paytable.h"
 #include "kit/slot_manager/SpinControls.h"
@@ -81,6 +82,8 @@ struct ClientOptions {
     InterfaceOptions ui = {};
     PaytableOptions paytable = {};
     Slot::CardOptions card = {.xSpacing = 310, .autoCloseDuration = 1.5f, .size = {360, 240}};
+    /// What the guide tells of the controls; a game without a card of pays leaves out the tap on a symbol.
+    Slot::GuideOptions guide = {};
     LevitationOptions levitation = {};
     WinPopupOptions winPopup = {};
     /// Sounds of the game's own that, like the reels', cut each other off. Any other clip plays as an effect.

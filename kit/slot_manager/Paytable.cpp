@@ -92,7 +92,7 @@ Paytable::Paytable(Node& page, PaytableOptions chosen) : options(std::move(chose
             ruleSymbolTexts.emplace_back(
                 Slot::PayCard(grid, fmt::format("Pays{}", id), {fmt::format("symbol/{}", id)}));
     }
-    Slot::Heading(page, "PAY LINES");
+    linesHeading = Slot::Heading(page, "PAY LINES").GetNode();
     lineDiagrams = Slot::PayGrid(page, {176, 156});
 }
 
@@ -102,6 +102,9 @@ void Paytable::UpdateGameRulesDynamicTexts(const InitData& init) const {
             ruleSymbolTexts[id]->SetText(RuleText(*symbol, options));
     lineDiagrams->DestroyChildren();
     const std::vector<std::vector<int>>& lines = init.gameData.lines;
+    // An init without lines pays otherwise, and its page shows no heading over an empty grid.
+    linesHeading->SetActive(!lines.empty());
+    lineDiagrams->SetActive(!lines.empty());
     const int rowCount = DiagramRows(lines);
     for (int index = 0; index < std::min(int(lines.size()), mostDiagrams); ++index)
         BuildLineDiagram(*lineDiagrams, index + 1, lines[index], rowCount);

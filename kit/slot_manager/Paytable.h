@@ -42,6 +42,7 @@ public:
 private:
     PaytableOptions options;
     std::vector<Ref<Label>> ruleSymbolTexts;
+    Ref<Node> linesHeading;
     Ref<Node> lineDiagrams;
 };
 

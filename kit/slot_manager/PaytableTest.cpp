@@ -73,6 +73,28 @@ TEST_F(PaytableTest, ADamagedLineFarBelowTheBoardDrawsNoMoreRowsThanATallBoardHa
             if (card->Name() == "Line") EXPECT_EQ(card->ChildCount() - 1, 5u * 6);
 }
 
+TEST_F(PaytableTest, ThePayLinesHeadingAndGridShowOnlyForAnInitWithLines) {
+    const Paytable paytable(root, {});
+    const Node* heading = root.Find("Heading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->Get<Label>()->GetText(), "PAY LINES");
+    const auto shown = [&] {
+        std::vector<bool> active;
+        for (const Ref<Node>& child : root.Children())
+            if (child->Name() != "Paragraph") active.push_back(child->IsActiveSelf());
+        return active;
+    };
+    // The entries' grid, the heading, the lines' grid.
+    InitData init;
+    for (const bool withLines : {false, true, false}) {
+        init.gameData.lines =
+            withLines ? std::vector<std::vector<int>>{{1, 1, 1, 1, 1}} : std::vector<std::vector<int>>{};
+        paytable.UpdateGameRulesDynamicTexts(init);
+        Frames();
+        EXPECT_EQ(shown(), (std::vector<bool>{true, withLines, withLines})) << withLines;
+    }
+}
+
 TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesOfAndOneWithoutOpensOnThePayLines) {
     for (const int lastSymbolId : {-1, 0, 4}) {
         root.DestroyChildren();

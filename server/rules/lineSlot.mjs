@@ -72,8 +72,11 @@ export function takeFreeSpinOption(session, { Event, option }, options) {
   return undefined;
 }
 
-/** An outcome for each tier and for just under it. `isPlain` tells a round without a feature. */
-export function tierOutcomes([big, huge, mega], isPlain) {
+/**
+ * An outcome for each tier and for just under it. `isPlain` tells a round without a feature. A mega win stays under
+ * `top`, for a game with a picture above it.
+ */
+export function tierOutcomes([big, huge, mega, top = Infinity], isPlain) {
   const between = (low, high) => ({
     rig: { wilds: 5 },
     when: (round) => isPlain(round) && round.times >= low && round.times < high,
@@ -84,7 +87,7 @@ export function tierOutcomes([big, huge, mega], isPlain) {
     "just under huge win": between(huge * 0.9, huge),
     "huge win": between(huge, mega * 0.9),
     "just under mega win": between(mega * 0.9, mega),
-    "mega win": between(mega, Infinity),
+    "mega win": between(mega, top),
   };
 }
 

@@ -80,8 +80,9 @@ void AddSoundSwitch(const Slot::Client& client) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide,
-                        "The <b>autoplay button</b> plays rounds by themselves until you press it, or stop, again.");
+    Slot::StandardGuide(
+        *client.guide,
+        {.autoPlayHelp = "The <b>autoplay button</b> plays rounds by themselves until you press it, or stop, again."});
     AddSoundSwitch(client);
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });

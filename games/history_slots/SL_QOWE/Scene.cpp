@@ -51,8 +51,9 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(*client.guide,
-                        "The <b>autoplay button</b> plays rounds by themselves until you press it again.");
+    Slot::StandardGuide(
+        *client.guide,
+        {.autoPlayHelp = "The <b>autoplay button</b> plays rounds by themselves until you press it again."});
     // The music and effects toggles stand where the menu's SOUND entry would, both on at every start.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 2);
 

@@ -55,8 +55,13 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
     miniWheelNode->Add<CanvasGroup>();
     labels.insert(labels.end(), inner.labels.begin(), inner.labels.end());
 
-    winAmountText = Title(stand, "WinAmount", {.at = {0, -470}, .size = {700, 110}, .fontSize = 96});
-    freeSpinCountText = Title(stand, "FreeSpinCount", {.at = {0, -470}, .size = {700, 110}, .fontSize = 96});
+    // Under the wheel in portrait; beside it in landscape, where the wheel reaches down to the controls.
+    const Pose landscapeAmount{.at = {700, -20}, .size = Vec2(380, 110)},
+        portraitAmount{.at = {0, -470}, .size = Vec2(700, 110)};
+    winAmountText = Title(stand, "WinAmount", {.fontSize = 96});
+    client.layout->Arrange(winAmountText->GetNode(), landscapeAmount, portraitAmount);
+    freeSpinCountText = Title(stand, "FreeSpinCount", {.fontSize = 96});
+    client.layout->Arrange(freeSpinCountText->GetNode(), landscapeAmount, portraitAmount);
 
     swipeArea = ButtonArea(*wheelBonusPanel, "SwipeArea").GetNode();
     Text(*swipeArea, "Instruction",

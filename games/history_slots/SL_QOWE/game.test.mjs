@@ -9,6 +9,7 @@ import {
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
 import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -143,6 +144,35 @@ test("a win of thirty stakes is celebrated and settled; above fifty the colossal
     await game.checkBalance();
     assert.equal(await game.tappable("Spin"), true);
   }
+});
+
+test("the wheel's amount and free-game count stand clear of the controls, in a wide window and in a tall one", async (t) => {
+  const game = await open(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const clear = async (text, [width, height]) => {
+    const { box } = await game.node(text);
+    const window = { x: 0, y: 0, width, height };
+    const inside = box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height;
+    const covered = [];
+    for (const control of ["Bar", "BetPlus", "BetMinus", "Spin"])
+      if ((await game.visible(control)) && overlaps(box, (await game.node(control)).box)) covered.push(control);
+    return { inside: inside && overlaps(box, window), covered };
+  };
+  for (const [outcome, text] of [
+    ["wheel credits", "WinAmount"],
+    ["drum on", "FreeSpinCount"],
+  ])
+    for (const window of [LANDSCAPE, PORTRAIT]) {
+      await game.resize(...window);
+      await game.step(1.5);
+      await spin(game, outcome);
+      await game.untilVisible("SwipeArea", { within: 15 });
+      await game.drag("SwipeArea", { y: 200 });
+      await game.until(async () => (await game.text(text)) !== "", { within: 8 });
+      assert.deepEqual(await clear(text, window), { inside: true, covered: [] }, `${text} in ${window.join("x")}`);
+      await game.rest();
+    }
+  await game.resize(...LANDSCAPE);
 });
 
 test("the wheel turns on a swipe down to a segment of the outcome, and pays, multiplies or gives free games", async (t) => {

@@ -9,6 +9,8 @@ const bets = [0.1, 0.2, 0.5, 1, 2, 5];
 const lineCount = 20;
 const lines = payLines(lineCount);
 const tiers = [5, 10, 15];
+/** From this multiple of the bet a win shows the jackpot's picture, above the mega win's. */
+const jackpotPicture = 20;
 const ids = { pot: 10, wild: 11, lantern: 12 };
 const jackpotMultipliers = [20, 50, 200];
 const chances = 5;
@@ -107,8 +109,8 @@ export default {
     loss: (round) => hasOnly(round) && round.win === 0,
     "one combination": (round) => hasOnly(round) && round.wins.length === 1 && small(round),
     "two combinations": (round) => hasOnly(round) && round.wins.length === 2 && small(round),
-    ...tierOutcomes(tiers, hasOnly),
-    "jackpot picture": { rig: { wilds: 6 }, when: (round) => hasOnly(round) && round.times >= 20 },
+    ...tierOutcomes([...tiers, jackpotPicture], hasOnly),
+    "jackpot picture": { rig: { wilds: 6 }, when: (round) => hasOnly(round) && round.times >= jackpotPicture },
     "3 golden reels": { rig: { golden: [0, 2, 4] }, when: (round) => hasOnly(round, "golden") },
     "4 golden reels": { rig: { golden: [0, 1, 3, 4] }, when: (round) => hasOnly(round, "golden") },
     "5 golden reels": { rig: { golden: 5 }, when: (round) => hasOnly(round, "golden") },

@@ -164,14 +164,9 @@ LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
 
     Kit::LineSlot::UIManager& ui = *cabinet.ui;
     ui.AddExitButton(game);
-    Button& info = RoundButton(game, "Info_button",
-                               {.anchor = Anchor::TopRight, .at = {-40, -32}, .size = {92, 92}, .icon = "info"});
-    Button& settings = RoundButton(
-        game, "Settings_Button", {.anchor = Anchor::TopRight, .at = {-150, -32}, .size = {92, 92}, .icon = "settings"});
-    ui.Opens(info, *ui.PaytablePopup_Object);
-    ui.Opens(settings, *ui.SettingsPopup_Object);
+    const PopupOpeners openers = ui.AddPopupButtons(game, {.paytable = "Info_button"});
     // The settings wait for the round with the bets; the paytable does not.
-    cabinet.controls.lockedWithGroup.push_back(settings);
+    cabinet.controls.lockedWithGroup.push_back(openers.settings);
     return steppers;
 }
 

@@ -1,6 +1,7 @@
 import {
   checkFeatureExit,
   checkNoticesLog,
+  checkPopupButtons,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -89,6 +90,13 @@ test("the stop button and turbo land the five reels in one frame", async (t) => 
   }
   await game.tap("Turbo");
   await game.checkBalance();
+});
+
+test("no menu: the info button opens the paytable and the settings button the settings, each with one click", async (t) => {
+  await checkPopupButtons(await start(t), [
+    ["Info_button", "PaytablePopup"],
+    ["Settings_Button", "SettingsPopup"],
+  ]);
 });
 
 test("the settings wait for the round with the bets and auto spin; the paytable and turbo do not", async (t) => {

@@ -1,4 +1,4 @@
-import { freeSpinsInPlay, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
+import { freeSpinsInPlay, fromButton, lineSlotPlayer, pictureFeatures } from "../../../kit/line_slot/player.mjs";
 
 async function paytable(game, shot) {
   await game.tapThrough("Info_button");
@@ -20,6 +20,6 @@ export default {
   prompts: ["TrashCash/Lid", "SkipFreeSpinComplete_Button", "LowBalancePopup/Ok"],
   panels: {
     paytable,
-    settings: { open: ["Settings_Button"], close: ["SettingsPopup/Close"] },
+    settings: fromButton("Settings_Button", "SettingsPopup"),
   },
 };

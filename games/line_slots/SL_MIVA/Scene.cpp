@@ -73,7 +73,7 @@ Label& BuildHud(Cabinet& cabinet) {
                                             .spinStyle = ButtonStyle::Main(Rgb(0x1f6f5c)),
                                             .holdsForAutoSpin = true});
     if (Node* maxBet = game.Find("MaxBet")) maxBet->SetActive(false);
-    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
+    cabinet.ui->AddPopupButtons(game);
     cabinet.ui->AddExitButton(game);
     return Readout(game, "Rows", {.at = {-790, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
 }

@@ -1,6 +1,7 @@
 import {
   checkLinkLog,
   checkNoticesLog,
+  checkPopupButtons,
   checkTurnTimes,
   checkWayOutLog,
   isPlaying,
@@ -138,9 +139,16 @@ test("stopping auto spin clicks once, and so does a spin refused for the balance
   await game.rest();
 });
 
+test("no menu: the pay table and the settings open from their own buttons, each with one click", async (t) => {
+  await checkPopupButtons(await start(t), [
+    ["Paytable_Button", "PaytablePopup"],
+    ["Settings_Button", "SettingsPopup"],
+  ]);
+});
+
 test("the music and sound switches click as they turn; with the sound off they click unheard", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("Settings_Button");
   await game.untilVisible("SettingsPopup");
   const heard = async (play) => {
     const before = game.sounds.length;
@@ -335,7 +343,7 @@ test("a sign-in elsewhere goes unheard", async (t) => {
 
 test("a low balance while the pay table is open takes its place", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable_Button");
   await game.untilVisible("PaytablePopup");
   game.server.syncBalance(0.1);
   await game.untilVisible("LowBalancePopup", { within: 2 });
@@ -346,7 +354,7 @@ test("a big win in auto spin takes the pay table's place, which stays closed aft
   const game = await start(t);
   game.server.force("big win");
   await game.hold("Spin", 2.1);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable_Button");
   await game.untilVisible("WinPopup", { within: 20 });
   assert.equal(await game.visible("PaytablePopup"), false);
   await game.tap("WinPopup/Skip");

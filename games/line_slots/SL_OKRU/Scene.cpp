@@ -83,15 +83,15 @@ WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
 
 WinCaptions BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    BuildPanelControls(cabinet, {.spin = Rgb(0xdc2626),
-                                 .layout = {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
-                                            .totalBet = ControlLayout::Below(-640, {220, 108}),
-                                            .autoSpin = ControlLayout::Below(300, {230, 92}),
-                                            .turbo = ControlLayout::Below(560, {230, 92}),
-                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
-                                            .holdsForAutoSpin = true},
-                                 .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 .menuStep = {0, -125}});
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0xdc2626),
+                        .layout = {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
+                                   .totalBet = ControlLayout::Below(-640, {220, 108}),
+                                   .autoSpin = ControlLayout::Below(300, {230, 92}),
+                                   .turbo = ControlLayout::Below(560, {230, 92}),
+                                   .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
+                                   .holdsForAutoSpin = true}},
+                       {.paytable = "PaytableEntry_Button"});
     // The bet is the total bet alone: no line bet and no max bet.
     game["LineBet"].SetActive(false);
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);

@@ -2,6 +2,7 @@ import {
   checkAutoSpinEndClicks,
   checkClipAfterReturns,
   checkFocusLog,
+  checkPopupButtons,
   checkTurboStops,
   clipsOf,
   heardNow,
@@ -251,10 +252,17 @@ test("a spin refused for the balance keeps the spin button 1 s, also when a hold
   assert.equal(spins(game).length, 0);
 });
 
+test("no side menu: the paytable and the settings open from their own buttons, each with one click", async (t) => {
+  await checkPopupButtons(await start(t), [
+    ["PaytableEntry_Button", "PaytablePopup"],
+    ["Settings_Button", "SettingsPopup"],
+  ]);
+});
+
 test("the paytable turns round at either end, opens at its first page, and shows the specials' rules", async (t) => {
   const game = await start(t);
   const page = () => game.text("PaytablePopup/Pagination_Text");
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("PaytableEntry_Button");
   assert.equal(await page(), "1 / 3");
   await game.tap("PaytablePopup/Previous");
   assert.equal(await page(), "3 / 3");
@@ -262,7 +270,7 @@ test("the paytable turns round at either end, opens at its first page, and shows
   assert.equal(await page(), "1 / 3");
   await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
   assert.equal(await page(), "3 / 3");
-  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  await game.tapThrough("PaytablePopup/Close", "PaytableEntry_Button");
   assert.equal(await page(), "1 / 3");
   await game.tap("PaytablePopup/Next");
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
@@ -274,12 +282,12 @@ test("with the sound off a return to the front keeps everything muted, until one
   const game = await start(t);
   const music = async () => (await heardNow(game)).music ?? 0;
   assert.ok((await music()) > 0);
-  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
   assert.ok((await music()) > 0, "the sound switch leaves the music");
   await game.focus(false);
   await game.focus(true);
   assert.equal(await music(), 0);
-  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
   assert.equal(await music(), 0, "the switch does not lift it");
   await game.focus(false);
   await game.focus(true);
@@ -352,11 +360,10 @@ test("a later init refreshes the paytable alone: the bet, its total and the bala
   game.server.push("game:init", JSON.stringify(init));
   await game.frames(3);
   assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["5", "1000.000"]);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("PaytableEntry_Button");
   assert.equal((await game.node("Pays0/Text")).text, "");
   assert.equal(await game.text("Pays1/Text"), "5x - 80\n3x - 8");
   await game.tap("PaytablePopup/Close");
-  await game.tap("MenuClose");
   await game.step(0.3);
   // 25 is a big win on the total bet of 5 that still stands, far below the new steps' 8 times the lines.
   wins(game, 25);

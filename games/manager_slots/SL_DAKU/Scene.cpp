@@ -51,6 +51,8 @@ Managed::ClientOptions GameOptions() {
                    }},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {360, 220}},
+        // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card.
+        .guide = {.tapsSymbols = false},
         .cues = std::move(cues)};
 }
 

@@ -307,6 +307,20 @@ test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked"
   await game.checkBalance();
 });
 
+test("a tapped symbol opens no card, and the guide promises none", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.play("small win");
+  await game.tap("Reel0/Cell0");
+  await game.step(0.2);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
+  await game.step(0.5);
+  const guide = (await game.texts("GuidePanel")).join("\n");
+  assert.match(guide, /to choose a number of automatic rounds/);
+  assert.doesNotMatch(guide, /Tap a symbol/);
+  await game.tap("GuidePanel/Back");
+});
+
 test("the link is set up, and closed on the way out, in the game's own words", async (t) => {
   const game = await open(t, "SL_DAKU");
   const texts = () => game.log.map(({ text }) => text);

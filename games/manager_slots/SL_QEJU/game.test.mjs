@@ -323,6 +323,17 @@ test("a triggered cracker blasts 0.15 s apart and starts again 0.5 s after its c
   await game.rest();
 });
 
+test("the rules list what each symbol pays and, with no lines in the init, no pay lines heading", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const rules = (await game.texts("RulesPanel")).join("\n");
+  assert.match(rules, /Payouts are multiples of the bet per line\./);
+  assert.doesNotMatch(rules, /PAY LINES/);
+  assert.equal(await game.visible("RulesPanel/Line"), false);
+  await game.tap("RulesPanel/Back");
+});
+
 noticeScenario("SL_QEJU", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],

@@ -5,8 +5,12 @@
 namespace Platform::Games::SL_ZUNO {
 
 BufferRow::Paytable BuildPaytable(Node& page) {
-    BufferRow::Paytable paytable(
-        page, {.paidSymbols = 11, .hidesUnknown = true, .lines = {.followsBet = false, .listsZeroPays = true}});
+    // The bonus pays nothing itself, and its card tells what it starts: a symbol without payouts keeps its card's text.
+    BufferRow::Paytable paytable(page, {.paidSymbols = 11,
+                                        .hidesUnknown = true,
+                                        .keepsUnpaidText = true,
+                                        .ownTexts = {{4, "3 or more\naward\nfree spins"}},
+                                        .lines = {.followsBet = false, .listsZeroPays = true}});
     Slot::Paragraph(page,
                     "Symbols pay on neighbouring reels from the leftmost, in any row that shows. In the base "
                     "game the last two reels show their middle row only. The amounts shown are multiples of your bet.");

@@ -99,12 +99,18 @@ Routine Reels::StopSingleReel(int column, Landing landing) {
     if (!IsSpinning() || column == setup.reelCount - 1) ApplyRestingVisibility();
 }
 
-void Reels::PlayStopAnimationsForColumn(int column) {
-    StripReels::PlayStopAnimationsForColumn(column);
-    const std::vector<int>& landed = DisplayMatrix().at(column);
-    if (std::ranges::find(landed, BonusSymbolId) == landed.end()) return;
+void Reels::OnReelStopping(int column) {
+    StripReels::OnReelStopping(column);
+    if (!LandsBonus(DisplayMatrix().at(column))) return;
     audio->Source("bonus-landing").pitch = BonusLandingPitch(bonusLandings++);
     audio->Play("bonus-landing");
+}
+
+bool Reels::LandsBonus(const std::vector<int>& landed) const {
+    if (landed.size() <= 2) return false;
+    // The base game plays the middle row of every reel; free spins play the three rows of each.
+    if (!fullBoard) return landed[MiddleRow()] == BonusSymbolId;
+    return std::ranges::find(landed.begin(), landed.begin() + 3, BonusSymbolId) != landed.begin() + 3;
 }
 
 void Reels::ApplyRestingVisibility() {

@@ -8,7 +8,7 @@ namespace Platform::Games::SL_ZUNO {
 /// Five reels on cycling strips. In the base game the last two reels show only their middle row, under a cover with
 /// the nudge box around that row; in free spins the cover fades away and every cell shows. The server's neighbours of
 /// the window stand in the cells above and below it, and a nudge slides one reel by a row. It plays "bonus-landing"
-/// at a rising pitch for each reel that lands a bonus symbol, and "nudge-slide".
+/// at a rising pitch as each reel stops with a bonus symbol where the board plays, and "nudge-slide".
 class Reels final : public StripReels {
 public:
     Reels(Node& area, GameAudio& audio, const StripOptions& options);
@@ -50,7 +50,10 @@ private:
     Sprite GetSymbolSprite(int column, int id) const override;
     void SetReelSymbols(int column) override;
     Routine StopSingleReel(int column, Landing landing) override;
-    void PlayStopAnimationsForColumn(int column) override;
+    /// As a reel lands: its bonus symbol sounds, higher with each reel of the spin that has one.
+    void OnReelStopping(int column) override;
+    /// Counted where the board plays: the middle row in the base game, any row in free spins.
+    bool LandsBonus(const std::vector<int>& landed) const;
     void ApplyRestingVisibility();
     void BuildCover();
     int MiddleRow() const { return 1; }

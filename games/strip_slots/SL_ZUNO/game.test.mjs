@@ -551,22 +551,72 @@ test("the rules give each named symbol's pays as the init gives them, whatever t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
 });
 
-test("each reel that lands the bonus sounds it once, whatever else the spin lands", async (t) => {
+test("a reel that stops with the bonus where the board plays sounds it as it stops, higher with each", async (t) => {
   const game = await open(t);
-  for (const [reels, landings] of [
-    [[0, 1], 2],
-    [[], 0],
-  ]) {
+  /** Lands a spin with the bonus in `cells` alone; gives the reel stops and bonus sounds in their order, and the
+   * pitch of each bonus sound. */
+  const landBonus = async (cells, start = () => game.tap("Spin")) => {
     game.sounds.length = 0;
-    await land(game, "losing", (payload, answer) => {
-      // No bonus but where the case puts one.
-      for (const rows of [answer.matrix, payload.reels])
-        rows.forEach((row, r) => (rows[r] = row.map((id) => (id === "4" ? "9" : id))));
-      for (const col of reels) answer.matrix[1][col] = payload.reels[1][col] = "4";
+    const pitches = [];
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        const { payload } = answer;
+        for (const rows of [answer.matrix, payload.reels])
+          rows.forEach((row, r) => (rows[r] = row.map((id) => (id === "4" ? "9" : id))));
+        for (const [row, col] of cells.map((cell) => cell.split(",").map(Number)))
+          answer.matrix[row][col] = payload.reels[row][col] = "4";
+      },
+      times: 1,
     });
+    await start();
+    await game.frames(2);
+    await game.until(
+      async () => {
+        // The pitch of each bonus sound as it starts.
+        if (game.sounds.filter(({ clip }) => clip === "scatter").length > pitches.length) {
+          const bonus = (await game.playing()).find(({ clip }) => clip === "scatter");
+          pitches.push(Math.round(bonus.pitch * 100) / 100);
+        }
+        return game.sounds.filter(({ clip }) => clip === "stop").length >= 5;
+      },
+      { every: 0 },
+    );
+    // The last reel settles.
+    await game.step(0.7);
+    const heard = game.sounds.filter(({ clip }) => clip === "stop" || clip === "scatter").map(({ clip }) => clip);
+    return { heard: heard.join(" "), pitches };
+  };
+  const stops = (...bonusReels) =>
+    [0, 1, 2, 3, 4].map((reel) => (bonusReels.includes(reel) ? "stop scatter" : "stop")).join(" ");
+  // The base game plays the middle row alone, on the first reels as under the cover. Cells are "row,reel".
+  for (const [cells, bonusReels, pitches] of [
+    [
+      ["1,0", "1,1"],
+      [0, 1],
+      [1, 1.1],
+    ],
+    [
+      ["1,0", "0,1", "1,2", "2,2", "1,3", "0,4", "2,4"],
+      [0, 2, 3],
+      [1, 1.1, 1.2],
+    ],
+    [
+      ["1,0", "1,1", "1,2", "1,3", "1,4"],
+      [0, 1, 2, 3, 4],
+      [1, 1.1, 1.2, 1.2, 1.2],
+    ],
+    [["0,0", "2,3"], [], []],
+  ]) {
+    game.server.force("losing");
+    const landed = await landBonus(cells);
+    assert.deepEqual(landed, { heard: stops(...bonusReels), pitches }, `the bonus at ${cells.join(" ")}`);
     await game.rest();
-    assert.equal(game.sounds.filter(({ clip }) => clip === "scatter").length, landings, `the bonus on reels ${reels}`);
   }
+  // Free spins play every row, each reel once.
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  const landed = await landBonus(["0,1", "2,1", "2,3", "0,4"], () => game.tap("WinPopup/Take"));
+  assert.deepEqual(landed, { heard: stops(1, 3, 4), pitches: [1, 1.1, 1.2] }, "a free spin's top and bottom rows");
 });
 
 test("a tapped symbol's card lists its pays at the bet from five reels down, and the bonus opens an empty card", async (t) => {
@@ -592,6 +642,22 @@ test("the rules give a line to every payout the init lists, one of nothing too",
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   3\n4   2\n3   1");
   assert.equal(await game.text("RuleSymbol2/Pays"), "5   10\n4   4\n3   0");
+});
+
+test("the bonus's card in the rules tells what it starts, with no pays in the init, and nothing is logged of it", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4/Pays"), "3 or more\naward\nfree spins");
+  assert.equal(await game.text("RuleSymbol5/Pays"), "5   120\n4   30\n3   12");
+  // A later init, at another bet, leaves it as it was.
+  await game.tapThrough("RulesPanel/Back", "BetPlus");
+  const init = initWith({});
+  init.uiData.paylines.symbols.push({ id: 4, name: "Bonus", group: "scatter", payout: [] });
+  game.server.push("game:init", init);
+  await game.frames(3);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol4/Pays"), "3 or more\naward\nfree spins");
+  assert.ok(!game.log.some(({ text }) => text.includes("no paytable in the init")));
 });
 
 test("a tall window turns the landscape layout on a desktop, and gives a phone the portrait layout", async (t) => {
