@@ -7,6 +7,7 @@ import {
   pushInitAgain,
   sentTexts,
   spin,
+  tapBesideGamble,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -192,12 +193,7 @@ test("beside the open gamble a bet change keeps the bet that the gamble's reques
   const game = await start(t);
   const buttons = ["Spin", "AutoSpin", "BetPlus", "MaxBet"];
   const tapEach = async (phase) => {
-    for (const button of buttons) {
-      assert.equal((await game.node(button)).interactable, true, `${button} shows live while ${phase}`);
-      const { x, y, width, height } = (await game.node(button)).box;
-      await game.tap({ x: x + width / 2, y: y + height / 2 });
-      assert.equal(await game.visible("GambleGame"), true, `${button} while ${phase}`);
-    }
+    await tapBesideGamble(game, buttons, phase);
     assert.deepEqual([sent(game, "SPIN").length, await game.text("LineBet/Value")], [1, "0.100"], phase);
   };
   await spin(game, "gamble won");
