@@ -17,6 +17,10 @@ GambleController& GambleController::Build(Node& parent, Button& offer, Session& 
     BackdropOptions shade;
     if (options.clearShade) shade.color = Rgb(0, 0);
     if (!options.baseButtonsOn) Backdrop(screen, "Shade", shade);
+    if (options.baseButtonsOn) {
+        gamble.answerCover = &Backdrop(screen, "AnswerCover", {.color = Rgb(0, 0)});
+        gamble.answerCover->SetActive(false);
+    }
     gamble.BuildTable(screen, {options.cards, options.heading, options.hint, options.tableAt, options.flip});
     gamble.Wire();
     screen.SetActive(false);
@@ -93,7 +97,11 @@ Routine GambleController::GambleCoroutine(bool repeat) {
     once.assign(once.size(), false);
     dealerTurned = false;
     // A repeat asks nothing: the last draw's answer still stands.
-    if (!repeat) co_await socketManager->Request<Json>("GAMBLE", host.Payload("init"), {.ids = {"gambleInit"}});
+    if (!repeat) {
+        CoverButtons(true);
+        co_await socketManager->Request<Json>("GAMBLE", host.Payload("init"), {.ids = {"gambleInit"}});
+        CoverButtons(false);
+    }
     gambleStart = true;
 }
 
@@ -107,7 +115,9 @@ Routine GambleController::loadingRoutine() {
 Routine GambleController::FlipMainCard(int index) {
     AllCardToggle(false);
     if (options.shakePick) ShakeAbout(index, 5, false);
+    CoverButtons(true);
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
+    CoverButtons(false);
     StopShake();
     ReadDraw(answer);
     // Behind the table, the slot shows the amount now at stake and the balance that came with it.
@@ -155,7 +165,12 @@ Routine GambleController::Collect() {
     host.updateBalance();
 }
 
+void GambleController::CoverButtons(bool on) {
+    if (answerCover) answerCover->SetActive(on);
+}
+
 void GambleController::NormalCollectFunction() {
+    CoverButtons(false);
     gambleStart = false;
     host.updateBalance();
     gamble_game->SetActive(false);

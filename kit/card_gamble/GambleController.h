@@ -36,7 +36,8 @@ struct CardGambleOptions {
     /// The picked card shakes about its face until the draw's answer comes.
     bool shakePick = false;
     /// The slot's own buttons stay live beside an open gamble: its screen dims and blocks only the reels, and a spin
-    /// that starts closes it, the stake left to the server.
+    /// that starts closes it, the stake left to the server. While the table awaits the server's answer, a clear cover
+    /// takes their taps, so that no round or bet starts beside an unanswered request.
     bool baseButtonsOn = false;
     /// The screen takes every tap without dimming the slot: its buttons show as they stand beneath the table, and no
     /// round or bet starts under an open gamble.
@@ -96,6 +97,8 @@ private:
     Routine Collect();
     void NormalCollectFunction();
     void Fail();
+    /// Beside live buttons: the clear cover over them, while a request of the table is unanswered.
+    void CoverButtons(bool on);
 
     // The table whose bar fills first.
     void OpenFilling(bool repeat);
@@ -113,6 +116,8 @@ private:
     Ref<Session> socketManager;
     Ref<LineSlot::AudioController> audioController;
     GambleHost host;
+    /// Over the slot's live buttons while a request of the table is unanswered.
+    Node* answerCover = nullptr;
 
     bool isAutoSpinOn = false;
     RoutineHandle round, loading, closing, drawing;

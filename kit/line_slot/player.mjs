@@ -907,3 +907,13 @@ export function picturePicks(places, panel, seconds = 1) {
     for (const place of places) if (await game.tappable(`${place}/Pick`)) return game.tap(`${place}/Pick`);
   };
 }
+
+/** Taps the middle of each button, each of which must show live, and fails unless the open gamble still stands. */
+export async function tapBesideGamble(game, buttons, phase) {
+  for (const button of buttons) {
+    assert.equal((await game.node(button)).interactable, true, `${button} shows live while ${phase}`);
+    const { x, y, width, height } = (await game.node(button)).box;
+    await game.tap({ x: x + width / 2, y: y + height / 2 });
+    assert.equal(await game.visible("GambleGame"), true, `${button} while ${phase}`);
+  }
+}

@@ -13,12 +13,22 @@ void GiftSlot::Awake() {
     });
     gifts = BuildGifts();
     ui->AddBonusExit(*features->Find("GiftBonus/BonusGame"));
-    gamble = GambleController::Build(*features, *offer, *session, *audio, CardGambleHost(),
+    gamble = GambleController::Build(*features, *offer, *session, *audio, GambleHost(),
                                      {.heading = "HIGHER CARD",
                                       .hint = "Draw a card higher than the dealer's to double your win",
                                       .shakePick = true,
                                       .baseButtonsOn = true,
                                       .tableAt = {0, 40}});
+}
+
+// The bet stays live beside the table, but every request of a gamble names the bet of the spin whose win it stakes.
+CardGamble::GambleHost GiftSlot::GambleHost() {
+    CardGamble::GambleHost host = CardGambleHost();
+    host.Payload = [this](std::string_view event) {
+        if (event == "init") gambleBet = BetCounter;
+        return Payload({.betIndex = 0, .Event = std::string(event), .lastWinning = double(gambleBet), .index = 0});
+    };
+    return host;
 }
 
 // A row of gifts that the player opens one at a time: a prize adds to the bonus total, an empty gift ends the bonus.

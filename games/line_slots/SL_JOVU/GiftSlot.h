@@ -26,12 +26,15 @@ private:
     void CheckForFeaturesAnimation() override;
     Routine Tail() override;
     PickBonus& BuildGifts();
+    CardGamble::GambleHost GambleHost();
 
     Ref<Button> offer;
     Ref<GambleController> gamble;
     Ref<PickBonus> gifts;
     /// What the bonus's last answer names as the win.
     double lastGiftWin = 0;
+    /// The bet of the spin whose win the gamble stakes.
+    int gambleBet = 0;
 };
 
 } // namespace Platform::Games::SL_JOVU

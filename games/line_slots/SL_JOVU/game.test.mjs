@@ -7,6 +7,7 @@ import {
   pushInitAgain,
   sentTexts,
   spin,
+  tapBesideGamble,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -155,9 +156,12 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
   await spin(game, "gamble won");
   await game.rest();
   await game.tap("Gamble");
+  // They show live at once, and take taps once the round's answer has come.
+  assert.equal((await game.node("Spin")).interactable, true);
+  assert.equal((await game.node("BetPlus")).interactable, true);
+  await game.until(() => game.tappable(`${card(0)}/Pick`));
   assert.equal(await game.tappable("Spin"), true);
   assert.equal(await game.tappable("BetPlus"), true);
-  await game.until(() => game.tappable(`${card(0)}/Pick`));
   await game.screenshot(t.shot("jovu-gamble.png"));
 
   game.server.fault("GAMBLE", { delay: 1500, times: 1 });
@@ -182,6 +186,43 @@ test("a picked card shakes until the draw; the slot's buttons stay live, and a s
   assert.equal(await game.visible("GambleGame"), false);
   await game.rest();
   assert.equal(sent(game, "GAMBLE").length, 2);
+  await game.checkBalance();
+});
+
+test("beside the open gamble a bet change keeps the bet that the gamble's requests name, and no tap starts a round before the table's answer", async (t) => {
+  const game = await start(t);
+  const buttons = ["Spin", "AutoSpin", "BetPlus", "MaxBet"];
+  const tapEach = async (phase) => {
+    await tapBesideGamble(game, buttons, phase);
+    assert.deepEqual([sent(game, "SPIN").length, await game.text("LineBet/Value")], [1, "0.100"], phase);
+  };
+  await spin(game, "gamble won");
+  await game.rest();
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap("Gamble");
+  await tapEach("the round is asked for");
+  await game.untilTappable(`${card(0)}/Pick`);
+  game.server.fault("GAMBLE", { delay: 1500, times: 1 });
+  await game.tap(`${card(1)}/Pick`);
+  await tapEach("the draw is awaited");
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.match(await game.text("GambleGame/Table/Outcome"), /^YOU WIN\n1$/);
+
+  // Between the answers the bet takes its taps, and the next draw still names the spin's bet.
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  await game.untilTappable(`${card(0)}/Pick`);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("LineBet/Value"), "0.2");
+  await game.tap(`${card(2)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.untilHidden("GambleGame");
+  assert.deepEqual(
+    sent(game, "GAMBLE").map((text) => JSON.parse(text).payload),
+    ["init", "draw", "draw", "collect"].map((Event) => ({ betIndex: 0, Event, lastWinning: 0, index: 0 })),
+  );
+  await game.until(async () => (await game.shownBalance()) === game.server.balance);
+  await game.rest();
   await game.checkBalance();
 });
 

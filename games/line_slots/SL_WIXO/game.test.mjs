@@ -8,6 +8,7 @@ import {
   pushInitAgain,
   sentTexts,
   spin,
+  tapBesideGamble,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -335,12 +336,7 @@ test("the open gamble takes every tap meant for the buttons that show live benea
   await game.rest();
   const before = await state();
   const tapEach = async (phase) => {
-    for (const button of buttons) {
-      assert.equal((await game.node(button)).interactable, true, `${button} shows live while ${phase}`);
-      const { x, y, width, height } = (await game.node(button)).box;
-      await game.tap({ x: x + width / 2, y: y + height / 2 });
-      assert.equal(await game.visible("GambleGame"), true, `${button} while ${phase}`);
-    }
+    await tapBesideGamble(game, buttons, phase);
     assert.deepEqual(await state(), before, phase);
   };
   game.server.fault("GAMBLE", { delay: 1500, times: 1 });
