@@ -280,6 +280,28 @@ test("the rules turn page by page and wrap around, and open again on the first",
   assert.equal((await game.node(`RulesPanel/text=${buy}`)).text, buy);
 });
 
+test("the rules' limits are the init's figures, written whole with their thousands grouped", async (t) => {
+  const page = async (game) => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.4);
+    // The limits stand on the last page, the one before the first.
+    await game.tap("RulesPanel/PrevPage");
+    await game.step(0.4);
+  };
+  const limits = (low, high) => `RulesPanel/text=The smallest win is ${low}X and the largest ${high}X the bet.`;
+  const sent = await open(t);
+  await page(sent);
+  assert.equal(await sent.visible(limits("10", "10,000")), true);
+  const other = await launch(t, "SL_ROJA", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ features }) => Object.assign(features, { minWinMultiplier: 25, maxWinMultiplier: 250000 }),
+      }),
+  });
+  await page(other);
+  assert.equal(await other.visible(limits("25", "250,000")), true);
+});
+
 test("a choice of rounds only marks them; the start button starts that many once the panel is away", async (t) => {
   const game = await open(t);
   await openAutoPlay(game);
