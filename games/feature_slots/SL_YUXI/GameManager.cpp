@@ -110,7 +110,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     for (const double multiplier : known->multipliers) {
         if (!text.empty()) text += '\n';
         text +=
-            fmt::format("<color=#FFC700>X{0}</color>   {1}", count--, FormatNumber(BetAmount() * multiplier, "0.00##"));
+            fmt::format("<color=#FFC700>X{0}</color> {1}", count--, FormatNumber(BetAmount() * multiplier, "0.00##"));
     }
     return {.text = text};
 }

@@ -656,7 +656,7 @@ test("a symbol's card shows its pays at the bet, and closes by itself", async (t
   await game.tap("Spin");
   await game.rest();
   await game.tap("Cell7");
-  assert.equal(await game.text("SymbolInfoCard"), "X5   30.00\nX4   10.00\nX3   4.00");
+  assert.equal(await game.text("SymbolInfoCard"), "X5 30.00\nX4 10.00\nX3 4.00");
   await game.step(1.6);
   assert.equal(await game.visible("SymbolInfoCard"), false);
 });
