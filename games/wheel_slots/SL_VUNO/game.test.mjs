@@ -751,3 +751,20 @@ test("the paytable is written as it opens and when a new init comes while it sho
   await game.step(0.5);
   assert.equal(writes(), 3, "a new init writes the open page");
 });
+
+test("an endless autoplay's ∞ stands at 85, and the next counted one has the count's own size again", async (t) => {
+  const game = await open(t, 100000);
+  const counted = async (choice) => {
+    await game.hold("Spin", 0.8);
+    await game.step(0.8);
+    await game.tap(choice);
+    await game.untilVisible("AutoStop");
+    const { text, fontSize } = await game.node("AutoStop/Remaining");
+    await game.tap("AutoStop");
+    await game.rest();
+    return [text, fontSize];
+  };
+  const [, size] = await counted("Auto10");
+  assert.deepEqual(await counted("AutoEndless"), ["∞", 85]);
+  assert.deepEqual(await counted("Auto50"), ["49", size]);
+});
