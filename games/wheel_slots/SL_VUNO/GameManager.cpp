@@ -195,6 +195,7 @@ bool GameManager::StartSpin() {
 
     currentState = GameState::Spinning;
     activeSpinSpeed = currentSpinSpeed;
+    activeSpinWasAutoPlay = isAutoPlaying;
     parts.symbolInfo->HideImmediate();
     parts.slotView->StartSpin(activeSpinSpeed);
     parts.audio->Play("spin-button");
@@ -310,7 +311,7 @@ bool GameManager::SetSpinSpeed(SpinSpeed speed) {
 WinShow GameManager::WinLineShow() const {
     // The total stage lasts its three loops in autoplay too; only the lines in turn are left out there.
     WinShow show{.isUnattended = false, .spinWin = latestAnswer ? latestAnswer->spin.winAmount : 0};
-    show.replays = !isAutoPlaying;
+    show.replays = !activeSpinWasAutoPlay;
     return show;
 }
 

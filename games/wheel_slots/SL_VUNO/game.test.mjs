@@ -768,3 +768,21 @@ test("an endless autoplay's ∞ stands at 85, and the next counted one has the c
   assert.deepEqual(await counted("AutoEndless"), ["∞", 85]);
   assert.deepEqual(await counted("Auto50"), ["49", size]);
 });
+
+test("an autoplay round stopped under way still shows only its total, and then clears the board", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("one line");
+  await game.hold("Spin", 0.8);
+  await game.step(0.8);
+  await game.tap("Auto10");
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
+  await game.untilVisible(labels[1]);
+  const lasted = await game.timeUntil(async () => !(await game.visible(labels[1])), { within: 10 });
+  near(lasted, 3, 0.2);
+  await game.step(4);
+  for (const label of labels) assert.equal(await game.visible(label), false, label);
+  await game.rest();
+  assert.equal(game.server.requests.length, 1);
+});
