@@ -80,6 +80,7 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
         parts.slotView->SetInitialMatrix(GameDataConverter::GenerateInitialDisplayMatrix(
             CloverHoardDefinition::ReelCount, CloverHoardDefinition::RowCount, int(cloverHoardConfig.symbols.size())));
     ResetUltraSlotState();
+    parts.ultraWheels->SetWheelValues(cloverHoardConfig.ultraAwards);
     if (infoPage.IsShown()) infoPage.Update(cloverHoardConfig);
 
     isInitialized = true;

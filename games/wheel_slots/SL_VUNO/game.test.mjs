@@ -786,3 +786,32 @@ test("an autoplay round stopped under way still shows only its total, and then c
   await game.rest();
   assert.equal(game.server.requests.length, 1);
 });
+
+test("all three ultra wheels rise in, each labelled from its own table, and only those the board won turn", async (t) => {
+  const game = await open(t);
+  const { features } = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  const tables = [features.ultraWheel.wheel1Awards, features.ultraWheel.wheel2Awards, features.ultraWheel.wheel3Awards];
+  await spinOnce(game, "ultra one wheel");
+  await game.untilTappable("Start");
+  await game.tap("Start");
+  await game.untilTappable("Start", { within: 20 });
+  const turn = async (wheel) => (await game.node(`UltraWheel${wheel}/Wheel`)).rotation;
+  const before = [await turn(1), await turn(2), await turn(3)];
+  for (const wheel of [1, 2, 3]) {
+    assert.equal(await game.visible(`UltraWheel${wheel}/Wheel`), true, `wheel ${wheel}`);
+    for (const slice of [0, 10, 20])
+      assert.equal(
+        await game.text(`UltraWheel${wheel}/Wheel/Slice${slice}/Prize`),
+        String(tables[wheel - 1][slice]),
+        `wheel ${wheel}, slice ${slice}`,
+      );
+  }
+  await game.tap("Start");
+  await game.step(1);
+  assert.notEqual(await turn(1), before[0], "the won wheel turns");
+  assert.deepEqual([await turn(2), await turn(3)], before.slice(1), "the others stand");
+  await game.untilTappable("Take", { within: 30 });
+  await game.tap("Take");
+  await game.rest();
+  await game.checkBalance();
+});
