@@ -28,10 +28,12 @@ Slot::RoundOptions Rules() {
             .resumesAutoPlay = false,
             .nextRoundDelay = 0.25f,
             .quickNextRoundDelay = 0.25f,
-            .firstFreeSpinDelay = 1,
+            // The first free game follows the symbols' change at once.
+            .firstFreeSpinDelay = 0,
             // The free games' total starts with the win of the round that awarded them.
             .clearsWinForFreeSpins = false,
-            .nextFreeSpinDelay = 0.25f,
+            // Between free games the round's own pause is the only one.
+            .nextFreeSpinDelay = 0,
             // Their total, taken, stays on the win display until the next spin.
             .clearsWinAfterFreeSpins = false};
 }

@@ -1028,3 +1028,30 @@ test("an open card stays beside its symbol when the window turns upright", async
   near(followed[0], fresh[0], 1);
   near(followed[1], fresh[1], 1);
 });
+
+test("the first free game is asked for as the symbols are back, and one that loses follows 0.25 s after, as in autoplay", async (t) => {
+  const game = await open(t);
+  const times = [];
+  game.server.fault("SPIN", { edit: () => times.push(game.time) });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => times.length === 3, { within: 30 });
+  await game.tap("AutoStop");
+  await game.rest();
+  const autoplay = times[2] - times[1];
+  times.length = 0;
+
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.until(async () => (await darkness(game)) === 0, { within: 5 });
+  await game.tap("UniversalWinPopup/Take");
+  // 0.5 s for the offer to shrink away, then 1 s for the symbols to fade out and 1 s back in.
+  near(await game.timeUntil(() => times.length === 2, { every: 0 }), 2.5, 0.05);
+  await game.until(() => times.length === 4, { within: 60 });
+  near(times[3] - times[2], autoplay, 0.05);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});
