@@ -236,6 +236,13 @@ Routine GameManager::DelayBeforeNextRound() {
     co_await Slot::GameManager::DelayBeforeNextRound();
 }
 
+/// Free games won within free games are offered as the first were, and wait for their start.
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    if (IsInFreeSpins() && finished.freeSpinData.isTriggered && extras.spinsWon > 0)
+        co_await freeSpinPresenter->Announce(extras.spinsWon);
+    co_return co_await Slot::GameManager::PrepareNextRound(std::move(finished));
+}
+
 Routine GameManager::LandReels(Matrix matrix) {
     // The reels stop on what stood before the gifts, with Santa at the foot of the columns that he will fill.
     for (const auto& [position, original] : extras.gifts)

@@ -47,6 +47,7 @@ private:
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     Routine LandReels(Matrix matrix) override;
     Routine DelayBeforeNextRound() override;
+    Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     Routine PresentResult() override;
     Routine PresentSanta();
     Routine CountUp(double from, double to);

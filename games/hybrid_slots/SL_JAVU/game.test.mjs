@@ -1029,6 +1029,38 @@ test("an open card stays beside its symbol when the window turns upright", async
   near(followed[1], fresh[1], 1);
 });
 
+test("free games won within free games are offered again, and the count goes on to the new total", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  game.server.force("free games");
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  const counts = [];
+  const seen = async () => {
+    const text = (await game.visible("FreeSpinCount")) ? await game.text("FreeSpinCount/Count") : null;
+    if (text && counts.at(-1) !== text) counts.push(text);
+  };
+  // The first free game brings five more; their offer waits for a press as the first did.
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  assert.equal(free(), 1);
+  await game.step(5);
+  assert.equal(free(), 1, "the added games wait for their start");
+  await game.tap("UniversalWinPopup/Take");
+  for (let waited = 0; waited < 600 && !(await game.tappable("UniversalWinPopup/Take")); waited++) {
+    await seen();
+    await game.step(0.2);
+  }
+  assert.equal(free(), 13);
+  assert.ok(counts.includes("FREE GAME  13  OF  13"), counts.join(" | "));
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the first free game is asked for as the symbols are back, and one that loses follows 0.25 s after, as in autoplay", async (t) => {
   const game = await open(t);
   const times = [];
