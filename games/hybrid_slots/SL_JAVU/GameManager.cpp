@@ -212,17 +212,18 @@ void GameManager::TakeLateResult() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    const bool dropsFreeGames = failure.what() == FreeGames::firstGameFailed;
+    const bool failedToStart = failure.what() == FreeGames::firstGameFailed;
+    const bool dropsFreeGames = failedToStart || IsInFreeSpins();
     Slot::GameManager::EndFailedRound(failure);
     if (dropsFreeGames) {
         // The free games are dropped here, and the base game plays on at the server's balance.
         freeSpins = {};
         heldBalance.reset();
-        client.audio->Play("music");
+        onFreeGamesDropped.Raise();
     }
     SetBalance(client.session->ServerBalance());
     if (failure.kind == RoundFailure::Kind::LinkLost) return;
-    const std::string message = failure.kind == RoundFailure::Kind::TimedOut || dropsFreeGames
+    const std::string message = failure.kind == RoundFailure::Kind::TimedOut || failedToStart
                                     ? std::string(failure.what())
                                     : "The spin request failed before a valid result was received.";
     client.popups->ShowErrorPopup("SERVER ERROR", message, false);

@@ -30,6 +30,9 @@ public:
     /// The free games' total, grouped by thousands, with the digits after the point of the round that awarded them.
     std::string FormatFreeGamesWin(double amount) const;
 
+    /// A round that failed within free games, or at their start, dropped them.
+    Event<> onFreeGamesDropped;
+
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;

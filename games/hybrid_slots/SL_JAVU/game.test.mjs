@@ -1087,3 +1087,33 @@ test("the first free game is asked for as the symbols are back, and one that los
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
 });
+
+test("a round refused within free games drops them, shows the server's balance, and the base game goes on", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.untilVisible("ErrorPopup", { within: 30 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+  );
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  assert.equal(await game.visible("FreeSpinCount"), false);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.includes("music")),
+    ["music"],
+  );
+  game.server.force("loss");
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
+  await game.rest();
+});
