@@ -106,6 +106,7 @@ void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
     if (lastResult->freeSpinData.isTriggered && !heldBalance) {
         heldBalance = Balance();
+        pushedWhileHeld.reset();
         triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
         triggerDecimals = std::clamp(extras.winDecimals, 0, 28);
     }
@@ -121,7 +122,16 @@ void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     ShowWin(awards ? triggerWin : ShownWin(result));
 }
 
-double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
+double GameManager::DisplayBalance() const {
+    if (!heldBalance) return Balance();
+    return pushedWhileHeld.value_or(*heldBalance);
+}
+
+// A pushed balance shows at once, also while free games hold theirs; their results leave it as it stands.
+void GameManager::OnServerBalanceSync(double amount) {
+    if (heldBalance) pushedWhileHeld = std::max(0.0, amount);
+    Slot::GameManager::OnServerBalanceSync(amount);
+}
 
 void GameManager::ReleaseBalance(double totalWin) {
     const double expected = std::max(0.0, std::max(0.0, totalWin) + heldBalance.value_or(0));
@@ -131,6 +141,7 @@ void GameManager::ReleaseBalance(double totalWin) {
                      "server balance.",
                      FormatNumber(expected, "0.####"), FormatNumber(server, "0.####"));
     heldBalance.reset();
+    pushedWhileHeld.reset();
     SetBalance(Balance());
 }
 
@@ -219,6 +230,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
         // The free games are dropped here, and the base game plays on at the server's balance.
         freeSpins = {};
         heldBalance.reset();
+        pushedWhileHeld.reset();
         onFreeGamesDropped.Raise();
     }
     SetBalance(client.session->ServerBalance());

@@ -41,6 +41,7 @@ private:
     void OnInitialized() override;
     void OnResultArrived() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
+    void OnServerBalanceSync(double amount) override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
@@ -71,6 +72,8 @@ private:
     JavuConfig javuConfig;
     Extras extras;
     std::optional<double> heldBalance;
+    /// A balance that the server pushed while free games hold theirs: it shows until they are taken.
+    std::optional<double> pushedWhileHeld;
     /// The win of the round that awarded the free games that hold the balance: their total starts with it.
     double triggerWin = 0;
     int triggerDecimals = 2;

@@ -1117,3 +1117,23 @@ test("a round refused within free games drops them, shows the server's balance, 
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
   await game.rest();
 });
+
+test("a balance that the server pushes during free games shows at once, and their results leave it until they are taken", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  await game.until(() => free() === 2, { within: 20 });
+  await game.server.syncBalance(250.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance"), "BALANCE:  250.50");
+  await game.until(() => free() === 3, { within: 20 });
+  await game.step(1);
+  assert.equal(await game.text("Balance"), "BALANCE:  250.50");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
+});
