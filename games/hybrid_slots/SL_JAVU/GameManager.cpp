@@ -173,6 +173,8 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (bigWins->IsOpen() || sleigh->IsCrossing()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    // Free games cannot be stopped: their spin button stands, and cannot be pressed.
+    if (IsInFreeSpins()) return {Shown::Spin};
     return Slot::GameManager::Controls();
 }
 

@@ -1137,3 +1137,26 @@ test("a balance that the server pushes during free games shows at once, and thei
   await game.tap("UniversalWinPopup/Take");
   await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
 });
+
+test("free games show the spin button, which cannot be pressed, and no stop", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  for (const played of [1, 2]) {
+    await game.until(() => free() === played, { within: 20 });
+    for (const wait of [0.5, 2.5]) {
+      await game.step(wait);
+      assert.deepEqual(
+        [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")],
+        [true, false, false],
+      );
+    }
+  }
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+});
