@@ -175,7 +175,10 @@ Slot::ControlState GameManager::Controls() const {
     if (bigWins->IsOpen() || sleigh->IsCrossing()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
     // Free games cannot be stopped: their spin button stands, and cannot be pressed.
     if (IsInFreeSpins()) return {Shown::Spin};
-    return Slot::GameManager::Controls();
+    const Slot::ControlState controls = Slot::GameManager::Controls();
+    // Autoplay stopped during a round gives way to the spin button, which waits for that round to settle.
+    if (controls.shown == Shown::AutoPlayStop && !IsAutoPlaying()) return {Shown::Spin};
+    return controls;
 }
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {

@@ -1160,3 +1160,20 @@ test("free games show the spin button, which cannot be pressed, and no stop", as
   await game.tap("UniversalWinPopup/Take");
   await game.rest();
 });
+
+test("autoplay stopped during a round shows the spin button, which waits for that round to settle, and plays no more", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 2, { within: 30 });
+  await game.step(0.3);
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("AutoStop")],
+    [true, false, false],
+  );
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(3);
+  assert.equal(game.server.requests.length, 2);
+});
