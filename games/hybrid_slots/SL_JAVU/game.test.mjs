@@ -1029,15 +1029,36 @@ test("an open card stays beside its symbol when the window turns upright", async
   near(followed[1], fresh[1], 1);
 });
 
-test("free games won within free games are offered again, and the count goes on to the new total", async (t) => {
-  const game = await open(t);
-  game.server.force("free games");
-  game.server.force("free games");
+/** Free games from the next spin, and as many more from their first games; every other round loses. Started. */
+async function enterFreeGames(game, { more = 0, inTheLight = false } = {}) {
+  for (let round = 0; round <= more; round++) game.server.force("free games");
   for (let round = 0; round < 20; round++) game.server.force("loss");
   await game.tap("Spin");
   await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  if (inTheLight) await game.until(async () => (await darkness(game)) === 0, { within: 5 });
   await game.tap("UniversalWinPopup/Take");
-  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+}
+
+const freeGamesAsked = (game) => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+
+/** Whether the spin button shows, whether it can be pressed, and whether either stop button shows. */
+const spinControls = async (game) => [
+  await game.visible("Spin"),
+  await game.tappable("Spin"),
+  (await game.visible("Stop")) || (await game.visible("AutoStop")),
+];
+
+/** Takes the free games' total as soon as it can be taken, and lets the base game come back. */
+async function takeTotal(game) {
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+}
+
+test("free games won within free games are offered again, and the count goes on to the new total", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game, { more: 1 });
+  await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
   const counts = [];
   const seen = async () => {
     const text = (await game.visible("FreeSpinCount")) ? await game.text("FreeSpinCount/Count") : null;
@@ -1045,19 +1066,17 @@ test("free games won within free games are offered again, and the count goes on 
   };
   // The first free game brings five more; their offer waits for a press as the first did.
   await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
-  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
-  assert.equal(free(), 1);
+  assert.equal(freeGamesAsked(game), 1);
   await game.step(5);
-  assert.equal(free(), 1, "the added games wait for their start");
+  assert.equal(freeGamesAsked(game), 1, "the added games wait for their start");
   await game.tap("UniversalWinPopup/Take");
   for (let waited = 0; waited < 600 && !(await game.tappable("UniversalWinPopup/Take")); waited++) {
     await seen();
     await game.step(0.2);
   }
-  assert.equal(free(), 13);
+  assert.equal(freeGamesAsked(game), 13);
   assert.ok(counts.includes("FREE GAME  13  OF  13"), counts.join(" | "));
-  await game.tap("UniversalWinPopup/Take");
-  await game.rest();
+  await takeTotal(game);
   await game.checkBalance();
 });
 
@@ -1073,29 +1092,18 @@ test("the first free game is asked for as the symbols are back, and one that los
   const autoplay = times[2] - times[1];
   times.length = 0;
 
-  game.server.force("free games");
-  for (let round = 0; round < 8; round++) game.server.force("loss");
-  await game.tap("Spin");
-  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
-  await game.until(async () => (await darkness(game)) === 0, { within: 5 });
-  await game.tap("UniversalWinPopup/Take");
+  await enterFreeGames(game, { inTheLight: true });
   // 0.5 s for the offer to shrink away, then 1 s for the symbols to fade out and 1 s back in.
   near(await game.timeUntil(() => times.length === 2, { every: 0 }), 2.5, 0.05);
   await game.until(() => times.length === 4, { within: 60 });
   near(times[3] - times[2], autoplay, 0.05);
-  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
-  await game.tap("UniversalWinPopup/Take");
-  await game.rest();
+  await takeTotal(game);
 });
 
 test("a round refused within free games drops them, shows the server's balance, and the base game goes on", async (t) => {
   const game = await open(t);
-  game.server.force("free games");
-  for (let round = 0; round < 8; round++) game.server.force("loss");
-  await game.tap("Spin");
-  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
-  await game.tap("UniversalWinPopup/Take");
-  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  await enterFreeGames(game);
+  await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
   game.server.fault("SPIN", { refuse: "No.", times: 1 });
   await game.untilVisible("ErrorPopup", { within: 30 });
   assert.equal(
@@ -1110,7 +1118,6 @@ test("a round refused within free games drops them, shows the server's balance, 
     (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.includes("music")),
     ["music"],
   );
-  game.server.force("loss");
   await game.untilTappable("Spin", { within: 5 });
   await game.tap("Spin");
   await game.frames(2);
@@ -1120,45 +1127,29 @@ test("a round refused within free games drops them, shows the server's balance, 
 
 test("a balance that the server pushes during free games shows at once, and their results leave it until they are taken", async (t) => {
   const game = await open(t);
-  game.server.force("free games");
-  for (let round = 0; round < 8; round++) game.server.force("loss");
-  await game.tap("Spin");
-  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
-  await game.tap("UniversalWinPopup/Take");
-  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
-  await game.until(() => free() === 2, { within: 20 });
+  await enterFreeGames(game);
+  await game.until(() => freeGamesAsked(game) === 2, { within: 20 });
   await game.server.syncBalance(250.5);
   await game.frames(3);
   assert.equal(await game.text("Balance"), "BALANCE:  250.50");
-  await game.until(() => free() === 3, { within: 20 });
+  await game.until(() => freeGamesAsked(game) === 3, { within: 20 });
   await game.step(1);
   assert.equal(await game.text("Balance"), "BALANCE:  250.50");
-  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
-  await game.tap("UniversalWinPopup/Take");
-  await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 20 });
+  await takeTotal(game);
+  assert.equal(await game.shownBalance(), game.server.balance);
 });
 
 test("free games show the spin button, which cannot be pressed, and no stop", async (t) => {
   const game = await open(t);
-  game.server.force("free games");
-  for (let round = 0; round < 8; round++) game.server.force("loss");
-  await game.tap("Spin");
-  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
-  await game.tap("UniversalWinPopup/Take");
-  const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  await enterFreeGames(game);
   for (const played of [1, 2]) {
-    await game.until(() => free() === played, { within: 20 });
+    await game.until(() => freeGamesAsked(game) === played, { within: 20 });
     for (const wait of [0.5, 2.5]) {
       await game.step(wait);
-      assert.deepEqual(
-        [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")],
-        [true, false, false],
-      );
+      assert.deepEqual(await spinControls(game), [true, false, false]);
     }
   }
-  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
-  await game.tap("UniversalWinPopup/Take");
-  await game.rest();
+  await takeTotal(game);
 });
 
 test("autoplay stopped during a round shows the spin button, which waits for that round to settle, and plays no more", async (t) => {
@@ -1169,10 +1160,7 @@ test("autoplay stopped during a round shows the spin button, which waits for tha
   await game.step(0.3);
   await game.tap("AutoStop");
   await game.frames(2);
-  assert.deepEqual(
-    [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("AutoStop")],
-    [true, false, false],
-  );
+  assert.deepEqual(await spinControls(game), [true, false, false]);
   await game.untilTappable("Spin", { within: 10 });
   await game.step(3);
   assert.equal(game.server.requests.length, 2);
