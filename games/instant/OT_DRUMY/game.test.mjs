@@ -110,6 +110,7 @@ test("autoplay of three rounds keeps its distance and stops at the third answer"
   assert.equal(await game.text("Rounds"), "999");
   await game.fill("Rounds", "3");
   await game.tap("AutoplayToggle");
+  assert.ok(!(await game.tappable("Rounds")), "the count is locked while autoplay runs");
   for (const count of [2, 3]) near(await game.timeUntil(() => game.server.requests.length === count), 1.5);
   await game.step(0.1);
   assert.equal(await game.text("AutoplayToggle"), "START AUTO");
