@@ -182,6 +182,39 @@ export function lowBalanceScenario(code, { short, wait = 1 }) {
   });
 }
 
+/**
+ * For a game whose auto-spin button alone plays autoplay: the spin button tells of no hold, and a press of it however
+ * long is one spin and opens no panel of rounds; the guide promises no choice of them; and the button's run goes on
+ * past any count until the player stops it.
+ */
+export function endlessAutoSpinScenario(code) {
+  test("auto spin runs from its own button until it is stopped, and no hold of the spin button chooses rounds", async (t) => {
+    const game = await open(t, code);
+    assert.equal(await game.visible("Spin/Hint"), false);
+    game.server.force("loss");
+    await openAutoPlay(game);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.rest();
+    assert.equal(spins(game), 1);
+
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
+    await game.step(0.5);
+    const guide = (await game.texts("GuidePanel")).join("\n");
+    assert.match(guide, /without a limit/);
+    assert.doesNotMatch(guide, /Hold the spin button|number of automatic rounds/);
+    await game.tap("GuidePanel/Back");
+    await game.step(0.5);
+
+    for (let round = 0; round < 13; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game) === 12, { within: 120 });
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+    assert.ok(spins(game) <= 13, `${spins(game)} spins after the stop`);
+  });
+}
+
 const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : count === 3 ? "rd" : "th"}`;
 
 /**

@@ -1,4 +1,5 @@
 import {
+  endlessAutoSpinScenario,
   handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
@@ -347,3 +348,5 @@ linkScenarios("SL_QEJU", {
   hearsAnotherDevice: false,
   betWrap: false,
 });
+
+endlessAutoSpinScenario("SL_QEJU");

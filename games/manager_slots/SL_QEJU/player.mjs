@@ -1,4 +1,4 @@
-import { pictureFeatures, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureFeatures, endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** A bonus board that has slid in and plays, with no popup over it. */
 const playing = (board, height) => async (game) =>
@@ -8,7 +8,7 @@ const playing = (board, height) => async (game) =>
 
 // A bonus waits behind its colour's door until its start button is pressed.
 export default {
-  ...slotManagerPlayer,
+  ...endlessAutoSpinPlayer,
   prompts: [
     "GreenSpinPanel/GreenSpinStartButton",
     "BlueSpinPanel/BlueSpinStartButton",

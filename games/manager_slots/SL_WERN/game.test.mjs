@@ -1,4 +1,5 @@
 import {
+  endlessAutoSpinScenario,
   lastPayload,
   linkScenarios,
   near,
@@ -354,3 +355,5 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
   await game.rest();
   await game.checkBalance();
 });
+
+endlessAutoSpinScenario("SL_WERN");

@@ -1,4 +1,4 @@
-import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** Where the shown discs stand, the single wheel's and the paired one's, as one text that changes as either turns. */
 async function turning(game) {
@@ -12,7 +12,7 @@ async function turning(game) {
 let pictured = false;
 
 export default {
-  ...slotManagerPlayer,
+  ...endlessAutoSpinPlayer,
   // A wheel waits for its start panel to be closed and then for the start button.
   prompts: ["WheelStartPanel/Ok", "SpinControls/Start"],
   async assist(game) {
