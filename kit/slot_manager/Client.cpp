@@ -26,7 +26,8 @@ AudioOptions AudioOf(const ClientOptions& options) {
     std::vector<Cue> cues = options.cues;
     cues.insert(cues.end(), {{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}});
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
-    return {.cues = std::move(cues), .storesLevels = true};
+    // Switches are kept for the one launch alone.
+    return {.cues = std::move(cues), .storesLevels = !options.ui.soundSwitches};
 }
 
 void LogNotices(Session& session, bool socketStateAsTrueFalse) {
@@ -44,6 +45,7 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     options.showsJackpots = ui.showsJackpots;
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
+    options.soundPanel = !ui.soundSwitches;
     // The sound panel swells a tenth past where it stands as it closes.
     options.soundPanelPeak = 1.1f * Slot::soundPanelRest;
     options.musicLevel = ui.musicLevel;
@@ -127,6 +129,8 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& panelLayer = Group(stage, "Panels");
     Slot::Panels& panels = panelLayer.Add<Slot::Panels>(panelLayer, hud, audio, layout, controlOptions);
     client.rules = panels.rules.scroll->Content();
+    // Where the SOUND entry stands otherwise, after the paytable and the guide.
+    if (options.ui.soundSwitches) Slot::AddSoundToggles(hud, audio, controlOptions.sounds, 2);
     BuildGuide(panels.guide.scroll->Content(), options);
     client.controls = stage.Add<SpinControls>(hud, panels, audio,
                                               SpinControlOptions{.rapidStopCooldown = options.ui.rapidStopCooldown,

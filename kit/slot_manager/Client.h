@@ -62,6 +62,9 @@ struct InterfaceOptions {
     /// Holding the spin button opens the panel of round counts. Without it the auto-spin button alone starts an
     /// endless run and ends it, and the spin button tells of no hold.
     bool autoPlayPanel = true;
+    /// The menu holds switches of the music and the effects, which start on at every launch and are stored nowhere, in
+    /// place of the SOUND entry and its panel of levels.
+    bool soundSwitches = false;
     /// A count of the balance ends as it counted, not in `amountFormat`.
     bool countEndsAsCounted = false;
 };

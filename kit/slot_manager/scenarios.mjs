@@ -1,6 +1,7 @@
 // The scenarios that hold for every game of the slot-manager template. A game's server has the outcome "loss" and the
 // quirks named here.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { soundToggles } from "../slot_client/player.mjs";
 import { openAutoPlay, startAutoPlay } from "./player.mjs";
 
 export const near = (actual, expected, slack = 0.07) =>
@@ -212,6 +213,29 @@ export function endlessAutoSpinScenario(code) {
     await game.tap("AutoStop");
     await game.rest();
     assert.ok(spins(game) <= 13, `${spins(game)} spins after the stop`);
+  });
+}
+
+/**
+ * For a game whose menu switches the music and the effects: the switches stand in the menu in place of a SOUND entry,
+ * each turns its sound off and on, and the next launch starts with both on whatever the last one left.
+ */
+export function soundSwitchScenario(code) {
+  test("the menu switches the music and the effects, which start on at every launch", async (t) => {
+    const game = await open(t, code);
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    assert.equal(await game.visible("SettingsPanel/Sound"), false);
+    assert.deepEqual(await soundToggles(game), [true, true]);
+    await game.tapThrough("SettingsPanel/Music", "SettingsPanel/Effects");
+    await game.step(0.2);
+    assert.deepEqual(await soundToggles(game), [false, false]);
+    await game.leave();
+
+    await game.enter();
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    assert.deepEqual(await soundToggles(game), [true, true]);
   });
 }
 

@@ -1,5 +1,6 @@
 import {
   endlessAutoSpinScenario,
+  soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
@@ -350,3 +351,4 @@ linkScenarios("SL_QEJU", {
 });
 
 endlessAutoSpinScenario("SL_QEJU");
+soundSwitchScenario("SL_QEJU");

@@ -26,7 +26,9 @@ Managed::ClientOptions GameOptions() {
                .showsJackpots = false,
                .showsSpeedButton = false,
                .hoverOnly = true,
-               .autoPlayPanel = false},
+               .autoPlayPanel = false,
+               // The music and the sound are switched on and off, and start on at every launch.
+               .soundSwitches = true},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
         .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",

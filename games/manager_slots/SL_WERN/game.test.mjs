@@ -1,5 +1,6 @@
 import {
   endlessAutoSpinScenario,
+  soundSwitchScenario,
   lastPayload,
   linkScenarios,
   near,
@@ -357,3 +358,4 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
 });
 
 endlessAutoSpinScenario("SL_WERN");
+soundSwitchScenario("SL_WERN");

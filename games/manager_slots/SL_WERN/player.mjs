@@ -11,8 +11,12 @@ async function turning(game) {
 // A whirl is pictured once, while its first wheel spins; its award panel ends it.
 let pictured = false;
 
+// The menu holds switches of the music and the sound, and no sound panel.
+const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+
 export default {
   ...endlessAutoSpinPlayer,
+  panels,
   // A wheel waits for its start panel to be closed and then for the start button.
   prompts: ["WheelStartPanel/Ok", "SpinControls/Start"],
   async assist(game) {

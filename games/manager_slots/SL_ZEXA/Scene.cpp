@@ -36,7 +36,9 @@ Managed::ClientOptions GameOptions() {
                    .showsSpeedButton = false,
                    .countSeconds = 0.7f,
                    .betFormat = "F2",
-                   .autoPlayPanel = false},
+                   .autoPlayPanel = false,
+                   // The music and the sound are switched on and off, and start on at every launch.
+                   .soundSwitches = true},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",

@@ -1,5 +1,6 @@
 import {
   endlessAutoSpinScenario,
+  soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
@@ -464,3 +465,4 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
 });
 
 endlessAutoSpinScenario("SL_ZEXA");
+soundSwitchScenario("SL_ZEXA");

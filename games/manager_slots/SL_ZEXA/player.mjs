@@ -7,8 +7,12 @@ const holding = async (game) =>
   !(await game.visible("WinPopup_Object"));
 
 // The hold and win and the free spins count down to their start by themselves; a tap starts them at once.
+// The menu holds switches of the music and the sound, and no sound panel.
+const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+
 export default {
   ...endlessAutoSpinPlayer,
+  panels,
   prompts: ["BonusIntroPage/TimerSkipButton", "FreeSpinIntroPage/TimerSkipButton"],
   /** Each feature is pictured as it plays, not under the popup that ends it. */
   assist: pictureFeatures({
