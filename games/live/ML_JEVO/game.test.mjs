@@ -376,3 +376,35 @@ test("while bets are closed the whole stake panel stands on the window's foot, i
     assert.ok(foot <= height + 0.5 && foot > height - 0.1 * plate.box.height, `${width}x${height}: foot at ${foot}`);
   }
 });
+
+test("other players' chips on small and big leave the printed range of totals readable", async (t) => {
+  const { game, push } = await atTable(t);
+  for (const option of ["small", "big"])
+    for (const username of ["ana", "bo", "cy", "dee", "eli", "fay"])
+      await push("game:bet_placed", { username, betType: "main_bets", betOption: option, amount: 5 });
+  await game.step(1.5);
+  for (const option of ["small", "big"]) {
+    const area = (await game.node(`Area_${option}`)).box;
+    // The range ("4 - 10", "11 - 17") as printed, in the area's own units of 250 by 200.
+    const unit = area.width / 250;
+    const [centerX, centerY] = [area.x + area.width / 2, area.y + area.height / 2];
+    const range = {
+      left: centerX - 36 * unit,
+      right: centerX + 36 * unit,
+      top: centerY + 16 * unit,
+      bottom: centerY + 31 * unit,
+    };
+    const chips = await game.nodes(`Area_${option}/Opponents/OpponentChip/Face`);
+    assert.equal(chips.length, 6, option);
+    for (const { box } of chips) {
+      const radius = box.width / 2;
+      const [x, y] = [box.x + radius, box.y + radius];
+      const nearestX = Math.min(Math.max(x, range.left), range.right);
+      const nearestY = Math.min(Math.max(y, range.top), range.bottom);
+      assert.ok(
+        Math.hypot(x - nearestX, y - nearestY) >= radius,
+        `${option}: a chip at ${x - centerX}, ${y - centerY}`,
+      );
+    }
+  }
+});
