@@ -17,6 +17,7 @@ public:
     Routine ShowNormalWinPopup(double amount, bool countsBalance);
     Routine ShowBoostWinPopup(double amount, bool countsBalance);
     Routine ShowBonusWinPopup(double amount, bool isGrand = false);
+    /// A series' boosts and hold and wins counted the balance up on their way: this count ends on the server's.
     Routine ShowTotalWinPopup(double amount);
     void SkipWin();
 
@@ -24,9 +25,10 @@ public:
 
 private:
     Routine NormalWinRoutine(double amount, bool countsBalance);
-    Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound);
-    /// Stops the popup shown, and shows this one's body.
-    void Open(double amount, bool countsBalance);
+    Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound,
+                                std::optional<double> endBalance = {});
+    /// Stops the popup shown, and shows this one's body. The balance counts to `endBalance` when it is given.
+    void Open(double amount, bool countsBalance, std::optional<double> endBalance = {});
     void StartCount(double amount, bool countsBalance);
     Routine Hold();
     /// The glow fades in, then its frames loop.

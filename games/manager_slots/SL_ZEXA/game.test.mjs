@@ -462,3 +462,30 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
   const sized = game.log.slice(from).filter(({ text }) => /1080|1920|Dimensions|isLandscape/.test(text));
   assert.deepEqual(sized, [], "a size was logged");
 });
+
+for (const [what, outcome] of [
+  ["a boost", "boost with mysteries"],
+  ["a hold and win", "hold and win"],
+]) {
+  test(`a free-spin series with ${what} on its way counts the balance up to the server's with its total, no further`, async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+    game.server.force(outcome);
+    await game.tap("FreeSpinIntroPage/TimerSkipButton");
+    const totalShown = async () =>
+      (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win";
+    await game.until(totalShown, { within: 200 });
+    const shown = [];
+    while (await game.visible("WinPopup_Object")) {
+      shown.push(Number(await balance(game)));
+      await game.step(0.1);
+    }
+    const { player, payload } = lastAnswer(game, '"ResultData"');
+    assert.ok(payload.state.totalFreeSpinWin > 0);
+    assert.ok(Math.max(...shown) <= player.balance, `${Math.max(...shown)} shown, ${player.balance} held`);
+    assert.equal(shown.at(-1), player.balance, "the count ends on the server's balance");
+    await game.rest();
+    await game.checkBalance();
+  });
+}
