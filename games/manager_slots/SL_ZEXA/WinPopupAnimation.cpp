@@ -75,7 +75,7 @@ Routine WinPopupAnimation::ShowBoostWinPopup(double amount, bool counts) {
 }
 
 Routine WinPopupAnimation::ShowBonusWinPopup(double amount, bool isGrand) {
-    co_await CinematicWinRoutine(amount, true, isGrand ? "grand-win" : "bonus-win", "BonusWin");
+    co_await CinematicWinRoutine(amount, true, isGrand ? "grand-win" : "bonus-win", "BonusWin", serverBalance());
 }
 
 Routine WinPopupAnimation::ShowTotalWinPopup(double amount) {

@@ -16,8 +16,9 @@ public:
     /// Each ends when its popup is done: the normal one as it starts to close, the cinematic ones once closed.
     Routine ShowNormalWinPopup(double amount, bool countsBalance);
     Routine ShowBoostWinPopup(double amount, bool countsBalance);
+    /// The bonus and the total count the balance up to the server's: a free-spin series adds its line wins to the
+    /// balance only there, and by the total its boosts and hold and wins are in it already.
     Routine ShowBonusWinPopup(double amount, bool isGrand = false);
-    /// A series' boosts and hold and wins counted the balance up on their way: this count ends on the server's.
     Routine ShowTotalWinPopup(double amount);
     void SkipWin();
 

@@ -493,3 +493,26 @@ for (const [what, outcome] of [
     await game.checkBalance();
   });
 }
+
+test("a hold and win on the last free spin ends the series on the server's balance, with the series' line wins", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+  for (let spin = 0; spin < 7; spin++) game.server.force("line win");
+  game.server.force("hold and win");
+  await game.tap("FreeSpinIntroPage/TimerSkipButton");
+  await game.until(
+    async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "bonus-win",
+    { within: 200 },
+  );
+  assert.equal(lastAnswer(game, '"BonusResultData"').payload.state.freeSpinsLeft, 0);
+  const shown = [];
+  while (await game.visible("WinPopup_Object")) {
+    shown.push(Number(await balance(game)));
+    await game.step(0.1);
+  }
+  assert.deepEqual([Math.max(...shown), shown.at(-1)], [game.server.balance, game.server.balance]);
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinCountPanel"), false);
+  await game.checkBalance();
+});
