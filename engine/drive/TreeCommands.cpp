@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -47,6 +48,8 @@ std::string Hex(Color color) {
 Json Describe(const Node& node) {
     const Rect box = node.WorldBounds();
     const auto* control = node.GetInParent<Control>();
+    // A locked text field takes no input, whatever the groups above it allow.
+    const auto* field = node.GetInParent<InputField>();
     Json about{
         {"name", node.Name()},
         {"path", node.Path()},
@@ -60,7 +63,8 @@ Json Describe(const Node& node) {
         {"scale", Pair(node.Scale())},
         {"rotation", node.Rotation()},
         {"tilt", Pair(node.Tilt())},
-        {"interactable", control ? control->AcceptsInput() : Visibility::IsInteractable(node)}};
+        {"interactable", (control ? control->AcceptsInput() : Visibility::IsInteractable(node)) &&
+                             (!field || field->IsInteractable())}};
     if (const auto* graphic = node.Get<Graphic>()) {
         about.Set("color", Hex(graphic->GetColor()));
         about.Set("tint", Hex(graphic->tint));

@@ -26,7 +26,8 @@ AudioOptions AudioOf(const ClientOptions& options) {
     std::vector<Cue> cues = options.cues;
     cues.insert(cues.end(), {{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}});
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
-    return {.cues = std::move(cues), .storesLevels = true};
+    // Switches are kept for the one launch alone.
+    return {.cues = std::move(cues), .storesLevels = !options.ui.soundSwitches};
 }
 
 void LogNotices(Session& session, bool socketStateAsTrueFalse) {
@@ -44,6 +45,7 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     options.showsJackpots = ui.showsJackpots;
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
+    options.soundPanel = !ui.soundSwitches;
     // The sound panel swells a tenth past where it stands as it closes.
     options.soundPanelPeak = 1.1f * Slot::soundPanelRest;
     options.musicLevel = ui.musicLevel;
@@ -53,6 +55,20 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     sounds.autoPlayOpen = "autoplayOpen";
     sounds.autoPlaySelect = "autoplaySelect";
     return options;
+}
+
+const std::string endlessAutoSpinHelp = "Start or end <b>auto spin</b> without a limit.";
+
+void BuildGuide(Node& page, const ClientOptions& options) {
+    // Without a panel of rounds, the auto-spin button is all there is to autoplay.
+    if (!options.ui.autoPlayPanel) {
+        Slot::GuideOptions guide = options.guide;
+        guide.autoPlayHelp = endlessAutoSpinHelp;
+        Slot::StandardGuide(page, guide);
+        return;
+    }
+    Slot::ControlHelp(page, "refresh-cw", endlessAutoSpinHelp);
+    Slot::StandardGuide(page, options.guide);
 }
 
 } // namespace
@@ -102,7 +118,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.board = layout.Arrange(stage.AddChild("Board"), poses.landscapeBoard, poses.portraitBoard);
     Image& logo = Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"});
     client.gameLogoObject = layout.Arrange(logo.GetNode(), poses.landscapeLogo, poses.portraitLogo);
-    client.card = Slot::SymbolInfoCard::Build(stage, options.card);
+    if (options.hasCard) client.card = Slot::SymbolInfoCard::Build(stage, options.card);
     client.features = Group(stage, "Features");
 
     const Slot::InterfaceOptions controlOptions = ControlOptions(options.ui);
@@ -113,9 +129,13 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& panelLayer = Group(stage, "Panels");
     Slot::Panels& panels = panelLayer.Add<Slot::Panels>(panelLayer, hud, audio, layout, controlOptions);
     client.rules = panels.rules.scroll->Content();
-    Slot::ControlHelp(panels.guide.scroll->Content(), "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
-    Slot::StandardGuide(panels.guide.scroll->Content(), options.guide);
-    client.controls = stage.Add<SpinControls>(hud, panels, audio, options.ui.rapidStopCooldown, options.ui.hoverOnly);
+    // Where the SOUND entry stands otherwise, after the paytable and the guide.
+    if (options.ui.soundSwitches) Slot::AddSoundToggles(hud, audio, controlOptions.sounds, 2);
+    BuildGuide(panels.guide.scroll->Content(), options);
+    client.controls = stage.Add<SpinControls>(hud, panels, audio,
+                                              SpinControlOptions{.rapidStopCooldown = options.ui.rapidStopCooldown,
+                                                                 .hoverOnly = options.ui.hoverOnly,
+                                                                 .autoPlayPanel = options.ui.autoPlayPanel});
     client.winPopups = Group(stage, "WinPopups");
 
     session.RaycastBlocker = InputBlocker(stage);

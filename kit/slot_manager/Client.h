@@ -59,6 +59,12 @@ struct InterfaceOptions {
     std::function<void(GameAudio&, float)> musicLevel = {}, soundLevel = {};
     /// How the total bet reads.
     std::string betFormat = "0.###";
+    /// Holding the spin button opens the panel of round counts. Without it the auto-spin button alone starts an
+    /// endless run and ends it, and the spin button tells of no hold.
+    bool autoPlayPanel = true;
+    /// The menu holds switches of the music and the effects, which start on at every launch and are stored nowhere, in
+    /// place of the SOUND entry and its panel of levels.
+    bool soundSwitches = false;
     /// A count of the balance ends as it counted, not in `amountFormat`.
     bool countEndsAsCounted = false;
 };
@@ -81,7 +87,10 @@ struct ClientOptions {
     LayoutOptions layout = {};
     InterfaceOptions ui = {};
     PaytableOptions paytable = {};
+    /// The card of a tapped symbol's pays.
     Slot::CardOptions card = {.xSpacing = 310, .autoCloseDuration = 1.5f, .size = {360, 240}};
+    /// Without it there is no card, and a tapped symbol opens nothing.
+    bool hasCard = true;
     /// What the guide tells of the controls; a game without a card of pays leaves out the tap on a symbol.
     Slot::GuideOptions guide = {};
     LevitationOptions levitation = {};
@@ -105,6 +114,7 @@ struct Client {
     Ref<UniversalWinPopup> winPopup;
     /// The jackpot plates, for a game whose jackpots are not the init's "jackpotData".
     Ref<JackpotDisplay> jackpots;
+    /// None for a game without a card.
     Ref<Slot::SymbolInfoCard> card;
 
     /// The layers to build in, from back to front. The controls lie between `features` and `overlays`.

@@ -22,7 +22,7 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.ui->Attach(*this);
     client.controls->Attach(*this);
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
-    reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
+    if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
 }
 
 void SlotManager::ApplyInit(const Json& message) {

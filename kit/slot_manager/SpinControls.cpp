@@ -8,15 +8,17 @@
 
 namespace Kit::Managed {
 
-SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown,
-                           bool hoverOnly)
-    : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(rapidStopCooldown) {
+SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, SpinControlOptions options)
+    : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(options.rapidStopCooldown),
+      autoPlayPanel(options.autoPlayPanel) {
     BuildButtons(*hud.landscape, {-292, -58}, {0, 186}, 84);
     BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
+    if (!autoPlayPanel)
+        for (Node* layout : {hud.landscape.Get(), hud.portrait.Get()}) DropHoldHint(*layout);
     std::vector<Ref<Button>> hovered;
     for (const Twin<Button>& buttons : {hud.betPlusButton, hud.betMinusButton, hud.settingsOpenButton})
         for (const Ref<Button>& button : buttons) hovered.push_back(button);
-    if (hoverOnly) {
+    if (options.hoverOnly) {
         // On the stage, which is shown in either layout; its node is there once this is attached.
         hoverScaled = std::move(hovered);
         return;
@@ -41,6 +43,12 @@ void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, f
     counter.SetPosition(counterAt);
 }
 
+void SpinControls::DropHoldHint(Node& layout) {
+    Node& spin = layout["SpinControls"]["Spin"];
+    if (Node* hint = spin.Find("Hint")) hint->SetActive(false);
+    spin.Require<Button>().icon->GetNode().SetY(0);
+}
+
 void SpinControls::Attach(SlotManager& manager) {
     slotManager = manager;
     if (!hoverScaled.empty()) GetNode().Add<ButtonHoverScaler>(std::exchange(hoverScaled, {}));
@@ -48,6 +56,8 @@ void SpinControls::Attach(SlotManager& manager) {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.onClick.Add(this, &SpinControls::OnSpinButtonPressed);
         handler.onHold.Add(this, &SpinControls::OnSpinButtonHeld);
+        // Without a panel to open, a press of any length is a spin.
+        if (!autoPlayPanel) handler.holdDuration = std::numeric_limits<float>::infinity();
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
     autoSpinButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });

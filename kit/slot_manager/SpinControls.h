@@ -7,13 +7,22 @@ namespace Kit::Managed {
 
 class SlotManager;
 
+struct SpinControlOptions {
+    /// In real time, between two stop presses that count.
+    float rapidStopCooldown = 1;
+    /// The bet and settings buttons grow under the pointer by a `ButtonHoverScaler`, which a press leaves alone;
+    /// otherwise a press takes them back to their size.
+    bool hoverOnly = false;
+    /// Holding the spin button opens the autoplay panel; without it a hold does nothing and the spin button reads no
+    /// hint of one.
+    bool autoPlayPanel = true;
+};
+
 /// The buttons that start, stop and pace the rounds. They follow the state of the slot manager by themselves.
 class SpinControls : public Component {
 public:
-    /// Adds the auto-spin and start buttons to both layouts. The bet and settings buttons grow under the pointer; with
-    /// `hoverOnly` by a `ButtonHoverScaler`, which a press leaves alone, and otherwise back to their size when pressed.
-    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, float rapidStopCooldown,
-                 bool hoverOnly = false);
+    /// Adds the auto-spin and start buttons to both layouts.
+    SpinControls(Slot::Hud hud, Slot::Panels& panels, GameAudio& audio, SpinControlOptions options = {});
 
     /// The speed button switches between normal and turbo only.
     bool turboToggles = false;
@@ -37,6 +46,8 @@ public:
 private:
     void LateUpdate() override;
     void BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, float size);
+    /// The spin button's icon back in its middle, where the hint of a hold stood under it.
+    void DropHoldHint(Node& layout);
     void OnSpinButtonPressed();
     void OnSpinButtonHeld();
     void OnStopButtonPressed();
@@ -54,6 +65,7 @@ private:
     /// While the start button is shown, whether it can be pressed.
     std::optional<bool> start;
     float rapidStopCooldown;
+    bool autoPlayPanel;
     bool isAutoSpinStopHeld = false;
     double lastRapidStopTime = -99;
 };

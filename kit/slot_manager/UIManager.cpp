@@ -26,9 +26,10 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
         client.audio->Play("uiButton");
         client.popups->OpenQuitPopup();
     });
-    client.card->describe = [this](int symbolId) {
-        return SetupCardContent(initialData, symbolId, betCounter, paytable.Options());
-    };
+    if (client.card)
+        client.card->describe = [this](int symbolId) {
+            return SetupCardContent(initialData, symbolId, betCounter, paytable.Options());
+        };
 
     Session& session = *client.session;
     session.onBalanceSync.Add(this, &UIManager::UpdateBalanceDisplay);
@@ -67,7 +68,7 @@ void UIManager::ChangeBet(bool increase) {
     betCounter = (betCounter + (increase ? 1 : count - 1)) % count;
     client.audio->Play(betCounter == count - 1 ? "maxBet" : "uiButton");
     UpdateBetDisplay();
-    client.card->RefreshCard();
+    if (client.card) client.card->RefreshCard();
 }
 
 void UIManager::UpdateBetDisplay() {
@@ -124,7 +125,7 @@ void UIManager::SelectBet(int index) {
     if (index < 0 || index >= std::ssize(initialData.gameData.bets)) return;
     betCounter = index;
     UpdateBetDisplay();
-    client.card->RefreshCard();
+    if (client.card) client.card->RefreshCard();
 }
 
 void UIManager::SetBetFactor(double factor) {

@@ -1,6 +1,7 @@
 // The scenarios that hold for every game of the slot-manager template. A game's server has the outcome "loss" and the
 // quirks named here.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { soundToggles } from "../slot_client/player.mjs";
 import { openAutoPlay, startAutoPlay } from "./player.mjs";
 
 export const near = (actual, expected, slack = 0.07) =>
@@ -179,6 +180,62 @@ export function lowBalanceScenario(code, { short, wait = 1 }) {
     await game.untilTappable("Spin", { within: 2 });
     const ready = await Promise.all(["Spin", "AutoSpin", "BetPlus"].map((control) => game.tappable(control)));
     assert.deepEqual(ready, [true, true, true]);
+  });
+}
+
+/**
+ * For a game whose auto-spin button alone plays autoplay: the spin button tells of no hold, and a press of it however
+ * long is one spin and opens no panel of rounds; the guide promises no choice of them; and the button's run goes on
+ * past any count until the player stops it.
+ */
+export function endlessAutoSpinScenario(code) {
+  test("auto spin runs from its own button until it is stopped, and no hold of the spin button chooses rounds", async (t) => {
+    const game = await open(t, code);
+    assert.equal(await game.visible("Spin/Hint"), false);
+    game.server.force("loss");
+    await openAutoPlay(game);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.rest();
+    assert.equal(spins(game), 1);
+
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
+    await game.step(0.5);
+    const guide = (await game.texts("GuidePanel")).join("\n");
+    assert.match(guide, /without a limit/);
+    assert.doesNotMatch(guide, /Hold the spin button|number of automatic rounds/);
+    await game.tap("GuidePanel/Back");
+    await game.step(0.5);
+
+    for (let round = 0; round < 13; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game) === 12, { within: 120 });
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+    assert.ok(spins(game) <= 13, `${spins(game)} spins after the stop`);
+  });
+}
+
+/**
+ * For a game whose menu switches the music and the effects: the switches stand in the menu in place of a SOUND entry,
+ * each turns its sound off and on, and the next launch starts with both on whatever the last one left.
+ */
+export function soundSwitchScenario(code) {
+  test("the menu switches the music and the effects, which start on at every launch", async (t) => {
+    const game = await open(t, code);
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    assert.equal(await game.visible("SettingsPanel/Sound"), false);
+    assert.deepEqual(await soundToggles(game), [true, true]);
+    await game.tapThrough("SettingsPanel/Music", "SettingsPanel/Effects");
+    await game.step(0.2);
+    assert.deepEqual(await soundToggles(game), [false, false]);
+    await game.leave();
+
+    await game.enter();
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    assert.deepEqual(await soundToggles(game), [true, true]);
   });
 }
 

@@ -110,7 +110,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     for (const double multiplier : known->multipliers) {
         if (!text.empty()) text += '\n';
         text +=
-            fmt::format("<color=#FFC700>X{0}</color>   {1}", count--, FormatNumber(BetAmount() * multiplier, "0.00##"));
+            fmt::format("<color=#FFC700>X{0}</color> {1}", count--, FormatNumber(BetAmount() * multiplier, "0.00##"));
     }
     return {.text = text};
 }
@@ -132,7 +132,7 @@ Slot::SpinResult GameManager::FinishRound() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    isInRespins = false;
+    isInRespins = respinsTurning = false;
     view->StopWinAnimations();
     board->ResetFeatures();
     board->SetDarkBackground(false);
@@ -312,6 +312,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     while (last.zazuVudor && last.zazuVudor->inRespin && last.zazuVudor->remainingRespins > 0) {
         co_await Wait(0.3f);
         co_await WaitForCelebration();
+        respinsTurning = true;
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(
@@ -337,6 +338,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
             pendingFreeSpins = std::max(pendingFreeSpins, last.spin.freeSpinData.spinsAwarded);
     }
 
+    respinsTurning = false;
     const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
     co_await view->PlayZazuVudorFinalPresentation(
         total,
@@ -371,6 +373,8 @@ Routine GameManager::PlayRespins(Outcome trigger) {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (popup->IsSpecialWinActive()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    // Respins turn by themselves, as free games do: the stop button stands dimmed in the spin place.
+    if (respinsTurning && !IsAutoPlaying()) return {Shown::Stop, false};
     return Slot::GameManager::Controls();
 }
 

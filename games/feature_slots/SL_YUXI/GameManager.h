@@ -55,6 +55,8 @@ private:
     int pendingFreeSpins = 0;
     int retriggered = 0;
     bool isInRespins = false;
+    /// From the first respin's spin until the last has landed.
+    bool respinsTurning = false;
     Tween winCount;
 };
 

@@ -588,6 +588,25 @@ test("an Ultimate respin reads its gold boxes under other names, and opens the f
   await game.checkBalance();
 });
 
+test("while respins turn, the stop button stands dimmed in the spin place, as in free games", async (t) => {
+  const game = await open(t);
+  await land(game, "cold respin");
+  await game.untilVisible("RespinCounter", { within: 60 });
+  await game.until(() => spins(game).length === 2, { within: 30, every: 0.05 });
+  // Through the respins' spins and between them, until the last has landed.
+  while ((await game.text("RespinCounter")) !== "RESPINS 0") {
+    assert.equal(await game.visible("SpinControls/Spin"), false);
+    assert.equal(await game.visible("SpinControls/Stop"), true);
+    assert.equal(await game.tappable("SpinControls/Stop"), false);
+    await game.step(0.25);
+  }
+  await game.untilVisible("RespinCollect/Collect", { within: 120 });
+  await game.step(2.5);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  assert.equal(await game.tappable("SpinControls/Spin"), true);
+});
+
 test("respins without a usable board say so; free games won with respins follow them", async (t) => {
   const game = await open(t);
   await land(game, "bad entry board");
@@ -637,7 +656,7 @@ test("a symbol's card shows its pays at the bet, and closes by itself", async (t
   await game.tap("Spin");
   await game.rest();
   await game.tap("Cell7");
-  assert.equal(await game.text("SymbolInfoCard"), "X5   30.00\nX4   10.00\nX3   4.00");
+  assert.equal(await game.text("SymbolInfoCard"), "X5 30.00\nX4 10.00\nX3 4.00");
   await game.step(1.6);
   assert.equal(await game.visible("SymbolInfoCard"), false);
 });

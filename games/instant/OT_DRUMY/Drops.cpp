@@ -11,8 +11,9 @@ void GameManager::OnBetButtonClicked() {
 }
 
 void GameManager::PlaceBet() {
-    ui->UpdateBalance(session->ServerBalance() - bets.Value());
+    stakeOut = bets.Value();
     isWaitingForResult = true;
+    ShowBalance();
     UpdateControls();
     StartRoutine(GuardRound(RequestDrop(), [this](const RoundFailure&) { FailDrop(); }));
 }
@@ -27,7 +28,7 @@ Routine GameManager::RequestDrop() {
     const int catcher = mapping ? mapping->ChooseCatcher(outcome.generatedMultiplerIndex) : 0;
     Log::Info("[TARGET] Catcher {}", catcher);
 
-    pendingResults.push_back({outcome.winAmount, outcome.multiplier, answer.player->balance});
+    pendingResults.push_back({outcome.winAmount, outcome.multiplier, catcher});
     ui->Active().launcher->DropBallToTarget(catcher);
     isWaitingForResult = false;
     UpdateControls();
@@ -39,19 +40,27 @@ Routine GameManager::RequestDrop() {
 void GameManager::FailDrop() {
     isWaitingForResult = false;
     StopAutoplay();
-    ui->UpdateBalance(session->ServerBalance());
-    // The last ball to land must not bring an older balance back.
-    if (!pendingResults.empty()) pendingResults.back().newBalance = session->ServerBalance();
+    // The stake counts as not taken, as the server's last balance has it.
+    ShowBalance();
     popups->ShowErrorPopup(unreadableResponse);
+}
+
+void GameManager::ShowBalance() {
+    double balance = session->ServerBalance() - (isWaitingForResult ? stakeOut : 0);
+    for (const PendingResult& result : pendingResults) balance -= result.winAmount;
+    ui->UpdateBalance(balance);
 }
 
 void GameManager::OnBallLanded(int catcher) {
     if (pendingResults.empty()) return;
-    const PendingResult result = pendingResults.front();
-    pendingResults.pop_front();
+    // Balls overtake each other: each settles the outcome that sent it there, or the oldest when none did.
+    const auto own = std::ranges::find(pendingResults, catcher, &PendingResult::targetCatcherIndex);
+    const auto settled = own == pendingResults.end() ? pendingResults.begin() : own;
+    const PendingResult result = *settled;
+    pendingResults.erase(settled);
     Log::Info("[GameManager] Ball landed in catcher {}", catcher);
     UpdateControls();
-    ui->UpdateBalance(result.newBalance);
+    ShowBalance();
     if (result.multiplier > 1) popups->ShowWinPopup(result.winAmount, result.multiplier);
     ui->AddToHistory(result.multiplier, DistanceFromCenter(catcher, GetRowCountFromIndex(currentRowIndex)));
 }

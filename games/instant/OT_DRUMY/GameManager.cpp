@@ -18,7 +18,7 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
         session->EnterAtInit();
         Log::Info("[INIT] Game ready");
     });
-    session->onBalanceSync.Add(&controls, &UIManager::UpdateBalance);
+    session->onBalanceSync.Add(this, [this](double) { ShowBalance(); });
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);
     // Once a popup has gone, the bet button is usable only for a bet that can be placed now.
@@ -65,7 +65,7 @@ void GameManager::OnInitDataReceived(const PegDropGameData& received) {
 }
 
 void GameManager::OnDataRefreshed(const PegDropGameData& received) {
-    if (pendingResults.empty()) ui->UpdateBalance(session->ServerBalance());
+    ShowBalance();
     multiplierService.GenerateMappings(received);
     if (!received.bets.empty()) bets.SetValues(received.bets);
     ui->UpdateBetDisplay(bets.Value());

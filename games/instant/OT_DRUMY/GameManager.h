@@ -7,8 +7,8 @@
 
 namespace Platform::Games::OT_DRUMY {
 
-/// Turns bets into requests, one at a time, and outcomes into balls, up to ten at once. Each landing settles the oldest
-/// outcome, whichever ball it was.
+/// Turns bets into requests, one at a time, and outcomes into balls, up to ten at once. Each landing settles the
+/// outcome of its own catcher, whatever the order in which the balls come down.
 class GameManager : public Component {
 public:
     GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio);
@@ -20,7 +20,8 @@ private:
     static constexpr double autoplayDelay = 1.5;
 
     struct PendingResult {
-        double winAmount = 0, multiplier = 0, newBalance = 0;
+        double winAmount = 0, multiplier = 0;
+        int targetCatcherIndex = 0;
     };
 
     void OnInitDataReceived(const PegDropGameData& received);
@@ -39,6 +40,9 @@ private:
     void PlaceBet();
     Routine RequestDrop();
     void FailDrop();
+    /// The server's, less a stake that awaits its answer and the wins of the balls in the air: each win shows as its
+    /// ball lands.
+    void ShowBalance();
     void OnBallLanded(int catcher);
 
     void StartAutoplay(int rounds);
@@ -56,6 +60,7 @@ private:
     int currentRowIndex = 0;
 
     bool isWaitingForResult = false;
+    double stakeOut = 0;
     bool isLocked = false;
     /// One for each ball that has yet to land.
     std::deque<PendingResult> pendingResults;

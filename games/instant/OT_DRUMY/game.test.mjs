@@ -54,6 +54,54 @@ test("a bet locks the button and the lists until its answer, and settles at the 
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.7);
 });
 
+test("the balance counts each win as its ball lands, through a later stake, a pushed balance and a new init", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1) });
+  await game.tap("Stake/Plus");
+  const shown = [];
+  for (let ball = 0; ball < 2; ball++) {
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.step(0.1);
+    shown.push(await game.shownBalance());
+  }
+  await game.until(() => landings(game).length === 1, { every: 0.02 });
+  shown.push(await game.shownBalance());
+  await game.rest();
+  // A stake of 0.50 twice, and 0.25 won each time once its ball is down.
+  assert.deepEqual(shown, [0.5, 0, 0.25]);
+  await game.checkBalance();
+
+  await game.tap("Bet");
+  await game.step(0.3);
+  game.server.syncBalance(50);
+  await game.rest();
+  await game.checkBalance();
+
+  // Told by the init of a new hand-off alone.
+  await game.tap("Bet");
+  await game.step(0.3);
+  game.server.balance = 70;
+  await game.handOffAgain();
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("each ball that lands shows its own outcome, also when a later ball overtakes it", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  for (const outcome of ["edge", "centre", "edge", "centre", "edge"]) {
+    game.server.force(outcome);
+    await game.until(() => game.tappable("Bet"), { every: 0.02 });
+    await game.tap("Bet");
+  }
+  await game.rest();
+  await game.step(1);
+  const landed = landings(game);
+  assert.notDeepEqual(landed, targets(game), "no ball overtook another");
+  const times = (catcher) => (catcher === 4 ? "0.5x" : "5x");
+  assert.deepEqual(await game.texts("History"), landed.reverse().map(times));
+  await game.checkBalance();
+});
+
 test("autoplay of three rounds keeps its distance and stops at the third answer", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await game.tap("Auto");
@@ -62,6 +110,7 @@ test("autoplay of three rounds keeps its distance and stops at the third answer"
   assert.equal(await game.text("Rounds"), "999");
   await game.fill("Rounds", "3");
   await game.tap("AutoplayToggle");
+  assert.ok(!(await game.tappable("Rounds")), "the count is locked while autoplay runs");
   for (const count of [2, 3]) near(await game.timeUntil(() => game.server.requests.length === count), 1.5);
   await game.step(0.1);
   assert.equal(await game.text("AutoplayToggle"), "START AUTO");

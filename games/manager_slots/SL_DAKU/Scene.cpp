@@ -48,10 +48,12 @@ Managed::ClientOptions GameOptions() {
                        AudioController sounds(audio);
                        sounds.ToggleMute(value, "button");
                        sounds.ToggleMute(value, "wl");
-                   }},
+                   },
+               // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
+               .autoPlayPanel = false},
         .paytable = {.lastSymbolId = -1},
-        .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {360, 220}},
-        // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card.
+        // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card, and there is none.
+        .hasCard = false,
         .guide = {.tapsSymbols = false},
         .cues = std::move(cues)};
 }

@@ -1,4 +1,5 @@
 import {
+  endlessAutoSpinScenario,
   linkScenarios,
   lowBalanceScenario,
   near,
@@ -9,7 +10,6 @@ import {
   stopGaps,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.DAKU_SHOTS;
@@ -174,7 +174,7 @@ test("the coin panel shows ten coins a bet, and OK takes the marked bet", async 
 test("in auto play the carousel starts itself after 2 s, and stops just past its segment's angle", async (t) => {
   const game = await open(t, "SL_DAKU");
   game.server.force("prize carousel");
-  await startAutoPlay(game, 10);
+  await game.tap("AutoSpin");
   await game.untilVisible("CarouselPanel", { within: 15 });
   assert.equal(await game.visible("CarouselPanel/CarouselSide/SpinButton"), false);
   assert.equal(await game.text("CarouselPanel/Carousel/Segment3/Value"), "x10");
@@ -267,7 +267,7 @@ test("the music slider levels the music, the sound slider the buttons, the reels
 test("in auto play no stop button stands, and the reels keep their pace; the counter ends the run", async (t) => {
   const game = await open(t, "SL_DAKU");
   for (let spin = 0; spin < 3; spin++) game.server.force("loss");
-  await startAutoPlay(game, 10);
+  await game.tap("AutoSpin");
   await game.until(() => game.server.requests.length === 1, { within: 3 });
   await game.step(0.3);
   assert.equal(await game.visible("Stop"), false);
@@ -307,16 +307,16 @@ test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked"
   await game.checkBalance();
 });
 
-test("a tapped symbol opens no card, and the guide promises none", async (t) => {
+test("a tapped symbol opens no card, for there is none, and the guide promises none", async (t) => {
   const game = await open(t, "SL_DAKU");
   await game.play("small win");
   await game.tap("Reel0/Cell0");
   await game.step(0.2);
-  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await assert.rejects(game.node("SymbolInfoCard"));
   await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
   await game.step(0.5);
   const guide = (await game.texts("GuidePanel")).join("\n");
-  assert.match(guide, /to choose a number of automatic rounds/);
+  assert.match(guide, /Stop the reels early/);
   assert.doesNotMatch(guide, /Tap a symbol/);
   await game.tap("GuidePanel/Back");
 });
@@ -334,3 +334,5 @@ test("the link is set up, and closed on the way out, in the game's own words", a
   near(await game.timeUntil(() => texts().includes("Socket Closed")), 0.5);
   await game.untilLeft();
 });
+
+endlessAutoSpinScenario("SL_DAKU");

@@ -1,7 +1,7 @@
-import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
 export default {
-  ...slotManagerPlayer,
+  ...endlessAutoSpinPlayer,
   // The prize carousel waits for its spin button outside auto play.
   prompts: ["CarouselPanel/CarouselSide/SpinButton"],
 };

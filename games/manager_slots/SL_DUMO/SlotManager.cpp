@@ -67,7 +67,13 @@ void SlotManager::SetInitialUI() {
     if (InitialData && InitialData->uiData) uiManager->InitialiseUIData(InitialData->uiData->paylines);
     if (InitialData) uiManager->SetJackpotText(InitialData->features.jackpot);
     uiManager->SetButtonsInteractable(true);
-    if (dialogues) StartRoutineFor(*dialogues, dialogues->PlayGameStartDialogue());
+    if (dialogues) StartRoutineFor(*dialogues, PlayGameStartDialogue());
+}
+
+Routine SlotManager::PlayGameStartDialogue() {
+    co_await dialogues->PlayGameStartDialogue();
+    if (!IsSpinning && !IsAutoSpin && !IsFreeSpin && !IsBonus && !IsFeatureTransitioning)
+        uiManager->SetButtonsInteractable(true);
 }
 
 void SlotManager::UpdateFromSpinResult(const ServerSpinResponse& result, bool skipBalanceUIUpdate) {

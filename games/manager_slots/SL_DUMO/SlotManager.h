@@ -140,6 +140,8 @@ public:
 
 private:
     void Start() override;
+    /// The greeting holds the spin and auto-spin buttons; the game's controls come back when it has been said.
+    Routine PlayGameStartDialogue();
 
     // The spin and the reels
     void ForceCleanupPreviousSpin();

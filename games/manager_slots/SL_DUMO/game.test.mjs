@@ -849,3 +849,16 @@ test("a dialogue stands for as long as its voice speaks", async (t) => {
   assert.equal(shown.length, 2);
   for (const [seconds, voice] of shown) near(seconds, lengths[voice], 0.05);
 });
+
+test("after the greeting at the start the auto-spin button opens the autoplay choices", async (t) => {
+  const game = await open(t);
+  assert.ok(
+    game.sounds.some(({ clip }) => clip.startsWith("voice-")),
+    "the greeting spoke",
+  );
+  await game.untilHidden("Dialogues", { within: 5 });
+  await game.step(0.5);
+  assert.equal(await game.tappable("AutoSpin"), true);
+  await game.tap("AutoSpin");
+  await game.untilVisible("AutoplayPanel", { within: 1 });
+});

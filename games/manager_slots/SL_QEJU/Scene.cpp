@@ -36,6 +36,10 @@ Managed::ClientOptions GameOptions() {
                .firstBet = 1,
                // Amounts at rest read as plain numbers, with every decimal they have.
                .amountFormat = "",
+               // Auto play runs until it is stopped, from its own button; a hold of the spin button opens nothing.
+               .autoPlayPanel = false,
+               // The music and the sound are switched on and off, and start on at every launch.
+               .soundSwitches = true,
                .countEndsAsCounted = true},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},

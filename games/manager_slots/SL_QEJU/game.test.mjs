@@ -1,4 +1,6 @@
 import {
+  endlessAutoSpinScenario,
+  soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
@@ -347,3 +349,6 @@ linkScenarios("SL_QEJU", {
   hearsAnotherDevice: false,
   betWrap: false,
 });
+
+endlessAutoSpinScenario("SL_QEJU");
+soundSwitchScenario("SL_QEJU");

@@ -1,4 +1,4 @@
-import { pictureFeatures, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureFeatures, endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** A bonus board that has slid in and plays, with no popup over it. */
 const playing = (board, height) => async (game) =>
@@ -7,8 +7,12 @@ const playing = (board, height) => async (game) =>
   !(await game.visible("WinPopup_Object"));
 
 // A bonus waits behind its colour's door until its start button is pressed.
+// The menu holds switches of the music and the sound, and no sound panel.
+const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+
 export default {
-  ...slotManagerPlayer,
+  ...endlessAutoSpinPlayer,
+  panels,
   prompts: [
     "GreenSpinPanel/GreenSpinStartButton",
     "BlueSpinPanel/BlueSpinStartButton",

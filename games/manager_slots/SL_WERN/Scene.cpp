@@ -21,7 +21,14 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(session);
         },
         .layout = {.landscapeBoard = {.at = {0, -10}}, .portraitBoard = {.at = {0, -60}, .scale = 0.92f}},
-        .ui = {.rapidStopCooldown = 0, .showsJackpots = false, .showsSpeedButton = false, .hoverOnly = true},
+        // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
+        .ui = {.rapidStopCooldown = 0,
+               .showsJackpots = false,
+               .showsSpeedButton = false,
+               .hoverOnly = true,
+               .autoPlayPanel = false,
+               // The music and the sound are switched on and off, and start on at every launch.
+               .soundSwitches = true},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
         .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",

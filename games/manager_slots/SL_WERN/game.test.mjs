@@ -1,4 +1,6 @@
 import {
+  endlessAutoSpinScenario,
+  soundSwitchScenario,
   lastPayload,
   linkScenarios,
   near,
@@ -354,3 +356,6 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
   await game.rest();
   await game.checkBalance();
 });
+
+endlessAutoSpinScenario("SL_WERN");
+soundSwitchScenario("SL_WERN");

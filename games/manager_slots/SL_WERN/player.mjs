@@ -1,4 +1,4 @@
-import { slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** Where the shown discs stand, the single wheel's and the paired one's, as one text that changes as either turns. */
 async function turning(game) {
@@ -11,8 +11,12 @@ async function turning(game) {
 // A whirl is pictured once, while its first wheel spins; its award panel ends it.
 let pictured = false;
 
+// The menu holds switches of the music and the sound, and no sound panel.
+const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+
 export default {
-  ...slotManagerPlayer,
+  ...endlessAutoSpinPlayer,
+  panels,
   // A wheel waits for its start panel to be closed and then for the start button.
   prompts: ["WheelStartPanel/Ok", "SpinControls/Start"],
   async assist(game) {

@@ -31,7 +31,14 @@ Managed::ClientOptions GameOptions() {
             .orientation = {.animatesFirstLayout = true},
             .turnsDesign = true,
             .layout = {.landscapeBoard = {.at = {0, -20}, .scale = 0.86f}},
-            .ui = {.rapidStopCooldown = 0, .showsSpeedButton = false, .countSeconds = 0.7f, .betFormat = "F2"},
+            // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
+            .ui = {.rapidStopCooldown = 0,
+                   .showsSpeedButton = false,
+                   .countSeconds = 0.7f,
+                   .betFormat = "F2",
+                   .autoPlayPanel = false,
+                   // The music and the sound are switched on and off, and start on at every launch.
+                   .soundSwitches = true},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",

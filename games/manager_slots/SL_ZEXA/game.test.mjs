@@ -1,4 +1,6 @@
 import {
+  endlessAutoSpinScenario,
+  soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
   lowBalanceScenario,
@@ -11,7 +13,6 @@ import {
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
-import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
@@ -352,7 +353,7 @@ test("the countdown's skip waits for its second; lamps relight 0.6 s apart when 
 test("auto spins follow each other 0.2 s apart", async (t) => {
   const game = await open(t, "SL_ZEXA");
   game.server.force("loss");
-  await startAutoPlay(game, 10);
+  await game.tap("AutoSpin");
   await game.until(() => spins(game) === 1, { within: 5 });
   game.server.force("loss");
   await game.until(() => spins(game) === 2, { within: 15, every: 0.01 });
@@ -462,3 +463,6 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
   const sized = game.log.slice(from).filter(({ text }) => /1080|1920|Dimensions|isLandscape/.test(text));
   assert.deepEqual(sized, [], "a size was logged");
 });
+
+endlessAutoSpinScenario("SL_ZEXA");
+soundSwitchScenario("SL_ZEXA");

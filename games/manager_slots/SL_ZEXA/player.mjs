@@ -1,4 +1,4 @@
-import { pictureFeatures, slotManagerPlayer } from "../../../kit/slot_manager/player.mjs";
+import { pictureFeatures, endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
 /** The hold and win's grid as it plays, with no intro or popup over it. */
 const holding = async (game) =>
@@ -7,8 +7,12 @@ const holding = async (game) =>
   !(await game.visible("WinPopup_Object"));
 
 // The hold and win and the free spins count down to their start by themselves; a tap starts them at once.
+// The menu holds switches of the music and the sound, and no sound panel.
+const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+
 export default {
-  ...slotManagerPlayer,
+  ...endlessAutoSpinPlayer,
+  panels,
   prompts: ["BonusIntroPage/TimerSkipButton", "FreeSpinIntroPage/TimerSkipButton"],
   /** Each feature is pictured as it plays, not under the popup that ends it. */
   assist: pictureFeatures({

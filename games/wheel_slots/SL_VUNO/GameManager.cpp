@@ -80,6 +80,7 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
         parts.slotView->SetInitialMatrix(GameDataConverter::GenerateInitialDisplayMatrix(
             CloverHoardDefinition::ReelCount, CloverHoardDefinition::RowCount, int(cloverHoardConfig.symbols.size())));
     ResetUltraSlotState();
+    parts.ultraWheels->SetWheelValues(cloverHoardConfig.ultraAwards);
     if (infoPage.IsShown()) infoPage.Update(cloverHoardConfig);
 
     isInitialized = true;
@@ -195,6 +196,7 @@ bool GameManager::StartSpin() {
 
     currentState = GameState::Spinning;
     activeSpinSpeed = currentSpinSpeed;
+    activeSpinWasAutoPlay = isAutoPlaying;
     parts.symbolInfo->HideImmediate();
     parts.slotView->StartSpin(activeSpinSpeed);
     parts.audio->Play("spin-button");
@@ -310,7 +312,7 @@ bool GameManager::SetSpinSpeed(SpinSpeed speed) {
 WinShow GameManager::WinLineShow() const {
     // The total stage lasts its three loops in autoplay too; only the lines in turn are left out there.
     WinShow show{.isUnattended = false, .spinWin = latestAnswer ? latestAnswer->spin.winAmount : 0};
-    show.replays = !isAutoPlaying;
+    show.replays = !activeSpinWasAutoPlay;
     return show;
 }
 

@@ -176,6 +176,9 @@ private:
     GameState currentState = GameState::Initializing;
     SpinSpeed currentSpinSpeed = SpinSpeed::Normal;
     SpinSpeed activeSpinSpeed = SpinSpeed::Normal;
+    /// Whether autoplay ran when the current spin started: its wins show their total only, even when autoplay has
+    /// ended by the time the reels land.
+    bool activeSpinWasAutoPlay = false;
     int currentBetIndex = 0;
     double currentBetAmount = 0;
     double balance = 0;

@@ -321,8 +321,9 @@ void UIManager::RefreshAutoPlayControls() {
     const int remaining = game->AutoPlayRemainingRounds();
     for (const Ref<Label>& text : hud.autoSpinRemainingText) {
         const bool endless = remaining == InfiniteAutoPlayRounds;
+        const float defaultSize = autoPlayCountDefaultFontSizes.try_emplace(&*text, text->FontSize()).first->second;
         text->SetAutoSize(!endless);
-        if (endless) text->SetFontSize(infiniteAutoPlayFontSize);
+        text->SetFontSize(endless ? infiniteAutoPlayFontSize : defaultSize);
         // The count shows the rounds that follow the one under way.
         text->SetText(endless ? "∞" : std::to_string(std::max(0, remaining - 1)));
     }

@@ -4,6 +4,7 @@
 #include "OCController.h"
 #include "kit/slot_client/Hud.h"
 #include "kit/slot_client/InfoPage.h"
+#include <map>
 
 namespace Platform::Games::SL_VUNO {
 
@@ -115,6 +116,8 @@ private:
     bool isHamburgerMenuOpen = false;
     bool isExpanded = false;
     std::optional<JackpotValues> currentJackpotValues;
+    /// The size each count text had when first seen, which a finite count returns to after "∞".
+    std::map<const Label*, float> autoPlayCountDefaultFontSizes;
 };
 
 } // namespace Platform::Games::SL_VUNO

@@ -78,14 +78,21 @@ float UltraWheelController::LocalSlideDistance() const {
     return slideDistance / (scale > 0.01f ? scale : 1);
 }
 
+void UltraWheelController::SetWheelValues(const std::array<std::vector<int>, 3>& tables) {
+    for (int i = 0; i < 3; ++i) {
+        const bool whole = tables[i].size() == labels[i].size();
+        for (std::size_t at = 0; at < labels[i].size(); ++at)
+            labels[i][at]->SetText(whole ? ServerAmountFormatter::Format(tables[i][at]) : "");
+    }
+}
+
 Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
-    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(false);
     for (const UltraActiveWheel& active : bonus.activeWheels) {
         const int i = active.wheelIndex - 1;
         for (std::size_t at = 0; at < active.awards.size() && at < labels[i].size(); ++at)
             labels[i][at]->SetText(ServerAmountFormatter::Format(active.awards[at]));
-        wheelHolders[i]->SetActive(true);
     }
+    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetActive(true);
     Tweens::Kill(board);
     board->SetPosition({0, 0});
     wheelPanel->SetActive(true);

@@ -17,8 +17,10 @@ public:
     void Open(const Matrix& mainReels);
     /// Turns the three reels for `seconds`, then lands them on the server's middle row.
     Routine SpinSlot(const UltraBonus& bonus, float seconds);
-    /// The board shakes and drops away, and the wheels that it won rise in one after another, labelled from their
-    /// tables.
+    /// Labels each wheel with its table from the init, or leaves it blank when the table is not whole (21 values).
+    void SetWheelValues(const std::array<std::vector<int>, 3>& tables);
+    /// The board shakes and drops away, and the three wheels rise in one after another; those that it won carry the
+    /// tables of the result.
     Routine ShowWheels(const UltraBonus& bonus);
     /// Until every active wheel stands on its stop, and the blue and the red one have had their flourish.
     Routine SpinWheels(const UltraBonus& bonus);

@@ -751,3 +751,67 @@ test("the paytable is written as it opens and when a new init comes while it sho
   await game.step(0.5);
   assert.equal(writes(), 3, "a new init writes the open page");
 });
+
+test("an endless autoplay's ∞ stands at 85, and the next counted one has the count's own size again", async (t) => {
+  const game = await open(t, 100000);
+  const counted = async (choice) => {
+    await game.hold("Spin", 0.8);
+    await game.step(0.8);
+    await game.tap(choice);
+    await game.untilVisible("AutoStop");
+    const { text, fontSize } = await game.node("AutoStop/Remaining");
+    await game.tap("AutoStop");
+    await game.rest();
+    return [text, fontSize];
+  };
+  const [, size] = await counted("Auto10");
+  assert.deepEqual(await counted("AutoEndless"), ["∞", 85]);
+  assert.deepEqual(await counted("Auto50"), ["49", size]);
+});
+
+test("an autoplay round stopped under way still shows only its total, and then clears the board", async (t) => {
+  const game = await open(t, 1000);
+  game.server.force("one line");
+  await game.hold("Spin", 0.8);
+  await game.step(0.8);
+  await game.tap("Auto10");
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  const labels = ["WinLineTop", "WinLineMiddle", "WinLineBottom"].map((name) => `WinLineAmounts/${name}`);
+  await game.untilVisible(labels[1]);
+  const lasted = await game.timeUntil(async () => !(await game.visible(labels[1])), { within: 10 });
+  near(lasted, 3, 0.2);
+  await game.step(4);
+  for (const label of labels) assert.equal(await game.visible(label), false, label);
+  await game.rest();
+  assert.equal(game.server.requests.length, 1);
+});
+
+test("all three ultra wheels rise in, each labelled from its own table, and only those the board won turn", async (t) => {
+  const game = await open(t);
+  const { features } = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  const tables = [features.ultraWheel.wheel1Awards, features.ultraWheel.wheel2Awards, features.ultraWheel.wheel3Awards];
+  await spinOnce(game, "ultra one wheel");
+  await game.untilTappable("Start");
+  await game.tap("Start");
+  await game.untilTappable("Start", { within: 20 });
+  const turn = async (wheel) => (await game.node(`UltraWheel${wheel}/Wheel`)).rotation;
+  const before = [await turn(1), await turn(2), await turn(3)];
+  for (const wheel of [1, 2, 3]) {
+    assert.equal(await game.visible(`UltraWheel${wheel}/Wheel`), true, `wheel ${wheel}`);
+    for (const slice of [0, 10, 20])
+      assert.equal(
+        await game.text(`UltraWheel${wheel}/Wheel/Slice${slice}/Prize`),
+        String(tables[wheel - 1][slice]),
+        `wheel ${wheel}, slice ${slice}`,
+      );
+  }
+  await game.tap("Start");
+  await game.step(1);
+  assert.notEqual(await turn(1), before[0], "the won wheel turns");
+  assert.deepEqual([await turn(2), await turn(3)], before.slice(1), "the others stand");
+  await game.untilTappable("Take", { within: 30 });
+  await game.tap("Take");
+  await game.rest();
+  await game.checkBalance();
+});
