@@ -153,6 +153,33 @@ test("the guide shows once, and a relaunch starts idle", async (t) => {
   assert.deepEqual(await game.texts("Lady/Value"), ["25", "6", "2"]);
 });
 
+test("the dot of the page sliding in lets the slide run on; another dot jumps at once", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const pages = async () =>
+    (await game.tree("Paytable/Pages"))[0].children.map(({ name, position }) => [name, Math.round(position.x)]);
+  await game.tapThrough("Info", "Paytable/Right");
+  await game.step(0.1);
+  const clicks = played(game, "button").length;
+  await game.tap("Dot1");
+  assert.equal(played(game, "button").length, clicks + 1);
+  const sliding = await pages();
+  assert.deepEqual(
+    sliding.map(([name]) => name),
+    ["Page0", "Page1"],
+  );
+  const [[, out], [, into]] = sliding;
+  assert.ok(out < 0 && into > 0, `the slide runs on: ${out}, ${into}`);
+  assert.equal(await game.tappable("Paytable/Right"), false);
+  await game.step(0.4);
+  assert.deepEqual(await pages(), [["Page1", 0]]);
+
+  await game.tap("Paytable/Right");
+  await game.step(0.1);
+  await game.tap("Dot0");
+  assert.deepEqual(await pages(), [["Page0", 0]]);
+  assert.ok(await game.tappable("Paytable/Right"), "a jump leaves both arrows at hand");
+});
+
 test("auto spin runs its count, or until a wheel; a tap on spin skips a count-up", async (t) => {
   const game = await open(t, "SL_PEXU");
   await game.tap("TurboOn");
