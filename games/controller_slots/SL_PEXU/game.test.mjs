@@ -10,7 +10,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, handOffLine } from "../../../kit/line_slot/player.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { openAutoSpinPanel } from "./player.mjs";
 
 const centreOf = async (game, selector) => {
@@ -96,6 +96,20 @@ test("a wild prize spins again for nothing, and its wilds come column by column 
   assert.equal(played(game, "spin_stop").length, landings);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the wild prize's spin costs nothing, so it runs on a balance below the bet", async (t) => {
+  const game = await launch(t, "SL_PEXU", { before: (server) => (server.balance = 1) });
+  game.server.force("wild prize");
+  game.server.force("loss", { wilds: [{ row: 1, col: 2 }] });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.checkBalance();
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(game.server.requests.length, 2, "a paid spin is refused");
 });
 
 test("a golden wild rides its strip, and a line's payout shows on its last cell", async (t) => {
