@@ -274,6 +274,27 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   await game.untilVisible("FreeSpinCounter");
 });
 
+test("the free spins' total stays on the win readout after their end, until the next spin", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.winAmount = 1.5;
+      answer.player.balance += 1.5;
+    },
+    times: 2,
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("Congratulations", { within: 60 });
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "3");
+  assert.equal(await game.visible("GoodLuck"), false);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("GoodLuck"), true);
+});
+
 test("a stop press in the first free spin cuts the pigs' popups short", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "blue and red pigs", (answer) => {

@@ -310,6 +310,26 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.checkBalance();
 });
 
+test("the free spins' total stays on the win readout after their end, until the next spin", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  const awarded = Number(await game.text("FreeSpinsPopup/Card/Count"));
+  for (let i = 0; i < awarded; i++) game.server.force("lines");
+  let total;
+  game.server.fault("SPIN", { edit: ({ payload }) => (total = payload.grandTotalWin) });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.rest();
+  assert.ok(total > 0);
+  near(Number(await game.text("WinReadout/Won/Win")), total, 0.001);
+  assert.equal(await game.visible("GoodLuck"), false);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("GoodLuck"), true);
+});
+
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win, its music crossing over", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
