@@ -373,3 +373,28 @@ test("free spins and the hold-and-spin keep the menu shut from their start to th
   );
   await game.rest();
 });
+
+test("a second free games' summary opens on nothing won, and each fades out with its shade after the take", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 2; round++) {
+    await offerFreeSpins(game);
+    await game.tap("FreeGamesStart");
+    await game.untilVisible("FreeGamesSummary", { within: 300, every: 0 });
+    // From its first frame the amount counts up from nothing; the round before never shows in it.
+    const shown = [];
+    while (!(await game.tappable("FreeGamesTake"))) {
+      const amount = await glyphs(game, "FreeGamesSummary/Amount");
+      if (shown.at(-1) !== amount) shown.push(amount);
+      await game.step(0.02);
+    }
+    assert.equal(shown[0], "0.00", `round ${round + 1} counted ${shown.join(" ")}`);
+    assert.ok(shown.length > 2 || shown.at(-1) === "0.00", `round ${round + 1} counted ${shown.join(" ")}`);
+    await game.tap("FreeGamesTake");
+    await game.step(0.25);
+    const { alpha } = await game.node("FreeGamesSummary");
+    assert.ok((await game.visible("FreeGamesSummary")) && alpha > 0.2 && alpha < 0.8, `the summary stands at ${alpha}`);
+    await game.untilHidden("FreeGamesSummary", { within: 0.5 });
+    await game.untilTappable("Spin", { within: 5 });
+  }
+  await game.checkBalance();
+});
