@@ -515,3 +515,18 @@ test("free games that win show their running total through every spin, and clear
   assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
   await game.checkBalance();
 });
+
+test("a symbol's card closes itself 1.5 s after it opens, or after a bet change has rewritten its pays", async (t) => {
+  const game = await open(t);
+  const closes = () => game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { every: 0.02 });
+  await game.tap("Reel1/Row1");
+  await game.frames(1);
+  const pays = await game.texts("SymbolInfoCard");
+  near(await closes(), 1.5, 0.05);
+  await game.tap("Reel1/Row1");
+  await game.step(1);
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.notDeepEqual(await game.texts("SymbolInfoCard"), pays);
+  near(await closes(), 1.5, 0.05);
+});
