@@ -196,6 +196,7 @@ Routine BonusController::Play(const Bonus& trigger) {
     while (latest.spinCount >= 1) co_await BonusTweenRoutine();
     RemainingSlotTxt->SetText("0");
     co_await MovableSunAnim();
+    host.ShowBalance();
     co_await SlideTo(false);
     co_await Wait(endSeconds);
 }

@@ -42,6 +42,11 @@ void SlotBehaviour::Awake() {
          .IsTurboOn = [this] { return IsTurboOn; },
          .IsAutoSpin = [this] { return IsAutoSpin() || ResumesAutoSpin(); },
          .ShowWin = [this](double amount) { controls.TotalWin_text->SetText(FormatNumber(amount)); },
+         .ShowBalance =
+             [this] {
+                 currentBalance = session->ServerBalance();
+                 ShowBalance(currentBalance);
+             },
          .Slide =
              [this](std::function<void()> change) {
                  return SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, std::move(change));
@@ -262,9 +267,10 @@ std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
 Routine SlotBehaviour::Tail() {
     CheckPayoutLineBackend();
     Settle();
+    // Auto spin waits for its lines; a free spin shows them all at once, as it does, but goes on meanwhile.
     if (!result.wins.empty()) {
-        if (IsAutoSpin() || IsFreeSpin()) co_await ShowLines(true);
-        else LogoAnim = StartRoutine(ShowLines(false));
+        if (IsAutoSpin()) co_await ShowLines(true);
+        else LogoAnim = StartRoutine(ShowLines(IsFreeSpin()));
     }
     if (IsFreeSpin()) {
         FreespinWinAmount += result.winAmount;

@@ -526,3 +526,43 @@ test("the link logs its hand-off, a true socket state, the background's limit an
     away: (hidden) => game.member("SlotBehaviour", "HandleFocus", !hidden),
   });
 });
+
+test("a free spin's lines burn alongside the next pause: a win holds the run 1 s longer than a loss, by its delay alone", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  // Win, loss, win: the gap after each spin's request tells how long that spin held the run.
+  for (const outcome of ["one line", "loss", "one line", "loss"]) game.server.force(outcome);
+  const before = sentOf(game, "SPIN").length;
+  await game.tap("StartFreeSpinButton");
+  const times = [];
+  for (let spins = 1; spins <= 4; spins++) {
+    await game.until(() => sentOf(game, "SPIN").length === before + spins, { within: 20, every: 0 });
+    times.push(game.time);
+  }
+  const [afterWin, afterLoss, afterSecondWin] = times.slice(1).map((time, index) => time - times[index]);
+  near(afterWin - afterLoss, 1, 0.05);
+  near(afterSecondWin - afterLoss, 1, 0.05);
+});
+
+test("the chain's last collected sun leaves the server's balance showing before the slide back", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => game.server.session.state.chain === undefined, { within: 60 });
+  await game.untilVisible("MovableSun", { within: 20 });
+  // The flights follow one another; the last has ended once none has started for longer than a flight's wait.
+  let flying = game.time;
+  await game.until(
+    async () => {
+      if (await game.visible("MovableSun")) flying = game.time;
+      return game.time - flying > 1;
+    },
+    { within: 60, every: 0 },
+  );
+  assert.equal(await game.visible("BonusSlot"), true, "still on the fire grid");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
