@@ -296,6 +296,8 @@ Routine SlotBehaviour::Tail() {
         co_await CheckWinPopups();
     }
     co_await WaitUntil([this] { return !_bonusManager->isMysteryRunning; });
+    // In free spins the board holds a second before what the result starts or ends.
+    if (IsFreeSpin()) co_await Wait(1);
     const struct FreeSpin& free = moon.features.freeSpin;
     const ResultBonus& bonus = moon.features.bonus;
     if (!IsFreeSpin() && free.useFreeSpin) {
@@ -356,7 +358,8 @@ Routine SlotBehaviour::FreeSpinRun() {
 
 float SlotBehaviour::PauseAfterRound(bool failed) const {
     if (failed) return LineSlot::SlotBehaviour::PauseAfterRound(true);
-    if (IsFreeSpin()) return 1 + SpinDelay;
+    // A jackpot ends the run as its total closes.
+    if (IsFreeSpin()) return jackpotEndedRun ? 0 : SpinDelay;
     return IsAutoSpin() ? 1 : 0;
 }
 

@@ -467,3 +467,23 @@ test("the bar holds the balance, the bets, the win and the menu's opener in a wi
     }
   }
 });
+
+test("spins won again during a run set the popup 1 s after the board has stopped, and the run goes on 0.5 s after it", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  shape(game, (answer) => {
+    Object.assign(answer.features.freeSpin, { freeSpinsAdded: true, freeSpinCount: 3 });
+    answer.payload.currentWinning = 0;
+  });
+  const before = sent(game).length;
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  await game.until(() => game.visible(cell(3, 3)), { within: 10, every: 0 });
+  // The last row's pause, the strips' stop, a moment, then the second of the free spins' own.
+  near(await timeToShow(game, "FreeSpinPopup"), 0.4 + 4 / 60 + 0.5 + 0.1 + 1, 0.06);
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), "Free Spin Set To 3");
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  near(await game.timeUntil(() => sent(game).length === before + 2, { within: 5, every: 0 }), 0.5, 0.05);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
