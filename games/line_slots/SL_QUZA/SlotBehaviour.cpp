@@ -325,6 +325,7 @@ Routine SlotBehaviour::FreeSpinRun() {
     if (FreespinWinAmount > 0) {
         parts.BonusWinAmount->SetText(FormatNumber(FreespinWinAmount, "F3"));
         parts.BonusWinPanel->SetActive(true);
+        ShowBonusWin();
         co_await Wait(totalSeconds);
     }
     co_await SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, [this] {
@@ -333,6 +334,21 @@ Routine SlotBehaviour::FreeSpinRun() {
     });
     ShowBalance(session->ServerBalance());
     EndFreeSpinRun();
+}
+
+// The card fades in, then its words open out from the middle to 0.8 of their width.
+void SlotBehaviour::ShowBonusWin() {
+    Node& card = *parts.BonusWinCard;
+    Node& words = *parts.BonusWinTexts;
+    Tweens::Kill(words);
+    words.SetActive(false);
+    words.SetScale({0, 1});
+    card.GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(card, 1, 0.3f).OnComplete([words = Ref(&words)] {
+        if (!words) return;
+        words->SetActive(true);
+        Tweens::ScaleX(*words, 0.8f, 0.4f).SetEase(Ease::OutBack);
+    });
 }
 
 Routine SlotBehaviour::ChooseOption() {

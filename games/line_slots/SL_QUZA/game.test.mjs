@@ -129,7 +129,8 @@ test("a run's total shows 2 s before the slide; the mystery sends one of the fiv
   // Every spin of the run wins its line, so the total shows.
   for (let spins = 0; spins < 30; spins++) game.server.force("one line");
   await game.untilVisible("BonusWinObj", { within: 200 });
-  assert.ok(Number(await game.text("BonusWinObj/BonusWinAmount")) > 0);
+  // The amount is written as the panel opens; its words show once the card has faded in.
+  assert.ok(Number((await game.node("BonusWinObj/BonusWinAmount")).text) > 0);
   near(await game.timeUntil(() => game.visible("SlideChangePopup")), 2, 0.1);
   await game.rest({ within: 30 });
   await game.checkBalance();
@@ -564,5 +565,25 @@ test("the chain's last collected sun leaves the server's balance showing before 
   assert.equal(await game.visible("BonusSlot"), true, "still on the fire grid");
   assert.equal(await game.shownBalance(), game.server.balance);
   await game.rest({ within: 60 });
+  await game.checkBalance();
+});
+
+test("a run's total fades its card in over 0.3 s, then opens its words out to 0.8 of their width in 0.4 s", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  for (let spins = 0; spins < 30; spins++) game.server.force("one line");
+  await game.tap("StartFreeSpinButton");
+  await game.untilVisible("BonusWinObj", { within: 200 });
+  await game.step(0.15);
+  const { alpha } = await game.node("BonusWinObj/Card");
+  assert.ok(alpha > 0 && alpha < 1, `the card on its way in: ${alpha}`);
+  assert.equal(await game.visible("BonusWinObj/BonusWinTexts"), false);
+  await game.step(0.2);
+  const opening = (await game.node("BonusWinObj/BonusWinTexts")).scale;
+  assert.ok(opening.x > 0 && opening.x < 0.8 && opening.y === 1, JSON.stringify(opening));
+  await game.step(0.4);
+  assert.equal((await game.node("BonusWinObj/BonusWinTexts")).scale.x, 0.8);
+  assert.match(await game.text("BonusWinObj/BonusWinAmount"), /^\d+\.\d{3}$/);
+  await game.rest({ within: 30 });
   await game.checkBalance();
 });
