@@ -80,7 +80,7 @@ private:
     Routine BonusTweenRoutine();
     Routine StopTweening(int rows);
     Routine MovableSunAnim();
-    void Lock(FireResultSlot& cell, double value);
+    void Lock(FireResultSlot& cell, double value, bool fixed = true);
 
     Ref<UIManager> ui;
     Ref<AudioController> audio;

@@ -587,3 +587,27 @@ test("a run's total fades its card in over 0.3 s, then opens its words out to 0.
   await game.rest({ within: 30 });
   await game.checkBalance();
 });
+
+test("a sun that locks in a respin drops into its cell in its turn, as the cells that stop around it", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  const trigger = game.server.session.state.chain.locked.length;
+  game.server.force("respin with a sun");
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20, every: 0 });
+  const [row, reel] = game.server.session.state.chain.locked[trigger].at;
+  const symbol = `Fire${row}_${reel}/Symbol`;
+  // Until its turn the new sun's cell goes on turning; then it drops from above and settles.
+  const heights = [];
+  while ((await game.node(symbol)).sprite !== "symbol/11") await game.frames(1);
+  for (let frame = 0; frame < 20; frame++) {
+    heights.push((await game.node(symbol)).position.y);
+    await game.frames(1);
+  }
+  assert.ok(heights[0] > 10, `it starts above its place: ${heights.join(" ")}`);
+  near(heights.at(-1), 0, 0.5);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
