@@ -311,8 +311,8 @@ Routine BonusController::BonusTweenRoutine() {
     co_await StopTweening(std::max(1, int(latest.matrix.size())));
 }
 
-// The server's rows are the grid's bottom R rows.
-// Each new sun takes its look in its turn and lands as the cells that stop around it; the locks hold from then on.
+// The server's rows are the grid's bottom R rows. Each new sun takes its look in its turn and lands as the cells that
+// stop around it; the locks hold from then on.
 Routine BonusController::StopTweening(int rows) {
     std::vector<std::pair<FireResultSlot*, double>> named;
     for (const ScatterValue& sun : latest.scatterValues)
@@ -331,6 +331,7 @@ Routine BonusController::StopTweening(int rows) {
     audio->StopWLAaudio();
 }
 
+// Every locked value burns, flies to the win and adds to it, row by row.
 Routine BonusController::MovableSunAnim() {
     const bool turbo = host.IsTurboOn();
     for (const auto& row : fireslot)
