@@ -245,6 +245,11 @@ void SlotBehaviour::InitializeBonusSlot() {
         for (int reel = 0; reel < boardReels; ++reel) {
             BoardCell& cell = CellAt({row, reel});
             const int id = moon.bonusMatrix.empty() ? moon.matrix[row][reel] : moon.bonusMatrix[row][reel];
+            // The win frames of the base game's board go with it; the jackpot symbols keep their own.
+            if (!IsJackpotSymbol(id)) {
+                cell.frames->StopAnimation();
+                cell.frames->textureArray.clear();
+            }
             cell.symbol->SetSprite(fmt::format("symbol/{}", id));
             if (!_bonusManager->GetFreezed({row, reel})) InitializeShowTweening(cell.symbol->GetNode());
             cell.shine->StartAnimation();
