@@ -58,6 +58,8 @@ int StartSymbol(int) { return Random::Range(0, 10); }
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     client.jackpots->showsDollars = false;
+    // During auto play its stop button stands where the auto-play button stood.
+    client.controls->StandAutoSpinStopInPlace();
     // Nothing is touched until the first init has been applied.
     client.session->SetRaycastBlocker(true);
     // A sign-in elsewhere is only noted; the server ends the link itself.
