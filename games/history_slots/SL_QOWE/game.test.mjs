@@ -8,7 +8,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -464,6 +464,16 @@ test("the menu's music and effects toggles each mute their own after a click, an
   await openMenu(again);
   assert.deepEqual(await soundToggles(again), [true, true]);
   assert.ok((await spinHeard(again)).length > 0);
+});
+
+test("the menu offers no guide, and the sound switches follow the paytable", async (t) => {
+  const game = await open(t);
+  await checkNoGuide(game);
+  const entries = (await game.tree("SettingsPanel/Entries")).find(({ visible }) => visible);
+  assert.deepEqual(
+    entries.children.map(({ name }) => name),
+    ["Rules", "Music", "Effects", "gameQuitButton"],
+  );
 });
 
 test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {

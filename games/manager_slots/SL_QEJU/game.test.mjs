@@ -5,6 +5,7 @@ import {
   linkScenarios,
   lowBalanceScenario,
   near,
+  noGuideScenario,
   noticeScenario,
   open,
   played,
@@ -379,4 +380,5 @@ test("auto play's stop button stands in the auto-play button's place, and once p
 });
 
 endlessAutoSpinScenario("SL_QEJU");
+noGuideScenario("SL_QEJU");
 soundSwitchScenario("SL_QEJU");
