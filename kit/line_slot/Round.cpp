@@ -61,7 +61,8 @@ Routine SlotBehaviour::Tail() {
 
 Routine SlotBehaviour::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isFreeSpin && !isAutoSpin);
+    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && (!isFreeSpin || options.freeSpinsShowStop) &&
+                                                  !isAutoSpin);
     const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
         reels->StartReel(reel, RunsReversed(reel));

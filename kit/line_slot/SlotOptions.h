@@ -101,6 +101,8 @@ struct SlotOptions {
     float startGap = 0.1f;
     /// The same in free spins, when it differs.
     std::optional<float> freeSpinStartGap = {};
+    /// The stop button shows in free spins too, as in a paid spin without turbo or auto spin.
+    bool freeSpinsShowStop = false;
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
     /// The stake counts down from the press, as the reels begin to start; otherwise once they have all started.

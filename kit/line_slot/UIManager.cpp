@@ -197,14 +197,16 @@ Menu& UIManager::AddMenu(Node& parent, const Place& place, Vec2 step) {
 }
 
 PopupOpeners UIManager::AddPopupButtons(Node& parent, const PopupButtons& buttons) {
-    const auto add = [&](const std::string& name, const Place& place, std::string icon, Node& popup) -> Button& {
-        Button& button = RoundButton(
-            parent, name, {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = std::move(icon)});
-        Opens(button, popup);
-        return button;
+    const auto add = [&](const std::string& name, const Place& place, std::string icon) -> Button& {
+        return RoundButton(parent, name,
+                           {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = std::move(icon)});
     };
-    return {add(buttons.paytable, buttons.paytableAt, "info", *PaytablePopup_Object),
-            add(buttons.settings, buttons.settingsAt, "settings", *SettingsPopup_Object)};
+    PopupOpeners openers{.paytable = add(buttons.paytable, buttons.paytableAt, "info")};
+    if (buttons.opensPaytable) Opens(*openers.paytable, *PaytablePopup_Object);
+    if (buttons.settings.empty()) return openers;
+    openers.settings = add(buttons.settings, buttons.settingsAt, "settings");
+    Opens(*openers.settings, buttons.settingsPopup ? *buttons.settingsPopup : *SettingsPopup_Object);
+    return openers;
 }
 
 void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {

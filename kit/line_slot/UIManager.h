@@ -80,8 +80,13 @@ struct InterfaceOptions {
 struct PopupButtons {
     std::string paytable = "Paytable_Button";
     Place paytableAt = {Anchor::TopRight, {-40, -32}, {92, 92}};
+    /// Empty for none, where the settings have a button of the game's own.
     std::string settings = "Settings_Button";
     Place settingsAt = {Anchor::TopRight, {-150, -32}, {92, 92}};
+    /// Settings of the game's own that the button opens, in place of the template's.
+    Ref<Node> settingsPopup = {};
+    /// Off for a paytable button whose click is the game's, as one that turns its pages back before it opens them.
+    bool opensPaytable = true;
 };
 
 /// The buttons of `PopupButtons`, for a game that does more with them.
@@ -106,7 +111,7 @@ public:
     /// A menu without items.
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
     /// In place of the menu: a button of their own that opens the paytable, and one that opens the settings, each with
-    /// its popup's click alone.
+    /// its popup's click alone. The settings' opener is empty where `PopupButtons::settings` is.
     PopupOpeners AddPopupButtons(Node& parent, const PopupButtons& buttons = {});
     /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
     void AddExitButton(Node& parent, const Place& place = exitCorner, std::string_view name = "GameExit_Button");

@@ -75,4 +75,10 @@ Routine FreeGames::Conclude(double totalWin, int) {
     co_await Lighten();
 }
 
+void FreeGames::Drop() {
+    dusk->GetNode().SetActive(false);
+    SetLook(false);
+    audio->Play("music");
+}
+
 } // namespace Platform::Games::SL_JAVU

@@ -40,6 +40,8 @@ public:
 
     Routine Announce(int spins) override;
     Routine Conclude(double totalWin, int spinsUsed) override;
+    /// Free games that a failed round dropped: the base game's look and music come back at once.
+    void Drop();
 
     /// With the free games' total win.
     Event<double> onTaken;

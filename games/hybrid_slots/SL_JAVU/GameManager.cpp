@@ -28,10 +28,12 @@ Slot::RoundOptions Rules() {
             .resumesAutoPlay = false,
             .nextRoundDelay = 0.25f,
             .quickNextRoundDelay = 0.25f,
-            .firstFreeSpinDelay = 1,
+            // The first free game follows the symbols' change at once.
+            .firstFreeSpinDelay = 0,
             // The free games' total starts with the win of the round that awarded them.
             .clearsWinForFreeSpins = false,
-            .nextFreeSpinDelay = 0.25f,
+            // Between free games the round's own pause is the only one.
+            .nextFreeSpinDelay = 0,
             // Their total, taken, stays on the win display until the next spin.
             .clearsWinAfterFreeSpins = false};
 }
@@ -104,6 +106,7 @@ void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
     if (lastResult->freeSpinData.isTriggered && !heldBalance) {
         heldBalance = Balance();
+        pushedWhileHeld.reset();
         triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
         triggerDecimals = std::clamp(extras.winDecimals, 0, 28);
     }
@@ -119,7 +122,16 @@ void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     ShowWin(awards ? triggerWin : ShownWin(result));
 }
 
-double GameManager::DisplayBalance() const { return heldBalance.value_or(Balance()); }
+double GameManager::DisplayBalance() const {
+    if (!heldBalance) return Balance();
+    return pushedWhileHeld.value_or(*heldBalance);
+}
+
+// A pushed balance shows at once, also while free games hold theirs; their results leave it as it stands.
+void GameManager::OnServerBalanceSync(double amount) {
+    if (heldBalance) pushedWhileHeld = std::max(0.0, amount);
+    Slot::GameManager::OnServerBalanceSync(amount);
+}
 
 void GameManager::ReleaseBalance(double totalWin) {
     const double expected = std::max(0.0, std::max(0.0, totalWin) + heldBalance.value_or(0));
@@ -129,6 +141,7 @@ void GameManager::ReleaseBalance(double totalWin) {
                      "server balance.",
                      FormatNumber(expected, "0.####"), FormatNumber(server, "0.####"));
     heldBalance.reset();
+    pushedWhileHeld.reset();
     SetBalance(Balance());
 }
 
@@ -160,7 +173,12 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (bigWins->IsOpen() || sleigh->IsCrossing()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
-    return Slot::GameManager::Controls();
+    // Free games cannot be stopped: their spin button stands, and cannot be pressed.
+    if (IsInFreeSpins()) return {Shown::Spin};
+    const Slot::ControlState controls = Slot::GameManager::Controls();
+    // Autoplay stopped during a round gives way to the spin button, which waits for that round to settle.
+    if (controls.shown == Shown::AutoPlayStop && !IsAutoPlaying()) return {Shown::Spin};
+    return controls;
 }
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
@@ -210,17 +228,19 @@ void GameManager::TakeLateResult() {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    const bool dropsFreeGames = failure.what() == FreeGames::firstGameFailed;
+    const bool failedToStart = failure.what() == FreeGames::firstGameFailed;
+    const bool dropsFreeGames = failedToStart || IsInFreeSpins();
     Slot::GameManager::EndFailedRound(failure);
     if (dropsFreeGames) {
         // The free games are dropped here, and the base game plays on at the server's balance.
         freeSpins = {};
         heldBalance.reset();
-        client.audio->Play("music");
+        pushedWhileHeld.reset();
+        onFreeGamesDropped.Raise();
     }
     SetBalance(client.session->ServerBalance());
     if (failure.kind == RoundFailure::Kind::LinkLost) return;
-    const std::string message = failure.kind == RoundFailure::Kind::TimedOut || dropsFreeGames
+    const std::string message = failure.kind == RoundFailure::Kind::TimedOut || failedToStart
                                     ? std::string(failure.what())
                                     : "The spin request failed before a valid result was received.";
     client.popups->ShowErrorPopup("SERVER ERROR", message, false);
@@ -232,6 +252,13 @@ Routine GameManager::DelayBeforeNextRound() {
     if (IsAutoPlaying() && !IsInFreeSpins() && lastResult && WinOf(*lastResult) > 0)
         co_await WaitRealtime(afterWin - options.nextRoundDelay);
     co_await Slot::GameManager::DelayBeforeNextRound();
+}
+
+/// Free games won within free games are offered as the first were, and wait for their start.
+Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
+    if (IsInFreeSpins() && finished.freeSpinData.isTriggered && extras.spinsWon > 0)
+        co_await freeSpinPresenter->Announce(extras.spinsWon);
+    co_return co_await Slot::GameManager::PrepareNextRound(std::move(finished));
 }
 
 Routine GameManager::LandReels(Matrix matrix) {

@@ -30,6 +30,9 @@ public:
     /// The free games' total, grouped by thousands, with the digits after the point of the round that awarded them.
     std::string FormatFreeGamesWin(double amount) const;
 
+    /// A round that failed within free games, or at their start, dropped them.
+    Event<> onFreeGamesDropped;
+
 private:
     Slot::GameInit ReadInit(const Json& message) override;
     Slot::SpinResult ReadResult(const Json& message) override;
@@ -38,6 +41,7 @@ private:
     void OnInitialized() override;
     void OnResultArrived() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
+    void OnServerBalanceSync(double amount) override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
@@ -47,6 +51,7 @@ private:
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     Routine LandReels(Matrix matrix) override;
     Routine DelayBeforeNextRound() override;
+    Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     Routine PresentResult() override;
     Routine PresentSanta();
     Routine CountUp(double from, double to);
@@ -67,6 +72,8 @@ private:
     JavuConfig javuConfig;
     Extras extras;
     std::optional<double> heldBalance;
+    /// A balance that the server pushed while free games hold theirs: it shows until they are taken.
+    std::optional<double> pushedWhileHeld;
     /// The win of the round that awarded the free games that hold the balance: their total starts with it.
     double triggerWin = 0;
     int triggerDecimals = 2;

@@ -313,6 +313,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
         spin.freeSpinData.spinsAwarded = payload.scatter->spinsAwarded;
     outcome.extras.awardsFreeGames = triggered;
     outcome.extras.spinsAwarded = spin.freeSpinData.spinsAwarded;
+    if (payload.scatter && payload.scatter->freeGamesTriggered)
+        outcome.extras.spinsWon = std::max(payload.scatter->spinsAwarded, 0);
     outcome.extras.totalFreeGamesWin = games.totalFreeGamesWin;
     return outcome;
 }

@@ -25,6 +25,8 @@ struct Extras {
     std::vector<int> scatterPositions;
     bool awardsFreeGames = false;
     int spinsAwarded = 0;
+    /// The free games that this round's moons won, within free games too.
+    int spinsWon = 0;
     double totalFreeGamesWin = 0;
     /// The digits after the point with which the server wrote the win.
     int winDecimals = 0;

@@ -160,6 +160,7 @@ void BuildScene(Node& root) {
 
     FreeGames& freeGames = root.Add<FreeGames>(client, popup, film, options.layout, dusk, board);
     freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
+    game.onFreeGamesDropped.Add(freeGames, [freeGames = Ref(freeGames)] { freeGames->Drop(); });
     game.freeSpinPresenter = freeGames;
     root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.height = 10, .duration = 4, .together = true});
 }

@@ -1028,3 +1028,140 @@ test("an open card stays beside its symbol when the window turns upright", async
   near(followed[0], fresh[0], 1);
   near(followed[1], fresh[1], 1);
 });
+
+/** Free games from the next spin, and as many more from their first games; every other round loses. Started. */
+async function enterFreeGames(game, { more = 0, inTheLight = false } = {}) {
+  for (let round = 0; round <= more; round++) game.server.force("free games");
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  if (inTheLight) await game.until(async () => (await darkness(game)) === 0, { within: 5 });
+  await game.tap("UniversalWinPopup/Take");
+}
+
+const freeGamesAsked = (game) => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+
+/** Whether the spin button shows, whether it can be pressed, and whether either stop button shows. */
+const spinControls = async (game) => [
+  await game.visible("Spin"),
+  await game.tappable("Spin"),
+  (await game.visible("Stop")) || (await game.visible("AutoStop")),
+];
+
+/** Takes the free games' total as soon as it can be taken, and lets the base game come back. */
+async function takeTotal(game) {
+  await game.untilTappable("UniversalWinPopup/Take", { within: 120 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+}
+
+test("free games won within free games are offered again, and the count goes on to the new total", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game, { more: 1 });
+  await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+  const counts = [];
+  const seen = async () => {
+    const text = (await game.visible("FreeSpinCount")) ? await game.text("FreeSpinCount/Count") : null;
+    if (text && counts.at(-1) !== text) counts.push(text);
+  };
+  // The first free game brings five more; their offer waits for a press as the first did.
+  await game.untilTappable("UniversalWinPopup/Take", { within: 60 });
+  assert.equal(freeGamesAsked(game), 1);
+  await game.step(5);
+  assert.equal(freeGamesAsked(game), 1, "the added games wait for their start");
+  await game.tap("UniversalWinPopup/Take");
+  for (let waited = 0; waited < 600 && !(await game.tappable("UniversalWinPopup/Take")); waited++) {
+    await seen();
+    await game.step(0.2);
+  }
+  assert.equal(freeGamesAsked(game), 13);
+  assert.ok(counts.includes("FREE GAME  13  OF  13"), counts.join(" | "));
+  await takeTotal(game);
+  await game.checkBalance();
+});
+
+test("the first free game is asked for as the symbols are back, and one that loses follows 0.25 s after, as in autoplay", async (t) => {
+  const game = await open(t);
+  const times = [];
+  game.server.fault("SPIN", { edit: () => times.push(game.time) });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => times.length === 3, { within: 30 });
+  await game.tap("AutoStop");
+  await game.rest();
+  const autoplay = times[2] - times[1];
+  times.length = 0;
+
+  await enterFreeGames(game, { inTheLight: true });
+  // 0.5 s for the offer to shrink away, then 1 s for the symbols to fade out and 1 s back in.
+  near(await game.timeUntil(() => times.length === 2, { every: 0 }), 2.5, 0.05);
+  await game.until(() => times.length === 4, { within: 60 });
+  near(times[3] - times[2], autoplay, 0.05);
+  await takeTotal(game);
+});
+
+test("a round refused within free games drops them, shows the server's balance, and the base game goes on", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game);
+  await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.untilVisible("ErrorPopup", { within: 30 });
+  assert.equal(
+    await game.text("ErrorPopup"),
+    "SERVER ERROR The spin request failed before a valid result was received. OKAY",
+  );
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  assert.equal(await game.visible("FreeSpinCount"), false);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.includes("music")),
+    ["music"],
+  );
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
+  await game.rest();
+});
+
+test("a balance that the server pushes during free games shows at once, and their results leave it until they are taken", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game);
+  await game.until(() => freeGamesAsked(game) === 2, { within: 20 });
+  await game.server.syncBalance(250.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance"), "BALANCE:  250.50");
+  await game.until(() => freeGamesAsked(game) === 3, { within: 20 });
+  await game.step(1);
+  assert.equal(await game.text("Balance"), "BALANCE:  250.50");
+  await takeTotal(game);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("free games show the spin button, which cannot be pressed, and no stop", async (t) => {
+  const game = await open(t);
+  await enterFreeGames(game);
+  for (const played of [1, 2]) {
+    await game.until(() => freeGamesAsked(game) === played, { within: 20 });
+    for (const wait of [0.5, 2.5]) {
+      await game.step(wait);
+      assert.deepEqual(await spinControls(game), [true, false, false]);
+    }
+  }
+  await takeTotal(game);
+});
+
+test("autoplay stopped during a round shows the spin button, which waits for that round to settle, and plays no more", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 2, { within: 30 });
+  await game.step(0.3);
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual(await spinControls(game), [true, false, false]);
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(3);
+  assert.equal(game.server.requests.length, 2);
+});

@@ -80,9 +80,9 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .lineBetCaption = "",
                                             .showsLineBet = false});
     cabinet.ui->AddExitButton(game);
-    Button& paytable = RoundButton(game, "Paytable",
-                                   {.anchor = Anchor::BottomRight, .at = {-40, 167}, .size = {92, 92}, .icon = "info"});
-    cabinet.ui->Opens(paytable, *cabinet.ui->PaytablePopup_Object);
+    // The settings have a button of their own, which slides their panel in.
+    cabinet.ui->AddPopupButtons(
+        game, {.paytable = "Paytable", .paytableAt = {Anchor::BottomRight, {-40, 167}, {92, 92}}, .settings = ""});
 
     JetsetControls jetset;
     jetset.MainDisplayText =

@@ -94,12 +94,12 @@ void BuildHud(Cabinet& cabinet) {
                                             .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),
                                             .holdsForAutoSpin = true,
                                             .autoStopTakesSpin = true});
-    // The win's label says what it is itself, on two lines.
+    // The win's label says what it is itself, on two lines, which stay on the plate at the height of their pulse.
     Node& win = game["Win"];
     win["Caption"].SetActive(false);
     Node& value = cabinet.controls.TotalWin_text->GetNode();
     value.SetY(0);
-    value.SetHeight(win.Size().y - 20);
+    value.SetHeight((win.Size().y - 12) / Rules().winPulseScale);
     cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -32}, {92, 92}}, {0, -125});
     cabinet.ui->AddExitButton(game);
 }

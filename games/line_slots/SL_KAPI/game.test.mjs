@@ -157,6 +157,25 @@ test("won lines show one at a time for a second, in their own colours, then all 
   await game.checkBalance();
 });
 
+test("a won round's two lines swell to half again their size and back, and stay on their plate", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  const plate = (await game.node("Win")).box;
+  let peak;
+  for (let step = 0; step < 44; step++, await game.step(0.05)) {
+    const value = await game.node("Win/Value");
+    if (!peak || value.scale.x > peak.scale.x) peak = value;
+  }
+  near(peak.scale.x, 1.5, 0.01);
+  const { box } = peak;
+  assert.ok(
+    box.y >= plate.y && box.y + box.height <= plate.y + plate.height,
+    `the label ${JSON.stringify(box)} runs over its plate ${JSON.stringify(plate)}`,
+  );
+  await game.checkBalance();
+});
+
 test("tiers start at 5, 10 and 15 total bets; the popup counts for 2.3 s and closes after 3.3 s", async (t) => {
   const game = await start(t);
   const cases = [

@@ -163,12 +163,13 @@ void PinataSlot::CheckForFeaturesAnimation() {
             const bool coin = payload.CoinAt(row, column) != nullptr;
             if (!jackpot && !coin) continue;
             reels->At({row, column}).StartAnimation(false);
+            // Each jackpot sounds as its animation starts.
+            if (jackpot) audio->Play("jackpotIcon");
             jackpots += jackpot;
             coins += coin;
         }
     }
-    if (jackpots > 0) audio->Play("jackpotIcon");
-    else if (coins > 0) audio->Play("normalIcon");
+    if (jackpots == 0 && coins > 0) audio->Play("normalIcon");
 }
 
 Routine PinataSlot::Tail() {

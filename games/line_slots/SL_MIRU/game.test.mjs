@@ -764,3 +764,19 @@ test("the link logs a true socket state; neither a pushed balance, the backgroun
   const game = await start(t);
   await checkQuietLinkLog(game, { told: ["my state is True"] });
 });
+
+test("each jackpot symbol that lands sounds once after the spin, and the coins then not at all", async (t) => {
+  const game = await start(t);
+  // A major on the fourth column's top and a mini on the first column's foot, beside a coin.
+  const matrix = bubbles("5");
+  matrix[2][0] = "3";
+  const clips = await clipsOf(game, async () => {
+    landCoins(game, matrix, [{ position: [1, 2], value: 0.5 }]);
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.deepEqual(
+    clips.filter((clip) => ["reveal", "coins"].includes(clip)),
+    ["reveal", "reveal"],
+  );
+});

@@ -22,15 +22,6 @@ SpinResult BarqueSlot::ReadResult(const Json& message) {
     return read;
 }
 
-Routine BarqueSlot::StartReels() {
-    audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsAutoSpin());
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        reels->StartReel(reel);
-        co_await Wait(options.startGap);
-    }
-}
-
 // The reels' sound ends once a reel that landed in its own time has settled; landed together, they let it play out.
 Routine BarqueSlot::StopReel(int reel) {
     const bool hurried = StopSpinToggle;

@@ -16,8 +16,6 @@ private:
     void ShowFirstTexts() override;
     void RefreshPays() override;
     SpinResult ReadResult(const Json& message) override;
-    /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
-    Routine StartReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override;

@@ -45,14 +45,19 @@ UIManager& UIManager::Build(const Cabinet& cabinet, Node& buttons) {
 UIManager::UIManager(const Cabinet& cabinet, Node& buttons) : popups(cabinet.ui), audioController(cabinet.audio) {
     BuildPaytable();
     BuildSettings();
-    Info_button = RoundButton(buttons, "Info", {.at = {668, 110}, .size = {96, 96}, .icon = "info"});
-    Settings_Button = RoundButton(buttons, "Settings", {.at = {668, -30}, .size = {96, 96}, .icon = "settings"});
+    const PopupOpeners openers = popups->AddPopupButtons(buttons, {.paytable = "Info",
+                                                                   .paytableAt = {{}, {668, 110}, {96, 96}},
+                                                                   .settings = "Settings",
+                                                                   .settingsAt = {{}, {668, -30}, {96, 96}},
+                                                                   .settingsPopup = SettingsPopup_Object,
+                                                                   .opensPaytable = false});
+    Info_button = openers.paytable;
+    Settings_Button = openers.settings;
     Info_button->onClick.Add(this, [this] {
         screenCounter = 1;
         ChangePage(false);
         OpenPaytable();
     });
-    popups->Opens(*Settings_Button, *SettingsPopup_Object);
 }
 
 void UIManager::BuildPaytable() {

@@ -39,14 +39,16 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
 }
 
 // The printed areas keep the proportions of their pictures: small, odd, even and big across the top, the triples
-// under them, two rows of totals and two rows of single faces.
+// under them, two rows of totals and two rows of single faces. On the top four, other players' chips lie in the
+// lower left corner, clear of the printed range of totals, and on a single left of its face; the player's stake
+// lies on the right of both.
 void BuildBoard(BetController& bets, Node& board) {
     const std::array<std::pair<const char*, BaseBetArea*>, 4> mains{
         std::pair{"small", &bets.SmallArea}, {"odd", &bets.OddArea}, {"even", &bets.EvenArea}, {"big", &bets.BigArea}};
     for (std::size_t i = 0; i < mains.size(); ++i) {
         const auto& [option, slot] = mains[i];
         *slot = Area(board, option, std::string("area/") + option, "area-lit/simple", {-390 + 260 * float(i), 360},
-                     {250, 200}, {72, -26}, {.at = {-62, -26}, .size = {100, 70}});
+                     {250, 200}, {72, -26}, {.at = {-86, -58}, .size = {100, 70}});
         slot->WinRatio_Text =
             Text(slot->button->GetNode(), "Ratio", {.at = {0, -68}, .size = {200, 34}, .style = Lettering(28, Gold)});
     }
@@ -68,9 +70,10 @@ void BuildBoard(BetController& bets, Node& board) {
     // Singles at 0.85 of their picture, so that the board fits above the chip bar.
     for (int face = 1; face <= 6; ++face) {
         const int i = face - 1;
-        bets.SingleDiceAreas.push_back(
-            Area(board, "single_" + std::to_string(face), "area/single/" + std::to_string(face), "area-lit/single",
-                 {-222 + 222 * float(i % 3), -320 - 108 * float(i / 3)}, {212, 100}, {62, -4}));
+        bets.SingleDiceAreas.push_back(Area(board, "single_" + std::to_string(face),
+                                            "area/single/" + std::to_string(face), "area-lit/single",
+                                            {-222 + 222 * float(i % 3), -320 - 108 * float(i / 3)}, {212, 100},
+                                            {62, -4}, {.at = {-70, -8}, .size = {60, 70}}));
     }
 }
 

@@ -376,3 +376,37 @@ test("while bets are closed the whole stake panel stands on the window's foot, i
     assert.ok(foot <= height + 0.5 && foot > height - 0.1 * plate.box.height, `${width}x${height}: foot at ${foot}`);
   }
 });
+
+test("other players' chips leave what names an area readable: the range of totals, a single's face", async (t) => {
+  const { game, push } = await atTable(t);
+  // What is printed, in the area's own units from its middle (x to the right, y down): the range ("4 - 10",
+  // "11 - 17") on an area of 250 by 200, the pips of the face on a single's of 212 by 100.
+  const printed = {
+    small: [250, -36, 36, 16, 31],
+    big: [250, -36, 36, 16, 31],
+    single_2: [212, -17, 17, -29, 5],
+    single_5: [212, -17, 17, -29, 5],
+  };
+  for (const option of Object.keys(printed))
+    for (const username of ["ana", "bo", "cy", "dee", "eli", "fay"])
+      await push("game:bet_placed", { username, betType: "main_bets", betOption: option, amount: 5 });
+  await game.step(1.5);
+  for (const [option, [width, ...edges]] of Object.entries(printed)) {
+    const area = (await game.node(`Area_${option}`)).box;
+    const unit = area.width / width;
+    const [centerX, centerY] = [area.x + area.width / 2, area.y + area.height / 2];
+    const [left, right] = edges.slice(0, 2).map((x) => centerX + x * unit);
+    const [top, bottom] = edges.slice(2).map((y) => centerY + y * unit);
+    const chips = await game.nodes(`Area_${option}/Opponents/OpponentChip/Face`);
+    assert.equal(chips.length, 6, option);
+    for (const { box } of chips) {
+      const radius = box.width / 2;
+      const [x, y] = [box.x + radius, box.y + radius];
+      const nearest = [Math.min(Math.max(x, left), right), Math.min(Math.max(y, top), bottom)];
+      assert.ok(
+        Math.hypot(x - nearest[0], y - nearest[1]) >= radius,
+        `${option}: a chip at ${x - centerX}, ${y - centerY}`,
+      );
+    }
+  }
+});

@@ -94,6 +94,8 @@ void InGamePopupManager::FadeScrollbarFrom(float alpha) {
 }
 
 void InGamePopupManager::OpenLevelPopup() {
+    // A choice that was closed without confirming is not offered again: the popup opens on the level played.
+    MarkLevel(currentLevel);
     backdrop->SetActive(true);
     LevelSelectionPopup->SetActive(true);
     Tweens::Kill(LevelSelectionPopup);
@@ -112,6 +114,10 @@ void InGamePopupManager::CloseLevelPopup() {
 
 void InGamePopupManager::LevelButtonClicked(const std::string& level) {
     table.audioManager->Play("UiButton");
+    MarkLevel(level);
+}
+
+void InGamePopupManager::MarkLevel(const std::string& level) {
     for (const std::string_view each : Live::Levels) (*LevelSelectionPopup)[each]["Selected"].SetActive(each == level);
     SelectedButton = level;
     RefreshBetLimits();

@@ -25,6 +25,7 @@ private:
     void LevelButtonClicked(const std::string& level);
     void ConfirmLevelSelection();
     void RefreshBetLimits();
+    void MarkLevel(const std::string& level);
     void FadeScrollbarFrom(float alpha);
     Routine SwitchLevel();
 

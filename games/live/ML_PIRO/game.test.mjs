@@ -565,3 +565,20 @@ test("a bet answer writes a large balance compactly, and a level switch takes th
   assert.ok((await game.visible("Undo")) && !(await game.visible("Repeat")));
   assert.equal(server.requests.filter(({ type }) => type === "REPEAT_BET").length, 0);
 });
+
+test("a level picked and closed without confirming is not offered again", async (t) => {
+  const { game } = await atTable(t);
+  await game.tapThrough("LevelSelection", "LevelPopup/expert");
+  await game.step(0.3);
+  assert.equal(await game.text("LevelPopup/Table/K/Min"), "100");
+  await game.tapThrough("LevelPopup/Close");
+  await game.step(0.5);
+  await game.tapThrough("LevelSelection");
+  await game.step(0.5);
+  assert.ok(await game.visible("LevelPopup/casual/Selected"), "the level played is marked");
+  assert.ok(!(await game.visible("LevelPopup/expert/Selected")));
+  assert.equal(await game.text("LevelPopup/Table/K/Min"), "1");
+  await game.tapThrough("LevelPopup/Confirm");
+  await game.step(2.5);
+  assert.deepEqual(sent(game, "HOME"), []);
+});

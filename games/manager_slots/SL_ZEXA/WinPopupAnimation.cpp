@@ -75,20 +75,20 @@ Routine WinPopupAnimation::ShowBoostWinPopup(double amount, bool counts) {
 }
 
 Routine WinPopupAnimation::ShowBonusWinPopup(double amount, bool isGrand) {
-    co_await CinematicWinRoutine(amount, true, isGrand ? "grand-win" : "bonus-win", "BonusWin");
+    co_await CinematicWinRoutine(amount, true, isGrand ? "grand-win" : "bonus-win", "BonusWin", serverBalance());
 }
 
 Routine WinPopupAnimation::ShowTotalWinPopup(double amount) {
-    co_await CinematicWinRoutine(amount, true, "total-win", "anotherWin");
+    co_await CinematicWinRoutine(amount, true, "total-win", "anotherWin", serverBalance());
 }
 
-void WinPopupAnimation::Open(double amount, bool counts) {
+void WinPopupAnimation::Open(double amount, bool counts, std::optional<double> endBalance) {
     popupDone = false;
     ResetPopupState();
     isSkipped = false;
     targetAmount = amount;
     countsBalance = counts;
-    targetBalance = client.ui->currentBalance + (counts ? amount : 0);
+    targetBalance = endBalance.value_or(client.ui->currentBalance + (counts ? amount : 0));
     winPopupObject->SetActive(true);
 }
 
@@ -109,9 +109,9 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
 }
 
 Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const std::string& title,
-                                               const std::string& sound) {
+                                               const std::string& sound, std::optional<double> endBalance) {
     client.audio->Play(sound);
-    Open(amount, counts);
+    Open(amount, counts, endBalance);
     translucentBackground->SetActive(true);
     translucentBackground->GetOrAdd<CanvasGroup>().alpha = 0;
     Tweens::Fade(*translucentBackground, 1, 0.4f);

@@ -16,6 +16,8 @@ public:
     /// Each ends when its popup is done: the normal one as it starts to close, the cinematic ones once closed.
     Routine ShowNormalWinPopup(double amount, bool countsBalance);
     Routine ShowBoostWinPopup(double amount, bool countsBalance);
+    /// The bonus and the total count the balance up to the server's: a free-spin series adds its line wins to the
+    /// balance only there, and by the total its boosts and hold and wins are in it already.
     Routine ShowBonusWinPopup(double amount, bool isGrand = false);
     Routine ShowTotalWinPopup(double amount);
     void SkipWin();
@@ -24,9 +26,10 @@ public:
 
 private:
     Routine NormalWinRoutine(double amount, bool countsBalance);
-    Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound);
-    /// Stops the popup shown, and shows this one's body.
-    void Open(double amount, bool countsBalance);
+    Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound,
+                                std::optional<double> endBalance = {});
+    /// Stops the popup shown, and shows this one's body. The balance counts to `endBalance` when it is given.
+    void Open(double amount, bool countsBalance, std::optional<double> endBalance = {});
     void StartCount(double amount, bool countsBalance);
     Routine Hold();
     /// The glow fades in, then its frames loop.

@@ -23,6 +23,24 @@ const balance = (game) => game.balanceText();
 /** The last message from the server that holds this text, as the session logged it. */
 const lastAnswer = (game, holding) =>
   JSON.parse(game.log.findLast(({ text }) => text.includes(holding) && text.includes("{")).text.replace(/^[^{]*/, ""));
+/** Spins into free spins, forces these outcomes for the first of them, and starts them. */
+const intoFreeSpins = async (game, outcomes) => {
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+  for (const outcome of outcomes) game.server.force(outcome);
+  await game.tap("FreeSpinIntroPage/TimerSkipButton");
+};
+/** The balances shown while the win popup stands, until it has closed. */
+const balancesUnderPopup = async (game) => {
+  const shown = [];
+  while (await game.visible("WinPopup_Object")) {
+    shown.push(Number(await balance(game)));
+    await game.step(0.1);
+  }
+  return shown;
+};
+const titled = async (game, sprite) =>
+  (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === sprite;
 
 test("a line win: the request 0.5 s after the press, bordered cells, a popup counted 0.7 s and held 1.1 s", async (t) => {
   const game = await open(t, "SL_ZEXA");
@@ -468,3 +486,33 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
 endlessAutoSpinScenario("SL_ZEXA");
 noGuideScenario("SL_ZEXA");
 soundSwitchScenario("SL_ZEXA");
+
+for (const [what, outcome] of [
+  ["a boost", "boost with mysteries"],
+  ["a hold and win", "hold and win"],
+]) {
+  test(`a free-spin series with ${what} on its way counts the balance up to the server's with its total, no further`, async (t) => {
+    const game = await open(t, "SL_ZEXA");
+    await intoFreeSpins(game, [outcome]);
+    await game.until(() => titled(game, "total-win"), { within: 200 });
+    const shown = await balancesUnderPopup(game);
+    const { player, payload } = lastAnswer(game, '"ResultData"');
+    assert.ok(payload.state.totalFreeSpinWin > 0);
+    assert.ok(Math.max(...shown) <= player.balance, `${Math.max(...shown)} shown, ${player.balance} held`);
+    assert.equal(shown.at(-1), player.balance, "the count ends on the server's balance");
+    await game.rest();
+    await game.checkBalance();
+  });
+}
+
+test("a hold and win on the last free spin ends the series on the server's balance, with the series' line wins", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await intoFreeSpins(game, [...Array(7).fill("line win"), "hold and win"]);
+  await game.until(() => titled(game, "bonus-win"), { within: 200 });
+  assert.equal(lastAnswer(game, '"BonusResultData"').payload.state.freeSpinsLeft, 0);
+  const shown = await balancesUnderPopup(game);
+  assert.deepEqual([Math.max(...shown), shown.at(-1)], [game.server.balance, game.server.balance]);
+  await game.rest();
+  assert.equal(await game.visible("FreeSpinCountPanel"), false);
+  await game.checkBalance();
+});
