@@ -46,6 +46,14 @@ struct SoundPanelSettle {
     float growSeconds = 0.14f, settleSeconds = 0.06f, closeSeconds = 0.2f;
 };
 
+/// A panel that grows from nothing past its size and settles (out-back) as it opens, and as it closes swells to `peak`
+/// and shrinks to nothing (in-back).
+struct PanelPop {
+    float openSeconds = 0.3f;
+    float peak = 1.1f;
+    float swellSeconds = 0.1f, closeSeconds = 0.2f;
+};
+
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -101,9 +109,12 @@ struct InterfaceOptions {
     /// The popup of an init that the game could not use.
     std::string initFailedTitle = "Connection Error";
     std::string initFailedText = "Game failed to initialize.";
-    /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does not slow it.
+    /// The settings panel's fade in and out, and whether it (or its pop) runs in real time, so that a slowed game does
+    /// not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;
+    /// In place of the fade; the panel stands at its full size again once it is hidden.
+    std::optional<PanelPop> settingsPops = {};
     /// As the settings panel closes, its close buttons stay for so many seconds, locked, before the open buttons take
     /// their place, unless it has opened again meanwhile; on the fade's clock. At 0 they swap at once.
     float settingsCloseLock = 0;

@@ -214,22 +214,43 @@ void Panels::OpenSettingsPanel() {
     sounds->PlayButton();
     SetSettingsOpen(true);
     hud.settingsPanel.SetActive(true);
-    for (const Ref<Node>& panel : hud.settingsPanel)
-        Tweens::Fade(*panel, 1, options.settingsFade).SetRealTime(options.settingsFadeInRealTime);
+    for (const Ref<Node>& panel : hud.settingsPanel) {
+        if (!options.settingsPops) {
+            Tweens::Fade(*panel, 1, options.settingsFade).SetRealTime(options.settingsFadeInRealTime);
+            continue;
+        }
+        panel->Require<CanvasGroup>().alpha = 1;
+        PopIn(*panel, 1, options.settingsPops->openSeconds).SetRealTime(options.settingsFadeInRealTime);
+    }
 }
 
 void Panels::CloseSettingsPanel() {
     sounds->PlayButton();
     SetSettingsOpen(false, options.settingsCloseLock);
-    for (const Ref<Node>& panel : hud.settingsPanel)
-        Tweens::Fade(*panel, 0, options.settingsFade).SetRealTime(options.settingsFadeInRealTime).OnComplete([panel] {
-            panel->SetActive(false);
-        });
+    for (const Ref<Node>& panel : hud.settingsPanel) {
+        const std::optional<PanelPop>& pop = options.settingsPops;
+        if (!pop) {
+            Tweens::Fade(*panel, 0, options.settingsFade)
+                .SetRealTime(options.settingsFadeInRealTime)
+                .OnComplete([panel] { panel->SetActive(false); });
+            continue;
+        }
+        PopOut(*panel, pop->peak, pop->closeSeconds, pop->swellSeconds)
+            .SetRealTime(options.settingsFadeInRealTime)
+            .OnComplete([panel] {
+                panel->SetActive(false);
+                panel->SetScale(1);
+            });
+    }
 }
 
 void Panels::CloseSettingsPanelImmediate() {
     SetSettingsOpen(false);
-    for (const Ref<Node>& panel : hud.settingsPanel) panel->Require<CanvasGroup>().alpha = 0;
+    for (const Ref<Node>& panel : hud.settingsPanel) {
+        panel->Require<CanvasGroup>().alpha = 0;
+        // A pop cut short stands at its full size for the next one.
+        if (options.settingsPops) panel->SetScale(1);
+    }
     hud.settingsPanel.SetActive(false);
 }
 

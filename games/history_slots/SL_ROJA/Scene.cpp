@@ -42,6 +42,8 @@ Slot::ClientOptions Options() {
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})",
+               // The menu pops open and, closing, swells before it shrinks away.
+               .settingsPops = Slot::PanelPop{},
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false,

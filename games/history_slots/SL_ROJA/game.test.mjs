@@ -280,6 +280,28 @@ test("the rules turn page by page and wrap around, and open again on the first",
   assert.equal((await game.node(`RulesPanel/text=${buy}`)).text, buy);
 });
 
+test("the rules' limits are the init's figures, written whole with their thousands grouped", async (t) => {
+  const page = async (game) => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.4);
+    // The limits stand on the last page, the one before the first.
+    await game.tap("RulesPanel/PrevPage");
+    await game.step(0.4);
+  };
+  const limits = (low, high) => `RulesPanel/text=The smallest win is ${low}X and the largest ${high}X the bet.`;
+  const sent = await open(t);
+  await page(sent);
+  assert.equal(await sent.visible(limits("10", "10,000")), true);
+  const other = await launch(t, "SL_ROJA", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ features }) => Object.assign(features, { minWinMultiplier: 25, maxWinMultiplier: 250000 }),
+      }),
+  });
+  await page(other);
+  assert.equal(await other.visible(limits("25", "250,000")), true);
+});
+
 test("a choice of rounds only marks them; the start button starts that many once the panel is away", async (t) => {
   const game = await open(t);
   await openAutoPlay(game);
@@ -527,7 +549,37 @@ test("in auto play the spin after a big win follows its line at once, the pause 
   await game.rest();
 });
 
-test("pressed in the menu, the rules come 0.15 s later as the menu fades out, the press heard once as its close", async (t) => {
+test("the menu pops open in 0.3 s and, closing, swells to 1.1 in 0.1 s before it shrinks away in 0.2 s, unfaded", async (t) => {
+  const game = await open(t);
+  const menu = () => game.node("SettingsPanel");
+  await game.tap("SettingsOpen");
+  const opening = [];
+  for (let at = 0; at < 0.3; at = game.time - opening[0][0]) {
+    const { scale, alpha } = await menu();
+    opening.push([game.time, scale.x, alpha]);
+    await game.frames(1);
+  }
+  assert.ok(opening[0][1] < 0.3, `it starts from nothing, at ${opening[0][1]}`);
+  assert.ok(Math.max(...opening.map(([, scale]) => scale)) > 1.05, "it grows past its size");
+  for (const [, , alpha] of opening) assert.equal(alpha, 1);
+  await game.step(0.1);
+  near((await menu()).scale.x, 1, 0.001);
+  for (const round of [1, 2]) {
+    await game.tap("SettingsClose");
+    await game.step(0.1);
+    near((await menu()).scale.x, 1.1, 0.03);
+    assert.equal((await menu()).alpha, 1, "it does not fade");
+    near(await game.timeUntil(async () => !(await game.visible("SettingsPanel"))), 0.2, 0.04);
+    // Hidden, it stands at its size again, and opens from nothing the next time.
+    near((await menu()).scale.x, 1, 0.001);
+    if (round === 2) break;
+    await game.tap("SettingsOpen");
+    assert.ok((await menu()).scale.x < 0.3);
+    await game.step(0.5);
+  }
+});
+
+test("pressed in the menu, the rules come 0.15 s later as the menu closes, the press heard once as its close", async (t) => {
   const game = await open(t);
   await openMenu(game);
   const heard = await heardWhile(game, async () => {

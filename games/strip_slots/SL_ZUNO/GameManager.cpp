@@ -145,9 +145,17 @@ void GameManager::OnResultArrived() { zunoReels->SetNeighbours(zuno.above, zuno.
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    // Every symbol of this game, the bonus too, shows a line for each of its pays, from five reels down: a symbol
-    // without any, or one that the init does not list, opens an empty card.
+    // The card goes by the symbol's name, not by its scatter flag: the wheel's and the money bag's symbols tell what
+    // they start, in that order, and a wild what it stands in for. Every other symbol, the bonus too, shows a line for
+    // each of its pays, from five reels down: a symbol without any, or one that the init does not list, opens an
+    // empty card.
     const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
+    const std::string name = symbol ? ToLower(symbol->name) : "";
+    if (Contains(name, "uspin")) return {.text = "3 U-Spin symbols trigger the Wheel Bonus feature.", .isProse = true};
+    if (Contains(name, "moneybag") || Contains(name, "money bag"))
+        return {.text = "3 Money Bag symbols trigger the Money Bag Collect feature.", .isProse = true};
+    if ((symbol && symbol->isWild) || Contains(name, "wild"))
+        return {.text = "Substitutes for all symbols except U-Spin and Money Bag.", .isProse = true};
     if (!symbol) return {};
     return {.text = BufferRow::PayLines(*symbol, 5, BetAmount(),
                                         {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true})};

@@ -633,6 +633,42 @@ test("a tapped symbol's card lists its pays at the bet from five reels down, and
   assert.equal(await game.text("SymbolInfoCard"), "");
 });
 
+test("a symbol's card goes by its name: the wheel's and the money bag's tell what they start, a wild what it stands in for", async (t) => {
+  const names = {
+    1: ["Diamond", "wild"],
+    3: ["Money Bag Wild", "high"],
+    4: ["USpin", "scatter"],
+    6: ["Seven Wild", "low"],
+  };
+  const game = await launch(t, "SL_ZUNO", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          for (const symbol of init.uiData.paylines.symbols)
+            if (names[symbol.id]) [symbol.name, symbol.group] = names[symbol.id];
+        },
+        times: 1,
+      }),
+  });
+  const ids = ["3", "4", "1", "6"];
+  await land(game, "losing", (payload, answer) =>
+    ids.forEach((id, column) => (answer.matrix[0][column] = payload.reels[0][column] = id)),
+  );
+  await game.rest();
+  const wild = "Substitutes for all symbols except U-Spin and Money Bag.";
+  for (const [column, text] of [
+    // The money bag is told before the wild.
+    "3 Money Bag symbols trigger the Money Bag Collect feature.",
+    "3 U-Spin symbols trigger the Wheel Bonus feature.",
+    // Wild by its group, and by its name.
+    wild,
+    wild,
+  ].entries()) {
+    await game.tap(`Reel${column}/Row0`);
+    assert.equal(await game.text("SymbolInfoCard"), text, `the card of ${ids[column]}`);
+  }
+});
+
 test("the rules give a line to every payout the init lists, one of nothing too", async (t) => {
   const game = await open(t);
   const init = initWith({});
