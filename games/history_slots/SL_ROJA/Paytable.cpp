@@ -62,7 +62,7 @@ void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, const
     ruleBetMultiplierText->SetText(
         fmt::format("TOTAL BET IS {0}X PER BET LINE. The stake of a spin is the bet times {0}X, on {1} lines.",
                     features.betMultiplier, config.paylineCount));
-    ruleWinMultipliersText->SetText(fmt::format("The smallest win is {0}X and the largest {1}X the bet.",
+    ruleWinMultipliersText->SetText(fmt::format("MIN WIN MULTIPLIER {0}X. MAX WIN MULTIPLIER {1}X.",
                                                 FormatNumber(features.minWinMultiplier, "N0"),
                                                 FormatNumber(features.maxWinMultiplier, "N0")));
     ruleFreeSpinText->SetText(fmt::format("A trigger awards {0} free spins.", features.initialFreeSpins));

@@ -288,7 +288,7 @@ test("the rules' limits are the init's figures, written whole with their thousan
     await game.tap("RulesPanel/PrevPage");
     await game.step(0.4);
   };
-  const limits = (low, high) => `RulesPanel/text=The smallest win is ${low}X and the largest ${high}X the bet.`;
+  const limits = (low, high) => `RulesPanel/text=MIN WIN MULTIPLIER ${low}X. MAX WIN MULTIPLIER ${high}X.`;
   const sent = await open(t);
   await page(sent);
   assert.equal(await sent.visible(limits("10", "10,000")), true);
