@@ -192,4 +192,22 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   await game.untilHidden("Lifted/AnimLayer");
 });
 
+test("an empty size report changes nothing and is not logged; a malformed one is warned of; a square is portrait", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  for (const [report, warned, turned] of [
+    ["", false, 0],
+    ["0,500", true, 0],
+    ["10,20,30", true, 0],
+    ["1080,1080", false, -90],
+  ]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    const warnings = game.log.slice(from).filter(({ text }) => text.includes("Invalid format"));
+    assert.equal(warnings.length, warned ? 1 : 0, JSON.stringify(report));
+    near(await rotation(), turned, 0.5);
+  }
+});
+
 linkLogScenario("SL_FOXI", quietLinkLog);
