@@ -3,9 +3,9 @@ import { assert } from "../../tests/support/game.mjs";
 
 /**
  * For a game without a guide: its menu has the paytable and the way to the lobby and no GUIDE entry, with no gap where
- * one would stand; and there is no guide page anywhere.
+ * one would stand, and, when `order` is given, its entries by name in that order; and there is no guide page anywhere.
  */
-export async function checkNoGuide(game) {
+export async function checkNoGuide(game, order) {
   await game.tap("SettingsOpen");
   await game.step(0.5);
   const entries = await game.texts("SettingsPanel/Entries");
@@ -17,7 +17,13 @@ export async function checkNoGuide(game) {
   assert.equal(await game.visible("SettingsPanel/Guide"), false);
   // As much room above the first entry as below the last.
   const { box: panel, children } = (await game.tree("SettingsPanel")).find(({ visible }) => visible);
-  const rows = children.find(({ name }) => name === "Entries").children.map(({ box }) => box);
+  const list = children.find(({ name }) => name === "Entries").children;
+  if (order)
+    assert.deepEqual(
+      list.map(({ name }) => name),
+      order,
+    );
+  const rows = list.map(({ box }) => box);
   const above = Math.min(...rows.map(({ y }) => y)) - panel.y;
   const below = panel.y + panel.height - Math.max(...rows.map(({ y, height }) => y + height));
   assert.ok(Math.abs(above - below) <= 2, `${above} above the entries, ${below} below`);

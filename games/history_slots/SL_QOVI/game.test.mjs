@@ -175,15 +175,8 @@ test("the autoplay button runs rounds without end, its icon turning; switched of
   assert.equal(await game.tappable("Spin"), true, "stop ended the run");
 });
 
-test("the menu offers no guide, and the sound switches follow the paytable", async (t) => {
-  const game = await open(t);
-  await checkNoGuide(game);
-  const entries = (await game.tree("SettingsPanel/Entries")).find(({ visible }) => visible);
-  assert.deepEqual(
-    entries.children.map(({ name }) => name),
-    ["Rules", "SoundSwitch", "gameQuitButton"],
-  );
-});
+test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
+  checkNoGuide(await open(t), ["Rules", "SoundSwitch", "gameQuitButton"]));
 
 test("the rules write each payout grouped and a payout of nothing as nothing; the best pays show at the bet", async (t) => {
   const game = await launch(t, "SL_QOVI", {

@@ -466,15 +466,8 @@ test("the menu's music and effects toggles each mute their own after a click, an
   assert.ok((await spinHeard(again)).length > 0);
 });
 
-test("the menu offers no guide, and the sound switches follow the paytable", async (t) => {
-  const game = await open(t);
-  await checkNoGuide(game);
-  const entries = (await game.tree("SettingsPanel/Entries")).find(({ visible }) => visible);
-  assert.deepEqual(
-    entries.children.map(({ name }) => name),
-    ["Rules", "Music", "Effects", "gameQuitButton"],
-  );
-});
+test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
+  checkNoGuide(await open(t), ["Rules", "Music", "Effects", "gameQuitButton"]));
 
 test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.
