@@ -253,6 +253,34 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.rest({ within: 200 });
 });
 
+test("the free games' total stays on the win meter after their celebration, until the next spin", async (t) => {
+  const game = await open(t);
+  const meter = () => game.text("WinReadout/Won/Win");
+  // A round of eight free games that win 0.5 each, then one of eight that win nothing.
+  for (const win of [0.5, 0]) {
+    await swipeWheel(game, "drum on");
+    await game.untilTappable("FreeGamesStart", { within: 15 });
+    let total;
+    game.server.fault("SPIN", {
+      edit: ({ payload, features }) => {
+        payload.currentWinning = win;
+        if (win === 0) payload.lineWins = [];
+        total = features.freeGame.totalRoundWin = win * features.freeGame.currentGameIndex;
+      },
+      times: 8,
+    });
+    await game.tap("FreeGamesStart");
+    await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 10 });
+    await game.rest({ within: 300 });
+    assert.equal(total, win * 8);
+    assert.equal(await meter(), total.toFixed(3));
+  }
+  await spin(game, "loss");
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await meter(), "0.000");
+});
+
 test("a big win in free games is not celebrated on its own", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "drum on");
