@@ -8,7 +8,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -493,6 +493,9 @@ test("the menu's music and effects toggles each mute their own after a click, an
   assert.deepEqual(await soundToggles(again), [true, true]);
   assert.ok((await spinHeard(again)).length > 0);
 });
+
+test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
+  checkNoGuide(await open(t), ["Rules", "Music", "Effects", "gameQuitButton"]));
 
 test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.
