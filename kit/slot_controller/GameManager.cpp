@@ -172,7 +172,9 @@ void GameManager::WarnOfLowBalance() {
 
 void GameManager::HandleBalanceSync(double balance) {
     SetPlayerBalance(balance);
-    if (!initiated || (options.sync == SyncRule::WarnWhenIdle && state->isSpinning)) return;
+    if (!initiated || (options.sync == SyncRule::WarnWhenIdle && state->isSpinning) ||
+        (options.sync == SyncRule::WarnOutsideFreeSpins && state->isFreeSpin))
+        return;
     if (!CoversBet()) WarnOfLowBalance();
     else if (options.sync == SyncRule::WarnAndForgive && ui->IsLowBalPopupOpen()) ui->ClosePopup(*ui->LBPopup_Object);
 }

@@ -13,6 +13,8 @@ enum class SyncRule {
     WarnAndForgive,
     /// The same as `Warn`, but not during a spin.
     WarnWhenIdle,
+    /// The same as `Warn`, but not during free spins, which cost nothing.
+    WarnOutsideFreeSpins,
 };
 
 struct SpinOptions {

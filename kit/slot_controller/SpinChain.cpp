@@ -21,7 +21,8 @@ Routine GameManager::SpinRoutine() {
 }
 
 bool GameManager::OnSpinStart() {
-    const bool covered = CoversBet();
+    // A spin that costs nothing is not refused for want of the stake.
+    const bool covered = !IsPaidSpin() || CoversBet();
     if (covered || options.resetsBeforeBalanceTest) ResetWinAnimation();
     if (covered) state->isSpinning = true;
     else ui->LowBalPopup();

@@ -109,11 +109,13 @@ Routine FreeGameView::Conclude(double totalWin, int) {
     co_await Tweens::Fade(*overlay, 0, 0);
     co_await Tweens::Fade(*overlay, darkOverlayAlpha, overlayFadeDuration);
     panel->SetActive(false);
+    // The summary opens on nothing won yet, never on the total of the free games before.
+    winText.SetText(MoneyText(0));
     summary->SetActive(true);
     summary->SetScale(0);
+    co_await Tweens::Fade(*summary, 1, 0);
     client.audio->Play("congratulations");
     co_await Tweens::Scale(*summary, 1, 0.4f).SetEase(Ease::OutBack);
-    winText.SetText(MoneyText(0));
     co_await Wait(summaryHoldBeforeCountUp);
     count = Tweens::Number(this, 0, totalWin, totalWinCountUpDuration,
                            [this](double shown) { winText.SetText(MoneyText(shown)); });
@@ -123,7 +125,8 @@ Routine FreeGameView::Conclude(double totalWin, int) {
     takeButton.SetActive(true);
     takeButton.SetInteractable(true);
     co_await WaitUntil([this] { return !isAwaitingTake; });
-    summary->SetActive(false);
+    // The summary fades out with the shade.
+    Tweens::Fade(*summary, 0, overlayFadeDuration);
     co_await Tweens::Fade(*overlay, 0, overlayFadeDuration);
     ResetToDefault();
 }

@@ -97,6 +97,11 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
     return Slot::GameManager::ShownWin(result);
 }
 
+void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
+    if (std::exchange(hasPlayedHoldAndSpin, false)) client.ui->UpdateWinDisplay(0);
+    else Slot::GameManager::ShowWinAtRoundEnd(result);
+}
+
 Routine GameManager::PresentResult() {
     const bool startsFeature =
         lastResult->freeSpinData.isTriggered || (outcome->holdAndSpin.triggered && !isInHoldAndSpin);
@@ -143,8 +148,11 @@ Routine GameManager::PlayHoldAndSpin() {
     co_await holdAndSpin->BeginTrigger(hold.orbPrizes);
     holdAndSpin->StartRound(hold.spinsRemaining);
     double roundWin = 0;
+    hasPlayedHoldAndSpin = true;
     while (true) {
         co_await Wait(0.3f);
+        // Each respin starts on a cleared win, the trigger's among them.
+        client.ui->UpdateWinDisplay(0);
         holdAndSpin->StartCellSpin();
         const double start = Clock::Time();
         Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
@@ -172,7 +180,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    isInHoldAndSpin = false;
+    isInHoldAndSpin = hasPlayedHoldAndSpin = false;
     holdAndSpin->ResetToDefault();
     LockFeatureButtons(false);
     Slot::GameManager::EndFailedRound(failure);

@@ -31,6 +31,8 @@ private:
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     double ShownWin(const Slot::SpinResult& result) const override;
+    /// The hold-and-spin shows its prizes on its own panels: the win stays cleared from its first respin on.
+    void ShowWinAtRoundEnd(const Slot::SpinResult& result) override;
     /// The menu stays shut from the free spins' award to their take press.
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     void EndFailedRound(const RoundFailure& failure) override;
@@ -44,6 +46,8 @@ private:
     Ref<FreeGameView> freeGames;
     Ref<HoldAndSpinView> holdAndSpin;
     bool isInHoldAndSpin = false;
+    /// The round that ends played a hold-and-spin.
+    bool hasPlayedHoldAndSpin = false;
     Roles roles;
     /// The init's count of lines, as the line readout shows it.
     int activeLine = 0;

@@ -373,3 +373,58 @@ test("free spins and the hold-and-spin keep the menu shut from their start to th
   );
   await game.rest();
 });
+
+test("a second free games' summary opens on nothing won, and each fades out with its shade after the take", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 2; round++) {
+    await offerFreeSpins(game);
+    await game.tap("FreeGamesStart");
+    await game.untilVisible("FreeGamesSummary", { within: 300, every: 0 });
+    // From its first frame the amount counts up from nothing; the round before never shows in it.
+    const shown = [];
+    while (!(await game.tappable("FreeGamesTake"))) {
+      const amount = await glyphs(game, "FreeGamesSummary/Amount");
+      if (shown.at(-1) !== amount) shown.push(amount);
+      await game.step(0.02);
+    }
+    assert.equal(shown[0], "0.00", `round ${round + 1} counted ${shown.join(" ")}`);
+    assert.ok(shown.length > 2 || shown.at(-1) === "0.00", `round ${round + 1} counted ${shown.join(" ")}`);
+    await game.tap("FreeGamesTake");
+    await game.step(0.25);
+    const { alpha } = await game.node("FreeGamesSummary");
+    assert.ok((await game.visible("FreeGamesSummary")) && alpha > 0.2 && alpha < 0.8, `the summary stands at ${alpha}`);
+    await game.untilHidden("FreeGamesSummary", { within: 0.5 });
+    await game.untilTappable("Spin", { within: 5 });
+  }
+  await game.checkBalance();
+});
+
+test("a hold-and-spin shows the trigger's win until its first respin, and no win from there to its take", async (t) => {
+  const game = await open(t);
+  // The trigger also pays 0.40 on the first line.
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], win: 0.4 }];
+      payload.currentWinning = Number((payload.currentWinning + 0.4).toFixed(2));
+      game.server.balance = player.balance = Number((player.balance + 0.4).toFixed(2));
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  assert.equal(await game.text("Win"), "0.40");
+  game.server.force("new and repeated orb");
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const shown = new Set();
+  while (!(await game.tappable("HoldAndSpinTake"))) {
+    if (game.server.requests.length > 1) shown.add((await game.visible("Win")) ? await game.text("Win") : "");
+    await game.step(0.05);
+  }
+  assert.deepEqual([...shown], [""]);
+  await game.tap("HoldAndSpinTake");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
+  await game.checkBalance();
+});

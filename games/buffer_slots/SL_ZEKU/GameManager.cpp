@@ -246,7 +246,8 @@ Routine GameManager::ConcludeFreeGames(double roundWin, int) {
         client.audio->Play("music");
     });
     LockFeatureButtons(false);
-    client.ui->UpdateWinDisplay(roundWin);
+    // The base game comes back with its win cleared: the free games' total has been taken on the winner panel.
+    client.ui->UpdateWinDisplay(0);
 }
 
 } // namespace Platform::Games::SL_ZEKU

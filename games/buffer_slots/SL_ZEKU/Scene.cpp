@@ -25,7 +25,7 @@ Slot::ClientOptions Options() {
                                          {"congratulations", {"fanfare"}},
                                          {"congrats-close", {"whoosh"}}});
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}};
-    options.card = {.xSpacing = 230, .autoCloseDuration = 2, .size = {340, 240}};
+    options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     return options;
 }
 

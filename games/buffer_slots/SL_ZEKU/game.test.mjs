@@ -485,3 +485,48 @@ test("free spins keep the spin button in its place, unusable, while their reels 
   await game.untilVisible("Counter", { within: 8 });
   await checkSpinButtonKeptThrough(game, 3);
 });
+
+test("free games that win show their running total through every spin, and clear the win once they are over", async (t) => {
+  const game = await open(t);
+  // Each free game wins 1 on a diagonal of princes.
+  let won = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (!(answer.payload.freeGames?.played > 0)) return;
+      waysOf([[0, diagonal, 1]], { cells: { 0: "0", 6: "0", 12: "0" } })(answer);
+      answer.payload.freeGames.totalFreeGamesWin = ++won;
+      game.server.balance = answer.player.balance;
+    },
+  });
+  await awardFreeGames(game);
+  await game.untilVisible("Counter", { within: 8 });
+  const shown = [];
+  while (!(await game.visible("Winner"))) {
+    const win = await game.text("Win");
+    if (shown.at(-1) !== win) shown.push(win);
+    await game.step(0.1);
+  }
+  assert.deepEqual(shown, ["0.00", ...Array.from({ length: won }, (_, spin) => `${spin + 1}.00`)]);
+  await game.untilTappable("WinnerTake", { within: 3 });
+  assert.equal(await glyphs(game, "Winner/Amount"), `${won}.00`);
+  await game.tap("WinnerTake");
+  await game.untilHidden("Counter", { within: 4 });
+  await game.untilTappable("Spin");
+  assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
+  await game.checkBalance();
+});
+
+test("a symbol's card closes itself 1.5 s after it opens, or after a bet change has rewritten its pays", async (t) => {
+  const game = await open(t);
+  const closes = () => game.timeUntil(async () => !(await game.visible("SymbolInfoCard")), { every: 0.02 });
+  await game.tap("Reel1/Row1");
+  await game.frames(1);
+  const pays = await game.texts("SymbolInfoCard");
+  near(await closes(), 1.5, 0.05);
+  await game.tap("Reel1/Row1");
+  await game.step(1);
+  await game.tap("BetPlus");
+  await game.frames(1);
+  assert.notDeepEqual(await game.texts("SymbolInfoCard"), pays);
+  near(await closes(), 1.5, 0.05);
+});

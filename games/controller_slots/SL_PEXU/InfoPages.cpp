@@ -35,7 +35,10 @@ InfoPages::InfoPages(UIManager& ui)
 
     panel.AddIndicators();
     for (int index = 0; index < std::ssize(panel.pageIndicators); ++index)
-        ui.SetButton(*panel.pageIndicators[index], this, [this, index] { SnapToPage(index); });
+        // The dot of the page on show, or of the one sliding in, leaves the page as it goes.
+        ui.SetButton(*panel.pageIndicators[index], this, [this, index] {
+            if (index != CurrentIndex) SnapToPage(index);
+        });
     LeftBtn = RoundButton(*panel.node, "Left", {.at = {-782, 0}, .size = {88, 88}, .icon = "chevron-left"});
     RightBtn = RoundButton(*panel.node, "Right", {.at = {782, 0}, .size = {88, 88}, .icon = "chevron-right"});
     ui.SetButton(*LeftBtn, this, [this] { Slide(-1); });

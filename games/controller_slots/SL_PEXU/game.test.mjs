@@ -10,7 +10,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, handOffLine } from "../../../kit/line_slot/player.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { openAutoSpinPanel } from "./player.mjs";
 
 const centreOf = async (game, selector) => {
@@ -98,6 +98,20 @@ test("a wild prize spins again for nothing, and its wilds come column by column 
   await game.checkBalance();
 });
 
+test("the wild prize's spin costs nothing, so it runs on a balance below the bet", async (t) => {
+  const game = await launch(t, "SL_PEXU", { before: (server) => (server.balance = 1) });
+  game.server.force("wild prize");
+  game.server.force("loss", { wilds: [{ row: 1, col: 2 }] });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.checkBalance();
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(game.server.requests.length, 2, "a paid spin is refused");
+});
+
 test("a golden wild rides its strip, and a line's payout shows on its last cell", async (t) => {
   const game = await open(t, "SL_PEXU");
   await spin(game, "golden wild");
@@ -151,6 +165,33 @@ test("the guide shows once, and a relaunch starts idle", async (t) => {
   assert.ok(await game.visible("Paytable/text=PAY LINES"));
   await game.tap("Dot0");
   assert.deepEqual(await game.texts("Lady/Value"), ["25", "6", "2"]);
+});
+
+test("the dot of the page sliding in lets the slide run on; another dot jumps at once", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const pages = async () =>
+    (await game.tree("Paytable/Pages"))[0].children.map(({ name, position }) => [name, Math.round(position.x)]);
+  await game.tapThrough("Info", "Paytable/Right");
+  await game.step(0.1);
+  const clicks = played(game, "button").length;
+  await game.tap("Dot1");
+  assert.equal(played(game, "button").length, clicks + 1);
+  const sliding = await pages();
+  assert.deepEqual(
+    sliding.map(([name]) => name),
+    ["Page0", "Page1"],
+  );
+  const [[, out], [, into]] = sliding;
+  assert.ok(out < 0 && into > 0, `the slide runs on: ${out}, ${into}`);
+  assert.equal(await game.tappable("Paytable/Right"), false);
+  await game.step(0.4);
+  assert.deepEqual(await pages(), [["Page1", 0]]);
+
+  await game.tap("Paytable/Right");
+  await game.step(0.1);
+  await game.tap("Dot0");
+  assert.deepEqual(await pages(), [["Page0", 0]]);
+  assert.ok(await game.tappable("Paytable/Right"), "a jump leaves both arrows at hand");
 });
 
 test("auto spin runs its count, or until a wheel; a tap on spin skips a count-up", async (t) => {

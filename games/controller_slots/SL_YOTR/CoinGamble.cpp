@@ -37,12 +37,13 @@ AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
 
 GamblePanel GamblePanel::Build(Node& layer, Node& board) {
     GamblePanel panel;
-    Text(board, "BetListCaption", {.at = {862, 28}, .size = {200, 40}, .text = "TOTAL BET", .fontSize = 28});
-    panel.betPerLineDropDown = DropdownBox(board, "BetList", {.at = {862, -36}, .size = {200, 70}});
+    // The column stays within the game's 1920 wide stage, which every window shape shows whole.
+    Text(board, "BetListCaption", {.at = {850, 28}, .size = {180, 40}, .text = "TOTAL BET", .fontSize = 28});
+    panel.betPerLineDropDown = DropdownBox(board, "BetList", {.at = {850, -36}, .size = {180, 70}});
     panel.Maxbet_button =
-        TextButton(board, "MaxBet", {.at = {862, -150}, .size = {180, 70}, .text = "MAX BET", .color = Rgb(0x7f1d1d)});
+        TextButton(board, "MaxBet", {.at = {850, -150}, .size = {180, 70}, .text = "MAX BET", .color = Rgb(0x7f1d1d)});
     panel.Double_Button =
-        TextButton(board, "Double", {.at = {862, -250}, .size = {180, 86}, .text = "DOUBLE", .color = Rgb(0x9f1239)});
+        TextButton(board, "Double", {.at = {850, -250}, .size = {180, 86}, .text = "DOUBLE", .color = Rgb(0x9f1239)});
     Node& node = layer.AddChild("Gamble", {.anchor = Anchor::Fill});
     panel.gambleObject = node;
     Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x07010a, 0.7f)});

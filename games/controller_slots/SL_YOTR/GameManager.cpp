@@ -14,6 +14,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .sync = SyncRule::WarnOutsideFreeSpins,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,

@@ -621,6 +621,22 @@ test("a balance of exactly the bet spins, less opens the low-balance popup and s
   assert.equal(game.server.requests.length, 1);
 });
 
+test("a balance pushed during free spins opens no popup, and the free spins run to their end", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  for (let spin = 0; spin < 8; spin++) game.server.force("loss");
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+  await game.frames(2);
+  assert.equal(await game.text("Balance/Value"), "0.500");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.ok(await game.visible("FreeSpinPopup"), "the count of free spins stays on show");
+  await game.rest();
+  assert.equal(game.server.requests.length, 9);
+  assert.ok(await game.tappable("Spin"));
+  await game.checkBalance();
+});
+
 test("a vampire, a bat and a human glow as they land", async (t) => {
   const game = await open(t, "SL_YOTR");
   await spin(game, "vampire tease");

@@ -261,7 +261,8 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     const FreeSpinRound round = game ? game->PigRound() : FreeSpinRound();
     // The last spin's coins left the meters to the round's end.
     if (round.finalMeters) pigMeters->ResyncTo(round.finalMeters);
-    totalText->SetText(Total(std::max(totalWin, round.accumulatedWin), congratsMaxDecimals));
+    const double total = std::max(totalWin, round.accumulatedWin);
+    totalText->SetText(Total(total, congratsMaxDecimals));
     congratulations->SetActive(true);
     congratulations->SetScale(0);
     client.audio->Play("congratulations");
@@ -285,6 +286,8 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Wait(motorboatDuration * (1 - backdropReturnAt));
     motorboat->SetActive(false);
     co_await reels->FadeOutOverlay(overlayFadeDuration);
+    // The round's total stays on the readout, now as a base game's win.
+    client.ui->UpdateWinDisplay(total);
 }
 
 // The win popup

@@ -274,6 +274,36 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
   await game.untilVisible("FreeSpinCounter");
 });
 
+test("the free spins' total stays on the win readout after their end, until the next spin", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  // A round of three spins that win 1.5 each, then one that wins nothing and ends as a base game's loss.
+  for (const [pigs, win] of [
+    ["blue pig", 1.5],
+    ["red pig", 0],
+  ]) {
+    await spin(game, pigs);
+    await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+    const spins = Number(await game.text("FreeSpinsPopup/Card/Spins"));
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance += win;
+      },
+      times: spins,
+    });
+    await game.tap("FreeSpinsPopup/Card/Ok");
+    await game.untilVisible("Congratulations", { within: 300 });
+    await game.rest();
+    assert.equal(await game.visible("GoodLuck"), win === 0);
+    if (win > 0) assert.equal(await game.text("WinReadout/Won/Win"), String(spins * win));
+  }
+  await spin(game, "lines");
+  await game.rest();
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("GoodLuck"), true);
+});
+
 test("a stop press in the first free spin cuts the pigs' popups short", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "blue and red pigs", (answer) => {

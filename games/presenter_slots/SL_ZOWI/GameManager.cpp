@@ -10,6 +10,8 @@ Slot::RoundOptions Rules() {
     // The popup sounds the big win, a second after the reels have landed, as the lines would come.
     rules.bigWinCue = "";
     rules.bigWinDelay = 1;
+    // The round's total stays on the win readout after the free spins, until the next spin.
+    rules.clearsWinAfterFreeSpins = false;
     return rules;
 }
 

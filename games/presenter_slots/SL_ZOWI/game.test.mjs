@@ -310,6 +310,39 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.checkBalance();
 });
 
+test("the free spins' total stays on the win readout after their end, until the next spin", async (t) => {
+  const game = await open(t);
+  // A round of winning spins, then one that wins nothing at all, which ends as a base game's loss.
+  const nothing = ({ payload }) =>
+    Object.assign(payload, { winAmount: 0, totalWin: 0, grandTotalWin: 0, lineWins: [] });
+  for (const outcome of ["lines", "loss"]) {
+    await spin(game, "free spins", outcome === "loss" ? nothing : () => {});
+    await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+    const awarded = Number(await game.text("FreeSpinsPopup/Card/Count"));
+    for (let i = 0; i < awarded; i++) game.server.force(outcome);
+    let total;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        if (outcome === "loss") nothing(answer);
+        total = answer.payload.grandTotalWin;
+      },
+      times: awarded,
+    });
+    await game.tap("FreeSpinsPopup/Card/Start");
+    await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+    await game.tap("Congratulations/Card/Collect");
+    await game.rest();
+    assert.equal(total > 0, outcome === "lines");
+    assert.equal(await game.visible("GoodLuck"), total === 0);
+    if (total > 0) near(Number(await game.text("WinReadout/Won/Win")), total, 0.001);
+  }
+  await spin(game, "lines");
+  await game.rest();
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("GoodLuck"), true);
+});
+
 test("the board bonus rolls once per tap, walks to the server's tile and ends with its win, its music crossing over", async (t) => {
   const game = await open(t);
   await spin(game, "board bonus");
