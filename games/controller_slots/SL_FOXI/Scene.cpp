@@ -17,7 +17,8 @@ static Node& BuildMascot(Node& board) {
 void BuildScene(Node& root) {
     const Cabinet cabinet =
         BuildCabinet(root, {.sound = {.entries = {{"bg", "music", true, 0.5f}, {"fbg", "music", true, 0.5f}}},
-                            .interface = {.backdropSounds = true}});
+                            .interface = {.backdropSounds = true},
+                            .orientation = {.ignoresEmptyText = true}});
     FreeSpinController& freeSpins = root.Add<FreeSpinController>(cabinet, BuildMascot(*cabinet.board));
     DiamondTable diamondTable(*cabinet.board);
     SlotController& reels = SlotController::Build(cabinet);

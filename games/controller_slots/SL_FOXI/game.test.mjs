@@ -192,4 +192,40 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   await game.untilHidden("Lifted/AnimLayer");
 });
 
+test("an empty size report changes nothing and is not logged; a malformed one is warned of; a square is portrait", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  for (const [report, warned, turned] of [
+    ["", false, 0],
+    ["0,500", true, 0],
+    ["10,20,30", true, 0],
+    ["1080,1080", false, -90],
+  ]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    const warnings = game.log.slice(from).filter(({ text }) => text.includes("Invalid format"));
+    assert.equal(warnings.length, warned ? 1 : 0, JSON.stringify(report));
+    near(await rotation(), turned, 0.5);
+  }
+});
+
 linkLogScenario("SL_FOXI", quietLinkLog);
+
+test("a sound button pressed while the host has the focus is dropped with the mute, and the button says so", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg")?.volume ?? 0;
+  const heard = await music();
+  assert.ok(heard > 0);
+  const shown = async () => ((await game.visible("SoundOn")) ? "SoundOn" : "SoundOff");
+  const before = await shown();
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(3);
+  await game.tap(before);
+  await game.frames(3);
+  assert.equal(await music(), 0, "nothing is heard under the host's mute");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(3);
+  assert.equal(await music(), heard, "the sound from before the mute comes back");
+  assert.equal(await shown(), before, "the button shows the sound that is heard");
+});

@@ -201,8 +201,10 @@ Routine GameManager::FreeSpinRoutine() {
         --freeSpinCount;
         uIManager->UpdateFreeSpinInfo(freeSpinCount, -1);
         co_await OneSpinFlow();
+        // A retrigger starts the run of free spins over: its popup is the pause before the next spin.
+        const bool retriggered = hasResult && result.features.freeSpin.isFreeSpin;
         co_await AfterSpin();
-        co_await Wait(1);
+        if (!retriggered) co_await Wait(1);
     }
     freeSpinCount = 0;
     slotManager->ResizeSlotMatrix(0);

@@ -166,6 +166,23 @@ test("free spins hold the grid, light the purple bars, and shrink it when they e
   await game.checkBalance();
 });
 
+test("a retrigger's popup is the pause before the next free spin, which follows it at once", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  for (const outcome of ["free spins", "loss", "free spins", ...Array(11).fill("loss")]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 3, { every: 0, within: 30 });
+  await game.untilVisible("FreeSpinPopup", { within: 20 });
+  assert.equal(await game.text("FreeSpinPopup/Count"), "5");
+  assert.equal(await game.visible("FreeSpinPopup/Glow"), false, "only the first award has the glow");
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup")), { every: 0 }), 2, 0.05);
+  near(await game.timeUntil(() => game.server.requests.length === 4, { every: 0 }), 0, 0.05);
+  assert.equal(await game.text("FreeSpinPanel/Count"), "10");
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
+  assert.equal(played(game, "fp").length, 1, "the free-spin music starts once");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a minute of game time without the host's focus closes the link; focus back before it stops the watch", async (t) => {
   const game = await open(t, "SL_JOQE");
   await host(game, "0");

@@ -245,6 +245,11 @@ void SlotBehaviour::InitializeBonusSlot() {
         for (int reel = 0; reel < boardReels; ++reel) {
             BoardCell& cell = CellAt({row, reel});
             const int id = moon.bonusMatrix.empty() ? moon.matrix[row][reel] : moon.bonusMatrix[row][reel];
+            // The win frames of the base game's board go with it; the jackpot symbols keep their own.
+            if (!IsJackpotSymbol(id)) {
+                cell.frames->StopAnimation();
+                cell.frames->textureArray.clear();
+            }
             cell.symbol->SetSprite(fmt::format("symbol/{}", id));
             if (!_bonusManager->GetFreezed({row, reel})) InitializeShowTweening(cell.symbol->GetNode());
             cell.shine->StartAnimation();
@@ -296,6 +301,8 @@ Routine SlotBehaviour::Tail() {
         co_await CheckWinPopups();
     }
     co_await WaitUntil([this] { return !_bonusManager->isMysteryRunning; });
+    // In free spins the board holds a second before what the result starts or ends.
+    if (IsFreeSpin()) co_await Wait(1);
     const struct FreeSpin& free = moon.features.freeSpin;
     const ResultBonus& bonus = moon.features.bonus;
     if (!IsFreeSpin() && free.useFreeSpin) {
@@ -356,7 +363,8 @@ Routine SlotBehaviour::FreeSpinRun() {
 
 float SlotBehaviour::PauseAfterRound(bool failed) const {
     if (failed) return LineSlot::SlotBehaviour::PauseAfterRound(true);
-    if (IsFreeSpin()) return 1 + SpinDelay;
+    // A jackpot ends the run as its total closes.
+    if (IsFreeSpin()) return jackpotEndedRun ? 0 : SpinDelay;
     return IsAutoSpin() ? 1 : 0;
 }
 

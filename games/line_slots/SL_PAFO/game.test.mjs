@@ -467,3 +467,48 @@ test("the bar holds the balance, the bets, the win and the menu's opener in a wi
     }
   }
 });
+
+test("spins won again during a run set the popup 1 s after the board has stopped, and the run goes on 0.5 s after it", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  shape(game, (answer) => {
+    Object.assign(answer.features.freeSpin, { freeSpinsAdded: true, freeSpinCount: 3 });
+    answer.payload.currentWinning = 0;
+  });
+  const before = sent(game).length;
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  await game.until(() => game.visible(cell(3, 3)), { within: 10, every: 0 });
+  // The last row's pause, the strips' stop, a moment, then the second of the free spins' own.
+  near(await timeToShow(game, "FreeSpinPopup"), 0.4 + 4 / 60 + 0.5 + 0.1 + 1, 0.06);
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), "Free Spin Set To 3");
+  await game.untilHidden("FreeSpinPopup", { within: 5 });
+  near(await game.timeUntil(() => sent(game).length === before + 2, { within: 5, every: 0 }), 0.5, 0.05);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
+
+test("the free spins' board shows the server's symbols, and no frames of the win that started them", async (t) => {
+  const game = await start(t, 1000);
+  // The spin that starts the run wins with a wild that does not freeze.
+  game.server.force("free spins");
+  shape(game, (answer) => {
+    answer.matrix[1][3] = "9";
+    answer.features.winningSymbols = ["1,3"];
+    const { bonus } = answer.features;
+    bonus.bonusSymbolValue = bonus.bonusSymbolValue.filter(({ position }) => position.join() !== "1,3");
+  });
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  let board;
+  shape(game, (answer) => (board = answer.bonusMatrix));
+  const before = sent(game).length;
+  await game.until(() => sent(game).length === before + 1, { within: 5 });
+  await game.until(async () => (await game.text("Win/Value")) !== "GOOD LUCK!", { within: 10 });
+  for (let look = 0; look < 3; look++) {
+    assert.equal((await game.node(`${cell(1, 3)}/Symbol`)).sprite, `symbol/${board[1][3]}`);
+    await game.step(0.3);
+  }
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});

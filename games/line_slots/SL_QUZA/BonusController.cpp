@@ -196,6 +196,7 @@ Routine BonusController::Play(const Bonus& trigger) {
     while (latest.spinCount >= 1) co_await BonusTweenRoutine();
     RemainingSlotTxt->SetText("0");
     co_await MovableSunAnim();
+    host.ShowBalance();
     co_await SlideTo(false);
     co_await Wait(endSeconds);
 }
@@ -244,9 +245,9 @@ void BonusController::changeSlide(bool isBonusTile) {
     if (host.Title) host.Title->SetActive(!isBonusTile);
 }
 
-void BonusController::Lock(FireResultSlot& cell, double value) {
+void BonusController::Lock(FireResultSlot& cell, double value, bool fixed) {
     const int tier = host.JackpotTier(value);
-    cell.isSlotFixed(true, value, tier >= 0 ? fmt::format("jackpot/{}", tier) : "", tier == 0 ? 0.45f : 0.5f);
+    cell.isSlotFixed(fixed, value, tier >= 0 ? fmt::format("jackpot/{}", tier) : "", tier == 0 ? 0.45f : 0.5f);
     cell.ApplyFilter(false);
 }
 
@@ -310,23 +311,23 @@ Routine BonusController::BonusTweenRoutine() {
     co_await StopTweening(std::max(1, int(latest.matrix.size())));
 }
 
-// The server's rows are the grid's bottom R rows.
+// The server's rows are the grid's bottom R rows. Each new sun takes its look in its turn and lands as the cells that
+// stop around it; the locks hold from then on.
 Routine BonusController::StopTweening(int rows) {
-    std::vector<FireResultSlot*> named;
-    for (const ScatterValue& sun : latest.scatterValues) {
-        FireResultSlot& cell = *fireslot.at(sun.index.at(0) - rows + gridRows).at(sun.index.at(1));
-        named.push_back(&cell);
-        if (!cell.isFixed) Lock(cell, sun.value);
-    }
+    std::vector<std::pair<FireResultSlot*, double>> named;
+    for (const ScatterValue& sun : latest.scatterValues)
+        named.emplace_back(fireslot.at(sun.index.at(0) - rows + gridRows).at(sun.index.at(1)).Get(), sun.value);
     for (const auto& row : fireslot) {
         for (const Ref<FireResultSlot>& cell : row) {
-            const bool wasLocked = cell->isFixed && std::ranges::find(named, cell.Get()) == named.end();
+            const auto sun = std::ranges::find(named, cell.Get(), [](const auto& entry) { return entry.first; });
+            if (sun != named.end() && !cell->isFixed) Lock(*cell, sun->second, false);
+            const bool stops = !cell->isFixed;
             cell->StopTweening();
-            if (!wasLocked && !cell->isFixed) co_await Wait(cellGap);
+            if (stops) co_await Wait(cellGap);
         }
         co_await Wait(cellGap);
     }
-    for (FireResultSlot* cell : named) cell->isFixed = true;
+    for (const auto& [cell, value] : named) cell->isFixed = true;
     audio->StopWLAaudio();
 }
 

@@ -42,6 +42,8 @@ struct EmberHost {
     std::function<bool()> IsTurboOn, IsAutoSpin;
     /// The win text, which the collected values count on.
     std::function<void(double)> ShowWin;
+    /// The server's balance, once every value has been collected.
+    std::function<void()> ShowBalance;
     /// The screen change under the sliding flame: the change runs at its midpoint.
     std::function<Routine(std::function<void()>)> Slide;
     Ref<Node> NormalSlot, Title;
@@ -78,7 +80,7 @@ private:
     Routine BonusTweenRoutine();
     Routine StopTweening(int rows);
     Routine MovableSunAnim();
-    void Lock(FireResultSlot& cell, double value);
+    void Lock(FireResultSlot& cell, double value, bool fixed = true);
 
     Ref<UIManager> ui;
     Ref<AudioController> audio;

@@ -192,11 +192,14 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
     Node& total = Group(ui.Awards(), "BonusWinObj");
     Backdrop(total, "Shade", {.color = Rgb(0x0a0201, 0.6f)});
     Node& plate = Panel(total, "Card", {.size = {900, 440}, .glow = Rgb(0xffd84a, 0.6f), .blocksInput = true});
-    Title(plate, "Title", {.at = {0, 120}, .size = {800, 100}, .text = "TOTAL WIN", .fontSize = 84});
+    Node& words = Group(plate, "BonusWinTexts");
+    Title(words, "Title", {.at = {0, 120}, .size = {800, 100}, .text = "TOTAL WIN", .fontSize = 84});
     parts.BonusWinAmount =
-        Text(plate, "BonusWinAmount",
+        Text(words, "BonusWinAmount",
              {.at = {0, -50}, .size = {800, 130}, .fontSize = 110, .font = Font::Bold, .color = Rgb(0xffe08a)});
     parts.BonusWinPanel = total;
+    parts.BonusWinCard = plate;
+    parts.BonusWinTexts = words;
 
     // The flame that sweeps over a change of screen.
     Node& slide = Group(ui.Awards(), "SlideChangePopup");

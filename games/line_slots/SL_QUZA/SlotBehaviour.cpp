@@ -42,6 +42,11 @@ void SlotBehaviour::Awake() {
          .IsTurboOn = [this] { return IsTurboOn; },
          .IsAutoSpin = [this] { return IsAutoSpin() || ResumesAutoSpin(); },
          .ShowWin = [this](double amount) { controls.TotalWin_text->SetText(FormatNumber(amount)); },
+         .ShowBalance =
+             [this] {
+                 currentBalance = session->ServerBalance();
+                 ShowBalance(currentBalance);
+             },
          .Slide =
              [this](std::function<void()> change) {
                  return SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, std::move(change));
@@ -262,9 +267,10 @@ std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
 Routine SlotBehaviour::Tail() {
     CheckPayoutLineBackend();
     Settle();
+    // Auto spin waits for its lines; a free spin shows them all at once, as it does, but goes on meanwhile.
     if (!result.wins.empty()) {
-        if (IsAutoSpin() || IsFreeSpin()) co_await ShowLines(true);
-        else LogoAnim = StartRoutine(ShowLines(false));
+        if (IsAutoSpin()) co_await ShowLines(true);
+        else LogoAnim = StartRoutine(ShowLines(IsFreeSpin()));
     }
     if (IsFreeSpin()) {
         FreespinWinAmount += result.winAmount;
@@ -319,6 +325,7 @@ Routine SlotBehaviour::FreeSpinRun() {
     if (FreespinWinAmount > 0) {
         parts.BonusWinAmount->SetText(FormatNumber(FreespinWinAmount, "F3"));
         parts.BonusWinPanel->SetActive(true);
+        ShowBonusWin();
         co_await Wait(totalSeconds);
     }
     co_await SlideChangeAnimation(*parts.SlideChangePopup, *parts.SlideChangeObj, [this] {
@@ -327,6 +334,21 @@ Routine SlotBehaviour::FreeSpinRun() {
     });
     ShowBalance(session->ServerBalance());
     EndFreeSpinRun();
+}
+
+// The card fades in, then its words open out from the middle to 0.8 of their width.
+void SlotBehaviour::ShowBonusWin() {
+    Node& card = *parts.BonusWinCard;
+    Node& words = *parts.BonusWinTexts;
+    Tweens::Kill(words);
+    words.SetActive(false);
+    words.SetScale({0, 1});
+    card.GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(card, 1, 0.3f).OnComplete([words = Ref(&words)] {
+        if (!words) return;
+        words->SetActive(true);
+        Tweens::ScaleX(*words, 0.8f, 0.4f).SetEase(Ease::OutBack);
+    });
 }
 
 Routine SlotBehaviour::ChooseOption() {

@@ -22,7 +22,7 @@ struct EmberParts {
     Ref<Button> StartFreeSpinButton;
     /// The run's total on its way, under the board of spins left, and as it ends.
     Ref<Label> FreespinWinTxt;
-    Ref<Node> BonusWinPanel;
+    Ref<Node> BonusWinPanel, BonusWinCard, BonusWinTexts;
     Ref<Label> BonusWinAmount;
     /// The sheet of flame that slides over the screen as it changes.
     Ref<Node> SlideChangePopup, SlideChangeObj;
@@ -77,6 +77,7 @@ private:
     Routine PlayEmberChain();
     Routine Respin(ResultFeatures& into);
     Routine FreeSpinRun();
+    void ShowBonusWin();
     Routine ChooseOption();
     Routine ShowFreeSpinStartScreen(int count);
     void FreeSpinOptionSelected(int buttonIndex);

@@ -129,7 +129,8 @@ test("a run's total shows 2 s before the slide; the mystery sends one of the fiv
   // Every spin of the run wins its line, so the total shows.
   for (let spins = 0; spins < 30; spins++) game.server.force("one line");
   await game.untilVisible("BonusWinObj", { within: 200 });
-  assert.ok(Number(await game.text("BonusWinObj/BonusWinAmount")) > 0);
+  // The amount is written as the panel opens; its words show once the card has faded in.
+  assert.ok(Number((await game.node("BonusWinObj/BonusWinAmount")).text) > 0);
   near(await game.timeUntil(() => game.visible("SlideChangePopup")), 2, 0.1);
   await game.rest({ within: 30 });
   await game.checkBalance();
@@ -525,4 +526,88 @@ test("the link logs its hand-off, a true socket state, the background's limit an
     ],
     away: (hidden) => game.member("SlotBehaviour", "HandleFocus", !hidden),
   });
+});
+
+test("a free spin's lines burn alongside the next pause: a win holds the run 1 s longer than a loss, by its delay alone", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  // Win, loss, win: the gap after each spin's request tells how long that spin held the run.
+  for (const outcome of ["one line", "loss", "one line", "loss"]) game.server.force(outcome);
+  const before = sentOf(game, "SPIN").length;
+  await game.tap("StartFreeSpinButton");
+  const times = [];
+  for (let spins = 1; spins <= 4; spins++) {
+    await game.until(() => sentOf(game, "SPIN").length === before + spins, { within: 20, every: 0 });
+    times.push(game.time);
+  }
+  const [afterWin, afterLoss, afterSecondWin] = times.slice(1).map((time, index) => time - times[index]);
+  near(afterWin - afterLoss, 1, 0.05);
+  near(afterSecondWin - afterLoss, 1, 0.05);
+});
+
+test("the chain's last collected sun leaves the server's balance showing before the slide back", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => game.server.session.state.chain === undefined, { within: 60 });
+  await game.untilVisible("MovableSun", { within: 20 });
+  // The flights follow one another; the last has ended once none has started for longer than a flight's wait.
+  let flying = game.time;
+  await game.until(
+    async () => {
+      if (await game.visible("MovableSun")) flying = game.time;
+      return game.time - flying > 1;
+    },
+    { within: 60, every: 0 },
+  );
+  assert.equal(await game.visible("BonusSlot"), true, "still on the fire grid");
+  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
+});
+
+test("a run's total fades its card in over 0.3 s, then opens its words out to 0.8 of their width in 0.4 s", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  for (let spins = 0; spins < 30; spins++) game.server.force("one line");
+  await game.tap("StartFreeSpinButton");
+  await game.untilVisible("BonusWinObj", { within: 200 });
+  await game.step(0.15);
+  const { alpha } = await game.node("BonusWinObj/Card");
+  assert.ok(alpha > 0 && alpha < 1, `the card on its way in: ${alpha}`);
+  assert.equal(await game.visible("BonusWinObj/BonusWinTexts"), false);
+  await game.step(0.2);
+  const opening = (await game.node("BonusWinObj/BonusWinTexts")).scale;
+  assert.ok(opening.x > 0 && opening.x < 0.8 && opening.y === 1, JSON.stringify(opening));
+  await game.step(0.4);
+  assert.equal((await game.node("BonusWinObj/BonusWinTexts")).scale.x, 0.8);
+  assert.match(await game.text("BonusWinObj/BonusWinAmount"), /^\d+\.\d{3}$/);
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("a sun that locks in a respin drops into its cell in its turn, as the cells that stop around it", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  const trigger = game.server.session.state.chain.locked.length;
+  game.server.force("respin with a sun");
+  for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20, every: 0 });
+  const [row, reel] = game.server.session.state.chain.locked[trigger].at;
+  const symbol = `Fire${row}_${reel}/Symbol`;
+  // Until its turn the new sun's cell goes on turning; then it drops from above and settles.
+  const heights = [];
+  while ((await game.node(symbol)).sprite !== "symbol/11") await game.frames(1);
+  for (let frame = 0; frame < 20; frame++) {
+    heights.push((await game.node(symbol)).position.y);
+    await game.frames(1);
+  }
+  assert.ok(heights[0] > 10, `it starts above its place: ${heights.join(" ")}`);
+  near(heights.at(-1), 0, 0.5);
+  await game.rest({ within: 60 });
+  await game.checkBalance();
 });

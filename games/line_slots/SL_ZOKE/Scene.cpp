@@ -57,7 +57,9 @@ CabinetOptions CanyonCabinet() {
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {2}, targetMatch calculated: {3}"},
-            .cues = {{"bull", {"roll"}, Cut, "wl"},
+            // A reel's landing sounds over the reels' sound, which runs until the last one has landed.
+            .cues = {{"spinStop", {"stop"}, Effect, "overlap"},
+                     {"bull", {"roll"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},
                      {"hugeWin", {"fanfare"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"},

@@ -4,6 +4,7 @@ import {
   checkNoticesLog,
   checkSilentServer,
   clipsOf,
+  isPlaying,
   near,
   sentTexts,
   spin,
@@ -34,6 +35,20 @@ test("a spin sends its bet index as a number 0.5 s after the reels wind up; they
   assert.equal(await game.text("Win/Value"), "0.00");
   assert.equal(await game.balanceText(), "99.9");
   await game.checkBalance();
+});
+
+test("the reels' sound runs until the last reel has landed", async (t) => {
+  const game = await start(t);
+  const rest = await reelY(game, 5);
+  const landed = async (reel) => Math.abs((await reelY(game, reel)) - rest) < 1;
+  await spin(game, "loss");
+  await game.until(() => isPlaying(game, "spin-loop"), { within: 2 });
+  await game.until(() => landed(0), { within: 5, every: 1 / 60 });
+  assert.ok(await isPlaying(game, "spin-loop"), "it runs on after the first reel lands");
+  await game.until(() => landed(4), { within: 5, every: 1 / 60 });
+  assert.ok(await isPlaying(game, "spin-loop"), "and until the last one lands");
+  await game.rest();
+  assert.equal(await isPlaying(game, "spin-loop"), false);
 });
 
 test("two ways on a manual spin: one pass without payouts, then each way alone with its payout on its last cell", async (t) => {
