@@ -16,6 +16,10 @@ const start = (t, options = {}) =>
   launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 const popupAmount = (game) => game.text("WinPopup/Card/Plate/Amount");
+/** A blue run whose five spins all land one symbol, with no level-up and no booster. */
+const blueRunOf = (symbol) => ({
+  spins: [0, 1, 2, 3, 4].map(() => ({ symbol, booster: { type: "NONE", multipliers: [] } })),
+});
 /** Every text that a label shows from now until the condition holds. */
 async function textsUntil(game, selector, done, within = 60) {
   const seen = [];
@@ -203,8 +207,7 @@ test("free spins won in auto spin pause it, and it goes on once the run is over"
 
 test("a run that won gives the controls back as its total's popup opens, and fades the top panel in over 0.5 s", async (t) => {
   const game = await start(t);
-  const seven = { symbol: 8, booster: { type: "NONE", multipliers: [] } };
-  await spin(game, "blue free spins", { spins: [0, 1, 2, 3, 4].map(() => seven) });
+  await spin(game, "blue free spins", blueRunOf(8));
   await game.untilVisible("FreeSpinsUI", { within: 20 });
   assert.equal(await game.visible("TopPayoutUI"), false, "the top panel is away during the run");
   await game.untilVisible("WinPopup", { within: 120, every: 1 / 60 });
@@ -223,27 +226,10 @@ test("a run that won gives the controls back as its total's popup opens, and fad
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
-test("auto spin goes on after a run's popup has closed, not under it", async (t) => {
-  const game = await start(t);
-  const seven = { symbol: 8, booster: { type: "NONE", multipliers: [] } };
-  game.server.force("blue free spins", { spins: [0, 1, 2, 3, 4].map(() => seven) });
-  await game.tap("AutoSpin");
-  await game.untilVisible("FreeSpinsUI", { within: 20 });
-  await game.untilVisible("WinPopup", { within: 120, every: 1 / 60 });
-  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 10 }), 4.2, 0.2);
-  assert.equal(spins(game).length, 1);
-  // Then the strip's wind-up before the request.
-  near(await game.timeUntil(() => spins(game).length === 2, { within: 5 }), 0.8);
-  await game.tap("AutoSpinStop");
-  await game.rest();
-  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
-});
-
 test("a spin pressed as a run's credit still counts starts from the credited balance", async (t) => {
   const game = await start(t);
   // Five cherries pay 2.5 total bets in all: no popup at the end.
-  const cherries = { symbol: 1, booster: { type: "NONE", multipliers: [] } };
-  await spin(game, "blue free spins", { spins: [0, 1, 2, 3, 4].map(() => cherries) });
+  await spin(game, "blue free spins", blueRunOf(1));
   await game.untilVisible("FreeSpinsUI", { within: 20 });
   await game.until(async () => (await game.node("FreeSpinsUI")).alpha < 1, { within: 120 });
   await game.untilTappable("Spin", { within: 1, every: 1 / 60 });
@@ -369,4 +355,19 @@ test("the link logs its hand-off, namespace and each step out; no notice and no 
     untold: ["Setup socket manager", "my state is", "Balance Sync"],
     away: awayByHost(game),
   });
+});
+
+test("auto spin goes on after a run's popup has closed, not under it", async (t) => {
+  const game = await start(t);
+  game.server.force("blue free spins", blueRunOf(8));
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinsUI", { within: 20 });
+  await game.untilVisible("WinPopup", { within: 120, every: 1 / 60 });
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 10 }), 4.2, 0.2);
+  assert.equal(spins(game).length, 1);
+  // Then the strip's wind-up before the request.
+  near(await game.timeUntil(() => spins(game).length === 2, { within: 5 }), 0.8);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
