@@ -194,6 +194,8 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
     // A win of the big-win size sounds like one from its first phase on.
     if (ReachesMultiple(result.winAmount, BigWinMultiplierThreshold, GetTotalPay())) show.phaseOneCue = "win-big";
+    // Autoplay writes no amount over the reels: its wins are summed up once it ends.
+    show.showsTotal = !IsAutoPlaying();
     return show;
 }
 

@@ -287,7 +287,7 @@ test("a rigged symbol plays its frames past the total, which goes after 2 s; a b
   }
 });
 
-test("autoplay shows no single win on the read-out; once stopped it counts up to the sum of its wins", async (t) => {
+test("autoplay shows no single win, on the read-out or over the reels; once stopped it counts up to the sum of its wins", async (t) => {
   const game = await open(t);
   const amounts = [1.5, 2.25];
   let spun = 0;
@@ -306,6 +306,7 @@ test("autoplay shows no single win on the read-out; once stopped it counts up to
   await game.until(
     async () => {
       shown.add(await game.text("WinReadout/Win"));
+      if (await game.visible("Phase1TotalWin")) shown.add(await game.text("Phase1TotalWin/Amount"));
       return spun === 2;
     },
     { within: 400, every: 0.05 },
