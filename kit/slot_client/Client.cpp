@@ -92,7 +92,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& panelLayer = Group(stage, "Panels");
     Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui);
     client.rules = panels.rules.scroll->Content();
-    client.guide = panels.guide.scroll->Content();
+    if (panels.guide.scroll) client.guide = panels.guide.scroll->Content();
     client.ui = options.interface ? options.interface(stage, hud, panels, options.ui)
                                   : stage.Add<UIManager>(hud, panels, options.ui);
     client.celebrations = Group(stage, "Celebrations");

@@ -256,7 +256,7 @@ private:
 
         const float corner = plan.buttonSize / 2;
         // Entries of 90 with 16 between them, 28 inside the edge.
-        const float entries = options.soundPanel ? 4 : 3;
+        const float entries = 2 + float(options.soundPanel) + float(options.guidePanel);
         Node& panel = hud.settingsPanel.Add(Panel(place, "SettingsPanel",
                                                   {.anchor = Anchor::BottomLeft,
                                                    .at = {-corner, corner + 44},
@@ -269,7 +269,7 @@ private:
                               {.size = {324, 90}, .text = text, .icon = icon, .style = ButtonStyle::Glass()});
         };
         hud.gameRulesOpenButton.Add(entry("Rules", "info", "PAYTABLE"));
-        hud.guideOpenButton.Add(entry("Guide", "book-open", "GUIDE"));
+        if (options.guidePanel) hud.guideOpenButton.Add(entry("Guide", "book-open", "GUIDE"));
         if (options.soundPanel) hud.soundPanelOpenButton.Add(entry("Sound", "volume-2", "SOUND"));
         hud.gameQuitButton.Add(entry("gameQuitButton", "house", "LOBBY"));
     }

@@ -63,13 +63,13 @@ void ControlHelp(Node& page, const std::string& icon, const std::string& text) {
     Beside(strip, 130, text);
 }
 
-void StandardGuide(Node& page, const GuideOptions& options) {
+void StandardGuide(Node& page) {
     ControlHelp(page, "rotate-cw", "<b>Spin</b> the reels at the current bet.");
     ControlHelp(page, "square-filled", "<b>Stop</b> the reels early. The result stays the same.");
-    ControlHelp(page, "repeat", options.autoPlayHelp);
+    ControlHelp(page, "repeat", "<b>Hold the spin button</b> to choose a number of automatic rounds.");
     ControlHelp(page, "plus", "Raise or lower the <b>bet</b> between rounds.");
     ControlHelp(page, "zap", "Switch between normal, turbo and quick <b>speed</b>.");
-    if (options.tapsSymbols) ControlHelp(page, "hand", "<b>Tap a symbol</b> to see what it pays at your bet.");
+    ControlHelp(page, "hand", "<b>Tap a symbol</b> to see what it pays at your bet.");
     ControlHelp(page, "menu", "Open the <b>menu</b> for the paytable, the sound and the way back to the lobby.");
     Paragraph(page, "A malfunction voids all pays and plays.");
 }

@@ -23,15 +23,8 @@ Label& Paragraph(Node& page, const std::string& text);
 Label& Illustrated(Node& page, const std::string& sprite, const std::string& text);
 /// An icon in a disc, with what that control does.
 void ControlHelp(Node& page, const std::string& icon, const std::string& text);
-/// Where the guides of the controls differ between games.
-struct GuideOptions {
-    /// How autoplay works, for a game whose autoplay works otherwise.
-    std::string autoPlayHelp = "<b>Hold the spin button</b> to choose a number of automatic rounds.";
-    /// A tap on a symbol opens its card of pays; a game without a card says nothing of it.
-    bool tapsSymbols = true;
-};
 /// The help for the controls that every slot client has.
-void StandardGuide(Node& page, const GuideOptions& options = {});
+void StandardGuide(Node& page);
 
 /// As many `PayCard`s in a row as fit.
 Node& PayGrid(Node& page, Vec2 cell = {460, 230});

@@ -125,6 +125,9 @@ struct InterfaceOptions {
     /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its
     /// own in the menu (`Hud::settingsPanel`, whose "Entries" are then one fewer), where the entry stood.
     bool soundPanel = true;
+    /// The menu's GUIDE entry, with the page of help for the controls that it opens. Without them the menu has no such
+    /// entry and there is no guide page (`Panels::guide` stays empty).
+    bool guidePanel = true;
     InterfaceSounds sounds = {};
     /// For a game that levels its own sources: each move of the music or the sound slider goes here in place of the
     /// music and sound levels, and the sliders keep the values that the player gave them, from full.

@@ -28,8 +28,8 @@ Tween ShrinkAway(Node& card, const SoundPanelSettle& settle) {
 Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSounds& controlSounds, OCController& layout,
                const InterfaceOptions& chosen)
     : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout)),
-      guide(BuildInfoPage(layer, "GuidePanel", "GUIDE", layout)), hud(controls), audio(levels), sounds(controlSounds),
-      options(chosen) {
+      guide(chosen.guidePanel ? BuildInfoPage(layer, "GuidePanel", "GUIDE", layout) : InfoPage{}), hud(controls),
+      audio(levels), sounds(controlSounds), options(chosen) {
     if (options.soundPanel) BuildSoundPanel(layer);
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();
@@ -50,10 +50,11 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSound
     hud.gameRulesOpenButton.OnClick(this, [this] { OpenRules(); });
     hud.guideOpenButton.OnClick(this, [this] { OpenPage(guide); });
     for (const InfoPage& page : {rules, guide})
-        page.backButton->onClick.Add(this, [this, panel = page.panel] {
-            sounds->PlayPageClose();
-            panel->SetActive(false);
-        });
+        if (page.panel)
+            page.backButton->onClick.Add(this, [this, panel = page.panel] {
+                sounds->PlayPageClose();
+                panel->SetActive(false);
+            });
 }
 
 void Panels::OnPressElsewhere(const Node* hit) {
@@ -63,8 +64,8 @@ void Panels::OnPressElsewhere(const Node* hit) {
     };
     if (isOpen(hud.autoPlayPanel) && !hud.SparesAutoPlayPanel(hit)) CloseAutoPlayPanel();
     // The menu's own background closes it by itself, and what opens from it leaves it open.
-    const bool opensFromMenu =
-        (soundPanel && IsWithin(hit, *soundPanel)) || IsWithin(hit, *rules.panel) || IsWithin(hit, *guide.panel);
+    const bool opensFromMenu = (soundPanel && IsWithin(hit, *soundPanel)) || IsWithin(hit, *rules.panel) ||
+                               (guide.panel && IsWithin(hit, *guide.panel));
     const bool sparesMenu = hud.settingsPanel.Contains(hit) || hud.settingsOpenButton.Contains(hit) ||
                             hud.settingsCloseButton.Contains(hit) || hud.settingsBgCloseButton.Contains(hit) ||
                             opensFromMenu;

@@ -1,6 +1,36 @@
 // What the scenarios of the slot-client games share.
 import { assert } from "../../tests/support/game.mjs";
 
+/**
+ * For a game without a guide: its menu has the paytable and the way to the lobby and no GUIDE entry, with no gap where
+ * one would stand, and, when `order` is given, its entries by name in that order; and there is no guide page anywhere.
+ */
+export async function checkNoGuide(game, order) {
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  const entries = await game.texts("SettingsPanel/Entries");
+  assert.ok(
+    ["PAYTABLE", "LOBBY"].every((entry) => entries.includes(entry)),
+    entries.join(", "),
+  );
+  assert.equal(entries.includes("GUIDE"), false, entries.join(", "));
+  assert.equal(await game.visible("SettingsPanel/Guide"), false);
+  // As much room above the first entry as below the last.
+  const { box: panel, children } = (await game.tree("SettingsPanel")).find(({ visible }) => visible);
+  const list = children.find(({ name }) => name === "Entries").children;
+  if (order)
+    assert.deepEqual(
+      list.map(({ name }) => name),
+      order,
+    );
+  const rows = list.map(({ box }) => box);
+  const above = Math.min(...rows.map(({ y }) => y)) - panel.y;
+  const below = panel.y + panel.height - Math.max(...rows.map(({ y, height }) => y + height));
+  assert.ok(Math.abs(above - below) <= 2, `${above} above the entries, ${below} below`);
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  assert.equal(names(await game.tree("", { inactive: true })).includes("GuidePanel"), false);
+}
+
 /** Spins once on `outcome`: the reels turn to the looping spin sound, and it ends once they have landed. */
 export async function spinsToItsLoop(game, outcome = "loss") {
   const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);

@@ -60,6 +60,8 @@ void AudioController::SetUserMute(bool mute) {
 void AudioController::SetMuteAll(bool forceMute) {
     if (std::exchange(isForceMuted, forceMute) == forceMute) return;
     if (forceMute) preFocusUserMuted = userMuted;
+    // A choice made under the mute is dropped with it.
+    else if (!options.userMuteEndsForcedMute) userMuted = preFocusUserMuted;
     Mute(forceMute || preFocusUserMuted);
 }
 

@@ -42,6 +42,9 @@ public:
     bool IsChannelMuted(const std::string& channel) const { return mutedChannels.contains(channel); }
     void SetMuteAll(bool forceMute);
     bool IsMuted() const { return muted; }
+    /// What the player's sound button stands for: once a forced mute ends, the choice from before it, when what was
+    /// chosen under it is not applied.
+    bool IsUserMuted() const { return userMuted; }
 
 private:
     void Start() override { Play(options.startupType); }

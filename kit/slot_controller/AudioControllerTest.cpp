@@ -20,6 +20,8 @@ TEST_F(AudioControllerTest, TheSoundButtonUnderAForcedMuteCountsOnlyWhereItEndsI
         EXPECT_EQ(audio.IsMuted(), !endsForcedMute);
         audio.SetMuteAll(false);
         EXPECT_EQ(audio.IsMuted(), !endsForcedMute);
+        // The sound button shows what is heard.
+        EXPECT_EQ(audio.IsUserMuted(), audio.IsMuted());
     }
 }
 

@@ -84,6 +84,7 @@ void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
     audio->SetMuteAll(!focused);
+    hud.ShowSound(!audio->IsUserMuted());
     session->HandleFocusChange(focused);
 }
 

@@ -40,8 +40,9 @@ void LogNotices(Session& session, bool socketStateAsTrueFalse) {
         session.TextEvent(event).Add(&session, [prefix](const std::string& text) { Log::Info("{}{}", prefix, text); });
 }
 
-Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
+Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui, bool hasGuide) {
     Slot::InterfaceOptions options;
+    options.guidePanel = hasGuide;
     options.showsJackpots = ui.showsJackpots;
     options.showsSpeedButton = ui.showsSpeedButton;
     options.captionsReadouts = true;
@@ -57,18 +58,10 @@ Slot::InterfaceOptions ControlOptions(const InterfaceOptions& ui) {
     return options;
 }
 
-const std::string endlessAutoSpinHelp = "Start or end <b>auto spin</b> without a limit.";
-
-void BuildGuide(Node& page, const ClientOptions& options) {
-    // Without a panel of rounds, the auto-spin button is all there is to autoplay.
-    if (!options.ui.autoPlayPanel) {
-        Slot::GuideOptions guide = options.guide;
-        guide.autoPlayHelp = endlessAutoSpinHelp;
-        Slot::StandardGuide(page, guide);
-        return;
-    }
-    Slot::ControlHelp(page, "refresh-cw", endlessAutoSpinHelp);
-    Slot::StandardGuide(page, options.guide);
+/// The auto-spin button's endless run, beside the hold of the spin button for a number of rounds.
+void BuildGuide(Node& page) {
+    Slot::ControlHelp(page, "refresh-cw", "Start or end <b>auto spin</b> without a limit.");
+    Slot::StandardGuide(page);
 }
 
 } // namespace
@@ -121,7 +114,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     if (options.hasCard) client.card = Slot::SymbolInfoCard::Build(stage, options.card);
     client.features = Group(stage, "Features");
 
-    const Slot::InterfaceOptions controlOptions = ControlOptions(options.ui);
+    const Slot::InterfaceOptions controlOptions = ControlOptions(options.ui, options.hasGuide);
     const Slot::Hud hud = Slot::BuildHud(stage, layout, controlOptions);
     client.overlays = Group(stage, "Overlays");
     Node& celebrations = Group(stage, "Celebrations");
@@ -130,8 +123,8 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Slot::Panels& panels = panelLayer.Add<Slot::Panels>(panelLayer, hud, audio, layout, controlOptions);
     client.rules = panels.rules.scroll->Content();
     // Where the SOUND entry stands otherwise, after the paytable and the guide.
-    if (options.ui.soundSwitches) Slot::AddSoundToggles(hud, audio, controlOptions.sounds, 2);
-    BuildGuide(panels.guide.scroll->Content(), options);
+    if (options.ui.soundSwitches) Slot::AddSoundToggles(hud, audio, controlOptions.sounds, options.hasGuide ? 2 : 1);
+    if (options.hasGuide) BuildGuide(panels.guide.scroll->Content());
     client.controls = stage.Add<SpinControls>(hud, panels, audio,
                                               SpinControlOptions{.rapidStopCooldown = options.ui.rapidStopCooldown,
                                                                  .hoverOnly = options.ui.hoverOnly,

@@ -91,8 +91,8 @@ struct ClientOptions {
     Slot::CardOptions card = {.xSpacing = 310, .autoCloseDuration = 1.5f, .size = {360, 240}};
     /// Without it there is no card, and a tapped symbol opens nothing.
     bool hasCard = true;
-    /// What the guide tells of the controls; a game without a card of pays leaves out the tap on a symbol.
-    Slot::GuideOptions guide = {};
+    /// Without it the menu has no GUIDE entry, and there is no page of help for the controls.
+    bool hasGuide = true;
     LevitationOptions levitation = {};
     WinPopupOptions winPopup = {};
     /// Sounds of the game's own that, like the reels', cut each other off. Any other clip plays as an effect.

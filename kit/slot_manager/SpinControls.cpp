@@ -103,6 +103,17 @@ void SpinControls::OnAutoSpinButtonPressed() {
     else slotManager->AutoSpin(SlotManager::endless);
 }
 
+void SpinControls::StandAutoSpinStopInPlace() {
+    autoSpinStopInPlace = true;
+    for (Node* layout : {hud.landscape.Get(), hud.portrait.Get()}) {
+        Node& place = (*layout)["SpinControls"];
+        const Node& toggle = place["AutoSpin"];
+        Node& stop = place["AutoStop"];
+        stop.SetPosition(toggle.Position());
+        stop.SetScale(toggle.Size().x / stop.Size().x);
+    }
+}
+
 void SpinControls::ShowFreeSpinBetweenSpinsPlaceholder() {
     if (!slotManager->IsTurboOn()) ShowStartButton(false);
 }
@@ -126,8 +137,11 @@ void SpinControls::LateUpdate() {
 
     autoSpinButton.SetInteractable(!game.IsAutoSpinEnding());
     AnimateAutoSpinArrow(game.IsAutoSpin());
-    hud.autoSpinStopButton.SetActive(game.IsAutoSpin());
-    hud.autoSpinStopButton.SetInteractable(!isAutoSpinStopHeld);
+    // In the auto-spin button's place, the stop button stays until the run has ended.
+    const bool stopShows = game.IsAutoSpin() || (autoSpinStopInPlace && game.IsAutoSpinEnding());
+    if (autoSpinStopInPlace) autoSpinButton.SetActive(!stopShows);
+    hud.autoSpinStopButton.SetActive(stopShows);
+    hud.autoSpinStopButton.SetInteractable(!isAutoSpinStopHeld && !game.IsAutoSpinEnding());
     const int remaining = game.AutoSpinRoundsRemaining();
     hud.autoSpinRemainingText.SetText(remaining < 0 ? "∞" : std::to_string(remaining));
 

@@ -40,6 +40,9 @@ public:
     void ShowFreeSpinBetweenSpinsPlaceholder();
     /// While a feature is announced, auto play cannot be stopped.
     void SetAutoSpinStopButtonInteractable(bool interactable) { isAutoSpinStopHeld = !interactable; }
+    /// During auto spin the auto-spin button gives way to the auto-spin stop button, moved into its place at its size;
+    /// once pressed, that button waits unpressable for the run's last round to end, and the auto-spin button returns.
+    void StandAutoSpinStopInPlace();
 
     Event<> onStart;
 
@@ -67,6 +70,7 @@ private:
     float rapidStopCooldown;
     bool autoPlayPanel;
     bool isAutoSpinStopHeld = false;
+    bool autoSpinStopInPlace = false;
     double lastRapidStopTime = -99;
 };
 

@@ -2,6 +2,7 @@
 // quirks named here.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { soundToggles } from "../slot_client/player.mjs";
+import { checkNoGuide } from "../slot_client/scenarios.mjs";
 import { openAutoPlay, startAutoPlay } from "./player.mjs";
 
 export const near = (actual, expected, slack = 0.07) =>
@@ -185,8 +186,7 @@ export function lowBalanceScenario(code, { short, wait = 1 }) {
 
 /**
  * For a game whose auto-spin button alone plays autoplay: the spin button tells of no hold, and a press of it however
- * long is one spin and opens no panel of rounds; the guide promises no choice of them; and the button's run goes on
- * past any count until the player stops it.
+ * long is one spin and opens no panel of rounds; and the button's run goes on past any count until the player stops it.
  */
 export function endlessAutoSpinScenario(code) {
   test("auto spin runs from its own button until it is stopped, and no hold of the spin button chooses rounds", async (t) => {
@@ -198,14 +198,6 @@ export function endlessAutoSpinScenario(code) {
     await game.rest();
     assert.equal(spins(game), 1);
 
-    await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
-    await game.step(0.5);
-    const guide = (await game.texts("GuidePanel")).join("\n");
-    assert.match(guide, /without a limit/);
-    assert.doesNotMatch(guide, /Hold the spin button|number of automatic rounds/);
-    await game.tap("GuidePanel/Back");
-    await game.step(0.5);
-
     for (let round = 0; round < 13; round++) game.server.force("loss");
     await game.tap("AutoSpin");
     await game.until(() => spins(game) === 12, { within: 120 });
@@ -214,6 +206,14 @@ export function endlessAutoSpinScenario(code) {
     await game.rest();
     assert.ok(spins(game) <= 13, `${spins(game)} spins after the stop`);
   });
+}
+
+/**
+ * For a game without a guide: its menu has no GUIDE entry, and no gap where one would stand; and there is no guide
+ * page anywhere.
+ */
+export function noGuideScenario(code) {
+  test("the menu offers no guide, and there is no guide page", async (t) => checkNoGuide(await open(t, code)));
 }
 
 /**

@@ -211,3 +211,21 @@ test("an empty size report changes nothing and is not logged; a malformed one is
 });
 
 linkLogScenario("SL_FOXI", quietLinkLog);
+
+test("a sound button pressed while the host has the focus is dropped with the mute, and the button says so", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg")?.volume ?? 0;
+  const heard = await music();
+  assert.ok(heard > 0);
+  const shown = async () => ((await game.visible("SoundOn")) ? "SoundOn" : "SoundOff");
+  const before = await shown();
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.frames(3);
+  await game.tap(before);
+  await game.frames(3);
+  assert.equal(await music(), 0, "nothing is heard under the host's mute");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(3);
+  assert.equal(await music(), heard, "the sound from before the mute comes back");
+  assert.equal(await shown(), before, "the button shows the sound that is heard");
+});

@@ -1,4 +1,4 @@
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -317,6 +317,25 @@ test("free games end on the server's running total when it gives one; a run that
   await game.untilVisible("FreeGamesEnd", { within: 200 });
   assert.equal(await game.text("FreeGamesEnd/Amount"), "0.00");
   assert.match((await game.node("FreeGamesEnd/Amount")).markup, /^(<sprite=\d+>)+$/);
+});
+
+test("the collect of free games wishes good luck on the win readout, after a total or none, until a win", async (t) => {
+  const game = await open(t);
+  for (const [wins, total] of [
+    [[2, 3], "5.00"],
+    [[], "0.00"],
+  ]) {
+    await freeGamesWinning(game, wins);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    assert.equal(await game.text("FreeGamesEnd/Amount"), total);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+    assert.deepEqual(await winReadout(game), [false, "0", true]);
+  }
+  const { payload } = await land(game, "ways win");
+  await game.rest();
+  assert.deepEqual(await winReadout(game), [true, String(payload.winAmount), false]);
 });
 
 test("the panels play their way in: start and collect can be pressed once the panel has come and counted", async (t) => {

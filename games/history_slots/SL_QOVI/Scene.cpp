@@ -30,6 +30,8 @@ Slot::ClientOptions Options() {
                .showsJackpots = false,
                .autoPlayToggle = true,
                .soundPanel = false,
+               // The menu holds no guide.
+               .guidePanel = false,
                // The pages open with the info page's sound and close with the way back to the game's.
                .sounds = {.pageOpen = "info-page", .pageClose = "back-to-game"}},
         .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
@@ -61,7 +63,8 @@ void AddSoundSwitch(const Slot::Client& client) {
         // A plate like the menu's entries, with the switch at its right end.
         const ButtonStyle glass = ButtonStyle::Glass();
         Node& row = Panel((*panel)["Entries"], "SoundSwitch", {.size = {324, 90}, .style = glass.shape});
-        row.SetSiblingIndex(2);
+        // After the paytable.
+        row.SetSiblingIndex((*panel)["Entries"]["Rules"].SiblingIndex() + 1);
         Text(row, "Caption", {.anchor = Anchor::Fill, .text = "SOUND", .align = Align::Left, .style = glass.text})
             .GetNode()
             .Stretch(32, 0, 100, 0);
@@ -80,9 +83,6 @@ void AddSoundSwitch(const Slot::Client& client) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(
-        *client.guide,
-        {.autoPlayHelp = "The <b>autoplay button</b> plays rounds by themselves until you press it, or stop, again."});
     AddSoundSwitch(client);
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });

@@ -5,7 +5,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -146,12 +146,6 @@ test("the autoplay button runs rounds without end, its icon turning; switched of
   assert.equal(await game.visible("AutoPlayPanel"), false, "holding the spin button opens no panel");
   await game.rest();
   assert.equal(await game.text("Lines/Count"), "5 LINES");
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
-  await game.step(0.5);
-  const guide = (await game.texts("GuidePanel")).join("\n");
-  assert.match(guide, /autoplay button plays rounds by themselves until you press it, or stop, again/);
-  assert.doesNotMatch(guide, /Hold the spin button/);
-  await game.tap("GuidePanel/Back");
   game.server.force("loss");
   await game.tap("AutoPlay");
   await game.until(() => game.server.requests.length >= 2, { within: 30 });
@@ -180,6 +174,9 @@ test("the autoplay button runs rounds without end, its icon turning; switched of
   await game.rest();
   assert.equal(await game.tappable("Spin"), true, "stop ended the run");
 });
+
+test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
+  checkNoGuide(await open(t), ["Rules", "SoundSwitch", "gameQuitButton"]));
 
 test("the rules write each payout grouped and a payout of nothing as nothing; the best pays show at the bet", async (t) => {
   const game = await launch(t, "SL_QOVI", {

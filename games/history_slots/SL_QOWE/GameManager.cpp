@@ -16,7 +16,9 @@ Slot::RoundOptions Rules() {
             .balanceCountEase = Ease::OutQuad,
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
-            .nextFreeSpinDelay = 0};
+            .nextFreeSpinDelay = 0,
+            // The celebration of the free games' total leaves it on the win meter, until the next spin.
+            .clearsWinAfterFreeSpins = false};
 }
 
 constexpr float firstFreeSpinDelay = 0.5f;

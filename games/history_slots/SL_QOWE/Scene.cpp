@@ -32,7 +32,9 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,
-               .soundPanel = false}};
+               .soundPanel = false,
+               // The menu holds no guide.
+               .guidePanel = false}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
@@ -51,11 +53,9 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    Slot::StandardGuide(
-        *client.guide,
-        {.autoPlayHelp = "The <b>autoplay button</b> plays rounds by themselves until you press it again."});
-    // The music and effects toggles stand where the menu's SOUND entry would, both on at every start.
-    Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 2);
+    // The music and effects toggles stand where the menu's SOUND entry would, after the paytable, both on at every
+    // start.
+    Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 1);
 
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);

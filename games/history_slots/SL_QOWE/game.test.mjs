@@ -8,7 +8,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -253,6 +253,34 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.rest({ within: 200 });
 });
 
+test("the free games' total stays on the win meter after their celebration, until the next spin", async (t) => {
+  const game = await open(t);
+  const meter = () => game.text("WinReadout/Won/Win");
+  // A round of eight free games that win 0.5 each, then one of eight that win nothing.
+  for (const win of [0.5, 0]) {
+    await swipeWheel(game, "drum on");
+    await game.untilTappable("FreeGamesStart", { within: 15 });
+    let total;
+    game.server.fault("SPIN", {
+      edit: ({ payload, features }) => {
+        payload.currentWinning = win;
+        if (win === 0) payload.lineWins = [];
+        total = features.freeGame.totalRoundWin = win * features.freeGame.currentGameIndex;
+      },
+      times: 8,
+    });
+    await game.tap("FreeGamesStart");
+    await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 10 });
+    await game.rest({ within: 300 });
+    assert.equal(total, win * 8);
+    assert.equal(await meter(), total.toFixed(3));
+  }
+  await spin(game, "loss");
+  await untilLanded(game);
+  await game.rest();
+  assert.equal(await meter(), "0.000");
+});
+
 test("a big win in free games is not celebrated on its own", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "drum on");
@@ -465,6 +493,9 @@ test("the menu's music and effects toggles each mute their own after a click, an
   assert.deepEqual(await soundToggles(again), [true, true]);
   assert.ok((await spinHeard(again)).length > 0);
 });
+
+test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
+  checkNoGuide(await open(t), ["Rules", "Music", "Effects", "gameQuitButton"]));
 
 test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.

@@ -1,8 +1,8 @@
 import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
 // Autoplay is one button that starts an endless run and ends it again; it has no panel. The menu holds the sound
-// controls, and no sound panel.
-const { autoplay, sound, ...panels } = slotClientPlayer.panels;
+// controls, and no sound panel and no guide.
+const { autoplay, sound, guide, ...panels } = slotClientPlayer.panels;
 const { autoPlayRounds, ...soak } = slotClientPlayer.soak;
 
 export default {

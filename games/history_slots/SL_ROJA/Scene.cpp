@@ -45,6 +45,8 @@ Slot::ClientOptions Options() {
                // The menu pops open and, closing, swells before it shrinks away.
                .settingsPops = Slot::PanelPop{},
                .soundPanel = false,
+               // The menu holds no guide.
+               .guidePanel = false,
                // The pages' back buttons close them as a popup closes.
                .sounds = {.pageClose = "popup-close"}},
         .popups = {}};
@@ -71,7 +73,9 @@ void AddMenuEntries(const Slot::Client& client, HistoryController& history, Skip
         Node& list = (*panel)["Entries"];
         Button& open = TextButton(
             list, "History", {.size = {324, 90}, .text = "HISTORY", .icon = "history", .style = ButtonStyle::Glass()});
-        open.GetNode().SetSiblingIndex(2);
+        // After the paytable.
+        const int afterRules = list["Rules"].SiblingIndex() + 1;
+        open.GetNode().SetSiblingIndex(afterRules);
         open.onClick.Add(&history, [&history, client] {
             client.audio->Play("button");
             client.ui->panels->CloseSettingsPanel();
@@ -80,7 +84,7 @@ void AddMenuEntries(const Slot::Client& client, HistoryController& history, Skip
         Button& skip = TextButton(
             list, "SkipScreens",
             {.size = {324, 90}, .text = "SKIP SCREENS: OFF", .icon = "fast-forward", .style = ButtonStyle::Glass()});
-        skip.GetNode().SetSiblingIndex(3);
+        skip.GetNode().SetSiblingIndex(afterRules + 1);
         skip.onClick.Add(&skipSwitch, [skipSwitch = Ref(skipSwitch), client] {
             client.audio->Play("button");
             const bool skipMode = skipSwitch->isOn = !skipSwitch->isOn;
@@ -140,7 +144,6 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     BuildExitQuestion(*client.popups);
-    Slot::StandardGuide(*client.guide);
     SkipSwitch& skip = root.Add<SkipSwitch>();
 
     Picture(*client.board, "Frame", {.size = {1270, 790}, .sprite = "frame"});

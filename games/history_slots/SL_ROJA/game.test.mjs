@@ -11,7 +11,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -444,6 +444,14 @@ test("the menu's music and effects toggles show the kept switches, click first, 
   await again.tap("SettingsClose");
   await again.step(0.5);
   assert.deepEqual(await heardWhile(again, () => spin(again, "one line").then(() => again.rest())), []);
+});
+
+test("the menu offers no guide: the history and the skip switch follow the paytable", async (t) => {
+  const game = await open(t);
+  await checkNoGuide(game);
+  const entries = await game.texts("SettingsPanel/Entries");
+  const rules = entries.indexOf("PAYTABLE");
+  assert.deepEqual(entries.slice(rules, rules + 4), ["PAYTABLE", "HISTORY", "SKIP SCREENS: OFF", "LOBBY"]);
 });
 
 test("a big win in free spins counts the bottom bar on from the series so far to its total, the popup its own win", async (t) => {

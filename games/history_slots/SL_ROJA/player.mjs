@@ -1,7 +1,7 @@
 import { pagedRules, pictureFreeGameWins, slotClientPlayer } from "../../../kit/slot_client/player.mjs";
 
-// The menu holds the sound toggles, and no sound panel.
-const { sound, ...panels } = slotClientPlayer.panels;
+// The menu holds the sound toggles, and no sound panel and no guide.
+const { sound, guide, ...panels } = slotClientPlayer.panels;
 
 export default {
   ...slotClientPlayer,

@@ -54,7 +54,8 @@ Managed::ClientOptions GameOptions() {
         .paytable = {.lastSymbolId = -1},
         // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card, and there is none.
         .hasCard = false,
-        .guide = {.tapsSymbols = false},
+        // Its menu offers the paytable and the way out, and no guide.
+        .hasGuide = false,
         .cues = std::move(cues)};
 }
 

@@ -3,6 +3,7 @@ import {
   linkScenarios,
   lowBalanceScenario,
   near,
+  noGuideScenario,
   noticeScenario,
   open,
   played,
@@ -307,18 +308,12 @@ test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked"
   await game.checkBalance();
 });
 
-test("a tapped symbol opens no card, for there is none, and the guide promises none", async (t) => {
+test("a tapped symbol opens no card, for there is none", async (t) => {
   const game = await open(t, "SL_DAKU");
   await game.play("small win");
   await game.tap("Reel0/Cell0");
   await game.step(0.2);
   await assert.rejects(game.node("SymbolInfoCard"));
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Guide");
-  await game.step(0.5);
-  const guide = (await game.texts("GuidePanel")).join("\n");
-  assert.match(guide, /Stop the reels early/);
-  assert.doesNotMatch(guide, /Tap a symbol/);
-  await game.tap("GuidePanel/Back");
 });
 
 test("the link is set up, and closed on the way out, in the game's own words", async (t) => {
@@ -336,3 +331,4 @@ test("the link is set up, and closed on the way out, in the game's own words", a
 });
 
 endlessAutoSpinScenario("SL_DAKU");
+noGuideScenario("SL_DAKU");

@@ -43,6 +43,8 @@ Managed::ClientOptions GameOptions() {
                .countEndsAsCounted = true},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
+        // Its menu offers the paytable, the sound switches and the way out, and no guide.
+        .hasGuide = false,
         .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",
                        "rocket", "rocketBlast"},
         // The crackers' pops, the doors and the bird sound over the game's sounds, which they never cut off.
@@ -58,6 +60,8 @@ int StartSymbol(int) { return Random::Range(0, 10); }
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     client.jackpots->showsDollars = false;
+    // During auto play its stop button stands where the auto-play button stood.
+    client.controls->StandAutoSpinStopInPlace();
     // Nothing is touched until the first init has been applied.
     client.session->SetRaycastBlocker(true);
     // A sign-in elsewhere is only noted; the server ends the link itself.

@@ -5,6 +5,7 @@ import {
   linkScenarios,
   lowBalanceScenario,
   near,
+  noGuideScenario,
   noticeScenario,
   open,
   played,
@@ -350,5 +351,34 @@ linkScenarios("SL_QEJU", {
   betWrap: false,
 });
 
+test("auto play's stop button stands in the auto-play button's place, and once pressed waits out the round", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const shown = async (selector) => (await game.nodes(selector))[0];
+  const centre = ({ box: { x, y, width, height } }) => [x + width / 2, y + height / 2];
+  const side = ({ size, scale }) => size.x * scale.x;
+  const toggle = await shown("AutoSpin");
+  assert.equal(await game.visible("AutoStop"), false);
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.frames(2);
+  assert.equal(await game.visible("AutoSpin"), false);
+  assert.equal(await game.tappable("AutoStop"), true);
+  const stop = await shown("AutoStop");
+  centre(stop).forEach((at, axis) => near(at, centre(toggle)[axis], 1));
+  near(side(stop), side(toggle), 0.5);
+
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("AutoSpin")],
+    [true, false, false],
+  );
+  await game.rest();
+  assert.equal(spins(game), 1);
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(await game.tappable("AutoSpin"), true);
+});
+
 endlessAutoSpinScenario("SL_QEJU");
+noGuideScenario("SL_QEJU");
 soundSwitchScenario("SL_QEJU");

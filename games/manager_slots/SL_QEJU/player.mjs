@@ -7,8 +7,8 @@ const playing = (board, height) => async (game) =>
   !(await game.visible("WinPopup_Object"));
 
 // A bonus waits behind its colour's door until its start button is pressed.
-// The menu holds switches of the music and the sound, and no sound panel.
-const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+// The menu holds switches of the music and the sound, and no sound panel and no guide.
+const { sound, guide, ...panels } = endlessAutoSpinPlayer.panels;
 
 export default {
   ...endlessAutoSpinPlayer,

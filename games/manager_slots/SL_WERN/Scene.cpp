@@ -31,6 +31,8 @@ Managed::ClientOptions GameOptions() {
                .soundSwitches = true},
         .paytable = {.lastSymbolId = -1},
         .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .size = {380, 200}},
+        // Its menu offers the paytable, the sound switches and the way out, and no guide.
+        .hasGuide = false,
         .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",
                        "WheelBlackOverlay", "BigWin", "normalWin"}};
     return options;

@@ -4,6 +4,7 @@ import {
   lastPayload,
   linkScenarios,
   near,
+  noGuideScenario,
   noticeScenario,
   open,
   played,
@@ -358,4 +359,5 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
 });
 
 endlessAutoSpinScenario("SL_WERN");
+noGuideScenario("SL_WERN");
 soundSwitchScenario("SL_WERN");

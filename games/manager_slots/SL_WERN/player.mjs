@@ -11,8 +11,8 @@ async function turning(game) {
 // A whirl is pictured once, while its first wheel spins; its award panel ends it.
 let pictured = false;
 
-// The menu holds switches of the music and the sound, and no sound panel.
-const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+// The menu holds switches of the music and the sound, and no sound panel and no guide.
+const { sound, guide, ...panels } = endlessAutoSpinPlayer.panels;
 
 export default {
   ...endlessAutoSpinPlayer,

@@ -41,6 +41,8 @@ Managed::ClientOptions GameOptions() {
                    .soundSwitches = true},
             .paytable = {.lastSymbolId = -1},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
+            // Its menu offers the paytable, the sound switches and the way out, and no guide.
+            .hasGuide = false,
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
                            "LightSound", "SpinStarts", "ReelHit", "anticipation", "countdown"},
             .cues = {{"bonusMusic", {}, Cue::Kind::Music}}};

@@ -5,6 +5,7 @@ import {
   linkScenarios,
   lowBalanceScenario,
   near,
+  noGuideScenario,
   noticeScenario,
   open,
   played,
@@ -483,6 +484,7 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
 });
 
 endlessAutoSpinScenario("SL_ZEXA");
+noGuideScenario("SL_ZEXA");
 soundSwitchScenario("SL_ZEXA");
 
 for (const [what, outcome] of [

@@ -7,8 +7,8 @@ const holding = async (game) =>
   !(await game.visible("WinPopup_Object"));
 
 // The hold and win and the free spins count down to their start by themselves; a tap starts them at once.
-// The menu holds switches of the music and the sound, and no sound panel.
-const { sound, ...panels } = endlessAutoSpinPlayer.panels;
+// The menu holds switches of the music and the sound, and no sound panel and no guide.
+const { sound, guide, ...panels } = endlessAutoSpinPlayer.panels;
 
 export default {
   ...endlessAutoSpinPlayer,

@@ -77,6 +77,8 @@ Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
     // A free game stops early like any other spin.
     rules.stopsInFreeSpins = true;
+    // The free games' total stays on the win readout after their end screen, until the next spin.
+    rules.clearsWinAfterFreeSpins = false;
     return rules;
 }
 

@@ -342,6 +342,38 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.untilHidden("FreeGamesEnd");
 });
 
+test("the free games' total stays on the win readout after their end, a total of nothing wishing luck, until the next spin", async (t) => {
+  const game = await open(t, 1000);
+  const nothing = ({ payload }) => {
+    payload.winAmount = payload.totalWin = 0;
+    payload.paylineWins = [];
+  };
+  // Ten free games that win 5 each, then ten that win nothing; their trigger wins nothing of its own.
+  for (const [play, total] of [
+    [twoLines, 50],
+    [nothing, 0],
+  ]) {
+    await spin(game, "free spins", (answer) => {
+      nothing(answer);
+      answer.payload.scatter.winInCredits = 0;
+    });
+    for (let i = 0; i < 10; i++) game.server.force("loss");
+    game.server.fault("SPIN", { edit: play, times: 10 });
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+    assert.equal(await game.text("FreeGamesEnd/Card/TotalWin"), total.toFixed(2));
+    await game.tap("FreeGamesEnd/Take");
+    await game.untilHidden("FreeGamesEnd", { within: 10 });
+    await game.rest();
+    assert.equal(await game.visible("GoodLuck"), total === 0);
+    if (total > 0) assert.equal(await game.text("Win"), String(total));
+  }
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await game.visible("GoodLuck"), true);
+});
+
 test("a result without the server's balance puts its win onto the balance that the stake left", async (t) => {
   const game = await open(t, 1000);
   const answer = await spin(game, "lines", (answer) => delete answer.player);

@@ -161,6 +161,36 @@ test("free spins wait for their start, hold the balance, and hand autoplay back 
   assert.deepEqual(flags.slice(0, 3), [true, true, false]);
 });
 
+test("the take of free spins' total clears the win readout to its wish of good luck, after a total or none, until a win", async (t) => {
+  const game = await open(t);
+  // Two free spins with a line win each after a trigger that pays lines, then two that win nothing after a trigger
+  // whose diamonds pay nothing either.
+  const unpaid = ({ payload }) => (payload.winAmount = payload.freeSpins.scatterWin = payload.freeSpins.totalWon = 0);
+  for (const [trigger, outcome, change] of [
+    ["trigger 3", "lines", () => {}],
+    ["bonus only", "loss", unpaid],
+  ]) {
+    await spin(game, trigger, (_, answer) => change(answer));
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const { free } = game.server.session.state;
+    free.remaining = 2;
+    if (outcome === "loss") free.totalWon = 0;
+    for (let i = 0; i < 2; i++) game.server.force(outcome);
+    await game.tap("SpinControls/Start");
+    await game.untilTappable(`${TOTAL}/Take`, { within: 60 });
+    const total = Number(await game.text(`${TOTAL}/Frame/Amount`));
+    assert.equal(total > 0, outcome === "lines", `a total of ${total}`);
+    await game.tap(`${TOTAL}/Take`);
+    await game.rest();
+    assert.equal(await shownWin(game), 0);
+    assert.equal(await game.visible("WinReadout/GoodLuck"), true);
+  }
+  const { winAmount } = await spin(game, "lines");
+  await game.rest();
+  assert.equal(await shownWin(game), winAmount);
+  assert.equal(await game.visible("WinReadout/GoodLuck"), false);
+});
+
 test("Infernos are numbered, the tier glows, and its jackpot is taken before the free spins", async (t) => {
   const game = await open(t);
   await spin(game, "top jackpot");

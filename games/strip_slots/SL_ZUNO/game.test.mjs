@@ -869,6 +869,40 @@ test("free spins that win nothing show their total of 0.00 at once, to be taken 
   assert.deepEqual(counted, [], "nothing is counted");
 });
 
+test("the free spins' total counts up on the win readout after its take and stays; a total of nothing wishes good luck", async (t) => {
+  const game = await open(t);
+  // Free spins that pay a line of 2 each, then free spins that pay nothing.
+  let win;
+  let paid;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      if (!payload.isFreeSpin) return;
+      const positions = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = win ? [{ lineIndex: 0, symbolId: 3, payout: 2, winInCash: 2, positions }] : [];
+      payload.winAmount = payload.totalWin = payload.grandTotalWin = win;
+      payload.totalFreeSpinsWin = paid += win;
+    },
+  });
+  for (win of [2, 0]) {
+    paid = 0;
+    await land(game, "free spins");
+    await game.untilVisible("WinPopup");
+    game.server.session.state.free.remaining = 2;
+    await game.tap("WinPopup/Take");
+    await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+    await game.untilTappable("WinPopup/Take", { within: 10 });
+    await game.tap("WinPopup/Take");
+    await game.rest();
+    // Past the count-up of 0.8 s.
+    await game.step(1);
+    assert.ok(paid >= 4 || win === 0, `${paid} paid`);
+    assert.deepEqual(await winReadout(game), win ? [true, paid.toFixed(2), false] : [false, "0.00", true]);
+  }
+  await land(game, "losing");
+  await game.rest();
+  assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+});
+
 test("the jackpot waits for its take, however long", async (t) => {
   const game = await open(t);
   await land(game, "jackpot");

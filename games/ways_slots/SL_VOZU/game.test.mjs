@@ -202,6 +202,28 @@ test("a win readout at 0 in free spins stands under its win caption, with no wis
   );
 });
 
+test("the end of free spins clears the win readout to its wish of good luck, after a total or none, until a win", async (t) => {
+  const game = await open(t);
+  // Twelve free spins that win a way each, then twelve that win nothing.
+  for (const [trigger, outcome] of [
+    ["free spins", "one way"],
+    ["free spins without a win", "loss"],
+  ]) {
+    game.server.force(trigger);
+    for (let i = 0; i < 12; i++) game.server.force(outcome);
+    await game.tap("Spin");
+    await take(game);
+    await game.untilVisible(POPUP, { within: 200 });
+    const total = Number((await take(game)).split(" ")[2]);
+    assert.equal(total > 0, outcome === "one way", `a total of ${total}`);
+    await game.rest();
+    assert.deepEqual(await winReadout(game), [false, "0", true]);
+  }
+  const { winAmount } = await land(game, "one way");
+  await game.rest();
+  assert.deepEqual(await winReadout(game), [true, String(winAmount), false]);
+});
+
 test("free spins that come with a bag are announced after autoplay's pause", async (t) => {
   const game = await open(t);
   game.server.force("bag with free spins");
