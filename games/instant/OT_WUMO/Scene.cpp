@@ -14,7 +14,8 @@ void BuildScene(Node& root) {
     log.setup = "Setup socket manager";
     log.alert = SessionLog{}.alert;
     const Cabinet cabinet = BuildCabinet(
-        root, {.session = {.exitUser = ExitUser::OrdinaryMessage, .log = log}, .effects = {"go", "crash", "cashout"}});
+        root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = log},
+               .effects = {"go", "crash", "cashout"}});
     cabinet.ui->oneAtATime = true;
     Node& play = *cabinet.play;
     Road& road = Road::Build(play, *cabinet.audio);

@@ -5,7 +5,11 @@ namespace Platform::Games::OT_WUMO {
 SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
     : cabinet(std::move(around)), controls(std::move(built)), road(crossed) {
     Session& session = *cabinet.session;
-    session.OnInit<InitMessage<GameData>>(this, [this](const auto& init) { SetInitData(init.Data()); });
+    // Every init is read again, also after a later hand-off; only the first enters the game.
+    session.OnInit<InitMessage<GameData>>(this, [this](const auto& init) {
+        SetInitData(init.Data());
+        cabinet.session->EnterOnce();
+    });
     session.onBalanceSync.Add(this, [this](double balance) {
         ShowBalance();
         if (balance < bets.Value()) cabinet.ui->LowBalPopup();

@@ -152,3 +152,13 @@ test("a step answer that comes while a step is shown sets Collect, and a Play ev
   await game.untilTappable("Play");
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("a second hand-off reads the init again, and the game is entered only once", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  await game.tap("Hardcore");
+  game.server.balance = 75;
+  await game.handOffAgain();
+  await game.untilTappable("Play");
+  await game.step(0.5);
+  assert.deepEqual([game.entered.length, await game.shownBalance(), await game.text("Lane[0]")], [1, 75, "1.76"]);
+});
