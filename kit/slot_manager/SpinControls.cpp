@@ -127,8 +127,8 @@ void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
     const bool standsThroughRun = stopStandsThroughAutoSpin && (game.IsAutoSpin() || game.IsAutoSpinEnding());
     const bool showsStop =
-        !start && (standsThroughRun ||
-                   (game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn())));
+        !start &&
+        (standsThroughRun || (game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn())));
     WheelStartButton.SetActive(start.has_value());
     WheelStartButton.SetInteractable(start.value_or(false));
     hud.stopButton.SetActive(showsStop);
