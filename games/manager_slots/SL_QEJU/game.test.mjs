@@ -11,6 +11,7 @@ import {
   played,
   spin,
   spins,
+  stopThroughAutoSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
@@ -383,28 +384,4 @@ endlessAutoSpinScenario("SL_QEJU");
 noGuideScenario("SL_QEJU");
 soundSwitchScenario("SL_QEJU");
 
-test("through auto play the spin button stays hidden and the stop button stands, after a landing and between rounds", async (t) => {
-  const game = await open(t, "SL_QEJU");
-  const standing = async (when) => {
-    assert.equal(await game.visible("Spin"), false, `${when}: the spin button shows`);
-    assert.equal(await game.visible("Stop"), true, `${when}: the stop button is gone`);
-  };
-  // Two plain rounds, then one whose coins fire rockets after its reels have landed.
-  for (let round = 0; round < 2; round++) game.server.force("loss");
-  game.server.force("three coins");
-  await game.tap("AutoSpin");
-  await game.frames(2);
-  while (spins(game) < 3) {
-    await standing(`round ${spins(game)} at ${game.time.toFixed(2)} s`);
-    await game.step(0.05);
-  }
-  // Once its reels have landed, while its rockets fly, a press of the stop button still ends the run.
-  await game.step(2.5);
-  await standing("after the landing");
-  assert.equal(await game.tappable("Stop"), true, "the stop button cannot be pressed after the landing");
-  await game.tap("Stop");
-  await game.rest();
-  assert.equal(spins(game), 3);
-  assert.equal(await game.visible("Stop"), false);
-  assert.equal(await game.tappable("Spin"), true);
-});
+stopThroughAutoSpinScenario("SL_QEJU", "three coins");
