@@ -81,8 +81,18 @@ JetsetControls BuildHud(Cabinet& cabinet) {
                                             .showsLineBet = false});
     cabinet.ui->AddExitButton(game);
     // The settings have a button of their own, which slides their panel in.
-    cabinet.ui->AddPopupButtons(
+    const PopupOpeners openers = cabinet.ui->AddPopupButtons(
         game, {.paytable = "Paytable", .paytableAt = {Anchor::BottomRight, {-40, 167}, {92, 92}}, .settings = ""});
+    // While the paytable is open its button gives way to the paytable's own close button; it comes back however the
+    // paytable closes.
+    UIManager& ui = *cabinet.ui;
+    const auto showsOpener = [opener = openers.paytable, paytable = ui.PaytablePopup_Object](bool shown) {
+        return [opener, paytable, shown](const Ref<Node>& popup) {
+            if (popup == paytable) opener->GetNode().SetActive(shown);
+        };
+    };
+    ui.onOpened.Add(openers.paytable.Get(), showsOpener(false));
+    ui.onClosed.Add(openers.paytable.Get(), showsOpener(true));
 
     JetsetControls jetset;
     jetset.MainDisplayText =

@@ -52,6 +52,8 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   const edit = (init) => (init.uiData.paylines.symbols.at(-1).description = "Not the page's.");
   const game = await launch(t, "SL_JEZU", { before: (server) => server.fault("game:init", { edit }) });
   await game.tap("Paytable");
+  // While it is open its own button is gone and only its close button stands.
+  assert.deepEqual([await game.visible("Paytable"), await game.visible("PaytablePopup/Close")], [false, true]);
   assert.equal(await game.text("PaytablePopup/Pays0"), "5  2.50x\n4  1.00x\n3  0.50x");
   assert.equal(await game.text("PaytablePopup/Pays11"), "5  4.00x\n4  1.50x\n3  0.75x");
   // The counts are white, in the label's own markup.
@@ -77,6 +79,7 @@ test("the paytable gives each paying symbol its pays with two decimals, and the 
   // Closed on the second page, it opens again on the first.
   await game.tap("PaytablePopup/Close");
   await game.step(0.5);
+  assert.deepEqual([await game.visible("Paytable"), await game.visible("PaytablePopup")], [true, false]);
   await game.tap("Paytable");
   await game.step(0.5);
   assert.deepEqual(await shown(), [true, false]);
