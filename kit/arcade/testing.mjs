@@ -29,3 +29,26 @@ export async function enterWithoutBets(t, code, { bet, gameData }) {
   await game.untilTappable(bet);
   return game;
 }
+
+/**
+ * How many times the game has told that it is entered: after its first init, after the same init once more on its
+ * link, and after the init of a new hand-off. Each count is taken once `bet` can be tapped again.
+ */
+export async function enteredByInits(t, code, { bet }) {
+  const inits = [];
+  const before = (server) =>
+    server.fault("game:init", { edit: (init) => typeof init === "object" && inits.push(JSON.stringify(init)) });
+  const game = await launch(t, code, { before });
+  const counts = [game.entered.length];
+  const settled = async () => {
+    await game.step(0.5);
+    await game.untilTappable(bet);
+    counts.push(game.entered.length);
+  };
+  game.server.push("game:init", inits[0]);
+  await settled();
+  await game.handOffAgain();
+  await game.until(() => inits.length === 2, { every: 0.1 });
+  await settled();
+  return counts;
+}

@@ -63,6 +63,7 @@ void GameManager::TakeInit(const InitData& data) {
         // The stored bets and balance are the new ones now, so the bar shows what the next spin stakes and is
         // tested against.
         ShowBet();
+        TakeLaterInit(data);
         if (!IsIdle()) return;
         ShowServerBalance();
         if (hud.SlotStart_Button->IsInteractable()) ToggleButtonGrp(true);

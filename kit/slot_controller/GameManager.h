@@ -79,8 +79,9 @@ protected:
     virtual void InitGame(const Json& features) = 0;
     /// After the init and each change of bet: paytables follow here.
     virtual void ShowBet();
-    /// An init after the first, which `SpinOptions::takesLaterInit` false leaves out of the play: what a game still
-    /// takes from it, such as its paytable. It may throw a `RoundFailure`.
+    /// An init after the first: what a game still takes from it, such as its paytable or its wheels. With
+    /// `SpinOptions::takesLaterInit` it comes once the bets are taken and shown; without, it is all that the init
+    /// changes. It may throw a `RoundFailure`.
     virtual void TakeLaterInit(const InitData& /*data*/) {}
     /// Takes the result's `payload`, and forgets the last one. It may throw a `RoundFailure`.
     virtual void ReadPayload(const Json& payload) = 0;

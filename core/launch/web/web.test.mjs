@@ -77,7 +77,10 @@ test("a server-opened page gets a Lobby button that comes back when removed, and
   await untilLogged(client, "Page message: ready");
   assert.deepEqual(Object.keys(client.server.received("connect /playground")[0].auth), ["token"]);
   await client.untilHidden("LoadingCanvas");
-  for (let nudge = 0; !logged(client, "pointer over \u2190 Lobby"); nudge++) {
+  // Only a pointer seen over the button from here on tells that a click now reaches it.
+  const shown = client.log.length;
+  const over = () => client.log.slice(shown).some(({ text }) => text.includes("pointer over \u2190 Lobby"));
+  for (let nudge = 0; !over(); nudge++) {
     assert.ok(nudge < 2000, "the page never showed with its button");
     xdotool("mousemove", 40 + (nudge % 2), 24);
     await client.frames();

@@ -23,6 +23,11 @@ FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
         SpriteDigits(Title(*counter, "Remaining", {.at = {90, 0}, .size = {150, 96}, .fontSize = 88}), "digits");
     Title(*counter, "Of", {.at = {200, 0}, .size = {70, 70}, .text = "OF", .fontSize = 44, .color = Color::White});
     totalText = SpriteDigits(Title(*counter, "Total", {.at = {310, 0}, .size = {150, 96}, .fontSize = 88}), "digits");
+    completed =
+        Title(*panel, "FeatureCompleted", {.size = {760, 96}, .text = "FEATURE COMPLETED", .fontSize = 72}).GetNode();
+    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
+        if (Node* row = jackpot->GetNode().Parent(); row && std::ranges::find(top, row, &Ref<Node>::Get) == top.end())
+            top.emplace_back(*row);
 
     overlay = Panel(*client.celebrations, "FreeGamesShade", {.anchor = Anchor::Fill, .fill = Color::Black});
     summary = Panel(*client.celebrations, "FreeGamesSummary",
@@ -58,7 +63,18 @@ void FreeGameView::ResetToDefault() {
     isAwaitingStart = isAwaitingTake = false;
     startButton.SetActive(false);
     takeButton.SetActive(false);
+    ShowPanelState(false, false, false);
     panel->SetActive(false);
+    // A fade that the outro left behind is undone.
+    for (const Ref<Node>& faded : top)
+        if (auto* group = faded->Get<CanvasGroup>()) {
+            Tweens::Kill(*faded);
+            group->alpha = 1;
+        }
+    if (auto* group = panel->Get<CanvasGroup>()) {
+        Tweens::Kill(*panel);
+        group->alpha = 1;
+    }
     overlay->SetActive(false);
     summary->SetActive(false);
     client.logo->SetActive(true);
@@ -68,8 +84,7 @@ Routine FreeGameView::Announce(int spins) {
     ResetToDefault();
     client.logo->SetActive(false);
     panel->SetActive(true);
-    prompt->SetActive(true);
-    counter->SetActive(false);
+    ShowPanelState(true, false, false);
     Label& text = prompt->Require<Label>();
     text.SetAlpha(1);
     pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
@@ -82,9 +97,14 @@ Routine FreeGameView::Announce(int spins) {
     co_await CountTotal(spins, 0, spins);
 }
 
+void FreeGameView::ShowPanelState(bool showsPrompt, bool showsCounter, bool showsCompleted) {
+    prompt->SetActive(showsPrompt);
+    counter->SetActive(showsCounter);
+    completed->SetActive(showsCompleted);
+}
+
 void FreeGameView::UpdateCounter(int remaining, int total) {
-    prompt->SetActive(false);
-    counter->SetActive(true);
+    ShowPanelState(false, true, false);
     remainingText.SetText(std::to_string(remaining));
     totalText.SetText(std::to_string(total));
 }
@@ -102,20 +122,39 @@ Routine FreeGameView::CountTotal(int remaining, int fromTotal, int toTotal) {
     totalText.SetText(std::to_string(toTotal));
 }
 
-Routine FreeGameView::Conclude(double totalWin, int) {
+float FreeGameView::PlayFreeGamesComplete() {
+    const AudioClip clip = Assets::FindClip(completeClip);
+    if (!clip || !client.audio->SfxEnabled()) return 0;
     client.audio->Play("free-games-complete");
+    return clip.Length();
+}
+
+Routine FreeGameView::Conclude(double totalWin, int) {
+    // The shade comes up while the jackpots dim away; they come back under it before the completed state shows.
     overlay->SetActive(true);
     Tweens::Kill(*overlay);
     co_await Tweens::Fade(*overlay, 0, 0);
-    co_await Tweens::Fade(*overlay, darkOverlayAlpha, overlayFadeDuration);
-    panel->SetActive(false);
+    Tween shade = Tweens::Fade(*overlay, darkOverlayAlpha, overlayFadeDuration);
+    if (top.empty()) {
+        co_await shade;
+    } else {
+        Tween fade;
+        for (const Ref<Node>& row : top) fade = Tweens::Fade(*row, 0, overlayFadeDuration);
+        co_await fade;
+        for (const Ref<Node>& row : top) fade = Tweens::Fade(*row, 1, overlayFadeDuration);
+        co_await fade;
+    }
+    ShowPanelState(false, false, true);
+    panel->SetActive(true);
+    // The completed state stands for as long as its sound plays.
+    if (const float length = PlayFreeGamesComplete(); length > 0) co_await Wait(length);
     // The summary opens on nothing won yet, never on the total of the free games before.
     winText.SetText(MoneyText(0));
     summary->SetActive(true);
     summary->SetScale(0);
     co_await Tweens::Fade(*summary, 1, 0);
     client.audio->Play("congratulations");
-    co_await Tweens::Scale(*summary, 1, 0.4f).SetEase(Ease::OutBack);
+    Tweens::Scale(*summary, 1, 0.4f).SetEase(Ease::OutBack);
     co_await Wait(summaryHoldBeforeCountUp);
     count = Tweens::Number(this, 0, totalWin, totalWinCountUpDuration,
                            [this](double shown) { winText.SetText(MoneyText(shown)); });
@@ -125,9 +164,13 @@ Routine FreeGameView::Conclude(double totalWin, int) {
     takeButton.SetActive(true);
     takeButton.SetInteractable(true);
     co_await WaitUntil([this] { return !isAwaitingTake; });
-    // The summary fades out with the shade.
-    Tweens::Fade(*summary, 0, overlayFadeDuration);
-    co_await Tweens::Fade(*overlay, 0, overlayFadeDuration);
+    co_await FadeOutRoundElements();
+}
+
+Routine FreeGameView::FadeOutRoundElements() {
+    Tweens::Fade(*panel, 0, overlayFadeDuration);
+    Tweens::Fade(*overlay, 0, overlayFadeDuration);
+    co_await Tweens::Fade(*summary, 0, overlayFadeDuration);
     ResetToDefault();
 }
 

@@ -11,11 +11,15 @@ namespace Platform::Games::SL_MIXO {
 using namespace Kit;
 
 /// The free spins' prompt, counter and summary, in the logo's place and over the board: a pulsing prompt until the
-/// start press, a counter of the spins left and of their total whose total counts up, and a summary whose win counts
-/// up before it waits for the take press in the spin button's place. It plays "free-games-complete" and
+/// start press, a counter of the spins left and of their total whose total counts up, and at the end a shade that
+/// dims the jackpots away and back, the completed state, and a summary whose win counts up before it waits for the
+/// take press in the spin button's place. It plays "free-games-complete", whose clip it waits out, and
 /// "congratulations".
 class FreeGameView : public Slot::FreeSpinPresenter {
 public:
+    /// What "free-games-complete" plays, and so how long the completed state stands before the summary.
+    static constexpr const char* completeClip = "fanfare";
+
     explicit FreeGameView(const Slot::Client& client);
 
     /// The prompt until the start press, then the counter's intro.
@@ -40,9 +44,17 @@ public:
 
 private:
     Routine CountTotal(int remaining, int fromTotal, int toTotal);
+    /// One state of the text block at a time: the prompt, the counter, the completed state, or none.
+    void ShowPanelState(bool showsPrompt, bool showsCounter, bool showsCompleted);
+    /// Plays "free-games-complete" and gives its clip's length; 0 when it has none or sounds are off.
+    float PlayFreeGamesComplete();
+    /// The summary, the text block and the shade fade out together.
+    Routine FadeOutRoundElements();
 
     Slot::Client client;
-    Ref<Node> panel, prompt, counter, overlay, summary;
+    Ref<Node> panel, prompt, counter, completed, overlay, summary;
+    /// The top of the interface, which the end of the free games dims away and back: the jackpots of each layout.
+    std::vector<Ref<Node>> top;
     SpriteDigits remainingText, totalText, winText;
     Twin<Button> startButton, takeButton;
     Tween pulse, count;

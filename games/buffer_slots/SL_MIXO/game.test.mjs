@@ -399,6 +399,37 @@ test("a second free games' summary opens on nothing won, and each fades out with
   await game.checkBalance();
 });
 
+test("the free games end on the jackpots dimmed away and back, then stand completed for as long as their sound", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesShade", { within: 300, every: 0 });
+  const shaded = game.time;
+  const jackpots = [];
+  while (!(await game.visible("FreeGamesPanel/FeatureCompleted"))) {
+    jackpots.push((await game.node("Jackpots/grand")).alpha);
+    assert.equal(await game.visible("FreeGamesSummary"), false, "the summary waits for the completed state");
+    await game.step(0.02);
+  }
+  const completed = game.time;
+  near(completed - shaded, 1);
+  assert.ok(Math.min(...jackpots) < 0.05, `the jackpots went down to ${Math.min(...jackpots)}`);
+  assert.ok((await game.node("Jackpots/grand")).alpha > 0.95, "the jackpots are back before the completed state");
+  const complete = game.sounds.filter(({ clip }) => clip === "fanfare").at(-1);
+  assert.ok(complete && complete.time >= completed - 0.05, "the completed state sounds as it shows");
+  // The summary waits out the whole of the sound, under the completed state.
+  await game.untilVisible("FreeGamesSummary", { within: 5, every: 0 });
+  near(game.time - completed, 2.6);
+  assert.equal(await game.visible("FreeGamesPanel/FeatureCompleted"), true);
+  await game.untilTappable("FreeGamesTake", { within: 10 });
+  await game.tap("FreeGamesTake");
+  await game.untilHidden("FreeGamesPanel", { within: 1 });
+  assert.equal(await game.visible("FreeGamesSummary"), false);
+  assert.equal((await game.node("Jackpots/grand")).alpha, 1);
+  await game.untilTappable("Spin", { within: 5 });
+  await game.checkBalance();
+});
+
 test("a hold-and-spin shows the trigger's win until its first respin, and no win from there to its take", async (t) => {
   const game = await open(t);
   // The trigger also pays 0.40 on the first line.

@@ -23,7 +23,8 @@ void BuildScene(Node& root) {
                        .buttonSound = "uibutton",
                        .lossHidesReconnection = true,
                        .backdropSounds = true},
-         .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}});
+         .orientation = {.ignoresEmptyText = true,
+                         .appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}});
     cabinet.title->GetNode().SetPosition({reelsAt.x, 446});
     DressSpinButton(cabinet.hud);
     TournamentController& tournament = TournamentController::Build(*cabinet.board);

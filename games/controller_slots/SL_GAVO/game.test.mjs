@@ -101,4 +101,23 @@ test("a new window shape turns the stage after a fifth of a second, and each lay
   assert.equal(last.level, "warning");
 });
 
+test("an empty size report changes nothing and is not logged; a malformed one is warned of", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const layouts = () => game.log.filter(({ text }) => text.includes("[OrientationChange] Layout")).length;
+  for (const [report, warned] of [
+    ["", false],
+    ["0,500", true],
+    ["abc,10", true],
+  ]) {
+    const from = game.log.length;
+    const applied = layouts();
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    const warnings = game.log.slice(from).filter(({ text }) => text.includes("Invalid format"));
+    assert.equal(warnings.length, warned ? 1 : 0, JSON.stringify(report));
+    assert.equal(layouts(), applied, `${JSON.stringify(report)} applies no layout`);
+    near((await game.node("OC/Stage")).rotation, 0, 0.5);
+  }
+});
+
 linkLogScenario("SL_GAVO", quietLinkLog);

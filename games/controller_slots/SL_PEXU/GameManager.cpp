@@ -41,6 +41,10 @@ void GameManager::InitGame(const Json& features) {
     parts.pages->OfferStartupGuide();
 }
 
+void GameManager::TakeLaterInit(const InitData& data) {
+    parts.wheels->PopulateWheelValues(ReadPart<Features>(data.features).bonus);
+}
+
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
     for (const auto& [name, labels] : parts.pages->SymbolsTexts) {

@@ -26,6 +26,9 @@ public:
 
 private:
     void InitGame(const Json& features) override;
+    /// Every init fills the wheels again: a segment keeps the value that an earlier one gave it, and each entry
+    /// that finds no empty segment of its kind is warned of.
+    void TakeLaterInit(const InitData& data) override;
     void ShowBet() override;
     void ReadPayload(const Json& given) override { payload = ReadPart<Payload>(given); }
     void ResetWinAnimation() override;

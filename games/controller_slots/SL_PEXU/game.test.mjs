@@ -12,6 +12,7 @@ import {
 import { awayByHost, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { openAutoSpinPanel } from "./player.mjs";
+import rules from "./server.mjs";
 
 const centreOf = async (game, selector) => {
   const { x, y, width, height } = (await game.node(selector)).box;
@@ -165,6 +166,36 @@ test("the guide shows once, and a relaunch starts idle", async (t) => {
   assert.ok(await game.visible("Paytable/text=PAY LINES"));
   await game.tap("Dot0");
   assert.deepEqual(await game.texts("Lady/Value"), ["25", "6", "2"]);
+});
+
+test("a second init finds every segment filled: each of its entries is warned of, and the wheels keep the first values", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const unplaced = (entries) => entries.filter(({ text }) => text.includes("PopulateValues could not place"));
+  assert.deepEqual(unplaced(game.log), [], "the first init places every entry");
+  const labels = async () => [await game.texts("UISmallWheel/Value"), await game.texts("LargeWheel/Value")];
+  const before = await labels();
+  // A copy: the stand-in's own tables stay as they are.
+  const message = structuredClone(rules.init({ player: { balance: 100 } }));
+  for (const size of ["small", "medium", "large"])
+    for (const entry of message.features.bonus[`${size}WheelFeature`].featureValues) entry.value += 1;
+  const from = game.log.length;
+  game.server.push("game:init", message);
+  await game.frames(3);
+  const expected = ["Small", "Medium", "Large"].flatMap((size) =>
+    [`UI${size}Wheel`, `${size}Wheel`].flatMap((wheel) =>
+      message.features.bonus[`${size.toLowerCase()}WheelFeature`].featureValues.map(
+        ({ type, value }) =>
+          `[WheelView:${wheel}] PopulateValues could not place server entry type='${type}', value=${value} — no wheelItem with matching type and value==0.`,
+      ),
+    ),
+  );
+  const warned = unplaced(game.log.slice(from));
+  assert.deepEqual(
+    warned.map(({ text }) => text),
+    expected,
+  );
+  assert.ok(warned.every(({ level }) => level === "warning"));
+  assert.deepEqual(await labels(), before);
 });
 
 test("the dot of the page sliding in lets the slide run on; another dot jumps at once", async (t) => {

@@ -17,6 +17,7 @@ Slot::ClientOptions Options() {
                                       {"win-panel", {"whoosh"}},
                                       {"wheel-start", {"bonus"}},
                                       {"wheel-music", {"feature-music"}, Cue::Kind::Music},
+                                      {"multiplier", {"bonus"}},
                                       {"inner-wheel", {"spin"}},
                                       {"sparkle", {"coins"}},
                                       {"free-games-start", {"fanfare"}},

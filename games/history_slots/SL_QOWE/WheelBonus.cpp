@@ -167,10 +167,15 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
     co_await mainWheel->SpinToIndex(target);
     co_await Wait(0.5f);
     if (outcome.result.type == "multiplierWheel") {
+        // The multiplier is announced before the mini wheel fades in; its pointer comes once it stands.
+        client.audio->Play("multiplier");
+        co_await Wait(0.5f);
         Node& mini = *miniWheelNode;
         mini.Require<CanvasGroup>().alpha = 0;
+        miniWheelArrow->SetActive(false);
         mini.SetActive(true);
         co_await Tweens::Fade(mini, 1, 1).SetEase(Ease::InOutSine);
+        miniWheelArrow->SetActive(true);
         co_await Wait(1);
         client.audio->Play("inner-wheel");
         co_await miniWheel->SpinToIndex(FindMiniWheelTargetIndex(outcome.multiplierResult));

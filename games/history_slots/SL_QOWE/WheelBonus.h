@@ -8,7 +8,7 @@ namespace Platform::Games::SL_QOWE {
 
 /// The wheel bonus: a swipe down starts the main wheel, which lands on a segment that matches the server's outcome;
 /// a multiplier segment brings in the mini wheel. It needs the pictures "wheel", "mini-wheel", "pointer" and
-/// "wheel-title", and plays "wheel-start", "wheel-music", "sparkle" and "inner-wheel".
+/// "wheel-title", and plays "wheel-start", "wheel-music", "multiplier", "sparkle" and "inner-wheel".
 class WheelBonus : public Component {
 public:
     enum class Kind { Credits, MultiplierWheel, FreeGames };

@@ -566,3 +566,24 @@ test("the rules panel pops in over 0.3 s, and its back button shrinks it away ov
   await game.step(0.4);
   assert.equal(await game.tappable("RulesPanel/Back"), true);
 });
+
+test("the multiplier segment is announced, and the mini wheel fades in a second after the main wheel stops, its pointer after it", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel multiplier");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  const heard = game.sounds.length;
+  // A quick swipe, seen on its first step.
+  const swiped = game.time + 1 / 60;
+  await game.drag("SwipeArea", { y: 200, seconds: 0.05 });
+  const since = (clip) => game.sounds.slice(heard).find((sound) => sound.clip === clip)?.time - swiped;
+  // The main wheel turns for 5 s; half a second later the multiplier's sting, and half a second after it the fade.
+  await game.untilVisible("MiniWheel", { within: 10, every: 0.05 });
+  near(game.time - swiped, 6, 0.1);
+  near(since("bonus"), 5.5, 0.1);
+  assert.equal(await game.visible("MiniWheel/Pointer"), false, "the pointer waits for the fade");
+  near(await game.timeUntil(() => game.visible("MiniWheel/Pointer"), { every: 0.05 }), 1, 0.1);
+  await game.until(async () => since("spin") > 0, { within: 3 });
+  near(since("spin"), 8, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -1,5 +1,5 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
 
 const targets = (game) => logged(game, "[TARGET] Catcher ").map(Number);
@@ -309,4 +309,8 @@ test("a new hand-off refreshes the game without entering it again", async (t) =>
   await game.tap("Bet");
   await game.rest();
   await game.checkBalance();
+});
+
+test("only the first init ever enters the game, not a second on its link nor that of a new hand-off", async (t) => {
+  assert.deepEqual(await enteredByInits(t, "OT_DRUMY", { bet: "Bet" }), [1, 1, 1]);
 });

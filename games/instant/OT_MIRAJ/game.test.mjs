@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enterWithoutBets, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, enterWithoutBets, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -119,4 +119,8 @@ test("the log tells each stake step and each change of the controls", async (t) 
   assert.deepEqual(lines().slice(2), ["toggleUI ran with False", "toggleUI ran with True"]);
   await game.tapThrough("AutoSwitch", "AutoSwitch");
   assert.deepEqual(lines().slice(4), ["toggleUI ran with True"]);
+});
+
+test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
+  assert.deepEqual(await enteredByInits(t, "OT_MIRAJ", { bet: "BlueSide/Bet" }), [1, 2, 3]);
 });

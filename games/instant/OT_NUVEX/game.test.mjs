@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -94,4 +94,8 @@ test("a bet short of the balance clears the last win's rows as it opens the low-
   await game.tapThrough("LowBalancePopup/Ok", "Bet");
   assert.deepEqual([await game.visible("LowBalancePopup"), await shown(game, "Highlight")], [true, 0]);
   assert.equal(game.server.requests.length, 1);
+});
+
+test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
+  assert.deepEqual(await enteredByInits(t, "OT_NUVEX", { bet: "Bet" }), [1, 2, 3]);
 });

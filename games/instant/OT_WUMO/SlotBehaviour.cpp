@@ -27,8 +27,9 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         // Its answer comes while this exchange is under way, and is shown as any other step.
         cabinet.session->Send("GO", Data{.difficulty = difficulty});
     });
+    // The last step is shown again where the character stands: only a new answer takes it a lane further.
     session.TextEvent("Go").Add(this, [this] {
-        if (lastStep) OnStep(*lastStep);
+        if (lastStep) ShowAmounts(*lastStep);
     });
 
     cabinet.Bind(*controls.PlayBtn, this, "click", [this] { OnClickPlay(); });
@@ -116,9 +117,13 @@ void SlotBehaviour::OnStep(const Payload& step) {
     // A step is being shown, or the round is closing: the balance and the Collect button take the answer at once,
     // and a crash or the finish follows the step under way.
     lastStep = step;
+    ShowAmounts(step);
+    if (isJumping && (step.isCrash || step.completedAllSteps)) endingStep = step;
+}
+
+void SlotBehaviour::ShowAmounts(const Payload& step) {
     ShowBalance();
     controls.ShowCashcollect(step.isCrash || step.completedAllSteps ? 0 : step.currentWinAmount);
-    if (isJumping && (step.isCrash || step.completedAllSteps)) endingStep = step;
 }
 
 Routine SlotBehaviour::PresentStep(Payload step) {

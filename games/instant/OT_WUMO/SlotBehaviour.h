@@ -32,6 +32,8 @@ private:
     Routine Go(Data request);
     /// A step answer that no request of ours waits for.
     void OnStep(const Payload& step);
+    /// The balance and the Collect button of a step, without moving the character.
+    void ShowAmounts(const Payload& step);
     Routine PresentStep(Payload step);
     Routine CashOut();
     void ResetGame();

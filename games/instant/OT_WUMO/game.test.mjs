@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const untilReset = (game) => game.timeUntil(() => game.tappable("Play"));
 
@@ -153,6 +153,34 @@ test("a step answer that comes while a step is shown sets Collect, and a Play ev
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
+test("a Go event shows the last step again where the character stands, and only an answer moves it on", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const played = (clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+  const crossing = async () => [
+    played("go"),
+    (await game.node("MovableRoad")).position.x,
+    await game.text("Collect"),
+    await game.shownBalance(),
+  ];
+  game.server.force("cash out");
+  game.server.fault("GO", { edit: ({ payload }) => (payload.currentWinAmount = 12.5), times: 1 });
+  await game.tap("Play");
+  await game.untilTappable("Go");
+  await game.step(0.5);
+  const stepped = await crossing();
+  assert.deepEqual(stepped.slice(0, 3), [1, -1170, "Collect : \n12.5"]);
+  game.server.syncBalance(40);
+  game.server.push("Go", "{}");
+  await game.step(1);
+  assert.deepEqual(await crossing(), [1, -1170, "Collect : \n12.5", 40]);
+  assert.ok(await game.tappable("Go"));
+
+  await game.tap("Go");
+  await game.untilTappable("Go");
+  await game.step(0.5);
+  assert.deepEqual((await crossing()).slice(0, 2), [2, -1420]);
+});
+
 test("a second hand-off reads the init again, and the game is entered only once", async (t) => {
   const game = await launch(t, "OT_WUMO");
   await game.tap("Hardcore");
@@ -161,4 +189,8 @@ test("a second hand-off reads the init again, and the game is entered only once"
   await game.untilTappable("Play");
   await game.step(0.5);
   assert.deepEqual([game.entered.length, await game.shownBalance(), await game.text("Lane[0]")], [1, 75, "1.76"]);
+});
+
+test("only the first init ever enters the game, not a second on its link nor that of a new hand-off", async (t) => {
+  assert.deepEqual(await enteredByInits(t, "OT_WUMO", { bet: "Play" }), [1, 1, 1]);
 });

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
 
@@ -104,4 +104,8 @@ test("the log tells each stake step, each change of the controls and each count"
     "##### animate value is  called :",
     "toggleUI ran with True",
   ]);
+});
+
+test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
+  assert.deepEqual(await enteredByInits(t, "OT_ZENTI", { bet: "Bet" }), [1, 2, 3]);
 });

@@ -180,6 +180,8 @@ Routine BonusController::Play(const Bonus& trigger) {
     EmberChainFeatureStartupPage->SetActive(true);
     StartupCount->SetText(fmt::format("{} RESPINS", trigger.spinCount));
     EmberChainFeatureStartButton->SetInteractable(true);
+    // The title goes 1.5 s after the page opens, whether the chain has been started by then or not.
+    titleTimer = After(this, autoStartSeconds, [this] { ShowTitle(false); });
     co_await WaitUntil([this] { return started; }, autoStartSeconds);
     // With auto spin the page goes on by itself.
     if (!started && host.IsAutoSpin()) {
@@ -191,13 +193,16 @@ Routine BonusController::Play(const Bonus& trigger) {
 
     WinAmount = 0;
     SetinitialReel(trigger);
-    co_await SlideTo(true);
+    // The chain begins with the slide, under it, and the grid shows at its midpoint.
+    BeginSlide(true);
     co_await ChangeBannnerText(trigger.scatterCount, int(trigger.scatterValues.size()));
     while (latest.spinCount >= 1) co_await BonusTweenRoutine();
     RemainingSlotTxt->SetText("0");
     co_await MovableSunAnim();
     host.ShowBalance();
-    co_await SlideTo(false);
+    BeginSlide(false);
+    ShowTitle(true);
+    co_await UntilSlid();
     co_await Wait(endSeconds);
 }
 
@@ -213,19 +218,32 @@ Routine BonusController::Abandon() {
     MovableSun->SetActive(false);
     for (const auto& row : fireslot)
         for (const Ref<FireResultSlot>& cell : row) cell->StopTweening();
-    if (BonusSlot->IsActiveSelf()) co_await SlideTo(false);
+    // A slide to the grid that is still under way ends on the grid first.
+    co_await UntilSlid();
+    ShowTitle(true);
+    if (BonusSlot->IsActiveSelf()) {
+        BeginSlide(false);
+        co_await UntilSlid();
+    }
 }
 
-Routine BonusController::SlideTo(bool isBonusTile) {
+void BonusController::BeginSlide(bool isBonusTile) {
     slid = false;
     sliding = StartRoutine(host.Slide([this, isBonusTile] {
         changeSlide(isBonusTile);
         slid = true;
     }));
+}
+
+Routine BonusController::UntilSlid() {
     co_await WaitUntil([this] { return slid || !sliding; });
 }
 
-// The grid takes the reels' place, and the title's, which it covers.
+void BonusController::ShowTitle(bool shown) {
+    if (shown) titleTimer.Cancel();
+    if (host.Title) host.Title->SetActive(shown);
+}
+
 // A burst of flame over a node, which fades as it grows.
 void BonusController::Blaze(Node& over) {
     Image& flame = Picture(*BonusSlot, "Blast",
@@ -239,10 +257,10 @@ void BonusController::Blaze(Node& over) {
     });
 }
 
+// The grid takes the reels' place.
 void BonusController::changeSlide(bool isBonusTile) {
     BonusSlot->SetActive(isBonusTile);
     if (host.NormalSlot) host.NormalSlot->SetActive(!isBonusTile);
-    if (host.Title) host.Title->SetActive(!isBonusTile);
 }
 
 void BonusController::Lock(FireResultSlot& cell, double value, bool fixed) {

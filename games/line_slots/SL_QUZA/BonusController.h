@@ -71,8 +71,11 @@ public:
 private:
     void changeSlide(bool isBonusTile);
     void Blaze(Node& over);
-    /// Starts the slide and ends at its midpoint, once the screen has changed.
-    Routine SlideTo(bool isBonusTile);
+    /// Starts the slide; the screen changes at its midpoint.
+    void BeginSlide(bool isBonusTile);
+    /// Ends once the last slide has changed the screen, at once when none is under way.
+    Routine UntilSlid();
+    void ShowTitle(bool shown);
     void SetinitialReel(const Bonus& trigger);
     /// The unlocked rows for so many suns.
     int CheckNoOfRow(int suns) const;
@@ -96,6 +99,8 @@ private:
     bool started = false;
     bool slid = false;
     RoutineHandle sliding;
+    /// Hides the title while the start page is open.
+    Timer titleTimer;
 };
 
 } // namespace Platform::Games::SL_QUZA

@@ -11,6 +11,8 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
+/** The game's own title, beside the titles of its panels. */
+const title = async (game) => (await game.nodes("Game/Title")).some(({ path }) => path.endsWith("/Game/Title"));
 const start = (t, balance = 100) => launch(t, "SL_QUZA", { before: (server) => (server.balance = balance) });
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
@@ -194,6 +196,43 @@ test("an outcome of the base game forced during the Ember Chain leaves its respi
   assert.equal(game.server.forced.length, 0);
   assert.ok((await game.shownBalance()) >= balance - 1 + 10, "ten times the total bet or more");
   await game.checkBalance();
+});
+
+test("the title goes 1.5 s after the chain's start page opens, started or not, and is back as the slide back starts", async (t) => {
+  const game = await start(t, 1000);
+  assert.equal(await title(game), true);
+  await spin(game, "ember chain");
+  await game.untilVisible("EmberChainFeatureStartupPage", { within: 10, every: 1 / 60 });
+  near(await game.timeUntil(async () => !(await title(game)), { within: 5 }), 1.5, 0.05);
+  assert.equal(await game.visible("EmberChainFeatureStartupPage"), true, "the page waits for the player");
+  // The chain begins as the slide does: its first respin turns the grid before the grid shows.
+  const heard = game.sounds.length;
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5, every: 1 / 60 });
+  const clips = game.sounds.slice(heard).map(({ clip }) => clip);
+  // The respin's "bonusSpin".
+  assert.ok(clips.includes("roll"), clips.join());
+  await game.untilVisible("MovableSun", { within: 60 });
+  await game.untilVisible("SlideChangePopup", { within: 60, every: 1 / 60 });
+  assert.equal(await game.visible("BonusSlot"), true, "the slide back has only begun");
+  assert.equal(await title(game), true);
+  await game.rest({ within: 60 });
+  assert.equal(await title(game), true);
+  await game.checkBalance();
+});
+
+test("the title goes 1.5 s after the start page opens also when the chain was started before", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilVisible("EmberChainFeatureStartupPage", { within: 10, every: 1 / 60 });
+  const opened = game.time;
+  await game.step(0.5);
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(async () => !(await title(game)), { within: 5, every: 1 / 60 });
+  near(game.time - opened, 1.5, 0.05);
+  assert.equal(await game.visible("BonusSlot"), false, "the slide has not reached its midpoint");
+  await game.rest({ within: 120 });
+  assert.equal(await title(game), true);
 });
 
 test("in auto spin the chain's start page goes on by itself after 1.5 s", async (t) => {

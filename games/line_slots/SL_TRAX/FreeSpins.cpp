@@ -17,7 +17,6 @@ constexpr float flightShrinkReach = 150;
 Routine TraxSlot::FreeSpinRun() {
     co_await RoundEnd();
     co_await FreeSpinRound();
-    EndFreeSpinRun();
 }
 
 Routine TraxSlot::FreeSpinRound() {
@@ -160,15 +159,27 @@ Routine TraxSlot::EndFreeSpin() {
     parts.scenery->SwitchBG(BackgroundType::Base);
     audio->Play("music");
     const double amount = FreeSpinData.payout;
+    RoutineHandle popup;
     if (amount > 0) {
         BalanceAddition(amount);
         TotalWinningsAnimation(amount, true);
-        co_await PlayWinningsAnimation(amount);
+        // The run's popup plays on its own, over the controls that come back.
+        popup = StartRoutine(PlayWinningsAnimation(amount));
     }
-    parts.TopPayoutUI->SetActive(true);
+    Node& top = *parts.TopPayoutUI;
+    top.GetOrAdd<CanvasGroup>().alpha = 0;
+    FadePanel(top, true, 0.5f);
+    // The controls come back at once; auto spin goes on only once the credit has been counted.
+    const bool resumes = ResumesAutoSpin();
+    creditCounting = true;
+    if (!resumes) EndFreeSpinRun();
     // The count of the credit runs out before the server's balance stands.
     co_await Wait(amount > 0 ? 1.5 : 0.5);
-    Settle(false);
+    if (std::exchange(creditCounting, false)) Settle(false);
+    if (!resumes) co_return;
+    // Nor under the popup: the next round's own popup would close at this one's time, and the popup covers the stop.
+    co_await popup;
+    EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_TRAX

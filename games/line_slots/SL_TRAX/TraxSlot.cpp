@@ -82,6 +82,12 @@ Routine TraxSlot::StartReels() {
     co_await Wait(windUp);
 }
 
+// A round pressed while a run's credit still counts starts from the server's balance.
+void TraxSlot::Debit() {
+    if (std::exchange(creditCounting, false)) Settle(false);
+    SlotBehaviour::Debit();
+}
+
 void TraxSlot::PlaceResult() { ShowResult(result.matrix.at(0).at(0)); }
 
 void TraxSlot::ShowResult(int id) { reels->Show({{id}}); }

@@ -56,6 +56,7 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     Routine StartReels() override;
+    void Debit() override;
     void PlaceResult() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
@@ -84,6 +85,8 @@ private:
     ScatterResponse FreeSpinData;
     std::string freeSpinType;
     bool inFreeSpins = false;
+    /// From the end of a run until its credit has been counted and the server's balance stands.
+    bool creditCounting = false;
     int freeSpinCount = 0;
     /// The purple row's symbols, blank where collected.
     std::vector<int> topRow;

@@ -16,6 +16,10 @@ const start = (t, options = {}) =>
   launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 const popupAmount = (game) => game.text("WinPopup/Card/Plate/Amount");
+/** A blue run whose five spins all land one symbol, with no level-up and no booster. */
+const blueRunOf = (symbol) => ({
+  spins: [0, 1, 2, 3, 4].map(() => ({ symbol, booster: { type: "NONE", multipliers: [] } })),
+});
 /** Every text that a label shows from now until the condition holds. */
 async function textsUntil(game, selector, done, within = 60) {
   const seen = [];
@@ -201,6 +205,44 @@ test("free spins won in auto spin pause it, and it goes on once the run is over"
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
+test("a run that won gives the controls back as its total's popup opens, and fades the top panel in over 0.5 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "blue free spins", blueRunOf(8));
+  await game.untilVisible("FreeSpinsUI", { within: 20 });
+  assert.equal(await game.visible("TopPayoutUI"), false, "the top panel is away during the run");
+  await game.untilVisible("WinPopup", { within: 120, every: 1 / 60 });
+  for (const control of ["Spin", "BetPlus", "BetMinus"])
+    assert.equal((await game.node(control)).interactable, true, `${control} is back under the popup`);
+  assert.equal(await game.visible("Spin"), true);
+  const top = async () => ((await game.visible("TopPayoutUI")) ? (await game.node("TopPayoutUI")).alpha : 0);
+  assert.ok((await top()) < 0.2, `the top panel starts from ${await top()}`);
+  await game.step(0.25);
+  const halfway = await top();
+  assert.ok(halfway > 0.2 && halfway < 0.8, `the top panel is at ${halfway} a quarter second in`);
+  near(await game.timeUntil(async () => (await top()) === 1, { within: 2 }), 0.25, 0.1);
+  assert.equal(await game.visible("WinPopup"), true, "the popup still plays");
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("a spin pressed as a run's credit still counts starts from the credited balance", async (t) => {
+  const game = await start(t);
+  // Five cherries pay 2.5 total bets in all: no popup at the end.
+  await spin(game, "blue free spins", blueRunOf(1));
+  await game.untilVisible("FreeSpinsUI", { within: 20 });
+  await game.until(async () => (await game.node("FreeSpinsUI")).alpha < 1, { within: 120 });
+  await game.untilTappable("Spin", { within: 1, every: 1 / 60 });
+  const credited = game.server.balance;
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  // The stake has counted off, the credit's count would have ended, and the answer is still on its way.
+  await game.step(1.5);
+  assert.equal(await game.text("Balance/Value"), (credited - 0.5).toFixed(3));
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
 test("jokers 3 and 1: the Minor is secured, one green joker, then an empty stop and the ending", async (t) => {
   const game = await start(t);
   await spin(game, "jokers 3, 1");
@@ -313,4 +355,19 @@ test("the link logs its hand-off, namespace and each step out; no notice and no 
     untold: ["Setup socket manager", "my state is", "Balance Sync"],
     away: awayByHost(game),
   });
+});
+
+test("auto spin goes on after a run's popup has closed, not under it", async (t) => {
+  const game = await start(t);
+  game.server.force("blue free spins", blueRunOf(8));
+  await game.tap("AutoSpin");
+  await game.untilVisible("FreeSpinsUI", { within: 20 });
+  await game.untilVisible("WinPopup", { within: 120, every: 1 / 60 });
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { within: 10 }), 4.2, 0.2);
+  assert.equal(spins(game).length, 1);
+  // Then the strip's wind-up before the request.
+  near(await game.timeUntil(() => spins(game).length === 2, { within: 5 }), 0.8);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });

@@ -26,6 +26,9 @@ const pictured = new Set();
 
 export default {
   ...lineSlotPlayer,
+  // The controls come back as a run ends, under its popup and while its credit counts for 1.5 s.
+  isAtRest: async (game) => (await lineSlotPlayer.isAtRest(game)) && !(await game.visible("WinPopup")),
+  restsFor: 1.5,
   // A purple run plays up to ten spins and their wheels from the trigger's lists, for minutes, with no request.
   soak: { ...lineSlotPlayer.soak, bet: ["BetPlus", "BetMinus"], longestRound: 400 },
   /** The features are pictured at their moments; the popup only in a round that has no feature of its own. */

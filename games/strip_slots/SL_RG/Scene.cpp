@@ -66,6 +66,8 @@ void BuildScene(Node& root) {
     JackpotBoard& jackpots = root.Add<JackpotBoard>(leftColumn, portraitTable);
     Node& rightColumn = layout.ShowIn(LayoutKind::Landscape, client.scenery->AddChild("SideColumn", {.at = {812, 30}}));
     Node& countSpot = layout.ShowIn(LayoutKind::Portrait, stage.AddChild("FreeSpinCountSpot", {.at = {0, 770}}));
+    // Over the logo and the controls, but under the features, the panels, the celebrations and the popups.
+    countSpot.SetSiblingIndex(client.features->SiblingIndex());
     SidePanel& side = root.Add<SidePanel>(client, rightColumn, countSpot);
     TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, layout);
     totalWin.rulesPanel = client.ui->panels->rules.panel;

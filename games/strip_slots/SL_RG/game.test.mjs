@@ -4,6 +4,11 @@ import {
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
+import { readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { inflateSync } from "node:zlib";
+import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
@@ -28,6 +33,41 @@ async function spin(game, outcome, change = () => {}) {
   await game.tap("Spin");
   await game.until(async () => sent !== undefined);
   return sent;
+}
+
+/** The colours of a node's box on the screen as the game draws it now, row by row. */
+async function pixelsOf(game, selector) {
+  const file = path.join(tmpdir(), `sl-rg-${process.pid}.png`);
+  await game.screenshot(file);
+  const png = readFileSync(file);
+  const width = png.readUInt32BE(16);
+  const chunks = [];
+  for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at))
+    if (png.toString("latin1", at + 4, at + 8) === "IDAT")
+      chunks.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
+  // Eight-bit RGBA rows, each behind the byte that names its filter.
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * 4;
+  const rows = [];
+  for (let at = 0; at < raw.length; at += stride + 1) {
+    const row = Buffer.from(raw.subarray(at + 1, at + 1 + stride));
+    const above = rows.at(-1);
+    for (let i = 0; i < stride; i++) {
+      const a = i >= 4 ? row[i - 4] : 0;
+      const b = above ? above[i] : 0;
+      const c = i >= 4 && above ? above[i - 4] : 0;
+      const guess = a + b - c;
+      const [da, db, dc] = [a, b, c].map((value) => Math.abs(guess - value));
+      const paeth = da <= db && da <= dc ? a : db <= dc ? b : c;
+      row[i] += [0, a, b, (a + b) >> 1, paeth][raw[at]];
+    }
+    rows.push(row);
+  }
+  const { box } = await game.node(selector);
+  const colours = [];
+  for (let y = Math.ceil(box.y); y < box.y + box.height; y++)
+    for (let x = Math.ceil(box.x); x < box.x + box.width; x++) colours.push(rows[y].readUInt32BE(x * 4));
+  return colours;
 }
 
 test("a spin stakes lines times bet and lands reel by reel; a quick stop hurries the landing", async (t) => {
@@ -298,6 +338,25 @@ test("the total win counts evenly to its amount in the second after its 0.6 s in
     [750, false],
     [1000, true],
   ]);
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("upright, the free spins left lie under the shade of the total win like the rest of the game", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await spin(game, "trigger 3");
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  const caption = "FreeSpinCountPortrait/Caption";
+  const lit = await pixelsOf(game, caption);
+  game.server.session.state.free.remaining = 1;
+  await game.tap("SpinControls/Start");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  const shaded = await pixelsOf(game, caption);
+  const kept = shaded.filter((colour, index) => colour === lit[index]).length / lit.length;
+  assert.ok(kept < 0.1, `${Math.round(kept * 100)} % of the caption is drawn over the total win's shade`);
+  await game.resize(...LANDSCAPE);
   await game.tap(`${TOTAL}/Take`);
   await game.rest();
   await game.checkBalance();

@@ -159,6 +159,7 @@ void Validate(const Json& root, const Json* matrix, const std::vector<double>& b
 
 void ReadFeatures(const Json& features, CloverHoardGameConfig& config) {
     const Json& ultra = features["ultraWheel"];
+    config.hasUltraWheel = ultra.IsObject();
     for (int wheel = 0; wheel < 3; ++wheel) {
         // As given: a wheel takes only a whole table, but any awards tell the paytable its range.
         config.ultraAwards[wheel] = ReadJsonIntList(ultra, fmt::format("wheel{}Awards", wheel + 1));

@@ -80,7 +80,14 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
         parts.slotView->SetInitialMatrix(GameDataConverter::GenerateInitialDisplayMatrix(
             CloverHoardDefinition::ReelCount, CloverHoardDefinition::RowCount, int(cloverHoardConfig.symbols.size())));
     ResetUltraSlotState();
-    parts.ultraWheels->SetWheelValues(cloverHoardConfig.ultraAwards);
+    const bool wheelsWhole = parts.ultraWheels->SetWheelValues(cloverHoardConfig.ultraAwards);
+    if (!cloverHoardConfig.hasUltraWheel)
+        Log::Error("[GameManager] The server configuration contains no Ultra wheel value tables. Ultra labels will "
+                   "remain blank.");
+    else if (!wheelsWhole)
+        Log::Error("[GameManager] The server must supply a complete {0}-value table for each Ultra wheel. Missing "
+                   "wheel labels remain blank.",
+                   CloverHoardDefinition::UltraWheelValueCount);
     if (infoPage.IsShown()) infoPage.Update(cloverHoardConfig);
 
     isInitialized = true;

@@ -48,6 +48,8 @@ struct CloverHoardGameConfig {
     std::vector<ScatterWheelAwardTable> scatterWheels;
     /// Green, blue and red, as the init gives them; a wheel takes a table only when it is whole (21 values).
     std::array<std::vector<int>, 3> ultraAwards;
+    /// The init gives the ultra wheels' record at all.
+    bool hasUltraWheel = false;
     /// Each wheel's lowest and highest value, as the init gives them.
     std::array<std::vector<int>, 3> ultraRanges;
     /// The highest that the wild multipliers of a win add up to; 0 when the init gives none.

@@ -4,6 +4,8 @@
 
 namespace Platform::Games::SL_VUNO::ServerAmountFormatter {
 
+using namespace Kit;
+
 /// Cut, never rounded, to three decimals, without trailing zeros: 0.1239 reads "0.123".
 std::string Format(double amount);
 /// Cut to that many decimals, 0 to 3, which it keeps: 7.2 with two reads "7.20".

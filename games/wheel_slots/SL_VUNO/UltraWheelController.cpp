@@ -78,12 +78,15 @@ float UltraWheelController::LocalSlideDistance() const {
     return slideDistance / (scale > 0.01f ? scale : 1);
 }
 
-void UltraWheelController::SetWheelValues(const std::array<std::vector<int>, 3>& tables) {
+bool UltraWheelController::SetWheelValues(const std::array<std::vector<int>, 3>& tables) {
+    bool allWhole = true;
     for (int i = 0; i < 3; ++i) {
         const bool whole = tables[i].size() == labels[i].size();
+        allWhole = allWhole && whole;
         for (std::size_t at = 0; at < labels[i].size(); ++at)
             labels[i][at]->SetText(whole ? ServerAmountFormatter::Format(tables[i][at]) : "");
     }
+    return allWhole;
 }
 
 Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {

@@ -17,8 +17,9 @@ public:
     void Open(const Matrix& mainReels);
     /// Turns the three reels for `seconds`, then lands them on the server's middle row.
     Routine SpinSlot(const UltraBonus& bonus, float seconds);
-    /// Labels each wheel with its table from the init, or leaves it blank when the table is not whole (21 values).
-    void SetWheelValues(const std::array<std::vector<int>, 3>& tables);
+    /// Labels each wheel with its table from the init, or leaves it blank when the table is not whole (21 values);
+    /// false when any is left blank.
+    bool SetWheelValues(const std::array<std::vector<int>, 3>& tables);
     /// The board shakes and drops away, and the three wheels rise in one after another; those that it won carry the
     /// tables of the result.
     Routine ShowWheels(const UltraBonus& bonus);

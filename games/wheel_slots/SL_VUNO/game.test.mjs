@@ -4,6 +4,7 @@ import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const errors = (game) => game.log.filter(({ level }) => level === "error").map(({ text }) => text);
 const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
 
 /** With 100 in the purse and the bet of 1, so that a spin costs 30. */
@@ -674,6 +675,24 @@ test("a wheel given only by its awards shows their least and most on the paytabl
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   await game.step(0.5);
   assert.equal((await game.node("RulesPanel/UltraWheelRanges")).text, "5X TO 100X\n10X TO 250X\n20X TO 1,000X");
+  // The red wheel cannot be labelled from three values: it stays blank, and the init is logged as an error for it.
+  assert.equal(await game.text("UltraWheel3/Wheel/Slice0/Prize"), "");
+  assert.deepEqual(errors(game), [
+    "[GameManager] The server must supply a complete 21-value table for each Ultra wheel. Missing wheel labels remain blank.",
+  ]);
+});
+
+test("an init without the ultra wheels' record is logged as an error, and the game still plays", async (t) => {
+  const edit = (init) => delete init.features.ultraWheel;
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("game:init", { edit }) });
+  await game.untilTappable("Spin");
+  assert.deepEqual(errors(game), [
+    "[GameManager] The server configuration contains no Ultra wheel value tables. Ultra labels will remain blank.",
+  ]);
+  await spinOnce(game, "one line");
+  await untilLanded(game);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("jackpots read as money, a word keeps its $ and a blank stays blank; the line count has its caption", async (t) => {
