@@ -42,6 +42,8 @@ struct WinShow {
     std::function<void(const WinLine&)> onLineShown = {};
     /// The first phase's cue in place of the presentation's own; empty keeps that.
     std::string phaseOneCue = {};
+    /// Off: the first phase writes no total over the reels, where the presentation would.
+    bool showsTotal = true;
 };
 
 struct SymbolTap {

@@ -58,7 +58,7 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
     double sum = 0;
     for (const WinLine& line : lines) sum += line.winAmount;
     // Symbols that are shown for a feature alone have no total.
-    if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0 && options.showsTotal) {
+    if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0 && options.showsTotal && show.showsTotal) {
         phase1TotalWinText->SetText(options.formatAmount(amount));
         AnimateTextScaleAppear(*total);
         if (options.totalShowTime)

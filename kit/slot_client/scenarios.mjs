@@ -1,5 +1,5 @@
 // What the scenarios of the slot-client games share.
-import { assert } from "../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert } from "../../tests/support/game.mjs";
 
 /**
  * For a game without a guide: its menu has the paytable and the way to the lobby and no GUIDE entry, with no gap where
@@ -64,4 +64,26 @@ export async function winReadoutCountsUp(game, { win, setWin, atEighth, shown })
   assert.ok(Math.abs(eighth - atEighth) <= 0.2, `${eighth} an eighth of a second in, not about ${atEighth}`);
   await game.rest();
   assert.equal(await game.text("WinReadout/Won/Win"), shown);
+}
+
+/**
+ * For a game whose bar has no speed control: in the wide and the upright window, and with autoplay running, there is
+ * no speed button anywhere, shown or hidden, and none to tap.
+ */
+export async function checkNoSpeedButton(game, startAutoPlay) {
+  const speeds = ["SpeedControls", "NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  const look = async (when) => {
+    const found = names(await game.tree("", { inactive: true })).filter((name) => speeds.includes(name));
+    assert.deepEqual(found, [], `${when}: ${found.join(", ")}`);
+    for (const speed of speeds) assert.equal(await game.tappable(speed), false, `${when}: ${speed}`);
+  };
+  for (const [shape, size] of Object.entries({ wide: LANDSCAPE, upright: PORTRAIT })) {
+    await game.resize(...size);
+    await game.step(1);
+    await look(shape);
+  }
+  await startAutoPlay(game);
+  await game.step(0.5);
+  await look("in autoplay");
 }

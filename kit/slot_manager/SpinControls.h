@@ -29,6 +29,10 @@ public:
     /// The stop button stands in every spin of the player's own, in turbo too, and in none of auto play, where the
     /// auto-spin counter alone stops.
     bool stopsOnlyManualSpins = false;
+    /// The stop button stands in the spin button's place for the whole of auto spin, after the reels of a round have
+    /// landed and between rounds too, until the run's last round has ended; a press stops the run, and only reels that
+    /// are already stopping leave it unpressable.
+    bool stopStandsThroughAutoSpin = false;
     /// Played as the spin button is pressed.
     std::string spinPressCue = "uiButton";
     void Attach(SlotManager& manager);

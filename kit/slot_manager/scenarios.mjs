@@ -437,3 +437,34 @@ export function handOffLogScenario(code, { to = "SocketIOManager", told }) {
     assert.ok(!game.log.some(({ text }) => text.includes(game.server.url) || text.includes(cookie)), lines.join("\n"));
   });
 }
+
+/**
+ * For a game with `stopStandsThroughAutoSpin`: through auto play the spin button stays hidden and the stop button
+ * stands, while the reels turn, after they land and between rounds; 4 s after the answer of a round of `outcome`,
+ * whose reels are down by then and whose wins still play, a press of the stop button ends the run.
+ */
+export function stopThroughAutoSpinScenario(code, outcome) {
+  test("through auto play the spin button stays hidden and the stop button stands, after a landing and between rounds", async (t) => {
+    const game = await open(t, code);
+    const standing = async (when) => {
+      assert.equal(await game.visible("Spin"), false, `${when}: the spin button shows`);
+      assert.equal(await game.visible("Stop"), true, `${when}: the stop button is gone`);
+    };
+    for (let round = 0; round < 2; round++) game.server.force("loss");
+    game.server.force(outcome);
+    await game.tap("AutoSpin");
+    await game.frames(2);
+    while (spins(game) < 3) {
+      await standing(`round ${spins(game)} at ${game.time.toFixed(2)} s`);
+      await game.step(0.05);
+    }
+    await game.step(4);
+    await standing("after the landing");
+    assert.equal(await game.tappable("Stop"), true, "the stop button cannot be pressed after the landing");
+    await game.tap("Stop");
+    await game.rest();
+    assert.equal(spins(game), 3);
+    assert.equal(await game.visible("Stop"), false);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+}

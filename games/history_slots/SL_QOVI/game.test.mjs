@@ -5,7 +5,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -177,6 +177,9 @@ test("the autoplay button runs rounds without end, its icon turning; switched of
 
 test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
   checkNoGuide(await open(t), ["Rules", "SoundSwitch", "gameQuitButton"]));
+
+test("the bar has no speed button, in either window and in autoplay", async (t) =>
+  checkNoSpeedButton(await open(t), (game) => game.tap("AutoPlay")));
 
 test("the rules write each payout grouped and a payout of nothing as nothing; the best pays show at the bet", async (t) => {
   const game = await launch(t, "SL_QOVI", {

@@ -33,6 +33,8 @@ Slot::ClientOptions Options() {
                .captionsReadouts = true,
                .showsJackpots = false,
                .autoPlayToggle = true,
+               // The bar has no speed control; every spin turns at the one speed.
+               .showsSpeedButton = false,
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false}};

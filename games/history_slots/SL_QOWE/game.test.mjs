@@ -8,7 +8,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -496,6 +496,9 @@ test("the menu's music and effects toggles each mute their own after a click, an
 
 test("the menu offers no guide, and the sound switches follow the paytable", async (t) =>
   checkNoGuide(await open(t), ["Rules", "Music", "Effects", "gameQuitButton"]));
+
+test("the bar has no speed button, in either window and in autoplay", async (t) =>
+  checkNoSpeedButton(await open(t), (game) => game.tap("AutoPlay")));
 
 test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.

@@ -83,8 +83,10 @@ BonusController::BonusController(Node& features, BackgroundController& scenery, 
     EndAmount = Title((*Joker_End_UI)["Card"], "Amount", {.at = {0, -110}, .size = {900, 140}, .fontSize = 120});
 }
 
-// The panel comes in with no tier lit and no joker counted, and fades out with the count as it stands.
+// The panel comes in with no tier lit and no joker counted, and fades out with the count as it stands. The top
+// paytable gives way to it and comes back as it goes.
 void BonusController::JokerUIToggle(bool shown) {
+    host.topUIToggle(!shown);
     if (shown) {
         for (const Ref<Node>& glow : glows) glow->GetOrAdd<CanvasGroup>().alpha = 0;
         JokerCountText->SetText(Collected(0));

@@ -9,6 +9,8 @@ struct JokerHost {
     /// The window shows that symbol.
     std::function<void(int id)> showResult;
     std::function<Routine(double amount)> winPopup;
+    /// The top paytable fades in or out.
+    std::function<void(bool shown)> topUIToggle;
     /// Base music, the top panel, and the controls or auto spin back.
     std::function<void()> end;
 };

@@ -23,7 +23,7 @@ Routine TraxSlot::FreeSpinRound() {
     freeSpinType = payload.freeSpinType;
     const bool blue = Contains(freeSpinType, "BLUE");
     FreeSpinData = blue ? payload.scatterBlueResponse : payload.scatterPurpleResponse;
-    parts.TopPayoutUI->SetActive(false);
+    TopUIToggle(false);
     parts.scenery->SwitchBG(BackgroundType::FreeSpin);
     co_await parts.scenery->SpinTo(blue ? "BLUE" : "PURPLE", 2, 3);
     co_await Wait(1);
@@ -166,9 +166,7 @@ Routine TraxSlot::EndFreeSpin() {
         // The run's popup plays on its own, over the controls that come back.
         popup = StartRoutine(PlayWinningsAnimation(amount));
     }
-    Node& top = *parts.TopPayoutUI;
-    top.GetOrAdd<CanvasGroup>().alpha = 0;
-    FadePanel(top, true, 0.5f);
+    TopUIToggle(true);
     // The controls come back at once; auto spin goes on only once the credit has been counted.
     const bool resumes = ResumesAutoSpin();
     creditCounting = true;

@@ -218,6 +218,7 @@ void BuildScene(Node& root) {
         BonusController::Build(*cabinet.features, scenery, *cabinet.audio,
                                {.showResult = [host](int id) { host->ShowResult(id); },
                                 .winPopup = [host](double amount) { return host->PlayWinningsAnimation(amount); },
+                                .topUIToggle = [host](bool shown) { host->TopUIToggle(shown); },
                                 .end = [host] { host->EndFeature(); }});
     slot.SetJokers(jokers);
     cabinet.AnimateButtons({.hovered = 1.08f});

@@ -116,12 +116,11 @@ Routine TraxSlot::Tail() {
     }
     if (payload.jokerResponse.isTriggered) {
         co_await Wait(1.5);
-        parts.TopPayoutUI->SetActive(false);
         co_await parts.jokers->Play(payload.jokerResponse, payload.totalWin, features.joker.payout, TotalBet());
         co_return;
     }
     if (payload.levelUpResponse.isLevelUp) {
-        parts.TopPayoutUI->SetActive(false);
+        TopUIToggle(false);
         const int levels = payload.levelUpResponse.level - id;
         parts.scenery->SwitchBG(BackgroundType::GreenFR, {levels}, "LEVEL");
         co_await Wait(0.2);
@@ -130,7 +129,7 @@ Routine TraxSlot::Tail() {
         co_return;
     }
     if (payload.boosterResponse.type != "NONE") {
-        parts.TopPayoutUI->SetActive(false);
+        TopUIToggle(false);
         parts.scenery->SwitchBG(BackgroundType::OrangeFR, payload.boosterResponse.multipliers, "MULTIPLIER");
         co_await Wait(0.2);
         co_await BoosterActivatedAnimation();
@@ -148,10 +147,12 @@ Routine TraxSlot::Tail() {
 
 void TraxSlot::EndFeature() {
     parts.scenery->SwitchBG(BackgroundType::Base);
-    parts.TopPayoutUI->SetActive(true);
+    TopUIToggle(true);
     audio->Play("music");
     Settle(false);
 }
+
+void TraxSlot::TopUIToggle(bool shown) { FadePanel(*parts.TopPayoutUI, shown, 0.5f); }
 
 // The win popups, the balance and the bar's win
 

@@ -44,6 +44,8 @@ public:
     void BalanceAddition(double amount);
     /// The end of a feature: the lights and the top panel back, and the controls or auto spin.
     void EndFeature();
+    /// The top paytable fades in or out over 0.5 s.
+    void TopUIToggle(bool shown);
     void ShowResult(int id);
     void SetJokers(BonusController& jokers) { parts.jokers = jokers; }
 

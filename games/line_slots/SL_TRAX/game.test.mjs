@@ -140,6 +140,28 @@ test("boosters multiply the base win: once, for each multiplier of an exhaustive
   }
 });
 
+test("the top panel fades out over 0.5 s as a feature takes the window, and back in over 0.5 s as it ends", async (t) => {
+  const game = await start(t);
+  const top = async () => ((await game.visible("TopPayoutUI")) ? (await game.node("TopPayoutUI")).alpha : 0);
+  for (const [outcome, rig] of [["booster"], ["level-up"], ["jokers none"], ["blue free spins", blueRunOf(8)]]) {
+    await spin(game, outcome, rig);
+    await game.until(async () => (await top()) < 1, { within: 30, every: 1 / 60 });
+    assert.ok((await top()) > 0.8, `${outcome}: the top panel leaves from ${await top()}`);
+    await game.step(0.25);
+    const leaving = await top();
+    assert.ok(leaving > 0.2 && leaving < 0.8, `${outcome}: the top panel is at ${leaving} a quarter second out`);
+    near(await game.timeUntil(async () => !(await game.visible("TopPayoutUI")), { within: 2 }), 0.25, 0.1);
+    await game.until(async () => (await top()) > 0, { within: 120, every: 1 / 60 });
+    assert.ok((await top()) < 0.2, `${outcome}: the top panel comes back from ${await top()}`);
+    await game.step(0.25);
+    const coming = await top();
+    assert.ok(coming > 0.2 && coming < 0.8, `${outcome}: the top panel is at ${coming} a quarter second in`);
+    near(await game.timeUntil(async () => (await top()) === 1, { within: 2 }), 0.25, 0.1);
+    await game.rest();
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  }
+});
+
 test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins with no request and flies +2 for a refill", async (t) => {
   const game = await start(t);
   await spin(game, "purple free spins with a refill");

@@ -62,6 +62,8 @@ void BuildScene(Node& root) {
     client.jackpots->showsDollars = false;
     // During auto play its stop button stands where the auto-play button stood.
     client.controls->StandAutoSpinStopInPlace();
+    // During auto play the stop button stands in the spin button's place until the run has ended.
+    client.controls->stopStandsThroughAutoSpin = true;
     // Nothing is touched until the first init has been applied.
     client.session->SetRaycastBlocker(true);
     // A sign-in elsewhere is only noted; the server ends the link itself.

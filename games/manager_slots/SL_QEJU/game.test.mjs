@@ -11,6 +11,7 @@ import {
   played,
   spin,
   spins,
+  stopThroughAutoSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
@@ -382,3 +383,5 @@ test("auto play's stop button stands in the auto-play button's place, and once p
 endlessAutoSpinScenario("SL_QEJU");
 noGuideScenario("SL_QEJU");
 soundSwitchScenario("SL_QEJU");
+
+stopThroughAutoSpinScenario("SL_QEJU", "three coins");

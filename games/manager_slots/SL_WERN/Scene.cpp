@@ -45,6 +45,8 @@ int StartSymbol(int index) { return index % 2 == 1 ? 0 : Random::Range(1, 8); }
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // During auto play the stop button stands in the spin button's place until the run has ended.
+    client.controls->stopStandsThroughAutoSpin = true;
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1000, 760}, .sprite = "frame"});
     std::vector<Ref<Node>> redSlotBgs;

@@ -1,5 +1,6 @@
 import {
   endlessAutoSpinScenario,
+  stopThroughAutoSpinScenario,
   soundSwitchScenario,
   lastPayload,
   linkScenarios,
@@ -359,5 +360,6 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
 });
 
 endlessAutoSpinScenario("SL_WERN");
+stopThroughAutoSpinScenario("SL_WERN", "one line");
 noGuideScenario("SL_WERN");
 soundSwitchScenario("SL_WERN");

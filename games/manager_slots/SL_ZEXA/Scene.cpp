@@ -94,6 +94,8 @@ void BuildScene(Node& root) {
     client.jackpots->showsDollars = false;
     // A spin starts on its own sound, and each reel lands on the reel hit alone.
     client.controls->spinPressCue = "SpinStarts";
+    // During auto play the stop button stands in the spin button's place until the run has ended.
+    client.controls->stopStandsThroughAutoSpin = true;
     Node& bonusBG = Managed::BuildBackground(*client.scenery, "BonusBG", "bonus-backdrop");
     bonusBG.SetActive(false);
     Node& mainBG = Managed::BuildBackground(*client.scenery, "MainBG", "backdrop");

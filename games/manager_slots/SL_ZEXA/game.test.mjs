@@ -1,5 +1,6 @@
 import {
   endlessAutoSpinScenario,
+  stopThroughAutoSpinScenario,
   soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
@@ -484,6 +485,7 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
 });
 
 endlessAutoSpinScenario("SL_ZEXA");
+stopThroughAutoSpinScenario("SL_ZEXA", "line win");
 noGuideScenario("SL_ZEXA");
 soundSwitchScenario("SL_ZEXA");
 

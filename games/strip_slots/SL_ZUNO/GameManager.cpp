@@ -194,6 +194,8 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
     // A win of the big-win size sounds like one from its first phase on.
     if (ReachesMultiple(result.winAmount, BigWinMultiplierThreshold, GetTotalPay())) show.phaseOneCue = "win-big";
+    // Autoplay writes no amount over the reels: its wins are summed up once it ends.
+    show.showsTotal = !IsAutoPlaying();
     return show;
 }
 
@@ -311,13 +313,15 @@ Routine GameManager::PlayNudgeRound() {
     RoutineHandle slide = StartRoutine(zunoReels->AnimateReelNudge(move.reel, move.direction));
     const double tapped = Clock::Time();
     std::optional<Json> reply;
-    bool failed = false;
+    bool failed = false, isRead = false;
     linkFailed = false;
     co_await WaitUntil([&] {
-        if (!reply && answer.IsSettled()) {
+        if (!isRead && answer.IsSettled()) {
+            isRead = true;
             if (answer.HasFailed()) failed = true;
-            else if (Json message = answer.Take(); !message["success"].AsBool()) failed = true;
-            // An answer that offers a nudge again is not taken; the time-out ends the round.
+            // A refused answer, or one that offers a nudge again, is not taken; the time-out ends the round.
+            else if (Json message = answer.Take(); !message["success"].AsBool())
+                Log::Error("[SocketIO] Spin failed or response was null");
             else if (!OffersNudge(message)) reply = std::move(message);
         }
         if (!reply && (linkFailed || Clock::Time() - tapped >= NudgeTimeout)) failed = true;

@@ -162,9 +162,13 @@ test("without the server's options the middle-row check picks the moves that pul
   assert.deepEqual(await pulsing(game), ["Nudge3Raise"]);
 });
 
-test("a nudge without an answer, or with one that offers a nudge again, fails after 5 s and play goes on", async (t) => {
+test("a nudge without an answer, refused, or answered with a nudge again, fails after 5 s and play goes on", async (t) => {
   const game = await open(t);
-  for (const fault of [{ silence: true }, { edit: (answer) => (answer.payload.awaitingNudge = true) }]) {
+  for (const fault of [
+    { silence: true },
+    { refuse: "Invalid nudge" },
+    { edit: (answer) => (answer.payload.awaitingNudge = true) },
+  ]) {
     await land(game, "nudge");
     await game.untilVisible("Nudge1Lower");
     game.server.fault("BONUS", { ...fault, times: 1 });
@@ -175,6 +179,9 @@ test("a nudge without an answer, or with one that offers a nudge again, fails af
     await game.tap("ErrorPopup/Ok");
     await game.untilTappable("Spin");
   }
+  // The refusal is logged once, as it comes.
+  const refusals = game.log.filter(({ text }) => text === "[SocketIO] Spin failed or response was null");
+  assert.equal(refusals.length, 1);
   game.server.force("losing");
   await game.tap("Spin");
   await game.rest();
@@ -280,7 +287,7 @@ test("a rigged symbol plays its frames past the total, which goes after 2 s; a b
   }
 });
 
-test("autoplay shows no single win on the read-out; once stopped it counts up to the sum of its wins", async (t) => {
+test("autoplay shows no single win, on the read-out or over the reels; once stopped it counts up to the sum of its wins", async (t) => {
   const game = await open(t);
   const amounts = [1.5, 2.25];
   let spun = 0;
@@ -299,6 +306,7 @@ test("autoplay shows no single win on the read-out; once stopped it counts up to
   await game.until(
     async () => {
       shown.add(await game.text("WinReadout/Win"));
+      if (await game.visible("Phase1TotalWin")) shown.add(await game.text("Phase1TotalWin/Amount"));
       return spun === 2;
     },
     { within: 400, every: 0.05 },
