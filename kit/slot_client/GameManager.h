@@ -165,6 +165,9 @@ protected:
     /// Only for a result with `hasFeature`.
     virtual Routine PresentFeatures() { co_return; }
     virtual Routine DelayBeforeNextRound();
+    /// How long `DelayBeforeNextRound` waits after the round that has just been presented before the next that follows
+    /// by itself, in autoplay or free spins: `nextRoundDelay`, or `quickNextRoundDelay` at the quick speed.
+    virtual float PauseBeforeNextRound() const;
     /// Adopts the result's balance and lets go of it.
     virtual SpinResult FinishRound();
     /// Enters, continues or leaves free spins and autoplay; true when another round follows at once.

@@ -197,10 +197,14 @@ Routine GameManager::DelayBeforeNextRound() {
     if (startsFreeSpins) co_return;
     isPresenting = false;
     if (!autoPlay && !freeSpins.isActive) co_return;
-    const float pause = currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay;
+    const float pause = PauseBeforeNextRound();
     const double passed = options.pausesUnderCelebration ? Clock::Time() - winsShownAt : 0;
     if (passed < pause) co_await Wait(pause - passed);
     co_await WaitForCelebration();
+}
+
+float GameManager::PauseBeforeNextRound() const {
+    return currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay;
 }
 
 SpinResult GameManager::FinishRound() {

@@ -47,8 +47,8 @@ Slot::ClientOptions Options() {
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false,
-               // The pages' back buttons close them as a popup closes.
-               .sounds = {.pageClose = "popup-close"}},
+               // The autoplay panel and the pages' back buttons close as a popup closes.
+               .sounds = {.popup = "popup-close", .pageClose = "popup-close"}},
         .popups = {}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The music and effects switches are kept as 1 or 0; each is on only at 1.

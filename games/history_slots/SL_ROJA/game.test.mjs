@@ -320,6 +320,20 @@ test("a choice of rounds only marks them; the start button starts that many once
   await game.tap("AutoStop");
 });
 
+test("the autoplay panel closes heard as a popup's close, by its close button and by its start", async (t) => {
+  const game = await open(t);
+  await openAutoPlay(game);
+  assert.deepEqual(await heardWhile(game, () => game.tap("AutoPlayPanel/Close")), ["click"]);
+  await game.step(0.5);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+
+  game.server.force("loss");
+  await openAutoPlay(game);
+  assert.deepEqual(await heardWhile(game, () => game.tap("AutoPlayStart")), ["click"], "the start itself is silent");
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+});
+
 test("turbo and quick spin exclude each other, mirror between the autoplay panel and the menu, and set the speed", async (t) => {
   const game = await open(t);
   const toggles = ["AutoPlayTurbo", "SettingsTurbo", "AutoPlayQuickSpin", "SettingsQuickSpin"];

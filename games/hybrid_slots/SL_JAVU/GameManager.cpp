@@ -246,12 +246,13 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     client.popups->ShowErrorPopup("SERVER ERROR", message, false);
 }
 
-/// Autoplay pauses longer after a win, so that it can be seen.
-Routine GameManager::DelayBeforeNextRound() {
+/// Autoplay pauses longer after a win, so that it can be seen; a free game that won has shown its boxes for long
+/// enough, and the next follows at once.
+float GameManager::PauseBeforeNextRound() const {
     constexpr float afterWin = 0.9f;
-    if (IsAutoPlaying() && !IsInFreeSpins() && lastResult && WinOf(*lastResult) > 0)
-        co_await WaitRealtime(afterWin - options.nextRoundDelay);
-    co_await Slot::GameManager::DelayBeforeNextRound();
+    if (IsInFreeSpins()) return lastResult && lastResult->winAmount > 0 ? 0 : Slot::GameManager::PauseBeforeNextRound();
+    if (IsAutoPlaying() && lastResult && WinOf(*lastResult) > 0) return afterWin;
+    return Slot::GameManager::PauseBeforeNextRound();
 }
 
 /// Free games won within free games are offered as the first were, and wait for their start.
@@ -333,8 +334,11 @@ Routine GameManager::PresentResult() {
         const double to = ShownWin(result);
         show.countUpSeconds = countUpSeconds;
         if (!celebrates) show.countUp = [this, from, to](float progress) { ShowCounted(from, to, progress); };
+        const double boxesShown = Clock::Time();
         co_await board->ShowWins(result.winLines, show);
-        if (IsInFreeSpins()) co_await Wait(freeGameBoxSeconds - countUpSeconds);
+        // In free games the boxes stand their time from when they show, the count-up within it.
+        const double boxesStood = Clock::Time() - boxesShown;
+        if (IsInFreeSpins() && boxesStood < freeGameBoxSeconds) co_await Wait(float(freeGameBoxSeconds - boxesStood));
     }
     showWin();
     co_await WaitForCelebration();

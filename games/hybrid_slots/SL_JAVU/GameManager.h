@@ -50,7 +50,7 @@ private:
 
     Routine TurnReels(std::optional<Answer<Json>> answer) override;
     Routine LandReels(Matrix matrix) override;
-    Routine DelayBeforeNextRound() override;
+    float PauseBeforeNextRound() const override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
     Routine PresentResult() override;
     Routine PresentSanta();

@@ -1100,6 +1100,23 @@ test("the first free game is asked for as the symbols are back, and one that los
   await takeTotal(game);
 });
 
+test("a free game that wins is followed as soon as its 3 s of boxes end, one that loses 0.25 s after it lands", async (t) => {
+  const game = await open(t);
+  const times = [];
+  game.server.fault("SPIN", { edit: ({ payload }) => payload.isFreeSpin && times.push(game.time) });
+  for (const outcome of ["free games", "loss", "lines", "loss"]) game.server.force(outcome);
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => times.length === 4, { within: 60 });
+  const [afterLoss, afterWin, afterLossAgain] = [1, 2, 3].map((index) => times[index] - times[index - 1]);
+  near(afterLossAgain, afterLoss, 0.05);
+  // The win's boxes stand 3 s in place of the loss's pause of 0.25 s.
+  near(afterWin - afterLoss, 3 - 0.25, 0.02);
+  await takeTotal(game);
+});
+
 test("a round refused within free games drops them, shows the server's balance, and the base game goes on", async (t) => {
   const game = await open(t);
   await enterFreeGames(game);

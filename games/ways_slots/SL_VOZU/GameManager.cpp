@@ -80,7 +80,7 @@ Routine GameManager::PresentFeatures() {
     }
     // Free spins that came with a prize are announced only after autoplay's usual pause.
     if (IsAutoPlaying() && lastResult->freeSpinData.isTriggered && !IsInFreeSpins())
-        co_await Wait(Speed() == Slot::SpinSpeed::QuickSpin ? options.quickNextRoundDelay : options.nextRoundDelay);
+        co_await Wait(PauseBeforeNextRound());
 }
 
 Routine GameManager::TriggerUSpinBonus(USpinResultData prize) {
