@@ -44,7 +44,13 @@ Task<bool> GameManager::ContinueFreeSpins(FreeSpinData counts) {
     isPresenting = isConcluding = true;
     co_await freeSpinPresenter->Conclude(counts.totalRoundWin, counts.spinsUsed);
     isPresenting = isConcluding = false;
+    // Written again once free spins are over, so that the readout's caption is the one of a base game: a round that won
+    // nothing wishes good luck again instead of keeping the free spins' caption over its 0.
     if (options.clearsWinAfterFreeSpins) client.ui->UpdateWinDisplay(0);
+    else {
+        const std::string shown = client.ui->hud.winAmountText->GetText();
+        client.ui->UpdateWinDisplay(client.ui->ShownWin(), shown);
+    }
     autoPlay = std::exchange(savedAutoPlay, std::nullopt);
     co_return ContinueAutoPlay();
 }

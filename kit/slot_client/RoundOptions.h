@@ -65,7 +65,8 @@ struct RoundOptions {
     /// The win readout starts free spins at 0; otherwise it keeps what their announcement left there.
     bool clearsWinForFreeSpins = true;
     float nextFreeSpinDelay = 0.3f;
-    /// Otherwise the win readout keeps what the end of free spins left in it.
+    /// Otherwise the win readout keeps the amount that the end of free spins left in it, written again under the
+    /// caption of a base game: a total of nothing wishes good luck.
     bool clearsWinAfterFreeSpins = true;
 };
 

@@ -151,14 +151,12 @@ Routine GameManager::PlayFreeGamesEnd() {
         client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.audio->Play("music");
     });
-    const double total = freeSpinsRoundWin;
     triggerMatrix.clear();
     award.reset();
     freeSpinsRoundWin = 0;
     freeGamesTotalAwarded = 0;
     freeGamesShownRemaining = 0;
     LockFeatureButtons(false);
-    client.ui->UpdateWinDisplay(total);
 }
 
 } // namespace Platform::Games::SL_KOMZ

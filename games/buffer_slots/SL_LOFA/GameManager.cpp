@@ -273,7 +273,6 @@ Routine GameManager::ConcludeFreeGames(double totalWin, int) {
     });
     // The base game's music once the way back is done, not as it begins.
     client.audio->Play("music");
-    client.ui->UpdateWinDisplay(totalWin);
     LockFeatureButtons(false);
 }
 

@@ -152,8 +152,6 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     client.logo->SetActive(true);
     co_await Tweens::Fade(*endScreen, 0, endScreenFadeDuration);
     endScreen->SetActive(false);
-    // The total stays on the readout, now as a base game's win.
-    client.ui->UpdateWinDisplay(total);
 }
 
 // The gift pick

@@ -231,8 +231,6 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     co_await Tweens::Scale(amount, 0, LengthOf(*congratsSkeletal, "End", congratsEndDuration)).SetEase(Ease::InBack);
     congratulations->SetActive(false);
     co_await PlayCatCar();
-    // The round's total stays on the readout, now as a base game's win.
-    client.ui->UpdateWinDisplay(totalWin);
 }
 
 // The board
