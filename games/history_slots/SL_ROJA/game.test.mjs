@@ -665,3 +665,23 @@ test("scatters in free spins start the series again with its popup and intro, th
   const digits = (await game.nodes("FreeSpinCount/Count/Digit")).map(({ sprite }) => sprite);
   assert.deepEqual(digits, [`digit/${Math.floor(left / 10)}`, `digit/${left % 10}`]);
 });
+
+test("the quit question asks in its own words, and No and the back key take it away at once", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.step(0.4);
+  for (const text of ["Quit Game", "Are you sure you want to quit?", "Yes", "No"])
+    assert.equal(await game.visible(`QuitPopup/text=${text}`), true, text);
+  await game.back();
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), false, "unanimated");
+  // The next press brings it back.
+  await game.step(0.5);
+  await game.back();
+  await game.step(0.4);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});
