@@ -52,3 +52,10 @@ export async function enteredByInits(t, code, { bet }) {
   await settled();
   return counts;
 }
+
+/** The lines that the way out writes as the player opens the quit popup, declines, opens it again and leaves. */
+export async function quitEvents(game) {
+  await game.tapThrough("GameExit", "QuitPopup/No", "GameExit", "QuitPopup/Yes");
+  await game.untilLeft();
+  return game.log.map(({ text }) => text).filter((text) => /^quit event/i.test(text));
+}

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, enterWithoutBets, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, enterWithoutBets, near, quitEvents, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -123,4 +123,14 @@ test("the log tells each stake step and each change of the controls", async (t) 
 
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_MIRAJ", { bet: "BlueSide/Bet" }), [1, 2, 3]);
+});
+
+test("the way out logs each press: the exit button, no and yes", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  assert.deepEqual(await quitEvents(game), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
 });

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, near, quitEvents, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -98,4 +98,14 @@ test("a bet short of the balance clears the last win's rows as it opens the low-
 
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_NUVEX", { bet: "Bet" }), [1, 2, 3]);
+});
+
+test("the way out logs each press: the exit button, no and yes", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  assert.deepEqual(await quitEvents(game), [
+    "Quit event: pressed Big_X button",
+    "quit event: pressed NO Button ",
+    "Quit event: pressed Big_X button",
+    "quit event: pressed YES Button ",
+  ]);
 });
