@@ -109,3 +109,26 @@ test("the way out logs each press: the exit button, no and yes", async (t) => {
     "quit event: pressed YES Button ",
   ]);
 });
+
+test("the log tells each bet step, whether a run plays, and each cube that glows", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(bet counter|#+ auto bet playing|Win animation enable)/.test(text));
+  await game.tapThrough("Stake/Minus", "Stake/Plus");
+  assert.deepEqual(told(0), ["bet counter : 8  count : 9", "bet counter : 0  count : 9"]);
+
+  let from = game.log.length;
+  await game.play("two colours");
+  // Cubes 0, 2 and 6 show colour 0, and cubes 1, 3, 5 and 7 colour 3.
+  const glows = [0, 3, 0, 3, 3, 0, 3].flatMap((color) => [`Win animation enable 0 ${color}`, "Win animation enable 1"]);
+  assert.deepEqual(told(from), ["########### auto bet playing False", "Win animation enable -1", ...glows]);
+
+  from = game.log.length;
+  game.server.force("loss");
+  await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+  await game.until(() => told(from).length > 0, { every: 0.1 });
+  assert.deepEqual(told(from), ["########### auto bet playing True"]);
+});
