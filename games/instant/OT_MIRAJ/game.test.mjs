@@ -134,3 +134,31 @@ test("the way out logs each press: the exit button, no and yes", async (t) => {
     "quit event: pressed YES Button ",
   ]);
 });
+
+test("the log tells each side's multiplier as the split moves, but not as the stake steps", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(Calculating multiplier|######)/.test(text));
+  const calculated = (range, multiplier) =>
+    `Calculating multiplier for selectedX: 47.5, targetRTP: 95, houseEdge: 5, range: ${range} and multiplier: ${multiplier}`;
+  assert.deepEqual(told(0), [
+    calculated(0, 2),
+    calculated(1, 2),
+    "###### multipliers are 2 and 2 ######",
+    "###### current total bet is 0.1 ######",
+  ]);
+  let from = game.log.length;
+  await game.tap("Stake/Plus");
+  assert.deepEqual(told(from), []);
+  assert.equal(await game.text("BlueSide/Preview"), "WIN 1.00");
+
+  from = game.log.length;
+  await game.tap("Split/Minus");
+  assert.deepEqual(told(from).slice(2), [
+    "###### multipliers are 2.5 and 1.67 ######",
+    "###### current total bet is 0.5 ######",
+  ]);
+});
