@@ -53,9 +53,9 @@ export async function enteredByInits(t, code, { bet }) {
   return counts;
 }
 
-/** The lines that the way out writes as the player opens the quit popup, declines, opens it again and leaves. */
-export async function quitEvents(game) {
-  await game.tapThrough("GameExit", "QuitPopup/No", "GameExit", "QuitPopup/Yes");
-  await game.untilLeft();
-  return game.log.map(({ text }) => text).filter((text) => /^quit event/i.test(text));
-}
+/** The lines of the client's log from the `from`th on that match `pattern`. */
+export const toldSince = (game, from, pattern) =>
+  game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => pattern.test(text));

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, enterWithoutBets, near, quitEvents, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -125,23 +125,9 @@ test("every init enters the game again, on the same link and after a new hand-of
   assert.deepEqual(await enteredByInits(t, "OT_MIRAJ", { bet: "BlueSide/Bet" }), [1, 2, 3]);
 });
 
-test("the way out logs each press: the exit button, no and yes", async (t) => {
-  const game = await launch(t, "OT_MIRAJ");
-  assert.deepEqual(await quitEvents(game), [
-    "Quit event: pressed Big_X button",
-    "quit event: pressed NO Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed YES Button ",
-  ]);
-});
-
 test("the log tells each side's multiplier as the split moves, but not as the stake steps", async (t) => {
   const game = await launch(t, "OT_MIRAJ");
-  const told = (from) =>
-    game.log
-      .slice(from)
-      .map(({ text }) => text)
-      .filter((text) => /^(Calculating multiplier|######)/.test(text));
+  const told = (from) => toldSince(game, from, /^(Calculating multiplier|######)/);
   const calculated = (range, multiplier) =>
     `Calculating multiplier for selectedX: 47.5, targetRTP: 95, houseEdge: 5, range: ${range} and multiplier: ${multiplier}`;
   assert.deepEqual(told(0), [

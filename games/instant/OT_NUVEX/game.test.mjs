@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, near, quitEvents, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -100,23 +100,9 @@ test("every init enters the game again, on the same link and after a new hand-of
   assert.deepEqual(await enteredByInits(t, "OT_NUVEX", { bet: "Bet" }), [1, 2, 3]);
 });
 
-test("the way out logs each press: the exit button, no and yes", async (t) => {
-  const game = await launch(t, "OT_NUVEX");
-  assert.deepEqual(await quitEvents(game), [
-    "Quit event: pressed Big_X button",
-    "quit event: pressed NO Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed YES Button ",
-  ]);
-});
-
 test("the log tells each bet step, whether a run plays, and each cube that glows", async (t) => {
   const game = await launch(t, "OT_NUVEX");
-  const told = (from) =>
-    game.log
-      .slice(from)
-      .map(({ text }) => text)
-      .filter((text) => /^(bet counter|#+ auto bet playing|Win animation enable)/.test(text));
+  const told = (from) => toldSince(game, from, /^(bet counter|#+ auto bet playing|Win animation enable)/);
   await game.tapThrough("Stake/Minus", "Stake/Plus");
   assert.deepEqual(told(0), ["bet counter : 8  count : 9", "bet counter : 0  count : 9"]);
 

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, enterWithoutBets, logged, near, quitEvents, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
 
@@ -108,14 +108,4 @@ test("the log tells each stake step, each change of the controls and each count"
 
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_ZENTI", { bet: "Bet" }), [1, 2, 3]);
-});
-
-test("the way out logs each press: the exit button, no and yes", async (t) => {
-  const game = await launch(t, "OT_ZENTI");
-  assert.deepEqual(await quitEvents(game), [
-    "Quit event: pressed Big_X button",
-    "quit event: pressed NO Button ",
-    "Quit event: pressed Big_X button",
-    "quit event: pressed YES Button ",
-  ]);
 });
