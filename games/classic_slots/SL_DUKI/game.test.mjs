@@ -1,5 +1,5 @@
 import { pageSounds, rulesPartsOutsideTheirRows, settingsSounds } from "../../../kit/classic_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -249,6 +249,29 @@ test("a press while the wins of a spin that awards free games show starts nothin
   await game.untilTappable("Spin", { within: 6 });
   assert.equal(game.server.requests.length, 1);
   await game.leave();
+});
+
+test("the prize frame and its boxes stand whole within every window", async (t) => {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("Boxes/Box0/Back", { within: 12 });
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const [{ box: frame }, ...boxes] = await Promise.all(
+      ["PrizeFrame", ...[0, 1, 2, 3].map((box) => `Boxes/Box${box}/Back`)].map((part) => game.node(part)),
+    );
+    const shape = `${width}x${height}: ${JSON.stringify(frame)}`;
+    assert.ok(frame.x >= 0 && frame.x + frame.width <= width, `${shape}: the frame runs out of the window`);
+    for (const { box } of boxes) assert.ok(box.x >= frame.x && box.x + box.width <= frame.x + frame.width, shape);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  await game.tap("Boxes/Box0/Back");
+  await game.rest();
 });
 
 test("autoplay set aside for free games resumes after them with the rounds it had left", async (t) => {
