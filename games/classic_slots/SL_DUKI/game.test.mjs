@@ -32,6 +32,14 @@ async function open(t) {
   return launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) });
 }
 
+/** The game at its quick speed, normal and turbo pressed past. */
+async function openAtQuickSpeed(t) {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  return game;
+}
+
 test("a spin says it is paid, turns for the least time of its speed, and reads amounts with two decimals", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Balance"), "BALANCE : 100.00");
@@ -122,9 +130,7 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
 });
 
 test("a win of 500 stakes waits 1.5 s for its popup, counts up, and is taken by the spin button", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.fault("SPIN", paying(25));
   game.server.force("two ways");
   const before = await game.text("Balance");
@@ -231,9 +237,7 @@ test("free games: the award, a box to pick, a start press, free spins with their
 });
 
 test("a press while the wins of a spin that awards free games show starts nothing; the award comes first", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("free games with a win");
   await game.tap("Spin");
   await game.untilVisible("Phase1Total", { every: 0, within: 6 });
@@ -252,9 +256,7 @@ test("a press while the wins of a spin that awards free games show starts nothin
 });
 
 test("the prize frame and its boxes stand whole within every window", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("free games");
   await game.tap("Spin");
   await game.untilTappable("Boxes/Box0/Back", { within: 12 });
@@ -275,9 +277,7 @@ test("the prize frame and its boxes stand whole within every window", async (t) 
 });
 
 test("autoplay set aside for free games resumes after them with the rounds it had left", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("free games with a win");
   await game.hold("Spin", 3.1);
   await game.step(0.4);
@@ -298,9 +298,7 @@ test("autoplay set aside for free games resumes after them with the rounds it ha
 });
 
 test("ways whose cells the answer leaves out show their total, and the idle cycle over them waits between passes", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("lines without positions");
   await game.tap("Spin");
   await game.untilVisible("Phase1Total", { every: 0, within: 3 });
