@@ -354,6 +354,29 @@ test("outside auto spin a cascade's lines show together for 0.7 s, then each alo
   }
 });
 
+test("turbo stays at hand while the symbols fall, and a tap then quickens the cascade's lines", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "one cascade");
+  await game.frames(2);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap("TurboOff");
+  await untilResult(game);
+  const line = `Paylines/Line${loggedResult(game).payload.cascades[0].winnings[0].lineIndex}`;
+  await game.untilVisible(line, { within: 10 });
+  await game.until(async () => !(await game.visible(line)), { every: 0 });
+  await game.until(() => game.visible(line), { every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible(line))), 0.3, 0.04);
+  await game.rest();
+
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  for (let play = 0; play < 10; play++) game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup");
+  await game.tap("TurboOn");
+  assert.ok(await game.visible("TurboOff"), "free plays leave turbo at hand too");
+  await game.rest();
+});
+
 test("a cascade of a free play tells how many are left and what it won", async (t) => {
   const game = await open(t, "SL_QAZU");
   await spin(game, "free spins");
