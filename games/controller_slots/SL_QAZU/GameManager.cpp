@@ -59,7 +59,8 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .moneyDecimals = 3,
                                .takesLaterInit = false,
                                // Turbo stays at hand while the symbols fall: the next move takes its speed.
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               .stopPressHides = false}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }

@@ -276,6 +276,10 @@ test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at
   await spin(game, "loss");
   await game.step(0.1);
   await game.tap("Stop");
+  // The stop button stays in place, off, until the symbols have fallen in.
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+  await untilResult(game);
+  await game.until(async () => !(await game.visible("Stop")), { every: 0 });
   await game.rest();
   const landings = played(game, "reelstop").slice(before);
   assert.ok(landings.length > 0);
@@ -283,6 +287,10 @@ test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at
     landings.every((time) => time - landings[0] < 0.02),
     "every column lands in the same frame",
   );
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.ok(await game.tappable("Stop"), "the next spin's stop button takes a press again");
+  await game.rest();
 });
 
 test("each column's landing is heard for a tenth of a second, then cut", async (t) => {
