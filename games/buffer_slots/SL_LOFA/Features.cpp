@@ -80,7 +80,7 @@ Routine FeaturePopupView::FadeOut(Node& panel) {
 }
 
 Routine FeaturePopupView::Announce(std::string_view heading, std::string_view words, std::optional<std::string> shown,
-                                   float hold) {
+                                   float hold, std::string_view cue) {
     title->SetText(std::string(heading));
     subtitle->SetText(std::string(words));
     count.GetLabel().GetNode().SetActive(shown.has_value());
@@ -89,14 +89,16 @@ Routine FeaturePopupView::Announce(std::string_view heading, std::string_view wo
     title->GetNode().SetY(shown ? 120 : 60);
     subtitle->GetNode().SetY(shown ? -150 : -70);
     Open(*popup);
-    audio->Play("congratulations");
+    audio->Play(cue);
     fade = Tweens::Delay(this, hold);
     co_await fade;
     co_await FadeOut(*popup);
 }
 
 Routine FeaturePopupView::ShowMysteryRespin() {
-    return Announce("MYSTERY RESPIN", "One reel spins again", std::nullopt, options.respinMessageHold);
+    // Its own sound, which the round cuts off once the message has gone.
+    return Announce("MYSTERY RESPIN", "One reel spins again", std::nullopt, options.respinMessageHold,
+                    "mystery-respin");
 }
 
 Routine FeaturePopupView::ShowSandbellPickAwarded() {

@@ -72,6 +72,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Slot::FreeSpinData& counts = spin.freeSpinData;
     const std::optional<FreeSpinsBlock>& block = pending.freeSpins;
     pickRound = false;
+    picksDone = false;
     if (IsInFreeSpins()) {
         if (!block) Log::Error("[GameManager] A free spin's result carried no freeSpins block — ending the round.");
         counts.spinsRemaining = block ? std::max(block->spinsRemaining, 0) : 0;
@@ -130,6 +131,7 @@ Routine GameManager::LandReels(Matrix matrix) {
 Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
     const bool quick = Speed() == Slot::SpinSpeed::QuickSpin;
     co_await views.popups->ShowMysteryRespin();
+    client.audio->Stop("mystery-respin");
     // The player starts it, unless the rounds run by themselves.
     if (!IsAutoPlaying() && !IsInFreeSpins()) co_await WaitForPress();
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
@@ -169,6 +171,11 @@ Routine GameManager::PresentFeatures() {
         co_await Wait(featureGap);
     }
     if (pending.ball) co_await PlayBallGalePick(*pending.ball);
+    if (pickRound) {
+        // Once the picks are over, the win reads all that the spin paid, its line wins with them.
+        picksDone = true;
+        client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+    }
     if (lastResult->freeSpinData.isTriggered) co_await Wait(featureGap);
     if (IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
         views.bells->HideImmediate();
@@ -192,7 +199,7 @@ void GameManager::ShowPickPrize(double prize) {
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    if (pickRound) return pickPaidSoFar;
+    if (pickRound) return picksDone ? std::max(result.grandTotalWin, 0.0) : pickPaidSoFar;
     return Slot::GameManager::ShownWin(result);
 }
 

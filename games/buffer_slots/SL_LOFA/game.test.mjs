@@ -550,3 +550,65 @@ test("a feature keeps the menu shut from its start to its end, and free spins un
   );
   await game.rest();
 });
+
+test("a bell beside a line win reads all that the spin paid on the win once the pick is over", async (t) => {
+  const game = await open(t);
+  let paid;
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      const before = player.balance - payload.grandTotalWin;
+      const cells = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = [
+        {
+          lineIndex: 0,
+          matchedPositions: cells,
+          symbolIds: [3, 3, 3],
+          matchLength: 3,
+          lineMultiplier: 1,
+          winInCash: 2,
+        },
+      ];
+      payload.winAmount = 2;
+      payload.sandbellPickBonus.winInCash = 8;
+      payload.grandTotalWin = 10;
+      player.balance = paid = before + 10;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 25 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5 });
+  await game.step(2.5);
+  assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "once the prize is paid, the win reads it");
+  await game.untilHidden("TotalWin", { within: 6 });
+  await game.frames(1);
+  assert.equal(await game.text("WinReadout/Won/Win"), "10.00");
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "10.00");
+  assert.equal(await balance(game), `BALANCE : ${paid.toFixed(2)}`);
+});
+
+test("the mystery respin sounds its own cue, not the fanfare, and cuts it off as its message goes", async (t) => {
+  const game = await open(t);
+  game.server.force("respin freeSpins");
+  await game.tap("Spin");
+  await game.frames(2);
+  const from = game.sounds.length;
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20, every: 0 });
+  assert.deepEqual(
+    game.sounds
+      .slice(from)
+      .filter(({ clip }) => clip !== "tension")
+      .map(({ clip }) => clip),
+    ["bonus"],
+  );
+  await game.untilHidden("FeaturePopup", { within: 5, every: 0.05 });
+  await game.frames(1);
+  const heard = (await game.playing()).map(({ clip }) => clip);
+  assert.ok(!heard.includes("bonus") && !heard.includes("fanfare"), `${heard} after the message`);
+  await game.untilTappable("Spin", { within: 2 });
+  await game.tap("Spin");
+  await game.rest();
+});
