@@ -268,7 +268,7 @@ Routine BallGalePickView::EnterBonus(Node& header) {
     co_await slide;
     slotArea->SetActive(false);
     fadedHeader = header;
-    slide = Tweens::Fade(header.GetOrAdd<CanvasGroup>(), 0, LogoFadeDuration);
+    slide = Tweens::Fade(header.GetOrAdd<CanvasGroup>(), 0, LogoFadeDuration).SetEase(Ease::Linear);
     co_await slide;
     header.SetActive(false);
     board->SetActive(true);
@@ -368,7 +368,7 @@ Routine BallGalePickView::ExitBonus() {
     if (const Ref<Node> header = std::exchange(fadedHeader, {})) {
         header->GetOrAdd<CanvasGroup>().alpha = 0;
         header->SetActive(true);
-        slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration);
+        slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration).SetEase(Ease::Linear);
         co_await slide;
     }
     slotArea->SetActive(true);
@@ -402,11 +402,11 @@ Routine FreeGameView::Film(std::function<void()> covered) {
     CanvasGroup& group = *film->Get<CanvasGroup>();
     group.alpha = 0;
     film->SetActive(true);
-    fade = Tweens::Fade(group, 1, 0.5f);
+    fade = Tweens::Fade(group, 1, 0.5f).SetEase(Ease::Linear);
     co_await fade;
     if (covered) covered();
     co_await Wait(0.2f);
-    fade = Tweens::Fade(group, 0, 0.5f);
+    fade = Tweens::Fade(group, 0, 0.5f).SetEase(Ease::Linear);
     co_await fade;
     film->SetActive(false);
 }

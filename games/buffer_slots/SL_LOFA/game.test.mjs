@@ -612,3 +612,40 @@ test("the mystery respin sounds its own cue, not the fanfare, and cuts it off as
   await game.tap("Spin");
   await game.rest();
 });
+
+test("the black film and the gem board's fades of the logo run at an even pace", async (t) => {
+  const game = await open(t);
+  const alpha = async (name) => (await game.node(name)).alpha;
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  // Out in 0.4 s as the board comes, and back in 0.4 s as it goes.
+  await game.until(async () => (await alpha("Logo")) < 1, { within: 10, every: 0 });
+  await game.step(0.2);
+  near(await alpha("Logo"), 0.5, 0.1);
+  await game.until(
+    async () => {
+      for (let index = 0; index < 12; index++)
+        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
+      return game.visible("TotalWin");
+    },
+    { within: 40, every: 0.5 },
+  );
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.until(() => game.visible("Logo"), { within: 5, every: 0 });
+  await game.step(0.2);
+  near(await alpha("Logo"), 0.5, 0.1);
+  await game.rest();
+  // The film darkens in 0.5 s, holds 0.2 s and clears in 0.5 s.
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+  await game.untilVisible("Film", { within: 9, every: 0 });
+  await game.step(0.25);
+  near(await alpha("Film"), 0.5, 0.1);
+  await game.until(async () => (await alpha("Film")) === 1, { within: 1, every: 0 });
+  await game.until(async () => (await alpha("Film")) < 1, { within: 1, every: 0 });
+  await game.step(0.25);
+  near(await alpha("Film"), 0.5, 0.1);
+});
