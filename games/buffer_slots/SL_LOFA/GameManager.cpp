@@ -185,6 +185,12 @@ Routine GameManager::PresentFeatures() {
     ResumeAutoPlay(suspended);
 }
 
+Routine GameManager::WaitForTake() {
+    co_await WaitForPress();
+    // The take sounds as the spin button's stop does.
+    client.audio->Play("spin-button");
+}
+
 void GameManager::BlockSymbolTaps(bool blocked) {
     buffer->SetSymbolTapsBlocked(blocked);
     if (blocked) client.card->HideCard();
@@ -239,7 +245,7 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     }
     views.balls->EndPicking();
     co_await views.popups->ShowTotalWin(ball.winInCash);
-    co_await WaitForPress();
+    co_await WaitForTake();
     co_await views.popups->HideTotalWin();
     co_await views.balls->ExitBonus();
     ShowPickPrize(ball.winInCash);
@@ -271,7 +277,7 @@ Routine GameManager::PlayRetrigger(int added) {
 
 Routine GameManager::ConcludeFreeGames(double totalWin, int) {
     co_await views.popups->ShowTotalWin(totalWin);
-    co_await WaitForPress();
+    co_await WaitForTake();
     co_await views.popups->HideTotalWin();
     buffer->Wins().ClearWinPresentation();
     co_await views.freeSpins->ExitRound([this] {

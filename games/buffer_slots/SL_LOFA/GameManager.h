@@ -61,6 +61,8 @@ private:
     Routine PlayBallGalePick(BallGalePickData ball);
     Routine PlayRetrigger(int added);
     void ShowPickPrize(double prize);
+    /// Until the player takes a total that the feature popup shows.
+    Routine WaitForTake();
     /// While a pick plays over the board, a tap on a cell opens no symbol card.
     void BlockSymbolTaps(bool blocked);
 

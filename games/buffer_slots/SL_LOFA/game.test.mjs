@@ -649,3 +649,32 @@ test("the black film and the gem board's fades of the logo run at an even pace",
   await game.step(0.25);
   near(await alpha("Film"), 0.5, 0.1);
 });
+
+test("a take of the gem prize and of the free spins' total sounds as the spin button's stop does", async (t) => {
+  const game = await open(t);
+  const heardOnTake = async () => {
+    await game.untilTappable("Spin", { within: 5 });
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.frames(1);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await game.until(
+    async () => {
+      for (let index = 0; index < 12; index++)
+        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
+      return game.visible("TotalWin");
+    },
+    { within: 40, every: 0.5 },
+  );
+  assert.deepEqual(await heardOnTake(), ["spin"]);
+  await game.rest();
+  await offerFreeSpins(game);
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { within: 300 });
+  assert.deepEqual(await heardOnTake(), ["spin"]);
+  await game.rest();
+});
