@@ -29,6 +29,18 @@ async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
 }
 
+/** Picks whichever gem is offered until the bonus shows its total. */
+async function pickGemsToTheTotal(game) {
+  await game.until(
+    async () => {
+      for (let index = 0; index < 12; index++)
+        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
+      return game.visible("TotalWin");
+    },
+    { within: 40, every: 0.5 },
+  );
+}
+
 /** A trigger of free spins, played up to the press that starts them. */
 async function offerFreeSpins(game) {
   game.server.force("trigger");
@@ -295,14 +307,7 @@ test("a gem bonus under autoplay puts the autoplay aside for its picks and take,
   await startAutoPlay(game, 10);
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
   const asked = game.server.requests.length;
-  await game.until(
-    async () => {
-      for (let index = 0; index < 12; index++)
-        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
-      return game.visible("TotalWin");
-    },
-    { within: 40, every: 0.5 },
-  );
+  await pickGemsToTheTotal(game);
   await game.untilTappable("Spin", { within: 5 });
   assert.equal(await game.visible("AutoStop"), false, "the spin button takes the prize");
   await game.step(3);
@@ -623,14 +628,7 @@ test("the black film and the gem board's fades of the logo run at an even pace",
   await game.until(async () => (await alpha("Logo")) < 1, { within: 10, every: 0 });
   await game.step(0.2);
   near(await alpha("Logo"), 0.5, 0.1);
-  await game.until(
-    async () => {
-      for (let index = 0; index < 12; index++)
-        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
-      return game.visible("TotalWin");
-    },
-    { within: 40, every: 0.5 },
-  );
+  await pickGemsToTheTotal(game);
   await game.untilTappable("Spin", { within: 5 });
   await game.tap("Spin");
   await game.until(() => game.visible("Logo"), { within: 5, every: 0 });
@@ -662,14 +660,7 @@ test("a take of the gem prize and of the free spins' total sounds as the spin bu
   game.server.force("ball");
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
-  await game.until(
-    async () => {
-      for (let index = 0; index < 12; index++)
-        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
-      return game.visible("TotalWin");
-    },
-    { within: 40, every: 0.5 },
-  );
+  await pickGemsToTheTotal(game);
   assert.deepEqual(await heardOnTake(), ["spin"]);
   await game.rest();
   await offerFreeSpins(game);
