@@ -87,6 +87,7 @@ void CallGamble::OnClickButtons(std::string call) {
 Routine CallGamble::GetGambleResult(std::string call) {
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", Request("draw", call), {.ids = {"gambleDraw"}});
     const CalledCard card = ReadCall(answer, options.strictDraw);
+    stake = card.winAmount;
     Turning();
     if (options.turnSeconds > 0) co_await Wait(options.turnSeconds);
     const int suit = history.IndexOf(card.suit);
@@ -121,8 +122,12 @@ void CallGamble::Collect() {
     collecting = StartRoutine(Guarded(AwaitCollect()));
 }
 
+// The slot has shown the last draw's win and balance; the collect's answer brings the balance with the win paid.
 Routine CallGamble::AwaitCollect() {
-    co_await socketManager->Request<Json>("GAMBLE", Request("collect", {}), {.ids = {"gambleCollect"}});
+    const Json answer =
+        co_await socketManager->Request<Json>("GAMBLE", Request("collect", {}), {.ids = {"gambleCollect"}});
+    host.Settle(answer["payload"]["winAmount"].AsDouble(stake),
+                answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
     Close();
 }
 

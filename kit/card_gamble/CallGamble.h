@@ -119,6 +119,8 @@ private:
     std::vector<Ref<Button>> pickButtons;
     Ref<Button> m_Collect_Button;
     RoutineHandle opening, drawing, collecting;
+    /// The win that the last draw named, which a collect takes.
+    double stake = 0;
 };
 
 } // namespace Kit::CardGamble
