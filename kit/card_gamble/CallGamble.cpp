@@ -113,22 +113,20 @@ void CallGamble::Lost(double win) {
     if (isAutoSpinOn) host.AutoSpin();
 }
 
+// A collect that is not awaited closes the table at once; either way the answer's win and balance show as it comes.
 void CallGamble::Collect() {
-    if (!options.awaitsCollect) {
-        socketManager->Send("GAMBLE", Request("collect", {}));
-        return Close();
-    }
-    Collecting();
+    if (options.awaitsCollect) Collecting();
+    collecting.Stop();
     collecting = StartRoutine(Guarded(AwaitCollect()));
+    if (!options.awaitsCollect) Close();
 }
 
-// The slot has shown the last draw's win and balance; the collect's answer brings the balance with the win paid.
 Routine CallGamble::AwaitCollect() {
     const Json answer =
         co_await socketManager->Request<Json>("GAMBLE", Request("collect", {}), {.ids = {"gambleCollect"}});
     host.Settle(answer["payload"]["winAmount"].AsDouble(stake),
                 answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
-    Close();
+    if (options.awaitsCollect) Close();
 }
 
 void CallGamble::Close() {
