@@ -33,6 +33,10 @@ public:
     /// landed and between rounds too, until the run's last round has ended; a press stops the run, and only reels that
     /// are already stopping leave it unpressable.
     bool stopStandsThroughAutoSpin = false;
+    /// The stop button stands in the spin button's place from a press of the spin button until the round has ended,
+    /// through its features too; it can be pressed only while the reels turn and no stop is asked, and never in free
+    /// spins.
+    bool stopStandsThroughManualSpin = false;
     /// Played as the spin button is pressed.
     std::string spinPressCue = "uiButton";
     void Attach(SlotManager& manager);
@@ -40,6 +44,9 @@ public:
     /// The start button takes the place of spin and stop for a feature that waits for a tap.
     void ShowStartButton(bool interactable) { start = interactable; }
     void HideStartButton() { start.reset(); }
+    /// For the rest of the round, or until told otherwise, a manual round's stop button gives its place back to the
+    /// spin button, unpressable, as a feature that shows the spin button plays.
+    void ShowSpinButtonDuringFeature(bool shown) { spinDuringFeature = shown; }
     /// Between two free spins: at normal speed a start button that cannot be pressed.
     void ShowFreeSpinBetweenSpinsPlaceholder();
     /// While a feature is announced, auto play cannot be stopped.
@@ -74,6 +81,7 @@ private:
     float rapidStopCooldown;
     bool autoPlayPanel;
     bool isAutoSpinStopHeld = false;
+    bool spinDuringFeature = false;
     bool autoSpinStopInPlace = false;
     double lastRapidStopTime = -99;
 };

@@ -1,6 +1,7 @@
 import {
   endlessAutoSpinScenario,
   stopThroughAutoSpinScenario,
+  stopThroughManualSpinScenario,
   soundSwitchScenario,
   lastPayload,
   linkScenarios,
@@ -150,6 +151,29 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
   assert.equal((await game.node("WinReadout/Won/Win")).text, "5.00");
   await game.checkBalance();
+});
+
+test("the wheel waits for the spin press and turns under the spin button; back on the reels the stop button stands", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl");
+  await game.untilVisible("WheelStartPanel", { within: 15 });
+  await game.tap("WheelStartPanel/Ok");
+  await game.step(1);
+  assert.equal(await rotation(game, "SingleBonusWheel"), 0, "the wheel turned before the press");
+  await game.tap("SpinControls/Start");
+  await game.step(0.5);
+  assert.notEqual(await rotation(game, "SingleBonusWheel"), 0, "the press set the wheel turning");
+  // The wheel turns under the spin button, which cannot be pressed; back on the reels the stop button stands.
+  assert.deepEqual(
+    [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")],
+    [true, false, false],
+  );
+  await game.untilVisible("MainBonusWinPopup", { within: 40 });
+  assert.deepEqual(
+    [await game.visible("Spin"), await game.visible("Stop"), await game.tappable("Stop")],
+    [false, true, false],
+  );
+  await game.rest();
 });
 
 test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
@@ -361,5 +385,6 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
 
 endlessAutoSpinScenario("SL_WERN");
 stopThroughAutoSpinScenario("SL_WERN", "one line");
+stopThroughManualSpinScenario("SL_WERN", "six times the bet", { reels: 3 });
 noGuideScenario("SL_WERN");
 soundSwitchScenario("SL_WERN");
