@@ -64,7 +64,7 @@ void SpinControls::Attach(SlotManager& manager) {
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });
     panels->onAutoPlayChosen.Add(&manager, &SlotManager::AutoSpin);
     WheelStartButton.OnClick(this, [this] {
-        Click();
+        if (!startPressCue.empty()) audio->Play(startPressCue);
         onStart.Raise();
     });
 

@@ -39,6 +39,8 @@ public:
     bool stopStandsThroughManualSpin = false;
     /// Played as the spin button is pressed.
     std::string spinPressCue = "uiButton";
+    /// Played as the start button of a feature that waits is pressed; empty plays none.
+    std::string startPressCue = "uiButton";
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.

@@ -41,9 +41,16 @@ test("a line win: debited at once, asked for after the third reel starts, counte
   near(await game.timeUntil(async () => (await game.balanceText()) === "125.00"), 1.3, 0.15);
   near(await game.timeUntil(async () => !(await game.visible("MainWinPopup"))), 1.4, 0.15);
   near(await game.timeUntil(() => game.visible("WinLines/Line0")), 0.1, 0.05);
+  // The box of the line's amount grows in over 0.7 s as it fades in over 1 s.
+  await game.step(0.35);
+  const box = await game.node("LineAmount1");
+  near(box.scale.x, 0.5, 0.06);
+  near(box.alpha, 0.35, 0.06);
+  await game.step(0.4);
   await shoot(game, "line");
   assert.equal(await game.text("LineAmount1/Amount"), "5.00");
-  near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5);
+  near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5 - 0.75);
+  await game.step(0.7);
   assert.deepEqual([await game.visible("WinLines/Line0"), await game.text("LineAmount0/Amount")], [false, "25.00"]);
 
   await spin(game, "loss");
@@ -153,14 +160,17 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.checkBalance();
 });
 
-test("the wheel waits for the spin press and turns under the spin button; back on the reels the stop button stands", async (t) => {
+test("the spin press that sets a wheel turning makes no click, the wheel waits for it and turns under the spin button", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "coin whirl");
   await game.untilVisible("WheelStartPanel", { within: 15 });
   await game.tap("WheelStartPanel/Ok");
   await game.step(1);
   assert.equal(await rotation(game, "SingleBonusWheel"), 0, "the wheel turned before the press");
+  const clicks = played(game, "uiButton");
   await game.tap("SpinControls/Start");
+  await game.frames(2);
+  assert.equal(played(game, "uiButton"), clicks);
   await game.step(0.5);
   assert.notEqual(await rotation(game, "SingleBonusWheel"), 0, "the press set the wheel turning");
   // The wheel turns under the spin button, which cannot be pressed; back on the reels the stop button stands.
@@ -286,6 +296,7 @@ test("a line's amount stands in the box of its index, and every line past the ni
     ],
   });
   await game.untilVisible("WinLines/Line9", { within: 10 });
+  await game.step(0.7);
   assert.deepEqual(await Promise.all([0, 1, 2].map((box) => game.visible(`LineAmount${box}`))), [false, false, true]);
   assert.equal(await game.text("LineAmount2/Amount"), "25.00");
   await game.rest();
