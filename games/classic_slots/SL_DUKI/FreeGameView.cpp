@@ -53,7 +53,10 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
     layout.Arrange(*multiplierPanelRoot, {.at = {735, 150}, .scale = 0.9f}, {.at = {0, 580}});
 
     frameRoot = Backdrop(layer, "FreeGameFrame", {.color = Color::Black.WithAlpha(0.45f)});
-    frameRect = Panel(*frameRoot, "PrizeFrame", {.size = {1240, 760}, .sprite = "prize-frame", .blocksInput = true});
+    // Over the reels in either window; upright, narrowed as the reels are, so that its sides stay in the window. The
+    // frame itself scales as it opens and closes, so the stand beneath it is what moves between the layouts.
+    Node& stand = layout.Arrange(frameRoot->AddChild("PrizeStand"), {}, {.at = {0, 40}, .scale = 0.82f});
+    frameRect = Panel(stand, "PrizeFrame", {.size = {1240, 760}, .sprite = "prize-frame", .blocksInput = true});
     Node& awarded = Caption(*frameRect, "Awarded");
     awardedTextGroup = awarded;
     Title(awarded, "Title", {.at = {0, 120}, .size = {900, 110}, .text = "FREE GAMES AWARDED", .fontSize = 84});

@@ -1,5 +1,5 @@
 import { pageSounds, rulesPartsOutsideTheirRows, settingsSounds } from "../../../kit/classic_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -30,6 +30,14 @@ const ways = (game) => Promise.all(Array.from({ length: 27 }, (_, index) => game
 
 async function open(t) {
   return launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) });
+}
+
+/** The game at its quick speed, normal and turbo pressed past. */
+async function openAtQuickSpeed(t) {
+  const game = await open(t);
+  await game.tap("Speed");
+  await game.tap("Speed");
+  return game;
 }
 
 test("a spin says it is paid, turns for the least time of its speed, and reads amounts with two decimals", async (t) => {
@@ -122,9 +130,7 @@ test("bonus symbols on the first reels hold the later ones back", async (t) => {
 });
 
 test("a win of 500 stakes waits 1.5 s for its popup, counts up, and is taken by the spin button", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.fault("SPIN", paying(25));
   game.server.force("two ways");
   const before = await game.text("Balance");
@@ -231,9 +237,7 @@ test("free games: the award, a box to pick, a start press, free spins with their
 });
 
 test("a press while the wins of a spin that awards free games show starts nothing; the award comes first", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("free games with a win");
   await game.tap("Spin");
   await game.untilVisible("Phase1Total", { every: 0, within: 6 });
@@ -251,10 +255,29 @@ test("a press while the wins of a spin that awards free games show starts nothin
   await game.leave();
 });
 
+test("the prize frame and its boxes stand whole within every window", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilTappable("Boxes/Box0/Back", { within: 12 });
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const [{ box: frame }, ...boxes] = await Promise.all(
+      ["PrizeFrame", ...[0, 1, 2, 3].map((box) => `Boxes/Box${box}/Back`)].map((part) => game.node(part)),
+    );
+    const shape = `${width}x${height}: ${JSON.stringify(frame)}`;
+    assert.ok(frame.x >= 0 && frame.x + frame.width <= width, `${shape}: the frame runs out of the window`);
+    for (const { box } of boxes) assert.ok(box.x >= frame.x && box.x + box.width <= frame.x + frame.width, shape);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  await game.tap("Boxes/Box0/Back");
+  await game.rest();
+});
+
 test("autoplay set aside for free games resumes after them with the rounds it had left", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("free games with a win");
   await game.hold("Spin", 3.1);
   await game.step(0.4);
@@ -275,9 +298,7 @@ test("autoplay set aside for free games resumes after them with the rounds it ha
 });
 
 test("ways whose cells the answer leaves out show their total, and the idle cycle over them waits between passes", async (t) => {
-  const game = await open(t);
-  await game.tap("Speed");
-  await game.tap("Speed");
+  const game = await openAtQuickSpeed(t);
   game.server.force("lines without positions");
   await game.tap("Spin");
   await game.untilVisible("Phase1Total", { every: 0, within: 3 });

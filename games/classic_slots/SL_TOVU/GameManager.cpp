@@ -3,6 +3,9 @@
 namespace Platform::Games::SL_TOVU {
 namespace {
 
+const auto info = Reflect<GameManager>("Platform.Games.SL_TOVU", "GameManager")
+                      .Method("OnFocusChanged", &GameManager::OnFocusChanged);
+
 std::string Amount(double value) { return FormatNumber(value); }
 // The paytable's "3X" stands out in yellow before the pay.
 std::string ThreeOf(double payout) { return "<color=yellow>3X </color>" + Amount(payout); }

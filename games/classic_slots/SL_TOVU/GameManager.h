@@ -2,6 +2,8 @@
 
 #include "UIManager.h"
 
+#include "kit/line_slot/UIManager.h"
+
 namespace Platform::Games::SL_TOVU {
 
 /// The hub of the game: it finds the scene's objects through the registry, fills the pay glass and the paytable from
@@ -9,7 +11,11 @@ namespace Platform::Games::SL_TOVU {
 /// respin look.
 class GameManager : public Component {
 public:
-    explicit GameManager(UIManager& registry) : m_UIManager(registry) {}
+    GameManager(UIManager& registry, Kit::LineSlot::UIManager& interface)
+        : m_UIManager(registry), m_Interface(interface) {}
+
+    /// The host's focus message, by name: "1" is focused. Away, the game is silent and its link watches the time.
+    void OnFocusChanged(std::string value) { m_Interface->OnFocusChanged(std::move(value)); }
 
     /// One button per bet: each shows its bet and chooses it; those beyond the bets hide.
     void BindBetButtons(const std::vector<double>& bets, std::function<void(int)> choose);
@@ -34,6 +40,7 @@ private:
     void ShowAutoSpinCount() const;
 
     Ref<UIManager> m_UIManager;
+    Ref<Kit::LineSlot::UIManager> m_Interface;
 };
 
 } // namespace Platform::Games::SL_TOVU

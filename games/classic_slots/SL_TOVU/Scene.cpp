@@ -309,7 +309,7 @@ void BuildScene(Node& root) {
     AddTitle(*cabinet.game, {-200, 472}, {620, 124});
 
     UIManager& registry = root.Add<UIManager>();
-    GameManager& manager = root.Add<GameManager>(registry);
+    GameManager& manager = root.Add<GameManager>(registry, *cabinet.ui);
     Glass glass = BuildPayGlass(*cabinet.game, registry);
     BuildHud(cabinet, registry, manager);
     BuildPaytable(cabinet, registry);

@@ -268,6 +268,28 @@ test("the stop button lets each reel finish its pass and then puts it on the lin
   assert.equal(await game.text("Win/Value"), "12.50");
 });
 
+test("the host's focus message goes to the game manager: away, the game is silent, and a minute away ends the link", async (t) => {
+  const game = await start(t);
+  await game.member("GameManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+    "nothing is heard",
+  );
+  await game.step(59);
+  assert.equal(await game.visible("DisconnectPopup"), false, "59 s away keep the link");
+  await game.member("GameManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.ok(
+    (await game.playing()).some(({ volume }) => volume > 0),
+    "the music is heard again",
+  );
+  await game.member("GameManager", "OnFocusChanged", "0");
+  await game.step(60.5);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});
+
 test('a "socketState" is told only when it is true', async (t) => {
   const game = await launch(t, "SL_TOVU");
   await checkNoticesLog(game, ["my state is true", '[SocketIO] Balance Sync received: {"balance":1234.5}']);

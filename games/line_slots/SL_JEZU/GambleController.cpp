@@ -108,9 +108,12 @@ void GambleController::Turning() {
     if (TweenUIManager* tweens = TweenUIManager::Instance()) tweens->RotateUI(m_ShowCard->GetNode(), "Y", 2, 900);
 }
 
-bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& /*card*/) {
+bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& card) {
     if (suit < 0) {
         Log::Error("Something went wrong!");
+        // The card stays face down and the strip as it was, but the slot shows the server's win and balance, so that
+        // a lost stake or a won one reads right at once.
+        host.Settle(card.winAmount, card.balance.value_or(socketManager->ServerBalance()));
         return false;
     }
     m_ShowCard->GetNode().SetActive(false);

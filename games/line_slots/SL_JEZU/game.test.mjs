@@ -500,3 +500,44 @@ test("the quit popup opens over a win popup, and the win popup is still there on
   await game.tap("WinPopup/SkipButton");
   await game.rest();
 });
+
+test("a suit the game does not know leaves the card face down and the strip alone, and shows the server's figures", async (t) => {
+  const game = await start(t);
+  const strip = async () => {
+    const suits = [];
+    for (let place = 0; place < 6; place++)
+      suits.push((await game.node(`GamblePanel/Table/History/Suit${place}`)).sprite);
+    return suits;
+  };
+  // The stand-in pays black on a suit that is not red.
+  for (const [call, won] of [
+    ["Black", true],
+    ["Red", false],
+  ]) {
+    await spin(game, "gamble won", { suits: ["JOKER"] });
+    await game.untilTappable("Gamble", { within: 15 });
+    const win = Number(await game.text("Win/Value"));
+    await game.tap("Gamble");
+    await game.untilTappable(`GamblePanel/Table/${call}`, { within: 3 });
+    const drawn = await strip();
+    const wrong = () => game.log.filter(({ text }) => text === "Something went wrong!");
+    const told = wrong().length;
+    await game.tap(`GamblePanel/Table/${call}`);
+    await game.until(() => wrong().length > told, { within: 5 });
+    assert.equal(wrong().at(-1).level, "error");
+    assert.equal(await game.visible("GamblePanel/Table/ShowCard"), true);
+    assert.equal(await game.visible("GamblePanel/Table/ResultCard"), false);
+    assert.deepEqual(await strip(), drawn);
+    // As a drawn card that shows: the answer's win, and its balance, which holds no stake while the win is at stake.
+    assert.equal(await game.text("Win/Value"), won ? String(win * 2) : "0");
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+    if (won) {
+      assert.equal(await game.tappable("GamblePanel/Table/Take"), true);
+      await game.tap("GamblePanel/Table/Take");
+    }
+    await game.untilHidden("GamblePanel", { within: 3 });
+    await game.rest();
+  }
+  await game.play("loss");
+  await game.checkBalance();
+});

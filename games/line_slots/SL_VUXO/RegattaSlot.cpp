@@ -269,7 +269,13 @@ Routine RegattaSlot::FreeSpinRoutine() {
     }
     // The last spins may have failed before their end could turn the slot back.
     if (playsStorm) LeaveStorm();
-    co_await Wait(6);
+    // Auto spin comes back 6 s later; without it the controls come back once the slot has turned back from the end
+    // popup.
+    if (ResumesAutoSpin()) {
+        co_await Wait(6);
+    } else {
+        co_await WaitWhile([this] { return parts.flip->IsFlip() || parts.flip->IsTurning(); });
+    }
     reels = parts.normal;
     EndFreeSpinRun();
 }

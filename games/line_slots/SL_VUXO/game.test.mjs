@@ -362,3 +362,18 @@ test("the link logs its hand-off, namespace and each message once; no notice, pu
     ],
   });
 });
+
+test("after free spins played by hand the controls come back as the slot has turned back from the end popup", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FSWinPopup", { within: 90 });
+  // The end popup stays 3 s; the turn back takes 1.5 s more, and the controls are the player's from then on.
+  const back = await game.timeUntil(() => game.tappable("Spin"), { every: 1 / 60 });
+  near(back, 3 + 1.5, 0.1);
+  assert.equal(await game.visible("MainSlot"), true);
+  assert.equal(await game.tappable("BetPlus"), true);
+  assert.equal(await game.tappable("Info"), true);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.play("loss");
+  await game.checkBalance();
+});
