@@ -125,8 +125,9 @@ void SpinControls::AnimateAutoSpinArrow(bool animate) {
 
 void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
-    const bool standsThroughRun = stopStandsThroughAutoSpin && (game.IsAutoSpin() || game.IsAutoSpinEnding());
     if (!game.IsSpinning()) spinDuringFeature = false;
+    const bool standsThroughRun =
+        stopStandsThroughAutoSpin && (game.IsAutoSpin() || game.IsAutoSpinEnding()) && !spinDuringFeature;
     const bool standsThroughRound = stopStandsThroughManualSpin && game.IsSpinning() && !spinDuringFeature;
     const bool showsStop =
         !start && (standsThroughRun || standsThroughRound ||

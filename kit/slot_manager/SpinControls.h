@@ -46,8 +46,8 @@ public:
     /// The start button takes the place of spin and stop for a feature that waits for a tap.
     void ShowStartButton(bool interactable) { start = interactable; }
     void HideStartButton() { start.reset(); }
-    /// For the rest of the round, or until told otherwise, a manual round's stop button gives its place back to the
-    /// spin button, unpressable, as a feature that shows the spin button plays.
+    /// For the rest of the round, or until told otherwise, the stop button that stands through a round or a run of
+    /// auto spin gives its place back to the spin button, unpressable, as a feature that shows the spin button plays.
     void ShowSpinButtonDuringFeature(bool shown) { spinDuringFeature = shown; }
     /// Between two free spins: at normal speed a start button that cannot be pressed.
     void ShowFreeSpinBetweenSpinsPlaceholder();

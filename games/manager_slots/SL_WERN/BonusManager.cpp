@@ -207,7 +207,7 @@ Routine BonusManager::Transition(bool intoBonus) {
     Tweens::Fade(black, 1, fadeSeconds).OnComplete([this, intoBonus] {
         bonusPanel->SetActive(intoBonus);
         client.board->SetActive(!intoBonus);
-        // The wheels show the spin button; back on the reels the stop button stands again until the round ends.
+        // The wheels show the spin button, in auto spin too; back on the reels the stop button stands again.
         client.controls->ShowSpinButtonDuringFeature(intoBonus);
     });
     co_await Wait(0.3);

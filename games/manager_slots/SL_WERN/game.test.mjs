@@ -186,6 +186,28 @@ test("the spin press that sets a wheel turning makes no click, the wheel waits f
   await game.rest();
 });
 
+test("in auto spin too the whirl shows the spin button in the stop button's place, and the run goes on after it", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const buttons = async () => [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")];
+  game.server.force("coin whirl");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("BonusPanel", { within: 15 });
+  await game.frames(1);
+  assert.deepEqual(await buttons(), [true, false, false], "as the wheel comes in");
+  await game.untilVisible("WheelStartPanel", { within: 5 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.step(1);
+  assert.deepEqual(await buttons(), [true, false, false], "as the wheel turns");
+  await game.untilVisible("MainBonusWinPopup", { within: 40 });
+  assert.deepEqual(await buttons(), [false, false, true], "back on the reels");
+  await game.until(() => spins(game) >= 2, { within: 20 });
+  await game.tap("Stop");
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
+
 test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "star to the grand whirl");
