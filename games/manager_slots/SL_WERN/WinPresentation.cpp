@@ -17,8 +17,9 @@ void FadeGroupTo(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha =
 ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
     : WinLines(board.AddChild("Amounts"), reels, audio) {
     amountLayer = board["Amounts"];
+    // Over the reels and under the amounts of the lines.
     lineLayer = board.AddChild("WinLines");
-    lineLayer->SetAsFirstSibling();
+    lineLayer->SetSiblingIndex(amountLayer->SiblingIndex());
     lineSeconds = lineShowSeconds;
     for (const Managed::Cell cell : reels.Cells()) {
         Image& frame = Picture(board, fmt::format("Frame{}{}", cell.row, cell.col),

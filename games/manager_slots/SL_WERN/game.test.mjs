@@ -308,6 +308,17 @@ test("each line's symbols play their frames once, the wild's slower, and keep th
   await game.rest();
 });
 
+test("a shown pay line is drawn over the reels and their frame, under the line's amount", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "six times the bet");
+  await game.untilVisible("WinLines/Line0", { within: 10 });
+  const [board] = await game.tree("Stage/Board");
+  const drawn = board.children.map(({ name }) => name);
+  const at = (name) => drawn.indexOf(name);
+  assert.ok(at("Frame") < at("WinLines") && at("Reels") < at("WinLines") && at("WinLines") < at("Amounts"), `${drawn}`);
+  await game.rest();
+});
+
 test("a line's amount stands in the box of its index, and every line past the ninth in the lowest", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, {
