@@ -269,6 +269,26 @@ test("a refused or unreadable answer ends the round on the server's last balance
   await game.checkBalance();
 });
 
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.2);
+  game.server.push("balance:sync", JSON.stringify({ balance: 7 }));
+  await game.rest();
+  await game.checkBalance();
+
+  // The stand-in answers at once, and the reels turn for 1.5 s.
+  game.server.force("line win");
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.tappable("Stop"), true);
+  game.server.syncBalance(500);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("choosing the quick speed while the reels land lands every reel again, quickly, and the round closes once", async (t) => {
   const game = await open(t);
   game.server.force("line win");
