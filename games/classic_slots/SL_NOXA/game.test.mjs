@@ -1,4 +1,5 @@
 import { openAutoPlay, rulesPartsOutsideTheirRows, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
+import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -271,22 +272,14 @@ test("a refused or unreadable answer ends the round on the server's last balance
 
 test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { delay: 1000, times: 1 });
-  game.server.force("loss");
-  await game.tap("Spin");
-  await game.step(0.2);
-  game.server.push("balance:sync", JSON.stringify({ balance: 7 }));
-  await game.rest();
-  await game.checkBalance();
-
-  // The stand-in answers at once, and the reels turn for 1.5 s.
-  game.server.force("line win");
-  await game.tap("Spin");
-  await game.step(0.5);
-  assert.equal(await game.tappable("Stop"), true);
-  game.server.syncBalance(500);
-  await game.rest();
-  await game.checkBalance();
+  await pushesAroundTheAnswer(game, {
+    spin: async (outcome) => {
+      game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    isTurning: () => game.tappable("Stop"),
+    outcomes: ["loss", "line win"],
+  });
 });
 
 test("choosing the quick speed while the reels land lands every reel again, quickly, and the round closes once", async (t) => {

@@ -5,7 +5,12 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  checkNoGuide,
+  checkNoSpeedButton,
+  pushesAroundTheAnswer,
+  winReadoutCountsUp,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -43,25 +48,16 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 1, 0.15);
 });
 
-test("a balance pushed before a spin's result gives way to it; one pushed after it stays once the round is over", async (t) => {
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { delay: 1000, times: 1 });
-  await game.tap("Spin");
-  await game.step(0.2);
-  game.server.push("balance:sync", JSON.stringify({ balance: 7 }));
-  await game.rest();
-  await game.checkBalance();
-
-  game.server.force("one line");
-  await game.tap("Spin");
-  // The stand-in answers at once, and the reels turn for 2 s.
-  await game.step(0.5);
-  assert.equal(await game.visible("Stop"), true);
-  game.server.balance = 500;
-  game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
-  await untilLanded(game);
-  await game.rest();
-  await game.checkBalance();
+  await pushesAroundTheAnswer(game, {
+    spin: async (outcome) => {
+      if (outcome) game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    outcomes: [undefined, "one line"],
+  });
 });
 
 test("a reel with a blank middle rests a row lower and shows its bottom symbol in the middle image", async (t) => {

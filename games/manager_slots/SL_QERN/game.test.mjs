@@ -1,13 +1,4 @@
-import {
-  isLinked,
-  near,
-  open,
-  played,
-  spin,
-  spins,
-  stopGaps,
-  untilPlayed,
-} from "../../../kit/slot_manager/scenarios.mjs";
+import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
@@ -197,7 +188,7 @@ test("a balance pushed after a spin's result, before the reels land, stays once 
   await game.until(() => spins(game) === 1);
   // The stand-in answers at once; the reels land a while later.
   await game.step(0.2);
-  assert.equal(played(game, "reelStop"), 0);
+  assert.ok(!game.sounds.some(({ clip }) => clip === "reelStop"), "the reels still turn");
   game.server.syncBalance(500);
   await game.rest();
   await game.checkBalance();

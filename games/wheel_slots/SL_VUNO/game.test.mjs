@@ -1,4 +1,5 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
+import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -93,20 +94,11 @@ test("a spin takes the stake at once and shows the server's balance when the ree
 
 test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
   const game = await open(t);
-  game.server.fault("SPIN", { delay: 1000, times: 1 });
-  await spinOnce(game, "loss");
-  await game.step(0.2);
-  game.server.push("balance:sync", JSON.stringify({ balance: 7 }));
-  await game.rest();
-  await game.checkBalance();
-
-  // The stand-in answers at once, and the reels turn for 2 s.
-  await spinOnce(game, "one line");
-  await game.step(0.5);
-  assert.equal(await game.visible("Stop"), true);
-  game.server.syncBalance(500);
-  await game.rest();
-  await game.checkBalance();
+  await pushesAroundTheAnswer(game, {
+    spin: (outcome) => spinOnce(game, outcome),
+    isTurning: () => game.visible("Stop"),
+    outcomes: ["loss", "one line"],
+  });
 });
 
 test("an answer that cannot be shown gives the stake back silently", async (t) => {
