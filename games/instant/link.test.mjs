@@ -1,7 +1,8 @@
 // The lines in which each instant game logs its link: the cabinet's, with the words of each game where it has its own,
-// and the peg-drop game's own.
+// and the peg-drop game's own; and the presses on the way out that each game's form names.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog, handOffLine, pushNotices, wayOutLines } from "../../kit/line_slot/player.mjs";
+import { toldSince } from "../../kit/arcade/testing.mjs";
 
 const timeout = "[SOCKET] Background timeout — closing connection";
 const opening = [handOffLine, "nameSpace: playground", "✅ Connected to server."];
@@ -143,3 +144,19 @@ test("OT_DRUMY: a message of an unknown id is told with a warning that names the
     ["[PARSE] Unknown ID: Mystery"],
   );
 });
+
+const yes = "quit event: pressed YES Button ";
+const exit = "Quit event: pressed Big_X button";
+for (const [code, told] of [
+  ["OT_NUVEX", [exit, "quit event: pressed NO Button ", exit, yes]],
+  ["OT_ZENTI", [exit, "quit event: pressed NO Button ", exit, yes]],
+  ["OT_MIRAJ", [exit, "quit event: pressed NO Button ", exit, yes]],
+  ["OT_WUMO", [yes]],
+]) {
+  test(`${code}: the way out logs the presses that the game's form names`, async (t) => {
+    const game = await launch(t, code);
+    await game.tapThrough("GameExit", "QuitPopup/No", "GameExit", "QuitPopup/Yes");
+    await game.untilLeft();
+    assert.deepEqual(toldSince(game, 0, /^quit event/i), told);
+  });
+}

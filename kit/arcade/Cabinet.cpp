@@ -42,6 +42,9 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Node& popups = Group(stage, "Popups");
     cabinet.ui = popups.Add<UIManager>(popups, *cabinet.session, *cabinet.audio);
     cabinet.ui->OpenOnClick(exit, *cabinet.ui->QuitPopup_Object);
+    exit.onClick.Add(cabinet.ui.Get(), [ui = cabinet.ui] {
+        if (ui->logsQuitChoices) Log::Info("Quit event: pressed Big_X button");
+    });
     return cabinet;
 }
 

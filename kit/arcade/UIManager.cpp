@@ -24,6 +24,15 @@ UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
     SettingsPopup_Object = settings.node;
     settings.close->onClick.Add(this, [this] { ClosePopup(*SettingsPopup_Object); });
     BuildSettings();
+    HearQuitButtons();
+}
+
+void UIManager::HearQuitButtons() {
+    QuitPopup_Object->Find("Yes")->Require<Button>().onClick.Add(this,
+                                                                 [] { Log::Info("quit event: pressed YES Button "); });
+    QuitPopup_Object->Find("No")->Require<Button>().onClick.Add(this, [this] {
+        if (logsQuitChoices) Log::Info("quit event: pressed NO Button ");
+    });
 }
 
 void UIManager::BuildSettings() {

@@ -20,10 +20,14 @@ public:
 
     /// Opening a popup closes the one before it.
     bool oneAtATime = false;
+    /// Beside "quit event: pressed YES Button ", which every game writes as the player leaves: "Quit event: pressed
+    /// Big_X button" as the exit button opens the quit popup, and "quit event: pressed NO Button " as its no closes it.
+    bool logsQuitChoices = false;
     Ref<Node> SettingsPopup_Object;
 
 private:
     void BuildSettings();
+    void HearQuitButtons();
     void Opened(const Ref<Node>& popup);
 
     Ref<Node> latest;

@@ -52,3 +52,10 @@ export async function enteredByInits(t, code, { bet }) {
   await settled();
   return counts;
 }
+
+/** The lines of the client's log from the `from`th on that match `pattern`. */
+export const toldSince = (game, from, pattern) =>
+  game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => pattern.test(text));

@@ -142,6 +142,13 @@ void PopupManager::ShowExitGamePopup() {
     Open(*exitGamePopup);
 }
 
+void PopupManager::OnExitGameNoClicked() {
+    if (!options.exitQuestionClosesAtOnce) return Close(*exitGamePopup);
+    if (!exitGamePopup->IsActiveSelf()) return;
+    if (options.closingSounds) onAnimation.Raise();
+    Hide(*exitGamePopup);
+}
+
 void PopupManager::Open(Node& popup) {
     StopClosing(popup);
     // Also whatever the reconnection popup stood over.
@@ -166,7 +173,7 @@ void PopupManager::StopClosing(Node& popup) {
 
 void PopupManager::Close(Node& popup, std::function<void()> then) {
     if (!popup.IsActiveSelf() || !std::exchange(popup.Require<CanvasGroup>().interactable, false)) return;
-    onAnimation.Raise();
+    if (options.closingSounds) onAnimation.Raise();
     if (then) closing.emplace_back(Ref(popup), std::move(then));
     PopOut(popup, options.popupScaleOutPeak, options.popupScaleOutDuration, options.popupScaleOutSwellDuration)
         .OnComplete([this, popup = Ref(popup)] { Hide(*popup); });

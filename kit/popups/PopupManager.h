@@ -28,6 +28,10 @@ struct PopupOptions {
     std::string loadingText = {};
     /// The exit question opens over no other popup, and never again once the player has said yes.
     bool exitQuestionStandsAlone = false;
+    /// "No" and the back key take the exit question away at once, without the closing animation.
+    bool exitQuestionClosesAtOnce = false;
+    /// `onAnimation` is raised as a popup closes too, not only as it opens.
+    bool closingSounds = true;
     float popupScaleInDuration = 0.3f;
     float popupScaleOutDuration = 0.2f;
     /// A closing popup first swells to this over `popupScaleOutSwellDuration`; with 0 it only shrinks, in
@@ -83,12 +87,12 @@ public:
     bool IsLoadingPopupActive() const { return loading.node->IsActiveSelf(); }
 
     void ShowExitGamePopup();
-    void OnExitGameNoClicked() { Close(*exitGamePopup); }
+    void OnExitGameNoClicked();
     bool IsAnyPopupActive() const { return popupParent->IsActiveSelf(); }
 
     /// The player has chosen to leave, or has no other way.
     Event<> onLeave;
-    /// For a sound, at every opening and closing.
+    /// For a sound, at every opening and, unless `closingSounds` is off, every closing.
     Event<> onAnimation;
     /// For a sound, when a button of these popups is pressed, before it acts.
     Event<> onButton;

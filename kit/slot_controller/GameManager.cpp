@@ -31,7 +31,8 @@ void GameManager::Start() {
     SetButton(*hud.TurboOFF_Button, [this] { ToggleTurboMode(); });
     SetButton(*hud.StopSpin_Button, [this] {
         state->immediateStop = true;
-        ShowStopButton(false);
+        if (options.stopPressHides) ShowStopButton(false);
+        else hud.StopSpin_Button->SetInteractable(false);
     });
     session->onBalanceSync.Add(this, &GameManager::HandleBalanceSync);
     ui->OnLowBalConfirm.Add(this, [this] {

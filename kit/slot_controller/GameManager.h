@@ -50,6 +50,8 @@ struct SpinOptions {
     /// The controls that a spin turns off beside spin, auto spin and the bet: the paytable's button and turbo's.
     bool spinLocksPaytable = true;
     bool spinLocksTurbo = true;
+    /// Otherwise a press leaves the stop button in place, off, until the reels have landed.
+    bool stopPressHides = true;
 };
 
 /// The spin chain of the slot-controller template: bets, the balance test, the request, the stop button, turbo and auto

@@ -39,6 +39,7 @@ Routine GameManager::OnSpin() {
     if (IsPaidSpin()) DebitBalance();
     state->immediateStop = false;
     ShowStopButton(ShowsStopButton());
+    if (!options.stopPressHides) hud.StopSpin_Button->SetInteractable(true);
     const auto request = [this] {
         return GuardRound(AccumulateResult(), [this](const RoundFailure&) {
             ReadPayload({});

@@ -19,8 +19,8 @@ const hungAfterMs = 10 * 60 * 1000;
 const preset = process.env.BUILD === "coverage" ? "coverage" : "check";
 const usage = `
 Usage: ./test [FILTER...] [--name PATTERN]
-Runs every test under the sanitizers, or those whose path holds a filter (a game code, a folder, a file); --name keeps
-the tests whose name matches PATTERN. BUILD=coverage records which lines ran; SHOTS=DIR keeps the pictures that tests
+Runs every test under the sanitizers, or those whose path holds a filter (a game code, a folder, a file); a game code
+also picks the tests in its family's folder that name the game. --name keeps the tests whose name matches PATTERN. BUILD=coverage records which lines ran; SHOTS=DIR keeps the pictures that tests
 take. tests/README.md tells more.`;
 const { values, positionals: filters } = readCommandLine(
   { options: { name: { type: "string" } }, allowPositionals: true },
@@ -83,12 +83,16 @@ function run([program, ...args]) {
 const games = gameFolders();
 const size = (file) => statSync(path.join(root, file)).size;
 const isWanted = (file) => filters.length === 0 || filters.some((filter) => file.includes(filter.replace(/^\.\//, "")));
+// A game's code also picks the tests in its family's folder that name it, such as a template's shared scenarios.
+const namesGame = (file, code) =>
+  path.dirname(file) === path.dirname(games.get(code)) && new RegExp(`\\b${code}\\b`).test(read(file));
+const isWantedTest = (file) => isWanted(file) || filters.some((filter) => games.has(filter) && namesGame(file, filter));
 const tours = [tourJob("lobby", "core"), ...playableGames().map((code) => tourJob(code, games.get(code)))].filter(
   ({ file }) => isWanted(file) && new RegExp(values.name ?? "").test("tour"),
 );
 const tests = sourceFiles()
   .filter((file) => /(Test\.cpp|\.test\.mjs)$/.test(file))
-  .filter(isWanted)
+  .filter(isWantedTest)
   // The long ones first, so that none is left running alone at the end.
   .sort((a, b) => b.endsWith(".mjs") - a.endsWith(".mjs") || size(b) - size(a))
   .map((file) => ({ file, ...(file.endsWith(".cpp") ? unitJob(file) : scenarioJob(file, games)) }));

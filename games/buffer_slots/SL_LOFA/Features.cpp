@@ -80,7 +80,7 @@ Routine FeaturePopupView::FadeOut(Node& panel) {
 }
 
 Routine FeaturePopupView::Announce(std::string_view heading, std::string_view words, std::optional<std::string> shown,
-                                   float hold) {
+                                   float hold, std::string_view cue) {
     title->SetText(std::string(heading));
     subtitle->SetText(std::string(words));
     count.GetLabel().GetNode().SetActive(shown.has_value());
@@ -89,14 +89,16 @@ Routine FeaturePopupView::Announce(std::string_view heading, std::string_view wo
     title->GetNode().SetY(shown ? 120 : 60);
     subtitle->GetNode().SetY(shown ? -150 : -70);
     Open(*popup);
-    audio->Play("congratulations");
+    audio->Play(cue);
     fade = Tweens::Delay(this, hold);
     co_await fade;
     co_await FadeOut(*popup);
 }
 
 Routine FeaturePopupView::ShowMysteryRespin() {
-    return Announce("MYSTERY RESPIN", "One reel spins again", std::nullopt, options.respinMessageHold);
+    // Its own sound, which the round cuts off once the message has gone.
+    return Announce("MYSTERY RESPIN", "One reel spins again", std::nullopt, options.respinMessageHold,
+                    "mystery-respin");
 }
 
 Routine FeaturePopupView::ShowSandbellPickAwarded() {
@@ -266,7 +268,7 @@ Routine BallGalePickView::EnterBonus(Node& header) {
     co_await slide;
     slotArea->SetActive(false);
     fadedHeader = header;
-    slide = Tweens::Fade(header.GetOrAdd<CanvasGroup>(), 0, LogoFadeDuration);
+    slide = Tweens::Fade(header.GetOrAdd<CanvasGroup>(), 0, LogoFadeDuration).SetEase(Ease::Linear);
     co_await slide;
     header.SetActive(false);
     board->SetActive(true);
@@ -366,7 +368,7 @@ Routine BallGalePickView::ExitBonus() {
     if (const Ref<Node> header = std::exchange(fadedHeader, {})) {
         header->GetOrAdd<CanvasGroup>().alpha = 0;
         header->SetActive(true);
-        slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration);
+        slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration).SetEase(Ease::Linear);
         co_await slide;
     }
     slotArea->SetActive(true);
@@ -400,11 +402,11 @@ Routine FreeGameView::Film(std::function<void()> covered) {
     CanvasGroup& group = *film->Get<CanvasGroup>();
     group.alpha = 0;
     film->SetActive(true);
-    fade = Tweens::Fade(group, 1, 0.5f);
+    fade = Tweens::Fade(group, 1, 0.5f).SetEase(Ease::Linear);
     co_await fade;
     if (covered) covered();
     co_await Wait(0.2f);
-    fade = Tweens::Fade(group, 0, 0.5f);
+    fade = Tweens::Fade(group, 0, 0.5f).SetEase(Ease::Linear);
     co_await fade;
     film->SetActive(false);
 }

@@ -34,7 +34,8 @@ public:
     void HideImmediate();
 
 private:
-    Routine Announce(std::string_view title, std::string_view subtitle, std::optional<std::string> count, float hold);
+    Routine Announce(std::string_view title, std::string_view subtitle, std::optional<std::string> count, float hold,
+                     std::string_view cue = "congratulations");
     /// Shows the panel at full alpha with its rays turning, the other hidden.
     void Open(Node& panel);
     Routine FadeOut(Node& panel);

@@ -72,6 +72,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Slot::FreeSpinData& counts = spin.freeSpinData;
     const std::optional<FreeSpinsBlock>& block = pending.freeSpins;
     pickRound = false;
+    picksDone = false;
     if (IsInFreeSpins()) {
         if (!block) Log::Error("[GameManager] A free spin's result carried no freeSpins block — ending the round.");
         counts.spinsRemaining = block ? std::max(block->spinsRemaining, 0) : 0;
@@ -130,6 +131,7 @@ Routine GameManager::LandReels(Matrix matrix) {
 Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
     const bool quick = Speed() == Slot::SpinSpeed::QuickSpin;
     co_await views.popups->ShowMysteryRespin();
+    client.audio->Stop("mystery-respin");
     // The player starts it, unless the rounds run by themselves.
     if (!IsAutoPlaying() && !IsInFreeSpins()) co_await WaitForPress();
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
@@ -169,6 +171,11 @@ Routine GameManager::PresentFeatures() {
         co_await Wait(featureGap);
     }
     if (pending.ball) co_await PlayBallGalePick(*pending.ball);
+    if (pickRound) {
+        // Once the picks are over, the win reads all that the spin paid, its line wins with them.
+        picksDone = true;
+        client.ui->UpdateWinDisplay(ShownWin(*lastResult));
+    }
     if (lastResult->freeSpinData.isTriggered) co_await Wait(featureGap);
     if (IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
         views.bells->HideImmediate();
@@ -176,6 +183,12 @@ Routine GameManager::PresentFeatures() {
     }
     if (!IsInFreeSpins() && !lastResult->freeSpinData.isTriggered) LockFeatureButtons(false);
     ResumeAutoPlay(suspended);
+}
+
+Routine GameManager::WaitForTake() {
+    co_await WaitForPress();
+    // The take sounds as the spin button's stop does.
+    client.audio->Play("spin-button");
 }
 
 void GameManager::BlockSymbolTaps(bool blocked) {
@@ -192,7 +205,7 @@ void GameManager::ShowPickPrize(double prize) {
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    if (pickRound) return pickPaidSoFar;
+    if (pickRound) return picksDone ? std::max(result.grandTotalWin, 0.0) : pickPaidSoFar;
     return Slot::GameManager::ShownWin(result);
 }
 
@@ -232,7 +245,7 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     }
     views.balls->EndPicking();
     co_await views.popups->ShowTotalWin(ball.winInCash);
-    co_await WaitForPress();
+    co_await WaitForTake();
     co_await views.popups->HideTotalWin();
     co_await views.balls->ExitBonus();
     ShowPickPrize(ball.winInCash);
@@ -264,7 +277,7 @@ Routine GameManager::PlayRetrigger(int added) {
 
 Routine GameManager::ConcludeFreeGames(double totalWin, int) {
     co_await views.popups->ShowTotalWin(totalWin);
-    co_await WaitForPress();
+    co_await WaitForTake();
     co_await views.popups->HideTotalWin();
     buffer->Wins().ClearWinPresentation();
     co_await views.freeSpins->ExitRound([this] {

@@ -52,7 +52,8 @@ private:
     Routine LandReels(Matrix matrix) override;
     Routine PresentResult() override;
     Routine PresentFeatures() override;
-    /// A round with a pick in the base game reads the pick prizes paid so far, as the feature's total showed them.
+    /// A round with a pick in the base game reads the pick prizes paid so far, as the feature's total showed them, and
+    /// all that the spin paid once its picks are over.
     double ShownWin(const Slot::SpinResult& result) const override;
 
     Routine PlayMysteryRespin(RespinData respin, Matrix final);
@@ -60,6 +61,8 @@ private:
     Routine PlayBallGalePick(BallGalePickData ball);
     Routine PlayRetrigger(int added);
     void ShowPickPrize(double prize);
+    /// Until the player takes a total that the feature popup shows.
+    Routine WaitForTake();
     /// While a pick plays over the board, a tap on a cell opens no symbol card.
     void BlockSymbolTaps(bool blocked);
 
@@ -75,6 +78,7 @@ private:
     /// Whether the round in hand plays a pick in the base game, and the pick prizes paid in it so far.
     bool pickRound = false;
     double pickPaidSoFar = 0;
+    bool picksDone = false;
     bool respinInProgress = false;
     bool respinStopAsked = false;
     /// Under autoplay the respun reel is left to land; the button is the autoplay's stop.

@@ -14,6 +14,7 @@ Slot::ClientOptions Options() {
                                       // The reels land without a sound of their own.
                                       {"reel-stop", {}},
                                       {"congratulations", {"fanfare"}},
+                                      {"mystery-respin", {"bonus"}, Cue::Kind::Cut},
                                       {"total-win", {"count"}, Cue::Kind::Loop},
                                       {"transition", {"whoosh"}},
                                       {"reveal", {"reveal", "pop"}},

@@ -51,7 +51,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter reveal pop coin coins count win win-loop big-win fanfare".split(
+      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter reveal pop coin coins count win win-loop big-win fanfare bonus".split(
         " ",
       ),
     ),

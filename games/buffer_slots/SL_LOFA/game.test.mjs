@@ -29,6 +29,18 @@ async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
 }
 
+/** Picks whichever gem is offered until the bonus shows its total. */
+async function pickGemsToTheTotal(game) {
+  await game.until(
+    async () => {
+      for (let index = 0; index < 12; index++)
+        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
+      return game.visible("TotalWin");
+    },
+    { within: 40, every: 0.5 },
+  );
+}
+
 /** A trigger of free spins, played up to the press that starts them. */
 async function offerFreeSpins(game) {
   game.server.force("trigger");
@@ -295,14 +307,7 @@ test("a gem bonus under autoplay puts the autoplay aside for its picks and take,
   await startAutoPlay(game, 10);
   await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
   const asked = game.server.requests.length;
-  await game.until(
-    async () => {
-      for (let index = 0; index < 12; index++)
-        if (await game.tappable(`GemBoard/Gem[${index}]`)) return void (await game.tap(`GemBoard/Gem[${index}]`));
-      return game.visible("TotalWin");
-    },
-    { within: 40, every: 0.5 },
-  );
+  await pickGemsToTheTotal(game);
   await game.untilTappable("Spin", { within: 5 });
   assert.equal(await game.visible("AutoStop"), false, "the spin button takes the prize");
   await game.step(3);
@@ -548,5 +553,119 @@ test("a feature keeps the menu shut from its start to its end, and free spins un
     ],
     () => game.tap("Spin").then(() => game.untilHidden("Counter", { within: 2 })),
   );
+  await game.rest();
+});
+
+test("a bell beside a line win reads all that the spin paid on the win once the pick is over", async (t) => {
+  const game = await open(t);
+  let paid;
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      const before = player.balance - payload.grandTotalWin;
+      const cells = [0, 1, 2].map((col) => ({ row: 1, col }));
+      payload.lineWins = [
+        {
+          lineIndex: 0,
+          matchedPositions: cells,
+          symbolIds: [3, 3, 3],
+          matchLength: 3,
+          lineMultiplier: 1,
+          winInCash: 2,
+        },
+      ];
+      payload.winAmount = 2;
+      payload.sandbellPickBonus.winInCash = 8;
+      payload.grandTotalWin = 10;
+      player.balance = paid = before + 10;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 25 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 5 });
+  await game.step(2.5);
+  assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "once the prize is paid, the win reads it");
+  await game.untilHidden("TotalWin", { within: 6 });
+  await game.frames(1);
+  assert.equal(await game.text("WinReadout/Won/Win"), "10.00");
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "10.00");
+  assert.equal(await balance(game), `BALANCE : ${paid.toFixed(2)}`);
+});
+
+test("the mystery respin sounds its own cue, not the fanfare, and cuts it off as its message goes", async (t) => {
+  const game = await open(t);
+  game.server.force("respin freeSpins");
+  await game.tap("Spin");
+  await game.frames(2);
+  const from = game.sounds.length;
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20, every: 0 });
+  assert.deepEqual(
+    game.sounds
+      .slice(from)
+      .filter(({ clip }) => clip !== "tension")
+      .map(({ clip }) => clip),
+    ["bonus"],
+  );
+  await game.untilHidden("FeaturePopup", { within: 5, every: 0.05 });
+  await game.frames(1);
+  const heard = (await game.playing()).map(({ clip }) => clip);
+  assert.ok(!heard.includes("bonus") && !heard.includes("fanfare"), `${heard} after the message`);
+  await game.untilTappable("Spin", { within: 2 });
+  await game.tap("Spin");
+  await game.rest();
+});
+
+test("the black film and the gem board's fades of the logo run at an even pace", async (t) => {
+  const game = await open(t);
+  const alpha = async (name) => (await game.node(name)).alpha;
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  // Out in 0.4 s as the board comes, and back in 0.4 s as it goes.
+  await game.until(async () => (await alpha("Logo")) < 1, { within: 10, every: 0 });
+  await game.step(0.2);
+  near(await alpha("Logo"), 0.5, 0.1);
+  await pickGemsToTheTotal(game);
+  await game.untilTappable("Spin", { within: 5 });
+  await game.tap("Spin");
+  await game.until(() => game.visible("Logo"), { within: 5, every: 0 });
+  await game.step(0.2);
+  near(await alpha("Logo"), 0.5, 0.1);
+  await game.rest();
+  // The film darkens in 0.5 s, holds 0.2 s and clears in 0.5 s.
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=CONGRATULATIONS", { within: 25 });
+  await game.untilVisible("Film", { within: 9, every: 0 });
+  await game.step(0.25);
+  near(await alpha("Film"), 0.5, 0.1);
+  await game.until(async () => (await alpha("Film")) === 1, { within: 1, every: 0 });
+  await game.until(async () => (await alpha("Film")) < 1, { within: 1, every: 0 });
+  await game.step(0.25);
+  near(await alpha("Film"), 0.5, 0.1);
+});
+
+test("a take of the gem prize and of the free spins' total sounds as the spin button's stop does", async (t) => {
+  const game = await open(t);
+  const heardOnTake = async () => {
+    await game.untilTappable("Spin", { within: 5 });
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await game.frames(1);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  game.server.force("ball");
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await pickGemsToTheTotal(game);
+  assert.deepEqual(await heardOnTake(), ["spin"]);
+  await game.rest();
+  await offerFreeSpins(game);
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { within: 300 });
+  assert.deepEqual(await heardOnTake(), ["spin"]);
   await game.rest();
 });

@@ -57,7 +57,10 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .debitEndsAsNumber = true,
                                .debitSeconds = 0.4f,
                                .moneyDecimals = 3,
-                               .takesLaterInit = false}),
+                               .takesLaterInit = false,
+                               // Turbo stays at hand while the symbols fall: the next move takes its speed.
+                               .spinLocksTurbo = false,
+                               .stopPressHides = false}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }

@@ -276,6 +276,10 @@ test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at
   await spin(game, "loss");
   await game.step(0.1);
   await game.tap("Stop");
+  // The stop button stays in place, off, until the symbols have fallen in.
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Stop")], [true, false]);
+  await untilResult(game);
+  await game.until(async () => !(await game.visible("Stop")), { every: 0 });
   await game.rest();
   const landings = played(game, "reelstop").slice(before);
   assert.ok(landings.length > 0);
@@ -283,6 +287,10 @@ test("the result falls in a column every 0.2 s, every 0.1 s in turbo, and all at
     landings.every((time) => time - landings[0] < 0.02),
     "every column lands in the same frame",
   );
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.ok(await game.tappable("Stop"), "the next spin's stop button takes a press again");
+  await game.rest();
 });
 
 test("each column's landing is heard for a tenth of a second, then cut", async (t) => {
@@ -352,6 +360,29 @@ test("outside auto spin a cascade's lines show together for 0.7 s, then each alo
     }
     await game.rest();
   }
+});
+
+test("turbo stays at hand while the symbols fall, and a tap then quickens the cascade's lines", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "one cascade");
+  await game.frames(2);
+  assert.equal(await game.tappable("Spin"), false);
+  await game.tap("TurboOff");
+  await untilResult(game);
+  const line = `Paylines/Line${loggedResult(game).payload.cascades[0].winnings[0].lineIndex}`;
+  await game.untilVisible(line, { within: 10 });
+  await game.until(async () => !(await game.visible(line)), { every: 0 });
+  await game.until(() => game.visible(line), { every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible(line))), 0.3, 0.04);
+  await game.rest();
+
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  for (let play = 0; play < 10; play++) game.server.force("loss");
+  await game.untilHidden("FreeSpinPopup");
+  await game.tap("TurboOn");
+  assert.ok(await game.visible("TurboOff"), "free plays leave turbo at hand too");
+  await game.rest();
 });
 
 test("a cascade of a free play tells how many are left and what it won", async (t) => {

@@ -36,7 +36,10 @@ Slot::ClientOptions Options() {
                .guidePanel = false,
                // The pages open with the info page's sound and close with the way back to the game's.
                .sounds = {.pageOpen = "info-page", .pageClose = "back-to-game"}},
-        .popups = {.exitQuestion = "Do you want to leave the game?", .insufficientFundsCloseAfter = 3.5f}};
+        // A popup sounds as it opens; its buttons click, and it closes without a sound of its own.
+        .popups = {.exitQuestion = "Do you want to leave the game?",
+                   .insufficientFundsCloseAfter = 3.5f,
+                   .closingSounds = false}};
     options.interface = Slot::InterfaceOf<Interface>();
     // The sound switch is kept as 1 or 0; it is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
@@ -88,6 +91,7 @@ void BuildScene(Node& root) {
     AddSoundSwitch(client);
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });
+    client.popups->onButton.Add(client.popups, [audio = client.audio] { audio->Play("button"); });
 
     Picture(*client.board, "Frame", {.size = {900, 720}, .sprite = "frame"});
     SlotView& reels = StripReels::Build<SlotView>(*client.board, *client.audio, SlotView::Options());

@@ -395,3 +395,18 @@ test("the rules panel pops in over 0.3 s; its back button swells it, shrinks it 
   near((await game.node("RulesPanel")).scale.x, 1, 1e-3);
   assert.equal(await game.tappable("BetPlus"), true);
 });
+
+test("a popup sounds as it opens and closes silently, by itself too; its buttons click", async (t) => {
+  const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) });
+  const heard = (act) =>
+    heardWhile(game, async () => {
+      await act();
+      await game.step(0.5);
+    });
+  assert.deepEqual(await heard(() => game.tap("Spin")), ["open"]);
+  assert.deepEqual(await heard(() => game.step(3.2)), [], "the notice of the balance closes by itself, unheard");
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.deepEqual(await heard(() => game.back()), ["open"]);
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
+  assert.equal(await game.visible("QuitPopup"), false);
+});

@@ -117,7 +117,10 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                         Balance(), gameConfig);
     const bool extraSpins = IsInFreeSpins() && read.overlayScatter && !read.spin.freeSpinData.isRoundOver;
-    read.spin.hasFeature = extraSpins;
+    // Scatters during free spins start the series again, its popup and intro with it; stars come first.
+    isRetrigger =
+        IsInFreeSpins() && !extraSpins && read.spin.freeSpinData.isTriggered && !read.spin.freeSpinData.isRoundOver;
+    read.spin.hasFeature = extraSpins || isRetrigger;
     outcome = read;
     return read.spin;
 }
@@ -128,13 +131,13 @@ void GameManager::OnResultArrived() {
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult&) {
-    isPurchaseRound = false;
+    isPurchaseRound = isRetrigger = false;
     outcome.reset();
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     Slot::GameManager::EndFailedRound(failure);
-    isBuyingFeature = isPurchaseRound = false;
+    isBuyingFeature = isPurchaseRound = isRetrigger = false;
     outcome.reset();
 }
 
@@ -167,10 +170,16 @@ void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
     client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
 }
 
-/// Stars during free spins add spins; the server counts them, and the popup only tells.
+/// Stars during free spins add spins; the server counts them, and the popup only tells. Scatters announce the spins
+/// they won as at the start of the series, and the counter keeps the server's count.
 Routine GameManager::PresentFeatures() {
-    if (outcome && outcome->overlayScatter)
+    if (isRetrigger) {
+        co_await freeSpinPopups->Announce(lastResult->freeSpinData.spinsAwarded);
+        // The next free spin follows as the first did, half a second after the intro.
+        co_await Wait(options.firstFreeSpinDelay - options.nextFreeSpinDelay);
+    } else if (outcome && outcome->overlayScatter) {
         co_await freeSpinPopups->ShowExtraSpins(outcome->overlayScatter->extraSpins);
+    }
 }
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {

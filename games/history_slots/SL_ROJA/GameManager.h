@@ -58,6 +58,8 @@ private:
     bool isBuyingFeature = false;
     /// The round that the purchase started, to its end.
     bool isPurchaseRound = false;
+    /// The result in hand won free spins again during the series.
+    bool isRetrigger = false;
 };
 
 } // namespace Platform::Games::SL_ROJA

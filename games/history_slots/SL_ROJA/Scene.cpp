@@ -49,7 +49,8 @@ Slot::ClientOptions Options() {
                .guidePanel = false,
                // The autoplay panel and the pages' back buttons close as a popup closes.
                .sounds = {.popup = "popup-close", .pageClose = "popup-close"}},
-        .popups = {}};
+        // The quit question goes at once, so that the back key can bring it straight back.
+        .popups = {.exitQuestionClosesAtOnce = true}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The music and effects switches are kept as 1 or 0; each is on only at 1.
     options.audio.switchOnOnlyAtOne = true;

@@ -633,3 +633,55 @@ test("the rules panel slides in from the right over 0.35 s, and its back button 
   assert.equal((await game.node("RulesPanel")).position.x, 0);
   assert.equal(await game.tappable("BetPlus"), true);
 });
+
+test("scatters in free spins start the series again with its popup and intro, the counter on the server's count", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await untilLanded(game);
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 8 });
+  const requests = sent(game, "SPIN").length;
+  // The first free spin has three scatters and no stars.
+  game.server.force("free spins");
+  let left;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload, features }) => {
+      Object.assign(features.freeSpins.overlayScatter, { isTriggered: false, extraSpins: 0, count: 0, positions: [] });
+      left = payload.freeSpinState.spinsRemaining;
+    },
+  });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.until(() => sent(game, "SPIN").length > requests, { within: 5, every: 0 });
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });
+  assert.deepEqual(
+    [await game.visible("FreeSpinStartPopup/Plus"), (await game.node("FreeSpinStartPopup/Count/Digit")).sprite],
+    [false, "digit/8"],
+  );
+  await game.tap("FreeSpinStartPopup/Close");
+  // The popup closes, the intro plays for 2 s, and the next free spin follows half a second later.
+  near(await game.timeUntil(() => sent(game, "SPIN").length > requests + 1, { every: 0 }), 0.3 + 2 + 0.5, 0.1);
+  // The spins left before the new eight, and the eight, not the eight alone.
+  assert.ok(left > 8, `${left}`);
+  const digits = (await game.nodes("FreeSpinCount/Count/Digit")).map(({ sprite }) => sprite);
+  assert.deepEqual(digits, [`digit/${Math.floor(left / 10)}`, `digit/${left % 10}`]);
+});
+
+test("the quit question asks in its own words, and No and the back key take it away at once", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.step(0.4);
+  for (const text of ["Quit Game", "Are you sure you want to quit?", "Yes", "No"])
+    assert.equal(await game.visible(`QuitPopup/text=${text}`), true, text);
+  await game.back();
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), false, "unanimated");
+  // The next press brings it back.
+  await game.step(0.5);
+  await game.back();
+  await game.step(0.4);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.tap("QuitPopup/No");
+  await game.frames(1);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.equal(await game.tappable("Spin"), true);
+});

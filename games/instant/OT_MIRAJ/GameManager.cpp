@@ -62,7 +62,13 @@ void GameManager::HandleSliderChanged(float share) {
     Selectedx = MinPercent + double(share) * percentRange;
     view.sides[Blue].percentage->SetText(Money(Selectedx) + "%");
     view.sides[Purple].percentage->SetText(Money(bothShares - Selectedx) + "%");
-    for (const Range range : {Blue, Purple}) view.sides[range].multiplier->SetText(Money(CalculateMultiplier(range)));
+    for (const Range range : {Blue, Purple}) {
+        multipliers[range] = CalculateMultiplier(range);
+        view.sides[range].multiplier->SetText(Money(multipliers[range]));
+    }
+    Log::Info("###### multipliers are {} and {} ######", FormatNumber(multipliers[Blue]),
+              FormatNumber(multipliers[Purple]));
+    Log::Info("###### current total bet is {} ######", FormatNumber(bets.Value()));
     ShowStake();
 }
 
@@ -74,13 +80,17 @@ void GameManager::AdjustSlider(bool up) {
 
 double GameManager::CalculateMultiplier(Range range) const {
     const double share = range == Blue ? Selectedx : 100 - (Selectedx + gameData.houseEdge);
-    return share > 0 ? RoundHalfEven(gameData.targetRTP / 100 * (100 / share), 2) : 0;
+    const double multiplier = share > 0 ? RoundHalfEven(gameData.targetRTP / 100 * (100 / share), 2) : 0;
+    Log::Info("Calculating multiplier for selectedX: {}, targetRTP: {}, houseEdge: {}, range: {} and multiplier: {}",
+              FormatNumber(Selectedx), FormatNumber(gameData.targetRTP), FormatNumber(gameData.houseEdge), int(range),
+              FormatNumber(multiplier));
+    return multiplier;
 }
 
 void GameManager::ShowStake() {
     view.stake.value->SetText(Money(bets.Value()));
     for (const Range range : {Blue, Purple})
-        view.sides[range].win->SetText("WIN " + Money(bets.Value() * CalculateMultiplier(range)));
+        view.sides[range].win->SetText("WIN " + Money(bets.Value() * multipliers[range]));
 }
 
 void GameManager::SetAutoMode(bool on) {

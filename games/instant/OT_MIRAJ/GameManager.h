@@ -67,6 +67,8 @@ private:
     GameData gameData;
     Ladder bets;
     double Selectedx = 0;
+    /// By `Range`, for `Selectedx`.
+    std::array<double, 2> multipliers{};
     /// Without one a run goes on until it is stopped.
     std::optional<int> autoBetTotalCount;
     RoutineHandle round, run;

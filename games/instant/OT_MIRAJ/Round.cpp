@@ -24,7 +24,7 @@ void GameManager::StartRound(Range range) {
 }
 
 Routine GameManager::AccumulateResult(Range range) {
-    const double multiplier = CalculateMultiplier(range);
+    const double multiplier = multipliers[range];
     cabinet.audio->Play("spin");
     view.winningui_Object->SetActive(false);
     view.dial->ShowPlaying(true);

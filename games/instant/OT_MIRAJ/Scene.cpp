@@ -125,6 +125,7 @@ void BuildScene(Node& root) {
     BuildWinPanel(view.dial->GetNode(), view);
     BuildRoundsPopup(*cabinet.ui, view);
     BuildCornerButtons(cabinet, rules);
+    cabinet.ui->logsQuitChoices = true;
     root.Add<GameManager>(cabinet, view);
 }
 

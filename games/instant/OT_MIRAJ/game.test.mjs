@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, enterWithoutBets, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -123,4 +123,28 @@ test("the log tells each stake step and each change of the controls", async (t) 
 
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_MIRAJ", { bet: "BlueSide/Bet" }), [1, 2, 3]);
+});
+
+test("the log tells each side's multiplier as the split moves, but not as the stake steps", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  const told = (from) => toldSince(game, from, /^(Calculating multiplier|######)/);
+  const calculated = (range, multiplier) =>
+    `Calculating multiplier for selectedX: 47.5, targetRTP: 95, houseEdge: 5, range: ${range} and multiplier: ${multiplier}`;
+  assert.deepEqual(told(0), [
+    calculated(0, 2),
+    calculated(1, 2),
+    "###### multipliers are 2 and 2 ######",
+    "###### current total bet is 0.1 ######",
+  ]);
+  let from = game.log.length;
+  await game.tap("Stake/Plus");
+  assert.deepEqual(told(from), []);
+  assert.equal(await game.text("BlueSide/Preview"), "WIN 1.00");
+
+  from = game.log.length;
+  await game.tap("Split/Minus");
+  assert.deepEqual(told(from).slice(2), [
+    "###### multipliers are 2.5 and 1.67 ######",
+    "###### current total bet is 0.5 ######",
+  ]);
 });

@@ -40,6 +40,7 @@ void GameManager::UpdateBalanceDisplay(double balance) {
 void GameManager::ChangeBet(bool up) {
     bets.StepAround(up);
     ShowBet();
+    Log::Info("bet counter : {}  count : {}", bets.Index(), bets.Count());
     ChangeRiskFactor(lastSelectedRisk);
 }
 

@@ -54,6 +54,7 @@ Routine GameManager::AccumulateResult() {
 
     isAutobetInstanceDone = true;
     if (IsTurboOn) SetRoundButtons(true);
+    Log::Info("########### auto bet playing {}", run ? "True" : "False");
     co_await CheckWin(outcome, cubeSides);
     view.win_text->SetText(Money(outcome.winAmount));
     EndRound();
@@ -61,11 +62,14 @@ Routine GameManager::AccumulateResult() {
 
 Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
     if (outcome.winingColors.empty()) co_return cabinet.audio->Play("lose");
-    for (const int color : outcome.winingColors) {
-        for (std::size_t index = 0; index < cubeSides.size(); ++index)
-            if (cubeSides[index] == color) view.Maincubes[index]->SetGlow(true);
-        view.payouts->Highlight(int(std::ranges::count(cubeSides, color)));
+    Log::Info("Win animation enable -1");
+    for (std::size_t index = 0; index < cubeSides.size(); ++index) {
+        if (std::ranges::find(outcome.winingColors, cubeSides[index]) == outcome.winingColors.end()) continue;
+        Log::Info("Win animation enable 0 {}", cubeSides[index]);
+        view.Maincubes[index]->SetGlow(true);
+        Log::Info("Win animation enable 1");
     }
+    for (const int color : outcome.winingColors) view.payouts->Highlight(int(std::ranges::count(cubeSides, color)));
     view.win_text->SetText(Money(outcome.winAmount));
     view.sparks->Play();
     cabinet.audio->Play("win");

@@ -101,6 +101,7 @@ void BuildScene(Node& root) {
                              .style = gold,
                              .plate = ThemeOf(play).panel});
     BuildCornerButtons(cabinet, rules);
+    cabinet.ui->logsQuitChoices = true;
     root.Add<GameManager>(cabinet, view);
 }
 

@@ -1,5 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -98,4 +98,23 @@ test("a bet short of the balance clears the last win's rows as it opens the low-
 
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_NUVEX", { bet: "Bet" }), [1, 2, 3]);
+});
+
+test("the log tells each bet step, whether a run plays, and each cube that glows", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  const told = (from) => toldSince(game, from, /^(bet counter|#+ auto bet playing|Win animation enable)/);
+  await game.tapThrough("Stake/Minus", "Stake/Plus");
+  assert.deepEqual(told(0), ["bet counter : 8  count : 9", "bet counter : 0  count : 9"]);
+
+  let from = game.log.length;
+  await game.play("two colours");
+  // Cubes 0, 2 and 6 show colour 0, and cubes 1, 3, 5 and 7 colour 3.
+  const glows = [0, 3, 0, 3, 3, 0, 3].flatMap((color) => [`Win animation enable 0 ${color}`, "Win animation enable 1"]);
+  assert.deepEqual(told(from), ["########### auto bet playing False", "Win animation enable -1", ...glows]);
+
+  from = game.log.length;
+  game.server.force("loss");
+  await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+  await game.until(() => told(from).length > 0, { every: 0.1 });
+  assert.deepEqual(told(from), ["########### auto bet playing True"]);
 });

@@ -78,6 +78,7 @@ void BuildScene(Node& root) {
     BuildReadouts(play, view);
     BuildDashboard(play, view);
     BuildCornerButtons(cabinet, rules);
+    cabinet.ui->logsQuitChoices = true;
     root.Add<GameManager>(cabinet, view);
 }
 
