@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "BonusReelSlot.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_TOVU {
 namespace {
@@ -57,25 +58,6 @@ CabinetOptions LuckyCabinet() {
                           .popups = {.closeHidesBackdrop = true},
                           .make = InterfaceOf<OwnSwitchesUIManager>()}};
 }
-
-/// The backdrop with the slot machine and the money bag at its sides where the window is as wide as the backdrop,
-/// and without them where a narrower window would cut them at its edges.
-class SideScenery : public Component {
-public:
-    explicit SideScenery(Image& backdrop) : backdrop(backdrop) {}
-
-private:
-    void Update() override {
-        const Vec2 size = GetNode().Size();
-        const bool room = size.y > 0 && size.x / size.y >= 16.0f / 9 - 0.01f;
-        if (room == shown) return;
-        shown = room;
-        backdrop->SetSprite(room ? "backdrop" : "bare-backdrop");
-    }
-
-    Ref<Image> backdrop;
-    bool shown = true;
-};
 
 struct Glass {
     std::map<int, Ref<Node>> combos;
@@ -333,8 +315,8 @@ void BuildScene(Node& root) {
          .motion = {.loopSeconds = 0.7f, .landingCells = 1, .landingSeconds = 0.5f, .landingEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     AddTitle(*cabinet.game, {-200, 472}, {620, 124});
-    Image& backdrop = (*cabinet.stage)["Scenery"].Require<Image>();
-    backdrop.GetNode().Add<SideScenery>(backdrop);
+    // The slot machine and the money bag stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
 
     UIManager& registry = root.Add<UIManager>();
     GameManager& manager = root.Add<GameManager>(registry, *cabinet.ui);

@@ -1,5 +1,6 @@
 import { checkNoticesLog, checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
@@ -176,11 +177,9 @@ test("the auto-spin count's buttons stand apart within their panel, and the side
       assert.ok(inside && box.y >= panel.y - 0.5 && box.y + box.height <= panel.y + panel.height + 0.5, shape);
       for (const other of boxes.slice(index + 1)) assert.ok(!overlap(box, other), `${shape}: ${parts[index]} overlaps`);
     }
-    // The slot machine and the money bag stand at the backdrop's edges: a window narrower than it would cut them.
-    const { sprite } = await game.node("Scenery");
-    const wide = Math.max(width, height) / Math.min(width, height) >= 16 / 9 - 0.01;
-    assert.equal(sprite, wide ? "backdrop" : "bare-backdrop", shape);
   }
+  // The slot machine and the money bag stand at the backdrop's edges: a window narrower than it would cut them.
+  await checkEdgeScenery(game, { selector: "Scenery" });
 });
 
 test("turbo hurries the pass and lands every reel at once, with no stop button", async (t) => {
