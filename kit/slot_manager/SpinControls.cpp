@@ -64,7 +64,7 @@ void SpinControls::Attach(SlotManager& manager) {
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });
     panels->onAutoPlayChosen.Add(&manager, &SlotManager::AutoSpin);
     WheelStartButton.OnClick(this, [this] {
-        Click();
+        if (!startPressCue.empty()) audio->Play(startPressCue);
         onStart.Raise();
     });
 
@@ -125,16 +125,21 @@ void SpinControls::AnimateAutoSpinArrow(bool animate) {
 
 void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
-    const bool standsThroughRun = stopStandsThroughAutoSpin && (game.IsAutoSpin() || game.IsAutoSpinEnding());
+    if (!game.IsSpinning()) spinDuringFeature = false;
+    const bool standsThroughRun =
+        stopStandsThroughAutoSpin && (game.IsAutoSpin() || game.IsAutoSpinEnding()) && !spinDuringFeature;
+    const bool standsThroughRound = stopStandsThroughManualSpin && game.IsSpinning() && !spinDuringFeature;
     const bool showsStop =
-        !start &&
-        (standsThroughRun || (game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn())));
+        !start && (standsThroughRun || standsThroughRound ||
+                   (game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn())));
     WheelStartButton.SetActive(start.has_value());
     WheelStartButton.SetInteractable(start.value_or(false));
     hud.stopButton.SetActive(showsStop);
     // Once the reels of a round in the run have landed, a press still ends the run.
     const bool reelsStopping = game.IsStopRequested() && game.AreReelsDue();
-    hud.stopButton.SetInteractable(standsThroughRun && game.IsAutoSpin() ? !reelsStopping : !game.IsStopRequested());
+    hud.stopButton.SetInteractable(standsThroughRun && game.IsAutoSpin()
+                                       ? !reelsStopping
+                                       : !game.IsStopRequested() && !(standsThroughRound && game.isInFreeSpins));
     hud.spinButton.SetActive(!start && !showsStop);
     for (const Twin<Button>* idleOnly : {&hud.spinButton, &hud.betPlusButton, &hud.betMinusButton})
         idleOnly->SetInteractable(game.IsIdle());

@@ -33,13 +33,22 @@ public:
     /// landed and between rounds too, until the run's last round has ended; a press stops the run, and only reels that
     /// are already stopping leave it unpressable.
     bool stopStandsThroughAutoSpin = false;
+    /// The stop button stands in the spin button's place from a press of the spin button until the round has ended,
+    /// through its features too; it can be pressed only while the reels turn and no stop is asked, and never in free
+    /// spins.
+    bool stopStandsThroughManualSpin = false;
     /// Played as the spin button is pressed.
     std::string spinPressCue = "uiButton";
+    /// Played as the start button of a feature that waits is pressed; empty plays none.
+    std::string startPressCue = "uiButton";
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.
     void ShowStartButton(bool interactable) { start = interactable; }
     void HideStartButton() { start.reset(); }
+    /// For the rest of the round, or until told otherwise, the stop button that stands through a round or a run of
+    /// auto spin gives its place back to the spin button, unpressable, as a feature that shows the spin button plays.
+    void ShowSpinButtonDuringFeature(bool shown) { spinDuringFeature = shown; }
     /// Between two free spins: at normal speed a start button that cannot be pressed.
     void ShowFreeSpinBetweenSpinsPlaceholder();
     /// While a feature is announced, auto play cannot be stopped.
@@ -74,6 +83,7 @@ private:
     float rapidStopCooldown;
     bool autoPlayPanel;
     bool isAutoSpinStopHeld = false;
+    bool spinDuringFeature = false;
     bool autoSpinStopInPlace = false;
     double lastRapidStopTime = -99;
 };

@@ -443,6 +443,27 @@ export function handOffLogScenario(code, { to = "SocketIOManager", told }) {
  * stands, while the reels turn, after they land and between rounds; 4 s after the answer of a round of `outcome`,
  * whose reels are down by then and whose wins still play, a press of the stop button ends the run.
  */
+/** A manual spin of `outcome`, whose presentation lasts a second or more after the last of `reels` lands on `clip`. */
+export function stopThroughManualSpinScenario(code, outcome, { reels, clip = "reelStop" }) {
+  test("from a press of spin the stop button stands until the round has ended, pressable only while the reels turn", async (t) => {
+    const game = await open(t, code);
+    const buttons = async () => [await game.visible("Spin"), await game.visible("Stop"), await game.tappable("Stop")];
+    const landed = played(game, clip) + reels;
+    await spin(game, outcome);
+    await game.until(() => spins(game) > 0, { within: 5 });
+    assert.deepEqual(await buttons(), [false, true, true], "while the reels turn");
+    await game.until(() => played(game, clip) >= landed, { within: 15 });
+    await game.frames(1);
+    let standing = 0;
+    for (; !(await game.tappable("Spin")); standing++) {
+      assert.deepEqual(await buttons(), [false, true, false], `${(standing / 10).toFixed(1)} s after the landing`);
+      await game.step(0.1);
+    }
+    assert.ok(standing >= 10, `the round ended ${standing / 10} s after the landing`);
+    assert.equal(await game.visible("Stop"), false, "once the round has ended");
+  });
+}
+
 export function stopThroughAutoSpinScenario(code, outcome) {
   test("through auto play the spin button stays hidden and the stop button stands, after a landing and between rounds", async (t) => {
     const game = await open(t, code);

@@ -64,6 +64,8 @@ void BuildScene(Node& root) {
     client.controls->StandAutoSpinStopInPlace();
     // During auto play the stop button stands in the spin button's place until the run has ended.
     client.controls->stopStandsThroughAutoSpin = true;
+    // From a press of the spin button the stop button stands until the round and its bonus have ended.
+    client.controls->stopStandsThroughManualSpin = true;
     // Nothing is touched until the first init has been applied.
     client.session->SetRaycastBlocker(true);
     // A sign-in elsewhere is only noted; the server ends the link itself.

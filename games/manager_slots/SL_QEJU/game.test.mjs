@@ -12,6 +12,7 @@ import {
   spin,
   spins,
   stopThroughAutoSpinScenario,
+  stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
@@ -385,3 +386,26 @@ noGuideScenario("SL_QEJU");
 soundSwitchScenario("SL_QEJU");
 
 stopThroughAutoSpinScenario("SL_QEJU", "three coins");
+stopThroughManualSpinScenario("SL_QEJU", "big win", { reels: 1, clip: "SpinStops" });
+
+test("after a manual spin's landing the stop button stands unpressable through the bonus it opens, until its total", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const landed = played(game, "SpinStops") + 1;
+  await spin(game, "green bonus");
+  await game.until(() => played(game, "SpinStops") >= landed, { within: 15 });
+  await game.frames(1);
+  let pressedStart = false;
+  for (let at = 0; !(await game.tappable("Spin")); at += 0.1) {
+    const seen = [await game.tappable("Spin"), await game.visible("Stop"), await game.tappable("Stop")];
+    assert.deepEqual(seen, [false, true, false], `${at.toFixed(1)} s after the landing`);
+    if (await game.tappable("GreenSpinPanel/GreenSpinStartButton")) {
+      await game.tap("GreenSpinPanel/GreenSpinStartButton");
+      pressedStart = true;
+    }
+    await game.step(0.1);
+  }
+  assert.ok(pressedStart, "the bonus never asked for its start");
+  assert.equal(await game.visible("Stop"), false);
+  await game.rest();
+  await game.checkBalance();
+});

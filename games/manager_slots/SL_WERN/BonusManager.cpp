@@ -207,6 +207,8 @@ Routine BonusManager::Transition(bool intoBonus) {
     Tweens::Fade(black, 1, fadeSeconds).OnComplete([this, intoBonus] {
         bonusPanel->SetActive(intoBonus);
         client.board->SetActive(!intoBonus);
+        // The wheels show the spin button, in auto spin too; back on the reels the stop button stands again.
+        client.controls->ShowSpinButtonDuringFeature(intoBonus);
     });
     co_await Wait(0.3);
     bonusWheelAnimation->Play(false);

@@ -47,6 +47,10 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     // During auto play the stop button stands in the spin button's place until the run has ended.
     client.controls->stopStandsThroughAutoSpin = true;
+    // From a press of the spin button the stop button stands until the round has ended.
+    client.controls->stopStandsThroughManualSpin = true;
+    // The spin button's press that sets a wheel turning makes no click.
+    client.controls->startPressCue = "";
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1000, 760}, .sprite = "frame"});
     std::vector<Ref<Node>> redSlotBgs;

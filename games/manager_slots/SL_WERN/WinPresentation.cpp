@@ -16,8 +16,10 @@ void FadeGroupTo(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha =
 
 ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
     : WinLines(board.AddChild("Amounts"), reels, audio) {
+    amountLayer = board["Amounts"];
+    // Over the reels and under the amounts of the lines.
     lineLayer = board.AddChild("WinLines");
-    lineLayer->SetAsFirstSibling();
+    lineLayer->SetSiblingIndex(amountLayer->SiblingIndex());
     lineSeconds = lineShowSeconds;
     for (const Managed::Cell cell : reels.Cells()) {
         Image& frame = Picture(board, fmt::format("Frame{}{}", cell.row, cell.col),
@@ -85,6 +87,17 @@ void ReelWins::CarryOver(Managed::Cell cell) { PlayWinSymbolAnimation(cell, reel
 std::optional<int> ReelWins::LineRow(int lineIndex) const {
     static constexpr std::array boxes{1, 0, 2, 1, 1, 0, 2, 1, 1};
     return lineIndex >= 0 && lineIndex < std::ssize(boxes) ? boxes[std::size_t(lineIndex)] : 2;
+}
+
+void ReelWins::OnLineHighlighted(const Managed::LineWin& line, const Managed::SymbolGrid&) {
+    const std::optional<int> row = LineRow(line.lineIndex);
+    Node* box = row ? amountLayer->Find(fmt::format("LineAmount{}", *row)) : nullptr;
+    if (!box) return;
+    Tweens::Kill(*box);
+    box->SetScale(0);
+    FadeGroupTo(*box, 0);
+    Tweens::Fade(*box, 1, 1).SetEase(Ease::Linear);
+    Tweens::Scale(*box, 1, 0.7f).SetEase(Ease::Linear);
 }
 
 void ReelWins::ResetCell(Managed::Cell cell) { frames.at(reels->IndexOf(cell))->SetActive(false); }

@@ -31,7 +31,10 @@ private:
     /// The box of a line's amount: by the line's index, and the lowest for any line past the ninth.
     std::optional<int> LineRow(int lineIndex) const override;
     void ShowLines(std::span<const Managed::LineWin> lines) override;
+    /// The box of the line's amount grows in from nothing as it fades in.
+    void OnLineHighlighted(const Managed::LineWin& line, const Managed::SymbolGrid&) override;
 
+    Ref<Node> amountLayer;
     Ref<Node> lineLayer;
     std::vector<Ref<Node>> payLines;
     std::vector<Ref<Node>> frames;

@@ -1,6 +1,7 @@
 import {
   endlessAutoSpinScenario,
   stopThroughAutoSpinScenario,
+  stopThroughManualSpinScenario,
   soundSwitchScenario,
   lastPayload,
   linkScenarios,
@@ -40,9 +41,16 @@ test("a line win: debited at once, asked for after the third reel starts, counte
   near(await game.timeUntil(async () => (await game.balanceText()) === "125.00"), 1.3, 0.15);
   near(await game.timeUntil(async () => !(await game.visible("MainWinPopup"))), 1.4, 0.15);
   near(await game.timeUntil(() => game.visible("WinLines/Line0")), 0.1, 0.05);
+  // The box of the line's amount grows in over 0.7 s as it fades in over 1 s.
+  await game.step(0.35);
+  const box = await game.node("LineAmount1");
+  near(box.scale.x, 0.5, 0.06);
+  near(box.alpha, 0.35, 0.06);
+  await game.step(0.4);
   await shoot(game, "line");
   assert.equal(await game.text("LineAmount1/Amount"), "5.00");
-  near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5);
+  near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5 - 0.75);
+  await game.step(0.7);
   assert.deepEqual([await game.visible("WinLines/Line0"), await game.text("LineAmount0/Amount")], [false, "25.00"]);
 
   await spin(game, "loss");
@@ -152,6 +160,54 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.checkBalance();
 });
 
+test("the spin press that sets a wheel turning makes no click, the wheel waits for it and turns under the spin button", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "coin whirl");
+  await game.untilVisible("WheelStartPanel", { within: 15 });
+  await game.tap("WheelStartPanel/Ok");
+  await game.step(1);
+  assert.equal(await rotation(game, "SingleBonusWheel"), 0, "the wheel turned before the press");
+  const clicks = played(game, "uiButton");
+  await game.tap("SpinControls/Start");
+  await game.frames(2);
+  assert.equal(played(game, "uiButton"), clicks);
+  await game.step(0.5);
+  assert.notEqual(await rotation(game, "SingleBonusWheel"), 0, "the press set the wheel turning");
+  // The wheel turns under the spin button, which cannot be pressed; back on the reels the stop button stands.
+  assert.deepEqual(
+    [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")],
+    [true, false, false],
+  );
+  await game.untilVisible("MainBonusWinPopup", { within: 40 });
+  assert.deepEqual(
+    [await game.visible("Spin"), await game.visible("Stop"), await game.tappable("Stop")],
+    [false, true, false],
+  );
+  await game.rest();
+});
+
+test("in auto spin too the whirl shows the spin button in the stop button's place, and the run goes on after it", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const buttons = async () => [await game.visible("Spin"), await game.tappable("Spin"), await game.visible("Stop")];
+  game.server.force("coin whirl");
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("BonusPanel", { within: 15 });
+  await game.frames(1);
+  assert.deepEqual(await buttons(), [true, false, false], "as the wheel comes in");
+  await game.untilVisible("WheelStartPanel", { within: 5 });
+  await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+  await game.step(1);
+  assert.deepEqual(await buttons(), [true, false, false], "as the wheel turns");
+  await game.untilVisible("MainBonusWinPopup", { within: 40 });
+  assert.deepEqual(await buttons(), [false, false, true], "back on the reels");
+  await game.until(() => spins(game) >= 2, { within: 20 });
+  await game.tap("Stop");
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
+
 test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "star to the grand whirl");
@@ -252,6 +308,17 @@ test("each line's symbols play their frames once, the wild's slower, and keep th
   await game.rest();
 });
 
+test("a shown pay line is drawn over the reels and their frame, under the line's amount", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "six times the bet");
+  await game.untilVisible("WinLines/Line0", { within: 10 });
+  const [board] = await game.tree("Stage/Board");
+  const drawn = board.children.map(({ name }) => name);
+  const at = (name) => drawn.indexOf(name);
+  assert.ok(at("Frame") < at("WinLines") && at("Reels") < at("WinLines") && at("WinLines") < at("Amounts"), `${drawn}`);
+  await game.rest();
+});
+
 test("a line's amount stands in the box of its index, and every line past the ninth in the lowest", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, {
@@ -262,6 +329,7 @@ test("a line's amount stands in the box of its index, and every line past the ni
     ],
   });
   await game.untilVisible("WinLines/Line9", { within: 10 });
+  await game.step(0.7);
   assert.deepEqual(await Promise.all([0, 1, 2].map((box) => game.visible(`LineAmount${box}`))), [false, false, true]);
   assert.equal(await game.text("LineAmount2/Amount"), "25.00");
   await game.rest();
@@ -361,5 +429,6 @@ test("in auto spin a win's lines are shown one by one, 1.5 s each, before the ne
 
 endlessAutoSpinScenario("SL_WERN");
 stopThroughAutoSpinScenario("SL_WERN", "one line");
+stopThroughManualSpinScenario("SL_WERN", "six times the bet", { reels: 3 });
 noGuideScenario("SL_WERN");
 soundSwitchScenario("SL_WERN");

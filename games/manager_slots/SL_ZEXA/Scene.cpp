@@ -96,6 +96,8 @@ void BuildScene(Node& root) {
     client.controls->spinPressCue = "SpinStarts";
     // During auto play the stop button stands in the spin button's place until the run has ended.
     client.controls->stopStandsThroughAutoSpin = true;
+    // From a press of the spin button the stop button stands until the round has ended, in free spins unpressable.
+    client.controls->stopStandsThroughManualSpin = true;
     Node& bonusBG = Managed::BuildBackground(*client.scenery, "BonusBG", "bonus-backdrop");
     bonusBG.SetActive(false);
     Node& mainBG = Managed::BuildBackground(*client.scenery, "MainBG", "backdrop");

@@ -1,6 +1,7 @@
 import {
   endlessAutoSpinScenario,
   stopThroughAutoSpinScenario,
+  stopThroughManualSpinScenario,
   soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
@@ -486,6 +487,28 @@ test("a reported size turns the whole stage 0.2 s later, in 0.2 s; a bad one is 
 
 endlessAutoSpinScenario("SL_ZEXA");
 stopThroughAutoSpinScenario("SL_ZEXA", "line win");
+stopThroughManualSpinScenario("SL_ZEXA", "line win", { reels: 5, clip: "ReelHit" });
+
+test("after a manual spin's landing the stop button stands unpressable through its free spins and its hold and win", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const standsUntilTheEnd = async (feature) => {
+    for (let at = 0; !(await game.tappable("Spin")); at += 0.1) {
+      const seen = [await game.visible("Spin"), await game.visible("Stop"), await game.tappable("Stop")];
+      assert.deepEqual(seen, [false, true, false], `${feature}, ${at.toFixed(1)} s after the landing`);
+      if (await game.visible("FreeSpinIntroPage/TimerSkipButton")) await game.tap("FreeSpinIntroPage/TimerSkipButton");
+      await game.step(0.1);
+    }
+  };
+  for (const feature of ["free spins", "hold and win"]) {
+    const landed = played(game, "ReelHit") + 5;
+    await spin(game, feature);
+    await game.until(() => played(game, "ReelHit") >= landed, { within: 15 });
+    await game.frames(1);
+    await standsUntilTheEnd(feature);
+    assert.equal(await game.visible("Stop"), false);
+  }
+  await game.checkBalance();
+});
 noGuideScenario("SL_ZEXA");
 soundSwitchScenario("SL_ZEXA");
 
