@@ -87,6 +87,7 @@ void CallGamble::OnClickButtons(std::string call) {
 Routine CallGamble::GetGambleResult(std::string call) {
     const Json answer = co_await socketManager->Request<Json>("GAMBLE", Request("draw", call), {.ids = {"gambleDraw"}});
     const CalledCard card = ReadCall(answer, options.strictDraw);
+    stake = card.winAmount;
     Turning();
     if (options.turnSeconds > 0) co_await Wait(options.turnSeconds);
     const int suit = history.IndexOf(card.suit);
@@ -112,18 +113,20 @@ void CallGamble::Lost(double win) {
     if (isAutoSpinOn) host.AutoSpin();
 }
 
+// A collect that is not awaited closes the table at once; either way the answer's win and balance show as it comes.
 void CallGamble::Collect() {
-    if (!options.awaitsCollect) {
-        socketManager->Send("GAMBLE", Request("collect", {}));
-        return Close();
-    }
-    Collecting();
+    if (options.awaitsCollect) Collecting();
+    collecting.Stop();
     collecting = StartRoutine(Guarded(AwaitCollect()));
+    if (!options.awaitsCollect) Close();
 }
 
 Routine CallGamble::AwaitCollect() {
-    co_await socketManager->Request<Json>("GAMBLE", Request("collect", {}), {.ids = {"gambleCollect"}});
-    Close();
+    const Json answer =
+        co_await socketManager->Request<Json>("GAMBLE", Request("collect", {}), {.ids = {"gambleCollect"}});
+    host.Settle(answer["payload"]["winAmount"].AsDouble(stake),
+                answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
+    if (options.awaitsCollect) Close();
 }
 
 void CallGamble::Close() {

@@ -45,7 +45,8 @@ struct CallGambleOptions {
     /// A lost draw sends "collect" itself, shows the server's balance and brings back auto spin that ran as the table
     /// opened; otherwise it only closes.
     bool lostCollects = false;
-    /// A collect waits for its answer ("gambleCollect") before the table closes.
+    /// A collect waits for its answer ("gambleCollect") before the table closes; otherwise the table closes at once.
+    /// Either way the slot shows the answer's win and balance as it comes.
     bool awaitsCollect = false;
 };
 
@@ -119,6 +120,8 @@ private:
     std::vector<Ref<Button>> pickButtons;
     Ref<Button> m_Collect_Button;
     RoutineHandle opening, drawing, collecting;
+    /// The win that the last draw named, which a collect takes.
+    double stake = 0;
 };
 
 } // namespace Kit::CardGamble

@@ -1,5 +1,6 @@
 import { openAutoPlay, rulesPartsOutsideTheirRows, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -339,4 +340,8 @@ test("a blank beside the line opens its card, and a symbol that the init leaves 
   assert.ok(await game.visible("SymbolInfoCard"));
   assert.equal(await game.text("SymbolInfoCard"), "");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("the coils stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

@@ -19,7 +19,6 @@ SlotOptions Rules() {
             .hold = {.steps = 15, .step = 0.1f, .hurried = 0.1f},
             .stopGap = 0.2f,
             .stopCue = "spinStop",
-            .maxBetRefreshesPays = false,
             // Spins won during free spins wait this long after the run stops before they are announced.
             .retriggerPause = 0.25f,
             // Every request for a grid, the spin's and each fall's, names the bet it is played at.

@@ -90,6 +90,30 @@ test("the gamble stakes the last win: a right colour doubles it, shows the card,
   await game.checkBalance();
 });
 
+test("collect closes the table at once, and its answer brings the balance with the win paid", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.tap(red);
+  await game.until(() => game.tappable(red), { within: 5 });
+  const win = Number((await game.text(`${table}/Outcome`)).slice(8));
+  // While the win is at stake the balance holds none of it.
+  const staked = await game.text("Balance/Value");
+  game.server.fault("GAMBLE", { delay: 500, times: 1 });
+  await game.tap(`${table}/Collect`);
+  assert.equal(await game.visible("ColourGamble/GambleGame"), false);
+  await game.until(() => game.log.some(({ text }) => text.includes('"id":"gambleCollect"')), { within: 2 });
+  await game.step(0.1);
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value")],
+    [game.server.balance.toFixed(3), win.toFixed(3)],
+  );
+  assert.notEqual(await game.text("Balance/Value"), staked);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a wrong pick loses the win, and 2 s later collects by itself", async (t) => {
   const game = await start(t);
   await spin(game, "gamble lost");

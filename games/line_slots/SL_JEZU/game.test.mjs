@@ -360,7 +360,7 @@ test("a chain of won draws doubles the win each time, with one init, until a los
   await game.checkBalance();
 });
 
-test("take collects the doubled win and leaves what the draw showed", async (t) => {
+test("take collects the doubled win, and the collect's answer brings the balance with it paid", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");
   await game.untilTappable("Gamble", { within: 15 });
@@ -372,11 +372,18 @@ test("take collects the doubled win and leaves what the draw showed", async (t) 
   assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [false, false]);
   await game.tap("GamblePanel/Table/Black");
   await game.untilTappable("GamblePanel/Table/Take", { within: 5 });
-  const shown = [await game.text("Balance/Value"), await game.text("Win/Value")];
+  const win = await game.text("Win/Value");
+  // While the win is at stake the balance holds none of it.
+  const staked = await game.text("Balance/Value");
+  assert.equal(staked, game.server.balance.toFixed(3));
   await game.tap("GamblePanel/Table/Take");
   await game.untilHidden("GamblePanel", { within: 3 });
   assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
-  assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], shown);
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value")],
+    [game.server.balance.toFixed(3), win],
+  );
+  assert.notEqual(game.server.balance.toFixed(3), staked);
   assert.equal(await game.visible("AutoSpin"), true);
   assert.deepEqual([await game.tappable("BetMinus"), await game.tappable("BetPlus")], [true, true]);
   await game.rest();

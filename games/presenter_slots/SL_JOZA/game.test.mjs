@@ -457,6 +457,32 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
 });
 
+test("a gift pick in free games gives the music back to theirs at its take, in the base game to the base game's", async (t) => {
+  const game = await open(t, 1000);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  for (const [play, after] of [
+    [async () => spin(game, "gift pick"), "music"],
+    [
+      async () => {
+        await spin(game, "free spins");
+        await game.untilTappable("SpinControls/Start", { within: 30 });
+        game.server.force("gift pick");
+        await game.tap("SpinControls/Start");
+      },
+      "free-spins-music",
+    ],
+  ]) {
+    await play();
+    await pickThreeGifts(game);
+    assert.deepEqual(await music(), ["bonus-music"]);
+    await game.tap("GiftPick/TotalWin/Take");
+    await game.untilHidden("GiftPick");
+    // Over the second of the crossover.
+    await game.step(1.2);
+    assert.deepEqual(await music(), [after]);
+  }
+});
+
 test("an init starts afresh: a new hand-off during the free games' card or the gift pick leaves the base game", async (t) => {
   const handOff = async (game) => {
     const { server } = game;
