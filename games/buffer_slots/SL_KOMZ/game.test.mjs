@@ -1,4 +1,5 @@
 import {
+  checkBalanceWhenFreeGamesBreak,
   checkMenuShutThrough,
   checkRefusedHandOffLog,
   spinPlace,
@@ -404,24 +405,12 @@ test("from the trigger to the start press, and over the end, the spin button kee
   assert.deepEqual([...seen], ["true,false,false"]);
 });
 
-test("free games that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) => {
-  for (const [fault, popup] of [
-    [{ refuse: "No." }, "text=Spin failed"],
-    [{ drop: true }, "DisconnectPopup"],
-  ]) {
-    const game = await open(t);
-    game.server.force("trigger");
-    await game.tap("Spin");
-    await game.untilTappable("FreeGamesStart", { within: 30 });
-    const held = await game.text("Balance");
-    const asked = game.server.requests.length;
-    await game.tap("FreeGamesStart");
-    await game.until(() => game.server.requests.length > asked + 1, { within: 60 });
-    game.server.fault("SPIN", { ...fault, times: 1 });
-    await game.untilVisible(popup, { within: 30 });
-    // The free games played so far have paid into the server's balance.
-    assert.notEqual(held, `BALANCE : ${game.server.balance.toFixed(2)}`);
-    await game.checkBalance();
-    game.takeFaults();
-  }
-});
+test("free games that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
+  checkBalanceWhenFreeGamesBreak(() => open(t), {
+    offer: async (game) => {
+      game.server.force("trigger");
+      await game.tap("Spin");
+      await game.untilTappable("FreeGamesStart", { within: 30 });
+    },
+    start: (game) => game.tap("FreeGamesStart"),
+  }));

@@ -1,4 +1,9 @@
-import { checkMenuShutThrough, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkBalanceWhenFreeGamesBreak,
+  checkMenuShutThrough,
+  walksWhenAutoPlayStops,
+  winEveryRound,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -670,22 +675,5 @@ test("a take of the gem prize and of the free spins' total sounds as the spin bu
   await game.rest();
 });
 
-test("free spins that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) => {
-  for (const [fault, popup] of [
-    [{ refuse: "No." }, "text=Spin failed"],
-    [{ drop: true }, "DisconnectPopup"],
-  ]) {
-    const game = await open(t);
-    await offerFreeSpins(game);
-    const held = await balance(game);
-    const asked = game.server.requests.length;
-    await game.tap("Spin");
-    await game.until(() => game.server.requests.length > asked + 1, { within: 60 });
-    game.server.fault("SPIN", { ...fault, times: 1 });
-    await game.untilVisible(popup, { within: 30 });
-    // The free spins played so far have paid into the server's balance.
-    assert.notEqual(held, `BALANCE : ${game.server.balance.toFixed(2)}`);
-    await game.checkBalance();
-    game.takeFaults();
-  }
-});
+test("free spins that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
+  checkBalanceWhenFreeGamesBreak(() => open(t), { offer: offerFreeSpins, start: (game) => game.tap("Spin") }));
