@@ -42,6 +42,14 @@ async function pickGemsToTheTotal(game) {
 }
 
 /** A trigger of free spins, played up to the press that starts them. */
+/** Spins into a gem bonus whose picks are `picks`, and waits for its announcement. */
+async function enterGems(game, picks) {
+  game.server.force("ball");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.ballPickemBonus.picks = picks), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+}
+
 async function offerFreeSpins(game) {
   game.server.force("trigger");
   await game.tap("Spin");
@@ -245,20 +253,12 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
 
 test("gems open onto the running total until the server's last, and the collect adds nothing", async (t) => {
   const game = await open(t);
-  game.server.force("ball");
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      payload.ballPickemBonus.picks = [
-        { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
-        { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: true },
-        { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
-        { pickIndex: 3, multiplier: 4, isEnd: false, isCollect: false },
-      ];
-    },
-    times: 1,
-  });
-  await game.tap("Spin");
-  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: true },
+    { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
+    { pickIndex: 3, multiplier: 4, isEnd: false, isCollect: false },
+  ]);
   await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
   assert.equal(await game.visible("Logo"), false, "the logo fades away while the board comes");
   assert.equal(await game.member("BallGalePickView", "GlaringGems"), 0);
@@ -303,19 +303,11 @@ test("gems open onto the running total until the server's last, and the collect 
 
 test("the picks' multipliers and the gems' total keep two decimals at most, and drop the zeros they end on", async (t) => {
   const game = await open(t);
-  game.server.force("ball");
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      payload.ballPickemBonus.picks = [
-        { pickIndex: 0, multiplier: 2.125, isEnd: false, isCollect: false },
-        { pickIndex: 1, multiplier: 1.5, isEnd: false, isCollect: false },
-        { pickIndex: 2, multiplier: 0.004, isEnd: true, isCollect: false },
-      ];
-    },
-    times: 1,
-  });
-  await game.tap("Spin");
-  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  const multipliers = [2.125, 1.5, 0.004];
+  await enterGems(
+    game,
+    multipliers.map((multiplier, pickIndex) => ({ pickIndex, multiplier, isEnd: pickIndex === 2, isCollect: false })),
+  );
   const shown = [];
   for (const index of [0, 1, 2]) {
     await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 10 });
