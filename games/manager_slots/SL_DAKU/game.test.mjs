@@ -110,6 +110,23 @@ test("the big-win popup opens and closes with the button's sound; its close that
   await game.checkBalance();
 });
 
+test("a big win after a skipped one keeps its own 5 s and counts to its end", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.3);
+  await game.tap("WinPopup/SkipWin_Button");
+  await game.rest();
+  // The skipped popup's close is still due when the next one opens.
+  await spin(game, "huge win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(3.1);
+  assert.deepEqual([await game.visible("WinPopup"), await game.text("WinPopup/Plate/Amount")], [true, "7.500"]);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.9, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the gold spin: two turns, on to the stopper, the award 6 s later, then the carousel with its award", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin with the carousel");
