@@ -335,6 +335,18 @@ linkScenarios("SL_DAKU", {
   betWrap: false,
 });
 
+test("on a short portrait screen the coin button stands clear of the frame and of the win caption", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.resize(720, 1280);
+  await game.play("small win");
+  const coins = (await game.node("CoinBtn")).box;
+  const caption = (await game.node("WinReadout/Won/Caption")).box;
+  const frame = (await game.node("Frame")).box;
+  // Boxes run down the screen from their top edge.
+  assert.ok(coins.y + coins.height <= caption.y, `${JSON.stringify(coins)} over ${JSON.stringify(caption)}`);
+  assert.ok(coins.y >= frame.y + frame.height - 8, `${JSON.stringify(coins)} over ${JSON.stringify(frame)}`);
+});
+
 test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {
   const game = await open(t, "SL_DAKU");
   const bet = await game.text("Bet/Value");
