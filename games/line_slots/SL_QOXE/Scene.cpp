@@ -15,6 +15,8 @@ SlotOptions Rules() {
     // the buttons back at once.
     return {.Lines = 0,
             .payload = SpinPayload::Data,
+            // Back at the front, the game silences a win's sound once its symbols have lit.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
             .featureSymbols = {.scatter = Id::scatter}};

@@ -1,4 +1,5 @@
 import {
+  checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
   checkTurnTimes,
@@ -151,6 +152,12 @@ test("a paying scatter alone leaves the win label still; sound switched off out 
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
   assert.equal(await heardSpinLoop(game), 0);
+});
+
+test("a return to the front once the symbols have lit silences the win sound; one from a pause leaves it", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "win", stops: { focus: true, pause: false } });
+  await game.checkBalance();
 });
 
 test("behind a win popup the win still reads 0.000 and the balance the stake taken off, until it closes", async (t) => {

@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // It plays once; each reel that lands in its own time ends it as it settles.
             .spinSound = SpinSound::AtWins,
+            // Back at the front, the game silences a win's sound once its lines have shown.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
             .freeSpinsShowStop = true,
             // Turbo lands every reel at once, in free spins as well as in paid ones.

@@ -1,6 +1,7 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkAutoSpinEndClicks,
+  checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
   checkPageKept,
@@ -279,6 +280,12 @@ test("with the sound off, a return from the background leaves the music silent t
   await settings("SettingsPopup/Sound");
   await away();
   assert.ok((await heardNow(game)).music > 0);
+});
+
+test("a return to the front once the lines have shown silences their win sound; one from a pause leaves it", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "win", stops: { focus: true, pause: false } });
+  await game.checkBalance();
 });
 
 test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {
