@@ -5,6 +5,7 @@ import {
   checkNoticesLog,
   checkTurboStops,
   checkTurnTimes,
+  clipsOf,
   echoedInitLines,
   litCells,
   near,
@@ -236,6 +237,22 @@ test("a strongbox shakes for a second while its answer is awaited, and no other 
   assert.equal(sentOf(game, "BONUS").length, 1);
   await game.until(async () => (await game.text(`${box(2)}/Text`)) === "game Over", { within: 3 });
   assert.equal(await game.visible(`${box(0)}/Text`), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a strongbox taken clicks as a button does; one tapped while another opens makes no sound", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 1000, times: 1 });
+  const tapped = (index) =>
+    clipsOf(game, async () => {
+      await game.tap(`${box(index)}/Pick`);
+      await game.step(0.2);
+    });
+  assert.deepEqual(await tapped(2), ["click"]);
+  assert.deepEqual(await tapped(4), []);
   await game.rest();
   await game.checkBalance();
 });
