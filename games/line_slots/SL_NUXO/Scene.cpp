@@ -17,7 +17,9 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // Auto spin's stop button makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 Theme Canopy() {

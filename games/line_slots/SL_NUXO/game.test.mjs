@@ -3,6 +3,7 @@ import {
   checkExitLog,
   checkLevelSliders,
   checkQuietLinkLog,
+  checkSilentAutoStop,
   editPick,
   litCells,
   near,
@@ -271,6 +272,10 @@ test("an unusable coconut or draw ends it with the server's balance; ExitUser le
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.tap("GameExit_Button");
   await game.untilLeft();
+});
+
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });
 
 test("turbo keeps its button's colour, on and off", async (t) => {

@@ -3,6 +3,7 @@ import {
   awayByHost,
   checkLinkLog,
   checkNoticesLog,
+  checkSilentAutoStop,
   checkTurboStops,
   checkTurnTimes,
   clipsOf,
@@ -255,6 +256,10 @@ test("a strongbox taken clicks as a button does; one tapped while another opens 
   assert.deepEqual(await tapped(4), []);
   await game.rest();
   await game.checkBalance();
+});
+
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });
 
 test("the win reads 0.000 after a loss and 0.00 from the next spin's start; turbo stops 0.1 s after the answer, a frame apart", async (t) => {

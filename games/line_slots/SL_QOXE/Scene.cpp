@@ -19,7 +19,9 @@ SlotOptions Rules() {
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
-            .featureSymbols = {.scatter = Id::scatter}};
+            .featureSymbols = {.scatter = Id::scatter},
+            // Auto spin's stop button makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Noon on the pond: deep moss water, lily-pink light and a rim of pale reed gold.

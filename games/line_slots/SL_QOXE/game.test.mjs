@@ -2,8 +2,9 @@ import {
   checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
-  checkTurnTimes,
+  checkSilentAutoStop,
   checkTurboStops,
+  checkTurnTimes,
   checkWinTiers,
   heardNow,
   heardSpinLoop,
@@ -135,6 +136,10 @@ test("the server's ExitUser only closes the link, which then leaves through its 
   assert.ok(await game.isInGame());
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });
 
 test("turbo shows no stop button and stops the reels a frame apart as soon as the answer is placed", async (t) => {
