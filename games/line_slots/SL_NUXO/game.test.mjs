@@ -4,6 +4,7 @@ import {
   checkLevelSliders,
   checkQuietLinkLog,
   checkSilentAutoStop,
+  clipsOf,
   editPick,
   litCells,
   near,
@@ -59,6 +60,15 @@ test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; 
   await game.tap("PaytablePopup/Next");
   assert.match(await game.text("AboutBONUS"), /drums/);
   assert.match(await game.text("AboutWILD"), /gorilla/);
+});
+
+test("the paytable's arrows turn its pages silently, either way round", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const turns = await clipsOf(game, () => game.tapThrough("PaytablePopup/Previous", "PaytablePopup/Next"));
+  assert.deepEqual(turns, []);
+  assert.equal(await game.visible("PaytablePopup/Pages/Page0"), true);
 });
 
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {

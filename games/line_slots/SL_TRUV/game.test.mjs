@@ -6,6 +6,7 @@ import {
   checkNoticesLog,
   checkPageKept,
   checkTurnTimes,
+  clipsOf,
   handOffLine,
   heardNow,
   near,
@@ -228,6 +229,15 @@ test("the paytable turns over two pages of pays and specials; a later init chang
 
 test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {
   await checkPageKept(await start(t), { first: "Pays9", last: "AboutWILD", previous: "PaytablePopup/Previous" });
+});
+
+test("the paytable's arrows turn its pages without a sound", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const turns = await clipsOf(game, () => game.tapThrough("PaytablePopup/Next", "PaytablePopup/Previous"));
+  assert.deepEqual(turns, []);
+  assert.equal(await game.visible("Pays9"), true);
 });
 
 test("the menu button stays in place as its items come out below it; the line buttons only number the lines", async (t) => {
