@@ -4,7 +4,7 @@ import {
   checkLevelSliders,
   checkQuietLinkLog,
   checkSilentAutoStop,
-  clipsOf,
+  checkSilentPageTurns,
   editPick,
   litCells,
   near,
@@ -63,12 +63,8 @@ test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; 
 });
 
 test("the paytable's arrows turn its pages silently, either way round", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.untilVisible("PaytablePopup");
-  const turns = await clipsOf(game, () => game.tapThrough("PaytablePopup/Previous", "PaytablePopup/Next"));
-  assert.deepEqual(turns, []);
-  assert.equal(await game.visible("PaytablePopup/Pages/Page0"), true);
+  const turns = ["PaytablePopup/Previous", "PaytablePopup/Next"];
+  await checkSilentPageTurns(await start(t), { first: "PaytablePopup/Pages/Page0", turns });
 });
 
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {

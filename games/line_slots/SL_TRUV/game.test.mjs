@@ -5,8 +5,8 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkPageKept,
+  checkSilentPageTurns,
   checkTurnTimes,
-  clipsOf,
   handOffLine,
   heardNow,
   near,
@@ -232,12 +232,7 @@ test("the paytable's arrows turn round at either end, and it opens again at the 
 });
 
 test("the paytable's arrows turn its pages without a sound", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.untilVisible("PaytablePopup");
-  const turns = await clipsOf(game, () => game.tapThrough("PaytablePopup/Next", "PaytablePopup/Previous"));
-  assert.deepEqual(turns, []);
-  assert.equal(await game.visible("Pays9"), true);
+  await checkSilentPageTurns(await start(t), { first: "Pays9" });
 });
 
 test("the menu button stays in place as its items come out below it; the line buttons only number the lines", async (t) => {
