@@ -100,12 +100,12 @@ test("a swipe turns one page of the paytable, and a slow short drag none", async
   assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
 });
 
-test("the bet buttons refill the paytable's amounts at the new bet; max bet leaves them as they were", async (t) => {
+test("the bet buttons and max bet refill the paytable's amounts at the new bet", async (t) => {
   const game = await start(t);
   for (const [tap, lineBet, pays] of [
     [null, "0.02", "5x - 1\n4x - 0.3\n3x - 0.1"],
     ["BetPlus", "0.05", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
-    ["MaxBet", "1", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
+    ["MaxBet", "1", "5x - 50\n4x - 15\n3x - 5"],
     ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1"],
   ]) {
     if (tap) await game.tap(tap);
