@@ -117,8 +117,10 @@ void KenoBehaviour::ApplyInit(const InitMessage& init) {
     Expect(init.gameData && !init.gameData->bets.empty(), "a list of bets");
     initialData = *init.gameData;
     SelectBet(betCounter);
+    // A later init leaves the screen as it is, but for the figures it brings. During a draw the balance waits for the
+    // draw's end, which writes it.
+    if (IsKenoComplete()) RefreshBalanceDisplay();
     if (table.session->IsInitialized()) return;
-    RefreshBalanceDisplay();
     InitGame(init);
 }
 

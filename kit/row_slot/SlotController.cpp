@@ -380,26 +380,27 @@ Routine SlotController::TweenRoutine() {
 }
 
 Routine SlotController::WinPresentation() {
-    const double balance = session->ServerBalance();
+    // Read as each count begins: a balance pushed while a popup waits is newer than the result's.
+    const auto balance = [this] { return session->ServerBalance(); };
     if (outcome.hasPayload && outcome.winAmount > 0) {
         StartNormalAnimation();
         StartborderAnimation();
         if (!ReachesMultiple(outcome.winAmount, 5, CurrentBet)) {
             ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 100) / 100, SimpleWin);
             co_await Wait(options.popupWait);
-            co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
             ui->ToggleWinPopup(false, 0, 0);
         } else {
-            co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
         }
     } else {
         ui->ResetWinText();
-        ui->UpdateBalance(balance);
+        ui->UpdateBalance(balance());
     }
     if (outcome.isJackpot) {
         ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 10000) / 10000, SimpleWin);
         co_await Wait(options.popupWait);
-        co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+        co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
         ui->ToggleWinPopup(false, 0, 0);
     }
 }

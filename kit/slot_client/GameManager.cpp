@@ -87,6 +87,8 @@ void GameManager::AbandonRound() {
 
 void GameManager::OnServerBalanceSync(double amount) {
     stakeTaken = 0;
+    // Messages come in order: a push after the result is newer than the result's balance, and the round ends on it.
+    if (lastResult) lastResult->balance = amount;
     SetBalance(amount);
 }
 

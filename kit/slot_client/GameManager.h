@@ -138,7 +138,7 @@ protected:
     /// The result is no longer held.
     virtual void OnRoundEnded(const SpinResult&) {}
     virtual void OnDisconnected();
-    /// A "balance:sync". By default it is shown at once.
+    /// A "balance:sync". By default it is shown at once, and a result that is held takes it as its balance.
     virtual void OnServerBalanceSync(double amount);
     /// An init could not be read or applied; by default the server-error popup says so.
     virtual void OnInitFailed();

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/slot_client/TieredWinPopup.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_KIRO {
 namespace {
@@ -45,6 +46,8 @@ private:
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
+    // The clovers stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     // The pigs by the reels only fit beside them.
     for (const float side : {-1.0f, 1.0f}) {
         Image& pig =

@@ -25,6 +25,8 @@ export default {
   pictures: {
     backdrop: art.backdrop("velvet", { scenery: ["four-leaf-clover", "four-leaf-clover"] }),
     "backdrop-portrait": art.backdrop("velvet"),
+    // For a window narrower than the backdrop, which would cut the clovers at its edges.
+    "bare-backdrop": art.backdrop("velvet"),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1120, 840], columns: 3 }),
     mascot: art.emoji("pig"),

@@ -6,6 +6,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -208,4 +209,8 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   const game = await launch(t, "SL_KIRO");
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
   await checkUnloggedLosses(game);
+});
+
+test("the clovers stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_NOXA {
 namespace {
@@ -27,6 +28,8 @@ void BuildScene(Node& root) {
                                      // The reels show three whole rows, and so stand smaller.
                                      .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
                                      .portraitBoard = {.at = {0, -40}, .scale = 0.7f}});
+    // The coils stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
     Paytable paytable = Paytable::Build(*cabinet.ui->rulesContent, *cabinet.layout);

@@ -1,5 +1,7 @@
 import { openAutoPlay, rulesPartsOutsideTheirRows, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
+import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -269,6 +271,18 @@ test("a refused or unreadable answer ends the round on the server's last balance
   await game.checkBalance();
 });
 
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+  const game = await open(t);
+  await pushesAroundTheAnswer(game, {
+    spin: async (outcome) => {
+      game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    isTurning: () => game.tappable("Stop"),
+    outcomes: ["loss", "line win"],
+  });
+});
+
 test("choosing the quick speed while the reels land lands every reel again, quickly, and the round closes once", async (t) => {
   const game = await open(t);
   game.server.force("line win");
@@ -339,4 +353,8 @@ test("a blank beside the line opens its card, and a symbol that the init leaves 
   assert.ok(await game.visible("SymbolInfoCard"));
   assert.equal(await game.text("SymbolInfoCard"), "");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("the coils stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/slot_client/TieredWinPopup.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QADO {
 
@@ -12,6 +13,8 @@ void BuildScene(Node& root) {
     options.session.log.disconnected = "";
     options.session.log.backgroundTimeout = "";
     const Slot::Client client = Slot::BuildClient(root, std::move(options));
+    // The fire and the pepper stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
 
     Picture(*client.board, "Frame", {.size = {1180, 788}, .sprite = "frame"});
     DrumReels& reels = DrumReels::Build(*client.board, *client.audio);

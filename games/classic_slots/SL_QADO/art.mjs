@@ -117,6 +117,8 @@ export default {
   tune: { key: "A", scale: "harmonic", tempo: 118, timbre: "pluck", groove: "latin" },
   pictures: {
     backdrop: art.backdrop(scorched, { scenery: ["fire", "hot-pepper"], places: besideTheReels }),
+    // For a window narrower than the backdrop, which would cut the scenery at its edges.
+    "bare-backdrop": art.backdrop(scorched),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1180, 788] }),
     pointer: art.pointer(),

@@ -1,5 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -281,4 +282,8 @@ test("an id beyond the symbols opens the card empty, for its 2 s", async (t) => 
   const middle = async (selector) => ((box) => box.x + box.width / 2)((await game.node(selector)).box);
   assert.ok((await middle("SymbolInfoCard")) < (await middle("Reel2/Cell4")), "the card stayed where it was");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 2);
+});
+
+test("the fire and the pepper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

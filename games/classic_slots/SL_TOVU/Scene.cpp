@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "BonusReelSlot.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_TOVU {
 namespace {
@@ -179,21 +180,28 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     registry.uiButton.push_back({"Bet", open});
     registry.uiSceneObject.push_back({"Bet_Panel", betPanel});
 
-    // The auto-spin count: a setting from 5 to 10 that the player sees; auto spin runs until it is stopped.
+    // The auto-spin count: a setting from 5 to 10 that the player sees; auto spin runs until it is stopped. MAX sets
+    // it to the top at once.
     Node& count = Panel(game, "AutoSpinCount", {.at = glassAt + Vec2(0, -376), .size = {560, 80}});
-    Text(count, "Caption", {.at = {-130, 0}, .size = {260, 50}, .text = "AUTO SPINS", .fontSize = 34});
-    Label& total = Text(count, "TotalAutoSpin", {.at = {150, 0}, .size = {80, 60}, .text = "10", .fontSize = 40});
+    Text(count, "Caption", {.at = {-170, 0}, .size = {200, 50}, .text = "AUTO SPINS", .fontSize = 32});
+    Label& total = Text(count, "TotalAutoSpin", {.at = {60, 0}, .size = {80, 60}, .text = "10", .fontSize = 40});
     registry.uiText.push_back({"TotalAutoSpin", total});
-    const auto stepper = [&](std::string name, float x, std::string icon, std::function<void()> step) {
-        Button& button = RoundButton(count, std::move(name), {.at = {x, 0}, .size = {64, 64}, .icon = std::move(icon)});
+    const auto bind = [&](Button& button, std::function<void()> step) {
         button.onClick.Add(&manager, [step = std::move(step), audio = cabinet.audio] {
             step();
             audio->PlayButtonAudio();
         });
         registry.uiButton.push_back({button.GetNode().Name(), button});
     };
-    stepper("AutoSpin_Minus", 64, "minus", [&manager] { manager.StepAutoSpinCount(false); });
-    stepper("AutoSpin_Plus", 236, "plus", [&manager] { manager.StepAutoSpinCount(true); });
+    const auto stepper = [&](std::string name, float x, std::string icon, bool up) {
+        bind(RoundButton(count, std::move(name), {.at = {x, 0}, .size = {64, 64}, .icon = std::move(icon)}),
+             [&manager, up] { manager.StepAutoSpinCount(up); });
+    };
+    stepper("AutoSpin_Minus", -20, "minus", false);
+    stepper("AutoSpin_Plus", 140, "plus", true);
+    bind(TextButton(count, "MaxAutoSpin",
+                    {.at = {226, 0}, .size = {92, 60}, .text = "MAX", .color = Rgb(0xd42a3c), .fontSize = 28}),
+         [&manager] { manager.MaxAutoSpinCount(); });
 
     cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
     cabinet.ui->AddExitButton(game);
@@ -307,6 +315,8 @@ void BuildScene(Node& root) {
          .motion = {.loopSeconds = 0.7f, .landingCells = 1, .landingSeconds = 0.5f, .landingEase = Ease::OutQuad}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels);
     AddTitle(*cabinet.game, {-200, 472}, {620, 124});
+    // The slot machine and the money bag stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
 
     UIManager& registry = root.Add<UIManager>();
     GameManager& manager = root.Add<GameManager>(registry, *cabinet.ui);

@@ -52,6 +52,8 @@ export default {
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("deco", { scenery: ["slot-machine", "money-bag"] }),
+    // For a window narrower than the backdrop, which would cut the slot machine and the money bag at its edges.
+    "bare-backdrop": art.backdrop("deco"),
     title: art.title(),
     frame: reelFrame({ reels: 4, cell: [236, 220], style: "jewelled" }),
     "win-box": art.winBox(),

@@ -1,5 +1,6 @@
 import { checkNoticesLog, checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
@@ -152,6 +153,33 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.equal(await game.text("TotalAutoSpin"), "5");
   await game.tap("AutoSpin_Plus");
   assert.equal(await game.text("TotalAutoSpin"), "6");
+  // MAX sets the top of the range at once, to the click.
+  const max = await clipsOf(game, () => game.tap("MaxAutoSpin"));
+  assert.equal(await game.text("TotalAutoSpin"), "10");
+  assert.ok(max.includes("click"), max.join());
+});
+
+test("the auto-spin count's buttons stand apart within their panel, and the side pictures show only where they fit", async (t) => {
+  const game = await start(t);
+  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const shape = `${width}x${height}`;
+    const parts = ["Caption", "AutoSpin_Minus", "TotalAutoSpin", "AutoSpin_Plus", "MaxAutoSpin"];
+    const [panel, ...boxes] = await Promise.all(
+      ["AutoSpinCount", ...parts.map((part) => `AutoSpinCount/${part}`)].map(
+        async (part) => (await game.node(part)).box,
+      ),
+    );
+    for (const [index, box] of boxes.entries()) {
+      const inside = box.x >= panel.x && box.x + box.width <= panel.x + panel.width + 0.5;
+      assert.ok(inside && box.y >= panel.y - 0.5 && box.y + box.height <= panel.y + panel.height + 0.5, shape);
+      for (const other of boxes.slice(index + 1)) assert.ok(!overlap(box, other), `${shape}: ${parts[index]} overlaps`);
+    }
+  }
+  // The slot machine and the money bag stand at the backdrop's edges: a window narrower than it would cut them.
+  await checkEdgeScenery(game, { selector: "Scenery" });
 });
 
 test("turbo hurries the pass and lands every reel at once, with no stop button", async (t) => {

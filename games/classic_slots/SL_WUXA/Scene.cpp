@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WUXA {
 namespace {
@@ -51,6 +52,8 @@ void BuildScene(Node& root) {
                                      .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                                      .popups = {.disconnected = "Please restart the game."},
                                      .interface = Classic::InterfaceOf<FullscreenLogInterface>()});
+    // The ghost stands at the backdrop's left edge.
+    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

@@ -137,6 +137,8 @@ export default {
       scenery: ["ghost"],
       places: [{ size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] }],
     }),
+    // For a window narrower than the backdrop, which would cut the ghost at its edge.
+    "bare-backdrop": art.backdrop(moor),
     title: art.title(),
     frame: art.frame({ style: "metal", color: "secondary", size: [1330, 890] }),
     tease: art.winBox({ color: "gold" }),

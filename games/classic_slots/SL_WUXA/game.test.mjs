@@ -1,4 +1,5 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
   checkSpinControlsThroughFreeGames,
   jackpotFloat,
@@ -395,4 +396,8 @@ test("full-screen reports, the host's message or the launcher's, are logged, and
   ]);
   assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
   await game.leave();
+});
+
+test("the ghost stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

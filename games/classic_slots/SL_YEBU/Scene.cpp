@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_YEBU {
 
@@ -25,6 +26,8 @@ void BuildScene(Node& root) {
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                .popups = {.disconnected = "Please restart the game."}});
+    // The car, the gem and the crown stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

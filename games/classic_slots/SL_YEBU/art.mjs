@@ -38,6 +38,8 @@ export default {
         { size: 160, rotate: -12, spots: [{ x: 170, y: 820 }] },
       ],
     }),
+    // For a window narrower than the backdrop, which would cut the scenery at its edges.
+    "bare-backdrop": art.backdrop("city"),
     title: art.title(),
     frame: art.frame({ style: "metal", color: "gold", size: [1400, 820] }),
     tease: art.winBox({ color: "gold" }),

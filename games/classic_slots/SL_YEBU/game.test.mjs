@@ -1,4 +1,5 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
   checkSpinControlsThroughFreeGames,
   checkUnloggedLosses,
@@ -406,4 +407,8 @@ test("a spin is heard as the press and the reels' loop till the last lands, the 
   await game.tap("FreeGamesTake/TakeButton");
   assert.deepEqual(heard(before), ["spin"]);
   await game.rest();
+});
+
+test("the car, the gem and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

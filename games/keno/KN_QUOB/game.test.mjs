@@ -1,4 +1,4 @@
-import { pick, showing } from "../../../kit/keno/player.mjs";
+import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, balance = 100) => launch(t, "KN_QUOB", { before: (server) => (server.balance = balance) });
@@ -90,4 +90,23 @@ test("auto-play goes on until it is stopped, the money runs out or an answer is 
   game.server.force("no hit");
   await game.tapThrough("AutoPlay", "LowBalancePopup/Ok");
   assert.deepEqual([game.server.requests.length, await game.visible("StopAutoPlay")], [6, false]);
+});
+
+test("a later init message brings its bets, pay table and balance to the screen, without entering again", async (t) => {
+  const game = await start(t);
+  await pick(game, 5, 6);
+  await game.tap("StakePlus");
+  const entered = game.entered.length;
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { total: 80, isSpecial: false, draws: 20, maximumPicks: 10, bets: [1, 2, 3], paytable: [[1], [1, 2]] },
+    uiData: { description: "Another description." },
+    player: { balance: 55 },
+  });
+  await game.step(0.3);
+  assert.equal(game.entered.length, entered);
+  assert.deepEqual(
+    [await game.text("Stake/Value"), await game.balanceText(), ...(await payAmounts(game, 2))],
+    ["2", "55.00", "2.00", "4.00"],
+  );
 });

@@ -119,6 +119,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Lodestar());
+    // The interface wakes with a first click of its own.
+    Log::Info("Awaken The Game...");
+    Log::Info("Called The Game...");
     cabinet.game->AddChild("Sparks", {.at = {0, -120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 5,

@@ -534,11 +534,17 @@ test("a spin refused for the balance gives the buttons back at once, in auto spi
   await checkRefusalGivesButtonsBack(game, { beforeAuto: () => game.tap("AutoCount/Plus") });
 });
 
-test("the link logs its hand-off, each init as it came and as read, its notices in its words, and no step out", async (t) => {
+test("the link logs the game's waking, its hand-off, each init as it came and as read, its notices in its words, and no step out", async (t) => {
   const game = await start(t);
   await checkNoticesLog(game, ["my state is True"]);
   await checkLinkLog(game, {
-    told: [handOffLine, ...echoedInitLines, "[SocketIO] Background timeout - closing connection"],
+    told: [
+      "Awaken The Game...",
+      "Called The Game...",
+      handOffLine,
+      ...echoedInitLines,
+      "[SocketIO] Background timeout - closing connection",
+    ],
     untold: ["Closing Socket", "Waiting for socket", "Socket Closed"],
   });
 });

@@ -47,8 +47,11 @@ PaytablePages::PaytablePages(Paytable& paytable) {
 void PaytablePages::PopulateDescriptions(const std::vector<Symbol>& symbols) const {
     for (const Symbol& symbol : symbols) {
         const std::string name = ToUpper(symbol.name);
-        if (name == "GOLDENBONUS") goldenBonus_Text->SetText(WithPictures(symbol.description, true));
-        else if (name == "BONUS") Bonus_Text_Panel->SetText(WithPictures(symbol.description, false));
+        if (name == "GOLDENBONUS") {
+            // The text halfway, with the bonus symbol's picture in and the golden one's still to come.
+            Log::Info("{}", Replace(symbol.description, "BonusSymbol", "<sprite=2>"));
+            goldenBonus_Text->SetText(WithPictures(symbol.description, true));
+        } else if (name == "BONUS") Bonus_Text_Panel->SetText(WithPictures(symbol.description, false));
         else if (name == "WILD") Wild_Text->SetText(WithPictures(symbol.description, false));
     }
 }

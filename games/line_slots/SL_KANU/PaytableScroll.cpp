@@ -29,6 +29,7 @@ PaytableScroll::PaytableScroll(Node& parent, int pageCount) : contentItemWidth(p
             Icon(dot.GetNode(), "Mark", {.size = {32, 32}, .icon = "circle", .color = Rgb(0xffd27a)}));
     }
     indicator.front()->SetSprite("icon/circle-filled");
+    Log::Info("Auto Detected Page Width: {}", contentItemWidth);
 
     scroll->onBeginDrag.Add(this, [this] {
         snap.Kill();

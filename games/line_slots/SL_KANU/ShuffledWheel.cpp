@@ -82,6 +82,7 @@ Routine ShuffledWheel::StartBonus(int stop, WheelSize size, std::vector<int> val
     co_await WaitRealtime(2);
 
     co_await turner->SpinToIndex(stopIndex);
+    Log::Info("Stopped at index: {}", stop);
     HandleResult(face.labels[stopIndex]->GetText());
     co_await WaitRealtime(3);
 

@@ -51,8 +51,9 @@ test("each reel sounds as it lands, and a stopped spin once", async (t) => {
   assert.deepEqual(await landings(true), ["spin", "click", "stop"]);
 });
 
-test("the shuffled wheel lands on the server's value", async (t) => {
+test("the shuffled wheel lands on the server's value, and logs it as it stops", async (t) => {
   const game = await start(t);
+  const stops = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("Stopped at index: "));
   for (const [index, prize, message] of [
     [7, "20X", "You Win 20X Multiplier"],
     [3, "8 Spins", "You Win 8 Spins"],
@@ -62,7 +63,9 @@ test("the shuffled wheel lands on the server's value", async (t) => {
     await timeToShow(game, "WheelIntro");
     near(await timeToShow(game, "WheelWin"), 2 + 0.6 + 2 + 3, 0.12);
     assert.deepEqual([(await sliceAtPointer(game, 12)).text, await game.text("WheelWin/Text")], [prize, message]);
+    assert.equal(stops().at(-1), `Stopped at index: ${index}`);
   }
+  assert.equal(stops().length, 2);
   await game.untilVisible("FreeSpinPopup/Message");
   assert.equal(await game.text("FreeSpinPopup/Message"), "8 Free spins awarded.");
 });
@@ -83,10 +86,17 @@ test("a hold starts nothing in free spins; auto spin comes back after them and c
   await game.checkBalance();
 });
 
-test("a swipe turns one page of the paytable, and a slow short drag none", async (t) => {
+test("a swipe turns one page of the paytable, and a slow short drag none; the pages' width is logged", async (t) => {
   const game = await start(t);
   const page = async () => (await game.nodes("Dots/Mark")).findIndex(({ sprite }) => sprite.endsWith("filled"));
   await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const [first, second] = await Promise.all(
+    ["Page0", "Page1"].map((name) => game.node(`PaytablePopup/Scroll/${name}`)),
+  );
+  assert.deepEqual(
+    game.log.map(({ text }) => text).filter((text) => text.startsWith("Auto Detected Page Width: ")),
+    [`Auto Detected Page Width: ${second.position.x - first.position.x}`],
+  );
   for (const [x, seconds, expected] of [
     [-120, 0.4, 0],
     [-120, 0.2, 1],
@@ -100,16 +110,23 @@ test("a swipe turns one page of the paytable, and a slow short drag none", async
   assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
 });
 
-test("the bet buttons and max bet refill the paytable's amounts at the new bet", async (t) => {
+test("the bet buttons and max bet refill the paytable's amounts at the new bet, logging the golden bonus's text halfway", async (t) => {
   const game = await start(t);
-  for (const [tap, lineBet, pays] of [
-    [null, "0.02", "5x - 1\n4x - 0.3\n3x - 0.1"],
-    ["BetPlus", "0.05", "5x - 2.5\n4x - 0.75\n3x - 0.25"],
-    ["MaxBet", "1", "5x - 50\n4x - 15\n3x - 5"],
-    ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1"],
+  // The bonus symbol's name has become its picture, the golden one's not yet.
+  const halfway = "3 or more GoldenSymbol anywhere pay 10 times the total bet, on top of any <sprite=2> prize.";
+  const fills = () => game.log.filter(({ text }) => text === halfway).length;
+  for (const [tap, lineBet, pays, filled] of [
+    [null, "0.02", "5x - 1\n4x - 0.3\n3x - 0.1", 1],
+    ["BetPlus", "0.05", "5x - 2.5\n4x - 0.75\n3x - 0.25", 2],
+    ["MaxBet", "1", "5x - 50\n4x - 15\n3x - 5", 3],
+    ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1", 4],
   ]) {
     if (tap) await game.tap(tap);
-    assert.deepEqual([await game.text("LineBet/Value"), await paytableText(game, "Pays0/Text")], [lineBet, pays], tap);
+    assert.deepEqual(
+      [await game.text("LineBet/Value"), await paytableText(game, "Pays0/Text"), fills()],
+      [lineBet, pays, filled],
+      tap,
+    );
   }
 });
 

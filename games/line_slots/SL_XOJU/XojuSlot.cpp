@@ -33,6 +33,12 @@ SpinResult XojuSlot::ReadResult(const Json& message) {
     return spin;
 }
 
+// Every round, whoever starts it, says so first.
+void XojuSlot::PlaySpinPress() {
+    Log::Info("StartButtonClicked");
+    FeatureSlot::PlaySpinPress();
+}
+
 void XojuSlot::OnReelsStarting() { parts.teaser->ResetJackpotAnim(); }
 
 Routine XojuSlot::AfterReelStop(int reel) {

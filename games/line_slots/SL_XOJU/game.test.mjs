@@ -172,6 +172,30 @@ test("respins won in auto spin stop it with a click, and it resumes by itself af
   await game.checkBalance();
 });
 
+test("every round logs its start before it asks: a tap's, an automatic one's and a respin's", async (t) => {
+  const game = await start(t);
+  const startsAndAsks = () =>
+    game.log
+      .map(({ text }) => text)
+      .filter((text) => text === "StartButtonClicked" || text.startsWith('JSON data sent: {"type":"SPIN"'))
+      .map((text) => (text === "StartButtonClicked" ? "start" : "ask"));
+  await game.play("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 2, { within: 5 });
+  game.server.force("respins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.ok(spins(game).length >= 6);
+  assert.deepEqual(
+    startsAndAsks(),
+    spins(game).flatMap(() => ["start", "ask"]),
+  );
+  await game.checkBalance();
+});
+
 test("the link: an empty token goes as it is, pings warn at 6 s and give up at 10 s, ExitUser is only a message", async (t) => {
   const game = await start(t);
   const { server } = game;

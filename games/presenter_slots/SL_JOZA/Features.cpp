@@ -336,7 +336,9 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     reels->StopWin();
     screen->SetActive(false);
     if (!inFreeGames) client.logo->SetActive(true);
-    sound.PlayMainBg();
+    // The music of the game that the gift pick came from, which goes on.
+    if (inFreeGames) sound.PlayFreeSpinBg();
+    else sound.PlayMainBg();
 }
 
 void BonusManager::RevealRemainingGifts() {

@@ -457,6 +457,32 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
 });
 
+test("a gift pick in free games gives the music back to theirs at its take, in the base game to the base game's", async (t) => {
+  const game = await open(t, 1000);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  for (const [play, after] of [
+    [async () => spin(game, "gift pick"), "music"],
+    [
+      async () => {
+        await spin(game, "free spins");
+        await game.untilTappable("SpinControls/Start", { within: 30 });
+        game.server.force("gift pick");
+        await game.tap("SpinControls/Start");
+      },
+      "free-spins-music",
+    ],
+  ]) {
+    await play();
+    await pickThreeGifts(game);
+    assert.deepEqual(await music(), ["bonus-music"]);
+    await game.tap("GiftPick/TotalWin/Take");
+    await game.untilHidden("GiftPick");
+    // Over the second of the crossover.
+    await game.step(1.2);
+    assert.deepEqual(await music(), [after]);
+  }
+});
+
 test("an init starts afresh: a new hand-off during the free games' card or the gift pick leaves the base game", async (t) => {
   const handOff = async (game) => {
     const { server } = game;
@@ -721,6 +747,18 @@ test("the balance stands through the gift pick, a sync's too, and shows at the t
   await game.tap("GiftPick/TotalWin/Take");
   await game.untilHidden("GiftPick");
   assert.equal(await game.shownBalance(), game.server.balance);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a balance pushed after the gift pick's last answer is the one that its take shows", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "gift pick");
+  await pickThreeGifts(game);
+  game.server.syncBalance(game.server.balance + 50);
+  await game.step(0.5);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
   await game.rest();
   await game.checkBalance();
 });

@@ -1,4 +1,5 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
+import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -89,6 +90,15 @@ test("a spin takes the stake at once and shows the server's balance when the ree
   assert.ok(landing >= 2, `the reels landed after ${landing} s`);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+  const game = await open(t);
+  await pushesAroundTheAnswer(game, {
+    spin: (outcome) => spinOnce(game, outcome),
+    isTurning: () => game.visible("Stop"),
+    outcomes: ["loss", "one line"],
+  });
 });
 
 test("an answer that cannot be shown gives the stake back silently", async (t) => {
