@@ -79,6 +79,15 @@ test("a spin: reels start a tenth apart, the request follows, each reel ends its
   await game.rest();
 });
 
+test("the message line tells a win in its general form, whatever dust its sum carries", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 0.1 + 0.2), times: 1 });
+  await spin(game, "small win");
+  await game.until(async () => (await game.text("Message")) !== "", { within: 15, every: 0 });
+  assert.equal(await game.text("Message"), "Pays 0.3");
+  await game.rest();
+});
+
 test("wins: below five bets a simple popup first, from five bets the big-win popup, and the card flips", async (t) => {
   const game = await open(t, "SL_CK2");
   await spin(game, "small win");
@@ -559,4 +568,20 @@ test("the bar's mute holds the music across a focus change; the effects switch l
     game.sounds.slice(mark).filter(({ loop, volume: level }) => !loop && level > 0),
     [],
   );
+});
+
+test("a decision that the server refuses, or answers unreadably, leaves the offer to be decided again", async (t) => {
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of five offers");
+    await game.untilTappable("TryAgain", { within: 30 });
+    game.server.fault("BONUS_DECISION", { ...fault, times: 1 });
+    await game.tap("TryAgain");
+    await game.untilTappable("TakeOut", { within: 5 });
+    assert.ok(await game.tappable("TryAgain"));
+    await game.tap("TakeOut");
+    await game.rest();
+    await game.checkBalance();
+    game.takeFaults();
+  }
 });
