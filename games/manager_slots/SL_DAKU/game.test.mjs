@@ -112,16 +112,16 @@ test("the big-win popup opens and closes with the button's sound; its close that
 
 test("a big win after a skipped one keeps its own 5 s and counts to its end", async (t) => {
   const game = await open(t, "SL_DAKU");
+  const popup = async () => [await game.visible("WinPopup"), await game.text("WinPopup/Plate/Amount")];
   await spin(game, "big win");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(0.3);
+  await game.untilTappable("WinPopup/SkipWin_Button", { within: 10 });
   await game.tap("WinPopup/SkipWin_Button");
   await game.rest();
-  // The skipped popup's close is still due when the next one opens.
+  // The skipped popup's close is still due when the next one opens, and closes nothing.
   await spin(game, "huge win");
   await game.untilVisible("WinPopup", { within: 10 });
   await game.step(3.1);
-  assert.deepEqual([await game.visible("WinPopup"), await game.text("WinPopup/Plate/Amount")], [true, "7.500"]);
+  assert.deepEqual(await popup(), [true, "7.500"]);
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.9, 0.15);
   await game.rest();
   await game.checkBalance();
