@@ -486,7 +486,18 @@ Routine SlotController::LastBonus() {
 
 void SlotController::AccumulateBonus(const std::string& type) {
     awaitingBonusResult = true;
-    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}});
+    RestartRoutine(decision, GuardRound(Decide(type), [this](const RoundFailure&) {
+                       // The offer stands as it was: the buttons take a decision again, the fifth is taken again.
+                       awaitingBonusResult = false;
+                       OfferShown();
+                   }));
+}
+
+// A bonus result goes on with the bonus through its message; this waits for an answer that says no or cannot be read,
+// with the id of a bonus result or of a spin's.
+Routine SlotController::Decide(std::string type) {
+    co_await session->Request<Json>("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}},
+                                    {.ids = {"BonusResult", "ResultData"}});
 }
 
 void SlotController::Bonusover() {

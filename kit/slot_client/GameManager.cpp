@@ -56,6 +56,7 @@ Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig
 void GameManager::OnInitFailed() { client.popups->ShowServerError("Failed to parse game initialization data."); }
 
 void GameManager::OnDisconnected() {
+    EndBalanceHold();
     autoPlay.reset();
     savedAutoPlay.reset();
     if (!IsSpinning()) return;

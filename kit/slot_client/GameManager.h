@@ -138,6 +138,9 @@ protected:
     /// The result is no longer held.
     virtual void OnRoundEnded(const SpinResult&) {}
     virtual void OnDisconnected();
+    /// A balance that a feature holds on the readout, let go because the feature will not reach its end: the round
+    /// failed, or the link is lost. The readout shows the server's balance from then on.
+    virtual void EndBalanceHold() {}
     /// A "balance:sync". By default it is shown at once, and a result that is held takes it as its balance, which then
     /// holds back nothing of the result's win.
     virtual void OnServerBalanceSync(double amount);

@@ -560,3 +560,19 @@ test("the bar's mute holds the music across a focus change; the effects switch l
     [],
   );
 });
+
+test("a decision that the server refuses, or answers unreadably, leaves the offer to be decided again", async (t) => {
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of five offers");
+    await game.untilTappable("TryAgain", { within: 30 });
+    game.server.fault("BONUS_DECISION", { ...fault, times: 1 });
+    await game.tap("TryAgain");
+    await game.untilTappable("TakeOut", { within: 5 });
+    assert.ok(await game.tappable("TryAgain"));
+    await game.tap("TakeOut");
+    await game.rest();
+    await game.checkBalance();
+    game.takeFaults();
+  }
+});
