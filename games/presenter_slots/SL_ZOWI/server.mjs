@@ -71,6 +71,12 @@ function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances 
   };
 }
 
+/** A player who leaves in the middle of free spins or the board bonus finds them where they stood on coming back. */
+const keep = (session, answer) => {
+  session.saved.round = structuredClone(session.state);
+  return answer;
+};
+
 const plain = (holds) => (round) => round.catCount < 3 && !round.huntOpens && holds(round);
 const stakeOf = (bet) => money(bet * creditDivisor);
 
@@ -133,33 +139,37 @@ export default {
 
   refusal,
 
-  init: ({ player, jackpotData, state }) => ({
-    id: "initData",
-    gameData: { lines, bets, creditDivisor },
-    uiData: {
-      paylines: {
-        symbols: symbolTable({
-          names,
-          payouts,
-          specials: [CAT, MAP],
-          descriptions: {
-            [WILD]: "Stands in for every symbol but the golden cat and the map.",
-            [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
-            [MAP]: "One on each of reels 2, 3 and 4 opens the board bonus.",
-          },
-        }),
+  init: (session) => {
+    const { player, jackpotData, state } = session;
+    Object.assign(state, session.saved.round);
+    return {
+      id: "initData",
+      gameData: { lines, bets, creditDivisor },
+      uiData: {
+        paylines: {
+          symbols: symbolTable({
+            names,
+            payouts,
+            specials: [CAT, MAP],
+            descriptions: {
+              [WILD]: "Stands in for every symbol but the golden cat and the map.",
+              [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
+              [MAP]: "One on each of reels 2, 3 and 4 opens the board bonus.",
+            },
+          }),
+        },
       },
-    },
-    player,
-    jackpotData,
-    features: {
-      scatter: { scatterSymbolId: CAT },
-      wildSubstitution: { wildSymbolIds: [WILD] },
-      treasureHunt: { mapTiles, initialChances, bonusSymbolId: MAP, disabledDuringFreeGames: true },
-      treasureHuntActive: Boolean(state.hunt),
-      freeSpinsRemaining: state.free?.remaining ?? 0,
-    },
-  }),
+      player,
+      jackpotData,
+      features: {
+        scatter: { scatterSymbolId: CAT },
+        wildSubstitution: { wildSymbolIds: [WILD] },
+        treasureHunt: { mapTiles, initialChances, bonusSymbolId: MAP, disabledDuringFreeGames: true },
+        treasureHuntActive: Boolean(state.hunt),
+        freeSpinsRemaining: state.free?.remaining ?? 0,
+      },
+    };
+  },
 
   requests: {
     SPIN(session, request) {
@@ -202,13 +212,13 @@ export default {
         treasureHuntActive: hunt,
         triggeredFeatures: hunt ? ["treasureHunt"] : [],
       };
-      return { id: "ResultData", success: true, player: session.player, payload };
+      return keep(session, { id: "ResultData", success: true, player: session.player, payload });
     },
 
     BONUS(session) {
       if (!session.state.hunt) throw new Refusal("No board bonus");
       const payload = roll(session);
-      return { id: "bonusResult", success: true, player: session.player, payload };
+      return keep(session, { id: "bonusResult", success: true, player: session.player, payload });
     },
   },
 };
