@@ -884,8 +884,9 @@ test("a tap on the congratulations' amount collects it, as Collect does", async 
 
 test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
   const handOff = async (game) => {
-    // A new hand-off links anew, and its init reaches the game that runs.
+    // A new hand-off links anew, and its init reaches the game that runs; this one says that no free spins are open.
     const { server } = game;
+    server.fault("game:init", { edit: (init) => (init.features.freeSpinsRemaining = 0), times: 1 });
     const token = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
     await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
     // Sooner than either black screen would lift by itself.
