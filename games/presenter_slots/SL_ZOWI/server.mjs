@@ -71,7 +71,7 @@ function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances 
   };
 }
 
-/** A player who leaves in the middle of free spins or the board bonus finds them where they stood on coming back. */
+/** Notes what is left open of free spins and the board bonus, for the next entry. */
 const keep = (session, answer) => {
   session.saved.round = structuredClone(session.state);
   return answer;
@@ -117,7 +117,7 @@ function roll(session) {
   };
 }
 
-export default {
+const rules = {
   // Free spins won beside the board bonus wait for it, and then for one more paid spin.
   state: { free: null, hunt: null, waiting: null },
 
@@ -139,37 +139,33 @@ export default {
 
   refusal,
 
-  init: (session) => {
-    const { player, jackpotData, state } = session;
-    Object.assign(state, session.saved.round);
-    return {
-      id: "initData",
-      gameData: { lines, bets, creditDivisor },
-      uiData: {
-        paylines: {
-          symbols: symbolTable({
-            names,
-            payouts,
-            specials: [CAT, MAP],
-            descriptions: {
-              [WILD]: "Stands in for every symbol but the golden cat and the map.",
-              [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
-              [MAP]: "One on each of reels 2, 3 and 4 opens the board bonus.",
-            },
-          }),
-        },
+  init: ({ player, jackpotData, state }) => ({
+    id: "initData",
+    gameData: { lines, bets, creditDivisor },
+    uiData: {
+      paylines: {
+        symbols: symbolTable({
+          names,
+          payouts,
+          specials: [CAT, MAP],
+          descriptions: {
+            [WILD]: "Stands in for every symbol but the golden cat and the map.",
+            [CAT]: "Three, four or five give 7, 9 or 11 free spins.",
+            [MAP]: "One on each of reels 2, 3 and 4 opens the board bonus.",
+          },
+        }),
       },
-      player,
-      jackpotData,
-      features: {
-        scatter: { scatterSymbolId: CAT },
-        wildSubstitution: { wildSymbolIds: [WILD] },
-        treasureHunt: { mapTiles, initialChances, bonusSymbolId: MAP, disabledDuringFreeGames: true },
-        treasureHuntActive: Boolean(state.hunt),
-        freeSpinsRemaining: state.free?.remaining ?? 0,
-      },
-    };
-  },
+    },
+    player,
+    jackpotData,
+    features: {
+      scatter: { scatterSymbolId: CAT },
+      wildSubstitution: { wildSymbolIds: [WILD] },
+      treasureHunt: { mapTiles, initialChances, bonusSymbolId: MAP, disabledDuringFreeGames: true },
+      treasureHuntActive: Boolean(state.hunt),
+      freeSpinsRemaining: state.free?.remaining ?? 0,
+    },
+  }),
 
   requests: {
     SPIN(session, request) {
@@ -222,3 +218,12 @@ export default {
     },
   },
 };
+
+// A player who leaves in the middle of free spins or the board bonus finds them where they stood on coming back.
+const { init } = rules;
+rules.init = (session) => {
+  Object.assign(session.state, session.saved.round);
+  return init(session);
+};
+
+export default rules;
