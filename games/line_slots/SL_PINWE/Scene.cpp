@@ -11,6 +11,9 @@ SlotOptions Rules() {
     // only that text: the pays keep the bet before until the next change.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
+            // The win opens at "0.00" and each round clears it to "0.000".
+            .clearedWinFormat = "F2",
+            .roundStartWinFormat = "F3",
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             // A spin that the balance refuses gives the controls back at once.
