@@ -716,3 +716,21 @@ test("the paytable opened after a win covers the win's plate, which still counts
   await game.until(async () => !(await game.visible("SpinWin")), { within: 3 });
   assert.equal(await game.text("Win/Value"), "6.000");
 });
+
+test("the bonus win counts up to the bonus's total as the board writes it, two decimals rounded as the amount reads", async (t) => {
+  const game = await start(t);
+  game.server.fault("BONUS", {
+    edit: (answer) => (answer.payload.bonusState.totalBonusWin = 2.675),
+    times: 20,
+  });
+  await spin(game, "pinball bonus that stalls");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  await game.tap("Pinball/Shoot");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  assert.equal(await game.text("BonusStart/Total/Amount"), "2.68");
+  await game.untilVisible("BonusWinSequence", { within: 10 });
+  await game.step(1.6);
+  assert.equal(await game.text("BonusWinSequence/Box/Amount"), "2.68");
+});
