@@ -10,6 +10,7 @@ import path from "node:path";
 import { inflateSync } from "node:zlib";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -360,4 +361,18 @@ test("upright, the free spins left lie under the shade of the total win like the
   await game.tap(`${TOTAL}/Take`);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the gem and the fire, and the free spins' gems, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  await checkEdgeScenery(game);
+  await spin(game, "trigger 3");
+  await game.untilTappable("SpinControls/Start", { within: 60 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeSpinBackdrop", { within: 10 });
+  await checkEdgeScenery(game, {
+    selector: "FreeSpinBackdrop/Backdrop",
+    full: "backdrop-free",
+    bare: "bare-backdrop-free",
+  });
 });
