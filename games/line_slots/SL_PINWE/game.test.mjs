@@ -12,6 +12,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
   launch(t, "SL_PINWE", {
@@ -647,4 +648,8 @@ test("a big win in auto spin shows over an open paytable, and the quit popup sta
     openPaytable: ["PaytableEntry_Button"],
     skip: "WinPopup/WinHideBtn",
   });
+});
+
+test("the carousel horse and the popcorn stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_PINWE"), { selector: "Scenery" });
 });

@@ -12,6 +12,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -715,4 +716,8 @@ test("the paytable opened after a win covers the win's plate, which still counts
   await game.tap("PaytablePopup/Close");
   await game.until(async () => !(await game.visible("SpinWin")), { within: 3 });
   assert.equal(await game.text("Win/Value"), "6.000");
+});
+
+test("the flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ROMIX"), { selector: "Scenery" });
 });
