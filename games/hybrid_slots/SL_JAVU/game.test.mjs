@@ -4,6 +4,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1181,4 +1182,8 @@ test("autoplay stopped during a round shows the spin button, which waits for tha
   await game.untilTappable("Spin", { within: 10 });
   await game.step(3);
   assert.equal(game.server.requests.length, 2);
+});
+
+test("the deer and the gift stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_JAVU"));
 });
