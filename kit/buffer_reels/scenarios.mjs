@@ -92,3 +92,28 @@ export async function checkSpinButtonKeptThrough(game, spins) {
   }
   assert.deepEqual([...seen], ["true,false,false"]);
 }
+
+/**
+ * Free games that a refused free game, or a link lost in them, ends early leave the server's balance on the readout
+ * behind the popup that follows, not the one held for their end. `open` gives a new game at rest, `offer` plays up to
+ * the press that starts the free games, and `start` is that press.
+ */
+export async function checkBalanceWhenFreeGamesBreak(open, { offer, start }) {
+  for (const [fault, popup] of [
+    [{ refuse: "No." }, "text=Spin failed"],
+    [{ drop: true }, "DisconnectPopup"],
+  ]) {
+    const game = await open();
+    await offer(game);
+    const held = await game.text("Balance");
+    const asked = game.server.requests.length;
+    await start(game);
+    await game.until(() => game.server.requests.length > asked + 1, { within: 60 });
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.untilVisible(popup, { within: 30 });
+    // The free games played so far have paid into the server's balance.
+    assert.notEqual(held, `BALANCE : ${game.server.balance.toFixed(2)}`);
+    await game.checkBalance();
+    game.takeFaults();
+  }
+}

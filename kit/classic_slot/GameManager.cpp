@@ -26,8 +26,10 @@ GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
     });
     session->onLost.Add(this, [this] { OnDisconnected(); });
     session->onBalanceSync.Add(this, [this](double synced) {
+        if (spinAnswer.IsSettled()) pushedAfterAnswer = synced;
         // The session keeps it, and held free games show it at their end.
         if (options.freeGamesHoldBalance && freeGamesUnderWay) return;
+        if (lastResult) lastResult->balance = synced;
         balance = synced;
         ui->UpdateBalanceDisplay();
     });
@@ -182,6 +184,7 @@ void GameManager::RequestStop() {
 
 void GameManager::OnDisconnected() {
     spinRoutine.Stop();
+    spinAnswer = {};
     if (isAutoPlaying) StopAutoPlay();
     currentState = GameState::Idle;
 }

@@ -250,6 +250,10 @@ private:
     bool lastSpinFailed = false;
     /// The total and the remaining rounds of an autoplay set aside.
     std::optional<std::pair<int, int>> autoPlayAside;
+    /// The spin's answer until it is read, and a balance pushed after it came: messages come in order, so the push is
+    /// the newer figure, and the round ends on it.
+    Answer<Json> spinAnswer;
+    std::optional<double> pushedAfterAnswer;
 };
 
 } // namespace Kit::Classic

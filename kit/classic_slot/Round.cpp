@@ -30,12 +30,13 @@ void GameManager::StartSpin() {
     ui->OnSpinStarted();
     if (!reels->IsSpinning()) card->HideCard();
     reels->StartSpin();
-    Answer<Json> answer = session->Request<Json>(
+    spinAnswer = session->Request<Json>(
         "SPIN", SpinPayload(),
         {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, currentBetIndex, isInFreeSpins)});
+    pushedAfterAnswer.reset();
     spinRoutine.Stop();
     spinRoutine = StartRoutine(
-        GuardRound(SpinRoutine(std::move(answer)), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+        GuardRound(SpinRoutine(spinAnswer), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
 }
 
 Routine GameManager::SpinRoutine(Answer<Json> answer) {
@@ -51,8 +52,11 @@ Routine GameManager::SpinRoutine(Answer<Json> answer) {
         co_await NextFrame();
     }
     const Json message = co_await answer;
+    spinAnswer = {};
     lastResult = ReadResult(message);
-    session->SetServerBalance(lastResult->balance);
+    if (pushedAfterAnswer && !(options.freeGamesHoldBalance && freeGamesUnderWay))
+        lastResult->balance = *pushedAfterAnswer;
+    session->SetServerBalance(std::exchange(pushedAfterAnswer, std::nullopt).value_or(lastResult->balance));
 
     currentState = GameState::Stopping;
     const bool quick = stopRequested || currentSpinSpeed == SpinSpeed::QuickSpin;
@@ -166,6 +170,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     // The round ends on the last balance that the server gave, and nothing of the answer shows.
     lastResult.reset();
+    spinAnswer = {};
     lastSpinFailed = true;
     if (isAutoPlaying) StopAutoPlay();
     currentState = GameState::Idle;

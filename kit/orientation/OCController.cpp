@@ -18,6 +18,12 @@ Node& OCController::Arrange(Node& node, const Pose& landscape, const Pose& portr
     return node;
 }
 
+std::optional<Vec2> OCController::PlaceOf(const Node& node) const {
+    for (const Arranged& entry : arranged)
+        if (entry.node.Get() == &node) return (IsPortrait() ? entry.portrait : entry.landscape).at;
+    return std::nullopt;
+}
+
 void OCController::HandleOrientationChange(OrientationMode mode) {
     SetLayout(mode == OrientationMode::MobilePortrait ? LayoutKind::Portrait : LayoutKind::Landscape);
 }

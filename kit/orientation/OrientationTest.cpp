@@ -30,6 +30,22 @@ TEST_F(OrientationTest, ATallWindowGetsThePortraitLayoutOnlyOnAMobileDevice) {
     }
 }
 
+TEST_F(OrientationTest, AnArrangedNodesPlaceIsThatOfTheLayoutShownEvenWhileItGlidesThere) {
+    Screen::SetSize(1560, 720);
+    auto& orientation = BuildStage<OrientationChange>(root);
+    orientation.DeviceCheck("MB");
+    Node& stage = orientation.Stage();
+    OCController& layout = stage.Add<OCController>(orientation);
+    Node& board = layout.Arrange(stage.AddChild("Board"), {.at = {0, 14}}, {.at = {0, -70}});
+    const Node& loose = stage.AddChild("Loose");
+    EXPECT_EQ(layout.PlaceOf(board), Vec2(0, 14));
+    Screen::SetSize(720, 1560);
+    Frames(1);
+    EXPECT_EQ(layout.PlaceOf(board), Vec2(0, -70));
+    EXPECT_GT(board.Position().y, -70) << "the board is still on its way";
+    EXPECT_FALSE(layout.PlaceOf(loose));
+}
+
 TEST_F(OrientationTest, AGameCanGiveAnyTallWindowItsPortraitLayoutOfItsOwnSize) {
     Screen::SetSize(1080, 2340);
     auto& orientation = BuildStage<OrientationChange>(

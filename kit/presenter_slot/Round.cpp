@@ -598,18 +598,26 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     isInBonus = true;
     slotView->SetBonusActive(true);
     if (announced) co_await AnnounceBonus();
-    bonus->onBalance = [this](double amount) { SetBalance(amount); };
+    bonusGaveBalance = false;
+    pushedInBonus.reset();
+    bonus->onBalance = [this](double amount) {
+        bonusGaveBalance = true;
+        pushedInBonus.reset();
+        SetBalance(amount);
+    };
     co_await bonus->Play(picks, prizes, IsInFreeSpins());
     isInBonus = false;
     slotView->SetBonusActive(false);
     const double win = bonus->TotalWin();
+    std::optional<double> taken = bonus->LastBalance();
+    if (pushedInBonus && (bonusGaveBalance || !taken)) taken = pushedInBonus;
     if (!lastResult) {
         // Resumed at the init, outside a round.
-        if (const std::optional<double> balance = bonus->LastBalance()) SetBalance(*balance);
+        if (taken) SetBalance(*taken);
         if (win > 0) client.ui->UpdateWinDisplay(win);
         co_return;
     }
-    if (const std::optional<double> balance = bonus->LastBalance()) lastResult->balance = *balance;
+    if (taken) lastResult->balance = *taken;
     if (IsInFreeSpins()) {
         round.accumulatedWin += win;
         round.featureWins += win;
@@ -648,6 +656,11 @@ void GameManager::StartAfresh() {
 
 void GameManager::OnRoundEnded(const Slot::SpinResult&) {
     if (!IsInFreeSpins() && !lastResult) features = {};
+}
+
+void GameManager::OnServerBalanceSync(double amount) {
+    if (isInBonus) pushedInBonus = amount;
+    Slot::GameManager::OnServerBalanceSync(amount);
 }
 
 void GameManager::OnDisconnected() {

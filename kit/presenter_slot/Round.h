@@ -288,6 +288,8 @@ protected:
     double ShownWin(const Slot::SpinResult& result) const override;
     Routine PresentFeatures() override;
     void OnDisconnected() override;
+    /// In the bonus, a push after its last answer that gave a balance is the newer figure, which the take shows.
+    void OnServerBalanceSync(double amount) override;
     void EndFailedRound(const RoundFailure& failure) override;
     void OnRoundEnded(const Slot::SpinResult& result) override;
     /// Keeps the description that the init gives each symbol, the last of an id, for the symbol card.
@@ -318,6 +320,9 @@ private:
     bool retriggers = false;
     /// Won beside a bonus, for the next result.
     int deferredFreeGames = 0;
+    /// Whether the bonus under way has given an answer's balance as it came, and a balance pushed since the last.
+    bool bonusGaveBalance = false;
+    std::optional<double> pushedInBonus;
     std::map<int, std::string> descriptions;
 };
 

@@ -380,26 +380,27 @@ Routine SlotController::TweenRoutine() {
 }
 
 Routine SlotController::WinPresentation() {
-    const double balance = session->ServerBalance();
+    // Read as each count begins: a balance pushed while a popup waits is newer than the result's.
+    const auto balance = [this] { return session->ServerBalance(); };
     if (outcome.hasPayload && outcome.winAmount > 0) {
         StartNormalAnimation();
         StartborderAnimation();
         if (!ReachesMultiple(outcome.winAmount, 5, CurrentBet)) {
             ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 100) / 100, SimpleWin);
             co_await Wait(options.popupWait);
-            co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
             ui->ToggleWinPopup(false, 0, 0);
         } else {
-            co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
         }
     } else {
         ui->ResetWinText();
-        ui->UpdateBalance(balance);
+        ui->UpdateBalance(balance());
     }
     if (outcome.isJackpot) {
         ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 10000) / 10000, SimpleWin);
         co_await Wait(options.popupWait);
-        co_await ui->UpdateWinnings(balance, outcome.winAmount, BigWin);
+        co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
         ui->ToggleWinPopup(false, 0, 0);
     }
 }
@@ -485,7 +486,18 @@ Routine SlotController::LastBonus() {
 
 void SlotController::AccumulateBonus(const std::string& type) {
     awaitingBonusResult = true;
-    session->Send("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}});
+    RestartRoutine(decision, GuardRound(Decide(type), [this](const RoundFailure&) {
+                       // The offer stands as it was: the buttons take a decision again, the fifth is taken again.
+                       awaitingBonusResult = false;
+                       OfferShown();
+                   }));
+}
+
+// A bonus result goes on with the bonus through its message; this waits for an answer that says no or cannot be read,
+// with the id of a bonus result or of a spin's.
+Routine SlotController::Decide(std::string type) {
+    co_await session->Request<Json>("BONUS_DECISION", {{"betIndex", 0}, {"decision", type}},
+                                    {.ids = {"BonusResult", "ResultData"}});
 }
 
 void SlotController::Bonusover() {

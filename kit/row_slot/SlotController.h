@@ -101,7 +101,8 @@ public:
     /// Of a "balance:sync": the balance, and by default the low-balance popup when it is below the bet.
     virtual void UpdateBalanceDisplay(double newBalance);
     void CallCloseSocket() { session->CloseSocket(); }
-    /// Sends the bonus decision, "ACCEPT" or "REJECT".
+    /// Sends the bonus decision, "ACCEPT" or "REJECT"; one that the server refuses, or answers unreadably, leaves the
+    /// offer to be decided again.
     void AccumulateBonus(const std::string& type);
     void ApplyFocusState(bool focus);
     void switchtoBonusGame(bool isBonus);
@@ -212,11 +213,12 @@ private:
     Routine AutoSpinRoutine(int remaining);
     Routine StopAutoSpinRoutine();
     Routine SpinOrFail();
+    Routine Decide(std::string type);
 
     std::vector<double> bets;
     bool initOfLink = false;
     bool awaitingBonusResult = false;
-    RoutineHandle tweenroutine, AutoSpinRoutineHandle, lastBonus, bonusEnd;
+    RoutineHandle tweenroutine, AutoSpinRoutineHandle, lastBonus, bonusEnd, decision;
     Tween stretchTween;
 };
 

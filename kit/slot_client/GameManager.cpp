@@ -56,6 +56,7 @@ Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig
 void GameManager::OnInitFailed() { client.popups->ShowServerError("Failed to parse game initialization data."); }
 
 void GameManager::OnDisconnected() {
+    EndBalanceHold();
     autoPlay.reset();
     savedAutoPlay.reset();
     if (!IsSpinning()) return;
@@ -87,6 +88,8 @@ void GameManager::AbandonRound() {
 
 void GameManager::OnServerBalanceSync(double amount) {
     stakeTaken = 0;
+    // Messages come in order: a push after the result is newer than the result's balance, and the round ends on it.
+    if (lastResult) lastResult->balance = amount;
     SetBalance(amount);
 }
 

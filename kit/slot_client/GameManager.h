@@ -138,7 +138,10 @@ protected:
     /// The result is no longer held.
     virtual void OnRoundEnded(const SpinResult&) {}
     virtual void OnDisconnected();
-    /// A "balance:sync". By default it is shown at once.
+    /// A balance that a feature holds on the readout, let go because the feature will not reach its end: the round
+    /// failed, or the link is lost. The readout shows the server's balance from then on.
+    virtual void EndBalanceHold() {}
+    /// A "balance:sync". By default it is shown at once, and a result that is held takes it as its balance.
     virtual void OnServerBalanceSync(double amount);
     /// An init could not be read or applied; by default the server-error popup says so.
     virtual void OnInitFailed();

@@ -239,6 +239,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     hasFailed = options.failedRound == FailedRound::EndsGame;
+    EndBalanceHold();
     isPresenting = isConcluding = isAwaitingPress = isWindingDown = false;
     autoPlay.reset();
     savedAutoPlay.reset();

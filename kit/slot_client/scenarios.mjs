@@ -87,3 +87,24 @@ export async function checkNoSpeedButton(game, startAutoPlay) {
   await game.step(0.5);
   await look("in autoplay");
 }
+
+/**
+ * A balance pushed before a spin's answer, which the answer's balance then replaces, and one pushed after it while the
+ * reels still turn, which the round ends on: `spin(outcome)` starts a spin with the first outcome and then the
+ * second, `isTurning()` tells that its reels have not landed. The stand-in answers at once unless told to wait.
+ */
+export async function pushesAroundTheAnswer(game, { spin, isTurning, outcomes: [before, after] }) {
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(before);
+  await game.step(0.2);
+  game.server.push("balance:sync", JSON.stringify({ balance: 7 }));
+  await game.rest();
+  await game.checkBalance();
+
+  await spin(after);
+  await game.step(0.5);
+  assert.equal(await isTurning(), true, "the reels still turn");
+  game.server.syncBalance(500);
+  await game.rest();
+  await game.checkBalance();
+}

@@ -112,7 +112,8 @@ Routine SlotManager::ShowWinLineAnimation(double winDisplay, std::optional<int> 
     UIManager& ui = *client.ui;
     winLines->PlayWinSound(outcome);
     ui.UpdateWin(winDisplay, true);
-    if (!isInFreeSpins) ui.UpdateBalance(ui.currentBalance + outcome.wins.winAmount, true);
+    // A balance pushed since the result shows the round's end already.
+    if (!isInFreeSpins && !isBalancePushed) ui.UpdateBalance(ui.currentBalance + outcome.wins.winAmount, true);
 
     const bool wasAutoSpinOn = isAutoSpin;
     winLines->ShowCombinedWinLinesHighlight(outcome);

@@ -22,6 +22,11 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.ui->Attach(*this);
     client.controls->Attach(*this);
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
+    client.session->onBalanceSync.Add(this, [this](double balance) {
+        if (!isOutcomeHeld) return;
+        outcome.balance = balance;
+        isBalancePushed = true;
+    });
     if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
 }
 
@@ -56,6 +61,8 @@ void SlotManager::ReadOutcome(const Json& message) {
                .wins = ReadPayload(hasPayload ? message["payload"] : Json::Object()),
                .balance = result.player.balance};
     outcome.isComplete = hasPayload && !outcome.grid.IsEmpty();
+    isOutcomeHeld = true;
+    isBalancePushed = false;
 }
 
 Json SlotManager::SpinPayload() const { return {{"betIndex", client.ui->BetCounter()}}; }
@@ -66,7 +73,9 @@ void SlotManager::TakeServerBalance() {
     UIManager& ui = *client.ui;
     const double counted = ui.currentBalance + outcome.wins.winAmount;
     ui.currentBalance = outcome.balance.value_or(outcome.isComplete ? counted : client.session->ServerBalance());
-    if (!outcome.isComplete) ui.UpdateBalance(ui.currentBalance, false);
+    isOutcomeHeld = false;
+    const bool wasPushed = std::exchange(isBalancePushed, false);
+    if (!outcome.isComplete || wasPushed) ui.UpdateBalance(ui.currentBalance, false);
 }
 
 void SlotManager::AutoSpin(int rounds) {

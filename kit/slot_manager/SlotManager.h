@@ -118,7 +118,8 @@ protected:
     Routine RequestOutcome(std::string type, Json payload);
     /// Counts the win display up to `winDisplay` and highlights the wins, with every `alsoAnimated` symbol.
     Routine ShowWinLineAnimation(double winDisplay, std::optional<int> alsoAnimated = {});
-    /// Counts with the server's balance from here on. It is shown only after a result that was incomplete.
+    /// Counts with the server's balance from here on. It is shown only after a result that was incomplete, or one that
+    /// a pushed balance followed.
     void TakeServerBalance();
 
     /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
@@ -148,6 +149,9 @@ private:
     bool isAutoSpin = false;
     bool isAutoSpinEnding = false;
     bool hasTakenInit = false;
+    /// From a result's arrival to `TakeServerBalance`, and whether a "balance:sync" came meanwhile: messages come in
+    /// order, so the push is the newer figure, and the round ends on it in place of the result's.
+    bool isOutcomeHeld = false, isBalancePushed = false;
     int autoSpinRoundsRemaining = endless;
     RoutineHandle autoSpinRoutine;
 };

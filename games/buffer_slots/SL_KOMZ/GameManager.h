@@ -37,6 +37,11 @@ public:
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
+    // Free games that a failed round or a lost link ends early hold nothing for their end.
+    void EndBalanceHold() override {
+        balanceHeld = false;
+        client.ui->UpdateBalanceDisplay(DisplayBalance());
+    }
     const FeatureConfig& Features() const { return features; }
 
     // The free games (FreeGames.cpp). The remaining count shows at each free game's start.

@@ -1,4 +1,5 @@
 import {
+  checkBalanceWhenFreeGamesBreak,
   checkMenuShutThrough,
   checkRefusedHandOffLog,
   spinPlace,
@@ -403,3 +404,13 @@ test("from the trigger to the start press, and over the end, the spin button kee
   }
   assert.deepEqual([...seen], ["true,false,false"]);
 });
+
+test("free games that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
+  checkBalanceWhenFreeGamesBreak(() => open(t), {
+    offer: async (game) => {
+      game.server.force("trigger");
+      await game.tap("Spin");
+      await game.untilTappable("FreeGamesStart", { within: 30 });
+    },
+    start: (game) => game.tap("FreeGamesStart"),
+  }));

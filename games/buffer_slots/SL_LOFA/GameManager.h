@@ -31,6 +31,11 @@ public:
 
     Slot::ControlState Controls() const override;
     double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
+    // Free spins that will not reach their total leave the readout to the server's balance.
+    void EndBalanceHold() override {
+        balanceHeld = false;
+        client.ui->UpdateBalanceDisplay(Balance());
+    }
     /// While the respun reel turns, a stop lands it at once; otherwise as every spin.
     void RequestStop() override;
     bool IsRespinning() const { return respinInProgress; }

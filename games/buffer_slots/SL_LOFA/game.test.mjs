@@ -1,4 +1,9 @@
-import { checkMenuShutThrough, walksWhenAutoPlayStops, winEveryRound } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkBalanceWhenFreeGamesBreak,
+  checkMenuShutThrough,
+  walksWhenAutoPlayStops,
+  winEveryRound,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -669,3 +674,6 @@ test("a take of the gem prize and of the free spins' total sounds as the spin bu
   assert.deepEqual(await heardOnTake(), ["spin"]);
   await game.rest();
 });
+
+test("free spins that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
+  checkBalanceWhenFreeGamesBreak(() => open(t), { offer: offerFreeSpins, start: (game) => game.tap("Spin") }));

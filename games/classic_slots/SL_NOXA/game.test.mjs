@@ -1,4 +1,5 @@
 import { openAutoPlay, rulesPartsOutsideTheirRows, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
+import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -268,6 +269,18 @@ test("a refused or unreadable answer ends the round on the server's last balance
   }
   await game.play("line win");
   await game.checkBalance();
+});
+
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+  const game = await open(t);
+  await pushesAroundTheAnswer(game, {
+    spin: async (outcome) => {
+      game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    isTurning: () => game.tappable("Stop"),
+    outcomes: ["loss", "line win"],
+  });
 });
 
 test("choosing the quick speed while the reels land lands every reel again, quickly, and the round closes once", async (t) => {

@@ -176,6 +176,15 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   assert.ok(effects(mark).some(({ clip }) => clip === "win"));
 });
 
+test("a balance pushed while a win's popup waits for its count stays once the round is over", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { every: 0 });
+  game.server.syncBalance(500);
+  await game.rest();
+  await game.checkBalance();
+});
+
 linkLogScenario("SL_CK", rowSlotLinkLog);
 
 test("the intro: five seconds, the frame to its place, two more, and the layout turns without a log", async (t) => {

@@ -562,6 +562,22 @@ test("the bar's mute holds the music across a focus change; the effects switch l
   );
 });
 
+test("a decision that the server refuses, or answers unreadably, leaves the offer to be decided again", async (t) => {
+  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of five offers");
+    await game.untilTappable("TryAgain", { within: 30 });
+    game.server.fault("BONUS_DECISION", { ...fault, times: 1 });
+    await game.tap("TryAgain");
+    await game.untilTappable("TakeOut", { within: 5 });
+    assert.ok(await game.tappable("TryAgain"));
+    await game.tap("TakeOut");
+    await game.rest();
+    await game.checkBalance();
+    game.takeFaults();
+  }
+});
+
 test("the kite and the balloon stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_CK2");
   await checkEdgeScenery(game);

@@ -5,7 +5,12 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  checkNoGuide,
+  checkNoSpeedButton,
+  pushesAroundTheAnswer,
+  winReadoutCountsUp,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -42,6 +47,18 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   near(stops[1] - stops[0], 0.12, 0.07);
   near(stops[2] - stops[1], 0.12, 0.07);
   near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 1, 0.15);
+});
+
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+  const game = await open(t);
+  await pushesAroundTheAnswer(game, {
+    spin: async (outcome) => {
+      if (outcome) game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    outcomes: [undefined, "one line"],
+  });
 });
 
 test("a reel with a blank middle rests a row lower and shows its bottom symbol in the middle image", async (t) => {

@@ -145,6 +145,13 @@ void GameManager::ReleaseBalance(double totalWin) {
     SetBalance(Balance());
 }
 
+// Free games that a failed round or a lost link cut short show the last balance of the server.
+void GameManager::EndBalanceHold() {
+    if (!std::exchange(heldBalance, std::nullopt)) return;
+    pushedWhileHeld.reset();
+    SetBalance(Balance());
+}
+
 void GameManager::OnStakeRefused() {
     Log::Warning("[GameManager] Spin blocked because the balance is below the selected total bet.");
 }

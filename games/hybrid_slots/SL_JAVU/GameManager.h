@@ -43,6 +43,7 @@ private:
     void OnRoundEnded(const Slot::SpinResult& result) override;
     void OnServerBalanceSync(double amount) override;
     void EndFailedRound(const RoundFailure& failure) override;
+    void EndBalanceHold() override;
     void OnInitFailed() override;
     bool HoldsRounds() const override { return waitingForLateResult; }
     void OnStakeRefused() override;

@@ -1184,6 +1184,22 @@ test("autoplay stopped during a round shows the spin button, which waits for tha
   assert.equal(game.server.requests.length, 2);
 });
 
+test("a link lost in the free games leaves the server's last balance behind the popup, not the held one", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  for (let round = 0; round < 30; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  const held = await game.shownBalance();
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.length > 2, { within: 30 });
+  game.server.fault("SPIN", { drop: true, times: 1 });
+  await game.untilVisible("DisconnectPopup", { within: 30 });
+  // The spin that won the free games paid into the server's balance.
+  assert.notEqual(held, game.server.balance);
+  await game.checkBalance();
+});
+
 test("the deer and the gift stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JAVU"));
 });

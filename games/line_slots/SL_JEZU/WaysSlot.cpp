@@ -258,17 +258,26 @@ Routine WaysSlot::FreeSpinRun(int spins) {
         Tweens::FillTo(*jetset.FreeSpin_Slider, 1 - float(spin + 1) / float(spins), 0.2f);
         co_await SpinAndPause();
     }
+    LeaveFreeSpinLook();
+    FlickerText("please place your bet", "betting on 243 win ways");
+    EndFreeSpinRun();
+}
+
+void WaysSlot::LeaveFreeSpinLook() {
     jetset.NormalImage_Object->SetActive(true);
     jetset.Slider_Object->SetActive(false);
     uiManager->SwitchFreeSpinMode(false);
-    FlickerText("please place your bet", "betting on 243 win ways");
-    EndFreeSpinRun();
 }
 
 void WaysSlot::StopGameOnDisconnect() {
     StopAutoSpin();
     FreeSpinRoutine.Stop();
-    if (IsFreeSpin()) EndFreeSpinRun();
+    // The run is over for the game: the spins left and the multipliers are no longer shown, for a late pong to give
+    // the base game back as it was.
+    if (IsFreeSpin()) {
+        LeaveFreeSpinLook();
+        EndFreeSpinRun();
+    }
     PlayStopAnimation(false);
     Textroutine.Stop();
     audioController->PlaySpinAudio(false);

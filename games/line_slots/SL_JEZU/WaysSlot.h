@@ -75,6 +75,8 @@ private:
     SlotScript& BoxesOf(Cell cell) const;
     Routine StartFreeSpinFeature();
     Routine FreeSpinRun(int spins);
+    /// The title and the balance's plain frame back in place of the free spins' counts and multipliers.
+    void LeaveFreeSpinLook();
     void StopGameOnDisconnect();
 
     JetsetControls jetset;

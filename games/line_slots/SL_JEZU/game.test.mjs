@@ -273,6 +273,26 @@ test("a spin that fifteen missed pongs leave unanswered ends there, and a late p
   await game.checkBalance();
 });
 
+test("free spins that fifteen missed pongs stop leave the base game's look, which a late pong gives back to play", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinHolder", { within: 15 });
+  const asked = game.server.requests.length;
+  await game.until(() => game.server.requests.length > asked + 1, { within: 60 });
+  const lift = game.server.fault("game:ping", { silence: true });
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.untilVisible("DisconnectPopup", { within: 60 });
+  lift();
+  game.server.push("pong", "");
+  await game.untilHidden("DisconnectPopup", { within: 3 });
+  await game.untilTappable("Spin", { within: 3 });
+  assert.deepEqual(
+    [await game.visible("FreeSpinHolder"), await game.visible("FreeSpinBar"), await game.visible("Title")],
+    [false, false, true],
+  );
+  await game.checkBalance();
+});
+
 test("red or black: the card turns, its suit joins the strip first, and a won draw may gamble on", async (t) => {
   const game = await start(t);
   await spin(game, "gamble diamonds", { suits: ["DIAMONDS", "hearts"] });

@@ -182,6 +182,18 @@ test("a pushed balance shows at once without a word", async (t) => {
   assert.equal(await game.shownBalance(), 1234.5);
 });
 
+test("a balance pushed after a spin's result, before the reels land, stays once the round is over", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "one line");
+  await game.until(() => spins(game) === 1);
+  // The stand-in answers at once; the reels land a while later.
+  await game.step(0.2);
+  assert.ok(!game.sounds.some(({ clip }) => clip === "reelStop"), "the reels still turn");
+  game.server.syncBalance(500);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t, "SL_QERN");
   await checkSoundPanelClosesThrough(game, 1.54);

@@ -752,6 +752,18 @@ test("the balance stands through the gift pick, a sync's too, and shows at the t
   await game.checkBalance();
 });
 
+test("a balance pushed after the gift pick's last answer is the one that its take shows", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "gift pick");
+  await pickThreeGifts(game);
+  game.server.syncBalance(game.server.balance + 50);
+  await game.step(0.5);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the gift pick's ground hides every cell of the reels, with the gifts and the total on it, in both layouts", async (t) => {
   const game = await open(t, 1000);
   const within = (inner, outer, what) =>

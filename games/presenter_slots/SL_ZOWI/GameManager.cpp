@@ -227,7 +227,6 @@ void GameManager::OnServerBalanceSync(double amount) {
         if (!std::exchange(balanceSyncedDuringSpin, true)) spinSyncDrop = 0;
         if (amount < Balance()) spinSyncDrop = Balance() - amount;
     }
-    if (lastResult) lastResult->balance = amount;
     Presenter::GameManager::OnServerBalanceSync(amount);
 }
 

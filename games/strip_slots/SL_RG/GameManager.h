@@ -37,6 +37,8 @@ private:
     void OnBetChanged() override;
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
+    /// Free spins cut short hold their balance no longer: the readout shows the last that the server gave.
+    void EndBalanceHold() override { interface->HoldRoyalGarnetFreeSpinBalance(false); }
     double ShownWin(const Slot::SpinResult& result) const override;
 
     Routine PresentResult() override;

@@ -363,6 +363,22 @@ test("upright, the free spins left lie under the shade of the total win like the
   await game.checkBalance();
 });
 
+test("a link lost in the free spins leaves the server's last balance behind the popup, not the held one", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger 3");
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.session.state.free.remaining = 4;
+  const held = await game.shownBalance();
+  await game.tap("SpinControls/Start");
+  await game.until(() => game.server.requests.length > 2, { within: 30 });
+  game.server.fault("SPIN", { drop: true, times: 1 });
+  await game.untilVisible("DisconnectPopup", { within: 30 });
+  // The spin that won the free spins, and the first of them, paid into the server's balance.
+  assert.notEqual(held, game.server.balance);
+  await game.checkBalance();
+});
+
 test("the gem and the fire, and the free spins' gems, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
   await checkEdgeScenery(game);

@@ -258,6 +258,7 @@ Routine GameManager::SpinRoutine(Answer<Json> answer) {
 }
 
 bool GameManager::OnSpinResponseReceived(const Json& message) {
+    hasSpinAnswer = true;
     CaptureAuthoritativeBalance(message);
     try {
         pendingAnswer = ReadSpinAnswer(message, cloverHoardConfig, balanceBeforeActiveSpin);
@@ -612,6 +613,7 @@ void GameManager::ResetUltraSlotState() {
 void GameManager::UpdateBalanceDisplay(double amount) {
     hasPlayerData = true;
     balance = amount;
+    if (hasOptimisticBalanceTransaction && hasSpinAnswer) pendingAuthoritativeBalance = amount;
     GamePresentationChanged.Raise();
     // A balance that covers the stake again ends the popup that asked for funds.
     if (CanAffordBet()) parts.popupManager->CloseInsufficientBalancePopup();
@@ -652,6 +654,7 @@ void GameManager::BeginOptimisticBalanceTransaction() {
     balanceBeforeActiveSpin = hasPlayerData ? balance : 0;
     activeSpinBetAmount = GetTotalBet();
     pendingAuthoritativeBalance.reset();
+    hasSpinAnswer = false;
     hasOptimisticBalanceTransaction = hasPlayerData;
     if (!hasPlayerData) return;
     balance = std::max(0.0, balanceBeforeActiveSpin - activeSpinBetAmount);
@@ -692,7 +695,7 @@ void GameManager::CancelOptimisticBalanceTransaction() {
 }
 
 void GameManager::ClearOptimisticBalanceTransaction() {
-    hasOptimisticBalanceTransaction = false;
+    hasOptimisticBalanceTransaction = hasSpinAnswer = false;
     balanceBeforeActiveSpin = activeSpinBetAmount = 0;
     pendingAuthoritativeBalance.reset();
 }

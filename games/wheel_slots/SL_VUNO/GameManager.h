@@ -200,6 +200,8 @@ private:
     double balanceBeforeActiveSpin = 0;
     double activeSpinBetAmount = 0;
     std::optional<double> pendingAuthoritativeBalance;
+    /// The spin's answer has come: a balance pushed after it is the newer figure, which the round ends on.
+    bool hasSpinAnswer = false;
 
     bool isUltraSlotUnlocked = false;
     UltraPhase ultraPhase = UltraPhase::Closed;

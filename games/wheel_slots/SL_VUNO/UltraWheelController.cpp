@@ -13,7 +13,8 @@ constexpr std::array<const char*, 3> wheelPictures = {"ultra-wheel-green", "ultr
 
 } // namespace
 
-UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layout, GameAudio& sounds) : audio(sounds) {
+UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layout, GameAudio& sounds)
+    : audio(sounds), layout(layout) {
     screen = Panel(layer, "UltraScreen", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.7f)});
     screen->SetActive(false);
     Node& stand = layout.Arrange(screen->AddChild("Stand"), {.at = {0, 20}}, {.at = {0, -40}, .scale = 0.56f});
@@ -124,19 +125,23 @@ Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
 }
 
 Routine UltraWheelController::ReturnToMain(Node& mainBoard) {
-    const Vec2 home = mainBoard.Position();
+    // The reels rise to where the layout puts them as they arrive: the window may turn while the wheels leave.
+    const auto home = [this, main = Ref(mainBoard), fixed = mainBoard.Position()] {
+        return layout->PlaceOf(*main).value_or(fixed);
+    };
+    const auto rise = [main = Ref(mainBoard), home](double below) { main->SetPosition(home() - Vec2(0, below)); };
     const float slide = std::max(0.01f, ultraRewardExitDuration);
     const Tween sequence = Tweens::Sequence(mainBoard)
                                .Append(Shake(*wheelPanel, ultraRewardShakeDuration, ultraRewardShakeStrength))
                                .Append(Tweens::MoveY(*wheelPanel, -LocalSlideDistance(), slide).SetEase(Ease::InCubic))
-                               .AppendCallback([this, main = Ref(mainBoard), home] {
+                               .AppendCallback([this, main = Ref(mainBoard), rise] {
                                    screen->SetActive(false);
                                    main->SetActive(true);
-                                   main->SetPosition(home - Vec2(0, slideDistance));
+                                   rise(slideDistance);
                                })
-                               .Append(Tweens::Move(mainBoard, home, slide).SetEase(Ease::OutCubic));
+                               .Append(Tweens::Number(this, slideDistance, 0, slide, rise).SetEase(Ease::OutCubic));
     co_await sequence.SetRealTime();
-    mainBoard.SetPosition(home);
+    mainBoard.SetPosition(home());
     Close();
 }
 

@@ -51,6 +51,7 @@ private:
     float LocalSlideDistance() const;
 
     Ref<GameAudio> audio;
+    Ref<Kit::OCController> layout;
     Ref<SlotSymbolAnimationManager> symbolAnimationManager;
     /// Over the blue and the red wheel.
     std::array<Ref<Image>, 2> stopResultImages;

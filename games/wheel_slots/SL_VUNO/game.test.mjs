@@ -1,4 +1,5 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
+import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 
@@ -89,6 +90,15 @@ test("a spin takes the stake at once and shows the server's balance when the ree
   assert.ok(landing >= 2, `the reels landed after ${landing} s`);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+  const game = await open(t);
+  await pushesAroundTheAnswer(game, {
+    spin: (outcome) => spinOnce(game, outcome),
+    isTurning: () => game.visible("Stop"),
+    outcomes: ["loss", "one line"],
+  });
 });
 
 test("an answer that cannot be shown gives the stake back silently", async (t) => {
@@ -239,6 +249,35 @@ test("the ultra slot goes Start, Start, Take, and Take shows the server's balanc
   const clips = game.sounds.map(({ clip }) => clip);
   assert.ok(clips.includes("ultra-music"), "the ultra slot has its own tune");
   assert.ok(clips.lastIndexOf("music") > clips.lastIndexOf("ultra-music"), "the main tune comes back for the wheels");
+});
+
+test("a window turned while the main reels slide back under the ultra reward leaves them where its layout puts them", async (t) => {
+  // The main reels stand at (0, 14) in landscape and at (0, -70), smaller, in portrait.
+  for (const [from, to, at] of [
+    [LANDSCAPE, PORTRAIT, { y: -70, scale: 0.78 }],
+    [PORTRAIT, LANDSCAPE, { y: 14, scale: 1 }],
+  ]) {
+    const game = await open(t);
+    await game.resize(...from);
+    await game.step(1);
+    await spinOnce(game, "ultra two wheels");
+    for (const press of [1, 2]) {
+      await game.untilTappable("Start", { within: 30 });
+      await game.tap("Start");
+    }
+    await game.untilVisible("UltraRewardPanel", { within: 30 });
+    // The reels come back in once the wheels have gone; the window turns as they slide.
+    await game.until(() => game.visible("SlotHolder"), { every: 0 });
+    await game.resize(...to);
+    await game.untilTappable("Take");
+    await game.step(1);
+    const reels = await game.node("SlotHolder");
+    near(reels.position.y, at.y, 0.5);
+    near(reels.scale.y, at.scale, 0.01);
+    await game.tap("Take");
+    await game.rest();
+    near((await game.node("SlotHolder")).position.y, at.y, 0.5);
+  }
 });
 
 test("the start plate waits below the ultra slot's wheels, clear of them and of Start, in every shape of window", async (t) => {
