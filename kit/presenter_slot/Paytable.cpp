@@ -4,7 +4,8 @@
 
 namespace Kit::Presenter {
 
-Paytable::Paytable(Node& page, const PaytableTexts& texts) : atBet(texts.atBet), row(texts.row) {
+Paytable::Paytable(Node& page, const PaytableTexts& texts)
+    : atBet(texts.atBet), row(texts.row), numberFormat(texts.numberFormat) {
     Slot::Heading(page, texts.heading);
     Node& grid = Slot::PayListGrid(page);
     for (int id = 0; id < texts.paidSymbols; ++id) {
@@ -25,7 +26,7 @@ void Paytable::Update(const Slot::GameConfig& config, double bet) const {
             const double multiplier = symbol->multipliers[index];
             if (!text.empty()) text += '\n';
             text += fmt::format(fmt::runtime(row), Slot::MatchCountAt(*symbol, index),
-                                FormatNumber(atBet ? multiplier * bet : multiplier, "0.###"));
+                                FormatNumber(atBet ? multiplier * bet : multiplier, numberFormat));
         }
         ruleSymbolTexts[id]->SetText(text);
     }

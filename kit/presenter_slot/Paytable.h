@@ -13,6 +13,8 @@ struct PaytableTexts {
     bool atBet = true;
     /// One run of a card: "{0}" its count, "{1}" its pay.
     std::string row = "{0}x    {1}";
+    /// How a pay is written; empty gives a number's shortest form.
+    std::string numberFormat = "0.###";
     std::string lines;
     /// A sprite and its text, in markup, for each feature.
     std::vector<std::pair<std::string, std::string>> features;
@@ -30,6 +32,7 @@ private:
     std::vector<Ref<Label>> ruleSymbolTexts;
     bool atBet = true;
     std::string row;
+    std::string numberFormat;
 };
 
 } // namespace Kit::Presenter

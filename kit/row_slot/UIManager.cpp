@@ -531,7 +531,7 @@ void UIManager::UpdateTweenBalance(double bet) {
 Routine UIManager::UpdateWinnings(double balance, double winning, int which) {
     const double from = ShownBalance();
     const auto counted = std::make_shared<bool>(false);
-    UpdateMessageText(fmt::format("Pays {}", winning));
+    UpdateMessageText("Pays " + FormatNumber(winning));
     balanceTween.Kill();
     balanceTween = Tweens::Number(*hud.playerBalance, from, balance, 0.2f,
                                   [this](double value) { hud.playerBalance->SetText(TwoDecimals(value)); });

@@ -6,7 +6,7 @@ namespace Platform::Games::SL_LOFA {
 namespace {
 
 std::string Money(double amount) { return FormatNumber(amount, "0.00"); }
-std::string Times(double multiplier) { return "x" + FormatNumber(multiplier); }
+std::string Times(double multiplier) { return "x" + FormatNumber(multiplier, "0.##"); }
 
 const auto ballPickInfo = Reflect<BallGalePickView>("Platform.Games.SL_LOFA", "BallGalePickView")
                               .Field("GlaringGems", &BallGalePickView::GlaringGems);
@@ -342,7 +342,7 @@ Routine BallGalePickView::RevealGem(int index, const ServerBallPick& pick, doubl
         }
         gem.image->GetNode().SetActive(false);
     }
-    if (!pick.isCollect) total->SetText("TOTAL " + Times(runningTotal));
+    if (!pick.isCollect) total->SetText(Times(runningTotal));
     co_await WaitRealtime(0.3);
 }
 

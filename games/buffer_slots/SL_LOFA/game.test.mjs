@@ -47,6 +47,14 @@ async function pickGemsToTheTotal(game) {
 }
 
 /** A trigger of free spins, played up to the press that starts them. */
+/** Spins into a gem bonus whose picks are `picks`, and waits for its announcement. */
+async function enterGems(game, picks) {
+  game.server.force("ball");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.ballPickemBonus.picks = picks), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+}
+
 async function offerFreeSpins(game) {
   game.server.force("trigger");
   await game.tap("Spin");
@@ -250,20 +258,12 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
 
 test("gems open onto the running total until the server's last, and the collect adds nothing", async (t) => {
   const game = await open(t);
-  game.server.force("ball");
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      payload.ballPickemBonus.picks = [
-        { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
-        { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: true },
-        { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
-        { pickIndex: 3, multiplier: 4, isEnd: false, isCollect: false },
-      ];
-    },
-    times: 1,
-  });
-  await game.tap("Spin");
-  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await enterGems(game, [
+    { pickIndex: 0, multiplier: 2, isEnd: false, isCollect: false },
+    { pickIndex: 1, multiplier: 5, isEnd: false, isCollect: true },
+    { pickIndex: 2, multiplier: 3, isEnd: true, isCollect: false },
+    { pickIndex: 3, multiplier: 4, isEnd: false, isCollect: false },
+  ]);
   await game.untilTappable("GemBoard/Gem[0]", { within: 10 });
   assert.equal(await game.visible("Logo"), false, "the logo fades away while the board comes");
   assert.equal(await game.member("BallGalePickView", "GlaringGems"), 0);
@@ -280,7 +280,7 @@ test("gems open onto the running total until the server's last, and the collect 
     assert.equal(await game.visible(`GemBoard/Gem[${index}]/Picture`), false);
     totals.push(await game.text("GemBoard/Total"));
   }
-  assert.deepEqual(totals, ["TOTAL x2", "TOTAL x2", "TOTAL x5"]);
+  assert.deepEqual(totals, ["x2", "x2", "x5"]);
   assert.equal(await game.text("GemBoard/Gem[0]/Value"), "x2");
   assert.equal(await game.visible("GemBoard/Gem[1]/Collect"), true, "the collect shows its image");
   assert.equal(await game.visible("GemBoard/Gem[1]/Value"), false);
@@ -304,6 +304,51 @@ test("gems open onto the running total until the server's last, and the collect 
   near((await game.node("Logo")).alpha, 1, 0.01);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the picks' multipliers and the gems' total keep two decimals at most, and drop the zeros they end on", async (t) => {
+  const game = await open(t);
+  const multipliers = [2.125, 1.5, 0.004];
+  await enterGems(
+    game,
+    multipliers.map((multiplier, pickIndex) => ({ pickIndex, multiplier, isEnd: pickIndex === 2, isCollect: false })),
+  );
+  const shown = [];
+  for (const index of [0, 1, 2]) {
+    await game.untilTappable(`GemBoard/Gem[${index}]`, { within: 10 });
+    await game.tap(`GemBoard/Gem[${index}]`);
+    await game.step(1);
+    shown.push([await game.text(`GemBoard/Gem[${index}]/Value`), await game.text("GemBoard/Total")]);
+  }
+  assert.deepEqual(shown, [
+    ["x2.13", "x2.13"],
+    ["x1.5", "x3.63"],
+    ["x0", "x3.63"],
+  ]);
+  await game.rest();
+
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 0, col: 1, multiplier: 2.675 };
+      bell.unpickedPositions = [
+        { row: 1, col: 2, multiplier: 0.5 },
+        { row: 2, col: 3, multiplier: 10 },
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 });
+  await game.untilTappable("BellPick/Bell[2]", { within: 10 });
+  await game.tap("BellPick/Bell[2]");
+  await game.frames(2);
+  assert.deepEqual(
+    [await game.text("Revealed13/Value"), await game.text("Revealed1/Value"), await game.text("Revealed7/Value")],
+    ["x2.68", "x0.5", "x10"],
+  );
+  await game.rest();
 });
 
 test("a gem bonus under autoplay puts the autoplay aside for its picks and take, then plays the rounds left", async (t) => {

@@ -80,6 +80,15 @@ test("a spin: reels start a tenth apart, the request follows, each reel ends its
   await game.rest();
 });
 
+test("the message line tells a win in its general form, whatever dust its sum carries", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 0.1 + 0.2), times: 1 });
+  await spin(game, "small win");
+  await game.until(async () => (await game.text("Message")) !== "", { within: 15, every: 0 });
+  assert.equal(await game.text("Message"), "Pays 0.3");
+  await game.rest();
+});
+
 test("wins: below five bets a simple popup first, from five bets the big-win popup, and the card flips", async (t) => {
   const game = await open(t, "SL_CK2");
   await spin(game, "small win");

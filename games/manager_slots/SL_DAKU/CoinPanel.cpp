@@ -39,8 +39,8 @@ void CoinPanel::SpawnButtons(const std::vector<double>& taken) {
         const double bet = bets[std::size_t(index)];
         const Vec2 at{float(index % perRow - (std::min<int>(std::ssize(bets), perRow) - 1) / 2.0f) * 160,
                       float(-(index / perRow)) * 100};
-        Button& button = TextButton(*grid, fmt::format("Bet{}", index),
-                                    {.at = at, .size = {140, 80}, .text = FormatNumber(bet, "0.###")});
+        Button& button =
+            TextButton(*grid, fmt::format("Bet{}", index), {.at = at, .size = {140, 80}, .text = FormatNumber(bet)});
         button.onClick.Add(this, [this, index, bet] {
             selectedBet = bet;
             ChangeBtuntext(index);

@@ -73,7 +73,7 @@ double GameManager::BetValue() const {
 void GameManager::ShowBetTexts() {
     shownBet = client.ui->BetCounter();
     const double coin = setup.features.baseCoinValue > 0 ? setup.features.baseCoinValue : 1;
-    parts.JackpotText->SetText(FormatNumber(BetValue() * setup.features.goldSpin.jackpotValue * coin, "0.###"));
+    parts.JackpotText->SetText(FormatNumber(BetValue() * setup.features.goldSpin.jackpotValue * coin));
 }
 
 void GameManager::Update() {
@@ -183,7 +183,7 @@ Routine GameManager::PlayGoldSpin() {
     parts.goldenWheel->StartStopWheel();
     co_await Wait(6);
     const std::string award =
-        gold.IsMultiplier() ? fmt::format("{}x", gold.multiplier) : FormatNumber(gold.totalWinAmount, "0.###");
+        gold.IsMultiplier() ? fmt::format("{}x", gold.multiplier) : FormatNumber(gold.totalWinAmount);
     parts.goldWinPanelText->SetText(award);
     parts.goldWinPanel->SetActive(true);
     co_await Wait(3);

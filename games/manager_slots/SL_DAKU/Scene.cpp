@@ -49,6 +49,8 @@ Managed::ClientOptions GameOptions() {
                        sounds.ToggleMute(value, "button");
                        sounds.ToggleMute(value, "wl");
                    },
+               // The bet reads as it is, with every decimal it has.
+               .betFormat = "",
                // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
                .autoPlayPanel = false},
         .paytable = {.lastSymbolId = -1},

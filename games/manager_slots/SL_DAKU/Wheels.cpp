@@ -71,7 +71,7 @@ void BonusManager::StartBonus(bool autoSpinOn) {
     goldMultiplyertextText->GetNode().SetActive(afterGoldSpin);
     goldMultiplyertextText->GetNode().Parent()->Find("GoldCaption")->SetActive(afterGoldSpin);
     bonusPanel->SetActive(true);
-    betPerLineText->SetText(FormatNumber(multipler, "0.###"));
+    betPerLineText->SetText(FormatNumber(multipler));
     isBonusPlaying = true;
 }
 

@@ -218,6 +218,29 @@ test("the stop button lands every reel in 0.1 s with no hold; a later init chang
   assert.equal(await game.text("Bet/Value"), "1");
 });
 
+test("the bet and what it pays read as they are, with every decimal they have", async (t) => {
+  // The first bet and every other one, each with a fourth decimal.
+  const bets = (init) => (init.gameData.bets = init.gameData.bets.map((bet, index) => (index === 0 ? 0.0625 : 0.0125)));
+  const game = await open(t, "SL_DAKU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: bets })),
+  });
+  const shown = async () => [
+    await game.text("Bet/Value"),
+    await game.text("JackpotPlate/Value"),
+    (await game.node("Symbol4Text")).text,
+  ];
+  assert.deepEqual(await shown(), ["0.0625", "62.5", "3x  0.1875"]);
+  await game.tap("CoinBtn");
+  assert.equal(await game.text("CoinPanel/Plate/GridParent/Bet1"), "0.0125");
+  await game.tap("CoinPanel/Plate/GridParent/Bet1");
+  await game.tap("CoinPanel/Plate/OkBtn");
+  await game.frames(2);
+  assert.deepEqual(await shown(), ["0.0125", "12.5", "3x  0.0375"]);
+  await spin(game, "prize carousel");
+  await game.untilVisible("CarouselPanel", { within: 15 });
+  assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Bet"), "0.0125");
+});
+
 test("each winning symbol plays its own frames, the faster the more it has; the next spin stops them", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "small win");

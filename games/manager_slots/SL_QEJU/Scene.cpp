@@ -34,8 +34,9 @@ Managed::ClientOptions GameOptions() {
                .countFormat = "F3",
                .betTimesLines = false,
                .firstBet = 1,
-               // Amounts at rest read as plain numbers, with every decimal they have.
+               // Amounts at rest and the bet read as plain numbers, with every decimal they have.
                .amountFormat = "",
+               .betFormat = "",
                // Auto play runs until it is stopped, from its own button; a hold of the spin button opens nothing.
                .autoPlayPanel = false,
                // The music and the sound are switched on and off, and start on at every launch.

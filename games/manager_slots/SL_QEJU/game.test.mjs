@@ -291,6 +291,16 @@ test("the jackpots are their multipliers times the bet, and the bet wraps", asyn
   assert.deepEqual(await game.texts("Jackpots/Value"), ["10000", "1000", "250", "100"]);
 });
 
+test("the bet reads as it is, with every decimal it has", async (t) => {
+  const small = (init) => (init.gameData.bets = init.gameData.bets.map((bet) => bet / 80));
+  const game = await open(t, "SL_QEJU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: small })),
+  });
+  assert.equal(await game.text("Bet/Value"), "0.0125");
+  await game.tap("BetMinus");
+  assert.equal(await game.text("Bet/Value"), "0.00625");
+});
+
 test("the rockets of a spin make one sound and hit 2.08 s after they leave", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "three coins");

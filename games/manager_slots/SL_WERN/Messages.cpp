@@ -7,7 +7,7 @@ std::vector<std::string> SliceTexts(const Json& slices) {
     std::vector<std::string> texts;
     if (!slices.IsArray()) return texts;
     for (const Json& slice : slices.Items())
-        texts.push_back(slice.IsNumber() ? FormatNumber(slice.AsDouble(), "0.##") : slice.AsString());
+        texts.push_back(slice.IsNumber() ? FormatNumber(slice.AsDouble()) : slice.AsString());
     return texts;
 }
 

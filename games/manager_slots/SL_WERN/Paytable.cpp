@@ -10,7 +10,7 @@ constexpr std::array rowSymbols{1, 2, 3, 4, 5, -1, 6, -2};
 constexpr int anySevens = -1;
 constexpr int anyBars = -2;
 
-std::string PayAmount(double amount) { return FormatNumber(amount, "0.###"); }
+std::string PayAmount(double amount) { return FormatNumber(amount); }
 
 } // namespace
 

@@ -26,6 +26,8 @@ Managed::ClientOptions GameOptions() {
                .showsJackpots = false,
                .showsSpeedButton = false,
                .hoverOnly = true,
+               // The bet reads as it is, with every decimal it has.
+               .betFormat = "",
                .autoPlayPanel = false,
                // The music and the sound are switched on and off, and start on at every launch.
                .soundSwitches = true},

@@ -238,6 +238,24 @@ test("a star on the coin whirl leads to the grand whirl, whose slice doubles", a
   await game.checkBalance();
 });
 
+test("the bet, the pays and the coin whirl's slices read as they are, with every decimal they have", async (t) => {
+  const small = (init) => {
+    init.gameData.bets = init.gameData.bets.map((bet) => bet / 400);
+    init.features.coinWhirlBonus.wheelSlices[0] = 0.125;
+  };
+  const game = await open(t, "SL_WERN", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: small })),
+  });
+  assert.deepEqual(
+    [
+      await game.text("Bet/Value"),
+      (await game.node("SevenText")).text,
+      (await game.node("SingleBonusWheel/Slice0/Value")).text,
+    ],
+    ["0.0125", "Three sevens  0.01875", "0\n.\n1\n2\n5"],
+  );
+});
+
 test("the grand wheel's values stand between its hub and its rim, in digits nearly as large as the coin whirl's", async (t) => {
   const game = await open(t, "SL_WERN");
   const coinWhirl = await game.node("SingleBonusWheel/Slice0/Value");

@@ -48,7 +48,7 @@ std::string Paytable::PayText(int symbolId) const {
     const double bet = slotManager->BetValue();
     std::vector<std::string> lines;
     for (std::size_t index = symbol->multiplier.size(); index-- > 0;)
-        lines.push_back(fmt::format("{}  {}X", index + 3, FormatNumber(symbol->multiplier[index] * bet, "0.###")));
+        lines.push_back(fmt::format("{}  {}X", index + 3, FormatNumber(symbol->multiplier[index] * bet)));
     return Join(lines, "\n");
 }
 

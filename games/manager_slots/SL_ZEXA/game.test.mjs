@@ -199,6 +199,15 @@ test("a tapped symbol's card tells its pays at the bet; a moon's tells what star
   assert.equal(await game.text("SymbolInfoCard/Text"), "5  5X\n4  1.5X\n3  0.5X");
 });
 
+test("the rules page writes the pays at the bet with all their decimals", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const init = lastAnswer(game, "initData");
+  game.server.push("game:init", { ...init, gameData: { ...init.gameData, bets: [0.0125] } });
+  await game.frames(2);
+  assert.equal((await game.node("ASymbolText")).text, "A\n5  0.1875X   4  0.0625X   3  0.025X");
+  assert.equal((await game.node("MooseSymbolText")).text, "Moose\n5  1.25X   4  0.375X   3  0.125X");
+});
+
 test("a boost: marks, mysteries revealed 0.7 s apart, a blast from every moon, then the boost popup", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "boost with mysteries");

@@ -58,6 +58,8 @@ Presenter::PaytableTexts RulesTexts() {
     return {.heading = "PAYS IN LINE BETS",
             .atBet = false,
             .row = "{0}    {1}",
+            // A multiplier stands in its shortest form, every decimal that it has.
+            .numberFormat = "",
             .lines =
                 "Twenty lines pay from the leftmost reel, each its multiple of the line bet. The total pay is twenty "
                 "times the bet.",

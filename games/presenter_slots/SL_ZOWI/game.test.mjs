@@ -3,6 +3,7 @@ import {
   crossesOver,
   fadesOut,
   musicFrom,
+  rulesWithPayout,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
@@ -171,6 +172,11 @@ test("the rules give each run's multiple of the line bet, whatever the bet", asy
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   // The paw: 5, 25 and 100 line bets for three, four and five.
   assert.equal(await game.text("RuleSymbol0"), "5    100\n4    25\n3    5");
+});
+
+test("the rules write a multiple in its shortest form, every decimal that it has", async (t) => {
+  const game = await rulesWithPayout(t, "SL_ZOWI", 0, { 5: 1250, 4: 2.5, 3: 0.1234 });
+  assert.equal(await game.text("RuleSymbol0"), "5    1250\n4    2.5\n3    0.1234");
 });
 
 test("the lines of a manual spin come in turn, each with its pay line drawn", async (t) => {
