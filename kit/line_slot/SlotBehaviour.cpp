@@ -86,12 +86,12 @@ double SlotBehaviour::TotalBet() const {
 
 std::string SlotBehaviour::ShownTotalBet() const { return FormatNumber(TotalBet(), options.betFormat); }
 
-void SlotBehaviour::SetBet(int index, bool refreshesPays) {
+void SlotBehaviour::SetBet(int index) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
     controls.TotalBet_text->SetText(ShownTotalBet());
-    if (refreshesPays) RefreshPays();
+    RefreshPays();
 }
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
@@ -101,7 +101,7 @@ void SlotBehaviour::ChangeBet(bool IncDec) {
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
-    SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
+    SetBet(int(initialData.gameData.bets.size()) - 1);
     if (options.maxBetChecksBalance) CompareBalance();
 }
 

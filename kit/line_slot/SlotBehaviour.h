@@ -213,7 +213,7 @@ protected:
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
-    void SetBet(int index, bool refreshesPays = true);
+    void SetBet(int index);
     void RefuseSpin();
     Routine RunRound();
     /// Gives the controls back, unless something is still running.

@@ -73,8 +73,6 @@ struct SlotOptions {
     /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
     std::string betCue = "button";
     bool maxBetChecksBalance = false;
-    /// Otherwise max bet leaves the paytable's amounts at the bet before it.
-    bool maxBetRefreshesPays = true;
     /// An init after the first refreshes the pays alone, the bet and its texts as they stand, unless that bet is no
     /// longer offered; otherwise it sets the bet again, its texts in `betFormat`.
     bool laterInitKeepsBet = true;

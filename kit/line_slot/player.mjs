@@ -131,6 +131,27 @@ export async function checkAutoSpinEndClicks(game, begin) {
   await game.checkBalance();
 }
 
+/** The paytable's arrows, tapped in the order of `turns`, change its page without a sound and come back to `first`. */
+export async function checkSilentPageTurns(game, { first, turns = ["PaytablePopup/Next", "PaytablePopup/Previous"] }) {
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await clipsOf(game, () => game.tapThrough(...turns)), []);
+  assert.equal(await game.visible(first), true);
+}
+
+/** Auto spin's stop button ends it without a sound of its own; the round under way ends as it would, and no other follows. */
+export async function checkSilentAutoStop(game) {
+  const spins = () => sentOf(game, "SPIN").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1, { within: 5 });
+  assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), []);
+  await game.rest();
+  assert.equal(await game.visible("AutoSpin"), true);
+  assert.equal(spins(), 1);
+  await game.checkBalance();
+}
+
 /**
  * Plays a round of each won amount, with no line, and checks its popup: `[amount, tier]` opens the picture of that
  * tier ("big", "huge", "mega"), whose amount counts up for `countSeconds` and which closes `closeSeconds` after it

@@ -14,6 +14,9 @@ SlotOptions Rules() {
             .hold = {.step = 0, .hurried = 0, .hurriesStops = true},
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .tiers = {5, 10, 15},
+            // Auto spin clicks as it ends, at its stop button and at an award of free spins alike.
+            .autoStopClicks = false,
+            .autoSpinEndClicks = true,
             .freeSpinLead = 1.5f};
 }
 

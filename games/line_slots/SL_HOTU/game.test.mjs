@@ -1,5 +1,6 @@
 import {
   awayByHost,
+  checkAutoSpinEndClicks,
   checkLinkLog,
   checkNoticesLog,
   checkTurboStops,
@@ -53,6 +54,11 @@ test("auto spin and free spins send no offer, and the controls stay locked from 
   near(await game.timeUntil(() => server.requests.length === 3), 0.5 + 1.5 + 0.5, 0.1);
   await game.until(() => server.requests.length === 4);
   assert.ok(server.requests.every(({ type }) => type === "SPIN"));
+});
+
+test("auto spin clicks as it ends: at an award of free spins, and once at its stop button", async (t) => {
+  const game = await start(t);
+  await checkAutoSpinEndClicks(game, () => game.tap("AutoSpin"));
 });
 
 test("the wheel waits for a tap and names its amount; maximum bet refreshes the paytable", async (t) => {

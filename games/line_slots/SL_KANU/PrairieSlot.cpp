@@ -7,7 +7,6 @@ constexpr float boostDuration = 2;
 
 SlotOptions Rules() {
     return {.Lines = 50,
-            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
             .startGap = 0,

@@ -18,7 +18,9 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
-            .pauseAfterLoss = 0.2f};
+            .pauseAfterLoss = 0.2f,
+            // Auto spin's stop button makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 Theme Canopy() {
@@ -64,8 +66,9 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     paytable.namesCount = false;
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 4, .pageButtons = true, .wraps = true});
+    // The arrows turn round at either end, silently.
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio,
+                                                {.count = 4, .pageButtons = true, .wraps = true, .turnsClick = false});
     const Vec2 card{480, 230};
     paytable.AddPays(pages.Page(0), 0, 6, {.cell = card, .spacing = {24, 24}, .columns = 3});
     paytable.AddPays(pages.Page(1), 6, drum, {.cell = card, .spacing = {24, 24}, .columns = 2});

@@ -3,6 +3,8 @@ import {
   checkExitLog,
   checkLevelSliders,
   checkQuietLinkLog,
+  checkSilentAutoStop,
+  checkSilentPageTurns,
   editPick,
   litCells,
   near,
@@ -59,6 +61,11 @@ test('the paytable: each line "x - " and a multiplier, a zero pay a blank line; 
   await game.tap("PaytablePopup/Next");
   assert.match(await game.text("AboutBONUS"), /drums/);
   assert.match(await game.text("AboutWILD"), /gorilla/);
+});
+
+test("the paytable's arrows turn its pages silently, either way round", async (t) => {
+  const turns = ["PaytablePopup/Previous", "PaytablePopup/Next"];
+  await checkSilentPageTurns(await start(t), { first: "PaytablePopup/Pages/Page0", turns });
 });
 
 test("a win lights the reels that its positions name on its line's rows, and no popup opens even at 50 x", async (t) => {
@@ -272,6 +279,10 @@ test("an unusable coconut or draw ends it with the server's balance; ExitUser le
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.tap("GameExit_Button");
   await game.untilLeft();
+});
+
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });
 
 test("turbo keeps its button's colour, on and off", async (t) => {

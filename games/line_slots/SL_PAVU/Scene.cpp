@@ -19,7 +19,9 @@ SlotOptions Rules() {
             .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
-            .tiers = {5, 10, 15}};
+            .tiers = {5, 10, 15},
+            // Auto spin's stop button makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Soot and iron lit from below: ember orange, molten gold and a rim of hot brass.

@@ -38,7 +38,9 @@ PickBonusOptions StrongboxPick() {
             .panelCaption = "VAULT WIN",
             .panelFormat = "",
             // A prize's sound ends as the prize goes.
-            .prizeCueEndsWithPrize = true};
+            .prizeCueEndsWithPrize = true,
+            // A strongbox taken clicks as a button does.
+            .pickCue = "button"};
 }
 
 } // namespace Platform::Games::SL_PAVU

@@ -3,8 +3,10 @@ import {
   awayByHost,
   checkLinkLog,
   checkNoticesLog,
+  checkSilentAutoStop,
   checkTurboStops,
   checkTurnTimes,
+  clipsOf,
   echoedInitLines,
   litCells,
   near,
@@ -239,6 +241,26 @@ test("a strongbox shakes for a second while its answer is awaited, and no other 
   assert.equal(await game.visible(`${box(0)}/Text`), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a strongbox taken clicks as a button does; one tapped while another opens makes no sound", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", { delay: 1000, times: 1 });
+  const tapped = (index) =>
+    clipsOf(game, async () => {
+      await game.tap(`${box(index)}/Pick`);
+      await game.step(0.2);
+    });
+  assert.deepEqual(await tapped(2), ["click"]);
+  assert.deepEqual(await tapped(4), []);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });
 
 test("the win reads 0.000 after a loss and 0.00 from the next spin's start; turbo stops 0.1 s after the answer, a frame apart", async (t) => {

@@ -8,11 +8,9 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 SlotOptions Rules() {
-    // The balance check and the win sizes count the server's lines; the total bet's text counts 30. Max bet changes
-    // only that text: the pays keep the bet before until the next change.
+    // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
-            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,

@@ -424,7 +424,7 @@ test("a win popup that the player hid leaves the lever bonus that the next spin 
   await game.checkBalance();
 });
 
-test("bets: a bet the balance cannot cover says so at once; max bet changes only the total's text", async (t) => {
+test("bets: a bet the balance cannot cover says so at once; max bet refreshes the pays and the lever's prizes", async (t) => {
   const game = await start(t, { balance: 2 });
   await game.tap("BetPlus");
   assert.equal(await game.visible("LowBalancePopup"), true);
@@ -435,7 +435,10 @@ test("bets: a bet the balance cannot cover says so at once; max bet changes only
   assert.equal(await game.text("Balance/Value"), "1000.00");
   await game.tap("MaxBet");
   assert.equal(await game.text("TotalBet/Value"), "30");
-  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "10.00");
+  await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
+  assert.equal(await game.text("Pays0/Text"), "5x - 40\n4x - 12\n3x - 5");
+  await game.tap("PaytablePopup/Close");
   await game.play("loss");
   assert.ok(sentTexts(game).at(-1).includes('"betIndex":4'));
   assert.equal(await game.text("Balance/Value"), "970.000");

@@ -15,6 +15,8 @@ void PondSlot::CheckPayoutLineBackend() {
     audio->PlayWLAudio("win");
     for (const Win& win : result.wins) AnimateWin(win);
     WinningsAnim(true);
+    // A return to the front now ends the win's sound; a win on no line leaves the round's guard standing.
+    LiftWinSoundGuard();
 }
 
 // Behind a win popup the labels still tell the round as it began: no win yet, and the stake taken off.

@@ -15,9 +15,13 @@ SlotOptions Rules() {
     // the buttons back at once.
     return {.Lines = 0,
             .payload = SpinPayload::Data,
+            // Back at the front, the game silences a win's sound once its symbols have lit.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
-            .featureSymbols = {.scatter = Id::scatter}};
+            .featureSymbols = {.scatter = Id::scatter},
+            // Auto spin's stop button makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Noon on the pond: deep moss water, lily-pink light and a rim of pale reed gold.

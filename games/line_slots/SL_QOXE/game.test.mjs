@@ -1,8 +1,10 @@
 import {
+  checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
-  checkTurnTimes,
+  checkSilentAutoStop,
   checkTurboStops,
+  checkTurnTimes,
   checkWinTiers,
   heardNow,
   heardSpinLoop,
@@ -136,6 +138,10 @@ test("the server's ExitUser only closes the link, which then leaves through its 
   await game.untilLeft();
 });
 
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
+});
+
 test("turbo shows no stop button and stops the reels a frame apart as soon as the answer is placed", async (t) => {
   await checkTurboStops(await start(t), { first: 1 / 60 });
 });
@@ -151,6 +157,12 @@ test("a paying scatter alone leaves the win label still; sound switched off out 
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
   assert.equal(await heardSpinLoop(game), 0);
+});
+
+test("a return to the front once the symbols have lit silences the win sound; one from a pause leaves it", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "win", stops: { focus: true, pause: false } });
+  await game.checkBalance();
 });
 
 test("behind a win popup the win still reads 0.000 and the balance the stake taken off, until it closes", async (t) => {

@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // It plays once; each reel that lands in its own time ends it as it settles.
             .spinSound = SpinSound::AtWins,
+            // Back at the front, the game silences a win's sound once its lines have shown.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
             .freeSpinsShowStop = true,
             // Turbo lands every reel at once, in free spins as well as in paid ones.
@@ -92,9 +94,9 @@ void BuildHud(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    // The arrows turn round at either end; a close keeps the page for the next opening.
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});
+    // The arrows turn round at either end, silently; a close keeps the page for the next opening.
+    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio,
+                                                {.count = 2, .wraps = true, .keepsPage = true, .turnsClick = false});
     paytable.AddPays(pages.Page(0), 0, wild, {.cell = {320, 200}, .columns = 5, .spacing = {16, 24}});
     paytable.AddSpecials(pages.Page(1), {.cell = {760, 200}, .columns = 2, .spacing = {24, 24}}, wild,
                          {"WILD", "SCATTER", "JACKPOT", "FREESPIN"});

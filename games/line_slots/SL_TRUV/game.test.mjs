@@ -1,9 +1,11 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkAutoSpinEndClicks,
+  checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
   checkPageKept,
+  checkSilentPageTurns,
   checkTurnTimes,
   handOffLine,
   heardNow,
@@ -229,6 +231,10 @@ test("the paytable's arrows turn round at either end, and it opens again at the 
   await checkPageKept(await start(t), { first: "Pays9", last: "AboutWILD", previous: "PaytablePopup/Previous" });
 });
 
+test("the paytable's arrows turn its pages without a sound", async (t) => {
+  await checkSilentPageTurns(await start(t), { first: "Pays9" });
+});
+
 test("the menu button stays in place as its items come out below it; the line buttons only number the lines", async (t) => {
   const game = await start(t);
   const centre = ({ box }) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
@@ -279,6 +285,12 @@ test("with the sound off, a return from the background leaves the music silent t
   await settings("SettingsPopup/Sound");
   await away();
   assert.ok((await heardNow(game)).music > 0);
+});
+
+test("a return to the front once the lines have shown silences their win sound; one from a pause leaves it", async (t) => {
+  const game = await start(t);
+  await checkClipAfterReturns(game, { outcome: "one line", clip: "win", stops: { focus: true, pause: false } });
+  await game.checkBalance();
 });
 
 test("a socket state of true is logged as True; one of false and a pushed balance are not logged", async (t) => {

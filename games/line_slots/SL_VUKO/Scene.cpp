@@ -17,7 +17,9 @@ SlotOptions Rules() {
             .featureSymbols = {.scatter = scatter},
             .tiers = {5, 10, 15},
             .pauseAfterWin = 0,
-            .pauseAfterLoss = 0};
+            .pauseAfterLoss = 0,
+            // Auto spin's stop button makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Rust and copper under a dusk sky, rims of riveted iron.

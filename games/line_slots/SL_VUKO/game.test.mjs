@@ -2,6 +2,7 @@ import {
   checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
+  checkSilentAutoStop,
   checkTurnTimes,
   clipsOf,
   echoedInitLines,
@@ -131,6 +132,10 @@ test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2
   await game.tap("AutoSpinStop");
   await game.rest();
   await game.checkBalance();
+});
+
+test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });
 
 test("a spin press clicks, then sounds as the spin button", async (t) => {

@@ -140,11 +140,23 @@ void RegattaSlot::ApplyLayout(Reels& deck, Cell cell, int id) const {
     Image& image = picture.Require<Image>();
     const bool tall = id == 0 || id == wild, wide = id == feature;
     image.fit = tall ? Fit::Stretch : Fit::Contain;
-    picture.SetX(wide ? size.x * 0.06f : 0);
-    picture.SetSize(tall   ? Vec2{size.x * 0.98f, size.y * 1.5f}
-                    : wide ? Vec2{size.x * 1.45f, size.y * 1.4f}
-                           : SymbolSize(size));
+    const Vec2 drawn = tall   ? Vec2{size.x * 0.98f, size.y * 1.5f}
+                       : wide ? Vec2{size.x * 1.45f, size.y * 1.4f}
+                              : SymbolSize(size);
+    picture.SetSize(drawn);
+    picture.SetPosition(WithinWindow(deck, cell, {wide ? size.x * 0.06f : 0, 0}, drawn));
     if (tall || wide) node.SetAsLastSibling();
+}
+
+// A picture larger than its cell stands over its neighbours, but a cell at the window's edge holds it inside the
+// window, so that no part of it (a wild's banner, a scatter's ribbon) is cut away.
+Vec2 RegattaSlot::WithinWindow(const Reels& deck, Cell cell, Vec2 offset, Vec2 drawn) {
+    const Vec2 half = deck.GetNode().Size() * 0.5f, centre = deck.CentreOf(cell);
+    const auto held = [](float at, float reach, float limit) {
+        return std::clamp(at, std::min(0.0f, -limit + reach), std::max(0.0f, limit - reach));
+    };
+    const Vec2 at = centre + offset;
+    return Vec2{held(at.x, drawn.x * 0.5f, half.x), held(at.y, drawn.y * 0.5f, half.y)} - centre;
 }
 
 void RegattaSlot::StartGameAnimation(Cell cell) {

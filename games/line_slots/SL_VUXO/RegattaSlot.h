@@ -57,6 +57,8 @@ private:
     void Shuffle(Reels& deck) const;
     /// A symbol in its cell: some stand taller or wider than the cell and over their neighbours.
     void ApplyLayout(Reels& deck, Cell cell, int id) const;
+    /// Where a picture of that size stands in its cell, from `offset`, so that it stays within the window.
+    static Vec2 WithinWindow(const Reels& deck, Cell cell, Vec2 offset, Vec2 drawn);
     void HideWildReels();
     Routine CheckWinPopups();
     Routine TakeFreeSpinAward();

@@ -379,6 +379,37 @@ test("after free spins played by hand the controls come back as the slot has tur
   await game.checkBalance();
 });
 
+test("at rest in the landscape window, the oversized symbols stand whole in the reel window and the spin button clear of the edge", async (t) => {
+  const game = await start(t);
+  await game.resize(1560, 720);
+  // Tall kites and wilds and a wide scatter on the top and bottom rows and at both ends, each reel top row first.
+  const matrix = [
+    ["11", "3", "10"],
+    ["10", "3", "0"],
+    ["3", "10", "3"],
+    ["0", "4", "10"],
+    ["4", "5", "6"],
+    ["10", "3", "11"],
+  ];
+  shape(game, (answer) => Object.assign(answer, { matrix }));
+  await spin(game, "loss");
+  await game.rest();
+  const window = (await game.node("MainSlot/Reels/Window")).box;
+  for (const [reel, rows] of matrix.entries())
+    for (const [row, id] of rows.entries()) {
+      const { x, y, width, height } = (await game.node(`MainSlot/Reel${reel}/Cell${row}/Symbol`)).box;
+      const where = `symbol ${id} on reel ${reel}, row ${row}`;
+      assert.ok(x >= window.x - 0.5 && x + width <= window.x + window.width + 0.5, `${where} across`);
+      assert.ok(y >= window.y - 0.5 && y + height <= window.y + window.height + 0.5, `${where} down`);
+    }
+  const button = (await game.node("Spin")).box;
+  assert.ok(
+    button.y + button.height <= 720 - 8,
+    `the spin button ends ${720 - button.y - button.height} px above the edge`,
+  );
+  assert.deepEqual(await game.offscreen(), []);
+});
+
 test("the pictures at the edges of the backdrop and of the storm's stand there only in windows wide enough to show them whole", async (t) => {
   const game = await launch(t, "SL_VUXO");
   await checkEdgeScenery(game, { selector: "Scenery" });

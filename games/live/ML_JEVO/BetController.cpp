@@ -365,9 +365,11 @@ void BetController::OnBetPlacedBroadcast(const BetPlacedData& data) {
     } else if (currentBetAction == "UNDO") {
         Log::Info("[BetController] Received undo broadcast for {}, amount: {} - ignoring client-side state changes",
                   data.betOption, data.amount);
+        if (data.amount < 0) withdrawnInAction.emplace_back(data.betOption, -data.amount);
     } else if (currentBetAction == "CANCEL") {
         Log::Info("[BetController] Received cancel broadcast for {}, amount: {} - ignoring client-side state changes",
                   data.betOption, data.amount);
+        if (data.amount < 0) withdrawnInAction.emplace_back(data.betOption, -data.amount);
     }
 }
 
@@ -411,6 +413,7 @@ void BetController::StartAction(const char* action) {
     if (AudioManager* audio = Sounds()) audio->PlayButtonClick();
     isProcessingBetAction = true;
     currentBetAction = action;
+    withdrawnInAction.clear();
 }
 
 void BetController::OnUndoClicked() {
@@ -460,8 +463,34 @@ void BetController::OnBetActionResponse(const std::optional<BetAckResponse>& ans
         }
     } else {
         pendingBetOption.clear();
+        if (!withdrawnInAction.empty()) TakeBackWithdrawn();
     }
     EndAction();
+}
+
+void BetController::RemoveNewestBet(const std::string& option, double amount) {
+    // All the chips that the bet was drawn as.
+    if (PlayerBetComponent* stack = GetPlayerBetComponent(option)) stack->RemoveLastAmount(amount);
+    const auto newest = std::ranges::find(betHistory.rbegin(), betHistory.rend(), option, &BetAction::betOption);
+    if (newest != betHistory.rend()) betHistory.erase(std::next(newest).base());
+    if (const auto entry = areaBets.find(option); entry != areaBets.end()) {
+        entry->second -= amount;
+        if (entry->second <= 0.01) areaBets.erase(entry);
+    }
+}
+
+void BetController::TakeBackWithdrawn() {
+    for (const auto& [option, amount] : std::exchange(withdrawnInAction, {})) {
+        RemoveNewestBet(option, amount);
+        currentTotalBet = std::max(currentTotalBet - amount, 0.0);
+    }
+    UpdateTotalBet();
+    if (currentTotalBet > 0.01) return;
+    currentTotalBet = 0;
+    UpdateTotalBet();
+    HideBetActionsPanel();
+    hasPlacedBetThisRound = false;
+    if (isBettingEnabled) OfferRepeat();
 }
 
 void BetController::EndAction() {
@@ -519,17 +548,7 @@ void BetController::ReconcileStateFromAck(const BetAckPayload& payload) {
             Log::Info("[BetController] Calling PlayRefundAnimation for UNDO: {}, amount: {}", option, refund);
             room.chipWinAnimationController->PlayRefundAnimation({{option, refund}}, false);
         }
-        if (!option.empty()) {
-            // All the chips that the undone bet was drawn as.
-            if (PlayerBetComponent* stack = GetPlayerBetComponent(option)) stack->RemoveLastAmount(refund);
-            const auto newest =
-                std::ranges::find(betHistory.rbegin(), betHistory.rend(), option, &BetAction::betOption);
-            if (newest != betHistory.rend()) betHistory.erase(std::next(newest).base());
-            if (const auto entry = areaBets.find(option); entry != areaBets.end()) {
-                entry->second -= refund;
-                if (entry->second <= 0.01) areaBets.erase(entry);
-            }
-        }
+        if (!option.empty()) RemoveNewestBet(option, refund);
         if (payload.totalBet >= 0) currentTotalBet = payload.totalBet;
         UpdateTotalBet();
     }

@@ -103,6 +103,11 @@ private:
     void OnDoubleClicked();
     void OnRepeatClicked();
     void StartAction(const char* action);
+    /// After an undo or a cancel that the server did but whose answer could not be read: its own broadcasts of the
+    /// bets that it took back are what the table goes by.
+    void TakeBackWithdrawn();
+    /// Takes the newest bet on the option off the table, with the chips that it was drawn as.
+    void RemoveNewestBet(const std::string& option, double amount);
     void AddConfirmedBet(const std::string& betOption, double amount);
     void HandleOpponentBet(const BetPlacedData& data);
     void ReconcileStateFromAck(const BetAckPayload& payload);
@@ -153,6 +158,8 @@ private:
     bool placedBetInPreviousRound = false, hasPlacedBetThisRound = false, isProcessingBetAction = false;
     bool isFirstRoundAfterJoin = true;
     std::string pendingBetOption, currentBetAction;
+    /// The player's own bets that the room was told were taken back while an undo or a cancel was awaited.
+    std::vector<std::pair<std::string, double>> withdrawnInAction;
     Tween chipAnimationSequence, mainChipTween, chipAreaTween, totalStakeTween, actionsTween, repeatTween;
 
     Vec2 mainChipOriginalPosition{};

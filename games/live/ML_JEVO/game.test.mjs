@@ -133,6 +133,31 @@ test("undo, cancel and double wait for their answers, and repeat needs a round w
   assert.deepEqual(await chipsOn(game, "big"), ["1", "1"]);
 });
 
+test("an undo or a cancel whose answer cannot be read takes off the table what the room was told was taken back", async (t) => {
+  const { game, server, place } = await atTable(t);
+  const total = async () => (await game.node("TotalStake/Total")).text;
+  await place("small", 1);
+  await place("sum_10", 15);
+  await place("big", 5);
+  server.fault("UNDO_BET", { malformed: true, times: 1 });
+  await game.tap("Undo/Button");
+  await game.step(1);
+  assert.deepEqual(await chipsOn(game, "big"), []);
+  assert.deepEqual(await chipsOn(game, "sum_10"), ["10", "5"]);
+  assert.equal(await total(), "16");
+  server.fault("CANCEL_BET", { malformed: true, times: 1 });
+  await game.tap("Cancel/Button");
+  await game.step(1);
+  for (const option of ["small", "sum_10"]) assert.deepEqual(await chipsOn(game, option), [], option);
+  assert.equal(await total(), "0");
+  // The table goes on with the bets as the server has them.
+  await game.tap("Area_odd");
+  await game.step(0.6);
+  assert.deepEqual(await chipsOn(game, "odd"), ["1"]);
+  assert.equal(await total(), "1");
+  assert.equal(await game.shownBalance(), server.balance);
+});
+
 test("a result lights its areas, pays the player's stacks and pops the profit", async (t) => {
   const { game, server, push } = await atTable(t);
   await game.tapThrough("MainChip", "ChipOption2");

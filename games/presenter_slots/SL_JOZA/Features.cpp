@@ -368,12 +368,30 @@ void BonusManager::OnGiftButtonClicked(int index) {
     SetAllGiftButtonsInteractable(false);
     waitingForResult = true;
     sound.PlayGiftOpen();
-    StartRoutine(GuardRound(Pick(index), [this](const RoundFailure& failure) {
-        // The pick did not count: the gifts on show may be picked again.
+    StartRoutine(GuardRound(Pick(index), [this, index](const RoundFailure& failure) {
         Log::Error("[BonusManager] Bonus pick failed: {}", failure.what());
         waitingForResult = false;
+        if (failure.kind == RoundFailure::Kind::Unusable) {
+            TakeUnreadPick(index);
+            return;
+        }
+        // The pick did not count: the gifts on show may be picked again.
         SetAllGiftButtonsInteractable(true);
     }));
+}
+
+void BonusManager::TakeUnreadPick(int index) {
+    // The server answered, so it opened the gift and counted the pick; only what the gift held cannot be told. Offered
+    // again, the gift would only be refused.
+    Gift& gift = gifts[index];
+    gift.button->SetInteractable(false);
+    gift.button->GetNode().SetActive(false);
+    ++picksMade;
+    bool anyLeft = false;
+    for (int left = 0; left < inPlay; ++left) anyLeft = anyLeft || gifts[left].button->GetNode().IsActiveSelf();
+    isOver = (pickCount > 0 && picksMade >= pickCount) || !anyLeft;
+    if (!giftsArrived->IsActiveSelf()) UpdatePickPrompt();
+    if (!isOver) SetAllGiftButtonsInteractable(true);
 }
 
 Routine BonusManager::Pick(int index) {

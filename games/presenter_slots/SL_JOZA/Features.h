@@ -68,6 +68,8 @@ private:
 
     void OnGiftButtonClicked(int index);
     Routine Pick(int index);
+    /// A pick whose answer could not be read: the gift counts as opened, without a prize.
+    void TakeUnreadPick(int index);
     void RevealGift(const BonusResultData& answer);
     void ReenableUnselectedButtons(const std::optional<std::vector<int>>& selected);
     void SetAllGiftButtonsInteractable(bool pickable);

@@ -788,7 +788,7 @@ test("the gift pick's ground hides every cell of the reels, with the gifts and t
   }
 });
 
-test("a refused pick leaves the gifts on show pickable again", async (t) => {
+test("a refused pick leaves the gifts on show pickable again; a pick answered unreadably counts as opened", async (t) => {
   const game = await open(t);
   await spin(game, "gift pick");
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
@@ -797,16 +797,36 @@ test("a refused pick leaves the gifts on show pickable again", async (t) => {
   await game.step(0.3);
   assert.equal(await game.visible("Prompt/PickGift"), true);
   assert.equal(await game.text("PicksLeft/Count"), "3");
-  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
-    game.server.fault("BONUS", { ...fault, times: 1 });
-    await game.untilTappable("Gift2");
-    await game.tap("Gift2");
-    await game.step(0.5);
-    assert.equal(await game.tappable("Gift2"), true);
-  }
-  // The unreadable answer was a pick that the server counted, so another gift is picked.
+  const picks = () => game.server.requests.filter(({ type }) => type === "BONUS").length;
+  game.server.fault("BONUS", { refuse: "No.", times: 1 });
+  await game.tap("Gift2");
+  await game.step(0.5);
+  assert.equal(await game.tappable("Gift2"), true);
+  assert.equal(await game.text("PicksLeft/Count"), "3");
+  // The server opened the gift behind an unreadable answer: it is not offered again, and the picks left drop.
+  game.server.fault("BONUS", { malformed: true, times: 1 });
+  await game.tap("Gift2");
+  await game.step(0.5);
+  assert.equal(await game.visible("Gift2"), false);
+  assert.equal(await game.visible("Prize2"), false);
+  assert.equal(await game.text("PicksLeft/Count"), "2");
+  assert.equal(await game.tappable("Gift3"), true);
+  assert.equal(picks(), 2);
   await game.tap("Gift3");
   await game.untilVisible("Prize3");
+  assert.equal(await game.text("PicksLeft/Count"), "1");
+  // The last pick unread ends the gift pick as its answer would have; the take leaves, and a spin plays on.
+  game.server.fault("BONUS", { malformed: true, times: 1 });
+  await game.tap("Gift4");
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  assert.equal(picks(), 4);
+  assert.equal(await game.visible("Gift5"), false);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(picks(), 4);
+  await game.checkBalance();
 });
 
 test("free games that latch with a gift pick go first, and the gift pick is dropped", async (t) => {

@@ -7,6 +7,7 @@ import {
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -376,6 +377,18 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   // The grid is whole again behind it.
   assert.deepEqual([...(await tintsOf(game)).other], ["#ffffffff"]);
   await game.checkBalance();
+});
+
+test("a balance pushed after the board's last roll is the one that its take shows, not the roll's", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  await rollOut(game);
+  await pushedWhileCashIsHeld(game, async () => {
+    await game.untilTappable("BoardWin/Take", { within: 5 });
+    await game.tap("BoardWin/Take");
+    await game.untilHidden("BoardWin");
+  });
 });
 
 test("the board's win puts Take in the spin button's place, of no use for 1 s, and a take cuts the count to the full amount", async (t) => {
