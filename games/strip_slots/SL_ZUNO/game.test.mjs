@@ -547,6 +547,43 @@ test("a game left in its free spins comes back to them under their own music, wi
   await game.checkBalance();
 });
 
+test("a resumed free spin that wins brings the total so far in the win readout up to date", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.tapThrough("WinPopup/Take");
+  let last;
+  game.server.fault("SPIN", { edit: ({ payload }) => (last = payload), times: 30 });
+  await game.until(() => last?.totalFreeSpinsWin > 0 && last.freeSpinsRemaining > 2, { within: 120 });
+  await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${last.freeSpinsRemaining}`));
+  await game.step(0.5);
+  await game.leave();
+  const entered = last;
+  await game.enter({ ready: false });
+  await game.untilTappable("FreeSpinsStart", { within: 10 });
+  assert.equal(await game.text("WinReadout"), `WIN ${entered.totalFreeSpinsWin.toFixed(2)}`);
+  // The first spin after the entry wins three of the lowest symbol on the middle row.
+  game.server.force({
+    grid: [
+      [6, 8, 2, 5, 7],
+      [10, 10, 10, 3, 6],
+      [2, 5, 3, 8, 1],
+    ],
+  });
+  await game.tap("FreeSpinsStart");
+  await game.until(() => last !== entered, { within: 30 });
+  assert.ok(last.totalFreeSpinsWin > entered.totalFreeSpinsWin);
+  await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${last.freeSpinsRemaining}`));
+  await untilLanded(game);
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout"), `WIN ${last.totalFreeSpinsWin.toFixed(2)}`);
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  await game.step(2.5);
+  assert.equal(Number(await glyphs(game, "WinPopup/Amount")), last.totalFreeSpinsWin);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  await game.checkBalance();
+});
+
 test("1024 ways give four rows, with the middle row of the last two reels shown", async (t) => {
   const game = await open(t);
   game.server.push("game:init", initWith({ totalLines: 1024 }));
