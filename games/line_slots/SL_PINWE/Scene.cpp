@@ -2,6 +2,7 @@
 
 #include "CarnivalSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PINWE {
 namespace {
@@ -10,6 +11,9 @@ SlotOptions Rules() {
     // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
+            // The win opens at "0.00" and each round clears it to "0.000".
+            .clearedWinFormat = "F2",
+            .roundStartWinFormat = "F3",
             .payload = SpinPayload::SentDeta,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
@@ -98,6 +102,8 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Midway());
+    // The carousel horse and the popcorn stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Confetti", {.at = {0, 560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
                                         .rate = 5,
