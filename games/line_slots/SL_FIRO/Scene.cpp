@@ -67,6 +67,7 @@ CabinetOptions Lodestar() {
             // A win popup takes the place of the paytable and the settings.
             .interface = {.conflicts = PopupConflicts::Single,
                           .combinesFocus = true,
+                          .logsWake = true,
                           .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
                                    "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
                           .winPopup = {.plainEnds = true, .skipKeepsTimedClose = true}}};
@@ -119,9 +120,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Lodestar());
-    // The interface wakes with a first click of its own.
-    Log::Info("Awaken The Game...");
-    Log::Info("Called The Game...");
     cabinet.game->AddChild("Sparks", {.at = {0, -120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 5,
