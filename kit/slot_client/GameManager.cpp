@@ -80,7 +80,7 @@ void GameManager::AbandonRound() {
     savedAutoPlay.reset();
     freeSpins = {};
     lastResult.reset();
-    stakeTaken = 0;
+    stakeTaken = heldBack = 0;
     stopRequested = isWindingDown = isPresenting = isConcluding = isAwaitingPress = false;
     if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (currentState != GameState::Initializing) currentState = GameState::Idle;
@@ -90,7 +90,14 @@ void GameManager::OnServerBalanceSync(double amount) {
     stakeTaken = 0;
     // Messages come in order: a push after the result is newer than the result's balance, and the round ends on it.
     if (lastResult) lastResult->balance = amount;
+    heldBack = 0;
     SetBalance(amount);
+}
+
+void GameManager::PayHeldBack(double cash) {
+    const double paid = std::clamp(cash, 0.0, heldBack);
+    heldBack -= paid;
+    SetBalance(balance + paid);
 }
 
 void GameManager::SetBalance(double amount) {

@@ -141,7 +141,8 @@ protected:
     /// A balance that a feature holds on the readout, let go because the feature will not reach its end: the round
     /// failed, or the link is lost. The readout shows the server's balance from then on.
     virtual void EndBalanceHold() {}
-    /// A "balance:sync". By default it is shown at once, and a result that is held takes it as its balance.
+    /// A "balance:sync". By default it is shown at once, and a result that is held takes it as its balance, which then
+    /// holds back nothing of the result's win.
     virtual void OnServerBalanceSync(double amount);
     /// An init could not be read or applied; by default the server-error popup says so.
     virtual void OnInitFailed();
@@ -202,6 +203,11 @@ protected:
     /// that the round began first runs on.
     void CountBalanceWithCelebration(float seconds);
     void SetState(GameState state) { currentState = state; }
+    /// What of the held result's `heldBack` the shown balance still lacks: nothing once a balance pushed since the
+    /// result holds it.
+    double HeldBack() const { return heldBack; }
+    /// Adds `cash` that a feature held back to the balance, as far as it is still held back.
+    void PayHeldBack(double cash);
 
     const RoundOptions options;
     const Ref<ReelView> reels;
@@ -237,6 +243,7 @@ private:
     double balance = 0;
     /// What the shown balance lacks of the server's last while a result is awaited.
     double stakeTaken = 0;
+    double heldBack = 0;
     Matrix restingMatrix;
     std::optional<AutoPlay> autoPlay, savedAutoPlay;
     RoutineHandle playing, celebration;

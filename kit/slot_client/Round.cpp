@@ -80,6 +80,7 @@ void GameManager::HoldResult(const Json& message) {
     ExpectWhole(result.resultMatrix);
     lastResult = std::move(result);
     stakeTaken = 0;
+    heldBack = std::max(lastResult->heldBack, 0.0);
 
     const FreeSpinData& counts = lastResult->freeSpinData;
     isPresenting = lastResult->hasFeature || (freeSpinPresenter && counts.isTriggered);
@@ -143,7 +144,7 @@ Routine GameManager::PresentResult() {
         else if (!std::exchange(isBalanceCounting, true)) CountBalance(balanceAtLanding, options.balanceCountDuration);
         ShowWinReadout(result);
     };
-    balance = result.balance - result.heldBack;
+    balance = result.balance - heldBack;
     // The readouts do not give a big win away before its presentation.
     if (!IsBigWin(win)) showReadouts();
     CelebrateIfBig(win);
@@ -209,6 +210,7 @@ float GameManager::PauseBeforeNextRound() const {
 
 SpinResult GameManager::FinishRound() {
     const SpinResult result = std::exchange(lastResult, std::nullopt).value();
+    heldBack = 0;
     isPresenting = false;
     isWindingDown = false;
     SetBalance(result.balance);

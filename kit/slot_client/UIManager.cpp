@@ -98,7 +98,8 @@ Routine UIManager::WaitForInitialization() {
     const auto hasFailed = [this] { return gameManager->HasInitializationFailed(); };
     co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, options.initializationTimeout);
     if (client.session->IsInitialized() && !hasFailed()) {
-        client.audio->Play("music");
+        // Free spins or a bonus that the init resumed play on to their own music.
+        if (!gameManager->IsInFreeSpins() && !gameManager->IsInBonus()) client.audio->Play("music");
     } else if (!client.session->isExiting) {
         ReportFailedStart(hasFailed());
     }

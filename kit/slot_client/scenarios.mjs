@@ -108,3 +108,15 @@ export async function pushesAroundTheAnswer(game, { spin, isTurning, outcomes: [
   await game.rest();
   await game.checkBalance();
 }
+
+/**
+ * A balance pushed while a feature holds its cash back from the shown balance: the push holds that cash already, so
+ * `finish()`, which plays the feature to where its cash is paid, adds nothing, and the round ends on the push.
+ */
+export async function pushedWhileCashIsHeld(game, finish) {
+  game.server.syncBalance(game.server.balance + 50);
+  await finish();
+  await game.checkBalance();
+  await game.rest();
+  await game.checkBalance();
+}

@@ -6,7 +6,7 @@ namespace Kit::Managed {
 
 void SlotManager::StartSlots() {
     if (std::exchange(isSpinning, true)) return;
-    isAutoSpinEnding = false;
+    isAutoSpinEnding = isPushedInRound = false;
     StartRoutine(GuardRound(TweenRoutine(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 

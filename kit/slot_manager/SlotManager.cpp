@@ -23,6 +23,8 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.controls->Attach(*this);
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     client.session->onBalanceSync.Add(this, [this](double balance) {
+        // Whatever the game counted on from since, the round ends on the newest figure, shown.
+        isPushedInRound = isPushedInRound || isSpinning;
         if (!isOutcomeHeld) return;
         outcome.balance = balance;
         isBalancePushed = true;
@@ -74,7 +76,8 @@ void SlotManager::TakeServerBalance() {
     const double counted = ui.currentBalance + outcome.wins.winAmount;
     ui.currentBalance = outcome.balance.value_or(outcome.isComplete ? counted : client.session->ServerBalance());
     isOutcomeHeld = false;
-    const bool wasPushed = std::exchange(isBalancePushed, false);
+    const bool wasPushedInRound = std::exchange(isPushedInRound, false);
+    const bool wasPushed = std::exchange(isBalancePushed, false) || wasPushedInRound;
     if (!outcome.isComplete || wasPushed) ui.UpdateBalance(ui.currentBalance, false);
 }
 

@@ -118,8 +118,8 @@ protected:
     Routine RequestOutcome(std::string type, Json payload);
     /// Counts the win display up to `winDisplay` and highlights the wins, with every `alsoAnimated` symbol.
     Routine ShowWinLineAnimation(double winDisplay, std::optional<int> alsoAnimated = {});
-    /// Counts with the server's balance from here on. It is shown only after a result that was incomplete, or one that
-    /// a pushed balance followed.
+    /// Counts with the server's balance from here on. It is shown only after a result that was incomplete, or in a
+    /// round that a balance was pushed in.
     void TakeServerBalance();
 
     /// In turbo, between one reel's stop and the next; with 0 they stop a frame apart.
@@ -152,6 +152,9 @@ private:
     /// From a result's arrival to `TakeServerBalance`, and whether a "balance:sync" came meanwhile: messages come in
     /// order, so the push is the newer figure, and the round ends on it in place of the result's.
     bool isOutcomeHeld = false, isBalancePushed = false;
+    /// A "balance:sync" came in the round, before its result or after: one before it is older than the result's
+    /// balance, which the round then ends on.
+    bool isPushedInRound = false;
     int autoSpinRoundsRemaining = endless;
     RoutineHandle autoSpinRoutine;
 };

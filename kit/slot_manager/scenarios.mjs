@@ -2,7 +2,7 @@
 // quirks named here.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { soundToggles } from "../slot_client/player.mjs";
-import { checkNoGuide } from "../slot_client/scenarios.mjs";
+import { checkNoGuide, pushesAroundTheAnswer } from "../slot_client/scenarios.mjs";
 import { openAutoPlay, startAutoPlay } from "./player.mjs";
 
 export const near = (actual, expected, slack = 0.07) =>
@@ -133,6 +133,19 @@ export function roundScenarios(
     await game.tap("Spin");
     near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0.2);
     assert.deepEqual([spins(game) - before, await game.balanceText()], [2, "0.50"]);
+  });
+
+  test("a balance pushed before a spin's result gives way to it; one pushed after it stays once the round is over", async (t) => {
+    const game = await open(t, code);
+    let stops = 0;
+    await pushesAroundTheAnswer(game, {
+      spin: (outcome) => {
+        stops = played(game, "reelStop");
+        return spin(game, outcome);
+      },
+      isTurning: () => played(game, "reelStop") === stops,
+      outcomes: ["loss", "two lines"],
+    });
   });
 
   test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {

@@ -150,7 +150,7 @@ Routine GameManager::PresentResult() {
         // The feature sequence takes the round over: its line wins are not walked. Outside free spins the menu stays
         // shut until it ends, or until the free spins that it starts are over.
         if (!IsInFreeSpins()) LockFeatureButtons(true);
-        SetBalance(result.balance - result.heldBack);
+        SetBalance(result.balance - HeldBack());
         client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.ui->UpdateWinDisplay(ShownWin(result));
         co_return;
@@ -199,7 +199,7 @@ void GameManager::BlockSymbolTaps(bool blocked) {
 void GameManager::ShowPickPrize(double prize) {
     // In free spins the server's round win holds the prize.
     if (IsInFreeSpins()) return;
-    SetBalance(Balance() + prize);
+    PayHeldBack(prize);
     pickPaidSoFar += prize;
     client.ui->UpdateWinDisplay(pickPaidSoFar);
 }

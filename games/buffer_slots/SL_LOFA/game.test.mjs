@@ -10,7 +10,7 @@ import {
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import { pushedWhileCashIsHeld, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
@@ -254,6 +254,18 @@ test("any bell shows the server's prize; the balance waits for the prize and ris
   assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "the win reads the prize that the total showed");
   await game.rest();
   assert.equal(await game.text("WinReadout/Won/Win"), "8.00", "and keeps it once the round is over");
+});
+
+test("a balance pushed while a bell holds its prize back already holds it, and the prize adds nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 20, every: 0.1 });
+  await pushedWhileCashIsHeld(game, async () => {
+    await game.tap("BellPick/Bell[0]");
+    await game.untilVisible("TotalWin", { within: 5 });
+    await game.step(3);
+  });
 });
 
 test("gems open onto the running total until the server's last, and the collect adds nothing", async (t) => {

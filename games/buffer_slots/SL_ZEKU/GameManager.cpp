@@ -138,7 +138,7 @@ Routine GameManager::PresentResult() {
         LockFeatureButtons(true);
         isInGenieWheel = true;
         views.wheel->Freeze();
-        SetBalance(lastResult->balance - lastResult->heldBack);
+        SetBalance(lastResult->balance - HeldBack());
         client.ui->UpdateWinDisplay(ShownWin(*lastResult));
         co_return;
     }

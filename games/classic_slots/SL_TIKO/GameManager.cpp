@@ -58,7 +58,7 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 Routine GameManager::PresentResult() {
     if (!twinDialsBonusData) co_return co_await Slot::GameManager::PresentResult();
     // The bonus comes first: no lines and no big win yet, and the balance lacks what it will pay.
-    SetBalance(lastResult->balance - lastResult->heldBack);
+    SetBalance(lastResult->balance - HeldBack());
     client.ui->UpdateWinDisplay(ShownWin(*lastResult));
 }
 
@@ -71,7 +71,7 @@ Routine GameManager::PresentFeatures() {
     const TwinDialsBonusData bonus = *twinDialsBonusData;
     co_await twinDials->Play(bonus, BetAmount(), [this, bonus] {
         isBonusHeld = false;
-        SetBalance(Balance() + bonus.totalWinAmount);
+        PayHeldBack(bonus.totalWinAmount);
         client.ui->UpdateWinDisplay(lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : lastResult->winAmount);
     });
     const double won = lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : bonus.totalWinAmount;

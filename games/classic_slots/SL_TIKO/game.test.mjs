@@ -5,6 +5,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
+import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -132,6 +133,19 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   assert.deepEqual(await scales(), [rest, rest]);
   assert.equal((await game.node("Slot")).position.y, 0);
   await game.checkBalance();
+});
+
+test("a balance pushed while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("twin dials");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 20 });
+  await pushedWhileCashIsHeld(game, async () => {
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 20 });
+    await game.tap("ResultBG/Take");
+    await game.untilHidden("ResultBG");
+  });
 });
 
 test("one wheel plays alone by its type, and a stop index of -1 is found by value", async (t) => {

@@ -309,7 +309,7 @@ Routine GameManager::PresentResult() {
 
     const double win = WinOf(result);
     const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
-    SetBalance(result.balance - result.heldBack);
+    SetBalance(result.balance - HeldBack());
     const auto showWin = [this, &result] { ShowWin(ShownWin(result)); };
     const bool hasLines = win > 0 && !result.winLines.empty();
     // A big win's readout waits for its panel; a win with lines counts up beside them.

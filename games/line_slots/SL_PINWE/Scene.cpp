@@ -10,6 +10,9 @@ SlotOptions Rules() {
     // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
+            // The win opens at "0.00" and each round clears it to "0.000".
+            .clearedWinFormat = "F2",
+            .roundStartWinFormat = "F3",
             .payload = SpinPayload::SentDeta,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,

@@ -651,3 +651,28 @@ test("a big win in auto spin shows over an open paytable, and the quit popup sta
     skip: "WinPopup/WinHideBtn",
   });
 });
+
+test("figures: the win in three decimals without grouping, popups in two, the balance three after a spin and two when pushed", async (t) => {
+  const game = await start(t, { balance: 100000 });
+  assert.equal(await game.text("Win/Value"), "0.00");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.payload, { winAmount: 1234.5678 });
+      answer.player.balance = 98765.4321;
+    },
+    times: 1,
+  });
+  await spin(game, "line win", { total: 1234.5678 });
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("Win/Value"), "1234.568");
+  assert.equal(await game.text("Balance/Value"), "98765.432");
+  await game.step(1.5);
+  assert.equal(await game.text("WinPopup/Amount"), "1234.57");
+  await game.tap("WinHideBtn");
+  await game.rest();
+  await game.server.syncBalance(2345.6789);
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "2345.68");
+  await game.play("loss");
+  assert.equal(await game.text("Win/Value"), "0.000");
+});

@@ -138,8 +138,10 @@ Routine RomixInterface::BonusWinRoutine(double totalWin) {
     coinFountain->StartFountain();
     audio->Play("bigWin");
     audio->Play("countLoop");
-    co_await Tweens::Number(&BonusWinAmountText.GetLabel(), 0, totalWin, bonusWinCountDuration,
-                            [this](double value) { BonusWinAmountText.SetText(TwoDecimals(float(value))); });
+    co_await Tweens::Number(&BonusWinAmountText.GetLabel(), 0, totalWin, bonusWinCountDuration, [this](double value) {
+        // The count runs in single precision and is written as one, so that it ends on the board's total.
+        BonusWinAmountText.SetText(FormatNumber(float(value), "F2"));
+    });
     audio->Stop("countLoop");
     audio->Play("countStop");
     co_await Wait(bonusWinHoldDuration);

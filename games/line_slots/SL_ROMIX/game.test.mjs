@@ -19,6 +19,15 @@ const start = (t, options = {}) =>
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 250;
 const timeToStop = (game, reel) => game.timeUntil(async () => !(await isTurning(game, reel)));
 const lineShown = (game, line) => game.visible(`PayoutLine${line + 1}`);
+/** Starts a bonus that stalls after its first shot, shoots, and waits for the bonus's total. */
+async function shootStalledBonus(game) {
+  await spin(game, "pinball bonus that stalls");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  await game.tap("Pinball/Shoot");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+}
 
 test("a spin sends its bet index in the four keys; the stake counts down in 0.8 s; the reels stop 0.2 s apart after 1.5 s", async (t) => {
   const game = await start(t);
@@ -198,12 +207,7 @@ test("a bonus of no shots, or one whose shots run out before it is over, ends wi
   await game.rest();
   assert.equal(sentOf(game, "BONUS").length, 0);
 
-  await spin(game, "pinball bonus that stalls");
-  await game.untilTappable("BonusStart/Start", { within: 15 });
-  await game.tap("BonusStart/Start");
-  await game.untilTappable("Pinball/Shoot", { within: 5 });
-  await game.tap("Pinball/Shoot");
-  await game.untilVisible("BonusStart/Total", { within: 10 });
+  await shootStalledBonus(game);
   await game.rest();
   assert.equal(sentOf(game, "BONUS").length, 1);
   assert.equal(await game.tappable("Spin"), true);
@@ -715,4 +719,17 @@ test("the paytable opened after a win covers the win's plate, which still counts
   await game.tap("PaytablePopup/Close");
   await game.until(async () => !(await game.visible("SpinWin")), { within: 3 });
   assert.equal(await game.text("Win/Value"), "6.000");
+});
+
+test("the bonus win counts up to the bonus's total as the board writes it, two decimals rounded as the amount reads", async (t) => {
+  const game = await start(t);
+  game.server.fault("BONUS", {
+    edit: (answer) => (answer.payload.bonusState.totalBonusWin = 2.675),
+    times: 20,
+  });
+  await shootStalledBonus(game);
+  assert.equal(await game.text("BonusStart/Total/Amount"), "2.68");
+  await game.untilVisible("BonusWinSequence", { within: 10 });
+  await game.step(1.6);
+  assert.equal(await game.text("BonusWinSequence/Box/Amount"), "2.68");
 });

@@ -194,6 +194,23 @@ test("a balance pushed after a spin's result, before the reels land, stays once 
   await game.checkBalance();
 });
 
+test("a balance pushed between free games is the one that their end counts on from, not their total again", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card1");
+  await untilStart(game);
+  for (let round = 0; round < 7; round++) game.server.force("loss");
+  await game.tap(START);
+  // The first free game wins; the push comes after its result, before the next.
+  await game.until(() => spins(game) === 3, { within: 20 });
+  game.server.syncBalance(game.server.balance + 50);
+  await untilShown(game, "TotalWinPopup");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t, "SL_QERN");
   await checkSoundPanelClosesThrough(game, 1.54);

@@ -240,6 +240,11 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     screen = Backdrop(*client.celebrations, "BoardBonus");
     BuildBackground();
     table = client.layout->Arrange(screen->AddChild("Table"), {.at = {0, 0}}, {.at = {0, 60}, .scale = 0.95f});
+    // Messages come in order: a push after a roll's answer is the newer balance, which the take then shows. The round
+    // ignores one that no balance could be, and so does the board.
+    client.session->onBalanceSync.Add(this, [this](double balance) {
+        if (lastBalance && std::isfinite(balance) && balance >= 0) lastBalance = balance;
+    });
     // In landscape the readouts, the die and the button sit inside the ring; the portrait screen has room for them
     // above and below it.
     const auto place = [&](Node& node, Vec2 landscape, Vec2 portrait, float portraitScale = 1) -> Node& {

@@ -24,6 +24,8 @@ public:
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// Ends any popup or transition at once, leaving nothing that covers the screen.
     void CancelImmediate() override;
+    /// The backdrop, the counter in the logo's place and the music of free spins, or of the base game.
+    void SwitchLook(bool toFree);
 
     Ref<Node> freeBackdrop;
     float congratulationsCount = 3;
@@ -40,7 +42,6 @@ public:
 private:
     /// Once, and only while Collect would take it.
     void OnCollectPressed();
-    void SwitchLook(bool toFree);
     Routine Transition();
     Routine PlayCatCar();
     Routine FadeOut(Node& blackScreen);

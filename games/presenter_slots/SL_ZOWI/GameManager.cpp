@@ -121,11 +121,17 @@ void GameManager::OnInitialized() {
 }
 
 Routine GameManager::Resume(int spins, bool boardBonus) {
+    // Free spins under way are back in their own look and music at once; an open board plays before them.
+    const auto enterFreeSpins = [this, spins] {
+        round = Presenter::FreeGameRound::FromTrigger(spins, 0, 1);
+        AwardFreeSpins(spins);
+        if (showFreeLook) showFreeLook();
+    };
+    if (spins > 0 && !boardBonus) enterFreeSpins();
     if (boardBonus && bonus) co_await PlayBonus(InitialChances(), int(tiles.size()), false);
     if (spins <= 0) co_return;
+    if (boardBonus) enterFreeSpins();
     co_await Wait(0.3f);
-    round = Presenter::FreeGameRound::FromTrigger(spins, 0, 1);
-    AwardFreeSpins(spins);
     StartPlaying();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Messages.h"
 #include "Reels.h"
 #include "kit/presenter_slot/Paytable.h"
@@ -24,6 +26,8 @@ public:
     Ref<Node> noWinShade;
     /// While the board's win is up its Take stands in the spin button's place, which is hidden.
     bool spinAreaTaken = false;
+    /// Puts on the look of free spins at once, for free spins that an init resumes.
+    std::function<void()> showFreeLook;
     Slot::ControlState Controls() const override;
 
 private:

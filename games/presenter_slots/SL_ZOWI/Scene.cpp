@@ -165,6 +165,7 @@ void BuildScene(Node& root) {
     FreeSpinPresenter& presenter = root.Add<FreeSpinPresenter>(client, reels);
     presenter.freeBackdrop = stage.freeBackdrop->GetNode();
     Presenter::PresentFreeGames(game, presenter);
+    game.showFreeLook = [look = Ref(&presenter)] { look->SwitchLook(true); };
     game.noWinShade = shade;
     DrawPayLines(game, reels);
     game.bonus = root.Add<BoardBonus>(client, game, reels);

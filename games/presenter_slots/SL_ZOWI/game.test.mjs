@@ -7,6 +7,7 @@ import {
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
@@ -375,6 +376,18 @@ test("the board bonus rolls once per tap, walks to the server's tile and ends wi
   // The grid is whole again behind it.
   assert.deepEqual([...(await tintsOf(game)).other], ["#ffffffff"]);
   await game.checkBalance();
+});
+
+test("a balance pushed after the board's last roll is the one that its take shows, not the roll's", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilVisible("HuntLoadingScreen", { within: 30 });
+  await rollOut(game);
+  await pushedWhileCashIsHeld(game, async () => {
+    await game.untilTappable("BoardWin/Take", { within: 5 });
+    await game.tap("BoardWin/Take");
+    await game.untilHidden("BoardWin");
+  });
 });
 
 test("the board's win puts Take in the spin button's place, of no use for 1 s, and a take cuts the count to the full amount", async (t) => {
@@ -820,6 +833,35 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
   }
 });
 
+test("a game left in its free spins or on its board comes back to them in their look and music", async (t) => {
+  const music = async (game) => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.until(() => spins(game).length >= 3, { within: 60 });
+  await game.step(4);
+  await game.leave();
+  await game.enter({ ready: false });
+  await game.untilVisible("FreeSpinsCounter", { within: 2 });
+  await game.step(1);
+  assert.match(await game.text("FreeSpinsCounter"), /^FREE SPINS \d+ \/ \d+$/);
+  assert.deepEqual(await music(game), ["free-spins-music"]);
+  await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilTappable("Spin", { within: 30 });
+  assert.equal(await game.visible("FreeSpinsCounter"), false);
+  assert.deepEqual(await music(game), ["music"]);
+  await game.checkBalance();
+
+  await spin(game, "board bonus");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 60 });
+  await game.leave();
+  await game.enter({ ready: false });
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 10 });
+  assert.deepEqual(await music(game), ["bonus-music"]);
+});
+
 test("an init's balance below 0 shows as 0", async (t) => {
   const game = await open(t);
   await reenter(game, (init) => (init.player.balance = -5));
@@ -855,8 +897,9 @@ test("a tap on the congratulations' amount collects it, as Collect does", async 
 
 test("an init during the free spins' transition or the taxi's crossing leaves nothing covering the screen", async (t) => {
   const handOff = async (game) => {
-    // A new hand-off links anew, and its init reaches the game that runs.
+    // A new hand-off links anew, and its init reaches the game that runs; this one says that no free spins are open.
     const { server } = game;
+    server.fault("game:init", { edit: (init) => (init.features.freeSpinsRemaining = 0), times: 1 });
     const token = { cookie: await server.launchToken("SL_ZOWI"), socketURL: server.url, nameSpace: "playground" };
     await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
     // Sooner than either black screen would lift by itself.

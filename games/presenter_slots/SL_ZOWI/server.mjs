@@ -71,6 +71,12 @@ function deal(random, { bet }, { cats, maps, wildRows, chances = initialChances 
   };
 }
 
+/** Notes what is left open of free spins and the board bonus, for the next entry. */
+const keep = (session, answer) => {
+  session.saved.round = structuredClone(session.state);
+  return answer;
+};
+
 const plain = (holds) => (round) => round.catCount < 3 && !round.huntOpens && holds(round);
 const stakeOf = (bet) => money(bet * creditDivisor);
 
@@ -111,7 +117,7 @@ function roll(session) {
   };
 }
 
-export default {
+const rules = {
   // Free spins won beside the board bonus wait for it, and then for one more paid spin.
   state: { free: null, hunt: null, waiting: null },
 
@@ -202,13 +208,22 @@ export default {
         treasureHuntActive: hunt,
         triggeredFeatures: hunt ? ["treasureHunt"] : [],
       };
-      return { id: "ResultData", success: true, player: session.player, payload };
+      return keep(session, { id: "ResultData", success: true, player: session.player, payload });
     },
 
     BONUS(session) {
       if (!session.state.hunt) throw new Refusal("No board bonus");
       const payload = roll(session);
-      return { id: "bonusResult", success: true, player: session.player, payload };
+      return keep(session, { id: "bonusResult", success: true, player: session.player, payload });
     },
   },
 };
+
+// A player who leaves in the middle of free spins or the board bonus finds them where they stood on coming back.
+const { init } = rules;
+rules.init = (session) => {
+  Object.assign(session.state, session.saved.round);
+  return init(session);
+};
+
+export default rules;

@@ -515,6 +515,38 @@ test("a restarted game puts a pending nudge back on the reels and offers it", as
   assert.equal(await game.tappable("Spin"), false);
 });
 
+test("a game left in its free spins comes back to them under their own music, with their total so far", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.tapThrough("WinPopup/Take");
+  let last;
+  game.server.fault("SPIN", { edit: ({ payload }) => (last = payload), times: 10 });
+  // Left once a free spin has won something.
+  await game.until(() => last?.totalFreeSpinsWin > 0, { within: 120 });
+  await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${last.freeSpinsRemaining}`));
+  await game.step(0.5);
+  await game.leave();
+  const { freeSpinsRemaining, totalFreeSpinsWin } = last;
+  await game.enter({ ready: false });
+  await game.untilTappable("FreeSpinsStart", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.text("FreeSpinCount"), `FREE SPINS LEFT  ${freeSpinsRemaining}`);
+  assert.equal(await game.text("WinReadout"), `WIN ${totalFreeSpinsWin.toFixed(2)}`);
+  assert.equal(await game.visible("Cover"), false);
+  const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
+  assert.deepEqual(await music(), ["free-spins-music"]);
+  await game.checkBalance();
+  await game.tap("FreeSpinsStart");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.deepEqual(await music(), ["free-spins-music"]);
+  await game.step(2.5);
+  assert.equal(Number(await glyphs(game, "WinPopup/Amount")), last.totalFreeSpinsWin);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  assert.deepEqual(await music(), ["music"]);
+  await game.checkBalance();
+});
+
 test("1024 ways give four rows, with the middle row of the last two reels shown", async (t) => {
   const game = await open(t);
   game.server.push("game:init", initWith({ totalLines: 1024 }));

@@ -116,7 +116,7 @@ Routine GameManager::TriggerMoneyBagBonus(MoneyBagResultData prize) {
 /// The cash was held back from the balance when the reels landed.
 Routine GameManager::Collect(Slot::WinPopupType type, double cash) {
     co_await screens.popup->ShowUniversalWinPopup(type, cash);
-    SetBalance(Balance() + cash);
+    PayHeldBack(cash);
     const double roundWin = Slot::FirstPositive({lastResult->grandTotalWin, cash + lastResult->winAmount});
     client.ui->UpdateWinDisplay(IsInFreeSpins() ? lastResult->freeSpinData.totalRoundWin : roundWin);
 }

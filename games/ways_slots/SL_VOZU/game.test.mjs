@@ -1,4 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -81,6 +82,16 @@ test("the wheel waits for the press, and its cash for the popup", async (t) => {
   near(await game.shownBalance(), 99 + winAmount, 1e-6);
   assert.equal(await take(game), "YOU WON 2.5 TAKE");
   near(await game.shownBalance(), 101.5 + winAmount, 1e-6);
+});
+
+test("a balance pushed while the wheel holds its cash back already holds it, and the popup's take adds nothing", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  await pushedWhileCashIsHeld(game, async () => {
+    await game.tap("HubSpin");
+    await take(game);
+  });
 });
 
 test("any bag holds the win, and the others amounts near it", async (t) => {
