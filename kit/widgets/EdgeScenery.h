@@ -15,21 +15,36 @@ public:
 
     /// `full` and `bare` are the backdrop's sprites with the pictures and without; `aspect` is the backdrop's own.
     EdgeScenery(Image& backdrop, std::string full, std::string bare, float aspect = 16.0f / 9)
-        : backdrop(backdrop), full(std::move(full)), bare(std::move(bare)), aspect(aspect) {}
+        : backdrop(backdrop), aspect(aspect) {
+        Also(std::move(full), std::move(bare));
+    }
+
+    /// Another sprite with pictures at its edges that the game gives the backdrop in turn, such as a night's, and the
+    /// same without them: whichever of them it is given, the window shows the one that fits.
+    EdgeScenery& Also(std::string full, std::string bare) {
+        sprites.push_back({std::move(full), std::move(bare)});
+        return *this;
+    }
 
 private:
+    struct Sprites {
+        std::string full, bare;
+    };
+
     void Update() override {
         const Vec2 size = GetNode().Size();
         const bool room = size.y > 0 && size.x / size.y >= aspect - 0.01f;
-        if (room == shown) return;
-        shown = room;
-        backdrop->SetSprite(room ? full : bare);
+        const std::string& shown = backdrop->GetSprite().Name();
+        for (const Sprites& pair : sprites)
+            if (shown == (room ? pair.bare : pair.full)) {
+                backdrop->SetSprite(room ? pair.full : pair.bare);
+                return;
+            }
     }
 
     Ref<Image> backdrop;
-    std::string full, bare;
+    std::vector<Sprites> sprites;
     float aspect;
-    bool shown = true;
 };
 
 } // namespace Kit

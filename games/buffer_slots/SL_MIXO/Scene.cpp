@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/buffer_reels/BufferRowGame.h"
 #include "kit/slot_client/InfoPage.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_MIXO {
 namespace {
@@ -79,6 +80,8 @@ void BuildRules(Node& page) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
+    // The shrine and the castle stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     BuildRules(*client.rules);
 
     const BufferReelOptions look = ReelOptions();

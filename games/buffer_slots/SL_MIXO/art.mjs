@@ -57,6 +57,8 @@ export default {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: art.clearOfSlotButtons,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("temple"),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,

@@ -8,6 +8,7 @@ import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/b
 import { payLines } from "../../../server/rules/index.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -458,4 +459,8 @@ test("a hold-and-spin shows the trigger's win until its first respin, and no win
   await game.untilTappable("Spin", { within: 10 });
   assert.equal(await game.visible("Win"), false, `the win reads ${await game.text("Win")}`);
   await game.checkBalance();
+});
+
+test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_MIXO"));
 });

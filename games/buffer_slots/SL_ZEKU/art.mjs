@@ -71,6 +71,8 @@ export default {
       scenery: ["mosque", "palm-tree"],
       places: art.clearOfSlotButtons,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("desert"),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
       places: art.clearOfSlotButtons,

@@ -6,6 +6,7 @@ import {
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -529,4 +530,8 @@ test("a symbol's card closes itself 1.5 s after it opens, or after a bet change 
   await game.frames(1);
   assert.notDeepEqual(await game.texts("SymbolInfoCard"), pays);
   near(await closes(), 1.5, 0.05);
+});
+
+test("the mosque and the palm stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ZEKU"));
 });

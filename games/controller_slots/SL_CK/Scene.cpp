@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_CK {
 namespace {
@@ -24,6 +25,8 @@ CabinetOptions Options() {
 void BuildScene(Node& root) {
     const CabinetOptions options = Options();
     Cabinet cabinet = BuildCabinet(root, options);
+    // The lanterns and the lotus stand at the backdrop's edges.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
     cabinet.BetSettings_Button->GetNode().SetActive(false);
     CloseUpMenu(cabinet);

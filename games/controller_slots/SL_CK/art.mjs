@@ -75,6 +75,8 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "red-paper-lantern", "lotus"], dim: 0.2 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("orient", { dim: 0.2 }),
     frame: art.frame({ style: "wood", color: crimson, size: [1000, 640], fill: null }),
     intro: art.title({ text: "CRIMSON MARKET", stacked: true, color: gold, size: [1000, 640] }),
     symbol: [

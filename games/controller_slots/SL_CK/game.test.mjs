@@ -1,6 +1,7 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 /** The number that a label of sprite digits shows. */
 const digitsOf = async (game, selector) =>
@@ -284,4 +285,9 @@ test("once the player has chosen to leave, staying closes nothing: the quit popu
   assert.ok(await game.visible("QuitPopup"));
   assert.equal(played(game, "button").length, clicks + 1);
   await game.untilLeft();
+});
+
+test("the lanterns and the lotus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_CK");
+  await checkEdgeScenery(game);
 });

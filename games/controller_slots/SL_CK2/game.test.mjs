@@ -11,6 +11,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const requestTexts = (game) =>
   game.server
@@ -584,4 +585,9 @@ test("a decision that the server refuses, or answers unreadably, leaves the offe
     await game.checkBalance();
     game.takeFaults();
   }
+});
+
+test("the kite and the balloon stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await checkEdgeScenery(game);
 });

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_DUVA {
 namespace {
@@ -42,6 +43,8 @@ CabinetOptions Options() {
 void BuildScene(Node& root) {
     const CabinetOptions options = Options();
     Cabinet cabinet = BuildCabinet(root, options);
+    // The planet, the comet and the satellite stand at the backdrop's edges.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     // What this game has not: the bet steps beside the spin, the offers, the lock, the side panels, the sound panel.
     for (const Ref<Button>& button : {cabinet.BetMaxbet, cabinet.hud.TotalBetMinus_Button,
                                       cabinet.hud.TotalBetPlus_Button, cabinet.SoundSettingButton})

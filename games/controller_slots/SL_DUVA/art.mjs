@@ -64,6 +64,8 @@ export default {
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["ringed-planet", "comet", "satellite"], dim: 0.1 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("space", { dim: 0.1 }),
     frame: art.frame({ style: "neon", color: cyan, size: [1180, 480], fill: null }),
     plate,
     symbol: [

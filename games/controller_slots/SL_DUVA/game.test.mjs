@@ -1,6 +1,7 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const requestTexts = (game) =>
   game.server
@@ -540,4 +541,9 @@ test("the notices' OK closes or leaves without a click, where the quit popup's b
   await game.untilVisible("DisconnectPopup");
   assert.equal(await clicksOf(() => game.tap("DisconnectPopup/Ok")), 0);
   await game.untilLeft();
+});
+
+test("the planet, the comet and the satellite stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await checkEdgeScenery(game);
 });

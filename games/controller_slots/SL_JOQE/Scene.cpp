@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_JOQE {
 
@@ -33,6 +34,8 @@ void BuildScene(Node& root) {
                                                                       {"electric", "electric", true, 0.8f},
                                                                       {"big", "big", false, 1, 1.2f}}},
                                                 .interface = {.hud = {.showsLineBet = false}}});
+    // The clock, the planet and the hourglass stand at the backdrop's edges.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     SlotController& reels = SlotController::Build(cabinet);
     UIManager& ui = UIManager::Build(cabinet);
     Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});

@@ -48,6 +48,8 @@ export default {
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("tech", { scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"], dim: 0.25 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("tech", { dim: 0.25 }),
     title: art.title(),
     window: art.frame({ style: "metal", size: [1300, 640], columns: 5 }),
     "reel-back": art.svg([128, 512], () =>

@@ -10,6 +10,7 @@ import {
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
 const windowWidth = async (game) => (await game.node("Reels/Window")).box.width;
@@ -390,4 +391,9 @@ linkLogScenario("SL_JOQE", {
   told: [...ackOpeningLines, "{init}", "[SOCKET] Background timeout — closing connection", ...wayOutLines],
   untold: ["Received some_event", "Balance Sync"],
   away: awayByHost,
+});
+
+test("the clock, the planet and the hourglass stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await checkEdgeScenery(game);
 });

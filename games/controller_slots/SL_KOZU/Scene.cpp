@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
 #include "kit/ack_slot/Settings.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_KOZU {
 
@@ -30,6 +31,8 @@ void BuildScene(Node& root) {
                                                                       {"blade", "blade", false, 0.8f}}},
                                                 .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    // The tree, the storm cloud and the owl stand at the backdrop's edges.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     KozuFlags& flags = root.Add<KozuFlags>();
     SlotController& reels = SlotController::Build(cabinet, flags);
     PaylineController& paylines = PaylineController::Build(reels.GetNode());

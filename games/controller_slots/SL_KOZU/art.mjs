@@ -48,6 +48,8 @@ export default {
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("forest", { scenery: ["evergreen-tree", "cloud-with-lightning", "owl"], dim: 0.25 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("forest", { dim: 0.25 }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1360, 732], columns: 5 }),
     card: art.frame({ style: "wood" }),

@@ -10,6 +10,7 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 /** The last result that the client heard, from its log. */
 const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
@@ -444,4 +445,9 @@ linkLogScenario("SL_KOZU", {
   ],
   untold: ["Balance Sync", "Waiting for socket to close"],
   away: awayByHost,
+});
+
+test("the tree, the storm cloud and the owl stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await checkEdgeScenery(game);
 });

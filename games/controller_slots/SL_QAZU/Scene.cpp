@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
 #include "kit/ack_slot/Settings.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QAZU {
 
@@ -29,6 +30,9 @@ void BuildScene(Node& root) {
                                                                       {"bigwin", "wins"},
                                                                       {"megawin", "wins"}}},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    // The planet, the comet and the satellite stand at the backdrop's edges, and the saucer and the alien at the free
+    // plays'.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop").Also("backdrop-free", "bare-backdrop-free");
     Reel_Controller& reels = Reel_Controller::Build(cabinet);
     Node& board = reels.GetNode();
     Payline_controller& paylines = Payline_controller::Build(board, {});

@@ -14,6 +14,7 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const info = (game) => game.text("SpinInfo");
@@ -518,4 +519,13 @@ linkLogScenario("SL_QAZU", {
   ],
   untold: ["Balance Sync", "Closing Socket"],
   away: awayByHost,
+});
+
+test("the planet, the comet and the satellite, and the free plays' saucer and alien, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await checkEdgeScenery(game);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  await game.untilHidden("FreeSpinPopup");
+  await checkEdgeScenery(game, { full: "backdrop-free", bare: "bare-backdrop-free" });
 });

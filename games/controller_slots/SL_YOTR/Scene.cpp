@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/ack_slot/AckSession.h"
 #include "kit/ack_slot/Settings.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_YOTR {
 
@@ -28,6 +29,8 @@ void BuildScene(Node& root) {
                                                                       {"win", "wins", false, 1, 1.5f},
                                                                       {"gamblewin", "wins"}}},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    // The castle, the bat and the moon stand at the backdrop's edges.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     SlotController& reels = SlotController::Build(cabinet);
     PaylineController& paylines = PaylineController::Build(reels.GetNode(), {224, 212}, -608);
     Messages messages = Messages::Build(*cabinet.board, cabinet.ui->Holder());

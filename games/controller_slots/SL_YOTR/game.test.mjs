@@ -12,6 +12,7 @@ import {
 import { payLines } from "../../../server/rules/index.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
@@ -791,4 +792,9 @@ linkLogScenario("SL_YOTR", {
   notices: ["my state is True", 'JSON data sent: {"Data":{"GameID":"SL-YOTR"},"id":"Auth"}'],
   told: [...ackOpeningLines, "Received some_event with data: {init}"],
   untold: ["Balance Sync", "Background timeout", "Closing Socket"],
+});
+
+test("the castle, the bat and the moon stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await checkEdgeScenery(game);
 });

@@ -4,6 +4,7 @@
 #include "GameManager.h"
 #include "kit/slot_client/InfoPage.h"
 #include "kit/slot_client/JackpotFloat.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_YUXI {
 namespace {
@@ -47,6 +48,8 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    // The pick and the mine railway stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     Slot::StandardGuide(*client.guide);
     // The portrait jackpots swing gently about where they rest.
     root.Add<Slot::JackpotFloat>(

@@ -235,6 +235,8 @@ export default {
       scenery: ["pick", "mountain-railway"],
       raisedInPortrait: true,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("cave", { second: "primary" }),
     title: art.title(),
     "frame-5x3": art.frame({ style: "wood", size: [1252, 702], columns: 5 }),
     "frame-7x3": art.frame({ style: "wood", size: [1332, 588], columns: 7 }),

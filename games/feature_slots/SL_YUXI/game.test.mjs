@@ -1,5 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -919,4 +920,8 @@ test("the portrait jackpots swing 4 above and below where they rest, once each 5
   await game.resize(1280, 720);
   await game.step(0.5);
   assert.deepEqual(await heights(), rest);
+});
+
+test("the pick and the mine railway stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_YUXI"));
 });

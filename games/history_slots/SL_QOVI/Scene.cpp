@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/MuteButtons.h"
 
 namespace Platform::Games::SL_QOVI {
@@ -88,6 +89,8 @@ void AddSoundSwitch(const Slot::Client& client) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    // The slot machine and the die stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     AddSoundSwitch(client);
     // The way out waits half a second under the loading popup.
     client.popups->onLeave.Add(client.popups, [popups = client.popups] { popups->ShowLoadingPopup(0); });

@@ -109,6 +109,8 @@ export default {
       places: art.clearOfSlotButtons,
       onTile: true,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(nightStrip),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [900, 720], columns: 3 }),
     "win-box": art.winBox({ color: "pink" }),

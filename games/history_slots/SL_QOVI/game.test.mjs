@@ -14,6 +14,7 @@ import {
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -426,4 +427,8 @@ test("a popup sounds as it opens and closes silently, by itself too; its buttons
   assert.deepEqual(await heard(() => game.back()), ["open"]);
   assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
   assert.equal(await game.visible("QuitPopup"), false);
+});
+
+test("the slot machine and the die stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QOVI"));
 });

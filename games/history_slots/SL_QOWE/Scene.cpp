@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QOWE {
 namespace {
@@ -56,6 +57,8 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    // The dancers and the mirror ball stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     // The music and effects toggles stand where the menu's SOUND entry would, after the paytable, both on at every
     // start.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 1);

@@ -129,6 +129,8 @@ export default {
       places: art.clearOfSlotButtons,
       onTile: true,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(danceFloor),
     "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: art.clearOfSlotButtons }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),

@@ -11,6 +11,7 @@ import {
 import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -589,4 +590,8 @@ test("the multiplier segment is announced, and the mini wheel fades in a second 
   near(since("spin"), 8, 0.1);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the dancers and the mirror ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QOWE"));
 });

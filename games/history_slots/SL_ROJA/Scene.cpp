@@ -6,6 +6,7 @@
 #include "HistoryController.h"
 #include "LoadingScreen.h"
 #include "MaxBetSign.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ROJA {
 namespace {
@@ -144,6 +145,8 @@ void AddSpeedToggles(const Slot::Client& client, GameManager& game) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    // The cactus and the horse stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     BuildExitQuestion(*client.popups);
     SkipSwitch& skip = root.Add<SkipSwitch>();
 

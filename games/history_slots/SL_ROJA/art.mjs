@@ -48,6 +48,8 @@ export default {
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: art.clearOfSlotButtons }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("desert"),
     "free-backdrop": art.backdrop("desert", {
       second: "primary",
       scenery: ["glowing-star", "cactus"],

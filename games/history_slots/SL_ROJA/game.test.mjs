@@ -1,6 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
   heardWhile,
   musicVolume,
@@ -684,4 +685,8 @@ test("the quit question asks in its own words, and No and the back key take it a
   await game.frames(1);
   assert.equal(await game.visible("QuitPopup"), false);
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the cactus and the horse stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ROJA"));
 });

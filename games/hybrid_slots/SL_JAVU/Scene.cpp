@@ -4,6 +4,7 @@
 #include "GameManager.h"
 #include "PaylineDrawing.h"
 #include "kit/slot_client/JackpotFloat.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -121,6 +122,8 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    // The deer and the gift stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
     client.popups->ShowLoadingOn(client.popups->onLeave);

@@ -203,6 +203,8 @@ export default {
   tune: { key: "F", scale: "major", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(snowcrest, { scenery: ["deer", "wrapped-gift"], places: sceneryPlaces }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(snowcrest),
     title: art.title(),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

@@ -4,6 +4,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1197,4 +1198,8 @@ test("a link lost in the free games leaves the server's last balance behind the 
   // The spin that won the free games paid into the server's balance.
   assert.notEqual(held, game.server.balance);
   await game.checkBalance();
+});
+
+test("the deer and the gift stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_JAVU"));
 });

@@ -14,6 +14,7 @@
 #include "UIManager.h"
 #include "kit/keno/Table.h"
 #include "kit/keno/Widgets.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::KN_MUVO {
 namespace {
@@ -56,6 +57,8 @@ void BuildScene(Node& root) {
     const Game game{root.Add<GameEvents>(), root.Add<GameModel>(), root.Add<AudioManager>()};
     Session& session = BuildController(root, game);
     Node& stage = Keno::BuildTurningStage(root);
+    // The palm and the amphora stand at the backdrop's edges.
+    EdgeScenery::Build(stage["Background"].Require<Image>(), "bare-backdrop");
     Node& play = Group(stage, "Table", {.size = {1920, 1080}});
     Node& sheets = Group(stage, "Sheets");
     session.RaycastBlocker = InputBlocker(stage);

@@ -43,6 +43,8 @@ export default {
   tune: { key: "E", scale: "arabic", tempo: 100, timbre: "flute", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("pyramids", { scenery: ["palm-tree", "amphora"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("pyramids"),
     title: art.title({ rim: "blue" }),
     frame: art.frame({ style: "stone", size: [1550, 548] }),
     tray,

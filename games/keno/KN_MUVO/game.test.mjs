@@ -1,5 +1,6 @@
 import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options) => launch(t, "KN_MUVO", options);
 const near = (value, wanted, margin = 0.08) => assert.ok(Math.abs(value - wanted) <= margin, `${value} for ${wanted}`);
@@ -300,4 +301,8 @@ test("out of focus no effect starts, so that none is heard half-way once focus r
     await back();
     assert.deepEqual(await started("Number9", "Number9"), ["click", "click"]);
   }
+});
+
+test("the palm and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await start(t));
 });

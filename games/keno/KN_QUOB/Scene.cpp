@@ -2,6 +2,7 @@
 
 #include "UIManager.h"
 #include "kit/keno/Widgets.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::KN_QUOB {
 namespace {
@@ -95,6 +96,8 @@ Node& BuildInfo(GamePopups& popups, Controls& controls) {
 void BuildScene(Node& root) {
     const Keno::Table table =
         Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = Keno::QuietLog()}, Keno::KenoCues());
+    // The sweets stand at the backdrop's edges.
+    EdgeScenery::Build((*table.play->Parent())["Background"].Require<Image>(), "bare-backdrop");
     Keno::KenoView view;
     Controls controls;
     Picture(*table.play, "Title", {.at = {0, 482}, .size = {640, 112}, .sprite = "title"});

@@ -30,6 +30,8 @@ export default {
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
   pictures: {
     backdrop: art.backdrop("rays", { scenery: ["lollipop", "doughnut", "candy", "cupcake"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("rays"),
     title: art.title({ color: "pink", rim: "white" }),
     frame: art.frame({ style: "candy", size: [1140, 750] }),
     cell: { idle: jelly("#6d28d9"), picked: jelly("#f472b6"), drawn: jelly("#facc15"), hit: jelly("#e11d2e") },

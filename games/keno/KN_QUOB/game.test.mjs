@@ -1,5 +1,6 @@
 import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 100) => launch(t, "KN_QUOB", { before: (server) => (server.balance = balance) });
 const near = (value, wanted, margin = 0.1) => assert.ok(Math.abs(value - wanted) <= margin, `${value} for ${wanted}`);
@@ -109,4 +110,8 @@ test("a later init message brings its bets, pay table and balance to the screen,
     [await game.text("Stake/Value"), await game.balanceText(), ...(await payAmounts(game, 2))],
     ["2", "55.00", "2.00", "4.00"],
   );
+});
+
+test("the sweets stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await start(t));
 });

@@ -3,6 +3,7 @@
 #include "HollowSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_BIRQ {
 namespace {
@@ -111,6 +112,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Hollow());
+    // The coffin stands at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Mist", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 7,
                                         .life = 14,

@@ -118,6 +118,8 @@ export default {
   tune: { key: "D", scale: "phrygian", tempo: 76, timbre: "organ", groove: "calm" },
   pictures: {
     backdrop: art.backdrop(churchyard, { scenery: ["coffin"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(churchyard),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "stone" }),
     "win-box": art.winBox({ color: "green" }),

@@ -12,6 +12,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -482,4 +483,8 @@ test("the free-spin board shows the spin under way: 3, 2 and 1 in a run of three
 test("a return to the game keeps a spin's loop going, but silences the win sound once the lines have shown", async (t) => {
   // A return from a pause leaves the win sound alone.
   await checkWinSoundOnReturn(await start(t), { resumes: false });
+});
+
+test("the coffin stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_BIRQ"), { selector: "Scenery" });
 });

@@ -12,6 +12,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -400,4 +401,8 @@ test("the link logs its hand-off and namespace, each message as it came and as r
       "Socket Closed",
     ],
   });
+});
+
+test("the tree, the panda, the swan and the butterfly stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_DOXU"), { selector: "Scenery" });
 });

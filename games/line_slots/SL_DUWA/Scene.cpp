@@ -3,6 +3,7 @@
 #include "DuwaSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_DUWA {
 namespace {
@@ -127,6 +128,8 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, CarnivalCabinet());
+    // The parrot and the maracas stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     cabinet.reels = Reels::Build(game, {.at = reelsAt,
                                         .rows = 3,

@@ -98,6 +98,8 @@ export default {
   tune: { key: "G", scale: "major", tempo: 124, timbre: "marimba", groove: "latin" },
   pictures: {
     backdrop: art.backdrop("stage", { scenery: ["parrot", "maracas"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("stage"),
     title: art.title(),
     frame: reelFrame({ rows: 3, reels: 3, cell, style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffc52e" }),

@@ -9,6 +9,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -279,4 +280,8 @@ test("the low-balance and disconnection popups open over the paytable and leave 
   game.server.drop();
   await game.untilVisible("DisconnectPopup", { within: 5 });
   assert.equal(await game.visible("PaytablePopup"), true);
+});
+
+test("the parrot and the maracas stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_DUWA"), { selector: "Scenery" });
 });

@@ -3,6 +3,7 @@
 #include "AlmanacSlot.h"
 #include "Paytable.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_FAXU {
 namespace {
@@ -99,6 +100,8 @@ Button& BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Study(Guarded()));
+    // The candle and the scroll stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Dust", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 6,

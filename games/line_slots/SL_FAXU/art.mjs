@@ -42,6 +42,8 @@ export default {
   tune: { key: "E", scale: "harmonic", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("temple", { scenery: ["candle", "scroll"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("temple"),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "gold" }),

@@ -13,6 +13,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_FAXU", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -512,4 +513,8 @@ test("an empty size report changes nothing and is not logged; a size turns the g
   await game.member("OrientationChange", "SwitchDisplay", "12x,5");
   await game.step(1.5);
   assert.ok(game.log.some(({ text }) => text === "[OrientationChange] Invalid format received in SwitchDisplay"));
+});
+
+test("the candle and the scroll stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_FAXU"), { selector: "Scenery" });
 });

@@ -81,6 +81,8 @@ export default {
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], dim: 0.2 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("tech", { dim: 0.2 }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell: [244, 222], style: "metal" }),
     "win-box": art.winBox({ color: "red" }),

@@ -16,6 +16,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000, more = {}) =>
@@ -547,4 +548,8 @@ test("the link logs the game's waking, its hand-off, each init as it came and as
     ],
     untold: ["Closing Socket", "Waiting for socket", "Socket Closed"],
   });
+});
+
+test("the magnet, the compass and the lightning stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_FIRO"), { selector: "Scenery" });
 });

@@ -12,6 +12,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
@@ -505,4 +506,8 @@ test("the link logs its hand-off and namespace, each socket state by its value, 
     untold: ["Setup socket manager", "Balance Sync", "Waiting for socket to close"],
     away: awayByHost(game),
   });
+});
+
+test("the lantern, the dragon and the firecracker stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_GOKI"), { selector: "Scenery" });
 });

@@ -4,6 +4,7 @@
 #include "WaysSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_JEZU {
 namespace {
@@ -152,6 +153,8 @@ void BuildScene(Node& root) {
     Ref<AudioController> sound;
     options.audio = OwnAudio(sound);
     Cabinet cabinet = BuildCabinet(root, options);
+    // The palm tree and the sun stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
     // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.

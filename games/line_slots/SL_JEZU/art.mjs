@@ -30,6 +30,8 @@ export default {
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("rays", { scenery: ["palm-tree", "sun"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("rays"),
     title: art.title(),
     frame: reelFrame({ cell: [236, 200], style: "jewelled" }),
     "win-box": art.winBox({ color: "secondary" }),

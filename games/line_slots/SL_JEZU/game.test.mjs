@@ -1,5 +1,6 @@
 import { checkNoticesLog, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
 const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
@@ -567,4 +568,8 @@ test("a suit the game does not know leaves the card face down and the strip alon
   }
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("the palm tree and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_JEZU"), { selector: "Scenery" });
 });

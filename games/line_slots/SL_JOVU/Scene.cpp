@@ -4,6 +4,7 @@
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_JOVU {
 namespace {
@@ -101,6 +102,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Parlour());
+    // The wrapped gift and the teddy bear stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Snow", {.at = {0, 760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("flake")},
                                         .rate = 9,

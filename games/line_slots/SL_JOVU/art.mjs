@@ -100,6 +100,8 @@ export default {
   tune: { key: "F", scale: "major", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(toyShop, { scenery: ["wrapped-gift", "teddy-bear"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(toyShop),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "candy" }),
     "win-box": art.winBox({ color: "red" }),

@@ -11,6 +11,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -367,4 +368,8 @@ test("the server's ExitUser closes the link, and the disconnect that follows is 
 
 test("a return to the game, from another window or a pause, silences the win sound once the lines have shown", async (t) => {
   await checkWinSoundOnReturn(await start(t), { resumes: true });
+});
+
+test("the wrapped gift and the teddy bear stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_JOVU"), { selector: "Scenery" });
 });

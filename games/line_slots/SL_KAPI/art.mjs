@@ -64,6 +64,8 @@ export default {
         index === 1 ? { ...place, spots: [{ x: 1790, y: 740, size: 170 }, place.spots[1]] } : place,
       ),
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("temple", { color: "#1e1b4b", second: "#b91c1c" }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell, style: "wood", color: "secondary" }),
     "frame-free": reelFrame({ cell, style: "lights", color: "accent" }),

@@ -17,6 +17,7 @@ import {
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_KAPI", { before: (server) => (server.balance = balance) });
@@ -447,4 +448,8 @@ test("the link logs its hand-off, each message as it came and as read, an answer
     untold: ["Setup socket manager", "Balance Sync"],
     away: awayByHost(game),
   });
+});
+
+test("the lantern, the crescent moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
 });

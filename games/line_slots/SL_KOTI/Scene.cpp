@@ -2,6 +2,7 @@
 
 #include "ForgeSlot.h"
 #include "kit/line_slot/LogLines.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_KOTI {
@@ -92,6 +93,8 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ForgeCabinet());
+    // The hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Embers", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 6,

@@ -44,6 +44,8 @@ export default {
   tune: { key: "E", scale: "phrygian", tempo: 88, timbre: "brass", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("volcano", { scenery: ["hammer-and-pick", "axe", "military-helmet", "chains"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("volcano"),
     title: art.title(),
     frame: reelFrame({ rows: 4, cell: [214, 172], style: "stone" }),
     "win-box": art.winBox({ color: "#ff9a3c" }),

@@ -10,6 +10,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_KOTI", { before: (server) => (server.balance = balance) });
@@ -500,4 +501,8 @@ test("the tiers count the stake of all 20 lines, however few the line buttons sh
 test("the link logs a true socket state; neither a pushed balance, the background's limit nor the way out", async (t) => {
   const game = await start(t);
   await checkQuietLinkLog(game, { told: ["my state is True"], away: (hidden) => game.focus(!hidden) });
+});
+
+test("the hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_KOTI"), { selector: "Scenery" });
 });

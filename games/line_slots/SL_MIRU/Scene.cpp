@@ -3,6 +3,7 @@
 #include "PinataSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_MIRU {
 namespace {
@@ -154,6 +155,8 @@ void BuildScene(Node& root) {
                                               // them under the same keys.
                                               return root.Add<AudioController>(Cues(), false, true, true, true);
                                           }});
+    // The cactus, the llama, the maracas and the party popper stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,

@@ -8,6 +8,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
 const typesSent = (game) => game.server.requests.map(({ type }) => type);
@@ -779,4 +780,8 @@ test("each jackpot symbol that lands sounds once after the spin, and the coins t
     clips.filter((clip) => ["reveal", "coins"].includes(clip)),
     ["reveal", "reveal"],
   );
+});
+
+test("the cactus, the llama, the maracas and the party popper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_MIRU"), { selector: "Scenery" });
 });

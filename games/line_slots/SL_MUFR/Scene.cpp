@@ -3,6 +3,7 @@
 #include "SunSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_MUFR {
 namespace {
@@ -153,6 +154,8 @@ void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Sunfall());
+    // The headstone and the amphora stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sand", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 5,
                                         .life = 12,

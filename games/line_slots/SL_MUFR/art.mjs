@@ -86,6 +86,8 @@ export default {
         { size: 190, rotate: 6, spots: [{ x: 1820, y: 1080 }] },
       ],
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(sunfall),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "stone" }),
     // White, so that each winning line tints its own boxes.

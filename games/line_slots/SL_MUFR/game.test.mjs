@@ -11,6 +11,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MUFR", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -525,4 +526,8 @@ test("the link logs its hand-off, the init and its mark, a true socket state; no
     told: ["my state is True"],
     lines: [handOffLine, "{init}", "----------Init----------"],
   });
+});
+
+test("the headstone and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_MUFR"), { selector: "Scenery" });
 });

@@ -60,6 +60,9 @@ export default {
   pictures: {
     backdrop: art.backdrop("city", { scenery }),
     "backdrop-night": art.backdrop("city", { scenery, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
+    // For a window narrower than the backdrops, which would cut the pictures at their edges.
+    "bare-backdrop": art.backdrop("city"),
+    "bare-backdrop-night": art.backdrop("city", { dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffc93c" }),

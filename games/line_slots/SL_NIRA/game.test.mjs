@@ -19,6 +19,7 @@ import {
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -351,4 +352,8 @@ test("the link logs its hand-off and namespace, each message as it came and as r
     untold: ["Setup socket manager", "Balance Sync"],
     away: (hidden) => game.focus(!hidden),
   });
+});
+
+test("the firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_NIRA"), { selector: "Scenery" });
 });

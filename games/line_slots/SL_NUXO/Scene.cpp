@@ -3,6 +3,7 @@
 #include "CoconutSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_NUXO {
 namespace {
@@ -84,6 +85,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Grove());
+    // The palm and the coconut stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Leaves", {.at = {0, 760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("leaf")},
                                         .rate = 4,

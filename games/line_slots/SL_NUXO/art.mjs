@@ -146,6 +146,8 @@ export default {
   tune: { key: "G", scale: "pentatonic", tempo: 112, timbre: "marimba", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("jungle", { scenery: [palm, coconutHalf] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("jungle"),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "yellow" }),

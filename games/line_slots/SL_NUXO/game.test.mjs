@@ -13,6 +13,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_NUXO", { before: (stand) => (stand.balance = balance) });
@@ -327,4 +328,8 @@ test("each hand-off is logged without its token, and the exit without a word", a
 test("the link logs a true socket state; neither its connect, set-up, a pushed balance nor the background's limit", async (t) => {
   const game = await start(t);
   await checkQuietLinkLog(game, { told: ["my state is True"], untold: ["Connected to server"] });
+});
+
+test("the palm and the coconut stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_NUXO"), { selector: "Scenery" });
 });

@@ -2,6 +2,7 @@
 
 #include "CampaignSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_OKRU {
 namespace {
@@ -107,6 +108,8 @@ WinCaptions BuildHud(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     Cabinet cabinet = BuildCabinet(root, Campaign(sounds));
+    // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Confetti", {.at = {0, 620}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
                                         .rate = 5,

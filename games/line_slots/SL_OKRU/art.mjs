@@ -36,6 +36,8 @@ export default {
       scenery: ["classical-building", "balloon", "confetti-ball", "megaphone"],
       dim: 0.15,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("stage", { dim: 0.15 }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell: [244, 222], style: "lights" }),
     "win-box": art.winBox({ color: "gold" }),

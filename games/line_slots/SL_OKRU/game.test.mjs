@@ -13,6 +13,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_OKRU", { before: (stand) => (stand.balance = balance) });
@@ -383,4 +384,8 @@ test("each missed pong is a warning, and the fifth gives the link up with an err
     ...[1, 2, 3, 4, 5].map((count) => `warning ⚠️ Pong missed #${count}/5`),
     "error ❌ Unable to connect to server — 5 consecutive pongs missed.",
   ]);
+});
+
+test("the hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_OKRU"), { selector: "Scenery" });
 });

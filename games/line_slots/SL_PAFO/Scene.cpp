@@ -3,6 +3,7 @@
 #include "SlotBehaviour.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/TweenUIManager.h"
 
 namespace Platform::Games::SL_PAFO {
@@ -181,6 +182,8 @@ void BuildPaytable(Cabinet& cabinet, UIManager& moon) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, MoonCabinet());
+    // The lotus, the full moon and the cherry blossom stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     root.Add<TweenUIManager>();
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
                                                  .rows = boardRows,

@@ -9,6 +9,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_PAFO", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -511,4 +512,8 @@ test("the free spins' board shows the server's symbols, and no frames of the win
   }
   await game.rest({ within: 200 });
   await game.checkBalance();
+});
+
+test("the lotus, the full moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_PAFO"), { selector: "Scenery" });
 });

@@ -3,6 +3,7 @@
 #include "ForgeSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PAVU {
 namespace {
@@ -88,6 +89,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Forge());
+    // The shield, the crossed swords, the chains and the candle stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 7,

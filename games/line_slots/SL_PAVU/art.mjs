@@ -95,6 +95,8 @@ export default {
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop("temple", { scenery: ["shield", "crossed-swords", "chains", "candle"], dim: 0.2 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("temple", { dim: 0.2 }),
     title: art.title({ rim: "trim" }),
     frame: reelFrame({ cell: [250, 220], style: "metal" }),
     "win-box": art.winBox({ color: "orange" }),

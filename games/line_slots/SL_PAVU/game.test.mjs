@@ -16,6 +16,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_PAVU", { before: (server) => (server.balance = balance) });
@@ -320,4 +321,8 @@ test("the link logs its set-up, each init as it came and as read, its notices in
     told: [...setUpLines, ...echoedInitLines, "[SOCKET] Background timeout — closing connection", ...wayOutLines],
     away: awayByHost(game),
   });
+});
+
+test("the shield, the crossed swords, the chains and the candle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_PAVU"), { selector: "Scenery" });
 });

@@ -2,6 +2,7 @@
 
 #include "CarnivalSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PINWE {
 namespace {
@@ -101,6 +102,8 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Midway());
+    // The carousel horse and the popcorn stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Confetti", {.at = {0, 560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
                                         .rate = 5,

@@ -205,6 +205,8 @@ export default {
   tune: { key: "G", scale: "major", tempo: 124, timbre: "organ", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(midway, { scenery: ["carousel-horse", "popcorn"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(midway),
     "bonus-backdrop": art.backdrop("stage", { scenery: ["balloon", "confetti-ball"], dim: 0.2 }),
     title: art.title(),
     frame: reelFrame({ cell: CELL, style: "lights" }),

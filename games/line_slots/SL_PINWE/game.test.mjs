@@ -12,6 +12,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
   launch(t, "SL_PINWE", {
@@ -675,4 +676,8 @@ test("figures: the win in three decimals without grouping, popups in two, the ba
   assert.equal(await game.text("Balance/Value"), "2345.68");
   await game.play("loss");
   assert.equal(await game.text("Win/Value"), "0.000");
+});
+
+test("the carousel horse and the popcorn stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_PINWE"), { selector: "Scenery" });
 });

@@ -2,6 +2,7 @@
 
 #include "VaultSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QOJE {
 namespace {
@@ -194,6 +195,8 @@ void BuildPaytable(Cabinet& cabinet, VaultBoards& boards) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, VaultCabinet());
+    // The gem, the crown and the money bag stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = cellSize, .randomSymbols = key + 1});
     VaultBoards boards;
     BuildCellLayers(*cabinet.reels, boards);

@@ -52,6 +52,8 @@ export default {
   tune: { key: "F", scale: "minor", tempo: 104, timbre: "piano", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("deco", { scenery: ["gem-stone", "crown", "money-bag"], places: scenery }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("deco"),
     title: art.title(),
     frame: reelFrame({ cell: [232, 206], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffffff" }),

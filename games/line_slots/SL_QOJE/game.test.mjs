@@ -9,6 +9,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOJE", { before: (server) => (server.balance = balance) });
@@ -430,4 +431,8 @@ test("the link logs its namespace and each socket state by its value; no pushed 
     told: ["Namespace used :playground", "{init}", "[Socket] Background timeout - closing connection"],
     untold: ["ReceiveAuthToken called", "Setup socket manager", "Balance Sync", "Closing Socket", "Socket Closed"],
   });
+});
+
+test("the gem, the crown and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QOJE"), { selector: "Scenery" });
 });

@@ -3,6 +3,7 @@
 #include "NovaSlot.h"
 #include "kit/line_slot/Overlays.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_QULA {
@@ -156,6 +157,8 @@ void BuildPaytable(Cabinet& cabinet, NovaParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, NovaCabinet());
+    // The gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Stardust", {.at = {0, 560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

@@ -48,6 +48,8 @@ export default {
   tune: { key: "E", scale: "lydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["gem-stone", "glowing-star", "sparkles", "ringed-planet"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("space"),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "neon" }),
     "win-box": art.winBox({ color: "#7cf3ff" }),

@@ -13,6 +13,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_QULA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -649,4 +650,8 @@ test("a new hand-off sets the game up again as the first did: the first bet, no 
 
 test("a socket state is logged as True or False; a pushed balance is not logged", async (t) => {
   await checkNoticesLog(await start(t), ["my state is True", "my state is False"]);
+});
+
+test("the gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QULA"), { selector: "Scenery" });
 });

@@ -6,6 +6,7 @@
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QUZA {
 namespace {
@@ -276,6 +277,8 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
 void BuildScene(Node& root) {
     const auto switches = std::make_shared<EmberSwitches>();
     Cabinet cabinet = BuildCabinet(root, EmberCabinet(switches));
+    // The lantern, the fire and the sun stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     // Fireballs fall down both sides of the backdrop, behind everything else.
     Node& fireballs = Group(*cabinet.game, "Fireballs");
     FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(

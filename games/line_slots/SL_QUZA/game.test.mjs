@@ -10,6 +10,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 /** The game's own title, beside the titles of its panels. */
 const title = async (game) => (await game.nodes("Game/Title")).some(({ path }) => path.endsWith("/Game/Title"));
@@ -649,4 +650,8 @@ test("a sun that locks in a respin drops into its cell in its turn, as the cells
   near(heights.at(-1), 0, 0.5);
   await game.rest({ within: 60 });
   await game.checkBalance();
+});
+
+test("the lantern, the fire and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QUZA"), { selector: "Scenery" });
 });

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "RomixSlot.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_ROMIX {
@@ -107,6 +108,8 @@ CabinetOptions RomixCabinet() {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, RomixCabinet());
+    // The flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     // The reels and their title scroll away under the pinball board.
     Node& content = Group(game, "GameContent");

@@ -79,6 +79,8 @@ export default {
   tune: { key: "E", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["flying-saucer", "ringed-planet", "rocket", "comet"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("space"),
     title: art.title(),
     frame: reelFrame({ rows: 5, reels: 3, cell, style: "neon" }),
     "win-box": art.winBox({ color: "#ffe066" }),

@@ -12,6 +12,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -732,4 +733,8 @@ test("the bonus win counts up to the bonus's total as the board writes it, two d
   await game.untilVisible("BonusWinSequence", { within: 10 });
   await game.step(1.6);
   assert.equal(await game.text("BonusWinSequence/Box/Amount"), "2.68");
+});
+
+test("the flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ROMIX"), { selector: "Scenery" });
 });

@@ -2,6 +2,7 @@
 
 #include "QuarrySlot.h"
 #include "kit/line_slot/LogLines.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_VUKO {
 namespace {
@@ -97,6 +98,8 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
+    // The pick, the rock and the cactus stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});

@@ -49,6 +49,8 @@ export default {
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["pick", "rock", "cactus"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("desert"),
     title: art.title(),
     frame: reelFrame({ cell: [244, 220], style: "wood" }),
     "win-box": art.winBox({ color: "#e98b3a" }),

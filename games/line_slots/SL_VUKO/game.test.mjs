@@ -14,6 +14,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
@@ -247,4 +248,8 @@ test("a new size turns the quarry 1 s later, over 0.5 s; an empty one is dropped
   await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
   await game.step(1.2);
   assert.equal(warnings(), 1);
+});
+
+test("the pick, the rock and the cactus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_VUKO"), { selector: "Scenery" });
 });

@@ -5,6 +5,7 @@
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_VUQI {
 namespace {
@@ -125,6 +126,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, OracleCabinet());
+    // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     // The tier's card grows in over 0.5 s and the rays behind it over 0.6 s, turning once every 2 s.
     GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1, 0.5f, Ease::OutCirc}}, .rays = GrowthStep{1, 0.6f}});
     cabinet.ui->winPopup->Popup()["Rays"].Require<Spinner>().degreesPerSecond = -180;

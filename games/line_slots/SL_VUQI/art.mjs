@@ -66,6 +66,8 @@ export default {
   tune: { key: "E", scale: "harmonic", tempo: 84, timbre: "bell", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("temple", { scenery: ["crescent-moon", "candle", "crystal-ball"], dim: 0.15 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("temple", { dim: 0.15 }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffffff" }),

@@ -7,6 +7,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUQI", { before: (server) => (server.balance = balance) });
@@ -384,4 +385,8 @@ test("the strip stays under the controls and the menu in a window of any shape",
 test("the link tells each socket state by its value; no connect, pushed balance, background limit or step out", async (t) => {
   const game = await start(t);
   await checkQuietLinkLog(game, { told: ["my state is True", "my state is False"], untold: ["Connected to server"] });
+});
+
+test("the crescent moon, the candle and the crystal ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_VUQI"), { selector: "Scenery" });
 });

@@ -2,6 +2,7 @@
 
 #include "RegattaSlot.h"
 #include "kit/line_slot/LogLines.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_VUXO {
 namespace {
@@ -142,6 +143,10 @@ void BuildScene(Node& root) {
     Image& storm =
         Picture(stage, "StormScenery", {.anchor = Anchor::Fill, .sprite = "backdrop-storm", .fit = Fit::Cover});
     storm.GetNode().SetAsFirstSibling();
+    // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges, and the storm's clouds, the
+    // tornado and the lightning at the storm's.
+    EdgeScenery::Build(scenery, "bare-backdrop");
+    storm.GetNode().Add<EdgeScenery>(storm, "backdrop-storm", "bare-backdrop-storm");
     Node& game = *cabinet.game;
     game.AddChild("Clouds", {.at = {0, -600}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("cloud")},

@@ -11,6 +11,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_VUXO", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -407,4 +408,10 @@ test("at rest in the landscape window, the oversized symbols stand whole in the 
     `the spin button ends ${720 - button.y - button.height} px above the edge`,
   );
   assert.deepEqual(await game.offscreen(), []);
+});
+
+test("the pictures at the edges of the backdrop and of the storm's stand there only in windows wide enough to show them whole", async (t) => {
+  const game = await launch(t, "SL_VUXO");
+  await checkEdgeScenery(game, { selector: "Scenery" });
+  await checkEdgeScenery(game, { selector: "StormScenery", full: "backdrop-storm", bare: "bare-backdrop-storm" });
 });

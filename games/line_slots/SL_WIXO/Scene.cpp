@@ -3,6 +3,7 @@
 #include "BonusLevelCalculation.h"
 #include "WitchSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WIXO {
 namespace {
@@ -182,6 +183,8 @@ void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     options.audio = OwnAudio(sounds);
     Cabinet cabinet = BuildCabinet(root, options);
+    // The lantern and the spider web stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Fog", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 6,
                                         .life = 14,

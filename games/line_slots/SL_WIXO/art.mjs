@@ -25,6 +25,8 @@ export default {
   tune: { key: "E", scale: "minor", tempo: 84, timbre: "organ", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("haunted", { scenery: ["jack-o-lantern", "spider-web"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("haunted"),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "green" }),

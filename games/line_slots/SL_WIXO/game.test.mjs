@@ -12,6 +12,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -423,4 +424,8 @@ test("the coffins have a way out of their own, which asks first", async (t) => {
 
 test("a big win in auto spin shows over an open paytable, and the quit popup stays over it", async (t) => {
   await checkWinOverPaytable(await start(t), { skip: "WinPopup/MegaWinHideBtn" });
+});
+
+test("the lantern and the spider web stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_WIXO"), { selector: "Scenery" });
 });

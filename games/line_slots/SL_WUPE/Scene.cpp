@@ -4,6 +4,7 @@
 #include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WUPE {
 namespace {
@@ -109,6 +110,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Mine());
+    // The gem stands at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sparkle", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 5,
                                         .life = 12,

@@ -107,6 +107,8 @@ export default {
   tune: { key: "F", scale: "lydian", tempo: 100, timbre: "marimba", groove: "pop" },
   pictures: {
     backdrop: art.backdrop(mine, { scenery: ["gem-stone"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(mine),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "teal" }),

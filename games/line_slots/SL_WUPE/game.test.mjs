@@ -14,6 +14,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -355,4 +356,8 @@ test("the link logs its hand-off, its namespace and its notices in its words; th
     told: [handOffLine, "nameSpace: playground"],
     untold: ["Background timeout"],
   });
+});
+
+test("the gem stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_WUPE"), { selector: "Scenery" });
 });

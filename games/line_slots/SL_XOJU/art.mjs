@@ -83,6 +83,8 @@ export default {
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("neon", { scenery: ["telephone-receiver", "fax-machine"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("neon"),
     title: art.title(),
     frame: reelFrame({ rows: 3, reels: 3, cell, style: "neon" }),
     "win-box": art.winBox({ color: "#ff3fa4" }),

@@ -9,6 +9,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
@@ -363,4 +364,8 @@ test("a stop before the answer lands the reels a frame apart; a balance of one s
   // Under the popup, the controls come back a second later, with nothing sent.
   near(await game.timeUntil(async () => (await game.node("Spin")).interactable), 1, 0.1);
   assert.equal(spins(game).length, 1);
+});
+
+test("the telephone and the fax machine stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_XOJU"), { selector: "Scenery" });
 });

@@ -41,6 +41,8 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("orient", { scenery: ["dragon"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("orient"),
     title: art.title(),
     frame: reelFrame({ cell: [250, 226], style: "jewelled" }),
     "win-box": art.winBox(),

@@ -1,5 +1,6 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -233,4 +234,8 @@ test("the link logs its hand-off, set-up, a true socket state, the server's Exit
   other.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await other.step(0.5);
   assert.ok(other.log.some(({ text }) => text === "Dispose my Socket"));
+});
+
+test("the dragon stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ZIJO"), { selector: "Scenery" });
 });

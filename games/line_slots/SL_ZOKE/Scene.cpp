@@ -2,6 +2,7 @@
 
 #include "SlotBehaviour.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZOKE {
 namespace {
@@ -114,6 +115,8 @@ void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, CanyonCabinet());
+    // The cactus, the bison and the eagle stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
                                                  .rows = boardRows,
                                                  .reels = boardReels,

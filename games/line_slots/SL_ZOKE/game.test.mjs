@@ -12,6 +12,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -468,4 +469,8 @@ test("in a window taller than the canyon the bar stays on the row of the balance
       `off the bar in the ${kind} window: ${middles} against ${bar.y} to ${bar.y + bar.height}`,
     );
   }
+});
+
+test("the cactus, the bison and the eagle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ZOKE"), { selector: "Scenery" });
 });

@@ -109,6 +109,8 @@ export default {
   tune: { key: "F", scale: "major", tempo: 96, timbre: "pluck", groove: "latin" },
   pictures: {
     backdrop: art.backdrop("deco", { scenery: ["airplane-departure", "night-with-stars"], dim: 0.2 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("deco", { dim: 0.2 }),
     title: art.title({ rim: "trim" }),
     frame: reelFrame({ cell: [250, 220], style: "metal" }),
     "win-box": art.winBox({ color: "pink" }),

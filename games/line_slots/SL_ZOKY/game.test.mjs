@@ -16,6 +16,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
 const suitcase = (index) => `SuitcaseBonus/BonusGame/Yard/Suitcase${index}`;
@@ -344,4 +345,8 @@ test("the link logs its set-up and namespace, each message as it came and as rea
 
 test("a new size turns the lounge 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
+});
+
+test("the aeroplane and the starry night stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ZOKY"), { selector: "Scenery" });
 });

@@ -98,6 +98,8 @@ export default {
   tune: { key: "E", scale: "lydian", tempo: 84, timbre: "marimba", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("beach", { scenery: ["crescent-moon", "spiral-shell", "coral"], dim: 0.15 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("beach", { dim: 0.15 }),
     title: art.title({ rim: "pink" }),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "pink" }),

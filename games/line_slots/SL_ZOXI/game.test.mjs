@@ -21,6 +21,7 @@ import {
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOXI", { before: (server) => (server.balance = balance) });
@@ -473,4 +474,8 @@ test("turbo and free spins hold the reels 0.1 s past the answer, and a free spin
 test("a spin refused for the balance gives the buttons back at once, in auto spin too", async (t) => {
   const game = await start(t, 1);
   await checkRefusalGivesButtonsBack(game);
+});
+
+test("the crescent moon, the spiral shell and the coral stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ZOXI"), { selector: "Scenery" });
 });

@@ -2,6 +2,7 @@
 
 #include "ZuqiSlot.h"
 #include "kit/line_slot/PaytablePages.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_ZUQI {
@@ -134,6 +135,8 @@ LogoPlaces BuildLogos(Node& content) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ZuqiCabinet());
+    // The lantern, the dragon and the cherry blossom stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     Node& content = Group(game, "GameContent");
     ContentMotion& motion = content.Add<ContentMotion>(content);

@@ -10,6 +10,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ZUQI", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -343,4 +344,8 @@ test("the music and sound switches click as they turn", async (t) => {
   await game.tapThrough("MenuOpen", "Menu/Settings");
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), ["click"]);
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["click"]);
+});
+
+test("the lantern, the dragon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_ZUQI"), { selector: "Scenery" });
 });

@@ -166,8 +166,9 @@ void WinPopup::PopulateWin(int tier, double win) {
     isOpen = true;
     count.Kill();
     count = Tweens::Number(this, 0, win, 3, [this](double shown) { Win_Text->SetText(FormatNumber(shown, "F3")); });
-    // The close stays due even when the player skips.
-    Tweens::Delay(this, 5).OnComplete([this] { CloseWinPopUp(); });
+    // The close stays due even when the player skips, until the next popup opens with a close of its own.
+    scheduledClose.Kill();
+    scheduledClose = Tweens::Delay(this, 5).OnComplete([this] { CloseWinPopUp(); });
 }
 
 void WinPopup::CloseWinPopUp() {

@@ -78,6 +78,7 @@ private:
     Ref<Node> popup;
     Ref<Label> Win_text_title, Win_Text;
     Tween count;
+    Tween scheduledClose;
     bool isOpen = false;
 };
 

@@ -123,7 +123,9 @@ void BuildScene(Node& root) {
     parts.bonusManager = features.Add<BonusManager>(features, client);
 
     parts.winPopup = client.winPopups->Add<WinPopup>(*client.winPopups, *client.audio);
-    Node& opener = client.layout->Arrange(board.AddChild("CoinOpener"), {.at = {700, -40}}, {.at = {0, -460}});
+    // In portrait it stands just under the frame, clear of the win caption even on a short screen.
+    Node& opener =
+        client.layout->Arrange(board.AddChild("CoinOpener"), {.at = {700, -40}}, {.at = {0, -438}, .scale = 0.9f});
     parts.coinPanel = client.overlays->Add<CoinPanel>(*client.overlays, opener, *client.audio);
     GameManager& gameManager = root.Add<GameManager>(client, reels, std::move(parts));
     root.Add<Paytable>(*client.rules, client, gameManager);

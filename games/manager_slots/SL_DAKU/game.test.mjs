@@ -110,6 +110,23 @@ test("the big-win popup opens and closes with the button's sound; its close that
   await game.checkBalance();
 });
 
+test("a big win after a skipped one keeps its own 5 s and counts to its end", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const popup = async () => [await game.visible("WinPopup"), await game.text("WinPopup/Plate/Amount")];
+  await spin(game, "big win");
+  await game.untilTappable("WinPopup/SkipWin_Button", { within: 10 });
+  await game.tap("WinPopup/SkipWin_Button");
+  await game.rest();
+  // The skipped popup's close is still due when the next one opens, and closes nothing.
+  await spin(game, "huge win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(3.1);
+  assert.deepEqual(await popup(), [true, "7.500"]);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.9, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the gold spin: two turns, on to the stopper, the award 6 s later, then the carousel with its award", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin with the carousel");
@@ -316,6 +333,18 @@ linkScenarios("SL_DAKU", {
   exitUserCloses: true,
   hearsAnotherDevice: false,
   betWrap: false,
+});
+
+test("on a short portrait screen the coin button stands clear of the frame and of the win caption", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.resize(720, 1280);
+  await game.play("small win");
+  const coins = (await game.node("CoinBtn")).box;
+  const caption = (await game.node("WinReadout/Won/Caption")).box;
+  const frame = (await game.node("Frame")).box;
+  // Boxes run down the screen from their top edge.
+  assert.ok(coins.y + coins.height <= caption.y, `${JSON.stringify(coins)} over ${JSON.stringify(caption)}`);
+  assert.ok(coins.y >= frame.y + frame.height - 8, `${JSON.stringify(coins)} over ${JSON.stringify(frame)}`);
 });
 
 test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {

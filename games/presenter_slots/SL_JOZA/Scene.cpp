@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "kit/presenter_slot/Scene.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_JOZA {
 namespace {
@@ -52,6 +53,9 @@ void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
     Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
+    // The tree and the snowman, and the free games' star and snowflake, stand at their backdrops' edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
     Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
     // A scatter or a gift that lands on a reel held back for it rings out.
     reels.ringsBonusInReel = true;

@@ -46,6 +46,9 @@ export default {
       scenery: ["glowing-star", "snowflake"],
       raisedInPortrait: true,
     }),
+    // For a window narrower than the backdrops, which would cut the pictures at their edges.
+    "bare-backdrop": art.backdrop("arctic"),
+    "bare-backdrop-free": art.backdrop("arctic", { second: "primary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

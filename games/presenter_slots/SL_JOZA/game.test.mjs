@@ -12,6 +12,7 @@ import {
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1255,4 +1256,14 @@ test("a win that starts free games or the gift pick is not heard as a win: its s
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.1);
+});
+
+test("the tree, the snowman and the free games' star stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, 1000);
+  await checkEdgeScenery(game);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeBackdrop", { within: 10 });
+  await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
 });

@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "kit/presenter_slot/Scene.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_SV {
 namespace {
@@ -52,6 +53,9 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
+    // The money bag and the coins, and the free spins' pig, stand at their backdrops' edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, ReelLook());
 
     PigMeterController& pigMeters = root.Add<PigMeterController>(client, client.features->AddChild("PigMeters"));

@@ -43,6 +43,9 @@ export default {
       scenery: ["pig-face", "coin"],
       raisedInPortrait: true,
     }),
+    // For a window narrower than the backdrops, which would cut the pictures at their edges.
+    "bare-backdrop": art.backdrop("velvet"),
+    "bare-backdrop-free": art.backdrop("rays", { second: "primary", dim: 0.3 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

@@ -1,6 +1,7 @@
 import { amountOn, cellsShowing, rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -662,4 +663,14 @@ test("a line's amount fades in on its cell at its own size, without growing in",
   );
   near(fade, 0.2, 0.05);
   assert.deepEqual([...new Set(scales)], [1]);
+});
+
+test("the money bag, the coins and the free spins' pig stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await checkEdgeScenery(game);
+  await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 9));
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("FreeBackdrop", { within: 10 });
+  await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
 });

@@ -5,6 +5,7 @@
 #include "kit/presenter_slot/PopupPulseGroup.h"
 #include "kit/presenter_slot/Scene.h"
 #include "kit/slot_client/TieredWinPopup.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZOWI {
 namespace {
@@ -125,6 +126,9 @@ void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
     Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
+    // The cats and the yarn stand at their backdrops' edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
     const StripOptions look = Presenter::StandardReelLook();
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, look);
     // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes; a line

@@ -149,6 +149,9 @@ export default {
   pictures: {
     backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: art.clearOfSlotButtons }),
     "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: art.clearOfSlotButtons }),
+    // For a window narrower than the backdrops, which would cut the pictures at their edges.
+    "bare-backdrop": art.backdrop(rooftops),
+    "bare-backdrop-free": art.backdrop("neon"),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

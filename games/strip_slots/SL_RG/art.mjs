@@ -33,6 +33,9 @@ export default {
       scenery: ["gem-stone", "gem-stone"],
       raisedInPortrait: true,
     }),
+    // For a window narrower than the backdrops, which would cut the pictures at their edges.
+    "bare-backdrop": art.backdrop("volcano"),
+    "bare-backdrop-free": art.backdrop("cave", { second: "primary" }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1310, 806], columns: 5 }),
     "win-box": art.winBox(),

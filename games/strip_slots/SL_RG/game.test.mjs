@@ -10,6 +10,7 @@ import path from "node:path";
 import { inflateSync } from "node:zlib";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -376,4 +377,18 @@ test("a link lost in the free spins leaves the server's last balance behind the 
   // The spin that won the free spins, and the first of them, paid into the server's balance.
   assert.notEqual(held, game.server.balance);
   await game.checkBalance();
+});
+
+test("the gem and the fire, and the free spins' gems, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  await checkEdgeScenery(game);
+  await spin(game, "trigger 3");
+  await game.untilTappable("SpinControls/Start", { within: 60 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeSpinBackdrop", { within: 10 });
+  await checkEdgeScenery(game, {
+    selector: "FreeSpinBackdrop/Backdrop",
+    full: "backdrop-free",
+    bare: "bare-backdrop-free",
+  });
 });

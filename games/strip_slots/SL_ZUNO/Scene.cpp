@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZUNO {
 namespace {
@@ -68,6 +69,8 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
+    // The aeroplane and the parachute stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
 
     const StripOptions look = ReelLook();
     Picture(*client.board, "Frame", {.size = look.size + Vec2(80, 120), .sprite = "frame"});

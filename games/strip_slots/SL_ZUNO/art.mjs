@@ -195,6 +195,8 @@ export default {
       scenery: ["small-airplane", "parachute"],
       places: art.clearOfSlotButtons,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(airfield),
     title: art.title(),
     frame: art.frame({ style: "metal", color: "silver", size: [1330, 820], columns: 5 }),
     "win-box": art.winBox(),

@@ -5,6 +5,7 @@ import {
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1033,4 +1034,8 @@ test("the jackpot counts evenly to its amount over its 2 s", async (t) => {
   await game.tap("WinPopup/Take");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the aeroplane and the parachute stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
 });

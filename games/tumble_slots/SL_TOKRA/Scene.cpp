@@ -4,6 +4,7 @@
 #include "ImageAnimation.h"
 #include "OrientationChange.h"
 #include "controller/GameManager.h"
+#include "kit/widgets/EdgeScenery.h"
 #include "service/SocketBackendService.h"
 #include "view/Widgets.h"
 
@@ -163,6 +164,8 @@ Hud BuildHud(Node& stage, Node& play) {
     Image& backdrop = Picture(stage, "Backdrop", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     backdrop.GetNode().SetAsFirstSibling();
     hud.parts.backgroundImage = backdrop;
+    // The candy and the lollipop stand at the backdrop's edges, by day and by night.
+    EdgeScenery::Build(backdrop, "bare-backdrop").Also("backdrop-night", "bare-backdrop-night");
     Node& sky = Group(stage, "Clouds");
     sky.SetSiblingIndex(1);
     for (int index = 0; index < 2; ++index)

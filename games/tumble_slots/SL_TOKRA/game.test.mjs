@@ -1,6 +1,8 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
+import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (value, wanted, slack = 0.12) =>
   assert.ok(Math.abs(value - wanted) <= slack, `${value} is not about ${wanted}`);
@@ -757,4 +759,17 @@ test("the exit question shrinks away in 0.2 s, with no swell before; an error ov
   near(game.time - opened, 0.25, 0.05);
   await game.tap("ErrorPopup/Ok");
   await game.untilLeft();
+});
+
+test("the candy and the lollipop stand at the backdrop's edges, by day and by night, only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t, { balance: 50, betIndex: 4 });
+  await checkEdgeScenery(game, { selector: "Backdrop" });
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("Backdrop")).sprite === "backdrop-night");
+  await checkEdgeScenery(game, { selector: "Backdrop", full: "backdrop-night", bare: "bare-backdrop-night" });
+  // The day that comes back to a narrow window comes without its pictures.
+  await game.resize(...ODD_WINDOWS.tablet);
+  game.server.session.state.freeSpins.remaining = 1;
+  await game.until(async () => (await game.node("Backdrop")).sprite === "bare-backdrop", { within: 60 });
 });

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/slot_client/FreeSpinCounter.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_VOZU {
 namespace {
@@ -35,6 +36,8 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
+    // The money bag and the coin stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
     Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);

@@ -204,6 +204,8 @@ export default {
       scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
       places: art.clearOfSlotButtons,
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(festivalRiver),
     "bonus-backdrop": art.backdrop("stage"),
     title: art.title({ rim: "secondary" }),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
