@@ -45,7 +45,7 @@ void UIManager::BuildPaytable() {
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
+      quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut), logsWake(options.logsWake),
       combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
@@ -88,6 +88,13 @@ void UIManager::HearQuitButtons() {
         if (Node* node = QuitPopup_Object->Find(name))
             if (Button* button = node->Get<Button>())
                 button->onClick.Add(this, [this, name] { OnWayOutPressed(name); });
+}
+
+void UIManager::Awake() {
+    if (!logsWake) return;
+    Log::Info("Awaken The Game...");
+    // The wake button's click, raised once by the interface itself.
+    Log::Info("Called The Game...");
 }
 
 void UIManager::OnWayOutPressed(std::string_view button) {

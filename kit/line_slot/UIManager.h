@@ -64,6 +64,9 @@ struct InterfaceOptions {
     /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
     /// "... Small_X Button ".
     bool logsWayOut = false;
+    /// As the interface wakes it logs "Awaken The Game...", then the first click of its wake button,
+    /// "Called The Game...".
+    bool logsWake = false;
     /// The text of an "About" popup, which opens from the settings.
     std::string about = {};
     WinPopupOptions winPopup = {};
@@ -156,6 +159,7 @@ public:
     Ref<Slider> Sound_slider, Music_slider;
 
 protected:
+    void Awake() override;
     /// The paytable, the settings and the win and free-spin popups, after the quit popup's close button.
     virtual void BuildPopups(const InterfaceOptions& options);
     /// The win and free-spin popups in `Awards()`.
@@ -205,6 +209,7 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool logsWayOut;
+    bool logsWake;
     bool combinesFocus;
     bool logsWindowFocus;
     bool soundOffHoldsMute;

@@ -68,6 +68,7 @@ CabinetOptions Lodestar() {
             // A win popup takes the place of the paytable and the settings.
             .interface = {.conflicts = PopupConflicts::Single,
                           .combinesFocus = true,
+                          .logsWake = true,
                           .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
                                    "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
                           .winPopup = {.plainEnds = true, .skipKeepsTimedClose = true}}};
@@ -122,9 +123,6 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Lodestar());
     // The magnet, the compass and the lightning stand at the backdrop's edges.
     EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
-    // The interface wakes with a first click of its own.
-    Log::Info("Awaken The Game...");
-    Log::Info("Called The Game...");
     cabinet.game->AddChild("Sparks", {.at = {0, -120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 5,

@@ -65,6 +65,7 @@ CabinetOptions Festival() {
                           .volumeSliders = true,
                           // The way out logs each press on its way.
                           .logsWayOut = true,
+                          .logsWake = true,
                           .about =
                               "Nine lines under the lanterns of a summer festival, all staked on every spin. A drum "
                               "sets the next reel ringing; drums on the reels award free spins, and holding SPIN "

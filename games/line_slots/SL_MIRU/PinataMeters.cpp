@@ -116,8 +116,8 @@ void PinataMeters::UpdateMeters(const Meters& counts) {
     for (int index = 0; index < 3; ++index) {
         Pinata& pinata = pinatas.at(index);
         const int value = values.at(index);
-        pinata.count->SetText(pinata.threshold > 0 ? fmt::format("{}/{}", value, pinata.threshold)
-                                                   : std::to_string(value));
+        // The count alone, as a whole number; its threshold only decides the stage.
+        pinata.count->SetText(std::to_string(value));
         const int stage = GetMeterStage(value, pinata.threshold);
         if (stage <= pinata.stage) continue;
         pinata.stage = stage;

@@ -66,8 +66,8 @@ test("a coin shows its value as its column stops, and the meters change once the
   assert.equal(await game.visible("Coin1_1"), false);
   // Column 3 stops 0.2 s later and lands in 0.5 s; its pinata flies 0.8 s to the red meter, which only then changes.
   near(await game.timeUntil(() => game.visible("FlyingPinata")), 0.7, 0.1);
-  assert.equal(await game.text("RedPinata/Count"), "0/20");
-  near(await game.timeUntil(async () => (await game.text("RedPinata/Count")) === "7/20"), 0.8, 0.1);
+  assert.equal(await game.text("RedPinata/Count"), "0");
+  near(await game.timeUntil(async () => (await game.text("RedPinata/Count")) === "7"), 0.8, 0.1);
   await game.rest();
   await game.checkBalance();
 });
@@ -620,7 +620,7 @@ test("a pinata grows at a third and two thirds of its threshold, counted in whol
     });
     await spin(game, "loss");
     await game.rest();
-    assert.equal(await game.text("RedPinata/Count"), `${red}/20`);
+    assert.equal(await game.text("RedPinata/Count"), String(red));
     assert.equal(await stageOf(), stage, `a red meter of ${red}`);
   }
 });

@@ -52,6 +52,7 @@ CabinetOptions Forge() {
             .session = {.exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
             .orientation = loggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
+                          .logsWake = true,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
                                    "open the ember vault's strongboxes, flames on the reels pay anywhere, and five "
                                    "crowns win the jackpot."}};

@@ -38,17 +38,6 @@ Theme Copper() {
                         .rimWidth = 7});
 }
 
-// The interface wakes with a click of its first button, which calls the game up.
-class QuarryUIManager : public KeptQuitUIManager {
-public:
-    using KeptQuitUIManager::KeptQuitUIManager;
-
-    void Awake() override {
-        Log::Info("Awaken The Game...");
-        Log::Info("Called The Game...");
-    }
-};
-
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
             .session = {.exitUser = ExitUser::LeaveGame,
@@ -65,12 +54,14 @@ CabinetOptions QuarryCabinet() {
             .interface = {.quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.
                           .combinesFocus = true,
+                          // It wakes with a click of its first button, which calls the game up.
+                          .logsWake = true,
                           .winPopup = {.countSeconds = 1,
                                        .closeSeconds = 2,
                                        .shower = "nugget",
                                        .skipLog = "PressedDisable",
                                        .cue = "win"},
-                          .make = InterfaceOf<QuarryUIManager>()}};
+                          .make = InterfaceOf<KeptQuitUIManager>()}};
 }
 
 constexpr Vec2 reelsAt{40, 30};

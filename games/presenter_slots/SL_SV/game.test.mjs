@@ -561,6 +561,47 @@ test("two yellow coins on one tier step it in turn from the value on screen", as
   assert.deepEqual(shown, ["0.4", "0.48", "0.6"]);
 });
 
+test("a game left in its free spins, by the quit dialog or a dropped link, comes back to the base game at the server's balance", async (t) => {
+  for (const leave of [
+    (game) => game.leave(),
+    async (game) => {
+      game.server.drop();
+      await game.untilVisible("DisconnectPopup", { within: 30 });
+      await game.leave();
+    },
+  ]) {
+    const game = await open(t, { balance: 1000 });
+    let last;
+    game.server.force("red pig");
+    game.server.fault("SPIN", { edit: (answer) => (last = answer.payload), times: 20 });
+    await game.tap("Spin");
+    await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+    const spins = Number(await game.text("FreeSpinsPopup/Card/Spins"));
+    await game.tap("FreeSpinsPopup/Card/Ok");
+    await game.until(() => last.freeSpinsRemaining <= spins - 3, { within: 200 });
+    await game.step(0.3);
+    await leave(game);
+    // The play-money server closes the round at the next entry; the init says that no free spins are open.
+    await game.enter();
+    assert.equal(await game.visible("FreeSpinCounter"), false);
+    assert.equal(await game.visible("GoodLuck"), true);
+    const music = (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
+    assert.deepEqual(music, ["music"]);
+    await game.checkBalance();
+    // The next spin is a paid one, and the server takes its stake of 1.
+    const balance = game.server.balance;
+    const sent = game.server.requests.length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length > sent, { within: 10 });
+    assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
+    await game.rest();
+    assert.equal(game.log.filter(({ text }) => /Free spins are due/.test(text)).length, 0);
+    near(game.server.balance, balance - 1, 0.001);
+    await game.checkBalance();
+  }
+});
+
 test("a trigger that names no spins still starts the round and asks for a free spin", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "0-spin trigger");

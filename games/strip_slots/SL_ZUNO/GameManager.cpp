@@ -121,6 +121,7 @@ Routine GameManager::ResumeFreeSpins(int remaining, double won) {
     client.audio->Play("grid-open");
     client.audio->Play("free-spins-music");
     if (won > 0) client.ui->UpdateWinDisplay(won);
+    showsFreeSpinsTotal = won > 0;
     awaitingStart = true;
     startButton.SetActive(true);
     startButton.SetInteractable(true);
@@ -243,9 +244,11 @@ void GameManager::ShowAutoPlayTotal() {
     AnimateWinUpdate(total);
 }
 
-// Autoplay and free spins show nothing per spin: their wins are counted up as one amount when they end.
+// Autoplay and free spins show nothing per spin: their wins are counted up as one amount when they end. Resumed free
+// spins that came back with their total so far keep it current rather than leave the entry's figure standing.
 void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
     if (ShowsBottomWin()) ShowBottomWin(ShownWin(result));
+    else if (IsInFreeSpins() && showsFreeSpinsTotal) client.ui->UpdateWinDisplay(ShownWin(result));
 }
 
 void GameManager::ShowBottomWin(double target) {
@@ -401,6 +404,7 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
 
 Routine GameManager::PlayFreeSpinsEnd(double total) {
     co_await popups->ShowFreeSpinsTotal(total);
+    showsFreeSpinsTotal = false;
     ResetWinDisplay();
     if (total > 0) AnimateWinUpdate(total);
     client.audio->Stop("free-spins-music");

@@ -98,6 +98,8 @@ private:
     RoutineHandle resumeStart;
     /// The balance as the free spins began, shown until they end.
     std::optional<double> frozenBalance;
+    /// Resumed free spins show their total so far, which each of their spins then brings up to date.
+    bool showsFreeSpinsTotal = false;
     Twin<Button> startButton;
     /// The base-game wins of the auto-play run under way, shown as one amount when it ends.
     bool inAutoPlayRun = false;

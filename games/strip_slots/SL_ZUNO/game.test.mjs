@@ -516,18 +516,27 @@ test("a restarted game puts a pending nudge back on the reels and offers it", as
   assert.equal(await game.tappable("Spin"), false);
 });
 
-test("a game left in its free spins comes back to them under their own music, with their total so far", async (t) => {
-  const game = await open(t);
+/**
+ * Plays into free spins and leaves once a free spin's answer `holds`, after its count has shown; gives a reader of the
+ * payload of the last free spin, also of those after the next entry.
+ */
+async function leaveInFreeSpins(game, holds) {
   await land(game, "free spins");
   await game.tapThrough("WinPopup/Take");
   let last;
-  game.server.fault("SPIN", { edit: ({ payload }) => (last = payload), times: 10 });
-  // Left once a free spin has won something.
-  await game.until(() => last?.totalFreeSpinsWin > 0, { within: 120 });
+  game.server.fault("SPIN", { edit: ({ payload }) => (last = payload), times: 30 });
+  await game.until(() => last && holds(last), { within: 120 });
   await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${last.freeSpinsRemaining}`));
   await game.step(0.5);
   await game.leave();
-  const { freeSpinsRemaining, totalFreeSpinsWin } = last;
+  return () => last;
+}
+
+test("a game left in its free spins comes back to them under their own music, with their total so far", async (t) => {
+  const game = await open(t);
+  // Left once a free spin has won something.
+  const lastFreeSpin = await leaveInFreeSpins(game, (payload) => payload.totalFreeSpinsWin > 0);
+  const { freeSpinsRemaining, totalFreeSpinsWin } = lastFreeSpin();
   await game.enter({ ready: false });
   await game.untilTappable("FreeSpinsStart", { within: 10 });
   await game.step(1);
@@ -541,10 +550,43 @@ test("a game left in its free spins comes back to them under their own music, wi
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
   assert.deepEqual(await music(), ["free-spins-music"]);
   await game.step(2.5);
-  assert.equal(Number(await glyphs(game, "WinPopup/Amount")), last.totalFreeSpinsWin);
+  assert.equal(Number(await glyphs(game, "WinPopup/Amount")), lastFreeSpin().totalFreeSpinsWin);
   await game.tap("WinPopup/Take");
   await game.untilTappable("Spin");
   assert.deepEqual(await music(), ["music"]);
+  await game.checkBalance();
+});
+
+test("a resumed free spin that wins brings the total so far in the win readout up to date", async (t) => {
+  const game = await open(t);
+  const lastFreeSpin = await leaveInFreeSpins(
+    game,
+    (payload) => payload.totalFreeSpinsWin > 0 && payload.freeSpinsRemaining > 2,
+  );
+  const entered = lastFreeSpin();
+  await game.enter({ ready: false });
+  await game.untilTappable("FreeSpinsStart", { within: 10 });
+  assert.equal(await game.text("WinReadout"), `WIN ${entered.totalFreeSpinsWin.toFixed(2)}`);
+  // The first spin after the entry wins three of the lowest symbol on the middle row.
+  game.server.force({
+    grid: [
+      [6, 8, 2, 5, 7],
+      [10, 10, 10, 3, 6],
+      [2, 5, 3, 8, 1],
+    ],
+  });
+  await game.tap("FreeSpinsStart");
+  await game.until(() => lastFreeSpin() !== entered, { within: 30 });
+  assert.ok(lastFreeSpin().totalFreeSpinsWin > entered.totalFreeSpinsWin);
+  await game.until(async () => (await game.text("FreeSpinCount")).endsWith(` ${lastFreeSpin().freeSpinsRemaining}`));
+  await untilLanded(game);
+  await game.step(0.5);
+  assert.equal(await game.text("WinReadout"), `WIN ${lastFreeSpin().totalFreeSpinsWin.toFixed(2)}`);
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  await game.step(2.5);
+  assert.equal(Number(await glyphs(game, "WinPopup/Amount")), lastFreeSpin().totalFreeSpinsWin);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
   await game.checkBalance();
 });
 
