@@ -3,22 +3,29 @@
 #include "kit/orientation/TurningOrientation.h"
 #include "kit/slot_manager/UIManager.h"
 
+#include <optional>
+
 namespace Kit::Managed {
 namespace {
 
 /// Goes by the stage's shape and not by the layout, which may be the portrait one in a wide window.
 class ShapedBackground : public Component {
 public:
-    explicit ShapedBackground(const std::string& sprite)
-        : wide(Assets::GetSprite(sprite)), tall(Assets::GetSprite(sprite + "-portrait")) {}
+    ShapedBackground(const std::string& sprite, const std::string& bare)
+        : wide(Assets::GetSprite(sprite)), tall(Assets::GetSprite(sprite + "-portrait")) {
+        if (!bare.empty()) this->bare = Assets::GetSprite(bare);
+    }
 
 private:
     void LateUpdate() override {
         const Vec2 size = GetNode().Size();
-        GetNode().Require<Image>().SetSprite(size.x > size.y ? wide : tall);
+        // A window at least as wide as tall but narrower than the wide sprite would cut the pictures at its edges.
+        const bool narrow = bare && size.y > 0 && size.x >= size.y && size.x / size.y < 16.0f / 9 - 0.01f;
+        GetNode().Require<Image>().SetSprite(narrow ? *bare : size.x > size.y ? wide : tall);
     }
 
     Sprite wide, tall;
+    std::optional<Sprite> bare;
 };
 
 AudioOptions AudioOf(const ClientOptions& options) {
@@ -85,10 +92,10 @@ SessionOptions StrictSession() {
     return options;
 }
 
-Node& BuildBackground(Node& parent, std::string name, const std::string& sprite) {
+Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare) {
     Node& node =
         Picture(parent, std::move(name), {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode();
-    node.Add<ShapedBackground>(sprite);
+    node.Add<ShapedBackground>(sprite, bare);
     return node;
 }
 
@@ -105,7 +112,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     Client client{.session = session, .audio = audio, .layout = layout};
 
-    BuildBackground(stage, "Background", "backdrop");
+    BuildBackground(stage, "Background", "backdrop", options.bareBackdrop);
     client.scenery = Group(stage, "Scenery");
     const LayoutOptions& poses = options.layout;
     client.board = layout.Arrange(stage.AddChild("Board"), poses.landscapeBoard, poses.portraitBoard);

@@ -101,6 +101,9 @@ struct ClientOptions {
     std::vector<Cue> cues = {};
     /// A "socketState" of true or false is logged as True or False; otherwise as the server wrote it.
     bool socketStateAsTrueFalse = true;
+    /// The backdrop's sprite without the pictures at its edges, for the windows that would cut them
+    /// (`BuildBackground`'s `bare`); without it those windows show the backdrop's own.
+    std::string bareBackdrop = {};
 };
 
 /// The parts of a built client. All belong to the scene.
@@ -127,7 +130,8 @@ struct Client {
 
 Client BuildClient(Node& root, const ClientOptions& options);
 
-/// The sprites NAME and NAME-portrait, each covering the windows of its shape.
-Node& BuildBackground(Node& parent, std::string name, const std::string& sprite);
+/// The sprites NAME and NAME-portrait, each covering the windows of its shape; with `bare`, the sprite without the
+/// pictures at NAME's edges in a window at least as wide as tall but narrower than NAME, which would cut them.
+Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare = {});
 
 } // namespace Kit::Managed

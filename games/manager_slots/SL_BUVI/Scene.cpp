@@ -40,7 +40,8 @@ Managed::ClientOptions GameOptions() {
                               {10, "Randomly acts as a multiplier upto 2x."},
                               {11, "Bonus Games are awarded when 3 or more scattered appear anywhere"},
                               {12, "Scatter & Free Spins are awarded appears on the 4th or 5th reel."}}},
-            .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 230}}};
+            .card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 230}},
+            .bareBackdrop = "bare-backdrop"};
 }
 
 int StartSymbol(int) { return Random::Range(0, 10); }

@@ -93,6 +93,7 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"], raisedInPortrait: true }),
+    "bare-backdrop": art.backdrop("deco", { scenery: [] }),
     "board-backdrop": art.backdrop("velvet", { color: "#2b1245" }),
     frame: art.frame({ style: "jewelled", size: [1224, 840], columns: 5 }),
     symbol: symbols,

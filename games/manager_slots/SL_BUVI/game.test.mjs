@@ -14,6 +14,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, prepare, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const CODE = "SL_BUVI";
 
@@ -441,4 +442,8 @@ test("the win popup counts in the amount's own decimals, to four at most", async
     assert.match(shown, counting, `${win} counts as ${shown}`);
     await game.rest();
   }
+});
+
+test("the bank and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t, CODE));
 });

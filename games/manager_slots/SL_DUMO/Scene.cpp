@@ -8,6 +8,7 @@
 #include "StickySymbolManager.h"
 #include "UIManager.h"
 #include "kit/orientation/TurningOrientation.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_DUMO {
 
@@ -153,9 +154,11 @@ void BuildScene(Node& root) {
     UIManager::Hud hud;
     Image& normalBg = Picture(stage, "Backdrop", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     hud.normalBgAlphaGroup = normalBg.GetNode().Add<CanvasGroup>();
+    EdgeScenery::Build(normalBg, "bare-backdrop");
     Image& freeBg =
         Picture(stage, "FreeSpinBackdrop", {.anchor = Anchor::Fill, .sprite = "backdrop-free", .fit = Fit::Cover});
     hud.freeSpinBgAlphaGroup = freeBg.GetNode().Add<CanvasGroup>(0.f);
+    freeBg.GetNode().Add<EdgeScenery>(freeBg, "backdrop-free", "bare-backdrop-free");
 
     // The top: the title and the four jackpots, which make way for the coin-win display during a collect.
     Node& top = Group(stage, "JackpotPanel", {.at = {0, 468}, .size = {1920, 140}});

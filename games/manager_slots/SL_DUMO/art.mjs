@@ -126,6 +126,8 @@ export default {
       color: "#14606b",
       dim: 0.2,
     }),
+    "bare-backdrop": art.backdrop("desert", { dim: 0.35 }),
+    "bare-backdrop-free": art.backdrop("desert", { color: "#14606b", dim: 0.2 }),
     title: art.title({ text: "MIDNIGHT CANTINA" }),
     frame: art.frame({ style: "wood", size: [1240, 690], columns: 5 }),
     symbol: cast,

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -861,4 +862,10 @@ test("after the greeting at the start the auto-spin button opens the autoplay ch
   assert.equal(await game.tappable("AutoSpin"), true);
   await game.tap("AutoSpin");
   await game.untilVisible("AutoplayPanel", { within: 1 });
+});
+
+test("the cacti and their company stand at both backdrops' edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  await checkEdgeScenery(game, { selector: "Backdrop" });
+  await checkEdgeScenery(game, { selector: "FreeSpinBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
 });

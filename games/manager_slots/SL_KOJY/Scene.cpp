@@ -46,7 +46,8 @@ Managed::ClientOptions GameOptions() {
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {380, 250}},
         .levitation = {.enableJackpotPortraitLevitation = false},
         .gameSounds = std::move(sounds),
-        .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}}};
+        .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}},
+        .bareBackdrop = "bare-backdrop"};
 }
 
 int StartSymbol(int) { return Random::Range(1, 11); }

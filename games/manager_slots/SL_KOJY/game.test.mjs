@@ -14,6 +14,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const CODE = "SL_KOJY";
 
@@ -433,4 +434,8 @@ test("spins won again in a run keep the run's count and total under their popup 
   assert.equal(await game.text("UniversalPopup/Amount"), "12.5");
   await game.tap("Take");
   await game.rest();
+});
+
+test("the lantern and the fireworks stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t, CODE));
 });

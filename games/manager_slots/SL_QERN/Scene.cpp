@@ -27,7 +27,8 @@ Managed::ClientOptions GameOptions() {
                               {14, scatter}}},
             .gameSounds = {"wheelSpinning", "wheelStop"},
             // A "socketState" is logged as the server wrote it.
-            .socketStateAsTrueFalse = false};
+            .socketStateAsTrueFalse = false,
+            .bareBackdrop = "bare-backdrop"};
 }
 
 /// Sea life for the room that a wide window leaves on both sides.

@@ -158,6 +158,7 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop("sea", { scenery: ["coral", "spiral-shell"], places: seaFloor }),
+    "bare-backdrop": art.backdrop("sea", { scenery: [] }),
     sunset: art.backdrop("beach", {
       color: "#b0306f",
       second: "#ff9a3d",

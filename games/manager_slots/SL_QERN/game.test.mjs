@@ -1,6 +1,7 @@
 import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const START = "SpinControls/Start";
 const untilStart = (game) => game.untilTappable(START, { within: 30, every: 0.1 });
@@ -214,4 +215,8 @@ test("a balance pushed between free games is the one that their end counts on fr
 test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t, "SL_QERN");
   await checkSoundPanelClosesThrough(game, 1.54);
+});
+
+test("the coral and the shell stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t, "SL_QERN"));
 });
