@@ -243,7 +243,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     // Messages come in order: a push after a roll's answer is the newer balance, which the take then shows. The round
     // ignores one that no balance could be, and so does the board.
     client.session->onBalanceSync.Add(this, [this](double balance) {
-        if (lastBalance && std::isfinite(balance) && balance >= 0) lastBalance = balance;
+        if (lastBalance && IsValidBalance(balance)) lastBalance = balance;
     });
     // In landscape the readouts, the die and the button sit inside the ring; the portrait screen has room for them
     // above and below it.

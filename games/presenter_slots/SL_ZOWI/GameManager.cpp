@@ -35,9 +35,6 @@ const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {
     return table;
 }
 
-/// A finite amount of 0 or more.
-bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
-
 /// An entry names the board bonus.
 bool HasTreasureHunt(const Json& value) {
     const std::optional<std::vector<std::string>> features = Presenter::TextList(value);
@@ -265,5 +262,7 @@ Slot::ControlState GameManager::Controls() const {
     if (spinAreaTaken) return {Slot::ControlState::Shown::Nothing, false};
     return Presenter::GameManager::Controls();
 }
+
+bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
 
 } // namespace Platform::Games::SL_ZOWI

@@ -9,6 +9,9 @@
 
 namespace Platform::Games::SL_ZOWI {
 
+/// A balance the server could have sent: a finite amount of 0 or more.
+bool IsValidBalance(double value);
+
 constexpr int wildId = 0;
 constexpr int catId = 9;
 constexpr int mapId = 10;
