@@ -371,6 +371,7 @@ test("the counters beside the grid stand whole in a window of every shape, clear
     await spin(game, "boost with mysteries");
     await game.untilVisible("BoostMiltiplierObject", { within: 10 });
     await whole("BoostMiltiplierObject/Plate", shape, "the boost counter");
+    await whole("BoostMiltiplierObject/Frames", shape, "the boost counter's frame");
     await apart("BoostMiltiplierObject/Plate", "Frame", "the boost counter");
     await game.rest();
   }
@@ -386,9 +387,10 @@ test("the counters beside the grid stand whole in a window of every shape, clear
     await apart("SlideParentObject", "BonusSlotPlate", "the slides");
   }
   await game.untilVisible("MultiplierPanel", { within: 60 });
-  await whole("MultiplierPanel/Plate", PORTRAIT, "the collect counter");
+  await whole("MultiplierPanel/Frames", PORTRAIT, "the collect counter");
   await into(shapes[1]);
-  await whole("MultiplierPanel/Plate", shapes[1], "the collect counter");
+  await whole("MultiplierPanel/Frames", shapes[1], "the collect counter");
+  await apart("MultiplierPanel/Plate", "BonusSlotPlate", "the collect counter");
   await game.rest();
   await game.checkBalance();
 });
