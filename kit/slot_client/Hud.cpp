@@ -186,12 +186,15 @@ private:
     }
 
     void BuildPortraitReadouts() {
-        const auto line = [&](Node& spot, std::string name, std::string caption) -> Label& {
-            if (options.captionsReadouts) return Readout(spot, name, {.size = {490, 86}, .caption = caption});
+        const bool captionsStakeAndWin = options.captionsReadouts || options.captionsPortraitStakeAndWin;
+        const auto line = [&](Node& spot, std::string name, std::string caption, bool captioned) -> Label& {
+            if (captioned) return Readout(spot, name, {.size = {490, 86}, .caption = caption});
             return Text(spot, name, {.size = {490, 64}, .fontSize = 38, .font = Font::Bold});
         };
-        hud.balanceText.Add(line(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", "BALANCE"));
-        hud.betAmountTextPortrait = line(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", "TOTAL PAY");
+        hud.balanceText.Add(
+            line(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", "BALANCE", options.captionsReadouts));
+        hud.betAmountTextPortrait =
+            line(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", "TOTAL PAY", captionsStakeAndWin);
 
         Node& bet = Spot("BetControls", Anchor::Bottom, plan.bet);
         hud.betMinusButton.Add(Disc(bet, "BetMinus", "minus", {-230, 0}));
@@ -200,7 +203,7 @@ private:
         Node& win = Spot("WinReadout", Anchor::Bottom, plan.win);
         Node& won = hud.winTextObject.Add(win.AddChild("Won"));
         hud.winAmountTextPortrait = Text(won, "Win", {.size = {900, 100}, .style = Gold(84)});
-        if (options.captionsReadouts) {
+        if (captionsStakeAndWin) {
             Text(won, "Caption", {.at = {0, 44}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
             hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -10}, .size = {640, 84}});
         }

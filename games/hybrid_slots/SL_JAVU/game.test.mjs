@@ -1203,3 +1203,20 @@ test("a link lost in the free games leaves the server's last balance behind the 
 test("the deer and the gift stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JAVU"));
 });
+
+test("upright, the bet and the win stand bare under their captions, and the balance keeps its words", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await land(game, "lines");
+  await game.untilVisible("WinReadout/Won");
+  assert.deepEqual(
+    [
+      await game.text("Stake/Bet/Caption"),
+      await game.text("Stake/Bet/Value"),
+      await game.text("WinReadout/Won/Caption"),
+    ],
+    ["TOTAL PAY", "1.00", "WIN"],
+  );
+  assert.match(await game.text("WinReadout/Won/Win"), /^\d+\.\d+$/);
+  assert.match(await game.text("Purse/Balance"), /^BALANCE: {2}\d/);
+});
