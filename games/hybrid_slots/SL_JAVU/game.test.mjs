@@ -1143,6 +1143,33 @@ test("a round refused within free games drops them, shows the server's balance, 
   await game.rest();
 });
 
+test("free games that a refusal or a time-out drops are over at the server too: the next spin is paid", async (t) => {
+  for (const [fault, reason] of [
+    [{ refuse: "No." }, "The spin request failed before a valid result was received."],
+    [{ delay: 15000 }, "Timed out while waiting for a server result."],
+  ]) {
+    const game = await open(t);
+    await enterFreeGames(game);
+    await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.untilVisible("ErrorPopup", { within: 30 });
+    assert.equal(await game.text("ErrorPopup"), `SERVER ERROR ${reason} OKAY`);
+    await game.tap("ErrorPopup/Ok");
+    // Past the late answer of the one that timed out.
+    await game.step(4);
+    await game.untilTappable("Spin", { within: 10 });
+    assert.equal(await game.visible("FreeSpinCount"), false);
+    await game.checkBalance();
+    const before = game.server.balance;
+    const answer = await land(game, "loss");
+    assert.equal(answer.isFreeSpin, false);
+    assert.equal(game.server.session.state.free, null);
+    await game.rest();
+    near(game.server.balance, before - 1, 1e-9);
+    await game.checkBalance();
+  }
+});
+
 test("a balance that the server pushes during free games shows at once, and their results leave it until they are taken", async (t) => {
   const game = await open(t);
   await enterFreeGames(game);
@@ -1220,3 +1247,4 @@ test("upright, the bet and the win stand bare under their captions, and the bala
   assert.match(await game.text("WinReadout/Won/Win"), /^\d+\.\d+$/);
   assert.match(await game.text("Purse/Balance"), /^BALANCE: {2}\d/);
 });
+
