@@ -1113,8 +1113,9 @@ test("a free game that wins is followed as soon as its 3 s of boxes end, one tha
   await game.until(() => times.length === 4, { within: 60 });
   const [afterLoss, afterWin, afterLossAgain] = [1, 2, 3].map((index) => times[index] - times[index - 1]);
   near(afterLossAgain, afterLoss, 0.05);
-  // The win's boxes stand 3 s in place of the loss's pause of 0.25 s.
-  near(afterWin - afterLoss, 3 - 0.25, 0.02);
+  // The win's boxes stand 3 s in place of the loss's pause of 0.25 s, give or take the frames that end their time.
+  near(afterWin - afterLoss, 3 - 0.25, 0.1);
+  assert.ok(afterWin - afterLoss >= 3 - 0.25 - 0.02);
   await takeTotal(game);
 });
 
@@ -1248,3 +1249,35 @@ test("upright, the bet and the win stand bare under their captions, and the bala
   assert.match(await game.text("Purse/Balance"), /^BALANCE: {2}\d/);
 });
 
+test("a base-game win shows all its boxes for 2 s while the win counts up, then each line's boxes for 2 s in turn", async (t) => {
+  const game = await open(t);
+  const bottom = [0, 1, 2].map((col) => ({ row: 2, col }));
+  const payload = await land(game, "lines", (payload) => (payload.paylineWins[1].positions = bottom));
+  const cellsOf = (line) => line.positions.slice(0, line.matchCount).map(({ row, col }) => `Cell${row * 5 + col}`);
+  const [first, second] = payload.paylineWins.slice(0, 2).map((line) => cellsOf(line).sort().join());
+  const all = [...new Set([...first.split(","), ...second.split(",")])].sort().join();
+  const shown = async () =>
+    (await game.nodes("WinBox"))
+      .filter(({ visible }) => visible)
+      .map(({ path }) => path.split("/").at(-2))
+      .sort()
+      .join();
+  const phases = [];
+  const readouts = [];
+  for (let frame = 0; frame < 6.5 * 30; frame++) {
+    const boxes = await shown();
+    if (phases.at(-1)?.boxes !== boxes) phases.push({ boxes, at: frame / 30 });
+    readouts.push(await game.text("WinReadout/Won/Win"));
+    await game.step(1 / 30);
+  }
+  const countedAt = readouts.indexOf(readouts.at(-1)) / 30;
+  assert.deepEqual(
+    phases.slice(0, 3).map(({ boxes }) => boxes),
+    [all, first, second],
+  );
+  near(phases[1].at - phases[0].at, 2, 0.15);
+  near(phases[2].at - phases[1].at, 2, 0.15);
+  // The count-up takes its 0.65 s within the first of them.
+  assert.notEqual(readouts[0], readouts.at(-1));
+  assert.ok(countedAt > 0 && countedAt <= 0.7, `counted up at ${countedAt}`);
+});
