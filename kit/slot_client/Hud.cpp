@@ -203,9 +203,13 @@ private:
         Node& win = Spot("WinReadout", Anchor::Bottom, plan.win);
         Node& won = hud.winTextObject.Add(win.AddChild("Won"));
         hud.winAmountTextPortrait = Text(won, "Win", {.size = {900, 100}, .style = Gold(84)});
-        if (captionsStakeAndWin) {
+        if (options.captionsReadouts) {
             Text(won, "Caption", {.at = {0, 44}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
             hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -10}, .size = {640, 84}});
+        } else if (captionsStakeAndWin) {
+            // Over the scenery rather than a bar, the caption takes the amount's gold, to be read on any backdrop.
+            Text(won, "Caption", {.at = {0, 52}, .size = {240, 40}, .text = "WIN", .style = Gold(36)});
+            hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -14}, .size = {640, 92}});
         }
         hud.goodLuckObject.Add(
             Text(win, "GoodLuck", {.size = {900, 100}, .text = options.goodLuckText, .style = Gold(66)}).GetNode());
