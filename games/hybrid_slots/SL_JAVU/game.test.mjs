@@ -1281,3 +1281,15 @@ test("a base-game win shows all its boxes for 2 s while the win counts up, then 
   assert.notEqual(readouts[0], readouts.at(-1));
   assert.ok(countedAt > 0 && countedAt <= 0.7, `counted up at ${countedAt}`);
 });
+
+test("a free game's win keeps its boxes for the whole 3 s, the count-up within them", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["free games", "lines"]) game.server.force(outcome);
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+  await game.until(async () => (await boxes()) > 0, { within: 20, every: 1 / 30 });
+  near(await game.timeUntil(async () => (await boxes()) === 0, { every: 1 / 30 }), 3, 0.15);
+});
