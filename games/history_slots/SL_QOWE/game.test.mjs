@@ -639,3 +639,12 @@ test("the wheel comes in behind its intro: the panel after 1.5 s, its music half
   await game.rest();
   await game.checkBalance();
 });
+
+test("the free games' drum and dancer stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeBackground", { within: 5 });
+  await checkEdgeScenery(game, { selector: "FreeBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+});
