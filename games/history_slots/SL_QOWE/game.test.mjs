@@ -640,6 +640,24 @@ test("the wheel comes in behind its intro: the panel after 1.5 s, its music half
   await game.checkBalance();
 });
 
+test("the wheel's credits reach the balance only once the wheel has paid them", async (t) => {
+  const game = await open(t);
+  let answer;
+  await spin(game, "wheel credits", (sent) => (answer = sent));
+  const award = answer.features.wheelBonus.creditAward;
+  const final = answer.player.balance;
+  assert.ok(award > 0);
+  const shown = async () => Number((await game.text("Purse/Balance/Value")).replaceAll(",", ""));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  near(await shown(), final - award, 0.0005);
+  await game.drag("SwipeArea", { y: 200 });
+  await game.step(3);
+  near(await shown(), final - award, 0.0005);
+  await game.rest();
+  near(await shown(), final, 0.0005);
+  await game.checkBalance();
+});
+
 test("the free games' drum and dancer stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "drum on");
