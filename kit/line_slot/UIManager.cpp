@@ -30,12 +30,17 @@ void UIManager::BuildPopups(const InterfaceOptions& options) {
 }
 
 void UIManager::BuildAwards(const InterfaceOptions& options) {
-    winPopup = awards->Add<WinPopup>(*awards, *audio, options.winPopup);
+    winPopup = AddWinPopup(options.winPopup);
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
-    winPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
     winPopup->onOpening.Add(this, &UIManager::HideForWin);
+}
+
+WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
+    WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
+    popup.onOpening.Add(this, &UIManager::RaiseAwards);
+    return popup;
 }
 
 void UIManager::BuildPaytable() {

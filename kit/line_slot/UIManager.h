@@ -131,6 +131,9 @@ public:
     /// calls `RaiseAwards` as it does.
     Node& Awards() const { return *awards; }
     void RaiseAwards();
+    /// A win popup of the game's own in `Awards()`, in its look and with its sound, which rises over the rest of them
+    /// as it opens.
+    WinPopup& AddWinPopup(const WinPopupOptions& options);
 
     /// The back key's quit popup; `onQuitOpening` is raised just before it opens.
     void OpenQuitPopup() {

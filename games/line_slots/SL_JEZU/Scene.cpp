@@ -173,7 +173,7 @@ void BuildScene(Node& root) {
     // The paytable and the settings wait, as the spin does, while a round runs.
     for (const char* name : {"Paytable", "Settings"})
         cabinet.controls.lockedWithGroup.emplace_back(*cabinet.game->Find(name)->Get<Button>());
-    Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, *sound, root.Add<TweenUIManager>());
+    Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, root.Add<TweenUIManager>());
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
