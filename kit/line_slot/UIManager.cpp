@@ -37,6 +37,15 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     winPopup->onOpening.Add(this, &UIManager::HideForWin);
 }
 
+void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
+    onOpened.Add(owner, [this, shown](const Ref<Node>& popup) {
+        if (popup == PaytablePopup_Object) shown(true);
+    });
+    onClosed.Add(owner, [this, shown](const Ref<Node>& popup) {
+        if (popup == PaytablePopup_Object) shown(false);
+    });
+}
+
 WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
     popup.onOpening.Add(this, &UIManager::RaiseAwards);

@@ -86,14 +86,8 @@ JetsetControls BuildHud(Cabinet& cabinet) {
         game, {.paytable = "Paytable", .paytableAt = {Anchor::BottomRight, {-40, 167}, {92, 92}}, .settings = ""});
     // While the paytable is open its button gives way to the paytable's own close button; it comes back however the
     // paytable closes.
-    UIManager& ui = *cabinet.ui;
-    const auto showsOpener = [opener = openers.paytable, paytable = ui.PaytablePopup_Object](bool shown) {
-        return [opener, paytable, shown](const Ref<Node>& popup) {
-            if (popup == paytable) opener->GetNode().SetActive(shown);
-        };
-    };
-    ui.onOpened.Add(openers.paytable.Get(), showsOpener(false));
-    ui.onClosed.Add(openers.paytable.Get(), showsOpener(true));
+    cabinet.ui->OnPaytable(openers.paytable.Get(),
+                           [opener = openers.paytable](bool open) { opener->GetNode().SetActive(!open); });
 
     JetsetControls jetset;
     jetset.MainDisplayText =
