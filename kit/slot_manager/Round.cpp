@@ -112,8 +112,12 @@ Routine SlotManager::ShowWinLineAnimation(double winDisplay, std::optional<int> 
     UIManager& ui = *client.ui;
     winLines->PlayWinSound(outcome);
     ui.UpdateWin(winDisplay, true);
-    // A balance pushed since the result shows the round's end already.
-    if (!isInFreeSpins && !isBalancePushed) ui.UpdateBalance(ui.currentBalance + outcome.wins.winAmount, true);
+    // A balance pushed since the result shows the round's end already. One pushed before it is older than the result's
+    // balance, which the win then counts up to.
+    if (!isInFreeSpins && !isBalancePushed) {
+        if (isPushedInRound && outcome.balance) ui.currentBalance = *outcome.balance - outcome.wins.winAmount;
+        ui.UpdateBalance(ui.currentBalance + outcome.wins.winAmount, true);
+    }
 
     const bool wasAutoSpinOn = isAutoSpin;
     winLines->ShowCombinedWinLinesHighlight(outcome);

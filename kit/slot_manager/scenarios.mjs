@@ -148,6 +148,34 @@ export function roundScenarios(
     });
   });
 
+  test("a balance pushed before a winning spin's result: the win counts up to the result's balance, never from the push", async (t) => {
+    const game = await open(t, code);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "two lines");
+    await game.step(0.2);
+    game.server.push("balance:sync", JSON.stringify({ balance: 7 }));
+    await game.until(async () => (await game.shownBalance()) === 7, { within: 1 });
+    const shown = [];
+    await game.until(
+      async () => {
+        shown.push(await game.shownBalance());
+        return game.visible("LineAmount1");
+      },
+      { within: 15, every: 1 / 60 },
+    );
+    // Once the result is in, the balance reads between the result's, less the win, and the result's.
+    const after = shown.slice(shown.findIndex((amount) => amount !== 7));
+    const [low, high] = [game.server.balance - 5, game.server.balance];
+    assert.deepEqual(
+      after.filter((amount) => amount < low - 0.005 || amount > high + 0.005),
+      [],
+      `between ${low} and ${high}`,
+    );
+    assert.equal(after.at(-1), high);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("a result with holes or nonsense still ends its round on the server's balance", async (t) => {
     const game = await open(t, code);
     await game.tapThrough("NormalSpeed", "TurboSpeed");

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/buffer_reels/BufferRowGame.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_KOMZ {
 namespace {
@@ -40,6 +41,8 @@ BufferReelOptions ReelOptions() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
+    // The mushroom and the owl stand at the backdrop's edges, the moon and the sparkles at the free games'.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
 
     const BufferReelOptions look = ReelOptions();
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
@@ -49,6 +52,8 @@ void BuildScene(Node& root) {
                              .freeGames = root.Add<FreeGameView>(client),
                              .popups = root.Add<FeaturePopupView>(client),
                              .frames = root.Add<FramesView>(reels, *client.audio)};
+    Image& freeBackdrop = (*client.scenery)["FreeGamesBackdrop/Background"].Require<Image>();
+    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "free-backdrop", "bare-free-backdrop");
     GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<BufferRowFreeGames>(game);
 }

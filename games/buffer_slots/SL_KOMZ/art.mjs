@@ -54,6 +54,9 @@ const symbols = [
   art.symbol("crystal-ball", { plate: "glow", plateColor: "blue", ribbon: "FREE", ribbonColor: "blue" }),
 ];
 
+/** The sky of the free games. */
+const night = { color: "#312e81", second: "#7c3aed" };
+
 export default {
   title: "Moonlit Glade",
   description: "243 ways in a fairy glade: free games whose frames grow from blue to orange and open into prizes.",
@@ -68,12 +71,13 @@ export default {
       scenery: ["mushroom", "owl"],
       places: art.clearOfSlotButtons,
     }),
+    "bare-backdrop": art.backdrop("forest"),
     "free-backdrop": art.backdrop("space", {
       scenery: ["crescent-moon", "sparkles"],
       places: art.clearOfSlotButtons,
-      color: "#312e81",
-      second: "#7c3aed",
+      ...night,
     }),
+    "bare-free-backdrop": art.backdrop("space", night),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

@@ -9,6 +9,7 @@ import {
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -414,3 +415,14 @@ test("free games that a refusal or a lost link ends leave the server's balance b
     },
     start: (game) => game.tap("FreeGamesStart"),
   }));
+
+test("the glade's mushroom and owl, and the free games' moon and sparkles, stand at the edges only in windows wide enough for them", async (t) => {
+  const game = await open(t);
+  await checkEdgeScenery(game);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  const free = { selector: "FreeGamesBackdrop/Background", full: "free-backdrop", bare: "bare-free-backdrop" };
+  await checkEdgeScenery(game, free);
+  assert.equal(await game.visible("FreeGamesStart"), true);
+});

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/buffer_reels/BufferRowGame.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_LOFA {
 namespace {
@@ -46,6 +47,8 @@ BufferReelOptions ReelOptions() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
+    // The buoy, the ship and the seal stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");

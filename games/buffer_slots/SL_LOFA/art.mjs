@@ -13,9 +13,16 @@ const symbols = [
   art.symbol("bell", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
 ];
 
-/** The seal above the title in portrait, where the usual place would cut it at the edge. */
+/**
+ * The seal above the title in portrait, where the usual place would cut it at the edge; the ship, longer than the
+ * usual piece, a little further in from the right edge, which its bow would touch.
+ */
+const moved = {
+  1: (spots) => [{ ...spots[0], x: 1765 }, spots[1]],
+  2: (spots) => [spots[0], { x: 720, y: 140, size: 130 }],
+};
 const scenery = art.clearOfSlotButtons.map((place, index) =>
-  index === 2 ? { ...place, spots: [place.spots[0], { x: 720, y: 140, size: 130 }] } : place,
+  moved[index] ? { ...place, spots: moved[index](place.spots) } : place,
 );
 
 export default {
@@ -32,6 +39,7 @@ export default {
       scenery: ["ring-buoy", "passenger-ship", "seal"],
       places: scenery,
     }),
+    "bare-backdrop": art.backdrop("beach"),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

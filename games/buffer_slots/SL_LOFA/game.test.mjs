@@ -12,6 +12,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { pushedWhileCashIsHeld, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -734,3 +735,7 @@ test("a take of the gem prize and of the free spins' total sounds as the spin bu
 
 test("free spins that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
   checkBalanceWhenFreeGamesBreak(() => open(t), { offer: offerFreeSpins, start: (game) => game.tap("Spin") }));
+
+test("the buoy, the ship and the seal stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await open(t));
+});

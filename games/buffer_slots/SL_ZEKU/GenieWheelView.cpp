@@ -1,6 +1,7 @@
 #include "GenieWheelView.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZEKU {
 namespace {
@@ -43,9 +44,11 @@ void ContinuousRotator::Update() {
 
 GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, GenieWheelOptions chosen)
     : options(std::move(chosen)), audio(client.audio), reelArea(reelArea) {
-    featureBackground = Picture(*client.scenery, "WheelBackdrop",
-                                {.anchor = Anchor::Fill, .sprite = "wheel-backdrop", .fit = Fit::Cover})
-                            .GetNode();
+    Image& wheelBackdrop = Picture(*client.scenery, "WheelBackdrop",
+                                   {.anchor = Anchor::Fill, .sprite = "wheel-backdrop", .fit = Fit::Cover});
+    // The crescent and the sparkles stand at the edges of the backdrop of the wheel and its free games.
+    wheelBackdrop.GetNode().Add<EdgeScenery>(wheelBackdrop, "wheel-backdrop", "bare-wheel-backdrop");
+    featureBackground = wheelBackdrop.GetNode();
     featureBackground->SetSiblingIndex(1);
     featureBackground->SetActive(false);
 

@@ -79,6 +79,7 @@ export default {
       color: "#3b0764",
       second: "#b45309",
     }),
+    "bare-wheel-backdrop": art.backdrop("space", { color: "#3b0764", second: "#b45309" }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1272, 589], columns: 5 }),
     symbol: symbols,

@@ -535,3 +535,15 @@ test("a symbol's card closes itself 1.5 s after it opens, or after a bet change 
 test("the mosque and the palm stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZEKU"));
 });
+
+test("the wheel's crescent and sparkles, kept through its free games, stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  const shapes = { selector: "WheelBackdrop", full: "wheel-backdrop", bare: "bare-wheel-backdrop" };
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await checkEdgeScenery(game, shapes);
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("Counter", { within: 30 });
+  await checkEdgeScenery(game, shapes);
+});

@@ -1,5 +1,7 @@
 #include "FreeGames.h"
 
+#include "kit/widgets/EdgeScenery.h"
+
 namespace Platform::Games::SL_QOWE {
 namespace {
 
@@ -9,9 +11,11 @@ std::string TitleOf(const std::string& mode) { return mode == "velvetRogue" ? "v
 
 FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebration& celebration)
     : client(client), videos(videos), celebration(celebration) {
-    freeBackground = Picture(*client.scenery, "FreeBackground",
-                             {.anchor = Anchor::Fill, .sprite = "free-backdrop", .fit = Fit::Cover})
-                         .GetNode();
+    Image& freeBackdrop = Picture(*client.scenery, "FreeBackground",
+                                  {.anchor = Anchor::Fill, .sprite = "free-backdrop", .fit = Fit::Cover});
+    // The drum and the dancer stand at the free games' backdrop's edges.
+    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "free-backdrop", "bare-free-backdrop");
+    freeBackground = freeBackdrop.GetNode();
     freeBackground->SetActive(false);
 
     freeGamesIntroPanel = Group(*client.celebrations, "FreeGamesIntroPanel");

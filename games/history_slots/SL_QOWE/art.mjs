@@ -132,6 +132,7 @@ export default {
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(danceFloor),
     "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: art.clearOfSlotButtons }),
+    "bare-free-backdrop": art.backdrop("stage"),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),
     "win-box": art.winBox({ color: "cyan" }),

@@ -595,3 +595,12 @@ test("the multiplier segment is announced, and the mini wheel fades in a second 
 test("the dancers and the mirror ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOWE"));
 });
+
+test("the free games' drum and dancer stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeBackground", { within: 5 });
+  await checkEdgeScenery(game, { selector: "FreeBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+});

@@ -1,5 +1,7 @@
 #include "FreeSpinPopups.h"
 
+#include "kit/widgets/EdgeScenery.h"
+
 namespace Platform::Games::SL_ROJA {
 namespace {
 
@@ -10,9 +12,11 @@ constexpr float freeSpinIntroDuration = 2;
 } // namespace
 
 FreeSpinPopups::FreeSpinPopups(const Slot::Client& client, Node& backdrop) : client(client) {
-    freeSpinBackground =
-        Picture(backdrop, "FreeSpinBackground", {.anchor = Anchor::Fill, .sprite = "free-backdrop", .fit = Fit::Cover})
-            .GetNode();
+    Image& freeSpinBackdrop =
+        Picture(backdrop, "FreeSpinBackground", {.anchor = Anchor::Fill, .sprite = "free-backdrop", .fit = Fit::Cover});
+    // The star and the cactus stand at the free spins' backdrop's edges.
+    freeSpinBackdrop.GetNode().Add<EdgeScenery>(freeSpinBackdrop, "free-backdrop", "bare-free-backdrop");
+    freeSpinBackground = freeSpinBackdrop.GetNode();
     freeSpinBackground->SetActive(false);
 
     Node& layer = *client.celebrations;

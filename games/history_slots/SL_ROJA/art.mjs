@@ -56,6 +56,7 @@ export default {
       dim: 0.35,
       places: art.clearOfSlotButtons,
     }),
+    "bare-free-backdrop": art.backdrop("desert", { second: "primary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1270, 790], columns: 5 }),
     "win-box": art.winBox(),

@@ -690,3 +690,12 @@ test("the quit question asks in its own words, and No and the back key take it a
 test("the cactus and the horse stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ROJA"));
 });
+
+test("the free spins' star and cactus stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });
+  await game.tap("FreeSpinStartPopup/Close");
+  await game.untilVisible("FreeSpinBackground", { within: 5 });
+  await checkEdgeScenery(game, { selector: "FreeSpinBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+});

@@ -18,7 +18,7 @@ RECORD(ResultReels, reels)
 GameManager::GameManager(const Managed::Client& client, Managed::Reels& reels, Parts taken)
     : Managed::SlotManager(client, reels, *taken.wins,
                            {.reelStartGap = 0.2f,
-                            .refusalWait = 0,
+                            .refusalWait = 1,
                             .resultWait = 0.1f,
                             .resultIds = {"ResultData"},
                             .resultWaits = 10,
@@ -212,6 +212,13 @@ Routine GameManager::PresentWins() {
             self.parts.wins->WinningsAnim(*self.parts.TotalWin_text, true);
         }(*this),
         [this] { OnError(); }, "SpinRoutine");
+}
+
+Routine GameManager::TellRefusal() {
+    // The refusal has already stopped auto spin, whose last round this is.
+    const bool wasAutoSpin = IsAutoSpinEnding();
+    client.popups->LowBalPopup();
+    if (wasAutoSpin) co_await Wait(round.refusalWait);
 }
 
 Routine GameManager::AfterRound() {

@@ -48,6 +48,9 @@ private:
     Routine PlayFeatures() override;
     Routine PresentWins() override;
     Routine AfterRound() override;
+    /// The low-balance popup opens at once; a refused round of auto spin gives the controls back `refusalWait` later,
+    /// one of the player's own at once.
+    Routine TellRefusal() override;
 
     Routine PlayCarousel(double award, int stopIndex, bool waitsFirst);
     Routine PlayGoldSpin();

@@ -49,7 +49,7 @@ void Paytable::InitialiseUIData() {
     for (std::size_t symbol = 1; symbol < SymbolsText.size(); ++symbol) {
         const auto found = std::ranges::find(setup.symbols, int(symbol), &PayoutSymbol::id);
         const double payout = found == setup.symbols.end() ? 0 : found->payout;
-        SymbolsText[symbol]->SetText(fmt::format("3x  <b>{}</b>", FormatNumber(bet * payout)));
+        SymbolsText[symbol]->SetText(fmt::format("<b>{}</b>", FormatNumber(bet * payout)));
     }
     const AnyPayouts& any = setup.features.anyPayouts;
     AnyComboText->SetText(fmt::format("Any 3x {}", any.defaults));

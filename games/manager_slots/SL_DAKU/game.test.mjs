@@ -41,7 +41,7 @@ test("the request leaves before the reels move, the balance counts down 0.5 s, a
   assert.equal(await game.balanceText(), "108.000");
   assert.equal(await game.text("TotalWinPlate/Value"), "10.000");
   // The paytable's three sevens at this bet are what their one line just paid.
-  assert.equal((await game.node("Symbol3Text")).text, "3x  10");
+  assert.equal((await game.node("Symbol3Text")).text, "10");
   assert.equal(await game.visible("LineContainer/Line0"), true);
   assert.equal(await game.visible("WinPopup"), false);
   await shoot(game, "small-win");
@@ -246,13 +246,13 @@ test("the bet and what it pays read as they are, with every decimal they have", 
     await game.text("JackpotPlate/Value"),
     (await game.node("Symbol4Text")).text,
   ];
-  assert.deepEqual(await shown(), ["0.0625", "62.5", "3x  0.1875"]);
+  assert.deepEqual(await shown(), ["0.0625", "62.5", "0.1875"]);
   await game.tap("CoinBtn");
   assert.equal(await game.text("CoinPanel/Plate/GridParent/Bet1"), "0.0125");
   await game.tap("CoinPanel/Plate/GridParent/Bet1");
   await game.tap("CoinPanel/Plate/OkBtn");
   await game.frames(2);
-  assert.deepEqual(await shown(), ["0.0125", "12.5", "3x  0.0375"]);
+  assert.deepEqual(await shown(), ["0.0125", "12.5", "0.0375"]);
   await spin(game, "prize carousel");
   await game.untilVisible("CarouselPanel", { within: 15 });
   assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Bet"), "0.0125");
@@ -317,6 +317,28 @@ test("in auto play no stop button stands, and the reels keep their pace; the cou
   await game.tap("AutoStop");
   await game.rest({ within: 20 });
   assert.ok(game.server.requests.length <= 3);
+});
+
+test("a refused spin gives the controls back at once, a refused auto spin 1 s after its popup", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.syncBalance(0.2);
+  await game.frames(2);
+  await game.tap("LowBalancePopup/Ok");
+  const ready = async () => {
+    const controls = await Promise.all(["Spin", "AutoSpin", "BetPlus", "BetMinus"].map((name) => game.nodes(name)));
+    return controls.every((nodes) => nodes.some((node) => node.interactable));
+  };
+  for (const [control, wait] of [
+    ["Spin", 0],
+    ["AutoSpin", 1],
+  ]) {
+    await game.tap(control);
+    near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0, 0.05);
+    near(await game.timeUntil(ready, { within: 3 }), wait, 0.1);
+    assert.equal(await game.visible("AutoStop"), false);
+    await game.tap("LowBalancePopup/Ok");
+  }
+  assert.equal(game.server.requests.length, 0);
 });
 
 lowBalanceScenario("SL_DAKU", { short: 0.2, wait: 0 });

@@ -29,7 +29,7 @@ FishingBonusManager::FishingBonusManager(const Managed::Client& client, BonusSta
 void FishingBonusManager::BuildWater(Node& layer) {
     Node& scene = Backdrop(layer, "FishingScene");
     sceneRoot = scene;
-    Managed::BuildBackground(scene, "Water", "deep");
+    Managed::BuildBackground(scene, "Water", "deep", "bare-deep");
     Panel(scene, "Line", {.at = hookPlace + Vec2(6, 790), .size = {5, 1400}, .fill = Color::White.WithAlpha(0.7f)});
     Title(scene, "Prompt", {.at = {0, 750}, .size = {960, 130}, .text = "TAP THE HOOK TO CAST", .fontSize = 84});
     hookGlow =

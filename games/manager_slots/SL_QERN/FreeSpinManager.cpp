@@ -16,7 +16,8 @@ constexpr float popInDuration = 0.4f;
 } // namespace
 
 FreeSpinManager::FreeSpinManager(const Managed::Client& client)
-    : client(client), freeGamesBackground(Managed::BuildBackground(*client.scenery, "FreeGamesBackground", "sunset")) {
+    : client(client),
+      freeGamesBackground(Managed::BuildBackground(*client.scenery, "FreeGamesBackground", "sunset", "bare-sunset")) {
     freeGamesBackground->SetActive(false);
     // The beach of the free games covers the sea life that swims by the reels in the base game.
     freeGamesBackground->SetAsLastSibling();
@@ -29,7 +30,7 @@ FreeSpinManager::FreeSpinManager(const Managed::Client& client)
 
 void FreeSpinManager::BuildSelectPanel(Node& layer) {
     selectPanel = Backdrop(layer, "SelectPanel");
-    Managed::BuildBackground(*selectPanel, "Water", "deep");
+    Managed::BuildBackground(*selectPanel, "Water", "deep", "bare-deep");
     Node& column = BuildColumn(*selectPanel);
     wonTitle = Picture(column, "WonTitle", {.at = {0, 200}, .size = {940, 470}, .sprite = "won-title"}).GetNode();
     pickTitle = Picture(column, "PickTitle", {.at = {0, 590}, .size = {800, 400}, .sprite = "pick-title"}).GetNode();

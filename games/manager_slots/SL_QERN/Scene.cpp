@@ -3,6 +3,8 @@
 #include "SlotManager.h"
 #include "SymbolWins.h"
 
+#include <cmath>
+
 namespace Platform::Games::SL_QERN {
 namespace {
 
@@ -31,20 +33,43 @@ Managed::ClientOptions GameOptions() {
             .bareBackdrop = "bare-backdrop"};
 }
 
+/// Shows each piece of sea life beside the board only in a window that holds it whole: a narrower one would cut it at
+/// its side. The pieces drift up and down alone, so how far each reaches from the middle stays the same.
+class WholeInWindow : public Component {
+public:
+    void Keep(Node& piece, float reach) { pieces.push_back({piece, reach}); }
+
+private:
+    struct Piece {
+        Ref<Node> node;
+        float reach;
+    };
+
+    void LateUpdate() override {
+        const float room = GetNode().Size().x / 2;
+        for (Piece& piece : pieces)
+            if (piece.node->IsActiveSelf() != (piece.reach <= room)) piece.node->SetActive(piece.reach <= room);
+    }
+
+    std::vector<Piece> pieces;
+};
+
 /// Sea life for the room that a wide window leaves on both sides.
 void BuildSideScenery(Node& scenery) {
-    const auto drifter = [&](const char* sprite, Vec2 at, float size) {
-        Image& image = Picture(scenery, "Drifter", {.at = at, .size = Vec2(size), .sprite = sprite});
+    WholeInWindow& whole = scenery.Add<WholeInWindow>();
+    const auto drifter = [&](const char* name, const char* sprite, Vec2 at, float size) {
+        Image& image = Picture(scenery, name, {.at = at, .size = Vec2(size), .sprite = sprite});
         image.flipX = at.x < 0;
         Tweens::MoveBy(image.GetNode(), {0, size / 12}, size / 220)
             .SetEase(Ease::InOutSine)
             .SetLoops(Tween::endless, Loop::Yoyo);
+        whole.Keep(image.GetNode(), std::abs(at.x) + size / 2);
     };
-    drifter("whale", {-1230, 160}, 820);
-    drifter("dolphin", {1230, 240}, 700);
-    drifter("fish/0", {960, -300}, 280);
-    drifter("fish/1", {1720, 620}, 240);
-    drifter("fish/2", {-880, 640}, 240);
+    drifter("Whale", "whale", {-1230, 160}, 820);
+    drifter("Dolphin", "dolphin", {1230, 240}, 700);
+    drifter("Fish", "fish/0", {960, -300}, 280);
+    drifter("Fish", "fish/1", {1720, 620}, 240);
+    drifter("Fish", "fish/2", {-880, 640}, 240);
 }
 
 void WriteRules(Node& page) {

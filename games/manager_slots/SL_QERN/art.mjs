@@ -17,6 +17,10 @@ const seaFloor = art.clearOfSlotButtons.map((place, index) => {
   return index < 2 ? { ...place, spots: [place.spots[0], floor[index]] } : place;
 });
 
+// The free games' beach and the fishing's deep water, which narrow windows show without their side pictures.
+const sunset = { color: "#b0306f", second: "#ff9a3d" };
+const deep = { color: "#0b3a8c", second: "#1391c9" };
+
 const tiers = { silver: "#c9d6e6", gold: "#ffc83d", diamond: "#6fe3ff" };
 const options = [
   { emoji: "oyster", color: "#d6409f" },
@@ -159,13 +163,10 @@ export default {
     ...template.pictures,
     backdrop: art.backdrop("sea", { scenery: ["coral", "spiral-shell"], places: seaFloor }),
     "bare-backdrop": art.backdrop("sea", { scenery: [] }),
-    sunset: art.backdrop("beach", {
-      color: "#b0306f",
-      second: "#ff9a3d",
-      scenery: ["palm-tree", "sailboat"],
-      places: seaFloor,
-    }),
-    deep: art.backdrop("sea", { color: "#0b3a8c", second: "#1391c9", scenery: ["coral", "coral"], places: seaFloor }),
+    sunset: art.backdrop("beach", { ...sunset, scenery: ["palm-tree", "sailboat"], places: seaFloor }),
+    "bare-sunset": art.backdrop("beach", sunset),
+    deep: art.backdrop("sea", { ...deep, scenery: ["coral", "coral"], places: seaFloor }),
+    "bare-deep": art.backdrop("sea", deep),
     frame: art.frame({ style: "jewelled", size: [1002, 822], columns: 3 }),
     symbol: symbols,
     "win-box": art.winBox(),

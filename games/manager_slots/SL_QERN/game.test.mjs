@@ -1,6 +1,7 @@
 import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const START = "SpinControls/Start";
@@ -219,4 +220,39 @@ test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth pa
 
 test("the coral and the shell stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t, "SL_QERN"));
+});
+
+test("the sea life beside the board swims only in windows that hold it whole", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const windows = { "16:9": [1280, 720], "4:3": ODD_WINDOWS.tablet, "5:4": [1280, 1024], usual: LANDSCAPE };
+  const large = {};
+  for (const [shape, [width, height]] of Object.entries(windows)) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const [{ children }] = await game.tree("Scenery");
+    const shown = children.filter(({ name, visible }) => visible && ["Whale", "Dolphin", "Fish"].includes(name));
+    for (const { name, box } of shown)
+      assert.ok(box.x >= 0 && box.x + box.width <= width, `${name} is cut in ${shape}: ${JSON.stringify(box)}`);
+    large[shape] = shown.map(({ name }) => name).filter((name) => name !== "Fish");
+    if (shape === "usual") assert.equal(shown.length, 5, "the widest window shows all the sea life");
+  }
+  assert.deepEqual(large, { "16:9": ["Whale", "Dolphin"], "4:3": [], "5:4": [], usual: ["Whale", "Dolphin"] });
+});
+
+test("the pick's water and the free games' beach drop their side pictures in narrow windows", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await checkEdgeScenery(game, { selector: "SelectPanel/Water", full: "deep", bare: "bare-deep" });
+  await game.tap("Card1");
+  await untilStart(game);
+  await checkEdgeScenery(game, { selector: "FreeGamesBackground", full: "sunset", bare: "bare-sunset" });
+});
+
+test("the fishing's water drops its side pictures in narrow windows", async (t) => {
+  const fishing = await open(t, "SL_QERN");
+  await turnWheel(fishing, "fishing");
+  await untilShown(fishing, "FishingLogo");
+  await untilStart(fishing);
+  await checkEdgeScenery(fishing, { selector: "FishingScene/Water", full: "deep", bare: "bare-deep" });
 });

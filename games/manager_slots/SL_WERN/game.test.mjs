@@ -208,6 +208,50 @@ test("in auto spin too the whirl shows the spin button in the stop button's plac
   await game.checkBalance();
 });
 
+test("a window turned at each step of the whirl shows the same whirl, buttons and figures in its other layout", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const seen = async () => ({
+    views: [await game.visible("BonusPanel"), await game.visible("Board")],
+    buttons: [await game.visible("Spin"), await game.tappable("Spin"), await game.tappable("SpinControls/Start")],
+    figures: [await game.balanceText(), await game.text("Bet/Value"), (await game.node("WinReadout/Won/Win")).text],
+    panels: [await game.visible("WheelStartPanel"), await game.visible("WheelEndPanel")],
+  });
+  let tall = false;
+  // While the award counts, its figures go on counting through the turn.
+  const turn = async (moment, { counting = false } = {}) => {
+    const { figures, ...before } = await seen();
+    tall = !tall;
+    await game.resize(...(tall ? PORTRAIT : [1920, 1080]));
+    await game.frames(1);
+    const { figures: after, ...now } = await seen();
+    assert.deepEqual(now, before, moment);
+    if (!counting) assert.deepEqual(after, figures, moment);
+  };
+  await spin(game, "coin whirl with a line");
+  await game.untilVisible("WheelStartPanel", { within: 15 });
+  await turn("the start panel");
+  await game.tap("WheelStartPanel/Ok");
+  await turn("the wheel waiting for its press");
+  await game.tap("SpinControls/Start");
+  await game.step(11);
+  await turn("the wheel turning, zoomed");
+  await game.untilVisible("BlackWheelOverlay", { within: 15 });
+  near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
+  await game.untilVisible("WheelEndPanel", { within: 5 });
+  await game.step(4.5);
+  await turn("the award panel");
+  assert.deepEqual(
+    await Promise.all(["WheelWin", "LineMultiplier", "TotalWin"].map((row) => game.text(`${row}/Value`))),
+    ["50.00", "0.50", "25.00"],
+  );
+  await game.untilVisible("MainBonusWinPopup", { within: 10 });
+  await turn("the award popup", { counting: true });
+  await game.rest();
+  await turn("the round's end");
+  assert.equal(await game.balanceText(), "125.00");
+  await game.checkBalance();
+});
+
 test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "star to the grand whirl");
