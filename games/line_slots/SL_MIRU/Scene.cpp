@@ -3,7 +3,6 @@
 #include "PinataSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_MIRU {
 namespace {
@@ -145,6 +144,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Fiesta(),
+                                          // The cactus, the llama, the maracas and the party popper stand at the
+                                          // backdrop's edges.
+                                          .bareBackdrop = "bare-backdrop",
                                           .session = Link(),
                                           // Turned a quarter in a tall window, and matched so that the whole design
                                           // fits, in 0.2 s after a wait of 0.2 s.
@@ -155,8 +157,6 @@ void BuildScene(Node& root) {
                                               // them under the same keys.
                                               return root.Add<AudioController>(Cues(), false, true, true, true);
                                           }});
-    // The cactus, the llama, the maracas and the party popper stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,
