@@ -176,6 +176,23 @@ test("the wheel's amount and free-game count stand clear of the controls, in a w
   await game.resize(...LANDSCAPE);
 });
 
+test("in free games the mode's heading keeps the logo's margin from the top of a 16:9 window, over its count", async (t) => {
+  const game = await open(t);
+  await game.resize(1920, 1080);
+  await game.step(1.5);
+  const logo = (await game.node("Logo")).box;
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesCount/Mode", { within: 10 });
+  const heading = (await game.node("FreeGamesCount/Mode")).box;
+  const count = (await game.node("FreeGamesCount/Count")).box;
+  assert.ok(heading.y >= logo.y - 0.5, `the heading's top at ${heading.y}, the logo's at ${logo.y}`);
+  assert.ok(heading.y + heading.height / 2 < count.y, "the heading's middle stands above its count");
+  await game.resize(...LANDSCAPE);
+  await game.rest();
+});
+
 test("the wheel turns on a swipe down to a segment of the outcome, and pays, multiplies or gives free games", async (t) => {
   const game = await open(t);
   await spin(game, "wheel credits");
