@@ -125,6 +125,10 @@ struct BufferReelOptions {
     bool presentsWins = true;
 
     int ShownRows() const { return shownRows > 0 ? shownRows : rowCount; }
+    /// The first of the rows that the window shows.
+    int FirstShownRow() const { return (rowCount - ShownRows()) / 2; }
+    /// The rows of the window, from 0 at its top, in which a reel's ids show `id`.
+    std::vector<int> ShownRowsOf(const std::vector<int>& ids, int id) const;
     Vec2 WindowSize() const { return {columnWidth * float(reelCount), symbolHeight * float(ShownRows())}; }
 };
 

@@ -52,8 +52,7 @@ void BufferReels::BuildReel(int column) {
         const float y = PositionOf(0, -1 - index).y;
         reel.buffer.emplace_back(Picture(*reel.strip, fmt::format("Buffer{}", index), {.at = {0, y}}));
     }
-    const int firstShown = (options.rowCount - options.ShownRows()) / 2;
-    for (int row = firstShown; row < firstShown + options.ShownRows(); ++row) {
+    for (int row = options.FirstShownRow(); row < options.FirstShownRow() + options.ShownRows(); ++row) {
         Node& target = reel.display[row]->GetNode();
         target.Add<PointerEvents>().onClick.Add(this, [this, column, row, cell = Ref(target)] {
             if (symbolTapsBlocked) return;
@@ -206,9 +205,16 @@ void BufferReels::StartCycle(int column, float delay) {
                       });
 }
 
+std::vector<int> BufferReelOptions::ShownRowsOf(const std::vector<int>& ids, int id) const {
+    std::vector<int> rows;
+    for (int row = 0; row < ShownRows() && FirstShownRow() + row < int(ids.size()); ++row)
+        if (ids[FirstShownRow() + row] == id) rows.push_back(row);
+    return rows;
+}
+
 bool BufferReels::IsTriggerOn(int column) const {
-    const std::vector<int>& ids = currentDisplayMatrix.at(column);
-    return anticipation.symbolId >= 0 && std::ranges::count(ids, anticipation.symbolId) > 0;
+    return anticipation.symbolId >= 0 &&
+           !options.ShownRowsOf(currentDisplayMatrix.at(column), anticipation.symbolId).empty();
 }
 
 std::set<int> BufferReels::ComputeAnticipatedReels(const Matrix& result) const {
@@ -218,9 +224,7 @@ std::set<int> BufferReels::ComputeAnticipatedReels(const Matrix& result) const {
     int count = 0;
     for (int column = 0; column < int(result.size()); ++column) {
         if (count >= threshold - 1) anticipated.insert(column);
-        const std::vector<int>& reel = result[column];
-        count += int(std::count(reel.begin(), reel.begin() + std::min<int>(options.rowCount, int(reel.size())),
-                                anticipation.symbolId));
+        count += int(options.ShownRowsOf(result[column], anticipation.symbolId).size());
         if (count >= threshold) break;
     }
     return anticipated;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/LineReelView.h"
 #include "kit/classic_slot/Outcome.h"
 #include "kit/popups/PopupManager.h"
 #include "kit/reels/ReelView.h"
@@ -104,8 +105,8 @@ public:
     virtual bool InFreeGames() const { return freeGamesUnderWay; }
     /// Something of the game's own is shown that the round waits for: by default a big win's celebration.
     virtual bool IsPresenting() const { return waitingForSpecialWin; }
-    /// The win that the readouts show for a round.
-    virtual double ShownWin(const Outcome& outcome) const { return outcome.winAmount; }
+    /// The win that the readouts show for a round: during free spins their running win.
+    virtual double ShownWin(const Outcome& outcome) const { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
 
 protected:
     /// What an init gives the round; the game keeps the rest.
@@ -116,14 +117,24 @@ protected:
         Matrix initialMatrix;
     };
 
+    /// What a line slot's reels ask of the round: its config, the speed, whether it plays unattended (free spins or
+    /// autoplay), and whether the result under way triggers a feature.
+    LineViewRound ViewRound(std::function<const GameConfig&()> config, std::function<bool()> featureTriggered) const {
+        return {.config = std::move(config),
+                .speed = [this] { return currentSpinSpeed; },
+                .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
+                .featureTriggered = std::move(featureTriggered)};
+    }
+
     /// Throws when the init cannot be read.
     virtual Setup ReadInit(const Json& message) = 0;
     /// Throws when the answer cannot be used.
     virtual Outcome ReadResult(const Json& message) = 0;
     /// The bet's index, and for a game with free games whether the spin is one of them.
     virtual Json SpinPayload() const;
-    /// Whether a spin may start now, besides the state, the link and the funds.
-    virtual bool MaySpin() const { return true; }
+    /// Whether a spin may start now, besides the state, the link and the funds: by default not while free games wait
+    /// for their start, nor after a result that awards them, which leads into them.
+    virtual bool MaySpin() const { return !waitingForFreeSpinStart && !(lastResult && AwardsFreeGames()); }
     /// After autoplay has ended, for whatever a game shows again then.
     virtual void OnAutoPlayEnded() {}
     /// The reels have settled on the pending result: show it, then `CompleteSpinPresentation`.
@@ -150,7 +161,7 @@ protected:
     virtual Routine StartFreeSpins() { co_return; }
     /// Announces the games won again and ends once the player goes on.
     virtual Routine ContinueFreeSpinsAfterRetrigger(int) { co_return; }
-    virtual int FreeSpinsLeft() const { return 0; }
+    virtual int FreeSpinsLeft() const { return freeSpinsRemaining; }
     /// Sums the games up and ends once their total has been taken.
     virtual Routine EndFreeSpins() { co_return; }
     /// After the take, with the free games over: what the readouts and controls show again.
@@ -159,7 +170,8 @@ protected:
     /// How `PresentWins` shows a result.
     struct WinPresentation {
         /// A big win keeps the controls off and its readouts back until the reels' first phase has shown; then
-        /// `celebrate` plays its amount, after `bigWinDelay`, unless another result has come meanwhile.
+        /// `celebrate` plays its amount, after `bigWinDelay`, unless another result has come meanwhile, and the
+        /// controls come back.
         bool big = false;
         WinShow show = {};
         std::function<Routine(double)> celebrate = {};
@@ -194,6 +206,12 @@ protected:
     /// is none (announcing games won again on the way), `EndFreeSpins`, `CompleteFreeSpinPresentation`, and autoplay is
     /// taken up again. A free spin that cannot start or fails leaves the games where they stand.
     void StartFreeGames();
+    /// A new run of so many free games: none used yet, and no win.
+    void CountNewFreeGames(int spins);
+    /// So many games are left of those awarded; the others are used.
+    void CountFreeSpinsLeft(int left);
+    /// The win that the readouts show during free spins.
+    virtual double RunningWin() const { return totalFreeSpinWin; }
 
     Ref<Session> session;
     Ref<Interface> ui;
@@ -218,6 +236,9 @@ protected:
     /// The games that the free spin under way has won again, set as its result is read and announced once it has
     /// closed (`ContinueFreeSpinsAfterRetrigger`).
     int freeGamesWonAgain = 0;
+    /// The count of a run of free games: those left, used and awarded, and the win of their spins.
+    int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
+    double totalFreeSpinWin = 0;
     /// A big win's celebration is due or shown.
     bool waitingForSpecialWin = false;
     /// The balance that the readouts show.

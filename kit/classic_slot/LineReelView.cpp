@@ -68,11 +68,17 @@ void LineReelView::TakeTaps(Image& image, int column, int row) {
 }
 
 std::optional<SymbolTap> LineReelView::TappedSymbol(int column, int row) const {
-    if (column >= int(currentDisplayMatrix.size()) || row >= int(currentDisplayMatrix[column].size())) return {};
-    return SymbolTap{.column = column,
-                     .row = row,
-                     .symbolId = currentDisplayMatrix[column][row],
-                     .cell = ResultCell(column, row).GetNode()};
+    const std::optional<int> id = ShownId(column, row);
+    if (!id) return {};
+    return SymbolTap{.column = column, .row = row, .symbolId = *id, .cell = ResultCell(column, row).GetNode()};
+}
+
+std::optional<int> LineReelView::ShownId(int column, int row) const {
+    const int index = firstShownRow + row;
+    if (column < 0 || column >= int(currentDisplayMatrix.size()) || index < 0 ||
+        index >= int(currentDisplayMatrix[column].size()))
+        return std::nullopt;
+    return currentDisplayMatrix[column][index];
 }
 
 Routine LineReelView::ShowWins(std::vector<WinLine> lines, WinShow) {

@@ -113,6 +113,8 @@ protected:
     /// The symbol of a visible cell and its picture; none off the grid. By default the display matrix's, on
     /// `ResultCell`.
     virtual std::optional<SymbolTap> TappedSymbol(int column, int row) const;
+    /// The id that the display matrix holds for a visible cell, row 0 at the top; none off it.
+    std::optional<int> ShownId(int column, int row) const;
 
     /// Readies a cell (row × reels + reel) for a run shown for `lineId`, -1 for all lines together; false when it has
     /// nothing to play, and then it shows as it stands.
@@ -153,6 +155,8 @@ protected:
     Routine HoldTension(GameAudio& audio, float seconds, float fadeSeconds, std::function<bool()> holds);
 
     TwoPhaseTiming timing;
+    /// The display matrix's rows above the visible ones, for reels that land more rows than they show.
+    int firstShownRow = 0;
 
 private:
     Routine PlayTwoPhaseWinLines(std::vector<WinLine> lines, Future<bool> phaseOne);

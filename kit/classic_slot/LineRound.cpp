@@ -21,10 +21,7 @@ Label& WritePaysRow(Node& page, int symbolId, Vec2 pictureSize, std::string name
 
 LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView& reelView, FreeGamesPanels& freeGames)
     : GameManager(parts, WithFreeGames(std::move(options))), view(reelView), panels(freeGames) {
-    view->round = {.config = [this]() -> const GameConfig& { return gameConfig; },
-                   .speed = [this] { return currentSpinSpeed; },
-                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
-                   .featureTriggered = [this] { return Triggers(); }};
+    view->round = ViewRound([this]() -> const GameConfig& { return gameConfig; }, [this] { return Triggers(); });
 }
 
 void LineRound::DescribeSymbols(Slot::SymbolInfoCard& card, SymbolCardTexts texts) {
@@ -67,15 +64,8 @@ void LineRound::CountFreeSpin() {
     ShowFreeSpinCount();
 }
 
-void LineRound::CountNewFreeGames(int spins) {
-    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(spins, 0);
-    freeSpinsUsed = 0;
-    totalFreeSpinWin = 0;
-}
-
 void LineRound::ShowFreeSpinCount() {
-    freeSpinsRemaining = current.serverSpinsRemaining;
-    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
+    CountFreeSpinsLeft(current.serverSpinsRemaining);
     freeGamesWonAgain = Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0;
     if (freeGamesWonAgain < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }

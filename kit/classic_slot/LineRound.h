@@ -20,7 +20,6 @@ public:
     LineRound(const RoundParts& parts, RoundOptions options, LineReelView& view, FreeGamesPanels& panels);
 
     bool IsPresenting() const override { return panels->IsBusy() || GameManager::IsPresenting(); }
-    double ShownWin(const Outcome& outcome) const override { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
     const GameConfig& Config() const { return gameConfig; }
     /// The state of its free games that the server sent with the last result, where it keeps one.
     const std::optional<ServerFreeGamesState>& CurrentFreeGamesState() const { return current.freeGames; }
@@ -39,8 +38,6 @@ protected:
     void ReadLineResult(const Json& message, int rows, const char* expected);
     /// A free spin's result: the games won again, the running win, and `ShowFreeSpinCount`.
     virtual void CountFreeSpin();
-    /// A new run of so many free games: none used yet, and no win.
-    void CountNewFreeGames(int spins);
     /// The games left, used and won again; the panel shows the count, unless games were won again, which their
     /// announcement shows.
     void ShowFreeSpinCount();
@@ -50,13 +47,10 @@ protected:
     /// The server's count of the games left.
     void OnFreeSpinClosed(const Outcome&) override { freeSpinsRemaining = current.serverSpinsRemaining; }
 
-    /// The win that the readouts show during free games.
-    virtual double RunningWin() const { return totalFreeSpinWin; }
     /// The free-games music, the free-games button locked, and the start panel until START.
     Routine AnnounceFreeSpins(double featureWin, bool resumes);
     /// The panels announce the games won again, which the count takes in from START on, not from the next result.
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
-    int FreeSpinsLeft() const override { return freeSpinsRemaining; }
     /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
     virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }
     Routine EndFreeSpins() override;
@@ -68,8 +62,7 @@ protected:
     GameConfig gameConfig;
     /// The result of the round under way, with what the round's record leaves out.
     SpinResult current;
-    int freeSpinsRemaining = 0, freeSpinsUsed = 0, totalFreeSpinsAwarded = 0;
-    double totalFreeSpinWin = 0, freeGamesTriggerWin = 0;
+    double freeGamesTriggerWin = 0;
 };
 
 } // namespace Kit::Classic

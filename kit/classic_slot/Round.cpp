@@ -127,8 +127,10 @@ Routine GameManager::PresentWins(WinPresentation how) {
 Routine GameManager::CelebrateBigWin(Outcome awaited, std::function<Routine(double)> celebrate) {
     co_await Wait(options.bigWinDelay);
     // Unless the round has gone on to another result meanwhile.
-    if (lastResult && lastResult->matrix == awaited.matrix && lastResult->winAmount == awaited.winAmount && celebrate)
+    if (lastResult && lastResult->matrix == awaited.matrix && lastResult->winAmount == awaited.winAmount && celebrate) {
         co_await celebrate(awaited.winAmount);
+        ui->EnableControlsAfterWinAnimation();
+    }
     waitingForSpecialWin = false;
 }
 
@@ -197,6 +199,17 @@ Routine GameManager::SpecialFeatures() {
 void GameManager::StartFreeGames() {
     freeGamesRun.Stop();
     freeGamesRun = StartRoutine(PlayFreeGames());
+}
+
+void GameManager::CountNewFreeGames(int spins) {
+    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(spins, 0);
+    freeSpinsUsed = 0;
+    totalFreeSpinWin = 0;
+}
+
+void GameManager::CountFreeSpinsLeft(int left) {
+    freeSpinsRemaining = left;
+    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - left);
 }
 
 Routine GameManager::PlayFreeGames() {

@@ -158,7 +158,6 @@ void CylinderReels::StartSpin() {
         reel.landing.Stop();
         reel.settle.Kill();
         reel.motion.Kill();
-        reel.cycles = 0;
         reel.TurnAfter(this, options.reelStartStagger * float(column), [this, column] { StartReelCycle(column); });
     }
 }
@@ -325,6 +324,7 @@ void CylinderStrip::Turn(float travel, float speed) {
 }
 
 void CylinderStrip::TurnAfter(Owner owner, float delay, std::function<void()> turn) {
+    cycles = 0;
     if (delay <= 0) return turn();
     motion = Tweens::Delay(std::move(owner), delay).OnComplete(std::move(turn));
 }

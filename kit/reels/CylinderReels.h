@@ -38,8 +38,8 @@ struct CylinderStrip {
     void Space(float pitch);
     /// Turns it endlessly at `speed` over `travel`, counting its passes.
     void Turn(float travel, float speed);
-    /// Calls `turn` after `delay` on `owner`'s clock, at once without one. The wait is its `motion`, so that what
-    /// stops the strip stops the wait too.
+    /// Calls `turn` after `delay` on `owner`'s clock, at once without one, its passes counted from none. The wait is
+    /// its `motion`, so that what stops the strip stops the wait too.
     void TurnAfter(Owner owner, float delay, std::function<void()> turn);
     /// Calls `onTap` with the row, from 0, when one of `rows` images from `first` on is tapped.
     void TakeTaps(Owner owner, int first, int rows, const std::function<void(int row)>& onTap) const;

@@ -39,7 +39,6 @@ Routine BigWinPopup::Play(double amount) {
     popup->SetActive(false);
     ui->ReleaseSpinButtonMode();
     ui->isSpecialWinActive = false;
-    ui->EnableControlsAfterWinAnimation();
 }
 
 void BigWinPopup::Take() {

@@ -17,10 +17,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                                    .hasFreeGames = true,
                                    .spinLine = freeSpinRequestLine}),
       view(slotView), bigWin(popup), freeGameView(freeGames) {
-    view->round = {.config = [this]() -> const Classic::GameConfig& { return gameConfig; },
-                   .speed = [this] { return currentSpinSpeed; },
-                   .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
-                   .featureTriggered = [this] { return current.freeSpinData && current.freeSpinData->isTriggered; }};
+    view->round = ViewRound([this]() -> const Classic::GameConfig& { return gameConfig; },
+                            [this] { return current.freeSpinData && current.freeSpinData->isTriggered; });
     view->resultWin = [this]() -> std::optional<double> {
         if (!lastResult) return std::nullopt;
         return lastResult->winAmount;
@@ -58,22 +56,16 @@ Outcome GameManager::ReadResult(const Json& message) {
     const auto response = ReadMessage<ServerSpinResponse>(message);
     current = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     if (isInFreeSpins) {
-        freeSpinsRemaining = current.serverSpinsRemaining;
         if (current.serverFreeSpinTotalWin) freeSpinsRoundWin = *current.serverFreeSpinTotalWin;
         if (current.freeSpinsMultiplier) currentMultiplier = current.freeSpinsMultiplier;
         if (current.freeSpinData && current.freeSpinData->isTriggered) {
             freeSpinsTotalAwarded += current.freeSpinData->spinsAwarded;
             if (!current.freeSpinData->boxId.empty()) currentBoxId = current.freeSpinData->boxId;
         }
-        freeSpinsUsed = std::max(freeSpinsTotalAwarded - freeSpinsRemaining, 0);
+        CountFreeSpinsLeft(current.serverSpinsRemaining);
         freeGameView->UpdateCounters(freeSpinsUsed, freeSpinsTotalAwarded, currentMultiplier);
     }
     return current.outcome;
-}
-
-bool GameManager::MaySpin() const {
-    // A result that awards free games leads into them, not into another spin.
-    return !waitingForFreeSpinStart && !(lastResult && TriggersFreeGames());
 }
 
 void GameManager::OnAutoPlayEnded() {
@@ -112,9 +104,7 @@ void GameManager::OnFreeSpinClosed(const Outcome& result) {
 Routine GameManager::StartFreeSpins() {
     const int spins = current.freeSpinData->spinsAwarded;
     currentBoxId = current.freeSpinData->boxId;
-    freeSpinsRemaining = freeSpinsTotalAwarded = spins;
-    freeSpinsUsed = 0;
-    freeSpinsRoundWin = 0;
+    CountNewFreeGames(spins);
     freeGamesOver = false;
     currentMultiplier.reset();
     audio->Play("free-games-music");

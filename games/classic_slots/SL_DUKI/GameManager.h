@@ -16,24 +16,19 @@ public:
 
     bool InFreeGames() const override { return isInFreeSpins; }
     bool IsPresenting() const override { return Classic::GameManager::IsPresenting() || freeGameView->IsPlaying(); }
-    double ShownWin(const Outcome& outcome) const override {
-        return isInFreeSpins ? freeSpinsRoundWin : outcome.winAmount;
-    }
 
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
-    bool MaySpin() const override;
     void OnAutoPlayEnded() override;
     void OnDisconnected() override;
     Routine PresentResult() override;
     /// The server's count of the games left, and whether it has ended them.
     void OnFreeSpinClosed(const Outcome& result) override;
 
-    bool TriggersFreeGames() const {
+    bool AwardsFreeGames() const override {
         return current.freeSpinData && current.freeSpinData->isTriggered && !isInFreeSpins;
     }
-    bool AwardsFreeGames() const override { return TriggersFreeGames(); }
     Routine CelebrateAward() override;
     Routine StartFreeSpins() override;
     int FreeSpinsLeft() const override { return freeGamesOver ? 0 : freeSpinsRemaining; }
@@ -54,8 +49,9 @@ private:
     bool freeGamesOver = false;
     /// Set by the spin button's press that starts the free games.
     Future<bool> freeGamesStartPressed;
-    int freeSpinsRemaining = 0, freeSpinsUsed = 0, freeSpinsTotalAwarded = 0;
-    double freeSpinsRoundWin = 0;
+    /// The first award and every retrigger, and the server's running total of the free games.
+    int& freeSpinsTotalAwarded = totalFreeSpinsAwarded;
+    double& freeSpinsRoundWin = totalFreeSpinWin;
     std::string currentBoxId;
     std::optional<double> currentMultiplier;
 };

@@ -62,6 +62,7 @@ SlotView::SlotView(Node& area, GameAudio& sounds, ViewOptions chosen)
                     .runStartDelay = chosen.winLineBoxToAnimationDelay},
                    symbolPictures),
       options(chosen), grid(GridOf(chosen)), audio(sounds) {
+    firstShownRow = options.strips.FirstShownRow();
     for (int column = 0; column < 3; ++column)
         Panel(area, fmt::format("Face{}", column),
               {.at = {grid.CellCentre(column, 1).x, 0},
@@ -122,8 +123,6 @@ void SlotView::Start() { KillWinTweens(); }
 
 void SlotView::OnDestroy() { KillWinTweens(); }
 
-int SlotView::ActiveRowStart() const { return (Config().totalResponseRowCount - Config().rowCount) / 2; }
-
 bool SlotView::FitsStrips(const Matrix& matrix, bool logs) const {
     if (int(matrix.size()) != strips->ReelCount()) {
         if (logs)
@@ -165,13 +164,8 @@ void SlotView::StartSpin() {
 
 int SlotView::ComputeAnticipationReel(const Matrix& result) const {
     if (result.size() < 2) return -1;
-    const int start = ActiveRowStart();
     const auto bonuses = [&](int column) {
-        const std::vector<int>& ids = result[column];
-        int count = 0;
-        for (int row = 0; row < Config().rowCount && start + row < int(ids.size()); ++row)
-            count += ids[start + row] == BonusId() ? 1 : 0;
-        return BonusId() < 0 ? 0 : count;
+        return BonusId() < 0 ? 0 : int(ShownRowsOf(result[column], BonusId()).size());
     };
     const int first = bonuses(0), second = bonuses(1);
     const int count = int(result.size());
@@ -205,14 +199,8 @@ Routine SlotView::LandSpin(Matrix matrix, Landing landing) {
 void SlotView::OnReelStopping(int column) {
     const std::vector<int>& ids = currentDisplayMatrix.at(column);
     audio->Play("reel-stop");
-    const int start = ActiveRowStart();
-    const auto shows = [&](int id) {
-        for (int row = 0; row < Config().rowCount && start + row < int(ids.size()); ++row)
-            if (ids[start + row] == id) return true;
-        return false;
-    };
-    if (shows(WildId())) audio->Play("wild-land");
-    if (shows(BonusId())) audio->Play("bonus-land");
+    if (!ShownRowsOf(ids, WildId()).empty()) audio->Play("wild-land");
+    if (!ShownRowsOf(ids, BonusId()).empty()) audio->Play("bonus-land");
     if (strips->AnticipatedReels().contains(column + 1)) TeaseFrame(column + 1).SetActive(true);
 }
 
@@ -223,11 +211,7 @@ void SlotView::OnReelLanded(int column) {
 
 void SlotView::PlayStopAnimationsForColumn(int column) {
     if (column >= int(currentDisplayMatrix.size())) return;
-    const int start = ActiveRowStart();
-    for (int row = 0; row < Config().rowCount; ++row)
-        if (start + row < int(currentDisplayMatrix[column].size()) &&
-            currentDisplayMatrix[column][start + row] == WildId())
-            AnimateCell(column, row, 1);
+    for (const int row : ShownRowsOf(currentDisplayMatrix[column], WildId())) AnimateCell(column, row, 1);
 }
 
 void SlotView::AnimateCell(int column, int row, int loops) {
@@ -252,12 +236,8 @@ void SlotView::AnimateCell(int column, int row, int loops) {
 void SlotView::AnimateAllScatters(int loopCount) {
     KillWinTweens();
     if (BonusId() < 0) return;
-    const int start = ActiveRowStart();
     for (int column = 0; column < int(currentDisplayMatrix.size()); ++column)
-        for (int row = 0; row < Config().rowCount; ++row)
-            if (start + row < int(currentDisplayMatrix[column].size()) &&
-                currentDisplayMatrix[column][start + row] == BonusId())
-                AnimateCell(column, row, loopCount);
+        for (const int row : ShownRowsOf(currentDisplayMatrix[column], BonusId())) AnimateCell(column, row, loopCount);
 }
 
 // Wins
@@ -281,19 +261,15 @@ void SlotView::OnPhaseOneEnded() {
 }
 
 bool SlotView::BeginWinCell(int position, int) {
-    const int column = position % 3, row = position / 3;
-    const int start = ActiveRowStart();
-    if (row >= Config().rowCount || !winCells.Has(position) || column >= int(currentDisplayMatrix.size()) ||
-        start + row >= int(currentDisplayMatrix[column].size()))
-        return false;
-    const int id = currentDisplayMatrix[column][start + row];
-    if (id == BonusId()) return false;
+    const int row = position / 3;
+    const std::optional<int> id = ShownId(position % 3, row);
+    if (row >= Config().rowCount || !winCells.Has(position) || !id || *id == BonusId()) return false;
     Image& copy = *winCells.At(position).image;
     Tweens::Kill(copy.GetNode());
-    ApplySymbol(copy, id);
+    ApplySymbol(copy, *id);
     copy.GetNode().SetScale(1);
     copy.SetAlpha(1);
-    winCells.Begin(position, WinFrames(id).textureArray);
+    winCells.Begin(position, WinFrames(*id).textureArray);
     winDimOverlay->SetActive(true);
     return true;
 }
@@ -332,14 +308,9 @@ void SlotView::KillWinTweens() {
 }
 
 std::optional<SymbolTap> SlotView::TappedSymbol(int column, int row) const {
-    if (column >= int(currentDisplayMatrix.size())) return {};
-    const int index = ActiveRowStart() + row;
-    if (index < 0 || index >= int(currentDisplayMatrix[column].size())) return {};
-    const int id = currentDisplayMatrix[column][index];
-    return SymbolTap{.column = column,
-                     .row = row,
-                     .symbolId = id == BlankId() ? -1 : id,
-                     .cell = strips->DisplayImage(column, index).GetNode()};
+    std::optional<SymbolTap> tap = LineReelView::TappedSymbol(column, row);
+    if (tap && tap->symbolId == BlankId()) tap->symbolId = -1;
+    return tap;
 }
 
 } // namespace Platform::Games::SL_DUKI

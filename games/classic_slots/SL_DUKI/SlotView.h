@@ -83,7 +83,12 @@ private:
     int WildId() const { return Config().wildSymbolId; }
     int BonusId() const { return Config().scatterSymbolId; }
     int BlankId() const { return Config().blankSymbolId; }
-    int ActiveRowStart() const;
+    /// (`TotalResponseRowCount` - `RowCount`) / 2: the answer's first row that shows.
+    int ActiveRowStart() const { return firstShownRow; }
+    /// The shown rows, from 0, in which a reel's ids show `id`.
+    std::vector<int> ShownRowsOf(const std::vector<int>& ids, int id) const {
+        return options.strips.ShownRowsOf(ids, id);
+    }
     /// Whether the matrix has the strips' reels and rows; with `logs`, what does not fit is logged.
     bool FitsStrips(const Matrix& matrix, bool logs = false) const;
     void ApplySymbol(Image& image, int id) const;
@@ -111,7 +116,7 @@ private:
     void ShowLinePresentation(const WinLine& line) override;
     void HideLinePresentation() override { ways.Hide(); }
     void KillWinTweens();
-    /// A visible cell's symbol, on the strip's active rows; the blank has no card.
+    /// The blank has no card.
     std::optional<SymbolTap> TappedSymbol(int column, int row) const override;
 
     ViewOptions options;

@@ -136,11 +136,9 @@ void SlotView::StartSpin() {
     isSpinning = true;
     KillAllTweens();
     DisableAllOverlays();
-    for (int column = 0; column < int(reels.size()); ++column) {
-        reels[column].cycles = 0;
+    for (int column = 0; column < int(reels.size()); ++column)
         reels[column].TurnAfter(this, float(column) * options.reelStartStagger,
                                 [this, column] { StartReelCycle(column); });
-    }
 }
 
 void SlotView::StartReelCycle(int column) {

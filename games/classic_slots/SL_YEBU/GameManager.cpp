@@ -96,10 +96,7 @@ Outcome GameManager::ReadResult(const Json& message) {
 Routine GameManager::PresentResult() {
     co_await PresentWins({.big = !Triggers() && WinsStakes(*lastResult, bigWinMultiplierThreshold),
                           .show = {.isUnattended = isAutoPlaying || isInFreeSpins},
-                          .celebrate = [this](double amount) -> Routine {
-                              co_await bigWin->Play(amount);
-                              ui->EnableControlsAfterWinAnimation();
-                          },
+                          .celebrate = [this](double amount) { return bigWin->Play(amount); },
                           .onWin =
                               [this] {
                                   if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());

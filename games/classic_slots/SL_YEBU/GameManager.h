@@ -39,7 +39,6 @@ public:
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
-    bool MaySpin() const override { return !waitingForFreeSpinStart && !(lastResult && Triggers()); }
     Routine PresentResult() override;
 
     /// The running win starts from the win of the spin that awarded the games.
