@@ -25,9 +25,7 @@ WinPopupOptions UIManager::JackpotPopup(const WinPopupOptions& win) {
 }
 
 UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(cabinet.ui), audioController(audio) {
-    Node& awards = cabinet.ui->Awards();
-    jackpot = awards.Add<WinPopup>(awards, audio, JackpotPopup(cabinet.ui->winPopup->Options()));
-    jackpot->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
+    jackpot = cabinet.ui->AddWinPopup(JackpotPopup(cabinet.ui->winPopup->Options()));
     // Every game starts with music and sound on, whatever the last one chose.
     audio.MuteSources("all", false);
 }
