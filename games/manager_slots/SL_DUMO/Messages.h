@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/classic_slot/LineRecords.h"
 
 namespace Platform::Games::SL_DUMO {
 
@@ -18,12 +19,12 @@ struct SentDeta {
 };
 RECORD(SentDeta, betIndex, Event, lastWinning, index)
 
-struct ServerGameData {
-    std::vector<std::vector<int>> lines;
-    std::vector<double> bets;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, totalLines)
+// The init's lines, bets and symbol table are those of a five-reel line slot's server; a symbol's multipliers are the
+// line bet's multiples for five, four and three of a kind.
+using Kit::Classic::PaylineData;
+using Kit::Classic::ServerGameData;
+using Kit::Classic::ServerSymbolInfo;
+using Kit::Classic::ServerUIData;
 
 struct Jackpot {
     std::vector<double> payout;
@@ -35,25 +36,6 @@ struct ServerFeatures {
     Jackpot jackpot;
 };
 RECORD(ServerFeatures, jackpot)
-
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    /// Line-bet multiples for five, four and three of a kind.
-    std::vector<double> multiplier;
-    std::string description;
-};
-RECORD(ServerSymbolInfo, id, name, multiplier, description)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
 
 struct ServerPlayer {
     double balance = 0;
