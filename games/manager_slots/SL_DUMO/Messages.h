@@ -2,6 +2,7 @@
 
 #include "kit/Kit.h"
 #include "kit/classic_slot/LineRecords.h"
+#include "kit/line_slot/Records.h"
 
 namespace Platform::Games::SL_DUMO {
 
@@ -10,14 +11,8 @@ using namespace Engine::Tweens;
 
 // The wire records. A member that a message leaves out keeps its default.
 
-/// The payload of the one request, "SPIN": every member is sent.
-struct SentDeta {
-    int betIndex = 0;
-    std::string Event;
-    double lastWinning = 0;
-    int index = 0;
-};
-RECORD(SentDeta, betIndex, Event, lastWinning, index)
+/// The payload of the one request, "SPIN": the four keys of `LineSlot::standardSentDeta`, each one sent.
+using LineSlot::SentDeta;
 
 // The init's lines, bets and symbol table are those of a five-reel line slot's server; a symbol's multipliers are the
 // line bet's multiples for five, four and three of a kind.
