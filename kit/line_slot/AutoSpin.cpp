@@ -86,9 +86,11 @@ Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
         const int underWay = freeSpinsLeft--;
         ShowFreeSpinsLeft(options.freeSpinCountedAfterPause ? underWay : freeSpinsLeft, freeSpinsTotal);
         if (options.freeSpinPause > 0) co_await Wait(options.freeSpinPause);
-        const int read = resultsRead;
+        const int read = resultsRead, refused = spinsRefused;
         co_await SpinAndPause();
         if (resultsRead != read) freeSpinsLeft = FreeSpinsLeftAfterResult(freeSpinsLeft);
+        // The server has not played a spin it refused: the run keeps it, and plays it again.
+        else if (spinsRefused != refused) freeSpinsLeft = underWay;
     }
     controls.FSBoard_Object->SetActive(false);
     EndFreeSpinRun();

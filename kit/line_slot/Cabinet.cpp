@@ -1,5 +1,7 @@
 #include "kit/line_slot/Cabinet.h"
 
+#include "kit/widgets/EdgeScenery.h"
+
 namespace Kit::LineSlot {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
@@ -27,6 +29,10 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     audio.sources = options.sources;
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;
+    if (!options.bareBackdrop.empty()) {
+        EdgeScenery& edges = EdgeScenery::Build(scenery, options.bareBackdrop);
+        for (const EdgeSprites& other : options.otherBackdrops) edges.Also(other.full, other.bare);
+    }
     return cabinet;
 }
 

@@ -9,8 +9,19 @@
 
 namespace Kit::LineSlot {
 
+/// A sprite that a game gives its backdrop, with pictures at its edges, and the same sprite without them.
+struct EdgeSprites {
+    std::string full, bare;
+};
+
 struct CabinetOptions {
     Theme theme;
+    /// The sprite of "backdrop" without the pictures at its edges: a window narrower than the backdrop, which would cut
+    /// them, shows it in the backdrop's place (`EdgeScenery`). Without it every window shows the backdrop's own.
+    std::string bareBackdrop = {};
+    /// With `bareBackdrop`: the backdrop's other sprites that the game gives it in turn, such as a night's, each of
+    /// which the window shows whole or bare as it fits.
+    std::vector<EdgeSprites> otherBackdrops = {};
     SessionOptions session = {};
     OrientationOptions orientation = TurningOrientation::standard;
     /// A portrait layout of the game's own (`OrientationChange`, which `Cabinet::layouts` gives) in place of the

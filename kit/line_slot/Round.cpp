@@ -87,7 +87,9 @@ Json SlotBehaviour::SpinRequest() const {
 Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOptions how) {
     // "success" is not read: a refusal fails for what it lacks.
     how.acceptsRefusal = true;
-    result = ReadResult(co_await session->Request<Json>(type, payload, std::move(how)));
+    const Json answer = co_await session->Request<Json>(type, payload, std::move(how));
+    if (answer["success"].IsBool() && !answer["success"].AsBool()) ++spinsRefused;
+    result = ReadResult(answer);
     ++resultsRead;
 }
 

@@ -165,6 +165,9 @@ protected:
     virtual Routine EndFailedRound();
     /// Starts a round and waits for its end, then for the pause after it.
     Routine SpinAndPause();
+    /// How many spins the server has said no to (`"success": false`): it has not played them, so a run whose spin it
+    /// refused plays that spin again.
+    int SpinsRefused() const { return spinsRefused; }
     /// Ends with the round that is running, at once when none is.
     Routine RoundEnd();
     /// The board of a free-spin run, as each spin starts: how many are left after it (with
@@ -234,6 +237,7 @@ private:
     void StopShownWinSound();
     /// How many results the rounds have read, so that a run knows whether its spin brought one.
     int resultsRead = 0;
+    int spinsRefused = 0;
     int freeSpinsLeft = 0;
     int freeSpinsTotal = 0;
     float SpinDelay = 0;

@@ -146,6 +146,7 @@ ControlState GameManager::Controls() const {
     if (isWindingDown) return {Shown::AutoPlayStop, false};
     const bool canStop = !stopRequested && !hasFailed && (!freeSpins.isActive || options.stopsInFreeSpins);
     if (IsSpinning()) return {Shown::Stop, canStop};
+    if (IsFreeSpinHalted()) return {Shown::Spin, !IsLocked(), false};
     if (freeSpins.isActive) return {Shown::Stop, false};
     return {Shown::Spin, !IsLocked(), !IsLocked()};
 }
@@ -158,7 +159,7 @@ std::optional<StartRefusal> GameManager::WhyNotStartPlaying() const {
     if (!client.session->IsConnected()) return StartRefusal::NotConnected;
     if (currentState != GameState::Idle) return StartRefusal::SpinUnderWay;
     if (IsLocked()) return StartRefusal::Presenting;
-    if (freeSpins.isActive) return StartRefusal::FreeSpins;
+    if (freeSpins.isActive && !IsFreeSpinHalted()) return StartRefusal::FreeSpins;
     return std::nullopt;
 }
 
@@ -173,11 +174,13 @@ bool GameManager::CoverStake() {
 
 void GameManager::RequestSpin() {
     if (isAwaitingPress) Press();
-    else if (CanStartPlaying() && CoverStake()) StartPlaying();
+    // A free spin that failed is played again without a stake.
+    else if (CanStartPlaying() && (IsFreeSpinHalted() || CoverStake())) StartPlaying();
 }
 
 void GameManager::StartAutoPlay(int rounds) {
     if (const auto refusal = WhyNotStartPlaying()) return OnAutoPlayRefused(*refusal);
+    if (freeSpins.isActive) return OnAutoPlayRefused(StartRefusal::FreeSpins);
     if (!CoverStake()) return OnAutoPlayRefused(StartRefusal::LowBalance);
     autoPlay = AutoPlay{rounds};
     savedAutoPlay.reset();

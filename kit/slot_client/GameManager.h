@@ -60,6 +60,8 @@ public:
     bool IsSpinning() const { return currentState == GameState::Spinning || currentState == GameState::Stopping; }
     bool IsAutoPlaying() const { return autoPlay.has_value(); }
     bool IsInFreeSpins() const { return freeSpins.isActive; }
+    /// A free spin failed and the series waits for the spin button to play it again.
+    bool IsFreeSpinHalted() const { return isFreeSpinHalted && freeSpins.isActive; }
     /// A bonus of the game's own is open.
     bool IsInBonus() const { return isInBonus; }
     /// The free spins are over and their end is presented.
@@ -262,6 +264,8 @@ private:
     bool isConcluding = false;
     bool isAwaitingPress = false;
     bool hasFailed = false;
+    /// A free spin failed while the server keeps the series open: the player's press plays it again.
+    bool isFreeSpinHalted = false;
 };
 
 } // namespace Kit::Slot

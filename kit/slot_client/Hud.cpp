@@ -186,12 +186,15 @@ private:
     }
 
     void BuildPortraitReadouts() {
-        const auto line = [&](Node& spot, std::string name, std::string caption) -> Label& {
-            if (options.captionsReadouts) return Readout(spot, name, {.size = {490, 86}, .caption = caption});
+        const bool captionsStakeAndWin = options.captionsReadouts || options.captionsPortraitStakeAndWin;
+        const auto line = [&](Node& spot, std::string name, std::string caption, bool captioned) -> Label& {
+            if (captioned) return Readout(spot, name, {.size = {490, 86}, .caption = caption});
             return Text(spot, name, {.size = {490, 64}, .fontSize = 38, .font = Font::Bold});
         };
-        hud.balanceText.Add(line(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", "BALANCE"));
-        hud.betAmountTextPortrait = line(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", "TOTAL PAY");
+        hud.balanceText.Add(
+            line(Spot("Purse", Anchor::Bottom, plan.balance), "Balance", "BALANCE", options.captionsReadouts));
+        hud.betAmountTextPortrait =
+            line(Spot("Stake", Anchor::Bottom, plan.balance * Vec2(-1, 1)), "Bet", "TOTAL PAY", captionsStakeAndWin);
 
         Node& bet = Spot("BetControls", Anchor::Bottom, plan.bet);
         hud.betMinusButton.Add(Disc(bet, "BetMinus", "minus", {-230, 0}));
@@ -203,6 +206,10 @@ private:
         if (options.captionsReadouts) {
             Text(won, "Caption", {.at = {0, 44}, .size = {200, 28}, .text = "WIN", .style = ThemeOf(root).caption});
             hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -10}, .size = {640, 84}});
+        } else if (captionsStakeAndWin) {
+            // Over the scenery rather than a bar, the caption takes the amount's gold, to be read on any backdrop.
+            Text(won, "Caption", {.at = {0, 52}, .size = {240, 40}, .text = "WIN", .style = Gold(36)});
+            hud.winAmountTextPortrait->GetNode().SetPlace({.at = {0, -14}, .size = {640, 92}});
         }
         hud.goodLuckObject.Add(
             Text(win, "GoodLuck", {.size = {900, 100}, .text = options.goodLuckText, .style = Gold(66)}).GetNode());

@@ -72,6 +72,9 @@ struct InterfaceOptions {
 
     /// Balance, bet and win stand bare under a small caption each, in both layouts.
     bool captionsReadouts = false;
+    /// Upright, the bet and the win stand bare under a small caption each, as they do in the wide layout, while the
+    /// balance keeps its own words (`balanceText`); with `portraitBetText` and `portraitWinText` "{0}".
+    bool captionsPortraitStakeAndWin = false;
     /// Over the portrait layout's count of lines, and with `captionsLineCount` under the landscape one.
     std::string linesCaption = "LINES";
     bool captionsLineCount = false;

@@ -10,6 +10,7 @@ void GameManager::StartPlaying() {
     // The round before may still be showing its wins.
     playing.Stop();
     if (lastResult) FinishRound();
+    isFreeSpinHalted = false;
     playing = StartRoutine(GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
 }
 
@@ -241,6 +242,8 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     hasFailed = options.failedRound == FailedRound::EndsGame;
+    // The server has not played the free spin, so its series is still open: it waits for the player to go on.
+    isFreeSpinHalted = freeSpins.isActive && !hasFailed;
     EndBalanceHold();
     isPresenting = isConcluding = isAwaitingPress = isWindingDown = false;
     autoPlay.reset();

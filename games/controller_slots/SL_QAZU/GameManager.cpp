@@ -67,13 +67,17 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
 
 void Slot_Manager::Start() {
     Controller::GameManager::Start();
+    // Auto spin's stop makes no click: the spin under way ends as it would.
+    hud.AutoSpinStop_Button->onClick.RemoveAll(this);
+    hud.AutoSpinStop_Button->onClick.Add(this, [this] { StopAutoSpinSequence(); });
     uFO_Controller->StartUfoVerticalMove();
 }
 
 void Slot_Manager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    // Auto spin has no count: it runs until it is stopped, the balance runs short or free plays are won.
-    SetButton(*hud.AutoSpin_Button, [this] {
+    // Auto spin has no count: it runs until it is stopped, the balance runs short or free plays are won. It makes no
+    // click of its own; its first spin is heard.
+    hud.AutoSpin_Button->onClick.Add(this, [this] {
         if (!state->isFreeSpin) StartAutoSpin(-1);
     });
 }

@@ -529,3 +529,19 @@ test("the planet, the comet and the satellite, and the free plays' saucer and al
   await game.untilHidden("FreeSpinPopup");
   await checkEdgeScenery(game, { full: "backdrop-free", bare: "bare-backdrop-free" });
 });
+
+test("auto and its stop make no click of their own, where turbo and the bet buttons do", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const heardOn = async (button) => {
+    const from = game.sounds.length;
+    await game.tap(button);
+    await game.frames(2);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  // Auto is heard as its first spin, the stop not at all.
+  assert.deepEqual(await heardOn("Auto"), ["spin"]);
+  await game.until(() => game.server.requests.length >= 2, { within: 30 });
+  assert.deepEqual(await heardOn("AutoStop"), []);
+  await game.rest();
+  for (const button of ["TurboOff", "BetPlus"]) assert.deepEqual(await heardOn(button), ["button"], button);
+});

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float countUpSeconds = 0.65f;
 constexpr float freeGameBoxSeconds = 3;
+/// How long a base game's win shows the boxes of all its lines together, before they follow one by one.
+constexpr float allWinBoxesSeconds = 2;
 
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
@@ -339,8 +341,12 @@ Routine GameManager::PresentResult() {
         };
         const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
-        show.countUpSeconds = countUpSeconds;
-        if (!celebrates) show.countUp = [this, from, to](float progress) { ShowCounted(from, to, progress); };
+        // All the boxes stand their time together, the count-up within it.
+        const float together = IsInFreeSpins() ? freeGameBoxSeconds : allWinBoxesSeconds;
+        show.countUpSeconds = together;
+        show.countUp = [this, from, to, celebrates, share = together / countUpSeconds](float progress) {
+            if (!celebrates) ShowCounted(from, to, std::min(progress * share, 1.0f));
+        };
         const double boxesShown = Clock::Time();
         co_await board->ShowWins(result.winLines, show);
         // In free games the boxes stand their time from when they show, the count-up within it.

@@ -1113,8 +1113,9 @@ test("a free game that wins is followed as soon as its 3 s of boxes end, one tha
   await game.until(() => times.length === 4, { within: 60 });
   const [afterLoss, afterWin, afterLossAgain] = [1, 2, 3].map((index) => times[index] - times[index - 1]);
   near(afterLossAgain, afterLoss, 0.05);
-  // The win's boxes stand 3 s in place of the loss's pause of 0.25 s.
-  near(afterWin - afterLoss, 3 - 0.25, 0.02);
+  // The win's boxes stand 3 s in place of the loss's pause of 0.25 s, give or take the frames that end their time.
+  near(afterWin - afterLoss, 3 - 0.25, 0.1);
+  assert.ok(afterWin - afterLoss >= 3 - 0.25 - 0.02);
   await takeTotal(game);
 });
 
@@ -1141,6 +1142,33 @@ test("a round refused within free games drops them, shows the server's balance, 
   await game.frames(2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
   await game.rest();
+});
+
+test("free games that a refusal or a time-out drops are over at the server too: the next spin is paid", async (t) => {
+  for (const [fault, reason] of [
+    [{ refuse: "No." }, "The spin request failed before a valid result was received."],
+    [{ delay: 15000 }, "Timed out while waiting for a server result."],
+  ]) {
+    const game = await open(t);
+    await enterFreeGames(game);
+    await game.until(() => freeGamesAsked(game) === 1, { within: 20 });
+    game.server.fault("SPIN", { ...fault, times: 1 });
+    await game.untilVisible("ErrorPopup", { within: 30 });
+    assert.equal(await game.text("ErrorPopup"), `SERVER ERROR ${reason} OKAY`);
+    await game.tap("ErrorPopup/Ok");
+    // Past the late answer of the one that timed out.
+    await game.step(4);
+    await game.untilTappable("Spin", { within: 10 });
+    assert.equal(await game.visible("FreeSpinCount"), false);
+    await game.checkBalance();
+    const before = game.server.balance;
+    const answer = await land(game, "loss");
+    assert.equal(answer.isFreeSpin, false);
+    assert.equal(game.server.session.state.free, null);
+    await game.rest();
+    near(game.server.balance, before - 1, 1e-9);
+    await game.checkBalance();
+  }
 });
 
 test("a balance that the server pushes during free games shows at once, and their results leave it until they are taken", async (t) => {
@@ -1202,4 +1230,66 @@ test("a link lost in the free games leaves the server's last balance behind the 
 
 test("the deer and the gift stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JAVU"));
+});
+
+test("upright, the bet and the win stand bare under their captions, and the balance keeps its words", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await land(game, "lines");
+  await game.untilVisible("WinReadout/Won");
+  assert.deepEqual(
+    [
+      await game.text("Stake/Bet/Caption"),
+      await game.text("Stake/Bet/Value"),
+      await game.text("WinReadout/Won/Caption"),
+    ],
+    ["TOTAL PAY", "1.00", "WIN"],
+  );
+  assert.match(await game.text("WinReadout/Won/Win"), /^\d+\.\d+$/);
+  assert.match(await game.text("Purse/Balance"), /^BALANCE: {2}\d/);
+});
+
+test("a base-game win shows all its boxes for 2 s while the win counts up, then each line's boxes for 2 s in turn", async (t) => {
+  const game = await open(t);
+  const bottom = [0, 1, 2].map((col) => ({ row: 2, col }));
+  const payload = await land(game, "lines", (payload) => (payload.paylineWins[1].positions = bottom));
+  const cellsOf = (line) => line.positions.slice(0, line.matchCount).map(({ row, col }) => `Cell${row * 5 + col}`);
+  const [first, second] = payload.paylineWins.slice(0, 2).map((line) => cellsOf(line).sort().join());
+  const all = [...new Set([...first.split(","), ...second.split(",")])].sort().join();
+  const shown = async () =>
+    (await game.nodes("WinBox"))
+      .filter(({ visible }) => visible)
+      .map(({ path }) => path.split("/").at(-2))
+      .sort()
+      .join();
+  const phases = [];
+  const readouts = [];
+  for (let frame = 0; frame < 6.5 * 30; frame++) {
+    const boxes = await shown();
+    if (phases.at(-1)?.boxes !== boxes) phases.push({ boxes, at: frame / 30 });
+    readouts.push(await game.text("WinReadout/Won/Win"));
+    await game.step(1 / 30);
+  }
+  const countedAt = readouts.indexOf(readouts.at(-1)) / 30;
+  assert.deepEqual(
+    phases.slice(0, 3).map(({ boxes }) => boxes),
+    [all, first, second],
+  );
+  near(phases[1].at - phases[0].at, 2, 0.15);
+  near(phases[2].at - phases[1].at, 2, 0.15);
+  // The count-up takes its 0.65 s within the first of them.
+  assert.notEqual(readouts[0], readouts.at(-1));
+  assert.ok(countedAt > 0 && countedAt <= 0.7, `counted up at ${countedAt}`);
+});
+
+test("a free game's win keeps its boxes for the whole 3 s, the count-up within them", async (t) => {
+  const game = await open(t);
+  for (const outcome of ["free games", "lines"]) game.server.force(outcome);
+  for (let round = 0; round < 20; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+  await game.until(async () => (await boxes()) > 0, { within: 20, every: 1 / 30 });
+  near(await game.timeUntil(async () => (await boxes()) === 0, { every: 1 / 30 }), 3, 0.15);
 });

@@ -241,6 +241,8 @@ export default {
   requests: {
     SPIN(session, request) {
       const { state, saved, random } = session;
+      // A client drops the free games left at a round that failed; its next paid spin ends them here too.
+      if (!request.isFreeSpin) state.free = null;
       const isFree = Boolean(state.free);
       const { betIndex } = state.free ?? request;
       const bet = session.choose(bets, betIndex);

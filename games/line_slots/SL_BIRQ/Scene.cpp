@@ -3,7 +3,6 @@
 #include "HollowSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_BIRQ {
 namespace {
@@ -45,6 +44,7 @@ Theme Granite() {
 
 CabinetOptions Hollow() {
     return {.theme = Granite(),
+            .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
             .session = {.exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
@@ -112,8 +112,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Hollow());
-    // The coffin stands at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Mist", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 7,
                                         .life = 14,

@@ -3,7 +3,6 @@
 #include "FallsSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_DOXU {
@@ -50,6 +49,9 @@ OrientationOptions OrientationLogged() {
 
 CabinetOptions FallsCabinet() {
     return {.theme = Jade(),
+            // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
+            .bareBackdrop = "bare-backdrop",
+            .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
                         // The server's "ExitUser" closes the link and the game stays where it is.
@@ -106,9 +108,6 @@ float SpeedOf(int id) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, FallsCabinet());
-    // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop")
-        .Also("backdrop-night", "bare-backdrop-night");
     cabinet.game->AddChild("Leaves", {.at = {0, 600}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

@@ -3,7 +3,6 @@
 #include "DuwaSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_DUWA {
 namespace {
@@ -43,6 +42,7 @@ Theme Carnival() {
 
 CabinetOptions CarnivalCabinet() {
     return {.theme = Carnival(),
+            .bareBackdrop = "bare-backdrop", // The parrot and the maracas stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
@@ -128,8 +128,6 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, CarnivalCabinet());
-    // The parrot and the maracas stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     cabinet.reels = Reels::Build(game, {.at = reelsAt,
                                         .rows = 3,

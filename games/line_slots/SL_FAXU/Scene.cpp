@@ -3,7 +3,6 @@
 #include "AlmanacSlot.h"
 #include "Paytable.h"
 #include "kit/line_slot/AutoSpinManager.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_FAXU {
 namespace {
@@ -50,6 +49,7 @@ std::vector<Cue> Cues() {
 
 CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
+            .bareBackdrop = "bare-backdrop", // The candle and the scroll stand at the backdrop's edges.
             .session = std::move(session),
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .cues = Cues(),
@@ -100,8 +100,6 @@ Button& BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Study(Guarded()));
-    // The candle and the scroll stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Dust", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 6,

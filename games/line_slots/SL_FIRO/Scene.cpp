@@ -3,7 +3,6 @@
 #include "LodestarSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_FIRO {
 namespace {
@@ -46,6 +45,7 @@ Theme Steel() {
 CabinetOptions Lodestar() {
     using enum Kit::Cue::Kind;
     return {.theme = Steel(),
+            .bareBackdrop = "bare-backdrop", // The magnet, the compass and the lightning stand at the backdrop's edges.
             // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
             // A new hand-off sets the game up anew; a round that waited on the old link ends first.
             .session = {.handOffFailsRequests = true,
@@ -121,8 +121,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Lodestar());
-    // The magnet, the compass and the lightning stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sparks", {.at = {0, -120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/spark")},
                                         .rate = 5,

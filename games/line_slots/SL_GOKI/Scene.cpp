@@ -4,7 +4,6 @@
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_GOKI {
 namespace {
@@ -49,6 +48,10 @@ Theme Lacquer() {
 CabinetOptions TempleCabinet() {
     using enum Cue::Kind;
     return {.theme = Lacquer(),
+            // The lantern, the dragon and the firecracker stand at the backdrop's edges, and the free spins' dragon and
+            // lantern at theirs.
+            .bareBackdrop = "bare-backdrop",
+            .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
             .session = {.initId = "InitData",
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
@@ -183,10 +186,6 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TempleCabinet());
-    // The lantern, the dragon and the firecracker stand at the backdrop's edges, and the free spins' dragon and lantern
-    // at theirs.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop")
-        .Also("backdrop-free", "bare-backdrop-free");
     // The tier's card bounces in over 2.3 s: up past its size, down to half, up again and to rest.
     GrowAsItOpens(*cabinet.ui->winPopup, {.cardFrom = 0.2f,
                                           .card = {{1.2f, 0.5f, Ease::OutCirc},

@@ -4,7 +4,6 @@
 #include "WaysSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_JEZU {
 namespace {
@@ -42,6 +41,7 @@ Theme Riviera() {
 CabinetOptions Jetset() {
     using Sound = AudioController;
     return {.theme = Riviera(),
+            .bareBackdrop = "bare-backdrop", // The palm tree and the sun stand at the backdrop's edges.
             .session = {.messageEvents = {"game:init", "result", "gamble:result"},
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},
@@ -153,8 +153,6 @@ void BuildScene(Node& root) {
     Ref<AudioController> sound;
     options.audio = OwnAudio(sound);
     Cabinet cabinet = BuildCabinet(root, options);
-    // The palm tree and the sun stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");
     // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.

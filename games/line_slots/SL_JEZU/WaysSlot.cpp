@@ -256,7 +256,10 @@ Routine WaysSlot::FreeSpinRun(int spins) {
         jetset.SpinUtilised_Text->SetText(std::to_string(spins - spin - 1));
         jetset.SpinLeft_Text->SetText(std::to_string(spin + 1));
         Tweens::FillTo(*jetset.FreeSpin_Slider, 1 - float(spin + 1) / float(spins), 0.2f);
+        const int refused = SpinsRefused();
         co_await SpinAndPause();
+        // The server has not played a spin it refused: the round keeps it, and it is played again.
+        if (SpinsRefused() != refused) --spin;
     }
     LeaveFreeSpinLook();
     FlickerText("please place your bet", "betting on 243 win ways");

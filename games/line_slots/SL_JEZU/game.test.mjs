@@ -215,6 +215,23 @@ test("free spins pop their number in, show the multipliers and play the round ou
   await game.checkBalance();
 });
 
+test("a free spin that the server refuses is played again, so the round plays out all its spins", async (t) => {
+  const game = await start(t);
+  const results = [];
+  game.server.fault("SPIN", { edit: (answer) => results.push(answer) });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinHolder", { within: 15 });
+  await game.until(() => results.length > 2, { within: 60 });
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await game.rest({ within: 200 });
+  // The spin that won them, the ten free spins and the refused one between them.
+  assert.equal(results.length, 11);
+  assert.equal(game.server.requests.length, 12);
+  assert.equal(game.server.session.state.freeSpins, null);
+  assert.deepEqual([await game.visible("FreeSpinHolder"), await game.visible("Title")], [false, true]);
+  await game.checkBalance();
+});
+
 test("a retrigger pops up its extra spins; one without extra spins starts the round anew at once", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");

@@ -4,7 +4,6 @@
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_JOVU {
 namespace {
@@ -39,6 +38,7 @@ Theme Frost() {
 
 CabinetOptions Parlour() {
     return {.theme = Frost(),
+            .bareBackdrop = "bare-backdrop", // The wrapped gift and the teddy bear stand at the backdrop's edges.
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
             // exit are logged step by step.
             .session = {.trimsNameSpace = false,
@@ -102,8 +102,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Parlour());
-    // The wrapped gift and the teddy bear stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Snow", {.at = {0, 760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("flake")},
                                         .rate = 9,

@@ -4,7 +4,6 @@
 #include "FreeSpinLights.h"
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/LogLines.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_KAPI {
 namespace {
@@ -55,6 +54,8 @@ SessionLog FestivalLog() {
 
 CabinetOptions Festival() {
     return {.theme = Lacquer(),
+            // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = {.messageEvents = {"message", "game:init", "result"},
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},
@@ -117,8 +118,6 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Festival());
-    // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Fireflies", {.at = {0, -100}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 3,

@@ -2,7 +2,6 @@
 
 #include "ForgeSlot.h"
 #include "kit/line_slot/LogLines.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_KOTI {
@@ -41,6 +40,8 @@ Theme Forge() {
 
 CabinetOptions ForgeCabinet() {
     return {.theme = Forge(),
+            // The hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             // A true socket state is logged; missed pongs, the give-up, a pushed balance, the background's limit and
             // the way out are not.
             .session = {.messageEvents = {"game:init", "result", "message"},
@@ -93,8 +94,6 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ForgeCabinet());
-    // The hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Embers", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 6,

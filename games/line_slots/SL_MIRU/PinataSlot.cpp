@@ -354,7 +354,6 @@ Routine PinataSlot::LinkBonusSpinRound() {
     co_await Wait(LinkBonusController::preSpinGlowDuration);
     parts.link->HidePreSpinGlow();
     parts.link->StartSpinRound();
-    audio->Play("spin");
     co_await RequestResult("SPIN", SpinRequest());
     co_await parts.link->StopCellsSequential(result.matrix, payload.linkBonusLockedCells);
     audio->StopSource("wl");

@@ -3,7 +3,6 @@
 #include "PinataSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_MIRU {
 namespace {
@@ -56,9 +55,6 @@ std::vector<Cue> Cues() {
                              {"insideJackpot", {"open"}},
                              {"choosedJackpot", {"select"}},
                              {"bigWin", {"big-win"}, Cut, "celebration"},
-                             {"zone", {"whoosh"}, Effect, "overlap"},
-                             {"lock", {"tick"}, Effect, "overlap"},
-                             {"coin", {"coin"}, Effect, "overlap"},
                              // The wheel's loop runs on with the reels' until their next spin stops it.
                              {"wheelSpin", {"spin-loop"}, Loop, "wl", 0.7f}};
     for (const std::string_view tier : jackpotOrder)
@@ -145,6 +141,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Fiesta(),
+                                          // The cactus, the llama, the maracas and the party popper stand at the
+                                          // backdrop's edges.
+                                          .bareBackdrop = "bare-backdrop",
                                           .session = Link(),
                                           // Turned a quarter in a tall window, and matched so that the whole design
                                           // fits, in 0.2 s after a wait of 0.2 s.
@@ -155,8 +154,6 @@ void BuildScene(Node& root) {
                                               // them under the same keys.
                                               return root.Add<AudioController>(Cues(), false, true, true, true);
                                           }});
-    // The cactus, the llama, the maracas and the party popper stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,
@@ -167,7 +164,7 @@ void BuildScene(Node& root) {
                                            .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
     Node& reels = cabinet.reels->GetNode();
     LinkBonusController& link =
-        LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
+        LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell);
     PinataMeters& meters = PinataMeters::Build(content);
     // The jackpots and the title rise to their places after the opening, and leave lower than the reels for a feature.
     Node& raised = Group(content, "MoveUpAfterIntro");

@@ -3,7 +3,6 @@
 #include "SunSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_MUFR {
 namespace {
@@ -54,6 +53,7 @@ std::vector<Cue> Cues() {
 
 CabinetOptions Sunfall() {
     return {.theme = Dusk(),
+            .bareBackdrop = "bare-backdrop", // The headstone and the amphora stand at the backdrop's edges.
             // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
             .session = {.exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,
@@ -154,8 +154,6 @@ void BuildPaytable(Cabinet& cabinet, CryptControls& crypt) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Sunfall());
-    // The headstone and the amphora stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sand", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 5,
                                         .life = 12,

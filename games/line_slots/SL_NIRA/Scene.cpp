@@ -2,7 +2,6 @@
 
 #include "ParadeSlot.h"
 #include "kit/line_slot/LogLines.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_NIRA {
@@ -58,6 +57,10 @@ SessionLog ParadeLog() {
 
 CabinetOptions ParadeCabinet() {
     return {.theme = Lacquer(),
+            // The firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges, by day and by
+            // night.
+            .bareBackdrop = "bare-backdrop",
+            .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
             // The window's own focus counts towards the background limit, on the frame clock.
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application},
@@ -116,9 +119,6 @@ ParadeRules& BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ParadeCabinet());
-    // The firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges, by day and by night.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop")
-        .Also("backdrop-night", "bare-backdrop-night");
     cabinet.audio->indexedEffects = {"spin", "win", "lose", "spinStop", "megaWin", "freeSpin"};
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},

@@ -18,7 +18,7 @@ import {
   wayOutLines,
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
@@ -354,6 +354,13 @@ test("the link logs its hand-off and namespace, each message as it came and as r
   });
 });
 
-test("the firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_NIRA"), { selector: "Scenery" });
+test("the firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges only in windows wide enough to show them whole, by day and by night", async (t) => {
+  const game = await start(t);
+  await checkEdgeScenery(game, { selector: "Scenery" });
+  await game.resize(...ODD_WINDOWS.tablet);
+  await spin(game, "free spins");
+  await game.until(async () => (await game.node("Scenery")).sprite === "bare-backdrop-night", { within: 10 });
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+  assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
 });

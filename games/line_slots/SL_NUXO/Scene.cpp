@@ -3,7 +3,6 @@
 #include "CoconutSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_NUXO {
 namespace {
@@ -38,6 +37,7 @@ Theme Canopy() {
 
 CabinetOptions Grove() {
     return {.theme = Canopy(),
+            .bareBackdrop = "bare-backdrop", // The palm and the coconut stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
@@ -85,8 +85,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Grove());
-    // The palm and the coconut stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Leaves", {.at = {0, 760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("leaf")},
                                         .rate = 4,

@@ -2,7 +2,6 @@
 
 #include "CampaignSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_OKRU {
 namespace {
@@ -44,6 +43,8 @@ Theme Rally() {
 
 CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
+            // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             // A round that waits on a link that a new hand-off replaced ends, rather than waiting for ever.
             .session = {.handOffFailsRequests = true,
                         .auth = Json::Object().Set("gameId", "SL-ORKU"),
@@ -108,8 +109,6 @@ WinCaptions BuildHud(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     Cabinet cabinet = BuildCabinet(root, Campaign(sounds));
-    // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Confetti", {.at = {0, 620}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
                                         .rate = 5,

@@ -3,7 +3,6 @@
 #include "SlotBehaviour.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/TweenUIManager.h"
 
 namespace Platform::Games::SL_PAFO {
@@ -47,6 +46,8 @@ Theme MoonGarden() {
 CabinetOptions MoonCabinet() {
     using enum Cue::Kind;
     return {.theme = MoonGarden(),
+            // The lotus, the full moon and the cherry blossom stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
@@ -182,8 +183,6 @@ void BuildPaytable(Cabinet& cabinet, UIManager& moon) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, MoonCabinet());
-    // The lotus, the full moon and the cherry blossom stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     root.Add<TweenUIManager>();
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
                                                  .rows = boardRows,

@@ -3,7 +3,6 @@
 #include "ForgeSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PAVU {
 namespace {
@@ -49,6 +48,8 @@ SessionLog ForgeLog() {
 
 CabinetOptions Forge() {
     return {.theme = Embers(),
+            // The shield, the crossed swords, the chains and the candle stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
             .orientation = loggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
@@ -89,8 +90,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Forge());
-    // The shield, the crossed swords, the chains and the candle stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sparks", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 7,

@@ -2,7 +2,6 @@
 
 #include "CarnivalSlot.h"
 #include "kit/line_slot/AutoSpinManager.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PINWE {
 namespace {
@@ -42,6 +41,7 @@ Theme Fairground() {
 
 CabinetOptions Midway() {
     return {.theme = Fairground(),
+            .bareBackdrop = "bare-backdrop", // The carousel horse and the popcorn stand at the backdrop's edges.
             // The window's focus and pause tell the session when the game is in the background, and a minute away
             // closes the link.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
@@ -102,8 +102,6 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Midway());
-    // The carousel horse and the popcorn stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Confetti", {.at = {0, 560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
                                         .rate = 5,

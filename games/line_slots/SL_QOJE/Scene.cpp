@@ -2,7 +2,6 @@
 
 #include "VaultSlot.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QOJE {
 namespace {
@@ -50,6 +49,7 @@ Theme Velvet() {
 CabinetOptions VaultCabinet() {
     using enum Cue::Kind;
     return {.theme = Velvet(),
+            .bareBackdrop = "bare-backdrop", // The gem, the crown and the money bag stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
@@ -195,8 +195,6 @@ void BuildPaytable(Cabinet& cabinet, VaultBoards& boards) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, VaultCabinet());
-    // The gem, the crown and the money bag stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = cellSize, .randomSymbols = key + 1});
     VaultBoards boards;
     BuildCellLayers(*cabinet.reels, boards);

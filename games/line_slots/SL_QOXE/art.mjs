@@ -45,6 +45,8 @@ export default {
   tune: { key: "G", scale: "major", tempo: 104, timbre: "flute", groove: "latin" },
   pictures: {
     backdrop: art.backdrop("meadow", { scenery: ["frog", "lotus", "seedling"], dim: 0.1 }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("meadow", { bare: true, dim: 0.1 }),
     title: art.title({ rim: "green" }),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "green" }),

@@ -13,6 +13,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOXE", { before: (server) => (server.balance = balance) });
@@ -190,4 +191,8 @@ test("the way in logs its address and namespace; neither the background's limit 
 
 test("a new size turns the pond 0.2 s later, over 0.2 s, without a log line", async (t) => {
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2 });
+});
+
+test("the frog, the lotus and the seedling stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QOXE"), { selector: "Scenery" });
 });

@@ -205,6 +205,8 @@ export default {
         { size: 170, rotate: 6, spots: [{ x: 1800, y: 990 }] },
       ],
     }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(reef),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "gold" }),

@@ -18,6 +18,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOZU", { before: (stand) => (stand.balance = balance) });
@@ -426,4 +427,8 @@ test("the link logs its hand-off, each message as it came and as read, the first
     told: [handOffLine, ...echoedInitLines, "{init}", "[SOCKET] Background timeout — closing connection"],
     away: awayByHost(game),
   });
+});
+
+test("the squid and the crab stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_QOZU"), { selector: "Scenery" });
 });

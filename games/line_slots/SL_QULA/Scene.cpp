@@ -3,7 +3,6 @@
 #include "NovaSlot.h"
 #include "kit/line_slot/Overlays.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_QULA {
@@ -43,6 +42,8 @@ Theme Prism() {
 
 CabinetOptions NovaCabinet() {
     return {.theme = Prism(),
+            // The gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
@@ -157,8 +158,6 @@ void BuildPaytable(Cabinet& cabinet, NovaParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, NovaCabinet());
-    // The gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Stardust", {.at = {0, 560}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

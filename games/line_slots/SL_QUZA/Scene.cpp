@@ -6,7 +6,6 @@
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_QUZA {
 namespace {
@@ -69,6 +68,7 @@ struct EmberSwitches {
 
 CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
     return {.theme = Embers(),
+            .bareBackdrop = "bare-backdrop", // The lantern, the fire and the sun stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::LeaveGame,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage},
@@ -277,8 +277,6 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
 void BuildScene(Node& root) {
     const auto switches = std::make_shared<EmberSwitches>();
     Cabinet cabinet = BuildCabinet(root, EmberCabinet(switches));
-    // The lantern, the fire and the sun stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     // Fireballs fall down both sides of the backdrop, behind everything else.
     Node& fireballs = Group(*cabinet.game, "Fireballs");
     FireballBackgroundController& fireballController = fireballs.Add<FireballBackgroundController>(

@@ -1,7 +1,6 @@
 #include "Scene.h"
 
 #include "RomixSlot.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_ROMIX {
@@ -86,6 +85,8 @@ std::vector<Cue> Cues() {
 
 CabinetOptions RomixCabinet() {
     return {.theme = Neon(),
+            // The flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly,
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
@@ -108,8 +109,6 @@ CabinetOptions RomixCabinet() {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, RomixCabinet());
-    // The flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     // The reels and their title scroll away under the pinball board.
     Node& content = Group(game, "GameContent");

@@ -32,6 +32,8 @@ export default {
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("city", { scenery: ["crescent-moon", "glowing-star", "joker", "sparkles"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop("city"),
     title: art.title(),
     frame: reelFrame({ rows: 1, reels: 1, cell, style: "lights" }),
     "win-box": art.winBox({ color: "#ffd54a" }),

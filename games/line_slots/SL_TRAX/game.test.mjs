@@ -11,6 +11,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -392,4 +393,8 @@ test("auto spin goes on after a run's popup has closed, not under it", async (t)
   await game.tap("AutoSpinStop");
   await game.rest();
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("the crescent moon, the glowing star, the joker and the sparkles stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_TRAX"), { selector: "Scenery" });
 });

@@ -15,6 +15,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TRUV", { before: (server) => (server.balance = balance) });
@@ -306,4 +307,8 @@ test("the way in logs its address and namespace, the background's limit and the 
 
 test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
+});
+
+test("the lotus, the camel and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_TRUV"), { selector: "Scenery" });
 });

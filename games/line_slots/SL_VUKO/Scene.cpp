@@ -2,7 +2,6 @@
 
 #include "QuarrySlot.h"
 #include "kit/line_slot/LogLines.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_VUKO {
 namespace {
@@ -40,6 +39,7 @@ Theme Copper() {
 
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
+            .bareBackdrop = "bare-backdrop", // The pick, the rock and the cactus stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
@@ -98,8 +98,6 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, QuarryCabinet());
-    // The pick, the rock and the cactus stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = reelsAt, .cell = {244, 220}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});

@@ -5,7 +5,6 @@
 #include "kit/line_slot/PaytablePages.h"
 #include "kit/line_slot/WinPopupGrowth.h"
 #include "kit/popups/Dialog.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_VUQI {
 namespace {
@@ -47,6 +46,8 @@ Theme Orchid() {
 CabinetOptions OracleCabinet() {
     using enum Cue::Kind;
     return {.theme = Orchid(),
+            // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
@@ -126,8 +127,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, OracleCabinet());
-    // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     // The tier's card grows in over 0.5 s and the rays behind it over 0.6 s, turning once every 2 s.
     GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1, 0.5f, Ease::OutCirc}}, .rays = GrowthStep{1, 0.6f}});
     cabinet.ui->winPopup->Popup()["Rays"].Require<Spinner>().degreesPerSecond = -180;

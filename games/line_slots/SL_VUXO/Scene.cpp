@@ -50,6 +50,8 @@ Theme Skyward() {
 
 CabinetOptions RegattaCabinet() {
     return {.theme = Skyward(),
+            // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
@@ -143,9 +145,7 @@ void BuildScene(Node& root) {
     Image& storm =
         Picture(stage, "StormScenery", {.anchor = Anchor::Fill, .sprite = "backdrop-storm", .fit = Fit::Cover});
     storm.GetNode().SetAsFirstSibling();
-    // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges, and the storm's clouds, the
-    // tornado and the lightning at the storm's.
-    EdgeScenery::Build(scenery, "bare-backdrop");
+    // The storm's clouds, the tornado and the lightning stand at the storm's edges.
     storm.GetNode().Add<EdgeScenery>(storm, "backdrop-storm", "bare-backdrop-storm");
     Node& game = *cabinet.game;
     game.AddChild("Clouds", {.at = {0, -600}})

@@ -3,7 +3,6 @@
 #include "BonusLevelCalculation.h"
 #include "WitchSlot.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WIXO {
 namespace {
@@ -57,6 +56,7 @@ Theme Manor() {
 CabinetOptions Witching() {
     using Sound = AudioController;
     return {.theme = Manor(),
+            .bareBackdrop = "bare-backdrop", // The lantern and the spider web stand at the backdrop's edges.
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
@@ -183,8 +183,6 @@ void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     options.audio = OwnAudio(sounds);
     Cabinet cabinet = BuildCabinet(root, options);
-    // The lantern and the spider web stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Fog", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 6,
                                         .life = 14,

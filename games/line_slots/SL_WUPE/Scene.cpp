@@ -4,7 +4,6 @@
 #include "kit/cards/PlayingCard.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WUPE {
 namespace {
@@ -47,6 +46,7 @@ Theme Grotto() {
 
 CabinetOptions Mine() {
     return {.theme = Grotto(),
+            .bareBackdrop = "bare-backdrop", // The gem stands at the backdrop's edges.
             .session = {.failedStartLosesLink = true,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
@@ -110,8 +110,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Mine());
-    // The gem stands at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Sparkle", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 5,
                                         .life = 12,

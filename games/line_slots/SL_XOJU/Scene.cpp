@@ -4,7 +4,6 @@
 #include "XojuSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_XOJU {
 namespace {
@@ -55,6 +54,7 @@ std::vector<Cue> Cues() {
 CabinetOptions HotlineCabinet() {
     return {
         .theme = Switchboard(),
+        .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
         .session = {.emptyTokenTakesSetting = false,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
@@ -116,8 +116,6 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, HotlineCabinet());
-    // The telephone and the fax machine stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     cabinet.reels = Reels::Build(game, {.at = reelsAt,
                                         .rows = 3,

@@ -2,7 +2,6 @@
 
 #include "LanternSlot.h"
 #include "kit/line_slot/LogLines.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZIJO {
 
@@ -71,11 +70,10 @@ void BuildPaytable(Paytable& paytable) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(),
+                                          .bareBackdrop = "bare-backdrop", // The dragon stands at the backdrop's edges.
                                           .session = Link(),
                                           .orientation = turning,
                                           .interface = {.freeSpinPopup = {.hasStartButton = true}}});
-    // The dragon stands at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = {250, 226}, .symbols = {.speedOf = [](int id) {
                                                                                         return id < jackpot ? 16 : 30;
                                                                                     }}});

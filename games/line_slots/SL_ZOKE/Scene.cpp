@@ -2,7 +2,6 @@
 
 #include "SlotBehaviour.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZOKE {
 namespace {
@@ -41,6 +40,7 @@ Theme Canyon() {
 CabinetOptions CanyonCabinet() {
     using enum Cue::Kind;
     return {.theme = Canyon(),
+            .bareBackdrop = "bare-backdrop", // The cactus, the bison and the eagle stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .failedStartLosesLink = true,
                         .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
@@ -61,9 +61,11 @@ CabinetOptions CanyonCabinet() {
             // A reel's landing sounds over the reels' sound, which runs until the last one has landed.
             .cues = {{"spinStop", {"stop"}, Effect, "overlap"},
                      {"bull", {"roll"}, Cut, "wl"},
-                     {"bigWin", {"big-win"}, Cut, "wl"},
-                     {"hugeWin", {"fanfare"}, Cut, "wl"},
-                     {"megaWin", {"fanfare"}, Cut, "wl"},
+                     // The win sounds have a source of their own, which a new spin fades out.
+                     {"win", {"win"}, Cut, "wins"},
+                     {"bigWin", {"big-win"}, Cut, "wins"},
+                     {"hugeWin", {"fanfare"}, Cut, "wins"},
+                     {"megaWin", {"fanfare"}, Cut, "wins"},
                      {"call6", {"pop"}, Cut, "calls"},
                      {"call7", {"whoosh"}, Cut, "calls"},
                      {"call8", {"bounce"}, Cut, "calls"},
@@ -115,8 +117,6 @@ void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, CanyonCabinet());
-    // The cactus, the bison and the eagle stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
                                                  .rows = boardRows,
                                                  .reels = boardReels,

@@ -4,7 +4,6 @@
 #include "LoungeSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZOKY {
 namespace {
@@ -66,6 +65,7 @@ CabinetOptions Lounge() {
     using Sound = AudioController;
     return {
         .theme = Runway(),
+        .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
         .session = {.exitUser = ExitUser::CloseLink, .log = LoungeLog()},
         .orientation = loggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.
@@ -113,8 +113,6 @@ void BuildScene(Node& root) {
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
-    // The aeroplane and the starry night stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     UIManager& ui = UIManager::Build(cabinet, **sounds);
     *lounge = ui;
     // Runway lights drifting past the lounge's window.

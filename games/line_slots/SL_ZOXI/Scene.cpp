@@ -4,7 +4,6 @@
 #include "kit/line_slot/AutoSpinManager.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ZOXI {
 namespace {
@@ -61,6 +60,8 @@ SessionLog CoveLog() {
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
+            // The crescent moon, the spiral shell and the coral stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
             .orientation = loggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
@@ -103,8 +104,6 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Cove());
-    // The crescent moon, the spiral shell and the coral stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     cabinet.game->AddChild("Fireflies", {.at = {0, -200}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

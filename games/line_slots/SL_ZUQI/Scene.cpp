@@ -2,7 +2,6 @@
 
 #include "ZuqiSlot.h"
 #include "kit/line_slot/PaytablePages.h"
-#include "kit/widgets/EdgeScenery.h"
 #include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_ZUQI {
@@ -83,6 +82,8 @@ std::vector<Cue> Cues() {
 
 CabinetOptions ZuqiCabinet() {
     return {.theme = Jade(),
+            // The lantern, the dragon and the cherry blossom stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop",
             .session = Link(),
             .orientation = {.supports = Supports::Both,
                             .transitionDuration = 0.2f,
@@ -135,8 +136,6 @@ LogoPlaces BuildLogos(Node& content) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, ZuqiCabinet());
-    // The lantern, the dragon and the cherry blossom stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Scenery"].Require<Image>(), "bare-backdrop");
     Node& game = *cabinet.game;
     Node& content = Group(game, "GameContent");
     ContentMotion& motion = content.Add<ContentMotion>(content);

@@ -715,3 +715,21 @@ test("the money bag, the coins and the free spins' pig stand at the backdrops' e
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
 });
+
+test("the meters that a player has filled are there again when the game is entered anew", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 3; round++) {
+    await spin(game, "coins");
+    await game.rest();
+  }
+  const filled = game.server.session.state.meters;
+  assert.ok(filled.blue > 3, "the blue pig has been fed");
+  const shown = [await game.text(meter("BluePig")), await game.text(meter("RedPig")), await game.text(tier("Grand"))];
+  await game.leave();
+  await game.enter();
+  assert.deepEqual(game.server.session.state.meters, filled);
+  assert.deepEqual(
+    [await game.text(meter("BluePig")), await game.text(meter("RedPig")), await game.text(tier("Grand"))],
+    shown,
+  );
+});

@@ -38,6 +38,8 @@ const weights = [3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 2, 2];
 
 const freshMeters = () => ({ blue: blueDefault, red: redDefault, yellow: { ...startingMultipliers } });
 const copyMeters = (meters) => ({ ...meters, yellow: { ...meters.yellow } });
+/** The meters are the player's: a new session starts from those that the last one left. */
+const metersOf = ({ state, saved }) => (state.meters ??= saved.meters ? copyMeters(saved.meters) : freshMeters());
 
 /** One spin, from the meters as they stand; it changes nothing, so that it can be dealt again. */
 function deal(random, { bet, meters, free, collections }, rig) {
@@ -169,8 +171,9 @@ export default {
     },
   },
 
-  init: ({ player, state }) => {
-    const meters = state.meters ?? freshMeters();
+  init: (session) => {
+    const { player, state } = session;
+    const meters = metersOf(session);
     return {
       id: "initData",
       gameData: { lines, bets, creditDivisor, totalLines: lines.length },
@@ -222,8 +225,8 @@ export default {
 
   requests: {
     SPIN(session, request) {
-      const { state, random } = session;
-      state.meters ??= freshMeters();
+      const { state, saved, random } = session;
+      metersOf(session);
       const free = state.free;
       if (Boolean(request.isFreeSpin) !== Boolean(free))
         throw new Refusal(free ? "Free spins are due" : "No free spins");
@@ -258,6 +261,8 @@ export default {
         state.collections = {};
         freeSpinsRemaining = spins;
       }
+      // Kept between rounds of the base game: free games that a player leaves are not played on at the next entry.
+      if (!state.free) saved.meters = copyMeters(state.meters);
       const payload = {
         winAmount: round.win,
         lineWins: round.wins.map(({ line, symbol, count, cells, win }) => ({

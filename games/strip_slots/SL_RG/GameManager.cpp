@@ -231,21 +231,24 @@ void GameManager::OnDisconnected() {
     interface->StopRGWinAudio();
 }
 
+void GameManager::EndBalanceHold() {
+    // A series that goes on after a refused spin keeps the balance from before it; a lost link shows the server's.
+    if (IsFreeSpinHalted() && client.session->IsConnected()) return;
+    interface->HoldRoyalGarnetFreeSpinBalance(false);
+}
+
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     Slot::GameManager::EndFailedRound(failure);
     jackpotLines.Stop();
     isShowingWin = false;
-    // A free-spin round that the server has refused to go on with is over for the client too.
-    if (IsInFreeSpins()) {
-        freeSpins = {};
-        interface->rgFreeSpinTriggerLineWin = 0;
-        interface->side->SetRoyalGarnetFreeSpinPresentation(false, false);
-        client.audio->Play("music");
-    }
-    interface->HoldRoyalGarnetFreeSpinBalance(false);
     interface->HoldRoyalGarnetJackpotBalance(false);
     SetBalance(client.session->ServerBalance());
-    client.ui->UpdateWinDisplay(0);
+    // The server keeps a series open through a spin it did not play: the series' balance, win and count stay, and the
+    // spin button plays the free spin again.
+    if (!IsInFreeSpins()) {
+        interface->HoldRoyalGarnetFreeSpinBalance(false);
+        client.ui->UpdateWinDisplay(0);
+    }
     if (!unmappedSymbol) return;
     Log::Error("[GameManager] RG spin result contains unmapped symbol ID {0}.", *std::exchange(unmappedSymbol, {}));
     spinResultError = true;

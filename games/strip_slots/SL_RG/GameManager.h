@@ -38,7 +38,7 @@ private:
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
     /// Free spins cut short hold their balance no longer: the readout shows the last that the server gave.
-    void EndBalanceHold() override { interface->HoldRoyalGarnetFreeSpinBalance(false); }
+    void EndBalanceHold() override;
     double ShownWin(const Slot::SpinResult& result) const override;
 
     Routine PresentResult() override;

@@ -39,7 +39,9 @@ SessionOptions LinkOptions() {
 
 Slot::InterfaceOptions Look() {
     return {.goodLuckText = "GOOD LUCK !",
-            .portraitBetText = "TOTAL PAY : {0}",
+            .portraitBetText = "{0}",
+            .portraitWinText = "{0}",
+            .captionsPortraitStakeAndWin = true,
             .captionsLineCount = true,
             .autoPlayRounds = {10, 50, 100, 200, 500, InfiniteAutoPlayRounds},
             .autoPlayPanelClearsControls = true,

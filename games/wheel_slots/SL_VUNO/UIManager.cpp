@@ -341,12 +341,12 @@ void UIManager::RefreshGameTexts() {
     hud.winTextObject.SetActive(win > 0);
     if (win > 0) {
         hud.winAmountText->SetText(ServerAmountFormatter::Format(win));
-        hud.winAmountTextPortrait->SetText("WIN " + ServerAmountFormatter::Format(win));
+        hud.winAmountTextPortrait->SetText(ServerAmountFormatter::Format(win));
     }
     hud.balanceText.SetText("BALANCE:  " + ServerAmountFormatter::Format(game->GetDisplayedBalance()));
     const std::string bet = ServerAmountFormatter::Format(game->GetDisplayedTotalBetAmount());
     hud.betAmountText->SetText(bet);
-    hud.betAmountTextPortrait->SetText("TOTAL PAY : " + bet);
+    hud.betAmountTextPortrait->SetText(bet);
 }
 
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {

@@ -873,3 +873,22 @@ test("all three ultra wheels rise in, each labelled from its own table, and only
   await game.rest();
   await game.checkBalance();
 });
+
+test("upright, the bet and the win stand bare under their captions, and the balance keeps its words", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await spinOnce(game, "one line");
+  await untilLanded(game);
+  await game.untilVisible("WinReadout/Won");
+  const win = await game.text("WinReadout/Won/Win");
+  assert.deepEqual(
+    [
+      await game.text("Stake/Bet/Caption"),
+      await game.text("Stake/Bet/Value"),
+      await game.text("WinReadout/Won/Caption"),
+    ],
+    ["TOTAL PAY", "30", "WIN"],
+  );
+  assert.match(win, /^\d+(\.\d+)?$/);
+  assert.match(await game.text("Purse/Balance"), /^BALANCE: {2}\d/);
+});
