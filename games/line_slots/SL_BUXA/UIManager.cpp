@@ -129,15 +129,14 @@ void UIManager::ToggleMusic() {
     isMusic = !isMusic;
     MusicOn_Object->SetActive(isMusic);
     MusicOff_Object->SetActive(!isMusic);
-    audioController->ToggleMute(!isMusic, "bg");
+    audioController->MuteMusic(!isMusic);
 }
 
 void UIManager::ToggleSound() {
     isSound = !isSound;
     SoundOn_Object->SetActive(isSound);
     SoundOff_Object->SetActive(!isSound);
-    audioController->ToggleMute(!isSound, "button");
-    audioController->ToggleMute(!isSound, "wl");
+    audioController->MuteSound(!isSound);
 }
 
 void UIManager::ResetPopups() {
