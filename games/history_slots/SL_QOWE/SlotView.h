@@ -59,6 +59,9 @@ private:
     };
     void BringVisibleBonusIconToFront(int column, int row);
     void RestoreElevatedBonusIcons();
+    /// A cell's frames stand at its symbol's scale, so that a raised bonus keeps its size while it plays.
+    void ScaleFrames(int column, int row, float scale);
+    void AnimateLanding(int column, int row);
     Routine RevealStickyWilds();
     Routine Flash(int reel);
     void ShowSticky(const std::set<std::string>& keys);
