@@ -133,7 +133,7 @@ void SlotView::BringVisibleBonusIconToFront(int column, int row) {
     // Drawn over its neighbours on the strip, which it overlaps when raised.
     image.SetAsLastSibling();
     image.SetScale(1.4f);
-    ScaleFrames(column, row, 1.4f);
+    ScaleFrames(column, row, 1.09f);
 }
 
 void SlotView::RestoreElevatedBonusIcons() {

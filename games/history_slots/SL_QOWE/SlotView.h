@@ -59,7 +59,7 @@ private:
     };
     void BringVisibleBonusIconToFront(int column, int row);
     void RestoreElevatedBonusIcons();
-    /// A cell's frames stand at its symbol's scale, so that a raised bonus keeps its size while it plays.
+    /// A raised bonus's frames stand a little larger than a cell's.
     void ScaleFrames(int column, int row, float scale);
     void AnimateLanding(int column, int row);
     Routine RevealStickyWilds();

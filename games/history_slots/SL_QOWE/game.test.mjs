@@ -701,11 +701,11 @@ test("the free games' drum and dancer stand at their backdrop's edges only in wi
   await checkEdgeScenery(game, { selector: "FreeBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
 });
 
-test("a landing bonus plays its frames at its raised size, and its cell is never empty on the way back", async (t) => {
+test("a landing bonus plays its frames a little larger than a cell, and its cell is never empty on the way back", async (t) => {
   const game = await open(t);
   const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
   await spin(game, "two bonus");
-  const seen = { frames: 0, empty: [], smaller: [] };
+  const seen = { frames: 0, empty: [], scales: new Set() };
   // The reels land in about 4 s, and the bonuses' frames play for 1.5 s after.
   for (const end = game.time + 7; game.time < end;) {
     await game.frames(1);
@@ -715,12 +715,14 @@ test("a landing bonus plays its frames at its raised size, and its cell is never
         if (symbol.sprite !== "symbol/12" || alphaOf(symbol) > 0.9) continue;
         const frames = await game.node(`Reels/WinAnimations/Cell${row * 5 + column}/WinAnimation`);
         if (!frames.visible || alphaOf(frames) < 0.5) seen.empty.push(`${column}:${row} at ${game.time.toFixed(2)}`);
-        else if (frames.box.width < symbol.box.width - 1) seen.smaller.push(`${column}:${row}`);
-        else seen.frames++;
+        else {
+          seen.frames++;
+          seen.scales.add((await game.node(`Reels/WinAnimations/Cell${row * 5 + column}`)).scale.x.toFixed(2));
+        }
       }
   }
   assert.deepEqual(seen.empty, []);
-  assert.deepEqual([...new Set(seen.smaller)], []);
+  assert.deepEqual([...seen.scales], ["1.09"]);
   assert.ok(seen.frames > 0, "the bonuses play their frames as they land");
   await game.rest();
 });
