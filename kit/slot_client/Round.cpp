@@ -11,7 +11,8 @@ void GameManager::StartPlaying() {
     playing.Stop();
     if (lastResult) FinishRound();
     isFreeSpinHalted = false;
-    playing = StartRoutine(GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+    playing = StartRoutine(
+        GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }, !options.failureLineOnly));
 }
 
 Routine GameManager::Play() {
@@ -239,7 +240,7 @@ Task<bool> GameManager::PrepareNextRound(SpinResult finished) {
 bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLeft() && CoverStake(); }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
-    if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
+    if (failure.kind == RoundFailure::Kind::Refused) Log::Error("{}", options.refusedSpinLine);
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     hasFailed = options.failedRound == FailedRound::EndsGame;
     // The server has not played the free spin, so its series is still open: it waits for the player to go on.

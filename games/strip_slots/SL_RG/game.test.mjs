@@ -425,3 +425,30 @@ test("the gem and the fire, and the free spins' gems, stand at the backdrops' ed
     bare: "bare-backdrop-free",
   });
 });
+
+test("the jackpot table's glow and its row's stay inside the window in every landscape shape", async (t) => {
+  const game = await open(t);
+  const cut = [];
+  for (const [width, height] of [
+    [1920, 1080],
+    [1600, 1000],
+    [1440, 1080],
+    [1280, 1024],
+    [2560, 1080],
+  ]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    await spin(game, "top jackpot");
+    await game.untilVisible("JackpotColumn/JackpotBoard/PanelHighlight");
+    for (const glow of ["PanelHighlight", "Row0/Highlight"]) {
+      const { box } = await game.node(`JackpotColumn/JackpotBoard/${glow}`);
+      if (box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height)
+        cut.push(`${glow} in ${width}x${height}: ${JSON.stringify(box)}`);
+    }
+    await game.untilTappable(`${TOTAL}/Take`);
+    await game.tap(`${TOTAL}/Take`);
+    await game.rest();
+  }
+  assert.deepEqual(cut, []);
+  await game.resize(...LANDSCAPE);
+});

@@ -113,6 +113,12 @@ test("a refused or unreadable spin ends the round with the server's last balance
     // Nothing readable came since the init.
     assert.equal(await game.text("Balance"), "BALANCE : 100.00");
   }
+  // Each failure is told once, in the game's words alone.
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(
+    errors.map((text) => text.replace(/: .*/, ": …")),
+    ["[SocketIO] Spin failed or response was null", "[SocketIO] Result parse failed: …"],
+  );
   game.takeFaults();
   game.server.force("losing");
   await game.tap("Spin");
