@@ -83,8 +83,10 @@ function drawScenery(names, places, light, night) {
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
  * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
- * lifts the two ground pieces clear of the portrait controls. `style` may be a painter of your own: `(colors, random) => drawing`,
- * which the lobby tile borrows too with `onTile`.
+ * lifts the two ground pieces clear of the portrait controls. `bare` paints the style without the pieces at its sides
+ * that a window narrower than 16:9 would cut in half: some are left out, some moved in where the view shows them whole.
+ * `style` may be a painter of your own: `(colors, random) => drawing`, with `bare` beside the colours, which the lobby
+ * tile borrows too with `onTile`.
  */
 export function backdrop(style = "rays", options = {}) {
   const {
@@ -95,13 +97,14 @@ export function backdrop(style = "rays", options = {}) {
     dim = 0,
     color = "primary",
     second = "secondary",
+    bare = false,
     onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
-  const paint = (theme) => {
+  const paint = (theme, bareForm = bare) => {
     const { accent, trim } = theme.palette;
     return painter(
-      { main: theme.color(color), second: theme.color(second), accent, trim },
+      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm },
       seeded(theme.seed, style.name ?? style),
     );
   };
@@ -134,7 +137,7 @@ export function backdrop(style = "rays", options = {}) {
       views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
     };
   });
-  // The lobby tile borrows a landscape, and a painter of the game's own that asks for it.
-  if (onTile ?? (typeof style === "string" && style in landscapes)) asset.landscape = paint;
+  // The lobby tile borrows a landscape, and a painter of the game's own that asks for it, always in full.
+  if (onTile ?? (typeof style === "string" && style in landscapes)) asset.landscape = (theme) => paint(theme, false);
   return asset;
 }

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { pixelSize, rasterize } from "../pipeline/raster.mjs";
 import { makeTheme } from "../theme.mjs";
 import { backdrop } from "./backdrops.mjs";
 
@@ -16,4 +17,40 @@ test("scenery stands beside the play area in both views, or with one spot in the
   assert.deepEqual(placed({ scenery: ["crown"] }), [false, true]);
   const landscapeOnly = [{ size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] }];
   assert.deepEqual(placed({ scenery: ["crown"], places: landscapeOnly }), [false]);
+});
+
+test("a bare backdrop leaves out or moves in the pieces that a 5:4 or 4:3 window would cut, and keeps the rest", async () => {
+  const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309", accent: "#fbbf24" } });
+  const scale = 0.25;
+  const pixelsOf = async (style, bare) => {
+    const picture = { ...backdrop(style, { bare }).make(theme), scale };
+    const [width] = pixelSize(picture);
+    const pixels = await rasterize(picture);
+    return ([x, y]) => {
+      const at = (Math.round(y * scale) * width + Math.round(x * scale)) * 4;
+      return [...pixels.subarray(at, at + 3)];
+    };
+  };
+  const apart = (one, other) => Math.max(...one.map((value, index) => Math.abs(value - other[index])));
+  // Where each style's full painting has a piece across the columns that such a window shows (285 to 1635 of 1920).
+  const cut = {
+    orient: { lanterns: [250, 570], "mirrored lanterns": [1670, 570], moon: [1660, 800], pagoda: [1680, 1250] },
+    volcano: { "left volcano": [285, 994], "right volcano": [1635, 914] },
+    haunted: { tree: [120, 1300], castle: [1630, 1200], moon: [1690, 740] },
+    desert: { sun: [1700, 900] },
+    pyramids: { moon: [230, 690] },
+    mountains: { moon: [1690, 640] },
+    beach: { sun: [1640, 1020] },
+    space: { "ringed planet": [1770, 620] },
+    meadow: { sun: [250, 620] },
+  };
+  // The ground along the bottom of the landscape view, which neither form changes.
+  const ground = Array.from({ length: 23 }, (_, index) => [300 + index * 60, 1480]);
+  for (const [style, pieces] of Object.entries(cut)) {
+    const [full, bare] = await Promise.all([pixelsOf(style, false), pixelsOf(style, true)]);
+    for (const [piece, spot] of Object.entries(pieces)) {
+      assert.ok(apart(full(spot), bare(spot)) > 24, `${style}: the ${piece} stays at the edge of a bare backdrop`);
+    }
+    for (const spot of ground) assert.ok(apart(full(spot), bare(spot)) <= 4, `${style}: the ground at ${spot} differs`);
+  }
 });

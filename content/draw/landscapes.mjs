@@ -1,4 +1,6 @@
-// Outdoor backdrop styles. The landscape view shows the rows 420 to 1500, and a play area hides its middle.
+// Outdoor backdrop styles. The landscape view shows the rows 420 to 1500, and a play area hides its middle. In a bare
+// form a piece at the sides that a narrow window would cut in half moves in, where a 5:4 window's columns (285 to 1635)
+// show it whole, or is left out; ground, ranges and fronds that run on past the edges stay.
 import { times } from "../asset.mjs";
 import {
   circle,
@@ -29,7 +31,7 @@ const layers = (random, main, from = 1180) =>
   );
 
 function desert(colors, random) {
-  const { main, second, accent } = colors;
+  const { main, second, accent, bare } = colors;
   const mesa = (x, width, height, level) =>
     polygon(
       [
@@ -47,7 +49,7 @@ function desert(colors, random) {
   return [
     dusk(colors),
     stars(random, 60, 620),
-    orb(1700, 900, 105, accent),
+    orb(bare ? 1500 : 1700, 900, 105, accent),
     clouds(random, tone(second, 0.7), 0.16),
     [mesa(620, 420, 220, 0.32), mesa(1420, 360, 260, 0.32), mesa(110, 330, 350, 0.22), mesa(1900, 260, 230, 0.22)],
     layers(random, mix(main, second, 0.5)),
@@ -57,7 +59,7 @@ function desert(colors, random) {
 const pyramids = (colors, random) => [
   dusk(colors),
   stars(random, 120, 800),
-  orb(230, 690, 74, colors.accent),
+  orb(colors.bare ? 420 : 230, 690, 74, colors.accent),
   [
     [960, 520],
     [470, 230],
@@ -87,7 +89,7 @@ const pyramids = (colors, random) => [
 const mountains = (colors, random) => [
   dusk(colors),
   stars(random, 130, 800),
-  orb(1690, 640, 70, tone(colors.second, 0.84)),
+  orb(colors.bare ? 1530 : 1690, 640, 70, tone(colors.second, 0.84)),
   peaks(random, 1190, 470, tone(colors.main, 0.36), tone(colors.second, 0.46), tone(colors.main, 0.9)),
   peaks(random, 1290, 270, tone(colors.main, 0.18), tone(colors.main, 0.26)),
   times(36, (index) => pine(index * 55 + random(-20, 20), 1390, random(110, 220), tone(colors.main, 0.09))),
@@ -181,15 +183,15 @@ function sea({ main, second }, random) {
   ];
 }
 
-const beach = (colors, random) => [
+const beach = (colors, random, sun = colors.bare ? 1480 : 1640) => [
   dusk(colors),
-  orb(1640, 1060, 120, colors.accent),
+  orb(sun, 1060, 120, colors.accent),
   clouds(random, tone(colors.second, 0.8), 0.3),
   rect(0, 1110, side, 810, {
     fill: linear([tone(colors.main, 0.44), tone(colors.main, 0.16), tone(colors.main, 0.1)]),
   }),
   times(26, (index) =>
-    ellipse(1640 + random(-70, 70), 1118 + index * 9, random(30, 130), 2.5, {
+    ellipse(sun + random(-70, 70), 1118 + index * 9, random(30, 130), 2.5, {
       fill: fade(colors.accent, 0.7 - index / 40),
     }),
   ),
@@ -198,7 +200,7 @@ const beach = (colors, random) => [
   bothSides(palm(30, 1500, 800, 110, tone(colors.main, 0.08))),
 ];
 
-function space({ main, second, accent }, random) {
+function space({ main, second, accent, bare }, random) {
   const planet = (x, y, radius, color) => [
     glow(x, y, radius * 1.6, color, 0.45),
     circle(x, y, radius, {
@@ -218,11 +220,14 @@ function space({ main, second, accent }, random) {
     ),
     stars(random, 380, side),
     planet(90, 1420, 330, second),
-    planet(1770, 620, 78, accent),
-    place(
-      { x: 1770, y: 620, rotate: -18 },
-      path("M-72-22A140 28 0 1 0 72-22", stroke(fade(tone(accent, 0.8), 0.7), 9)),
-    ),
+    // Bare, without the ringed planet, which would stand in the way of a game's readouts further in.
+    !bare && [
+      planet(1770, 620, 78, accent),
+      place(
+        { x: 1770, y: 620, rotate: -18 },
+        path("M-72-22A140 28 0 1 0 72-22", stroke(fade(tone(accent, 0.8), 0.7), 9)),
+      ),
+    ],
     planet(1150, 170, 60, main),
   ];
 }
@@ -274,9 +279,9 @@ const neon = ({ main, second, accent }, random) => [
   glow(960, 1130, 1400, tone(second, 0.7), 0.7, 70),
 ];
 
-const meadow = ({ main, second, accent }, random) => [
+const meadow = ({ main, second, accent, bare }, random) => [
   sky(tone(second, 0.42), tone(second, 0.58), tone(second, 0.82)),
-  orb(250, 620, 76, accent),
+  orb(bare ? 420 : 250, 620, 76, accent),
   ["#ff5a5a", "#ffa94d", "#ffe45c", "#5fd97a", "#55b5ff", "#a77bff"].map((color, index) =>
     circle(1250, 1330, 800 - index * 26, stroke(fade(color, 0.4), 26)),
   ),
@@ -290,7 +295,9 @@ const meadow = ({ main, second, accent }, random) => [
 ];
 
 function orient(colors, random) {
-  const { main, accent } = colors;
+  const { main, accent, bare } = colors;
+  // Bare, the moon and the pagoda stand further in, and no lanterns hang at the sides.
+  const inward = bare ? -300 : 0;
   const ink = tone(main, 0.09);
   const storey = (level) =>
     place(
@@ -310,21 +317,21 @@ function orient(colors, random) {
     );
   return [
     dusk(colors),
-    orb(1660, 800, 130, tone(accent, 0.7)),
+    orb(1660 + inward, 800, 130, tone(accent, 0.7)),
     peaks(random, 1200, 380, tone(main, 0.26), tone(colors.second, 0.44)),
     clouds(random, tone(accent, 0.8), 0.16),
-    place({ x: 1750, y: 1290 }, times(4, storey)),
+    place({ x: 1750 + inward, y: 1290 }, times(4, storey)),
     layers(random, main, 1270),
-    bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7), lantern(560, 170, 1)),
+    !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7), lantern(560, 170, 1)),
   ];
 }
 
-const volcano = ({ main, second, accent }, random) => [
+const volcano = ({ main, second, accent, bare }, random) => [
   sky(tone(main, 0.05), tone(main, 0.18), tone(second, 0.42)),
   clouds(random, "#000", 0.3),
   [
-    [200, 800],
-    [1720, 720],
+    [bare ? 450 : 200, 800],
+    [bare ? 1470 : 1720, 720],
   ].map(([x, y]) =>
     place(
       { x, y },
@@ -342,8 +349,10 @@ const volcano = ({ main, second, accent }, random) => [
   hills(random, 1350, 46, tone(main, 0.09), tone(main, 0.03)),
 ];
 
-function haunted({ main, second }, random) {
+function haunted({ main, second, bare }, random) {
   const ink = tone(main, 0.05);
+  // Bare, the tree, the moon and the castle stand further in.
+  const inward = bare ? 310 : 0;
   const branch = (x, y, angle, length, width) => {
     const [endX, endY] = [x + Math.sin(angle) * length, y - Math.cos(angle) * length];
     const twigs =
@@ -361,7 +370,7 @@ function haunted({ main, second }, random) {
   return [
     sky(tone(main, 0.07), tone(main, 0.2), tone(second, 0.34)),
     stars(random, 100),
-    orb(1690, 740, 135, tone(second, 0.8)),
+    orb(1690 - inward, 740, 135, tone(second, 0.8)),
     clouds(random, tone(main, 0.5), 0.25),
     [
       [1630, 250],
@@ -369,9 +378,9 @@ function haunted({ main, second }, random) {
       [1765, 380],
       [1830, 170],
       [1890, 280],
-    ].map(turret),
+    ].map(([x, height]) => turret([x - inward, height])),
     layers(random, main, 1240),
-    branch(110, 1420, 0.08, 280, 54),
+    branch(110 + inward, 1420, 0.08, 280, 54),
     times(8, (index) => glow(index * 270, random(1230, 1400), 380, tone(second, 0.6), 0.2, 70)),
   ];
 }

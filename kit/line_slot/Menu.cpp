@@ -47,7 +47,16 @@ void Menu::CloseMenu() {
     closing = After(this, SlideSeconds(items->ChildCount() - 1), [this] { Show(false); }, TimeBase::Real);
 }
 
+// An open menu comes over the buttons that the game laid out after it, which its items may slide over, and goes back
+// to its place among them as it closes.
 void Menu::Show(bool open) {
+    if (open && !restingIndex) {
+        restingIndex = GetNode().SiblingIndex();
+        GetNode().SetAsLastSibling();
+    } else if (!open && restingIndex) {
+        GetNode().SetSiblingIndex(*restingIndex);
+        restingIndex.reset();
+    }
     items->SetActive(open);
     Exit_Button->GetNode().SetActive(open);
     Menu_Button->GetNode().SetActive(!open || keepsOpener);

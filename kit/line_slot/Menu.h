@@ -45,6 +45,8 @@ private:
     Timer closing;
     bool isOpen = false;
     bool keepsOpener = false;
+    /// Its place among its siblings while it is open over them.
+    std::optional<int> restingIndex;
 };
 
 } // namespace Kit::LineSlot

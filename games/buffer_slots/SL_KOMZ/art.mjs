@@ -77,7 +77,7 @@ export default {
       places: art.clearOfSlotButtons,
       ...night,
     }),
-    "bare-free-backdrop": art.backdrop("space", night),
+    "bare-free-backdrop": art.backdrop("space", { ...night, bare: true }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

@@ -39,7 +39,7 @@ export default {
       scenery: ["ring-buoy", "passenger-ship", "seal"],
       places: scenery,
     }),
-    "bare-backdrop": art.backdrop("beach"),
+    "bare-backdrop": art.backdrop("beach", { bare: true }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

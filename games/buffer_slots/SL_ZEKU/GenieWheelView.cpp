@@ -55,16 +55,24 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
     // Upright, the wheel takes the width of the window rather than the reels' size, so that its labels stay large.
     stage = client.layout->Arrange(reelArea.Parent()->AddChild("GenieWheel", {.size = {1300, 760}}), {},
                                    {.at = {0, -150}, .scale = portraitWheelScale});
-    Picture(*stage, "Halo",
+    layout = client.layout;
+    for (const Ref<Button>& plate : client.ui->hud.jackpotButtons)
+        if (plate->GetNode().IsInside(*client.ui->hud.portrait)) uprightAbove.emplace_back(plate->GetNode());
+    for (const Ref<Node>& readout : client.ui->hud.goodLuckObject)
+        if (readout->IsInside(*client.ui->hud.portrait)) uprightBelow.push_back(readout);
+    if (client.ui->hud.winAmountTextPortrait)
+        uprightBelow.emplace_back(client.ui->hud.winAmountTextPortrait->GetNode());
+    body = stage->AddChild("Body");
+    Picture(*body, "Halo",
             {.size = Vec2(wheelDiameter * 1.45f),
              .sprite = "fx/rays",
              .color = Assets::GetColor("accent").WithAlpha(0.45f)})
         .GetNode()
         .Add<Spinner>()
         .degreesPerSecond = 10;
-    outerLoop = Picture(*stage, "OuterRing", {.size = Vec2(wheelDiameter * 1.12f), .sprite = "wheel-ring"}).GetNode();
+    outerLoop = Picture(*body, "OuterRing", {.size = Vec2(wheelDiameter * 1.12f), .sprite = "wheel-ring"}).GetNode();
     outerLoop->Add<Spinner>().degreesPerSecond = -30;
-    wheel = stage->AddChild("Wheel", {.size = Vec2(wheelDiameter)});
+    wheel = body->AddChild("Wheel", {.size = Vec2(wheelDiameter)});
     rotator = wheel->Add<ContinuousRotator>();
     Picture(*wheel, "Face", {.size = Vec2(wheelDiameter), .sprite = "wheel"})
         .GetNode()
@@ -90,21 +98,21 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
         freeGamesMasks.emplace_back(mask.GetNode());
     }
     centreLoop =
-        Picture(*stage, "CentreGlow", {.size = {220, 220}, .sprite = "fx/glow", .color = Assets::GetColor("accent")})
+        Picture(*body, "CentreGlow", {.size = {220, 220}, .sprite = "fx/glow", .color = Assets::GetColor("accent")})
             .GetNode();
     Title(*centreLoop, "Caption", {.size = {180, 60}, .text = "PRESS START", .fontSize = 30, .color = Color::White});
-    winHighlight = Picture(*stage, "WinHighlight",
+    winHighlight = Picture(*body, "WinHighlight",
                            {.at = {0, wheelDiameter * 0.3f},
                             .size = {150, 330},
                             .sprite = "fx/glow",
                             .color = Color::White.WithAlpha(0.8f)})
                        .GetNode();
-    spinGlow = Picture(*stage, "SpinBlur",
+    spinGlow = Picture(*body, "SpinBlur",
                        {.size = Vec2(wheelDiameter * 1.02f),
                         .sprite = "fx/ring",
                         .color = Assets::GetColor("accent").WithAlpha(0.5f)})
                    .GetNode();
-    Picture(*stage, "Pointer", {.at = {0, wheelDiameter / 2 + 18}, .size = {84, 112}, .sprite = "pointer"});
+    Picture(*body, "Pointer", {.at = {0, wheelDiameter / 2 + 18}, .size = {84, 112}, .sprite = "pointer"});
 
     entryCover =
         Panel(*client.celebrations, "WheelEntry", {.anchor = Anchor::Fill, .fill = Color::Clear, .blocksInput = true});
@@ -262,6 +270,45 @@ Routine GenieWheelView::PlayEntryTransition(std::function<void()> underCover) {
     entryMotion = Tweens::Scale(veil, 0, options.entryUncoverDuration).SetEase(Ease::OutQuad);
     co_await entryMotion;
     entryCover->SetActive(false);
+}
+
+void GenieWheelView::Update() { FitUpright(); }
+
+void GenieWheelView::FitUpright() {
+    // From the top of the pointer to the bottom of the rim's ring, in the body's units.
+    constexpr float top = wheelDiameter / 2 + 18 + 56;
+    constexpr float bottom = -wheelDiameter * 1.12f / 2;
+    constexpr float margin = 16;
+    float scale = 1;
+    float y = 0;
+    if (layout->IsPortrait() && !uprightAbove.empty() && !uprightBelow.empty()) {
+        // The band between the jackpots above and the win readout below, in the stage's units.
+        const auto edge = [this](const std::vector<Ref<Node>>& nodes, bool lower) {
+            float found = lower ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+            for (const Ref<Node>& node : nodes) {
+                const Rect box = node->WorldBounds();
+                for (const float worldY : {box.min.y, box.max.y}) {
+                    const float local = stage->ToLocal({box.Center().x, worldY}).y;
+                    found = lower ? std::min(found, local) : std::max(found, local);
+                }
+            }
+            return found;
+        };
+        const float ceiling = edge(uprightAbove, true) - margin;
+        const float floor = edge(uprightBelow, false) + margin;
+        // A short window shrinks the wheel to the band and hangs it from the jackpots; a tall one leaves it as laid
+        // out.
+        if (ceiling - floor < top - bottom) {
+            scale = std::max(ceiling - floor, 0.0f) / (top - bottom);
+            y = ceiling - scale * top;
+        } else if (top > ceiling) {
+            y = ceiling - top;
+        } else if (bottom < floor) {
+            y = floor - bottom;
+        }
+    }
+    if (body->Scale().x != scale) body->SetScale(scale);
+    if (body->Position().y != y) body->SetY(y);
 }
 
 void GenieWheelView::ShowAwaitingStart() {

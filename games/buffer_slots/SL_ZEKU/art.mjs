@@ -72,14 +72,14 @@ export default {
       places: art.clearOfSlotButtons,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert"),
+    "bare-backdrop": art.backdrop("desert", { bare: true }),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
       places: art.clearOfSlotButtons,
       color: "#3b0764",
       second: "#b45309",
     }),
-    "bare-wheel-backdrop": art.backdrop("space", { color: "#3b0764", second: "#b45309" }),
+    "bare-wheel-backdrop": art.backdrop("space", { bare: true, color: "#3b0764", second: "#b45309" }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1272, 589], columns: 5 }),
     symbol: symbols,

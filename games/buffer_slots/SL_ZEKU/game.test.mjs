@@ -5,7 +5,7 @@ import {
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
@@ -311,6 +311,29 @@ test("upright, the wheel spans most of the window's width, its labels as large a
   const label = (await game.node("Slice0/AmountText")).box;
   assert.ok(Math.max(label.width, label.height) > 150, `a wedge's label is ${label.height} px tall`);
   await game.untilTappable("WinnerTake", { within: 15 });
+  await game.tap("WinnerTake");
+  await game.untilTappable("Spin");
+});
+
+test("upright, the wheel stands whole between the jackpots and the win readout, however short the window", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  const box = async (selector) => (await game.node(selector)).box;
+  for (const [width, height] of [ODD_WINDOWS["short portrait"], PORTRAIT, ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    const [pointer, ring, jackpot, readout] = await Promise.all(
+      ["GenieWheel/Pointer", "GenieWheel/OuterRing", "PortraitPanel/Jackpots/mini", "PortraitPanel/GoodLuck"].map(box),
+    );
+    const shape = `${width}x${height}: ${JSON.stringify({ pointer, ring, jackpot, readout })}`;
+    assert.ok(pointer.y >= jackpot.y + jackpot.height, `${shape}: the pointer runs into the jackpots`);
+    assert.ok(ring.y + ring.height <= readout.y, `${shape}: the wheel runs under the win readout`);
+    assert.ok(ring.x >= 0 && ring.x + ring.width <= width, `${shape}: the window cuts the wheel`);
+    assert.ok(ring.width > 0.6 * width, `${shape}: the wheel is ${ring.width} px wide`);
+  }
+  await game.tap("GenieWheelStart");
+  await game.untilTappable("WinnerTake", { within: 25 });
   await game.tap("WinnerTake");
   await game.untilTappable("Spin");
 });

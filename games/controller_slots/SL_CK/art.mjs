@@ -1,7 +1,6 @@
 import * as art from "#art";
 import { rowSlotSounds } from "../../../kit/row_slot/assets.mjs";
 import { heading, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
-import { backdropStyles } from "../../../content/draw/backdrops.mjs";
 
 const { pen } = art;
 
@@ -64,10 +63,6 @@ const line = (height, color, opacity) =>
     pen.rect(0, 0, 900, height, { rx: height / 2, fill: pen.across([`${color}00`, color, `${color}00`]), opacity }),
   );
 
-// The market without the lanterns that hang at its sides, its last layer, which takes no turn of the dice; under the
-// style's name, which seeds them, so that the rest of the scene is the same one.
-const bare = { orient: (colors, random) => backdropStyles.orient(colors, random).slice(0, -1) };
-
 export default {
   title: "Crimson Market",
   description:
@@ -81,7 +76,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "red-paper-lantern", "lotus"], dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures and the lanterns at its edges.
-    "bare-backdrop": art.backdrop(bare.orient, { dim: 0.2 }),
+    "bare-backdrop": art.backdrop("orient", { bare: true, dim: 0.2 }),
     frame: art.frame({ style: "wood", color: crimson, size: [1000, 640], fill: null }),
     intro: art.title({ text: "CRIMSON MARKET", stacked: true, color: gold, size: [1000, 640] }),
     symbol: [

@@ -2,8 +2,6 @@ import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/
 import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { makeTheme } from "../../../content/theme.mjs";
-import art from "./art.mjs";
 
 /** The number that a label of sprite digits shows. */
 const digitsOf = async (game, selector) =>
@@ -292,11 +290,4 @@ test("once the player has chosen to leave, staying closes nothing: the quit popu
 test("the lanterns and the lotus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_CK");
   await checkEdgeScenery(game);
-});
-
-test("the backdrop of a narrow window is the night market without the lanterns that hang at its sides", () => {
-  const theme = makeTheme(art);
-  // Each lantern hangs by a string from the top of the picture.
-  const lanterns = (name) => art.pictures[name].make(theme).svg.split('d="M0-900V90"').length - 1;
-  assert.deepEqual([lanterns("backdrop"), lanterns("bare-backdrop")], [6, 0]);
 });

@@ -97,7 +97,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("mountains", { scenery: ["kite", "balloon"], dim: 0.15 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("mountains", { dim: 0.15 }),
+    "bare-backdrop": art.backdrop("mountains", { bare: true, dim: 0.15 }),
     frame: art.frame({ style: "metal", size: [1260, 640], fill: null }),
     grid,
     intro: art.title({ text: "COPPER KITE II", stacked: true, size: [1260, 640] }),

@@ -65,7 +65,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["ringed-planet", "comet", "satellite"], dim: 0.1 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("space", { dim: 0.1 }),
+    "bare-backdrop": art.backdrop("space", { bare: true, dim: 0.1 }),
     frame: art.frame({ style: "neon", color: cyan, size: [1180, 480], fill: null }),
     plate,
     symbol: [

@@ -48,8 +48,8 @@ export default {
       dim: 0.25,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("space", { dim: 0.25 }),
-    "bare-backdrop-free": art.backdrop("space", { color: "#581c87", second: "#0f766e", dim: 0.25 }),
+    "bare-backdrop": art.backdrop("space", { bare: true, dim: 0.25 }),
+    "bare-backdrop-free": art.backdrop("space", { bare: true, color: "#581c87", second: "#0f766e", dim: 0.25 }),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [1160, 670], columns: 5 }),
     "frame-free": art.frame({ style: "neon", color: "#f0abfc", size: [1160, 670], columns: 5 }),

@@ -91,7 +91,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("haunted", { scenery: ["castle", "bat", "crescent-moon"], dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("haunted", { dim: 0.2 }),
+    "bare-backdrop": art.backdrop("haunted", { bare: true, dim: 0.2 }),
     title: art.title(),
     frame: art.frame({ style: "stone", size: [1216, 720], columns: 5 }),
     "win-box": art.winBox({ color: "#fecaca" }),

@@ -87,7 +87,6 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
         .SetEase(Ease::OutQuad)
         .OnComplete([this, win] { winPopupText->SetText(FormatNumber(RoundHalfEven(win, 2))); });
     co_await Wait(5);
-    audio->Play("coins");
     for (const Ref<StarRain>& rain : coinDiamondAnimation) {
         rain->GetNode().SetActive(true);
         rain->PlayStarRain();
@@ -107,7 +106,6 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
 }
 
 Routine Celebration::WinPanelRoutine(std::function<void()> onOpaque) {
-    audio->Play("win-panel");
     winPanel->Require<CanvasGroup>().alpha = 0;
     winPanel->SetActive(true);
     co_await Tweens::Fade(*winPanel, 1, 0.5f);

@@ -41,7 +41,8 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
     freeGamesIntroPanel->SetActive(false);
 
     counter = client.logo->AddChild("FreeGamesCount");
-    modeTitle = Picture(*counter, "Mode", {.at = {0, 30}, .size = {620, 110}});
+    // The mode's heading keeps the logo's margin from the top of the window, its count close under it.
+    modeTitle = Picture(*counter, "Mode", {.at = {0, 13}, .size = {620, 110}});
     countText = Title(*counter, "Count", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
     lastFreeGameSign = Title(*counter, "LastFreeGame", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
     lastFreeGameSign->SetText("LAST FREE GAME");

@@ -70,6 +70,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
                                                                         client.session->ServerBalance(), configuration);
     read.spin.hasFeature = read.wheelBonus.has_value();
+    // The wheel's credits are in the server's balance, but the player sees them only once the wheel has paid them.
+    if (read.wheelBonus) read.spin.heldBack = std::max(read.wheelBonus->creditAward, 0.0);
     // Free games from the wheel go on from the count that it awards.
     if (read.wheelBonus && read.wheelBonus->result.type == "freeGames")
         read.spin.freeSpinData.spinsRemaining = read.wheelBonus->result.count.value_or(0);
@@ -88,7 +90,7 @@ Routine GameManager::LandReels(Matrix matrix) {
     slotView->HideAllStackWildAndDriftStepWildUI();
 }
 
-/// The wheel; its credits are in the result's balance already.
+/// The wheel; its credits, held back from the balance shown on landing, reach it once the wheel is over.
 Routine GameManager::PresentFeatures() {
     const ServerWheelBonusResult prize = *outcome->wheelBonus;
     co_await wheel->Play(configuration.wheelBonus, prize);
@@ -103,6 +105,7 @@ Routine GameManager::PresentFeatures() {
     } else {
         wheel->Hide();
     }
+    PayHeldBack(prize.creditAward);
     client.ui->UpdateWinDisplay(lastResult->winAmount);
 }
 

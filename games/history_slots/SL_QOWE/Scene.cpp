@@ -10,12 +10,9 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"snap", {"pop"}},
                                       {"stack-wild", {"wild"}},
-                                      {"driftstep", {"whoosh"}},
-                                      {"anticipation", {"tension"}},
                                       {"bonus-pop", {"scatter"}},
                                       {"win-line", {"win"}},
                                       {"colossal-win", {"big-win", "fanfare"}},
-                                      {"win-panel", {"whoosh"}},
                                       {"wheel-start", {"bonus"}},
                                       {"wheel-music", {"feature-music"}, Cue::Kind::Music},
                                       {"multiplier", {"bonus"}},

@@ -200,7 +200,6 @@ Routine SlotView::Flash(int reel) {
 Routine SlotView::ShowDriftStepWilds(std::vector<std::vector<int>> positions, Matrix matrix) {
     if (positions.empty()) co_return;
     driftStepCharacter->SetActive(true);
-    audio->Play("driftstep");
     const double start = Clock::Time();
     co_await Wait(2.7f);
     for (int reel = reels - 1; reel >= 0; --reel) {
@@ -239,7 +238,6 @@ Routine SlotView::StopSingleReel(int column, Landing landing) {
     if (waits > 0) {
         co_await Wait(anticipationWait * float(waits - 1));
         slotBgs[column]->SetActive(true);
-        audio->Play("anticipation");
         co_await Wait(anticipationWait);
         slotBgs[column]->SetActive(false);
     }

@@ -47,6 +47,8 @@ private:
     Sprite GetSymbolSprite(int column, int id) const override;
     Routine StopSingleReel(int column, Landing landing) override;
     void PlayStopAnimationsForColumn(int column) override;
+    /// A reel lands without a sound of its own.
+    void OnReelStopping(int) override {}
     void SetReelSymbols(int column) override;
     void Awake() override;
 

@@ -28,6 +28,11 @@ std::string SegmentText(const WheelBonus::Segment& segment) {
 } // namespace
 
 WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
+    // The intro lies under the panel, which covers it as it shows.
+    Image& intro = Picture(*client.celebrations, "WheelStart", {.size = {640, 640}, .sprite = "emblem"});
+    intro.raycastTarget = false;
+    intro.GetNode().SetActive(false);
+    wheelStartAnimation = ImageAnimation::On(intro, Frames::Named("wheel-start"), false);
     wheelBonusPanel = Group(*client.celebrations, "WheelBonusPanel");
     Backdrop(*wheelBonusPanel, "Shade", {.color = Color::Black.WithAlpha(0.75f)});
     Node& stand = client.layout->Arrange(wheelBonusPanel->AddChild("Stand", {.size = {1000, 1000}}), {.scale = 0.95f},
@@ -152,10 +157,16 @@ int WheelBonus::FindMiniWheelTargetIndex(std::optional<int> multiplier) const {
 
 Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusResult& outcome) {
     Setup(config);
+    const Ref<ImageAnimation> intro = wheelStartAnimation;
+    intro->GetNode().SetActive(true);
     client.audio->Play("wheel-start");
+    intro->StartAnimation();
     co_await Wait(1.5f);
     wheelBonusPanel->SetActive(true);
     PopIn(*title);
+    co_await WaitUntil([intro] { return !intro || !intro->IsPlaying(); }, 6);
+    if (intro) intro->GetNode().SetActive(false);
+    co_await Wait(0.5f);
     client.audio->Play("wheel-music");
     co_await WaitUntil([this] { return spinTriggered; });
 

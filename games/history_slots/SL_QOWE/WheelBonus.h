@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/AngleWheel.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_QOWE {
 
@@ -24,7 +25,10 @@ public:
     /// Ends when the outcome has been shown.
     Routine Play(const WheelBonusConfig& config, const ServerWheelBonusResult& outcome);
     bool IsOpen() const { return wheelBonusPanel->IsActiveSelf(); }
-    void Hide() { wheelBonusPanel->SetActive(false); }
+    void Hide() {
+        wheelBonusPanel->SetActive(false);
+        wheelStartAnimation->GetNode().SetActive(false);
+    }
     /// -1 when none matches.
     int FindMainWheelTargetIndex(const WheelBonusResultDetail& result) const;
 
@@ -41,6 +45,8 @@ private:
     std::vector<double> miniValues;
     std::vector<Ref<Label>> labels;
     Ref<Label> winAmountText, freeSpinCountText;
+    /// The burst that brings the wheel in, over the panel as it shows.
+    Ref<ImageAnimation> wheelStartAnimation;
     bool swipeDetected = false;
     bool spinTriggered = false;
 };

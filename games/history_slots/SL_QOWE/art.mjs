@@ -175,6 +175,7 @@ export default {
     reveal: art.sequence("symbol/0", "appear", { frames: 18, fps: 24 }),
     "reel-reveal": art.sequence("stacked-column", "appear", { frames: 18, fps: 24 }),
     "fireworks-burst": art.sequence("fireworks", "burst", { frames: 24, fps: 20 }),
+    "wheel-start": art.sequence("emblem", "appear", { frames: 30, fps: 15 }),
     "win-box-flash": art.sequence("win-box", "flash", { frames: 24, fps: 24, loop: false }),
   },
   films: {

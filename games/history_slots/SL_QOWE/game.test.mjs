@@ -181,6 +181,23 @@ test("the wheel's amount and free-game count stand clear of the controls, in a w
   await game.resize(...LANDSCAPE);
 });
 
+test("in free games the mode's heading keeps the logo's margin from the top of a 16:9 window, over its count", async (t) => {
+  const game = await open(t);
+  await game.resize(1920, 1080);
+  await game.step(1.5);
+  const logo = (await game.node("Logo")).box;
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FreeGamesCount/Mode", { within: 10 });
+  const heading = (await game.node("FreeGamesCount/Mode")).box;
+  const count = (await game.node("FreeGamesCount/Count")).box;
+  assert.ok(heading.y >= logo.y - 0.5, `the heading's top at ${heading.y}, the logo's at ${logo.y}`);
+  assert.ok(heading.y + heading.height / 2 < count.y, "the heading's middle stands above its count");
+  await game.resize(...LANDSCAPE);
+  await game.rest();
+});
+
 test("the wheel turns on a swipe down to a segment of the outcome, and pays, multiplies or gives free games", async (t) => {
   const game = await open(t);
   await spin(game, "wheel credits");
@@ -554,11 +571,8 @@ test("a stop press ends the spin at once, and the win follows half a second afte
   const game = await open(t);
   await spin(game, "one line");
   await game.step(0.3);
-  const since = game.sounds.length;
   await game.tap("Stop");
-  const pressed = game.time;
-  await game.until(() => played(game, "stop", since) > 0, { every: 0 });
-  near(game.time - pressed, 0, 0.05);
+  // The reels land silently at the press; the win comes half a second after it.
   near(await game.timeUntil(async () => (await game.text("WinReadout")) !== "WIN 0.000", { every: 0 }), 0.5);
   await game.rest();
   await game.checkBalance();
@@ -592,6 +606,8 @@ test("the multiplier segment is announced, and the mini wheel fades in a second 
   const game = await open(t);
   await spin(game, "wheel multiplier");
   await game.untilVisible("SwipeArea", { within: 15 });
+  // The wheel takes a swipe once its intro is over and its music plays.
+  await game.until(() => game.sounds.some(({ clip }) => clip === "feature-music"), { within: 5, every: 0 });
   const heard = game.sounds.length;
   // A quick swipe, seen on its first step.
   const swiped = game.time + 1 / 60;
@@ -611,6 +627,69 @@ test("the multiplier segment is announced, and the mini wheel fades in a second 
 
 test("the dancers and the mirror ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOWE"));
+});
+
+test("the game sounds only its own effects: reel stops, anticipation, the Driftstep move, coins and the win panel are silent", async (t) => {
+  const game = await open(t, 10000);
+  const heardIn = async (outcome) => {
+    const since = game.sounds.length;
+    if (outcome.startsWith("wheel")) await swipeWheel(game, outcome);
+    else await spin(game, outcome);
+    await game.rest();
+    return game.sounds.slice(since).map(({ clip }) => clip);
+  };
+  // "stop" and "tension" are the reels' landing and anticipation, "whoosh" the dancer's move and the win panel.
+  for (const outcome of ["loss", "driftstep", "two bonus", "big win", "wheel credits"]) {
+    const heard = await heardIn(outcome);
+    for (const clip of ["stop", "tension", "whoosh"])
+      assert.ok(!heard.includes(clip), `${clip} in ${outcome}: ${heard}`);
+    // The wheel's sparkle is its one "coins"; the celebration's coin shower is silent.
+    const coins = heard.filter((clip) => clip === "coins").length;
+    assert.equal(coins, outcome === "wheel credits" ? 1 : 0, `${outcome}: ${heard}`);
+  }
+});
+
+test("the wheel comes in behind its intro: the panel after 1.5 s, its music half a second after the intro ends", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel credits");
+  await game.untilVisible("WheelStart", { within: 15, every: 0 });
+  const start = game.time;
+  const heard = game.sounds.length;
+  assert.ok(
+    game.sounds.slice(heard - 2).some(({ clip }) => clip === "bonus"),
+    "the intro's sound with it",
+  );
+  assert.equal(await game.visible("WheelBonusPanel"), false);
+  near(await game.timeUntil(() => game.visible("WheelBonusPanel"), { every: 0 }), 1.5, 0.05);
+  assert.equal(await game.visible("WheelStart"), true, "the intro plays on behind the panel");
+  const ended = (await game.timeUntil(async () => !(await game.visible("WheelStart")), { every: 0, within: 6 })) + 1.5;
+  near(ended, 2, 0.1);
+  await game.until(() => game.sounds.slice(heard).some(({ clip }) => clip === "feature-music"), {
+    within: 2,
+    every: 0,
+  });
+  near(game.sounds.slice(heard).find(({ clip }) => clip === "feature-music").time - start, ended + 0.5, 0.1);
+  await game.drag("SwipeArea", { y: 200 });
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the wheel's credits reach the balance only once the wheel has paid them", async (t) => {
+  const game = await open(t);
+  let answer;
+  await spin(game, "wheel credits", (sent) => (answer = sent));
+  const award = answer.features.wheelBonus.creditAward;
+  const final = answer.player.balance;
+  assert.ok(award > 0);
+  const shown = async () => Number((await game.text("Purse/Balance/Value")).replaceAll(",", ""));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  near(await shown(), final - award, 0.0005);
+  await game.drag("SwipeArea", { y: 200 });
+  await game.step(3);
+  near(await shown(), final - award, 0.0005);
+  await game.rest();
+  near(await shown(), final, 0.0005);
+  await game.checkBalance();
 });
 
 test("the free games' drum and dancer stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {

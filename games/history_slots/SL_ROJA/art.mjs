@@ -49,14 +49,14 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: art.clearOfSlotButtons }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert"),
+    "bare-backdrop": art.backdrop("desert", { bare: true }),
     "free-backdrop": art.backdrop("desert", {
       second: "primary",
       scenery: ["glowing-star", "cactus"],
       dim: 0.35,
       places: art.clearOfSlotButtons,
     }),
-    "bare-free-backdrop": art.backdrop("desert", { second: "primary", dim: 0.35 }),
+    "bare-free-backdrop": art.backdrop("desert", { bare: true, second: "primary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1270, 790], columns: 5 }),
     "win-box": art.winBox(),

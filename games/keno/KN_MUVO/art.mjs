@@ -44,7 +44,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("pyramids", { scenery: ["palm-tree", "amphora"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("pyramids"),
+    "bare-backdrop": art.backdrop("pyramids", { bare: true }),
     title: art.title({ rim: "blue" }),
     frame: art.frame({ style: "stone", size: [1550, 548] }),
     tray,

@@ -45,7 +45,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("volcano", { scenery: ["hammer-and-pick", "axe", "military-helmet", "chains"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("volcano"),
+    "bare-backdrop": art.backdrop("volcano", { bare: true }),
     title: art.title(),
     frame: reelFrame({ rows: 4, cell: [214, 172], style: "stone" }),
     "win-box": art.winBox({ color: "#ff9a3c" }),

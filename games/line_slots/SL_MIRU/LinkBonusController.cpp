@@ -11,12 +11,12 @@ bool SamePlace(const LockedCell& one, const LockedCell& other) {
 
 } // namespace
 
-LinkBonusController& LinkBonusController::Build(Node& parent, const Place& place, Vec2 cell, GameAudio& audio) {
+LinkBonusController& LinkBonusController::Build(Node& parent, const Place& place, Vec2 cell) {
     Node& grid = parent.AddChild("LinkBonus", place);
-    return grid.Add<LinkBonusController>(grid, cell, audio);
+    return grid.Add<LinkBonusController>(grid, cell);
 }
 
-LinkBonusController::LinkBonusController(Node& node, Vec2 cell, GameAudio& audio) : audio(audio), grid(node) {
+LinkBonusController::LinkBonusController(Node& node, Vec2 cell) : grid(node) {
     Panel(node, "Well", {.size = node.Size() + Vec2{40, 40}, .sprite = "link-frame"});
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 5; ++column)
@@ -69,7 +69,6 @@ Routine LinkBonusController::RevealZone(LinkBonusZone zone) {
     blueCircle->SetAsLastSibling();
     blueCircle->SetPosition({0, 0});
     blueCircle->SetScale(3);
-    audio->Play("zone");
     Tweens::Move(*blueCircle, target.GetNode().Position(), blueCircleRevealDuration).SetEase(Ease::InCubic);
     co_await Tweens::Scale(*blueCircle, 1, blueCircleRevealDuration).SetEase(Ease::InCubic);
     blueCircle->SetActive(false);
@@ -105,7 +104,6 @@ Routine LinkBonusController::StopCellsSequential(SymbolGrid matrix, std::optiona
                 const bool shows = jackpot || (prize && *prize > 0);
                 cell.TriggerFlashPinkGlow();
                 cell.StopAt(GetSprite(shows ? id : int(plain)), prize, jackpot);
-                if (shows) audio->Play("lock");
             }
             co_await Wait(cellStopStagger);
         }
@@ -141,7 +139,6 @@ Routine LinkBonusController::PlayTotalWinSequence(std::optional<std::vector<Lock
             });
         Tweens::Number(this, before, sum, winFlyDuration,
                        [this](double value) { totalWinText->SetText(FormatNumber(value, "F3")); });
-        audio->Play("coin");
         co_await Wait(winFlyDuration + winFlyStagger);
     }
     totalWinText->SetText(FormatNumber(total, "F3"));

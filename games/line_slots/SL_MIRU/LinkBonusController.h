@@ -8,8 +8,8 @@ namespace Platform::Games::SL_MIRU {
 /// in which new prizes and jackpots lock, and at its end the locked cells flying into the total.
 class LinkBonusController : public Component {
 public:
-    static LinkBonusController& Build(Node& parent, const Place& place, Vec2 cell, GameAudio& audio);
-    LinkBonusController(Node& grid, Vec2 cell, GameAudio& audio);
+    static LinkBonusController& Build(Node& parent, const Place& place, Vec2 cell);
+    LinkBonusController(Node& grid, Vec2 cell);
 
     LinkBonusCell& GetCell(int row, int column) const { return *cells.at(std::size_t(row * 5 + column)); }
     /// Symbol `id`'s picture, and the empty look for an id that has none.
@@ -36,7 +36,6 @@ public:
 private:
     Routine RevealZone(LinkBonusZone zone);
 
-    Ref<GameAudio> audio;
     Ref<Node> grid, blueCircle, totalWinPanel;
     Ref<Label> totalWinText;
     std::vector<Ref<LinkBonusCell>> cells;

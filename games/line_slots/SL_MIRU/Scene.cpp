@@ -55,9 +55,6 @@ std::vector<Cue> Cues() {
                              {"insideJackpot", {"open"}},
                              {"choosedJackpot", {"select"}},
                              {"bigWin", {"big-win"}, Cut, "celebration"},
-                             {"zone", {"whoosh"}, Effect, "overlap"},
-                             {"lock", {"tick"}, Effect, "overlap"},
-                             {"coin", {"coin"}, Effect, "overlap"},
                              // The wheel's loop runs on with the reels' until their next spin stops it.
                              {"wheelSpin", {"spin-loop"}, Loop, "wl", 0.7f}};
     for (const std::string_view tier : jackpotOrder)
@@ -167,7 +164,7 @@ void BuildScene(Node& root) {
                                            .motion = {.landingCells = 1, .landingSeconds = 0.5f}});
     Node& reels = cabinet.reels->GetNode();
     LinkBonusController& link =
-        LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell, *cabinet.audio);
+        LinkBonusController::Build(content, {.at = window, .size = {cell.x * 5, cell.y * 3}}, cell);
     PinataMeters& meters = PinataMeters::Build(content);
     // The jackpots and the title rise to their places after the opening, and leave lower than the reels for a feature.
     Node& raised = Group(content, "MoveUpAfterIntro");

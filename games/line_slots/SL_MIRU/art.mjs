@@ -132,7 +132,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "llama", "maracas", "party-popper"], dim: 0.25 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert", { dim: 0.25 }),
+    "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.25 }),
     title: art.title({ stacked: true }),
     frame: reelFrame({ cell: [210, 180], style: "candy" }),
     "frame-red": reelFrame({ cell: [210, 180], style: "candy", color: "red" }),

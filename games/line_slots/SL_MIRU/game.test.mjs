@@ -193,6 +193,18 @@ test("the link bonus respins for as long as the server says it goes on", async (
   await game.checkBalance();
 });
 
+test("the link bonus sounds its free-game start and its win alone: zones, respins, locks and the flying prizes are silent", async (t) => {
+  const game = await start(t);
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15, every: 0 });
+  const since = game.sounds.length;
+  await game.rest();
+  const heard = game.sounds.slice(since).map(({ clip }) => clip);
+  for (const clip of ["whoosh", "tick", "coin", "spin-loop"]) assert.ok(!heard.includes(clip), `${clip}: ${heard}`);
+  assert.equal(heard.filter((clip) => clip === "bonus").length, 1, `${heard}`);
+  assert.ok(heard.includes("big-win"), `${heard}`);
+});
+
 test("the link bonus's respins wait the pause that the spin which brought them set, whatever each respin wins", async (t) => {
   // Each respin shows its glow for 0.5 s and stops its cells in 1.2 s; the pause is 0.2 s after a loss, 1.2 s after a win.
   for (const [triggerWin, respinWin, apart] of [

@@ -109,7 +109,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("meadow", { scenery: ["lotus", "full-moon", "cherry-blossom"], dim: 0.45 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("meadow", { dim: 0.45 }),
+    "bare-backdrop": art.backdrop("meadow", { bare: true, dim: 0.45 }),
     title: art.title(),
     frame: reelFrame({ rows: 4, reels: 4, cell: [230, 230], style: "jewelled" }),
     "win-box": art.winBox({ color: "#e4dcff" }),

@@ -46,7 +46,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("meadow", { scenery: ["frog", "lotus", "seedling"], dim: 0.1 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("meadow", { dim: 0.1 }),
+    "bare-backdrop": art.backdrop("meadow", { bare: true, dim: 0.1 }),
     title: art.title({ rim: "green" }),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "green" }),

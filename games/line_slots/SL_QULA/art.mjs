@@ -49,7 +49,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["gem-stone", "glowing-star", "sparkles", "ringed-planet"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("space"),
+    "bare-backdrop": art.backdrop("space", { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "neon" }),
     "win-box": art.winBox({ color: "#7cf3ff" }),

@@ -99,7 +99,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fire", "sun"], dim: 0.3 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("orient", { dim: 0.3 }),
+    "bare-backdrop": art.backdrop("orient", { bare: true, dim: 0.3 }),
     title: art.title(),
     frame: reelFrame({ rows: 4, cell: [236, 180], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffb347" }),

@@ -80,7 +80,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("space", { scenery: ["flying-saucer", "ringed-planet", "rocket", "comet"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("space"),
+    "bare-backdrop": art.backdrop("space", { bare: true }),
     title: art.title(),
     frame: reelFrame({ rows: 5, reels: 3, cell, style: "neon" }),
     "win-box": art.winBox({ color: "#ffe066" }),

@@ -75,7 +75,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("pyramids", { scenery: ["lotus", "camel", "sun"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("pyramids"),
+    "bare-backdrop": art.backdrop("pyramids", { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [236, 214], style: "jewelled" }),
     "win-box": art.winBox({ color: "#f2c14e" }),

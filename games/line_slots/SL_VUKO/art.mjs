@@ -50,7 +50,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["pick", "rock", "cactus"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert"),
+    "bare-backdrop": art.backdrop("desert", { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 220], style: "wood" }),
     "win-box": art.winBox({ color: "#e98b3a" }),

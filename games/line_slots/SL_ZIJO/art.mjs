@@ -42,7 +42,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("orient", { scenery: ["dragon"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("orient"),
+    "bare-backdrop": art.backdrop("orient", { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [250, 226], style: "jewelled" }),
     "win-box": art.winBox(),

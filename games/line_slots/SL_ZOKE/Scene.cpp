@@ -61,9 +61,11 @@ CabinetOptions CanyonCabinet() {
             // A reel's landing sounds over the reels' sound, which runs until the last one has landed.
             .cues = {{"spinStop", {"stop"}, Effect, "overlap"},
                      {"bull", {"roll"}, Cut, "wl"},
-                     {"bigWin", {"big-win"}, Cut, "wl"},
-                     {"hugeWin", {"fanfare"}, Cut, "wl"},
-                     {"megaWin", {"fanfare"}, Cut, "wl"},
+                     // The win sounds have a source of their own, which a new spin fades out.
+                     {"win", {"win"}, Cut, "wins"},
+                     {"bigWin", {"big-win"}, Cut, "wins"},
+                     {"hugeWin", {"fanfare"}, Cut, "wins"},
+                     {"megaWin", {"fanfare"}, Cut, "wins"},
                      {"call6", {"pop"}, Cut, "calls"},
                      {"call7", {"whoosh"}, Cut, "calls"},
                      {"call8", {"bounce"}, Cut, "calls"},

@@ -228,6 +228,7 @@ Routine UIManager::TearDown() {
 
 void UIManager::SnapResetWinBanner() {
     audio->StopWLAaudio();
+    audio->FadeOutSource("wins", winAudioFadeOutDuration);
     bannerRoutine.Stop();
     popTween.Kill();
     pulseTween.Kill();

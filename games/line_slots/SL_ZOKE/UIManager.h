@@ -56,6 +56,7 @@ public:
     Ref<CanvasGroup> WinPopup_CG;
     Ref<CoinFountainPool> coinPool;
 
+    static constexpr float winAudioFadeOutDuration = 0.15f;
     static constexpr float panelFadeInDuration = 0.25f, panelFadeOutDuration = 0.35f, textScaleUpDuration = 0.8f,
                            textScaleOutDuration = 0.4f, textMoveDuration = 0.4f, postLerpHoldDuration = 2,
                            winTextTargetY = -131, bannerScaleUpDuration = 0.5f, bannerSettleDuration = 0.35f,

@@ -51,7 +51,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "bison", "eagle"], dim: 0.35 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert", { dim: 0.35 }),
+    "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.35 }),
     title: art.title(),
     frame: reelFrame({ rows: 4, reels: 6, cell: [242, 185], style: "wood" }),
     "win-box": art.winBox({ color: "#ffb347" }),

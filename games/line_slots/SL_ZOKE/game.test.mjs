@@ -474,3 +474,21 @@ test("in a window taller than the canyon the bar stays on the row of the balance
 test("the cactus, the bison and the eagle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOKE"), { selector: "Scenery" });
 });
+
+test("a spin during the win banner hides it at once and fades its sound out over 0.15 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5, winningCombinations: [] }));
+  await spin(game, "loss");
+  await game.untilVisible("WinBanner/tier-big", { within: 10 });
+  await game.step(0.5);
+  const level = async () => (await game.playing()).find(({ clip }) => clip === "big-win")?.volume ?? 0;
+  assert.equal(await level(), 1);
+  await game.tap("Spin");
+  assert.equal(await game.visible("WinBanner/tier-big"), false);
+  await game.step(0.07);
+  const midway = await level();
+  assert.ok(midway > 0.05 && midway < 0.9, `halfway through the fade: ${midway}`);
+  near(await game.timeUntil(async () => (await level()) === 0, { every: 0 }), 0.08, 0.03);
+  await game.rest();
+  await game.checkBalance();
+});

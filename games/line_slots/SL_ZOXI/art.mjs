@@ -99,7 +99,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("beach", { scenery: ["crescent-moon", "spiral-shell", "coral"], dim: 0.15 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("beach", { dim: 0.15 }),
+    "bare-backdrop": art.backdrop("beach", { bare: true, dim: 0.15 }),
     title: art.title({ rim: "pink" }),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "pink" }),

@@ -91,7 +91,7 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], raisedInPortrait: true }),
-    "bare-backdrop": art.backdrop("orient", { scenery: [] }),
+    "bare-backdrop": art.backdrop("orient", { bare: true, scenery: [] }),
     "dial-backdrop": art.backdrop("space", { color: "#1a0530" }),
     frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),
     symbol: symbols,

@@ -164,7 +164,7 @@ export default {
     backdrop: art.backdrop("sea", { scenery: ["coral", "spiral-shell"], places: seaFloor }),
     "bare-backdrop": art.backdrop("sea", { scenery: [] }),
     sunset: art.backdrop("beach", { ...sunset, scenery: ["palm-tree", "sailboat"], places: seaFloor }),
-    "bare-sunset": art.backdrop("beach", sunset),
+    "bare-sunset": art.backdrop("beach", { ...sunset, bare: true }),
     deep: art.backdrop("sea", { ...deep, scenery: ["coral", "coral"], places: seaFloor }),
     "bare-deep": art.backdrop("sea", deep),
     frame: art.frame({ style: "jewelled", size: [1002, 822], columns: 3 }),

@@ -929,7 +929,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         };
         if (isWheel || isSpeedBoost) {
             co_await Walk(StepsTo(roll.currentPosition, dice));
-            position = std::clamp(roll.currentPosition, 0, count - 1);
+            // The walk ends on the tile that the server's position wraps to, also one past the last tile.
+            position = (roll.currentPosition % count + count) % count;
             PlayTileEffect(roll, true);
             if (isWheel) {
                 co_await spinWheel();

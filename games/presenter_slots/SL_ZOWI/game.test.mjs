@@ -507,6 +507,46 @@ test("the board's total counts up to the server's and never down, and a coin's w
   }
 });
 
+test("a landing past the board's last tile is the tile it wraps to: the cat stands there without a boost", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  let count = 0;
+  while (await game.visible(`Board/Tile${count}`)) count++;
+  assert.ok(count > 6, `${count} tiles`);
+  const at = async (selector) => Object.values((await game.node(selector)).position);
+  const tile3 = await at("Board/Tile3");
+  game.server.fault("BONUS", {
+    edit: ({ payload }) =>
+      Object.assign(payload, {
+        dice: 3,
+        boostSteps: 0,
+        isOver: false,
+        previousPosition: 0,
+        currentPosition: count + 3,
+        finalPosition: 3,
+        tileType: "COIN",
+      }),
+    times: 1,
+  });
+  await game.tap("BoardBonus/Table/Roll");
+  let sank = false;
+  await game.until(
+    async () => {
+      sank ||= (await game.node("Board/Marker/Cat")).scale.x < 0.9;
+      const [x, y] = await at("Board/Marker");
+      return Math.hypot(x - tile3[0], y - tile3[1]) < 1;
+    },
+    { within: 10, every: 0 },
+  );
+  for (const end = game.time + 1.5; game.time < end; await game.step(1 / 30))
+    sank ||= (await game.node("Board/Marker/Cat")).scale.x < 0.9;
+  assert.equal(sank, false, "no teleport to the tile it stands on");
+  assert.notEqual(await game.text("BoardBonus/Info"), "BOOST!");
+  await game.rest({ within: 120 });
+  await game.checkBalance();
+});
+
 test("the cat walks tile by tile to the server's tile, and a wheel waits for its button or 5 s", async (t) => {
   const game = await open(t);
   // Rolls enough for every landing below.

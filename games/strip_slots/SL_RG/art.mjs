@@ -34,7 +34,7 @@ export default {
       raisedInPortrait: true,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("volcano"),
+    "bare-backdrop": art.backdrop("volcano", { bare: true }),
     "bare-backdrop-free": art.backdrop("cave", { second: "primary" }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1310, 806], columns: 5 }),

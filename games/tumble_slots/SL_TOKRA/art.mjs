@@ -202,8 +202,8 @@ export default {
       dim: 0.25,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("mountains", { color: "#ff8cc6", second: "#8b5cf6" }),
-    "bare-backdrop-night": art.backdrop("mountains", { color: "#3b1a7a", second: "#0b0a33", dim: 0.25 }),
+    "bare-backdrop": art.backdrop("mountains", { bare: true, color: "#ff8cc6", second: "#8b5cf6" }),
+    "bare-backdrop-night": art.backdrop("mountains", { bare: true, color: "#3b1a7a", second: "#0b0a33", dim: 0.25 }),
     title: art.title({ text: "GUMDROP\nGORGE", stacked: true, rim: "purple" }),
     frame: art.frame({ style: "candy", size: [820, 700] }),
     "frame-night": art.frame({ style: "candy", color: "blue", size: [820, 700] }),

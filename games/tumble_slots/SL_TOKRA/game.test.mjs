@@ -773,3 +773,15 @@ test("the candy and the lollipop stand at the backdrop's edges, by day and by ni
   game.server.session.state.freeSpins.remaining = 1;
   await game.until(async () => (await game.node("Backdrop")).sprite === "bare-backdrop", { within: 60 });
 });
+
+test("autoplay that runs out of balance stops and says why", async (t) => {
+  const game = await open(t, { balance: 0.5 });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tapThrough("Auto", "AutoplayPanel/Start");
+  await game.until(async () => !(await game.visible("AutoStop")), { within: 20 });
+  await game.step(1);
+  assert.equal(spins(game).length, 2);
+  assert.equal(await balance(game), "0.10");
+  assert.equal(await status(game), "INSUFFICIENT BALANCE");
+  assert.equal(await game.visible("Badge"), false, "the autoplay count is gone");
+});

@@ -160,8 +160,9 @@ void GameManager::HandleSpinClicked() {
     }
     const double cost = session.EffectiveBet();
     if (session.Balance < cost && !session.IsInFreeSpins) {
-        uiManager->SetStatusMessage("INSUFFICIENT BALANCE");
+        // Autoplay ends first, so that its own empty status does not wipe the reason it ended.
         if (session.IsAutoplaying) StopAutoplay();
+        uiManager->SetStatusMessage("INSUFFICIENT BALANCE");
         mainView->UpdateSpinButtonVisuals();
         return;
     }

@@ -1,0 +1,15 @@
+// In a 16:9 window the pull-out menu's items slide over the gamble button beside the reels: the open menu lies over
+// it, so that each item can be tapped, and goes back under it as it closes.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+for (const code of ["SL_BIRQ", "SL_FAXU", "SL_JOVU", "SL_NUXO"]) {
+  test(`${code}: the open menu's items can be tapped over the gamble button of a 16:9 window`, async (t) => {
+    const game = await launch(t, code, { size: [1280, 720] });
+    await game.play("one line");
+    await game.tap("Menu/MenuOpen");
+    await game.untilTappable("Menu/Paytable", { within: 2 });
+    await game.tap("Menu/Paytable");
+    await game.step(1);
+    assert.ok(await game.visible("PaytablePopup"), "the paytable opened");
+  });
+}
