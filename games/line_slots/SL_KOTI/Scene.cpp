@@ -47,7 +47,11 @@ CabinetOptions ForgeCabinet() {
             .session = {.messageEvents = {"game:init", "result", "message"},
                         .exitUser = ExitUser::CloseLink,
                         .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .receivedLog = "Received Dimensions - Width: {0}, Height: {1}",
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             .interface = {.conflicts = PopupConflicts::None,
                           // The way out is taken in silence.
                           .exitClicks = false,
