@@ -46,8 +46,13 @@ void AudioController::PlayWLAudio(std::string_view type) {
     Play(type);
 }
 
-void AudioController::MuteSources(std::string_view type, bool muted) {
+void AudioController::ToggleMute(bool muted, std::string_view type) {
     for (const std::string& source : sources.Of(type)) SetSourceMuted(source, muted);
+}
+
+void AudioController::MuteSound(bool muted) {
+    ToggleMute(muted, "button");
+    ToggleMute(muted, "wl");
 }
 
 void AudioController::LevelSources(std::string_view type, float level, float mutesBelow) {

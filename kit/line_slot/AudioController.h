@@ -25,14 +25,19 @@ public:
     void PlayButtonAudio() { Play("button"); }
     void PlaySpinButtonAudio() { Play("spinButton"); }
 
-    /// Mutes or unmutes each source of that type of `sources`; a type that is not listed changes nothing.
-    void MuteSources(std::string_view type, bool muted);
+    /// Mutes or unmutes each source of that type of `sources`; a type that is not listed changes nothing. Under a
+    /// forced mute the source's own mute is kept and heard once that mute ends.
+    void ToggleMute(bool muted, std::string_view type);
+    /// The music switch: the sources of "bg".
+    void MuteMusic(bool muted) { ToggleMute(muted, "bg"); }
+    /// The sound switch: the sources of "button", then those of "wl". A source in neither stays as it is.
+    void MuteSound(bool muted);
     /// A settings slider over the sources of that type of `sources`, as `GameAudio::LevelSources` has it.
     void LevelSources(std::string_view type, float level, float mutesBelow = 0.1f);
     using GameAudio::LevelSources;
 
-    /// The game's own sources by the types that its settings turn ("bg", "button", "wl"...), from
-    /// `CabinetOptions::sources`.
+    /// The game's own sources by the types that its settings turn ("bg", "button", "wl", "all"...), from
+    /// `CabinetOptions::sources`. A source that a switch leaves alone is in none of its types.
     SourceGroups sources = {};
     /// With them, each effect is logged by its place in this list, as "STOP SPIN INDEX :3"; a name that is not in it
     /// counts as the first.

@@ -29,7 +29,7 @@ struct CabinetOptions {
     bool twoLayouts = false;
     float tabletScale = 1;
     std::vector<Cue> cues = {};
-    /// The game's own sound sources by the types that its settings turn, for `AudioController::MuteSources` and
+    /// The game's own sound sources by the types that its settings turn, for `AudioController::ToggleMute` and
     /// `LevelSources`; the sources are those that `cues` name.
     SourceGroups sources = {};
     /// A change of the sound switches ends the mute that a lost focus set.

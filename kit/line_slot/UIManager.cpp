@@ -30,12 +30,26 @@ void UIManager::BuildPopups(const InterfaceOptions& options) {
 }
 
 void UIManager::BuildAwards(const InterfaceOptions& options) {
-    winPopup = awards->Add<WinPopup>(*awards, *audio, options.winPopup);
+    winPopup = AddWinPopup(options.winPopup);
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
-    winPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
     winPopup->onOpening.Add(this, &UIManager::HideForWin);
+}
+
+void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
+    onOpened.Add(owner, [this, shown](const Ref<Node>& popup) {
+        if (popup == PaytablePopup_Object) shown(true);
+    });
+    onClosed.Add(owner, [this, shown](const Ref<Node>& popup) {
+        if (popup == PaytablePopup_Object) shown(false);
+    });
+}
+
+WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
+    WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
+    popup.onOpening.Add(this, &UIManager::RaiseAwards);
+    return popup;
 }
 
 void UIManager::BuildPaytable() {

@@ -125,12 +125,17 @@ public:
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);
+    /// `shown(true)` as the paytable opens, and `shown(false)` as it closes, however it closes.
+    void OnPaytable(Owner owner, std::function<void(bool open)> shown);
 
     /// The layer of the win and free-spin popups, also of a game's own: each shown child of it lies over the paytable,
     /// the settings and whatever else `AddPopup` made, and under the system popups. A game that shows one of its own
     /// calls `RaiseAwards` as it does.
     Node& Awards() const { return *awards; }
     void RaiseAwards();
+    /// A win popup of the game's own in `Awards()`, in its look and with its sound, which rises over the rest of them
+    /// as it opens.
+    WinPopup& AddWinPopup(const WinPopupOptions& options);
 
     /// The back key's quit popup; `onQuitOpening` is raised just before it opens.
     void OpenQuitPopup() {

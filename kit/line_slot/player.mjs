@@ -209,7 +209,8 @@ export async function litCells(game, { rows = 3, reels = 5, inside = "Window" } 
 
 /** The server sends its init once more, as after a second hand-off, first changed by `edit`. */
 export async function pushInitAgain(game, edit) {
-  const init = game.server.session.game.rules.init(game.server.session);
+  // A copy, so that an edit leaves the rules' own tables, which later games of the same file deal from, as they are.
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
   edit(init);
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);

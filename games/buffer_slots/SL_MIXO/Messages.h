@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/buffer_reels/Records.h"
+#include "kit/classic_slot/LineRecords.h"
 
 namespace Platform::Games::SL_MIXO {
 
@@ -18,12 +19,7 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, displayName, multiplier, scatterMultiplier, isSpecialSymbol)
 
-struct ServerGameData {
-    std::vector<std::vector<int>> lines;
-    std::vector<double> bets;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, totalLines)
+using Kit::Classic::ServerGameData;
 
 struct InitData {
     std::optional<ServerGameData> gameData;

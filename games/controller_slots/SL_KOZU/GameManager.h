@@ -39,7 +39,7 @@ private:
     void ShowBet() override;
     void TakeLaterInit(const InitData& data) override;
     void ShowPaytable();
-    Json SpinPayload() const override { return Json(SentDeta{.betIndex = BetIndex()}); }
+    Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = BetIndex()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/ack_slot/Grid.h"
+#include "kit/line_slot/Records.h"
 #include "kit/slot_controller/Records.h"
 
 namespace Platform::Games::SL_KOZU {
@@ -80,14 +81,8 @@ struct Root {
 };
 RECORD(Root, player, matrix, payload, features)
 
-/// The spin's payload: four keys, in this order.
-struct SentDeta {
-    int betIndex = 0;
-    std::string Event;
-    double lastWinning = 0;
-    int index = 0;
-};
-RECORD(SentDeta, betIndex, Event, lastWinning, index)
+/// The spin's payload: the four keys of `LineSlot::standardSentDeta`, in that order.
+using LineSlot::SentDeta;
 
 /// Static conversions of the server's grids and positions.
 struct Helper {

@@ -32,7 +32,7 @@ private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
     void ShowBet() override;
-    Json SpinPayload() const override { return Json(SentDeta{.betIndex = BetIndex()}); }
+    Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = BetIndex()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;

@@ -51,15 +51,8 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, multiplier)
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
+using PaylineData = Slot::PaylineData<ServerSymbolInfo>;
+using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
 /// The converter refuses one without the game data, the symbol table or the player.
 struct InitData {

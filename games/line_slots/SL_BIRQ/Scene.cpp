@@ -84,10 +84,9 @@ void BuildPaytable(Cabinet& cabinet) {
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});
     // Every opening starts at the first page, whichever way the paytable was last closed.
-    cabinet.ui->onOpened.Add(&pages,
-                             [&pages, shown = Ref<Node>(*cabinet.ui->PaytablePopup_Object)](const Ref<Node>& opened) {
-                                 if (opened == shown) pages.GoToPage(0);
-                             });
+    cabinet.ui->OnPaytable(&pages, [&pages](bool open) {
+        if (open) pages.GoToPage(0);
+    });
     const GridOptions grid{.cell = {420, 249}, .spacing = {24, 24}, .columns = 3};
     paytable.AddPays(pages.Page(0), 0, 5, grid);
     paytable.AddPays(pages.Page(1), 5, freeSpin, grid);

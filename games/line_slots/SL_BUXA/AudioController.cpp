@@ -25,17 +25,6 @@ std::vector<Cue> BarCues() {
             {.name = "music", .clips = {"music"}, .kind = Music, .source = Sound::m_BG_Audio}};
 }
 
-const std::map<std::string_view, std::vector<std::string>>& MuteGroups() {
-    static const std::map<std::string_view, std::vector<std::string>> groups{
-        {"bg", {Sound::m_BG_Audio}},
-        // The losing sound and the spin buttons' click are in neither group of the sound switch.
-        {"button", {Sound::m_Click_Audio, Sound::m_Spin_Audio}},
-        {"wl", {Sound::m_Win_Audio, Sound::m_Bonus_Audio}},
-        {"all",
-         {Sound::m_BG_Audio, Sound::m_Click_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio, Sound::m_Spin_Audio}}};
-    return groups;
-}
-
 } // namespace
 
 AudioController::AudioController() : LineSlot::AudioController(BarCues()) {
@@ -55,12 +44,6 @@ void AudioController::UpdateSoundVolume(float value) {
 void AudioController::UpdateMusicVolume(float value) {
     SetSourceVolume(m_BG_Audio, value);
     SetSourceVolume(m_Bonus_BG_Audio, value);
-}
-
-void AudioController::ToggleMute(bool toggle, std::string_view key) {
-    const auto found = MuteGroups().find(key);
-    if (found == MuteGroups().end()) return;
-    for (const std::string& source : found->second) SetSourceMuted(source, toggle);
 }
 
 void AudioController::SwitchBonusMusic(bool bonus) {

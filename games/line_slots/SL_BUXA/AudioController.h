@@ -7,8 +7,8 @@ namespace Platform::Games::SL_BUXA {
 using namespace Kit;
 
 /// The juice bar's sound: one source for each sound, which the round, the ring bonus and the interface start and stop
-/// by name. Two sliders level the effects and the music; the settings' switches mute groups of sources; a lost focus
-/// mutes every source and gives each its own mute back on return.
+/// by name. Two sliders level the effects and the music; the settings' switches mute the cabinet's groups of
+/// sources; a lost focus mutes every source and gives each its own mute back on return.
 class AudioController : public LineSlot::AudioController {
 public:
     AudioController();
@@ -24,8 +24,6 @@ public:
     void UpdateSoundVolume(float value);
     /// Both music sources take that level.
     void UpdateMusicVolume(float value);
-    /// "bg", "button", "wl" or "all"; any other key changes nothing.
-    void ToggleMute(bool toggle, std::string_view key);
     /// The base music gives way to the bonus's, or takes its place back.
     void SwitchBonusMusic(bool bonus);
 };

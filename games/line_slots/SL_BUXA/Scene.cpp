@@ -39,11 +39,20 @@ Theme JuiceBar() {
 }
 
 CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
+    using Sound = AudioController;
     return {.theme = JuiceBar(),
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
+            // buttons' click.
+            .sources = {{"bg", {Sound::m_BG_Audio}},
+                        {"button", {Sound::m_Click_Audio, Sound::m_Spin_Audio}},
+                        {"wl", {Sound::m_Win_Audio, Sound::m_Bonus_Audio}},
+                        {"all",
+                         {Sound::m_BG_Audio, Sound::m_Click_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio,
+                          Sound::m_Spin_Audio}}},
             .interface = {.volumeSliders = true,
                           .musicLevel = 0.6f,
                           .musicSlider = [sound](float level) { (*sound)->UpdateMusicVolume(level); },

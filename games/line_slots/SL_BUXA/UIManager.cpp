@@ -25,15 +25,12 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
     BuildRules();
     BuildSettings();
     BuildMenu();
-    Node& awards = popups->Awards();
-    winPopup = awards.Add<WinPopup>(awards, audio,
-                                    WinPopupOptions{.countSeconds = countSeconds,
-                                                    .closeSeconds = closeSeconds,
-                                                    .rays = Rgb(0xffd166, 0.45f),
-                                                    .plateFill = Rgb(0x3a0d2e, 0.85f),
-                                                    .plateBorder = Rgb(0xffd166),
-                                                    .skipName = "megaWin_Disable"});
-    winPopup->onOpening.Add(this, [this] { popups->RaiseAwards(); });
+    winPopup = popups->AddWinPopup({.countSeconds = countSeconds,
+                                    .closeSeconds = closeSeconds,
+                                    .rays = Rgb(0xffd166, 0.45f),
+                                    .plateFill = Rgb(0x3a0d2e, 0.85f),
+                                    .plateBorder = Rgb(0xffd166),
+                                    .skipName = "megaWin_Disable"});
     // The back key's quit popup first puts away the paytable, the rules and the settings.
     popups->onQuitOpening.Add(this, [this] { ResetPopups(); });
     // The game starts with everything heard, at the sliders' levels.
@@ -132,15 +129,14 @@ void UIManager::ToggleMusic() {
     isMusic = !isMusic;
     MusicOn_Object->SetActive(isMusic);
     MusicOff_Object->SetActive(!isMusic);
-    audioController->ToggleMute(!isMusic, "bg");
+    audioController->MuteMusic(!isMusic);
 }
 
 void UIManager::ToggleSound() {
     isSound = !isSound;
     SoundOn_Object->SetActive(isSound);
     SoundOff_Object->SetActive(!isSound);
-    audioController->ToggleMute(!isSound, "button");
-    audioController->ToggleMute(!isSound, "wl");
+    audioController->MuteSound(!isSound);
 }
 
 void UIManager::ResetPopups() {

@@ -23,6 +23,4 @@ void AudioController::PlaySpinAudio(bool playing) {
     else Stop("spin");
 }
 
-void AudioController::ToggleMute(bool muted, std::string_view type) { MuteSources(type, muted); }
-
 } // namespace Platform::Games::SL_JEZU

@@ -18,10 +18,6 @@ public:
     /// Starts the running-reel loop, or stops it.
     void PlaySpinAudio(bool playing);
 
-    /// "bg" the music; "button" the click and spin-button sources; "wl" the reel, win and big-win sources; "all" all
-    /// six (the cabinet's `sources`). Any other type changes nothing.
-    void ToggleMute(bool muted, std::string_view type);
-
     /// The six sources, by the names of the cues' `source`.
     inline static const std::string m_BG_Audio = "music", m_Click_Audio = "button", m_Win_Audio = "win",
                                     m_Bonus_Audio = "bonus", m_Spin_Audio = "wl", m_Spin_Clicked_Audio = "spinButton";

@@ -2,9 +2,9 @@
 
 namespace Platform::Games::SL_JEZU {
 
-Awards& Awards::Build(UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens) {
+Awards& Awards::Build(UIManager& ui, Node& game, TweenUIManager& tweens) {
     Node& layer = ui.Awards();
-    return layer.Add<Awards>(layer, ui, game, audio, tweens);
+    return layer.Add<Awards>(layer, ui, game, tweens);
 }
 
 // A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it.
@@ -29,16 +29,14 @@ WinPopupOptions Awards::Popup(std::string name) {
             .clock = TimeBase::Real};
 }
 
-Awards::Awards(Node& node, UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens)
-    : ui(ui), m_TweenUIManager(tweens) {
+Awards::Awards(Node& node, UIManager& ui, Node& game, TweenUIManager& tweens) : ui(ui), m_TweenUIManager(tweens) {
     MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
     MainPopup_Object->SetActive(false);
     WinPopup_Object = ui.winPopup;
     // No skip shortens it.
     WinPopupOptions five = Popup("FiveOfAKindPopup");
     five.skips = false;
-    Five_Of_A_Kind_Object = node.Add<WinPopup>(node, audio, five);
-    Five_Of_A_Kind_Object->onOpening.Add(this, [this] { this->ui->RaiseAwards(); });
+    Five_Of_A_Kind_Object = ui.AddWinPopup(five);
     SkipWinAnimation2 =
         TextButton(WinPopup_Object->Popup(), "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
     SkipWinAnimation2->onClick.Add(this, [this] { WinPopup_Object->OnClickMegaWinHide(); });

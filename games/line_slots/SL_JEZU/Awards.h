@@ -17,8 +17,8 @@ public:
     static constexpr int icons = 5;
 
     /// Over the paytable and the settings, under the system popups.
-    static Awards& Build(UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens);
-    Awards(Node& node, UIManager& ui, Node& game, AudioController& audio, TweenUIManager& tweens);
+    static Awards& Build(UIManager& ui, Node& game, TweenUIManager& tweens);
+    Awards(Node& node, UIManager& ui, Node& game, TweenUIManager& tweens);
     /// The look of both: the win popup is the interface's own, built with it.
     static WinPopupOptions Popup(std::string name);
 

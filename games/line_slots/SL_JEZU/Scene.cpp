@@ -86,14 +86,8 @@ JetsetControls BuildHud(Cabinet& cabinet) {
         game, {.paytable = "Paytable", .paytableAt = {Anchor::BottomRight, {-40, 167}, {92, 92}}, .settings = ""});
     // While the paytable is open its button gives way to the paytable's own close button; it comes back however the
     // paytable closes.
-    UIManager& ui = *cabinet.ui;
-    const auto showsOpener = [opener = openers.paytable, paytable = ui.PaytablePopup_Object](bool shown) {
-        return [opener, paytable, shown](const Ref<Node>& popup) {
-            if (popup == paytable) opener->GetNode().SetActive(shown);
-        };
-    };
-    ui.onOpened.Add(openers.paytable.Get(), showsOpener(false));
-    ui.onClosed.Add(openers.paytable.Get(), showsOpener(true));
+    cabinet.ui->OnPaytable(openers.paytable.Get(),
+                           [opener = openers.paytable](bool open) { opener->GetNode().SetActive(!open); });
 
     JetsetControls jetset;
     jetset.MainDisplayText =
@@ -171,7 +165,7 @@ void BuildScene(Node& root) {
     // The paytable and the settings wait, as the spin does, while a round runs.
     for (const char* name : {"Paytable", "Settings"})
         cabinet.controls.lockedWithGroup.emplace_back(*cabinet.game->Find(name)->Get<Button>());
-    Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, *sound, root.Add<TweenUIManager>());
+    Awards& awards = Awards::Build(*cabinet.ui, *cabinet.game, root.Add<TweenUIManager>());
     root.Add<WaysSlot>(cabinet, Rules(), std::move(jetset), *sound, awards);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }

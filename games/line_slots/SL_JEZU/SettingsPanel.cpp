@@ -68,13 +68,12 @@ void SettingsPanel::CloseSettings() {
 
 void SettingsPanel::ToggleMusic(bool value) {
     isMusic = value;
-    audioController->ToggleMute(!value, "bg");
+    audioController->MuteMusic(!value);
 }
 
 void SettingsPanel::ToggleSound(bool value) {
     isSound = value;
-    audioController->ToggleMute(!value, "button");
-    audioController->ToggleMute(!value, "wl");
+    audioController->MuteSound(!value);
 }
 
 } // namespace Platform::Games::SL_JEZU

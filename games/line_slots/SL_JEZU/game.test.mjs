@@ -105,6 +105,39 @@ test("the settings slide in from the left in 0.3 s while the paytable and exit b
   assert.equal(await game.visible("PaytablePopup"), true);
 });
 
+test("the music switch silences the music alone; the sound switch the reels, the clicks and the wins", async (t) => {
+  const game = await start(t);
+  const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  const turn = async (name) => {
+    await game.tap("Settings");
+    await game.step(0.35);
+    await game.tap(`SettingsPanel/${name}`);
+    await game.tap("SettingsClose");
+    await game.step(0.35);
+  };
+  const spinning = async () => {
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await spin(game, "just under five bets");
+    await game.step(0.1);
+    return heard("spin-loop");
+  };
+  assert.ok((await heard("music")) > 0);
+  await turn("Music");
+  assert.equal(await heard("music"), 0);
+  assert.ok((await spinning()) > 0, "the reels are heard");
+  await game.until(async () => (await heard("win")) > 0, { within: 10 });
+  await game.rest();
+
+  await turn("Music");
+  await turn("Sound");
+  assert.ok((await heard("music")) > 0);
+  assert.equal(await spinning(), 0);
+  await game.until(async () => (await heard("win")) !== undefined, { within: 10 });
+  assert.equal(await heard("win"), 0);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
   const game = await start(t);
   const results = [];

@@ -7,11 +7,7 @@ namespace Platform::Games::SL_JOXU {
 using namespace Kit;
 
 /// A winning line: its index into the init's lines, and as many positions as it has symbols from the first reel.
-struct LineWin {
-    int lineIndex = 0;
-    std::vector<Json> positions;
-};
-RECORD(LineWin, lineIndex, positions)
+using LineSlot::LineWin;
 
 struct ScatterWin {
     bool enabled = false;

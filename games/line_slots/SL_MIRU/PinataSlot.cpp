@@ -27,12 +27,7 @@ void PinataSlot::Awake() {
     flyLayer = Group(*features, "Flights");
     parts.shows->onOpening.Add(this, [this] { ui->RaiseAwards(); });
     // The game's input waits while the info slides are open.
-    ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
-        if (popup.Get() == ui->PaytablePopup_Object.Get()) SetGameInputLocked(true);
-    });
-    ui->onClosed.Add(this, [this](const Ref<Node>& popup) {
-        if (popup.Get() == ui->PaytablePopup_Object.Get()) SetGameInputLocked(false);
-    });
+    ui->OnPaytable(this, [this](bool open) { SetGameInputLocked(open); });
     controls.Turbo_Button->GetNode().SetActive(false);
 }
 

@@ -66,13 +66,10 @@ void CarnivalSlot::shuffleInitialMatrix() {
 }
 
 void CarnivalSlot::ReadFeatures(const Json& init) {
+    // The template has refused lines off the grid already; an init refused for its prizes keeps the lines shown.
     Features read = Required<Features>(init, "features");
-    const GameData data = Required<GameData>(init, "gameData");
-    for (const PayLine& line : data.lines)
-        Expect(line.size() == 5 && std::ranges::all_of(line, [](int row) { return row >= 0 && row < 3; }),
-               "a pay line");
-    FetchLines(data.lines);
     for (const Paytable& prize : read.bonus.paytable) Expect(prize.multiplier >= 0, "a prize of the lever");
+    FetchLines(Required<GameData>(init, "gameData").lines);
     initFeatures = std::move(read);
 }
 

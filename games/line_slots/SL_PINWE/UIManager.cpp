@@ -149,13 +149,6 @@ void UIManager::PopulateSymbolsPayout(const InitData& init, int BetCounter) cons
     core->paytable->PopulateSymbolsPayout(init.symbols, init.gameData.bets.at(BetCounter));
 }
 
-WinPopup& UIManager::AddPopup(const WinPopupOptions& options) {
-    Node& layer = core->Awards();
-    WinPopup& popup = layer.Add<WinPopup>(layer, *audio, options);
-    popup.onOpening.Add(this, [this] { core->RaiseAwards(); });
-    return popup;
-}
-
 // Each a banner over the shade that plays its motion once, with words of its own under it, until its time is up.
 void UIManager::BuildFeaturePopups() {
     const auto banner = [](std::string name, std::string sprite, Vec2 at, float seconds, TimeBase clock) {
@@ -177,7 +170,8 @@ void UIManager::BuildFeaturePopups() {
                                .skips = false,
                                .clock = clock};
     };
-    BonusPopup_Object = AddPopup(banner("BonusPopup", "tier/bonus", {0, 120}, bonusIntroSeconds, TimeBase::Real));
+    BonusPopup_Object =
+        core->AddWinPopup(banner("BonusPopup", "tier/bonus", {0, 120}, bonusIntroSeconds, TimeBase::Real));
     Node& hint = Panel(BonusPopup_Object->Popup(), "HintPlate",
                        {.at = {0, -180},
                         .size = {1040, 110},
@@ -188,7 +182,8 @@ void UIManager::BuildFeaturePopups() {
     Text(hint, "Hint",
          {.size = {980, 80}, .text = "Pull the lever and light up the prizes!", .fontSize = 50, .font = Font::Bold});
 
-    FreeSpinPopup_Object = AddPopup(banner("FreeSpinPopup", "tier/free", {0, 120}, freeSpinSeconds, TimeBase::Game));
+    FreeSpinPopup_Object =
+        core->AddWinPopup(banner("FreeSpinPopup", "tier/free", {0, 120}, freeSpinSeconds, TimeBase::Game));
     FreeSpinCount_text =
         Title(FreeSpinPopup_Object->Popup(), "Count", {.at = {0, -190}, .size = {900, 120}, .fontSize = 96});
 
@@ -198,7 +193,7 @@ void UIManager::BuildFeaturePopups() {
     end.rays = Rgb(0xf472b6);
     end.picture->size = {800, 370};
     end.framesOnce = false;
-    FeatureEndPopup_Object = AddPopup(end);
+    FeatureEndPopup_Object = core->AddWinPopup(end);
     Node& popup = FeatureEndPopup_Object->Popup();
     Node& plate = Panel(
         popup, "Plate",

@@ -44,9 +44,8 @@ public:
 private:
     void BuildHud();
     void BuildPaytable();
-    void BuildFeaturePopups();
     /// Over the game, its bonus and the paytable, under the system popups.
-    WinPopup& AddPopup(const WinPopupOptions& options);
+    void BuildFeaturePopups();
 
     Ref<AudioController> audio;
     Ref<Node> bonusSounds;

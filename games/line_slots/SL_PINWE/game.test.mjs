@@ -517,6 +517,24 @@ test("a line button shows its line while the pointer is over it", async (t) => {
   assert.equal(await game.visible("PayLine"), false);
 });
 
+// A later init with line 1 along the top row, refused for something else it holds.
+for (const [refusal, refuse] of Object.entries({
+  "a line off the grid": (init) => (init.gameData.lines[1] = [0, 0, 0, 0, 3]),
+  "a lever prize below nothing": (init) => (init.features.bonus.paytable[0].multiplier = -1),
+})) {
+  test(`a later init refused for ${refusal} leaves the line buttons on the lines they showed`, async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      init.gameData.lines[0] = [0, 0, 0, 0, 0];
+      refuse(init);
+    });
+    await game.hover("Line1");
+    await game.frames(2);
+    const middle = (await game.node("Window/Reel0/Cell1")).position.y;
+    for (let reel = 0; reel < 5; reel++) near((await game.node(`PayLine/Dot${reel}`)).position.y, middle, 1);
+  });
+}
+
 test("the tabs choose the paytable's page, which it keeps", async (t) => {
   const game = await start(t);
   await game.tap("PaytableEntry_Button");

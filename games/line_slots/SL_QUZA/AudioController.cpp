@@ -31,17 +31,4 @@ void AudioController::PlayWLAudio(std::string_view key) {
     Play(std::ranges::find(wlKeys, key) != wlKeys.end() ? key : "win");
 }
 
-const Kit::SourceGroups& AudioController::Groups() {
-    static const Kit::SourceGroups groups{
-        {"bg", {bg_adudio, bg_audioBonus}},
-        {"button", {audioPlayer_button, audioSpin_button}},
-        {"wl", {audioPlayer_wl, audioPlayer_Bonus}},
-        {"all", {bg_adudio, bg_audioBonus, audioPlayer_button, audioSpin_button, audioPlayer_wl, audioPlayer_Bonus}}};
-    return groups;
-}
-
-void AudioController::ToggleMute(bool mute, std::string_view group) {
-    for (const std::string& source : Groups().Of(group)) SetSourceMute(source, mute);
-}
-
 } // namespace Platform::Games::SL_QUZA

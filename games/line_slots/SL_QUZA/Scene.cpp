@@ -60,13 +60,13 @@ struct EmberSwitches {
         ApplyAudioState();
     }
     void ApplyAudioState() {
-        sound->ToggleMute(isMusicMuted, "bg");
-        sound->ToggleMute(isSoundMuted, "button");
-        sound->ToggleMute(isSoundMuted, "wl");
+        sound->MuteMusic(isMusicMuted);
+        sound->MuteSound(isSoundMuted);
     }
 };
 
 CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
+    using Sound = AudioController;
     return {.theme = Embers(),
             .bareBackdrop = "bare-backdrop", // The lantern, the fire and the sun stand at the backdrop's edges.
             .session = {.exitUser = ExitUser::LeaveGame,
@@ -89,6 +89,14 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                             .portraitReference = {1080, 2340},
                             .matchLog = "matchWidthOrHeight set to: {0}"},
             .twoLayouts = true,
+            // The music switch mutes the base music and the bonus's; the sound switch the clicks, the spin button, the
+            // win line and the bonus sounds.
+            .sources = {{"bg", {Sound::bg_adudio, Sound::bg_audioBonus}},
+                        {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},
+                        {"wl", {Sound::audioPlayer_wl, Sound::audioPlayer_Bonus}},
+                        {"all",
+                         {Sound::bg_adudio, Sound::bg_audioBonus, Sound::audioPlayer_button, Sound::audioSpin_button,
+                          Sound::audioPlayer_wl, Sound::audioPlayer_Bonus}}},
             .interface = {.musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
                           .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
                           .logsWayOut = true,

@@ -25,19 +25,14 @@ WinPopupOptions UIManager::JackpotPopup(const WinPopupOptions& win) {
 }
 
 UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(cabinet.ui), audioController(audio) {
-    Node& awards = cabinet.ui->Awards();
-    jackpot = awards.Add<WinPopup>(awards, audio, JackpotPopup(cabinet.ui->winPopup->Options()));
-    jackpot->onOpening.Add(cabinet.ui.Get(), &LineSlot::UIManager::RaiseAwards);
+    jackpot = cabinet.ui->AddWinPopup(JackpotPopup(cabinet.ui->winPopup->Options()));
     // Every game starts with music and sound on, whatever the last one chose.
-    audio.MuteSources("all", false);
+    audio.ToggleMute(false, "all");
 }
 
-void UIManager::ToggleMusic(bool on) { audioController->MuteSources("bg", !on); }
+void UIManager::ToggleMusic(bool on) { audioController->MuteMusic(!on); }
 
-void UIManager::ToggleSound(bool on) {
-    audioController->MuteSources("button", !on);
-    audioController->MuteSources("wl", !on);
-}
+void UIManager::ToggleSound(bool on) { audioController->MuteSound(!on); }
 
 Routine UIManager::PopulateWin(int value, double amount) const {
     if (value == 4) co_await jackpot->PopulateWin(WinTier::Jackpot, amount);

@@ -22,16 +22,10 @@ struct ZuqiGameData {
 };
 RECORD(ZuqiGameData, totalLines)
 
-struct ZuqiWin {
-    int line = 0;
-    /// Only their number counts: the columns from the left that the win covers on its line.
-    std::vector<Json> positions;
-};
-RECORD(ZuqiWin, line, positions)
-
 struct SpinPayload {
     double winAmount = 0;
-    std::vector<ZuqiWin> wins;
+    /// Of each won line only the number of its positions counts: the columns from the left that it covers.
+    std::vector<Win> wins;
     int freeSpinsRemaining = 0;
     bool isFreeSpinActive = false;
     /// The run's total so far, which stands for the win through free spins.

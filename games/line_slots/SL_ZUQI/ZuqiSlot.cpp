@@ -66,7 +66,7 @@ SpinResult ZuqiSlot::ReadResult(const Json& message) {
     payload = ReadMessage<SpinPayload>(message["payload"]);
     features = Required<SpinFeatures>(message, "features");
     const int lineCount = int(initialData.gameData.lines.size());
-    for (const ZuqiWin& win : payload.wins) {
+    for (const Win& win : payload.wins) {
         Expect(win.line >= 0 && win.line < lineCount, "a known line");
         Expect(win.positions.size() <= columns, "a line's columns");
         read.wins.push_back({.line = win.line, .positions = win.positions});
@@ -185,7 +185,7 @@ void ZuqiSlot::AnimateAllCells() {
 
 bool ZuqiSlot::CheckAnyPureWildLine() const {
     const std::vector<PayLine>& lines = initialData.gameData.lines;
-    for (const ZuqiWin& win : payload.wins) {
+    for (const Win& win : payload.wins) {
         if (win.line < 0 || win.line >= int(lines.size())) continue;
         const PayLine& line = lines.at(win.line);
         bool allWild = true;

@@ -33,7 +33,8 @@ public:
     Vec2 LaserShootPosition() const;
 
     CharacterPlace characterNormalAnimationLandscape{{-790, -90}, 1};
-    CharacterPlace characterNormalAnimationPortrait{{-410, -440}, 0.46f};
+    // In portrait he stands on the bank, under the reels' frame.
+    CharacterPlace characterNormalAnimationPortrait{{-410, -520}, 0.46f};
     CharacterPlace characterBonusAnimationLandscape{{-720, -60}, 1.1f};
     CharacterPlace characterBonusAnimationPortrait{{-380, -330}, 0.55f};
 

@@ -447,3 +447,20 @@ test("the win popup counts in the amount's own decimals, to four at most", async
 test("the bank and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t, CODE));
 });
+
+test("on a portrait screen the tycoon of the free spins stands under the reels' frame, whole in the window", async (t) => {
+  const game = await open(t, CODE);
+  const [width, height] = [720, 1280];
+  await game.resize(width, height);
+  await game.step(1);
+  await spin(game, "free spins");
+  await game.untilVisible("Character", { within: 20 });
+  await game.step(1);
+  const [figure, frame] = [await game.node("Character"), await game.node("Frame")];
+  // His figure, 360 high about his place, in a stage 1920 high.
+  const reach = (180 * figure.scale.y * height) / 1920;
+  const [top, bottom] = [figure.box.y - reach, figure.box.y + reach];
+  // Boxes run down the screen from their top edge.
+  assert.ok(top >= frame.box.y + frame.box.height, `${top} over ${JSON.stringify(frame.box)}`);
+  assert.ok(bottom <= height, `${bottom}`);
+});

@@ -16,8 +16,10 @@ float Normalized(float degrees) {
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
     bonusPanel = Group(layer, "CarouselPanel");
     Panel(*bonusPanel, "Shade", {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x050b24, 0.82f)), .blocksInput = true});
+    // In portrait the wheel, its lights and all, stands over its plate, and the plate's spin button over the coin
+    // button that the shade dims.
     Node& holder = client.layout->Arrange(bonusPanel->AddChild("Carousel"), {.at = {-170, 20}, .scale = 0.7f},
-                                          {.at = {0, 260}, .scale = 0.68f});
+                                          {.at = {0, 335}, .scale = 0.62f});
     Picture(holder, "Halo", {.size = {1150, 1150}, .sprite = "fx/glow", .color = Rgb(0x7fe8ff, 0.5f)});
     lightOff = Picture(holder, "Lights", {.size = {940, 940}, .sprite = "carousel-lights"}).GetNode();
     rotator = holder.AddChild("Rotator");
@@ -35,7 +37,7 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
 
     // Beside the wheel in landscape, under it in portrait.
     Node& side = client.layout->Arrange(bonusPanel->AddChild("CarouselSide"), {.at = {470, 20}},
-                                        {.at = {0, -200}, .scale = 0.9f});
+                                        {.at = {0, -205}, .scale = 0.9f});
     Node& info = Panel(side, "Info", {.at = {0, 90}, .size = {380, 330}, .sprite = "plate"});
     const auto row = [&info](std::string name, std::string caption, float y, Color color) -> Label& {
         Text(info, name + "Caption",

@@ -369,6 +369,38 @@ test("on a short portrait screen the coin button stands clear of the frame and o
   assert.ok(coins.y >= frame.y + frame.height - 8, `${JSON.stringify(coins)} over ${JSON.stringify(frame)}`);
 });
 
+test("on a portrait screen the carousel's plate and spin button stand under the wheel, clear of it and of the coin button", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (const [width, height] of [
+    [720, 1280],
+    [720, 1560],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await spin(game, "prize carousel");
+    await game.untilVisible("CarouselPanel", { within: 15 });
+    const box = async (selector) => (await game.node(selector)).box;
+    const [lights, pointer, info, button, caption] = await Promise.all(
+      [
+        "Carousel/Lights",
+        "Carousel/Pointer",
+        "CarouselSide/Info",
+        "CarouselSide/SpinButton",
+        "WinReadout/Won/Caption",
+      ].map(box),
+    );
+    const shape = `${width}x${height}`;
+    // Boxes run down the screen from their top edge.
+    assert.ok(pointer.y >= 0, `${shape}: the pointer at ${JSON.stringify(pointer)}`);
+    assert.ok(lights.y + lights.height <= info.y, `${shape}: ${JSON.stringify(lights)} over ${JSON.stringify(info)}`);
+    assert.ok(
+      button.y + button.height <= caption.y,
+      `${shape}: ${JSON.stringify(button)} over ${JSON.stringify(caption)}`,
+    );
+    await game.rest();
+  }
+});
+
 test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {
   const game = await open(t, "SL_DAKU");
   const bet = await game.text("Bet/Value");

@@ -273,7 +273,7 @@ Routine BonusManager::BonusTweenRoutine() {
             if (!IsLocked(row, col)) InitializeSingleSlotTweening(*grid.Slot[col][row]);
     if (!SocketManager->IsConnected()) Log::Warning("[SocketIO] Cannot send spin - not connected");
     Answer<ServerSpinResponse> answer = SocketManager->Request<ServerSpinResponse>(
-        "SPIN", Json(SentDeta{.betIndex = slotManager->BetCounter}), {.ids = {"ResultData"}});
+        "SPIN", LineSlot::WriteSentDeta({.betIndex = slotManager->BetCounter}), {.ids = {"ResultData"}});
     const ServerSpinResponse result = co_await answer;
     Expect(result.payload.has_value(), "a payload");
     Expect(result.matrix.size() == std::size_t(RowCount()), "a row for each row of the grid");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/classic_slot/LineRecords.h"
+#include "kit/line_slot/Records.h"
 
 namespace Platform::Games::SL_DUMO {
 
@@ -9,21 +11,15 @@ using namespace Engine::Tweens;
 
 // The wire records. A member that a message leaves out keeps its default.
 
-/// The payload of the one request, "SPIN": every member is sent.
-struct SentDeta {
-    int betIndex = 0;
-    std::string Event;
-    double lastWinning = 0;
-    int index = 0;
-};
-RECORD(SentDeta, betIndex, Event, lastWinning, index)
+/// The payload of the one request, "SPIN": the four keys of `LineSlot::standardSentDeta`, each one sent.
+using LineSlot::SentDeta;
 
-struct ServerGameData {
-    std::vector<std::vector<int>> lines;
-    std::vector<double> bets;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, totalLines)
+// The init's lines, bets and symbol table are those of a five-reel line slot's server; a symbol's multipliers are the
+// line bet's multiples for five, four and three of a kind.
+using Kit::Classic::PaylineData;
+using Kit::Classic::ServerGameData;
+using Kit::Classic::ServerSymbolInfo;
+using Kit::Classic::ServerUIData;
 
 struct Jackpot {
     std::vector<double> payout;
@@ -35,25 +31,6 @@ struct ServerFeatures {
     Jackpot jackpot;
 };
 RECORD(ServerFeatures, jackpot)
-
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    /// Line-bet multiples for five, four and three of a kind.
-    std::vector<double> multiplier;
-    std::string description;
-};
-RECORD(ServerSymbolInfo, id, name, multiplier, description)
-
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
 
 struct ServerPlayer {
     double balance = 0;

@@ -95,7 +95,7 @@ Routine SlotManager::TweenRoutine() {
     for (int col = 0; col < int(parts.images.size()); ++col) InitializeTweening(col);
 
     Answer<ServerSpinResponse> answer = parts.session->Request<ServerSpinResponse>(
-        "SPIN", Json(SentDeta{.betIndex = BetCounter}), {.ids = {"ResultData"}});
+        "SPIN", LineSlot::WriteSentDeta({.betIndex = BetCounter}), {.ids = {"ResultData"}});
     const ServerSpinResponse result = co_await answer;
     Expect(result.payload.has_value(), "a payload");
     Expect(result.matrix.size() == Rows &&

@@ -118,3 +118,25 @@ noticeScenario("SL_FUVI", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "Socket Error Message: broken"],
   balance: [],
 });
+
+// The counts are marked up red, which leaves them out of a label's plain text.
+test("the rules write each pay as its count in red, two blanks and the multiplier in at most two decimals", async (t) => {
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    symbols.find(({ id }) => id === 3).multiplier = [2.5, 0, 12.375];
+    symbols.find(({ id }) => id === 4).multiplier = [0, 0, 0];
+  };
+  const game = await open(t, "SL_FUVI", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+  });
+  assert.deepEqual(await Promise.all([2, 3, 4].map(async (id) => (await game.node(`Pays${id}/Pays`)).text)), [
+    "5  300\n4  80\n3  20",
+    "5  12.38\n3  2.5",
+    "",
+  ]);
+  await game.tap("SettingsOpen");
+  await game.tap("Rules");
+  await game.untilVisible("RulesPanel");
+  await game.step(0.5);
+  assert.deepEqual(await game.overflows("RulesPanel"), []);
+});

@@ -49,9 +49,11 @@ void Rest(ImageAnimation& animation) {
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
     bonusPanel = Group(layer, "BonusPanel");
     Managed::BuildBackground(*bonusPanel, "BonusBackground", "bonus-backdrop");
-    // The assembly at rest fits between the title and the controls, and its zoom within the window's width.
-    Node& holder = client.layout->Arrange(bonusPanel->AddChild("Wheels"), {.at = {0, 30}, .scale = 0.8f},
-                                          {.at = {0, 120}, .scale = 0.62f});
+    // The assembly at rest fits between the title and the controls, and its zoom within the window's width. The zoom
+    // sinks the wheel towards the controls: it stands high enough that the zoomed hub stays above the bar, and in a
+    // tall window that the whole zoomed wheel stays above the win's caption.
+    Node& holder = client.layout->Arrange(bonusPanel->AddChild("Wheels"), {.at = {0, 90}, .scale = 0.8f},
+                                          {.at = {0, 290}, .scale = 0.62f});
     mainWheelParent = holder.AddChild("MainWheelParent");
     Picture(*mainWheelParent, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.45f)});
     Node& rim = Picture(*mainWheelParent, "Rim", {.size = {900, 900}, .sprite = "wheel-rim"}).GetNode();

@@ -252,6 +252,37 @@ test("a window turned at each step of the whirl shows the same whirl, buttons an
   await game.checkBalance();
 });
 
+test("the zoomed wheel keeps its hub above the bar, and in a tall window stays whole above the win's caption", async (t) => {
+  const game = await open(t, "SL_WERN");
+  const box = async (selector) => (await game.node(selector)).box;
+  for (const shape of [[1920, 1080], [720, 1280], PORTRAIT]) {
+    await game.resize(...shape);
+    await game.step(1);
+    const tall = shape[1] > shape[0];
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    const resting = await box("ArrowObject");
+    assert.ok(resting.y >= 0, `the pointer at rest in ${shape}: ${JSON.stringify(resting)}`);
+    await game.tap("WheelStartPanel/Ok");
+    await game.tap("SpinControls/Start");
+    // The zoom is full from 12 s of the turn until the wheel settles.
+    await game.step(12.5);
+    assert.equal((await game.node("MainWheelParent")).scale.x, 1.7);
+    const [rim, face, pointer] = [await box("Rim"), await box("SingleBonusWheel/Face"), await box("ArrowObject")];
+    assert.ok(pointer.y >= 0, `the zoomed pointer in ${shape}: ${JSON.stringify(pointer)}`);
+    if (tall) {
+      const caption = await box("WinReadout/Won/Caption");
+      assert.ok(rim.y + rim.height <= caption.y, `in ${shape} ${JSON.stringify(rim)} over ${JSON.stringify(caption)}`);
+    } else {
+      // The hub is the middle fifth of the disc.
+      const hubBottom = face.y + face.height * 0.6;
+      const bar = await box("Bar");
+      assert.ok(hubBottom <= bar.y, `in ${shape} the hub to ${hubBottom} under the bar at ${bar.y}`);
+    }
+    await game.rest();
+  }
+});
+
 test("a star on the coin whirl leads to the grand whirl, whose slice doubles", async (t) => {
   const game = await open(t, "SL_WERN");
   await spin(game, "star to the grand whirl");

@@ -44,7 +44,7 @@ void TrailObject::ResetTrail() {
 AnimationManager::AnimationManager(Node& layer, const Managed::Client& parts, ReelCells& reelCells, MoonPhases& moon,
                                    TrailObject& trailObject)
     : client(parts), cells(reelCells), moonPhases(moon), trails(trailObject) {
-    Node& counter = layer.AddChild("BoostMiltiplierObject", {.at = {800, 60}});
+    Node& counter = layer.AddChild("BoostMiltiplierObject", {.at = {sideCounterX, 60}});
     Panel(counter, "Plate",
           {.size = {330, 190},
            .fill = Gradient(Rgb(0x3a1a08, 0.85f)),

@@ -93,8 +93,9 @@ void BonusManger::BuildGrid(Node& panel) {
 }
 
 void BonusManger::BuildSide(Node& layer) {
-    // The lamps and the collect counter stand on one side, the stack of slides on the other.
-    Node& right = layer.AddChild("BonusRight", {.at = {800, 40}});
+    // The lamps and the collect counter stand on one side, the stack of slides on the other, each whole between the
+    // grid and the window's edge.
+    Node& right = layer.AddChild("BonusRight", {.at = {sideCounterX, 40}});
     spinIndicatorObject = Group(right, "SpinIndicatorObject", {.at = {0, 200}, .size = {330, 130}});
     Panel(*spinIndicatorObject, "Plate",
           {.size = {330, 130},

@@ -16,7 +16,7 @@ import {
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
 const rounded = ({ x, y }) => ({ x: Math.round(x * 100) / 100, y: Math.round(y * 100) / 100 });
@@ -342,6 +342,55 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
   await game.untilVisible("WinTextObject", { within: 60 });
   assert.equal((await game.node("WinTextObject")).sprite, "grand-win");
   assert.equal(await game.visible("WolfAnimationObject"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the counters beside the grid stand whole in a window of every shape, clear of the grid", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const shapes = [[1920, 1080], [1280, 1024], [1024, 768], PORTRAIT];
+  const box = async (selector) => (await game.node(selector)).box;
+  const whole = async (selector, [width, height], moment) => {
+    const part = await box(selector);
+    assert.ok(
+      part.x >= 0 && part.y >= 0 && part.x + part.width <= width && part.y + part.height <= height,
+      `${moment} in ${width}x${height}: ${selector} at ${JSON.stringify(part)}`,
+    );
+  };
+  const apart = async (one, other, moment) => {
+    const [a, b] = [await box(one), await box(other)];
+    const overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    assert.ok(!overlap, `${moment}: ${one} ${JSON.stringify(a)} over ${other} ${JSON.stringify(b)}`);
+  };
+  const into = async (shape) => {
+    await game.resize(...shape);
+    await game.step(0.6);
+  };
+  for (const shape of shapes.slice(0, 3)) {
+    await into(shape);
+    await spin(game, "boost with mysteries");
+    await game.untilVisible("BoostMiltiplierObject", { within: 10 });
+    await whole("BoostMiltiplierObject/Plate", shape, "the boost counter");
+    await whole("BoostMiltiplierObject/Frames", shape, "the boost counter's frame");
+    await apart("BoostMiltiplierObject/Plate", "Frame", "the boost counter");
+    await game.rest();
+  }
+  await into(shapes[0]);
+  await spin(game, "hold and win boost");
+  await game.untilVisible("BonusIntroPage", { within: 20 });
+  await game.until(async () => !(await game.visible("BonusIntroPage")), { within: 10 });
+  for (const shape of shapes) {
+    await into(shape);
+    await whole("SpinIndicatorObject/Plate", shape, "the lamps");
+    await apart("SpinIndicatorObject/Plate", "BonusSlotPlate", "the lamps");
+    await whole("SlideParentObject", shape, "the slides");
+    await apart("SlideParentObject", "BonusSlotPlate", "the slides");
+  }
+  await game.untilVisible("MultiplierPanel", { within: 60 });
+  await whole("MultiplierPanel/Frames", PORTRAIT, "the collect counter");
+  await into(shapes[1]);
+  await whole("MultiplierPanel/Frames", shapes[1], "the collect counter");
+  await apart("MultiplierPanel/Plate", "BonusSlotPlate", "the collect counter");
   await game.rest();
   await game.checkBalance();
 });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/classic_slot/LineRecords.h"
 #include "kit/slot_client/Records.h"
 
 namespace Platform::Games::SL_RG {
@@ -20,22 +21,10 @@ struct ServerFeatures {
 };
 RECORD(ServerFeatures, jackpotTiers)
 
-struct ServerGameData {
-    std::vector<std::vector<int>> lines;
-    std::vector<double> bets;
-    /// The number of pay lines, which is also what the bet is multiplied by.
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, totalLines)
-
-struct ServerSymbolInfo {
-    int id = 0;
-    std::string name;
-    /// From five of a kind down.
-    std::vector<double> multiplier;
-    std::string description;
-};
-RECORD(ServerSymbolInfo, id, name, multiplier, description)
+// The init's game data and symbols are a line slot's: its total lines are also what the bet is multiplied by, and a
+// symbol's multipliers run from five of a kind down.
+using Kit::Classic::ServerGameData;
+using Kit::Classic::ServerSymbolInfo;
 
 struct PaylineData {
     std::optional<std::vector<ServerSymbolInfo>> symbols;

@@ -19,15 +19,8 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, payout, description, minMatch, group)
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
+using PaylineData = Slot::PaylineData<ServerSymbolInfo>;
+using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
 struct ServerGameData {
     std::optional<std::vector<std::vector<int>>> lines;
