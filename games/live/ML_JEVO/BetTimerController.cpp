@@ -34,7 +34,8 @@ void BetTimerController::ApplyBettingDisplay(int seconds) {
     const bool lastFive = seconds >= 1 && seconds <= 5;
     if (lastFive) {
         Heartbeat();
-        if (!isClockTickActive) StartClockTick();
+        // A late correction while the bets are closed sets the number only: no clock ticks over the dice.
+        if (!isClockTickActive && currentState == BetTimerState::Betting) StartClockTick();
     } else if (seconds > 5) {
         StopClockTick();
     }

@@ -435,3 +435,18 @@ test("other players' chips leave what names an area readable: the range of total
     }
   }
 });
+
+test("a timer that comes once the bets are closed starts no clock ticking over the dice", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 12_000, serverTime: 0 });
+  await game.step(1);
+  await push("game:bonus", { bonus: {} });
+  const heard = game.sounds.length;
+  await push("game:betting_timer", { bettingEndTime: 8_000, serverTime: 5_000, timeRemaining: 3000 });
+  await game.step(4);
+  assert.ok(await game.visible("Locked"));
+  assert.deepEqual(
+    game.sounds.slice(heard).filter(({ clip }) => clip === "tick"),
+    [],
+  );
+});

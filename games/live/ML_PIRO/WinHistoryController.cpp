@@ -66,7 +66,7 @@ void WinHistoryController::OnResult(const StatEntry& card) {
 }
 
 void WinHistoryController::LoadStats(const std::vector<std::string>& stats) {
-    if (stats.empty()) return;
+    // The history is the room's: a room without results shows none, not those of the room that was left.
     ClearHistory();
     for (const std::string& text : stats) {
         const Result<StatEntry> card = ParseRecord<StatEntry>(text);

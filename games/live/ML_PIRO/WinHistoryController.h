@@ -12,7 +12,7 @@ public:
     explicit WinHistoryController(Node& node);
 
     void OnResult(const StatEntry& card);
-    /// An empty list keeps the history.
+    /// The history of the room entered, in place of what was shown: an empty list leaves none.
     void LoadStats(const std::vector<std::string>& stats);
     void ResyncInfoFadeAnimation();
 

@@ -582,3 +582,16 @@ test("a level picked and closed without confirming is not offered again", async 
   await game.step(2.5);
   assert.deepEqual(sent(game, "HOME"), []);
 });
+
+test("a room entered without results shows none of the room that was left", async (t) => {
+  const { game, server } = await atTable(t);
+  const grid = async () => (await game.tree("Grid/Content", { inactive: true }))[0].children.length;
+  assert.ok((await grid()) > 0, "the first room has results");
+  server.fault("JOIN_LEVEL", { times: 1, edit: ({ payload }) => (payload.stats = []) });
+  await game.tapThrough("LevelSelection", "LevelPopup/novice", "Confirm");
+  await game.untilHidden("LoadingScreen");
+  assert.equal(await grid(), 0);
+  for (const key of ["K", "Q", "J", "hearts", "spades", "clubs", "diamonds"]) {
+    assert.equal(await game.text(`Shares/${key}`), "0.0%", key);
+  }
+});

@@ -13,7 +13,9 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
         const Bets& bets = init.gameData.bets;
         const bool placeable = std::ranges::all_of(bets.available, [](double chip) { return chip > 0; });
         Expect(!bets.available.empty() && placeable && bets.limits.max > 0, "the chip values and the table limit");
-        if (!session.IsInitialized()) ui.InitializeUIData(init.gameData);
+        // A later init keeps the rail and the panels, and brings only its limits.
+        if (session.IsInitialized()) ui.ShowLimits(bets.limits);
+        else ui.InitializeUIData(init.gameData);
         ui.betManager.maximum = bets.limits.max;
     });
     // A message of another id, or of none, is no init, also on the init's event: the table waits for its chips.
