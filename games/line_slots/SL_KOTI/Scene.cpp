@@ -57,8 +57,10 @@ CabinetOptions ForgeCabinet() {
                           .exitClicks = false,
                           .volumeSliders = true,
                           .sliderMutesBelow = 0.1f,
-                          // The window's focus and pause mute the game and count towards the background limit.
+                          // The window's focus and pause mute the game and count towards the background limit;
+                          // each change is logged.
                           .combinesFocus = true,
+                          .logsCombinedFocus = true,
                           // The win popup closes in silence, by its time or by a tap.
                           .winPopup = {.countSeconds = 3,
                                        .closeSeconds = 4,

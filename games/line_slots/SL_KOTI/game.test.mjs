@@ -324,8 +324,21 @@ test("the other-device popup's button leaves the game", async (t) => {
   await game.untilLeft();
 });
 
-test("a minute with the window out of focus closes the link", async (t) => {
+test("each change of focus is logged, and a minute with the window out of focus closes the link", async (t) => {
   const game = await start(t);
+  const focusLog = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("OnFocusChanged: "));
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.2);
+  assert.deepEqual(focusLog(), [
+    "OnFocusChanged: 0 (focused: False)",
+    "OnFocusChanged: 1 (focused: True)",
+    "OnFocusChanged: 0 (focused: False)",
+  ]);
+  await game.member("UIManager", "OnFocusChanged", "1");
   await game.focus(false);
   await game.step(59);
   assert.equal(await game.visible("DisconnectPopup"), false);
