@@ -261,8 +261,9 @@ Routine VaultSlot::FreeSpinRun(int spins, bool retriggered) {
     EndFreeSpinRun();
 }
 
+// Without the fanfare of the win popups.
 Routine VaultSlot::OpenFSTotalWin(double amount) {
-    co_await ui->winPopup->PopulateWin(WinTier::Mega, amount, "tier/total");
+    co_await ui->winPopup->PopulateWin(WinTier::Mega, amount, "tier/total", false);
 }
 
 void VaultSlot::FreeSpinBoardToggle(bool on) {
