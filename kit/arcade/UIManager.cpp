@@ -12,7 +12,10 @@ const auto info = Reflect<UIManager, GamePopups>("Kit.Arcade", "UIManager")
 UIManager::UIManager(Node& holder, Session& link, GameAudio& sound)
     : GamePopups(holder, link, sound, {.cue = {}, .logsFocus = true}) {
     onOpened.Add(this, &UIManager::Opened);
-    onClosed.Add(this, [this] { audio->Play("click"); });
+    onClosed.Add(this, [this] {
+        latest = OpenPopups().empty() ? Ref<Node>() : OpenPopups().back();
+        audio->Play("click");
+    });
     onLeave.Add(this, [this] {
         audio->Play("click");
         // Once the exit is under way it cannot be declined.
@@ -48,7 +51,9 @@ void UIManager::BuildSettings() {
 
 void UIManager::Opened(const Ref<Node>& popup) {
     const Ref<Node> before = std::exchange(latest, popup);
-    if (oneAtATime && before && before != popup) ClosePopup(*before);
+    // A notice that the game is over stays beneath the quit question, for a player who declines to leave.
+    const bool endsGame = before == DisconnectPopup_Object || before == ADPopup_Object;
+    if (oneAtATime && before && before != popup && !(popup == QuitPopup_Object && endsGame)) ClosePopup(*before);
     if (ScrollView* view = popup->GetInChildren<ScrollView>()) view->ScrollToTop();
     audio->Play("click");
 }

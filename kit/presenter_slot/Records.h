@@ -26,15 +26,8 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, description, payout)
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
+using PaylineData = Slot::PaylineData<ServerSymbolInfo>;
+using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
 /// "game:init", with the game's own features.
 template <class Features> struct InitData {

@@ -40,9 +40,9 @@ function bolt(random, [fromX, fromY], [toX, toY], steps, swing) {
 
 /**
  * A power station in a thunderstorm: a Tesla coil on either side of the reels throws arcs into the clouds, pylons
- * carry their lines across the plain, and lightning forks out of the storm; without `coils`, the same scene bare of them.
+ * carry their lines across the plain, and lightning forks out of the storm; `bare`, the same scene without the coils.
  */
-function storm({ main, second, accent, coils = true }, random) {
+function storm({ main, second, accent, bare }, random) {
   const ink = pen.tone(main, 0.06);
   const spark = "#dff6ff";
   const arc = (d, width) => [
@@ -127,15 +127,12 @@ function storm({ main, second, accent, coils = true }, random) {
     pylons.map(([x, y, height]) => pylon(x, y, height)),
     wires,
     // Drawn either way, so that what follows takes the same turns of the dice.
-    [coil(230), coil(1690)].filter(() => coils),
+    [coil(230), coil(1690)].filter(() => !bare),
     art.times(40, () =>
       pen.circle(random(0, side), random(1260, 1500), random(1.5, 3.5), { fill: pen.fade(spark, 0.5) }),
     ),
   ];
 }
-
-// Under the storm's name, which seeds its dice, so that the scene is the same one.
-const bare = { storm: (colors, random) => storm({ ...colors, coils: false }, random) };
 
 export default {
   title: "Voltage Sevens",
@@ -151,7 +148,7 @@ export default {
     // The coils stand where scenery would.
     backdrop: art.backdrop(storm),
     // For a window narrower than the backdrop, which would cut the coils at its edges.
-    "bare-backdrop": art.backdrop(bare.storm),
+    "bare-backdrop": art.backdrop(storm, { bare: true }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1420, 1190] }),
     tease: art.winBox({ color: "cyan" }),

@@ -181,6 +181,18 @@ test("a Go event shows the last step again where the character stands, and only 
   assert.deepEqual((await crossing()).slice(0, 2), [2, -1420]);
 });
 
+test("the quit question asked over a lost link leaves its notice standing, to leave by on No", async (t) => {
+  const game = await launch(t, "OT_WUMO", { before: (server) => server.fault("ping", { silence: true }) });
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  assert.ok(await game.tappable("DisconnectPopup/Ok"), "the lost link is still told");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("a second hand-off reads the init again, and the game is entered only once", async (t) => {
   const game = await launch(t, "OT_WUMO");
   await game.tap("Hardcore");

@@ -1,5 +1,6 @@
 #include "BonusManager.h"
 
+#include "WinPresentation.h"
 #include "kit/slot_manager/SpinControls.h"
 
 namespace Platform::Games::SL_WERN {
@@ -27,8 +28,6 @@ double SliceValue(const std::vector<std::string>& slices, int index) {
 }
 
 std::string WheelAmount(double value) { return FormatNumber(value, "F2"); }
-
-void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
 /// The higher the speed, the shorter each frame: a frame lasts frames / 24 / speed seconds.
 void PlayFrames(ImageAnimation& animation, std::string_view sequence, float speed) {

@@ -45,7 +45,7 @@ Routine SlotManager::BeforeRequest() {
 void SlotManager::SetRedBackgrounds(float alpha) {
     for (const Ref<Node>& background : redSlotBgs) {
         Tweens::Kill(background);
-        background->GetOrAdd<CanvasGroup>().alpha = alpha;
+        SetGroupAlpha(*background, alpha);
     }
 }
 

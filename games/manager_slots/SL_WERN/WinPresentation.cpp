@@ -10,8 +10,6 @@ namespace {
 
 constexpr float symbolGrowth = 0.15f;
 
-void FadeGroupTo(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
-
 } // namespace
 
 ReelWins::ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio)
@@ -95,7 +93,7 @@ void ReelWins::OnLineHighlighted(const Managed::LineWin& line, const Managed::Sy
     if (!box) return;
     Tweens::Kill(*box);
     box->SetScale(0);
-    FadeGroupTo(*box, 0);
+    SetGroupAlpha(*box, 0);
     Tweens::Fade(*box, 1, 1).SetEase(Ease::Linear);
     Tweens::Scale(*box, 1, 0.7f).SetEase(Ease::Linear);
 }
@@ -166,7 +164,7 @@ Routine WinPresentation::ShowWinPopup(double amount, const std::vector<Managed::
     const double bet = ui.CurrentTotalBet();
     win.skip = false;
     Node& root = *win.root;
-    FadeGroupTo(root, 0);
+    SetGroupAlpha(root, 0);
     root.SetActive(true);
 
     client.audio->Play(ReachesMultiple(amount, 5, bet) ? "BigWin" : "normalWin");
@@ -208,7 +206,7 @@ Routine WinPresentation::BonusWinPopup(double award) {
     const double bet = ui.CurrentTotalBet();
     bonus.skip = false;
     Node& root = *bonus.root;
-    FadeGroupTo(root, 0);
+    SetGroupAlpha(root, 0);
     root.SetActive(true);
     const std::string picture = ExceedsMultiple(award, 30, bet)   ? "mega-win"
                                 : ExceedsMultiple(award, 20, bet) ? "huge-win"

@@ -85,6 +85,7 @@ void PopupManager::ShowErrorPopup(const std::string& header, const std::string& 
     if (IsErrorPopupOpen() && isErrorCritical == isCritical && error.title->GetText() == header &&
         error.message->GetText() == message)
         return;
+    errorUnderExit.reset();
     CloseCurrentPopup();
     error.title->SetText(header);
     error.message->SetText(message);
@@ -130,10 +131,12 @@ void PopupManager::ShowInitializationFailurePopup(const std::string& message) {
 bool PopupManager::IsErrorPopupOpen() const { return currentActivePopup == error.node && error.node->IsActiveSelf(); }
 
 void PopupManager::CloseReconnectionPopup() {
+    if (errorUnderExit && errorUnderExit->header == reconnectionHeader) errorUnderExit.reset();
     if (IsErrorPopupOpen() && error.title->GetText() == reconnectionHeader) CloseCurrentPopup();
 }
 
 void PopupManager::CloseDisconnectionPopup() {
+    errorUnderExit.reset();
     if (IsErrorPopupOpen() && isErrorCritical) CloseCurrentPopup();
 }
 
@@ -180,6 +183,9 @@ void PopupManager::OnErrorOkClicked() {
 
 void PopupManager::ShowExitGamePopup() {
     if (currentActivePopup == exitGamePopup && exitGamePopup->IsActiveSelf()) return;
+    if (IsErrorPopupOpen() && isErrorCritical)
+        errorUnderExit =
+            StandingError{error.title->GetText(), error.message->GetText(), error.confirm->GetNode().IsActiveSelf()};
     CloseCurrentPopup();
     exit.confirm->SetInteractable(true);
     exit.cancel->SetInteractable(true);
@@ -204,7 +210,9 @@ void PopupManager::CloseExitGamePopup(bool exitAfter) {
             if (currentActivePopup == exitGamePopup) SetCurrent(nullptr);
             exit.confirm->SetInteractable(true);
             exit.cancel->SetInteractable(true);
-            if (exitAfter) onExitGame.Raise();
+            if (exitAfter) return onExitGame.Raise();
+            if (const std::optional<StandingError> standing = std::exchange(errorUnderExit, std::nullopt))
+                ShowErrorPopup(standing->header, standing->message, true, standing->showsOk);
         });
 }
 
@@ -311,6 +319,7 @@ void PopupManager::HideAllPopups() {
     HideUltraStartImmediate();
     HideUltraWinImmediate();
     currentPopupTween.Kill();
+    errorUnderExit.reset();
     for (const Ref<Node>& dialog : {error.node, exitGamePopup}) {
         Tweens::Kill(dialog);
         dialog->SetScale(1);

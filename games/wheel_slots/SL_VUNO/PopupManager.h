@@ -91,6 +91,13 @@ private:
     Dialog error, exit;
     bool isErrorCritical = false;
     bool reportedErrorPopupVisible = false;
+    /// A critical error that the exit question stands over, shown again when the player stays: a dead link must
+    /// not look like a live game.
+    struct StandingError {
+        std::string header, message;
+        bool showsOk;
+    };
+    std::optional<StandingError> errorUnderExit;
     Tween currentPopupTween;
 
     Ref<Node> scatterWinPanel, ultraWheelStartPanel, ultraWheelRewardPanel;

@@ -325,6 +325,22 @@ test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leave
   await game.untilLeft();
 });
 
+test("the exit question asked over DISCONNECTED brings it back on No, and Yes leaves", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
+  await game.timeUntil(async () => /DISCONNECTED/.test(await game.text("ErrorPopup")));
+  await game.back();
+  await game.untilTappable("QuitPopup/No");
+  assert.equal(await game.visible("ErrorPopup"), false, "the question stands alone");
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup");
+  await game.untilTappable("ErrorPopup/Ok", { within: 1 });
+  assert.match(await game.text("ErrorPopup"), /DISCONNECTED Please restart the game\. OK/);
+  await game.step(1);
+  await game.back();
+  await game.tapThrough("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
 test("a minute in the background, or an expired session, drops the link with DISCONNECTED, and OK leaves", async (t) => {
   for (const [cause, drop, due, line] of [
     ["the background", (game) => game.focus(false), 60, "[SocketIO] Background timeout - closing connection"],
