@@ -6,12 +6,12 @@ void Expect(bool holds, std::string_view what) {
     if (!holds) throw RoundFailure(RoundFailure::Kind::Unusable, fmt::format("expected {}", what));
 }
 
-Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail) {
+Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail, bool logsFailure) {
     std::optional<RoundFailure> failure;
     try {
         co_await round;
     } catch (const RoundFailure& known) {
-        Log::Error("[Round] Failed: {}", known.what());
+        if (logsFailure) Log::Error("[Round] Failed: {}", known.what());
         failure = known;
     } catch (const std::exception& unforeseen) {
         // With a sound server this is a bug of ours.

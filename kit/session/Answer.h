@@ -23,9 +23,10 @@ void Expect(bool holds, std::string_view what);
 
 /// The one way in which a round meets a bad answer. It runs `round`; when that throws (a failed request, `Expect`,
 /// an index from the server that is out of range) the failure is logged and `fail` ends the round the game's way.
+/// A game that tells each failure in its own words leaves out the platform's line for it (`logsFailure` off).
 ///
 ///     StartRoutine(GuardRound(Round(), [this](const RoundFailure&) { EndFailedRound(); }));
-Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail);
+Routine GuardRound(Routine round, std::function<void(const RoundFailure&)> fail, bool logsFailure = true);
 
 /// Throws a `RoundFailure` when the message does not read as the record. `Json` reads as itself.
 template <class Record> Record ReadMessage(const Json& message) {

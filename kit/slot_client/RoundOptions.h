@@ -10,7 +10,8 @@ enum class WinMeasure { GrandTotal, SpinWin };
 enum class RatioBase { Bet, Stake };
 enum class CountedAt { Start, End };
 /// After a refused or unreadable result: the server-error popup, from which the player can only leave, or just the end
-/// of that round, after which the next may be played.
+/// of that round, after which the next may be played. A free spin that the server refused or never answered is
+/// neither: its series waits for the spin button to play it again.
 enum class FailedRound { EndsGame, EndsRound };
 
 /// The numbers and small policies of a round. Times are seconds of game time.
@@ -19,6 +20,10 @@ struct RoundOptions {
     /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
     int fallbackLineCount = 0;
     FailedRound failedRound = FailedRound::EndsGame;
+    /// The error line of a refused spin; with `failureLineOnly` it is the only line of a failed round, without the
+    /// platform's own before it.
+    std::string refusedSpinLine = "[SocketIO] Spin failed";
+    bool failureLineOnly = false;
     std::vector<std::string> resultIds = {"ResultData"};
     /// With one, the line of each spin as it is sent, in place of the session's (see `SpinRequestLine`).
     std::string spinLine = {};

@@ -133,6 +133,7 @@ void SlotView::BringVisibleBonusIconToFront(int column, int row) {
     // Drawn over its neighbours on the strip, which it overlaps when raised.
     image.SetAsLastSibling();
     image.SetScale(1.4f);
+    ScaleFrames(column, row, 1.09f);
 }
 
 void SlotView::RestoreElevatedBonusIcons() {
@@ -140,7 +141,12 @@ void SlotView::RestoreElevatedBonusIcons() {
         Node& image = StripAt(icon.column).ImageAt(icon.row).GetNode();
         image.SetSiblingIndex(icon.originalSiblingIndex);
         image.SetScale(1);
+        ScaleFrames(icon.column, icon.row, 1);
     }
+}
+
+void SlotView::ScaleFrames(int column, int row, float scale) {
+    if (Node* frames = area->Find(fmt::format("WinAnimations/Cell{}", row * reels + column))) frames->SetScale(scale);
 }
 
 void SlotView::StartSpin() {
@@ -252,8 +258,21 @@ void SlotView::PlayStopAnimationsForColumn(int column) {
     for (int row = 0; row < rows; ++row) {
         const int id = currentDisplayMatrix.at(column).at(row);
         if (id == bonusSymbolId) audio->Play("bonus-pop");
-        if (IsWild(id) || IsBonus(id)) Wins().AnimateSymbolSingleLoop(row * reels + column);
+        if (IsWild(id) || IsBonus(id)) AnimateLanding(column, row);
     }
+}
+
+/// Its frames play over the symbol for a while; the symbol then stands again at once, with no moment of an empty cell.
+void SlotView::AnimateLanding(int column, int row) {
+    const int position = row * reels + column;
+    StripCell& cell = Wins().CellAt(position);
+    const int id = currentDisplayMatrix.at(column).at(row);
+    if (!cell.StageFrameAnimation(fmt::format("win/{}", id), 0, nullptr, true)) return;
+    cell.StartStagedAnimation();
+    const Ref<StripCell> landed = cell;
+    winTweens.push_back(Tweens::Delay(this, options.wins.winSymbolLoopDuration).OnComplete([landed] {
+        if (landed && landed->IsCovered()) landed->StopWinAnimation(0);
+    }));
 }
 
 /// The free games' wilds are revealed before the reels land.

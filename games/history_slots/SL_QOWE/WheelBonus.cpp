@@ -59,6 +59,14 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
     miniWheelArrow = inner.pointer;
     miniWheelNode->Add<CanvasGroup>();
     labels.insert(labels.end(), inner.labels.begin(), inner.labels.end());
+    const auto once = [&stand](std::string name, std::string sprite, Vec2 size, std::string_view frames) {
+        Image& picture = Picture(stand, name, {.at = {0, -20}, .size = size, .sprite = sprite});
+        picture.raycastTarget = false;
+        picture.GetNode().SetActive(false);
+        return Ref<ImageAnimation>(ImageAnimation::On(picture, Frames::Named(frames), false));
+    };
+    sparkleAnimObj = once("Sparkle", "fireworks", {1000, 640}, "wheel-sparkle");
+    miniWheelStartAnim = once("MiniWheelStart", "mini-wheel-title", {640, 160}, "mini-wheel-start");
 
     // Under the wheel in portrait; beside it in landscape, where the wheel reaches down to the controls.
     const Pose landscapeAmount{.at = {700, -20}, .size = Vec2(380, 110)},
@@ -124,6 +132,8 @@ void WheelBonus::Setup(const WheelBonusConfig& config) {
     winAmountText->SetText("");
     freeSpinCountText->SetText("");
     miniWheelNode->SetActive(false);
+    miniWheelStartAnim->GetNode().SetActive(false);
+    sparkleAnimObj->GetNode().SetActive(false);
     spinTriggered = false;
     swipeArea->SetActive(true);
 }
@@ -177,9 +187,16 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
     }
     co_await mainWheel->SpinToIndex(target);
     co_await Wait(0.5f);
+    const auto playOnce = [](Ref<ImageAnimation> animation) -> Routine {
+        animation->GetNode().SetActive(true);
+        animation->StartAnimation();
+        co_await WaitUntil([animation] { return !animation || !animation->IsPlaying(); });
+    };
     if (outcome.result.type == "multiplierWheel") {
         // The multiplier is announced before the mini wheel fades in; its pointer comes once it stands.
         client.audio->Play("multiplier");
+        co_await playOnce(miniWheelStartAnim);
+        miniWheelStartAnim->GetNode().SetActive(false);
         co_await Wait(0.5f);
         Node& mini = *miniWheelNode;
         mini.Require<CanvasGroup>().alpha = 0;
@@ -190,9 +207,12 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
         co_await Wait(1);
         client.audio->Play("inner-wheel");
         co_await miniWheel->SpinToIndex(FindMiniWheelTargetIndex(outcome.multiplierResult));
+        client.audio->Play("sparkle");
         co_await Wait(0.5f);
+    } else {
+        client.audio->Play("sparkle");
+        co_await playOnce(sparkleAnimObj);
     }
-    client.audio->Play("sparkle");
     if (outcome.result.type == "freeGames")
         freeSpinCountText->SetText(outcome.result.count ? fmt::format("{0} ", *outcome.result.count) : " ");
     else winAmountText->SetText(FormatNumber(outcome.creditAward));

@@ -9,7 +9,8 @@ namespace Platform::Games::SL_QOWE {
 
 /// The wheel bonus: a swipe down starts the main wheel, which lands on a segment that matches the server's outcome;
 /// a multiplier segment brings in the mini wheel. It needs the pictures "wheel", "mini-wheel", "pointer" and
-/// "wheel-title", and plays "wheel-start", "wheel-music", "multiplier", "sparkle" and "inner-wheel".
+/// "wheel-title", "mini-wheel-title" and "fireworks", and plays "wheel-start", "wheel-music", "multiplier", "sparkle"
+/// and "inner-wheel".
 class WheelBonus : public Component {
 public:
     enum class Kind { Credits, MultiplierWheel, FreeGames };
@@ -28,6 +29,8 @@ public:
     void Hide() {
         wheelBonusPanel->SetActive(false);
         wheelStartAnimation->GetNode().SetActive(false);
+        miniWheelStartAnim->GetNode().SetActive(false);
+        sparkleAnimObj->GetNode().SetActive(false);
     }
     /// -1 when none matches.
     int FindMainWheelTargetIndex(const WheelBonusResultDetail& result) const;
@@ -47,6 +50,8 @@ private:
     Ref<Label> winAmountText, freeSpinCountText;
     /// The burst that brings the wheel in, over the panel as it shows.
     Ref<ImageAnimation> wheelStartAnimation;
+    /// The mini wheel's announcement, before it fades in, and the sparkle over a main wheel that stopped on its award.
+    Ref<ImageAnimation> miniWheelStartAnim, sparkleAnimObj;
     bool swipeDetected = false;
     bool spinTriggered = false;
 };

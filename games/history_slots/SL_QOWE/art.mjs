@@ -146,6 +146,7 @@ export default {
     "mini-wheel": art.wheel(8, { colors: ["#f59e0b", "#db2777"], size: 380 }),
     pointer: art.pointer({ color: "gold" }),
     "wheel-title": art.title({ text: "WHEEL BONUS" }),
+    "mini-wheel-title": art.title({ text: "MINI WHEEL", size: [640, 160] }),
     "big-win": art.title({ text: "BIG WIN", size: [1000, 280] }),
     "colossal-win": art.title({ text: "COLOSSAL WIN", size: [1000, 280] }),
     "drumon-title": art.title({ text: "DRUM ON", size: [780, 200] }),
@@ -176,6 +177,8 @@ export default {
     "reel-reveal": art.sequence("stacked-column", "appear", { frames: 18, fps: 24 }),
     "fireworks-burst": art.sequence("fireworks", "burst", { frames: 24, fps: 20 }),
     "wheel-start": art.sequence("emblem", "appear", { frames: 30, fps: 15 }),
+    "mini-wheel-start": art.sequence("mini-wheel-title", "appear", { frames: 18, fps: 24 }),
+    "wheel-sparkle": art.sequence("fireworks", "burst", { frames: 18, fps: 24 }),
     "win-box-flash": art.sequence("win-box", "flash", { frames: 24, fps: 24, loop: false }),
   },
   films: {

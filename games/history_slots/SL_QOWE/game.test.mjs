@@ -8,7 +8,12 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  checkNoGuide,
+  checkNoSpeedButton,
+  goesOnAfterARefusedFreeSpin,
+  winReadoutCountsUp,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -202,9 +207,14 @@ test("the wheel turns on a swipe down to a segment of the outcome, and pays, mul
   await game.drag("SwipeArea", { y: 40 });
   await game.step(1);
   assert.equal(await game.visible("SwipeArea"), true, "neither an upward swipe nor a short one starts it");
-  await game.drag("SwipeArea", { y: 200 });
-  const shown = await game.timeUntil(async () => (await game.text("WinAmount")) !== "", { within: 8 });
-  near(shown, 5 + 0.5, 0.2);
+  const swiped = game.time + 1 / 60;
+  await game.drag("SwipeArea", { y: 200, seconds: 0.05 });
+  // Half a second after the wheel stops it sparkles, and the amount comes once the sparkle has played through.
+  await game.untilVisible("Stand/Sparkle", { within: 8, every: 0 });
+  near(game.time - swiped, 5 + 0.5, 0.05);
+  assert.equal(await game.text("WinAmount"), "");
+  const shown = await game.timeUntil(async () => (await game.text("WinAmount")) !== "", { within: 3, every: 0 });
+  near(shown, 0.75, 0.05);
   const rotation = (await game.node("Stand/Wheel")).rotation;
   near(((rotation % 30) + 30) % 30, 0, 0.5);
   await game.untilVisible("WinPopup/ColossalTitle", { within: 10 });
@@ -269,6 +279,18 @@ test("free games start from their panel with their film, cost nothing, and count
   near(await game.timeUntil(() => game.visible("ReelReveal2"), { every: 0.05 }), 1.33, 0.12);
   assert.equal(await game.visible("VelvetDancer"), false);
   await game.rest({ within: 200 });
+});
+
+test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    enter: async () => {
+      await swipeWheel(game, "drum on");
+      await game.untilTappable("FreeGamesStart", { within: 15 });
+    },
+    start: () => game.tap("FreeGamesStart"),
+    finish: () => game.rest({ within: 200 }),
+  });
 });
 
 test("the free games' total stays on the win meter after their celebration, until the next spin", async (t) => {
@@ -596,14 +618,26 @@ test("the multiplier segment is announced, and the mini wheel fades in a second 
   const swiped = game.time + 1 / 60;
   await game.drag("SwipeArea", { y: 200, seconds: 0.05 });
   const since = (clip) => game.sounds.slice(heard).find((sound) => sound.clip === clip)?.time - swiped;
-  // The main wheel turns for 5 s; half a second later the multiplier's sting, and half a second after it the fade.
-  await game.untilVisible("MiniWheel", { within: 10, every: 0.05 });
-  near(game.time - swiped, 6, 0.1);
-  near(since("bonus"), 5.5, 0.1);
+  // The main wheel turns for 5 s; half a second later the multiplier's sting with its announcement, which plays
+  // through once and goes; half a second after it the fade.
+  await game.untilVisible("MiniWheelStart", { within: 10, every: 0 });
+  near(game.time - swiped, 5.5, 0.05);
+  near(since("bonus"), 5.5, 0.05);
+  const announced = game.time;
+  await game.until(async () => !(await game.visible("MiniWheelStart")), { within: 3, every: 0 });
+  near(game.time - announced, 0.75, 0.05);
+  assert.equal(await game.visible("MiniWheel"), false);
+  near(await game.timeUntil(() => game.visible("MiniWheel"), { every: 0 }), 0.5, 0.05);
+  const faded = game.time - swiped;
   assert.equal(await game.visible("MiniWheel/Pointer"), false, "the pointer waits for the fade");
   near(await game.timeUntil(() => game.visible("MiniWheel/Pointer"), { every: 0.05 }), 1, 0.1);
   await game.until(async () => since("spin") > 0, { within: 3 });
-  near(since("spin"), 8, 0.1);
+  near(since("spin"), faded + 2, 0.1);
+  // The sparkle sounds as the mini wheel stops, and the amount follows half a second later.
+  await game.until(async () => since("coins") > 0, { within: 7, every: 0 });
+  near(since("coins"), since("spin") + 5, 0.1);
+  assert.equal(await game.text("WinAmount"), "");
+  near(await game.timeUntil(async () => (await game.text("WinAmount")) !== "", { every: 0 }), 0.5, 0.05);
   await game.rest();
   await game.checkBalance();
 });
@@ -682,4 +716,30 @@ test("the free games' drum and dancer stand at their backdrop's edges only in wi
   await game.tap("FreeGamesStart");
   await game.untilVisible("FreeBackground", { within: 5 });
   await checkEdgeScenery(game, { selector: "FreeBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+});
+
+test("a landing bonus plays its frames a little larger than a cell, and its cell is never empty on the way back", async (t) => {
+  const game = await open(t);
+  const alphaOf = (node) => node.alpha * (node.color ? parseInt(node.color.slice(-2), 16) / 255 : 1);
+  await spin(game, "two bonus");
+  const seen = { frames: 0, empty: [], scales: new Set() };
+  // The reels land in about 4 s, and the bonuses' frames play for 1.5 s after.
+  for (const end = game.time + 7; game.time < end;) {
+    await game.frames(1);
+    for (let column = 0; column < 5; column++)
+      for (let row = 0; row < 3; row++) {
+        const symbol = await game.node(`Reels/Window/Reel${column}/Strip/Row${row}`);
+        if (symbol.sprite !== "symbol/12" || alphaOf(symbol) > 0.9) continue;
+        const frames = await game.node(`Reels/WinAnimations/Cell${row * 5 + column}/WinAnimation`);
+        if (!frames.visible || alphaOf(frames) < 0.5) seen.empty.push(`${column}:${row} at ${game.time.toFixed(2)}`);
+        else {
+          seen.frames++;
+          seen.scales.add((await game.node(`Reels/WinAnimations/Cell${row * 5 + column}`)).scale.x.toFixed(2));
+        }
+      }
+  }
+  assert.deepEqual(seen.empty, []);
+  assert.deepEqual([...seen.scales], ["1.09"]);
+  assert.ok(seen.frames > 0, "the bonuses play their frames as they land");
+  await game.rest();
 });

@@ -19,7 +19,8 @@ void JackpotBoard::BuildBoard(Node& parent, bool isPortrait) {
                          .border = Gradient::Vertical(Rgb(0xffc15a), flame),
                          .borderWidth = 4,
                          .glow = flame.WithAlpha(0.3f)});
-    Image& glow = Picture(board, "PanelHighlight", {.size = boardSize + Vec2(60), .sprite = "highlight-panel"});
+    // Close about its panel: in landscape the column stands a few units from the window's edge.
+    Image& glow = Picture(board, "PanelHighlight", {.size = boardSize + Vec2(12), .sprite = "highlight-panel"});
     panelHighlights.emplace_back(ImageAnimation::On(glow, Frames::Named("highlight/panel")));
     glow.GetNode().SetActive(false);
     if (!isPortrait) Title(board, "Title", {.at = {0, 292}, .size = {250, 56}, .text = "INFERNO", .fontSize = 48});

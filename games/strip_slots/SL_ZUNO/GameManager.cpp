@@ -9,6 +9,8 @@ namespace {
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
+            .refusedSpinLine = "[SocketIO] Spin failed or response was null",
+            .failureLineOnly = true,
             .resultIds = {"ResultData", "NudgeData"},
             .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,
@@ -82,7 +84,8 @@ void GameManager::OnInitialized() {
             "Server Error", "Pending nudge data could not be recovered. Please reload or contact support.", false);
         return;
     }
-    StartRoutine(GuardRound(RestorePendingNudge(), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+    StartRoutine(
+        GuardRound(RestorePendingNudge(), [this](const RoundFailure& failure) { EndFailedRound(failure); }, false));
 }
 
 bool GameManager::ReadPendingNudge(const Json& pending) {

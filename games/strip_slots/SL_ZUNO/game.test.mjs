@@ -4,6 +4,7 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
+import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -113,6 +114,12 @@ test("a refused or unreadable spin ends the round with the server's last balance
     // Nothing readable came since the init.
     assert.equal(await game.text("Balance"), "BALANCE : 100.00");
   }
+  // Each failure is told once, in the game's words alone.
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(
+    errors.map((text) => text.replace(/: .*/, ": …")),
+    ["[SocketIO] Spin failed or response was null", "[SocketIO] Result parse failed: …"],
+  );
   game.takeFaults();
   game.server.force("losing");
   await game.tap("Spin");
@@ -385,6 +392,23 @@ test("a free spin's readout at 0 wishes good luck, as outside free spins", async
     [false, "0.00", true],
     "free spins make no exception to the good-luck caption",
   );
+});
+
+test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "free spins",
+    loss: null,
+    start: async () => {
+      await game.untilTappable("WinPopup/Take", { within: 30 });
+      await game.tap("WinPopup/Take");
+    },
+    finish: async () => {
+      await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+      await game.untilTappable("WinPopup/Take", { within: 10 });
+      await game.tap("WinPopup/Take");
+    },
+  });
 });
 
 test("autoplay stays stopped after free spins", async (t) => {

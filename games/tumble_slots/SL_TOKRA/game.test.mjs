@@ -60,7 +60,7 @@ async function celebratesFor(game, wins) {
   }
 }
 
-test("the link: a namespace with its slash, the spin's payload, a silent server's 15 s and a result that is not one", async (t) => {
+test("the link: a namespace with its slash, the spin's payload and its log line, a silent server's 15 s and a result that is not one", async (t) => {
   const game = await open(t, { balance: 5, betIndex: 4 });
   assert.ok(game.server.received("connect /playground").length >= 1);
   game.server.force("loss");
@@ -70,6 +70,17 @@ test("the link: a namespace with its slash, the spin's payload, a silent server'
     type: "SPIN",
     payload: { betIndex: 4, betAmount: 1, isFreeSpin: false, isAnteBet: false, isBonusBuy: false },
   });
+  // The request is logged as it leaves, each flag written True or False.
+  assert.ok(
+    game.log.some(
+      ({ text }) =>
+        text === "[SocketIO] Spin request: betIndex=4, betAmount=1, isAnte=False, isBonusBuy=False, isFreeSpin=False",
+    ),
+    game.log
+      .map(({ text }) => text)
+      .filter((text) => text.includes("Spin request"))
+      .join("\n"),
+  );
 
   // No answer within 15 s of real time: the stake comes back and the late answer is dropped.
   const before = await balance(game);

@@ -1,5 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
-import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -234,6 +234,18 @@ test("the end of free spins clears the win readout to its wish of good luck, aft
   const { winAmount } = await land(game, "one way");
   await game.rest();
   assert.deepEqual(await winReadout(game), [true, String(winAmount), false]);
+});
+
+test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "free spins without a win",
+    start: () => take(game),
+    finish: async () => {
+      await game.untilVisible(POPUP, { within: 200 });
+      await take(game);
+    },
+  });
 });
 
 test("free spins that come with a bag are announced after autoplay's pause", async (t) => {
