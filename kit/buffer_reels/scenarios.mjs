@@ -94,15 +94,12 @@ export async function checkSpinButtonKeptThrough(game, spins) {
 }
 
 /**
- * Free games that a refused free game, or a link lost in them, ends early leave the server's balance on the readout
- * behind the popup that follows, not the one held for their end. `open` gives a new game at rest, `offer` plays up to
- * the press that starts the free games, and `start` is that press.
+ * Free games that a link lost in them ends early leave the server's balance on the readout behind the popup that
+ * follows, not the one held for their end (a refused free game ends nothing: the series waits to play it again).
+ * `open` gives a new game at rest, `offer` plays up to the press that starts the free games, and `start` is that press.
  */
 export async function checkBalanceWhenFreeGamesBreak(open, { offer, start }) {
-  for (const [fault, popup] of [
-    [{ refuse: "No." }, "text=Spin failed"],
-    [{ drop: true }, "DisconnectPopup"],
-  ]) {
+  for (const [fault, popup] of [[{ drop: true }, "DisconnectPopup"]]) {
     const game = await open();
     await offer(game);
     const held = await game.text("Balance");

@@ -198,6 +198,7 @@ Routine KenoBehaviour::ShowWin() {
     WinPopup_Transform->SetScale(0);
     Tweens::Scale(*WinPopup_Transform, 1.0f, 0.5f);
     table.audio->Play("win");
+    WinPopupOpened();
     co_await WaitUntil([this] { return !WinPopup_Object->IsActiveSelf(); }, winPopupSeconds);
     table.popups->ClosePopup(*WinPopup_Object);
 }

@@ -38,6 +38,8 @@ protected:
     /// Between the balance being shown and the end of the draw.
     virtual float ClosingWait() const { return 0.5f; }
     virtual void EndDraw() {}
+    /// As the win popup opens.
+    virtual void WinPopupOpened() {}
     /// Takes the last draw's balls and markers away.
     virtual void ResetDraw() = 0;
 

@@ -63,7 +63,8 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks), exitClicks(options.exitClicks) {
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), exitClicks(options.exitClicks),
+      logsCombinedFocus(options.logsCombinedFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -310,6 +311,7 @@ bool UIManager::IsSoundOn() const { return handedSoundOn.value_or(audio->SfxEnab
 void UIManager::ApplyFocus() {
     if (!combinesFocus) return;
     const bool inFront = applicationFocused && !applicationPaused;
+    if (logsCombinedFocus) LogFocus(inFront ? "1" : "0", inFront);
     OnCombinedFocus(inFront);
     audio->SetMuteAll(!inFront || (soundOffHoldsMute && !IsSoundOn()));
     session->HandleFocusChange(inFront);

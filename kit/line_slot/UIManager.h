@@ -55,6 +55,9 @@ struct InterfaceOptions {
     /// The window's focus and pause are logged as the host's focus message is: "1" as the window gains focus or
     /// resumes, "0" as it loses focus or pauses.
     bool logsWindowFocus = false;
+    /// With `combinesFocus`, each report of the focus logs what it makes of it, as the host's message is logged: "1"
+    /// when the game is in front, "0" when it is not.
+    bool logsCombinedFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
@@ -225,6 +228,7 @@ private:
     std::string paytableCue;
     bool lowBalanceCloseClicks;
     bool exitClicks;
+    bool logsCombinedFocus;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -672,8 +672,8 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     Slot::GameManager::EndFailedRound(failure);
     isInBonus = false;
     slotView->SetBonusActive(false);
-    if (IsInFreeSpins()) freeSpins = {};
-    round = {};
+    // Free games that wait to play a refused one again keep their counts.
+    if (!IsFreeSpinHalted()) round = {};
     features = {};
     deferredFreeGames = 0;
 }

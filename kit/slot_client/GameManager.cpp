@@ -118,7 +118,7 @@ double GameManager::GetTotalPay() const {
 }
 
 void GameManager::StepBet(int step) {
-    if (!Controls().betsEnabled) return;
+    if (!CurrentControls().betsEnabled) return;
     const int count = int(gameConfig.availableBets.size());
     const int index = (currentBetIndex + step + count) % count;
     if (index == count - 1) client.sounds->PlayMaxBetReached();
@@ -149,6 +149,11 @@ ControlState GameManager::Controls() const {
     if (IsFreeSpinHalted()) return {Shown::Spin, !IsLocked(), false};
     if (freeSpins.isActive) return {Shown::Stop, false};
     return {Shown::Spin, !IsLocked(), !IsLocked()};
+}
+
+ControlState GameManager::CurrentControls() const {
+    if (IsFreeSpinHalted() && IsAtRest()) return {ControlState::Shown::Spin, !IsLocked(), false};
+    return Controls();
 }
 
 bool GameManager::CanStartPlaying() const { return !WhyNotStartPlaying(); }

@@ -83,6 +83,9 @@ public:
     /// What the balance readout shows: the balance, unless a game holds it still through a feature.
     virtual double DisplayBalance() const { return balance; }
     virtual ControlState Controls() const;
+    /// What the buttons show: a free spin that failed waits for the spin button, which plays it again, whatever a
+    /// game's `Controls` shows between its free spins (still blocked while `IsLocked`); otherwise `Controls`.
+    ControlState CurrentControls() const;
 
     // For features
 

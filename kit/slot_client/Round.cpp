@@ -242,10 +242,14 @@ bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLef
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (failure.kind == RoundFailure::Kind::Refused) Log::Error("{}", options.refusedSpinLine);
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
-    hasFailed = options.failedRound == FailedRound::EndsGame;
-    // The server has not played the free spin, so its series is still open: it waits for the player to go on.
+    // A free spin that the server refused or never answered is still to play, and its series still open: it waits for
+    // the player to go on, with its count, its win and the balance that it holds, also in a game that a failed round
+    // otherwise ends. A result that could not be read was played, and ends such a game as any round does.
+    const bool isUnplayedFreeSpin = freeSpins.isActive && failure.kind != RoundFailure::Kind::Unusable;
+    hasFailed = options.failedRound == FailedRound::EndsGame && !isUnplayedFreeSpin;
     isFreeSpinHalted = freeSpins.isActive && !hasFailed;
-    EndBalanceHold();
+    // A lost link shows the server's balance.
+    if (!isFreeSpinHalted || !client.session->IsConnected()) EndBalanceHold();
     isPresenting = isConcluding = isAwaitingPress = isWindingDown = false;
     autoPlay.reset();
     savedAutoPlay.reset();

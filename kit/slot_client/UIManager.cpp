@@ -160,7 +160,7 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
 
 bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 
-ControlState UIManager::ShownControls() const { return gameManager->Controls(); }
+ControlState UIManager::ShownControls() const { return gameManager->CurrentControls(); }
 
 void UIManager::OnSpinStarted() {
     Sounds().PlaySpinStart();

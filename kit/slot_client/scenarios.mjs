@@ -120,3 +120,64 @@ export async function pushedWhileCashIsHeld(game, finish) {
   await game.rest();
   await game.checkBalance();
 }
+
+/** The free spins that a stand-in's open series (`state.free`) has left, 0 when none is open. */
+export function freeSpinsLeft(game) {
+  const free = game.server.session.state.free;
+  if (!free) return 0;
+  return free.remaining ?? free.totalAwarded - free.played;
+}
+
+/**
+ * A free spin that the server refuses leaves the series open on both sides, and a press of `spinButton` plays it again
+ * without a stake, so that the series ends as the server ends it. `enter()` plays to where free spins are won and the
+ * server holds them open; `left()` reads the free spins that the server has left, 0 once none is open; `start()` sets
+ * the free spins going where a press starts them; `halted()` checks the screen while the series waits for the press;
+ * and `finish()` plays the series out and takes what ends it. Every spin after the trigger plays `loss`, where the
+ * stand-in has such an outcome for free spins (`null`: they fall as they may).
+ */
+export async function goesOnAfterARefusedFreeSpin(
+  game,
+  {
+    trigger,
+    enter = async () => {
+      game.server.force(trigger);
+      await game.tap(spinButton);
+      await game.until(() => left() > 0, { within: 30 });
+    },
+    finish,
+    left = () => freeSpinsLeft(game),
+    start = async () => {},
+    halted = async () => {},
+    spinButton = "Spin",
+    loss = "loss",
+  },
+) {
+  await enter();
+  const open = left();
+  assert.ok(open > 0, "the server holds free spins");
+  if (loss) for (let round = 0; round < open + 5; round++) game.server.force(loss);
+  const before = game.server.requests.length;
+  game.server.fault("SPIN", { refuse: "No.", times: 1 });
+  await start();
+  await game.until(() => game.server.requests.length > before, { within: 60 });
+  await game.untilTappable(spinButton, { within: 30 });
+  assert.equal(left(), open, "the server keeps the series open");
+  const held = await game.shownBalance();
+  await halted();
+  await game.step(3);
+  assert.equal(game.server.requests.length, before + 1, "the series waits for the press");
+  const balance = game.server.balance;
+  const series = JSON.stringify(game.server.session.state.free);
+  await game.tap(spinButton);
+  await game.until(() => game.server.requests.length > before + 1, { within: 10 });
+  assert.equal(await game.shownBalance(), held, "no stake is shown taken");
+  // The server plays it as the series' next.
+  await game.until(() => JSON.stringify(game.server.session.state.free) !== series, { within: 30 });
+  if (loss) assert.equal(game.server.balance, balance, "no stake is taken");
+  else assert.ok(game.server.balance >= balance, "no stake is taken");
+  await finish();
+  assert.equal(left(), 0, "the series is over at the server");
+  await game.rest();
+  await game.checkBalance();
+}

@@ -44,8 +44,10 @@ Hud Hud::Build(Node& stage, const HudOptions& options) {
     hud.paytable_Button = Disc(bar, "Info", "info", -797);
     // Whichever button shows, its picture tells the present state: a speaker while sound plays, a lit bolt in turbo.
     const bool reversed = options.buttonsNameTheirAction;
-    hud.SoundON_Button = Disc(bar, "SoundOn", reversed ? "volume-x" : "volume-2", -699);
-    hud.SoundOFF_Button = Disc(bar, "SoundOff", reversed ? "volume-2" : "volume-x", -699);
+    if (options.hasSoundButton) {
+        hud.SoundON_Button = Disc(bar, "SoundOn", reversed ? "volume-x" : "volume-2", -699);
+        hud.SoundOFF_Button = Disc(bar, "SoundOff", reversed ? "volume-2" : "volume-x", -699);
+    }
     BuildReadouts(hud, bar);
 
     const std::optional<Color> lit = Rgb(0xf59e0b);
@@ -70,6 +72,7 @@ void Hud::ShowTurbo(bool on) const {
 }
 
 void Hud::ShowSound(bool on) const {
+    if (!SoundON_Button) return;
     SoundON_Button->GetNode().SetActive(on != options.buttonsNameTheirAction);
     SoundOFF_Button->GetNode().SetActive(on == options.buttonsNameTheirAction);
 }

@@ -9,6 +9,8 @@ struct HudOptions {
     bool hasAutoSpinButton = true;
     /// The turbo and sound buttons that show are those of the state that a tap selects, not of the present one.
     bool buttonsNameTheirAction = false;
+    /// Off: the bar has no speaker button, for a game whose sound is switched in a settings popup of its own.
+    bool hasSoundButton = true;
 };
 
 /// The bar under the reels. It only shows; the game manager and the interface manager bind it.
@@ -23,6 +25,7 @@ struct Hud {
     Ref<Node> centre;
     Ref<Button> SlotStart_Button, StopSpin_Button, AutoSpin_Button, AutoSpinStop_Button;
     Ref<Button> TotalBetMinus_Button, TotalBetPlus_Button, TurboON_Button, TurboOFF_Button;
+    /// The sound buttons are unset without `hasSoundButton`.
     Ref<Button> paytable_Button, GameExit_Button, SoundON_Button, SoundOFF_Button;
     Ref<Label> playerBalance, playerCurrentWinning, totalBet_text, LineBet_Text;
     /// For a game that shows the balance in a second place; set it before the game manager is made.

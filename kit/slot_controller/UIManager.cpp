@@ -17,6 +17,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
 void UIManager::Start() {
     SetButton(*hud.GameExit_Button, this, [this] { OpenQuitPopup(); });
     for (const auto& button : {hud.SoundON_Button, hud.SoundOFF_Button}) {
+        if (!button) continue;
         const bool turnsOn = (button == hud.SoundON_Button) == hud.options.buttonsNameTheirAction;
         SetButton(*button, this, [this, turnsOn] { SetSound(turnsOn); });
     }

@@ -7,7 +7,7 @@ import {
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -406,7 +406,23 @@ test("from the trigger to the start press, and over the end, the spin button kee
   assert.deepEqual([...seen], ["true,false,false"]);
 });
 
-test("free games that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
+test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "trigger",
+    loss: null,
+    start: async () => {
+      await game.untilTappable("FreeGamesStart", { within: 30 });
+      await game.tap("FreeGamesStart");
+    },
+    finish: async () => {
+      await game.untilTappable("Congratulations/Card/Collect", { within: 200 });
+      await game.tap("Congratulations/Card/Collect");
+    },
+  });
+});
+
+test("free games that a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
   checkBalanceWhenFreeGamesBreak(() => open(t), {
     offer: async (game) => {
       game.server.force("trigger");

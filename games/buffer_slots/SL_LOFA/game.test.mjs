@@ -10,7 +10,11 @@ import {
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { pushedWhileCashIsHeld, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  goesOnAfterARefusedFreeSpin,
+  pushedWhileCashIsHeld,
+  spinsToItsLoop,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -733,7 +737,21 @@ test("a take of the gem prize and of the free spins' total sounds as the spin bu
   await game.rest();
 });
 
-test("free spins that a refusal or a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
+test("a free spin that the server refuses leaves the free spins open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    enter: () => offerFreeSpins(game),
+    loss: null,
+    start: () => game.tap("Spin"),
+    finish: async () => {
+      await game.untilVisible("TotalWin", { within: 200 });
+      await game.untilTappable("Spin", { within: 4 });
+      await game.tap("Spin");
+    },
+  });
+});
+
+test("free spins that a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
   checkBalanceWhenFreeGamesBreak(() => open(t), { offer: offerFreeSpins, start: (game) => game.tap("Spin") }));
 
 test("the buoy, the ship and the seal stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -6,7 +6,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -332,6 +332,22 @@ test("the link tells of a hand-off and of a spin in the game's words", async (t)
   await checkHandOffAndSpinLog(game, {
     handOff: ["[SocketIO] Auth received", renewedLinkLine],
     spin: "[SocketIO] Spin request: betIndex=0",
+  });
+});
+
+test("a free spin that the server refuses leaves the free spins open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "trigger",
+    loss: "no trigger",
+    start: async () => {
+      await game.untilTappable("FreeGamesStart", { within: 30 });
+      await game.tap("FreeGamesStart");
+    },
+    finish: async () => {
+      await game.untilTappable("FreeGamesTake", { within: 300 });
+      await game.tap("FreeGamesTake");
+    },
   });
 });
 

@@ -4,7 +4,7 @@ import {
   checkSpinButtonKeptThrough,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -501,6 +501,19 @@ test("the wheel keeps the menu shut until its cash has landed, or the free games
     () => game.tap("WinnerTake").then(() => game.untilHidden("Counter", { within: 4 })),
   );
   await game.rest();
+});
+
+test("a wheel's free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    enter: () => awardFreeGames(game),
+    loss: null,
+    finish: async () => {
+      await game.untilTappable("WinnerTake", { within: 200 });
+      await game.tap("WinnerTake");
+      await game.untilHidden("Counter", { within: 4 });
+    },
+  });
 });
 
 test("free spins keep the spin button in its place, unusable, while their reels turn and between them", async (t) => {

@@ -29,6 +29,8 @@ void BuildScene(Node& root) {
                                                                       {"win", "wins", false, 0.8f},
                                                                       {"bigwin", "wins"},
                                                                       {"megawin", "wins"}}},
+                                                // Sound and music are switched in the settings popup.
+                                                .interface = {.hud = {.hasSoundButton = false}},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
     // The planet, the comet and the satellite stand at the backdrop's edges, and the saucer and the alien at the free
     // plays'.

@@ -442,9 +442,15 @@ test("a balance that falls below the bet opens the low-balance popup", async (t)
   assert.equal(await game.text("Balance/Value"), "1.000");
 });
 
-test("the settings switch the music and the other sounds apart", async (t) => {
+test("the settings switch the music and the other sounds apart, and the bar has no speaker of its own", async (t) => {
   const game = await open(t, "SL_QAZU");
   const heard = async (clip) => (await game.send("playing")).some((sound) => sound.clip === clip && sound.volume > 0);
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  const all = names(await game.tree("", { inactive: true }));
+  assert.deepEqual(
+    all.filter((name) => name === "SoundOn" || name === "SoundOff"),
+    [],
+  );
   await game.tap("Settings");
   await game.tap("SettingsPopup/Music");
   assert.equal((await game.node("SettingsPopup/Music")).sprite, "toggle-off");

@@ -138,6 +138,8 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     board->SetDarkBackground(false);
     view->SetLayout(GridLayout::Base);
     Slot::GameManager::EndFailedRound(failure);
+    // Free games that wait to play a refused one again keep the balance held for their end.
+    if (IsFreeSpinHalted()) return;
     // An answer that could not be used still moved the wallet; the server's last word is what shows.
     SetBalance(client.session->ServerBalance());
 }

@@ -1,4 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -285,6 +286,30 @@ async function freeGamesWinning(game, wins, total = () => 0) {
   await game.tap("Spin");
   await pressStart(game);
 }
+
+test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  let before;
+  await goesOnAfterARefusedFreeSpin(game, {
+    // The second free game is refused, after one that won.
+    enter: async () => {
+      game.server.force("free games");
+      game.server.force("ways win");
+      await game.tap("Spin");
+      await game.untilVisible("FreeGamesStart");
+      before = await game.shownBalance();
+      await pressStart(game);
+      await game.until(() => game.server.session.state.free?.played === 1, { within: 30 });
+      assert.ok(game.server.balance > before, "the first free game won");
+    },
+    // The balance stays held for the free games' end, as it does while they play.
+    halted: async () => assert.equal(await game.shownBalance(), before),
+    finish: async () => {
+      await game.untilTappable("FreeGamesEnd/Collect", { within: 200 });
+      await game.tap("FreeGamesEnd/Collect");
+    },
+  });
+});
 
 test("free games' wins add up on the readout when the server keeps no total, and their panel collects the sum", async (t) => {
   const game = await open(t);

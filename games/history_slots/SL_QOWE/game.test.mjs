@@ -8,7 +8,12 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, checkNoSpeedButton, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  checkNoGuide,
+  checkNoSpeedButton,
+  goesOnAfterARefusedFreeSpin,
+  winReadoutCountsUp,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -274,6 +279,18 @@ test("free games start from their panel with their film, cost nothing, and count
   near(await game.timeUntil(() => game.visible("ReelReveal2"), { every: 0.05 }), 1.33, 0.12);
   assert.equal(await game.visible("VelvetDancer"), false);
   await game.rest({ within: 200 });
+});
+
+test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    enter: async () => {
+      await swipeWheel(game, "drum on");
+      await game.untilTappable("FreeGamesStart", { within: 15 });
+    },
+    start: () => game.tap("FreeGamesStart"),
+    finish: () => game.rest({ within: 200 }),
+  });
 });
 
 test("the free games' total stays on the win meter after their celebration, until the next spin", async (t) => {

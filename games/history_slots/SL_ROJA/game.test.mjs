@@ -12,7 +12,7 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { checkNoGuide, goesOnAfterARefusedFreeSpin, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { watchUncover } from "../../../kit/reels/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -504,6 +504,27 @@ test("a big win in free spins counts the bottom bar on from the series so far to
   assert.deepEqual(await shown(), ["12.00", "10.00"]);
   await game.untilHidden("WinPopup", { within: 2 });
   assert.equal(await game.text("WinReadout/Won/Win"), "12.00");
+});
+
+test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "free spins",
+    loss: null,
+    start: async () => {
+      await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });
+      await game.tap("FreeSpinStartPopup/Close");
+    },
+    finish: async () => {
+      // Stars in a free spin add spins, which their popup tells until it is closed.
+      const closeAddedSpins = async () => {
+        if (await game.tappable("FreeSpinStartPopup/Close")) await game.tap("FreeSpinStartPopup/Close");
+        return game.tappable("FreeSpinEndPopup/Close");
+      };
+      await game.until(closeAddedSpins, { within: 300 });
+      await game.tap("FreeSpinEndPopup/Close");
+    },
+  });
 });
 
 test("the end of free spins leaves their total in the bottom bar until the next spin", async (t) => {

@@ -100,7 +100,8 @@ void BuildScene(Node& root) {
     EdgeScenery::Build((*table.play->Parent())["Background"].Require<Image>(), "bare-backdrop");
     Keno::KenoView view;
     Controls controls;
-    Picture(*table.play, "Title", {.at = {0, 482}, .size = {640, 112}, .sprite = "title"});
+    controls.TitleAnim = ImageAnimation::On(
+        Picture(*table.play, "Title", {.at = {0, 482}, .size = {640, 112}, .sprite = "title"}), Frames::Paced("title"));
     BuildBoard(*table.play, view, controls);
     BuildSides(*table.play, view, controls);
     BuildBar(*table.play, view, controls);

@@ -88,6 +88,7 @@ void UIManager::ResetDraw() {
     table.audio->Play("button");
     for (const Ref<Node>& marker : std::exchange(hitMarkers, {})) marker->Destroy();
     controls.balls->Reset();
+    controls.TitleAnim->StopAnimation();
 }
 
 } // namespace Platform::Games::KN_QUOB

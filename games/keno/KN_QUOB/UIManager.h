@@ -2,6 +2,7 @@
 
 #include "BallRow.h"
 #include "kit/keno/KenoBehaviour.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::KN_QUOB {
 
@@ -13,6 +14,8 @@ struct Controls {
     Ref<Button> Random_Button, Delete_Button, AutoPlay_Button, StopAutoPlay_Button;
     Ref<Label> Stake_Text, Desc_Text;
     Ref<Node> PlayAnim_Object, StarAnim_Object, SelectionIndicatorObject;
+    /// Plays from a win until the board is restored.
+    Ref<ImageAnimation> TitleAnim;
 };
 
 /// This game's side of a round: the sliding balls, the hit markers, the wrapping stake and auto-play.
@@ -28,6 +31,7 @@ private:
     Routine Reveal(std::vector<int> drawn) override;
     void DrawFailed() override { IsAutoPlay = false; }
     float ClosingWait() const override { return IsAutoPlay ? 1.5f : 0.5f; }
+    void WinPopupOpened() override { controls.TitleAnim->StartAnimation(); }
     void ResetDraw() override;
 
     void Bind(Button& button, std::function<void()> action);

@@ -40,7 +40,11 @@ export default {
     globe: art.ball("pink", { text: "", size: 290 }),
     "you-win": art.title({ text: "SWEET WIN", stacked: true, color: "pink", rim: "white", size: [820, 410] }),
   },
-  sequences: { "you-win": art.sequence("you-win", "jelly") },
+  sequences: {
+    "you-win": art.sequence("you-win", "jelly"),
+    // A shine, which keeps the title inside the window's top edge.
+    title: art.sequence("title", (t) => ({ flash: 0.4 * Math.sin(Math.PI * t) ** 2 }), { frames: 12 }),
+  },
   sounds: {
     button: art.sound("click"),
     pick: art.sound("pop"),

@@ -115,3 +115,31 @@ test("a later init message brings its bets, pay table and balance to the screen,
 test("the sweets stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await start(t));
 });
+
+test("the title plays from a win until the board is restored, and rests through a draw without one", async (t) => {
+  const game = await start(t);
+  const frames = async (seconds) => {
+    const seen = new Set();
+    for (let time = 0; time < seconds; time += 0.1) {
+      seen.add((await game.node("Title")).frame);
+      await game.step(0.1);
+    }
+    return [...seen];
+  };
+  await pick(game, 3, 42);
+  game.server.force("no hit");
+  await game.tap("Play");
+  await game.rest();
+  const still = await frames(1.5);
+  assert.equal(still.length, 1);
+
+  game.server.force("all hits");
+  await game.tap("Play");
+  await game.untilVisible("WinPopup");
+  assert.ok((await frames(1.5)).length > 2);
+  await game.tap("WinPopup/Skip");
+  await game.untilVisible("Reset");
+  assert.ok((await frames(1.5)).length > 2);
+  await game.tap("Reset");
+  assert.deepEqual(await frames(1.5), still);
+});

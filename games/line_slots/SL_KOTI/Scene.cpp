@@ -47,14 +47,20 @@ CabinetOptions ForgeCabinet() {
             .session = {.messageEvents = {"game:init", "result", "message"},
                         .exitUser = ExitUser::CloseLink,
                         .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .receivedLog = "Received Dimensions - Width: {0}, Height: {1}",
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             .interface = {.conflicts = PopupConflicts::None,
                           // The way out is taken in silence.
                           .exitClicks = false,
                           .volumeSliders = true,
                           .sliderMutesBelow = 0.1f,
-                          // The window's focus and pause mute the game and count towards the background limit.
+                          // The window's focus and pause mute the game and count towards the background limit;
+                          // each change is logged.
                           .combinesFocus = true,
+                          .logsCombinedFocus = true,
                           // The win popup closes in silence, by its time or by a tap.
                           .winPopup = {.countSeconds = 3,
                                        .closeSeconds = 4,

@@ -324,8 +324,21 @@ test("the other-device popup's button leaves the game", async (t) => {
   await game.untilLeft();
 });
 
-test("a minute with the window out of focus closes the link", async (t) => {
+test("each change of focus is logged, and a minute with the window out of focus closes the link", async (t) => {
   const game = await start(t);
+  const focusLog = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("OnFocusChanged: "));
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.2);
+  assert.deepEqual(focusLog(), [
+    "OnFocusChanged: 0 (focused: False)",
+    "OnFocusChanged: 1 (focused: True)",
+    "OnFocusChanged: 0 (focused: False)",
+  ]);
+  await game.member("UIManager", "OnFocusChanged", "1");
   await game.focus(false);
   await game.step(59);
   assert.equal(await game.visible("DisconnectPopup"), false);
@@ -505,4 +518,21 @@ test("the link logs a true socket state; neither a pushed balance, the backgroun
 
 test("the hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_KOTI"), { selector: "Scenery" });
+});
+
+test("a reported size is logged as it is read, and each match of the scaler as it starts to move; a bad one only warns", async (t) => {
+  const game = await start(t);
+  const logged = (prefix) =>
+    game.log.filter(({ text }) => text.startsWith(prefix)).map(({ text, level }) => [text, level]);
+  assert.deepEqual(logged("matchWidthOrHeight set to: "), [["matchWidthOrHeight set to: 1", "info"]]);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.deepEqual(logged("Received Dimensions"), []);
+  await game.step(0.1);
+  assert.deepEqual(logged("Received Dimensions"), [["Received Dimensions - Width: 1080, Height: 1920", "info"]]);
+  assert.deepEqual(logged("matchWidthOrHeight set to: ").at(-1), ["matchWidthOrHeight set to: 0.5", "info"]);
+  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+  await game.step(0.5);
+  assert.equal(logged("Received Dimensions").length, 1);
+  assert.equal(logged("matchWidthOrHeight set to: ").length, 2);
 });

@@ -140,20 +140,19 @@ void BuildPaytable(Cabinet& cabinet) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, {.theme = Fiesta(),
-                                          // The cactus, the llama, the maracas and the party popper stand at the
-                                          // backdrop's edges.
-                                          .bareBackdrop = "bare-backdrop",
-                                          .session = Link(),
-                                          // Turned a quarter in a tall window, and matched so that the whole design
-                                          // fits, in 0.2 s after a wait of 0.2 s.
-                                          .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-                                          .interface = Interface(),
-                                          .audio = [](Node& root) -> AudioController& {
-                                              // The switches outlast the game, shared with every game that keeps
-                                              // them under the same keys.
-                                              return root.Add<AudioController>(Cues(), false, true, true, true);
-                                          }});
+    Cabinet cabinet = BuildCabinet(
+        root, {.theme = Fiesta(),
+               // The cactus, the llama, the maracas and the party popper stand at the backdrop's edges.
+               .bareBackdrop = "bare-backdrop",
+               .session = Link(),
+               // Turned a quarter in a tall window, and matched so that the whole design fits, in 0.2 s after
+               // a wait of 0.2 s; an empty size report only drops the one before it.
+               .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
+               .interface = Interface(),
+               .audio = [](Node& root) -> AudioController& {
+                   // The switches outlast the game, shared with every game that keeps them under the same keys.
+                   return root.Add<AudioController>(Cues(), false, true, true, true);
+               }});
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();
     cabinet.reels = Reels::Build(content, {.at = window,

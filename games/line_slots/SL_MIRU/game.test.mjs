@@ -548,6 +548,31 @@ test("a reported size turns the game 0.2 s later, in 0.2 s, and a second report 
   near(await rotation(), 0, 0.5);
 });
 
+test("a size report that cannot be read only warns; an empty one drops the report before it, in silence", async (t) => {
+  const game = await start(t);
+  const rotation = async () => (await game.node("OC/Stage")).rotation;
+  const warnings = () => game.log.filter(({ level }) => level === "warning").map(({ text }) => text);
+  const before = warnings().length;
+  for (const size of ["1080", "0,1080", "a,b", "1,2,3"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+  }
+  assert.deepEqual(
+    warnings().slice(before),
+    Array(4).fill("[OrientationChange] Invalid format received in SwitchDisplay"),
+  );
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.equal(await rotation(), 0);
+  assert.equal(warnings().length, before + 4);
+  // Spaces round the numbers are read.
+  await game.member("OrientationChange", "SwitchDisplay", " 1080 , 1920 ");
+  await game.step(0.5);
+  near(Math.abs(await rotation()), 90, 0.5);
+});
+
 test("the first screen's jackpots play their frames, and the bubbles stay still", async (t) => {
   const game = await start(t);
   const cells = async (reel) => {

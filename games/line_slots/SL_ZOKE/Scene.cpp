@@ -57,7 +57,7 @@ CabinetOptions CanyonCabinet() {
                                 .socketStateFalse = "my state is False"}},
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
-                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {2}, targetMatch calculated: {3}"},
+                            .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
             // A reel's landing sounds over the reels' sound, which runs until the last one has landed.
             .cues = {{"spinStop", {"stop"}, Effect, "overlap"},
                      {"bull", {"roll"}, Cut, "wl"},

@@ -492,3 +492,27 @@ test("a spin during the win banner hides it at once and fades its sound out over
   await game.rest();
   await game.checkBalance();
 });
+
+test("each layout that the turn applies is logged with its size, True or False and the match; a bad size only warns", async (t) => {
+  const game = await start(t);
+  const warnings = () => game.log.filter(({ level }) => level === "warning").map(({ text }) => text);
+  const applied = () => warnings().filter((text) => text.startsWith("Dimensions "));
+  assert.deepEqual(applied(), ["Dimensions 1560x720, isLandscape: True, targetMatch calculated: 1"]);
+  for (const [size, line] of [
+    ["1920,1080", "Dimensions 1920x1080, isLandscape: True, targetMatch calculated: 0.5"],
+    ["1080,1080", "Dimensions 1080x1080, isLandscape: False, targetMatch calculated: 0"],
+  ]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+    assert.equal(applied().at(-1), line);
+  }
+  const before = warnings().length;
+  for (const size of ["1080", "0,1080", "1080,a", "1,2,3"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.5);
+  }
+  assert.deepEqual(
+    warnings().slice(before),
+    Array(4).fill("[OrientationChange] Invalid format received in SwitchDisplay"),
+  );
+});

@@ -45,15 +45,6 @@ Theme Runway() {
                         .rimWidth = 4});
 }
 
-/// Each report of the combined focus logs what it makes of it, as the host's message does.
-class LoungePopups final : public LineSlot::UIManager {
-public:
-    using LineSlot::UIManager::UIManager;
-
-protected:
-    void OnCombinedFocus(bool inFront) override { LogFocus(inFront ? "1" : "0", inFront); }
-};
-
 /// Each message is logged as it came and as it is read.
 SessionLog LoungeLog() {
     SessionLog log = EchoedLinkLog();
@@ -74,12 +65,13 @@ CabinetOptions Lounge() {
                     {"wl", {Sound::audioPlayer_wl}},
                     {"all",
                      {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}},
+        // Each report of the combined focus logs what it makes of it, as the host's message does.
         .interface = {.combinesFocus = true,
+                      .logsCombinedFocus = true,
                       .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
                                "belt, compasses pay anywhere, and five boarding passes win the jackpot.",
                       // A popup counts its win up in 3 s and closes itself 4 s after opening.
-                      .winPopup = {.exitName = "WinExitBtn", .countSeconds = 3, .closeSeconds = 4},
-                      .make = InterfaceOf<LoungePopups>()}};
+                      .winPopup = {.exitName = "WinExitBtn", .countSeconds = 3, .closeSeconds = 4}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

@@ -11,6 +11,7 @@ import {
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -341,6 +342,22 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   assert.equal(await game.visible("FreeGamesEnd"), true);
   await game.checkBalance();
   await game.untilHidden("FreeGamesEnd");
+});
+
+test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t, 1000);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "free spins",
+    start: async () => {
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      await game.tap("SpinControls/Start");
+    },
+    finish: async () => {
+      await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      await game.tap("FreeGamesEnd/Take");
+      await game.untilHidden("FreeGamesEnd");
+    },
+  });
 });
 
 test("the free games' total stays on the win readout after their end, a total of nothing wishing luck, until the next spin", async (t) => {

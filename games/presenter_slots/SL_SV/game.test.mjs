@@ -1,5 +1,6 @@
 import { amountOn, cellsShowing, rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -273,6 +274,19 @@ test("two pigs start free spins: they glow, the popup waits for OK, and the spin
     "a reel landed before the popups ended",
   );
   await game.untilVisible("FreeSpinCounter");
+});
+
+test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "blue pig",
+    loss: null,
+    start: async () => {
+      await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+      await game.tap("FreeSpinsPopup/Card/Ok");
+    },
+    finish: () => game.untilVisible("Congratulations", { within: 300 }),
+  });
 });
 
 test("the free spins' total stays on the win readout after their end, until the next spin", async (t) => {

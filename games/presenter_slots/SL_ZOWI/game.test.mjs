@@ -7,7 +7,7 @@ import {
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -316,6 +316,21 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.untilHidden("CatCarTransitionBlackScreen", { within: 3 });
   assert.equal(await game.visible("StickyWild0"), false);
   await game.checkBalance();
+});
+
+test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "free spins 4",
+    start: async () => {
+      await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+      await game.tap("FreeSpinsPopup/Card/Start");
+    },
+    finish: async () => {
+      await game.untilTappable("Congratulations/Card/Collect", { within: 200 });
+      await game.tap("Congratulations/Card/Collect");
+    },
+  });
 });
 
 test("the free spins' total stays on the win readout after their end, until the next spin", async (t) => {

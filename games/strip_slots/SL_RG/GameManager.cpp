@@ -231,12 +231,6 @@ void GameManager::OnDisconnected() {
     interface->StopRGWinAudio();
 }
 
-void GameManager::EndBalanceHold() {
-    // A series that goes on after a refused spin keeps the balance from before it; a lost link shows the server's.
-    if (IsFreeSpinHalted() && client.session->IsConnected()) return;
-    interface->HoldRoyalGarnetFreeSpinBalance(false);
-}
-
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     Slot::GameManager::EndFailedRound(failure);
     jackpotLines.Stop();

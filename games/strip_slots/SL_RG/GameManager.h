@@ -37,8 +37,10 @@ private:
     void OnBetChanged() override;
     void OnDisconnected() override;
     void EndFailedRound(const RoundFailure& failure) override;
+    /// A result that could not be drawn starts no round again, not even a free spin's.
+    bool HoldsRounds() const override { return spinResultError; }
     /// Free spins cut short hold their balance no longer: the readout shows the last that the server gave.
-    void EndBalanceHold() override;
+    void EndBalanceHold() override { interface->HoldRoyalGarnetFreeSpinBalance(false); }
     double ShownWin(const Slot::SpinResult& result) const override;
 
     Routine PresentResult() override;

@@ -10,6 +10,7 @@ import path from "node:path";
 import { inflateSync } from "node:zlib";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
@@ -365,35 +366,27 @@ test("upright, the free spins left lie under the shade of the total win like the
 
 test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
-  game.server.force("trigger 3");
-  await game.tap("Spin");
-  await game.untilTappable("SpinControls/Start", { within: 30 });
-  const held = await game.shownBalance();
-  for (let round = 0; round < 6; round++) game.server.force("loss");
-  const before = game.server.requests.length;
-  game.server.fault("SPIN", { refuse: "No.", times: 1 });
-  await game.tap("SpinControls/Start");
-  await game.until(() => game.server.requests.length > before, { within: 30 });
-  await game.untilTappable("Spin", { within: 30 });
-  const left = game.server.session.state.free.remaining;
-  assert.equal(left, 6);
-  // Still the series: its backdrop, its count and the balance held from before it.
-  assert.equal(await game.visible("FreeSpinBackdrop"), true);
-  assert.equal(await game.text("FreeSpinCount/SpinsLeft"), String(left));
-  assert.equal(await game.shownBalance(), held);
-  await game.step(3);
-  assert.equal(game.server.requests.length, before + 1, "the series waits for the press");
-  const balance = game.server.balance;
-  await game.tap("Spin");
-  await game.until(() => game.server.requests.length > before + 1, { within: 30 });
-  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 2, isFreeSpin: true });
-  assert.equal(game.server.balance, balance, "no stake is taken");
-  await game.untilVisible(`${TOTAL}/Take`, { within: 60 });
-  assert.equal(game.server.session.state.free, null);
-  await game.untilTappable(`${TOTAL}/Take`);
-  await game.tap(`${TOTAL}/Take`);
-  await game.rest();
-  await game.checkBalance();
+  let held;
+  await goesOnAfterARefusedFreeSpin(game, {
+    enter: async () => {
+      game.server.force("trigger 3");
+      await game.tap("Spin");
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      held = await game.shownBalance();
+    },
+    start: () => game.tap("SpinControls/Start"),
+    // Still the series: its backdrop, its count and the balance held from before it.
+    halted: async () => {
+      assert.equal(await game.visible("FreeSpinBackdrop"), true);
+      assert.equal(await game.text("FreeSpinCount/SpinsLeft"), String(game.server.session.state.free.remaining));
+      assert.equal(await game.shownBalance(), held);
+    },
+    finish: async () => {
+      assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 2, isFreeSpin: true });
+      await game.untilTappable(`${TOTAL}/Take`, { within: 60 });
+      await game.tap(`${TOTAL}/Take`);
+    },
+  });
 });
 
 test("a link lost in the free spins leaves the server's last balance behind the popup, not the held one", async (t) => {

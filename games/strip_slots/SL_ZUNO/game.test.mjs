@@ -4,6 +4,7 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
+import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -391,6 +392,23 @@ test("a free spin's readout at 0 wishes good luck, as outside free spins", async
     [false, "0.00", true],
     "free spins make no exception to the good-luck caption",
   );
+});
+
+test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
+  const game = await open(t);
+  await goesOnAfterARefusedFreeSpin(game, {
+    trigger: "free spins",
+    loss: null,
+    start: async () => {
+      await game.untilTappable("WinPopup/Take", { within: 30 });
+      await game.tap("WinPopup/Take");
+    },
+    finish: async () => {
+      await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+      await game.untilTappable("WinPopup/Take", { within: 10 });
+      await game.tap("WinPopup/Take");
+    },
+  });
 });
 
 test("autoplay stays stopped after free spins", async (t) => {

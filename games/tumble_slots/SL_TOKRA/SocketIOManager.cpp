@@ -110,8 +110,10 @@ void SocketIOManager::HandleError(const std::string& message) {
 
 void SocketIOManager::SendSpinRequest(int betIndex, double betAmount, bool isAnteBet, bool isBonusBuy,
                                       bool isFreeSpin) {
+    // A flag is written True or False, as everywhere in the log.
+    const auto flag = [](bool on) { return on ? "True" : "False"; };
     Log::Info("[SocketIO] Spin request: betIndex={}, betAmount={}, isAnte={}, isBonusBuy={}, isFreeSpin={}", betIndex,
-              float(betAmount), isAnteBet, isBonusBuy, isFreeSpin);
+              float(betAmount), flag(isAnteBet), flag(isBonusBuy), flag(isFreeSpin));
     if (!IsConnected()) return Log::Warning("[SocketIO] Cannot send spin request: Socket is not connected.");
     Send("SPIN", Json(SpinPayload{betIndex, float(betAmount), isFreeSpin, isAnteBet, isBonusBuy}));
 }

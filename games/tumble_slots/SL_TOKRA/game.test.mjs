@@ -1,6 +1,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -60,7 +61,7 @@ async function celebratesFor(game, wins) {
   }
 }
 
-test("the link: a namespace with its slash, the spin's payload, a silent server's 15 s and a result that is not one", async (t) => {
+test("the link: a namespace with its slash, the spin's payload and its log line, a silent server's 15 s and a result that is not one", async (t) => {
   const game = await open(t, { balance: 5, betIndex: 4 });
   assert.ok(game.server.received("connect /playground").length >= 1);
   game.server.force("loss");
@@ -70,6 +71,17 @@ test("the link: a namespace with its slash, the spin's payload, a silent server'
     type: "SPIN",
     payload: { betIndex: 4, betAmount: 1, isFreeSpin: false, isAnteBet: false, isBonusBuy: false },
   });
+  // The request is logged as it leaves, each flag written True or False.
+  assert.ok(
+    game.log.some(
+      ({ text }) =>
+        text === "[SocketIO] Spin request: betIndex=4, betAmount=1, isAnte=False, isBonusBuy=False, isFreeSpin=False",
+    ),
+    game.log
+      .map(({ text }) => text)
+      .filter((text) => text.includes("Spin request"))
+      .join("\n"),
+  );
 
   // No answer within 15 s of real time: the stake comes back and the late answer is dropped.
   const before = await balance(game);
@@ -784,4 +796,11 @@ test("autoplay that runs out of balance stops and says why", async (t) => {
   assert.equal(await balance(game), "0.10");
   assert.equal(await status(game), "INSUFFICIENT BALANCE");
   assert.equal(await game.visible("Badge"), false, "the autoplay count is gone");
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  // Unanswered pings change nothing here; a minute without the host's focus ends the link.
+  await noticeBackAfterExitQuestion(await launch(t, "SL_TOKRA"), {
+    drop: (game) => game.member("UIManager", "OnFocusChanged", "0"),
+  });
 });
