@@ -139,17 +139,38 @@ void PopupManager::ShowExitGamePopup() {
             return;
         }
     }
+    // Asked again over itself, the question still stands over the notice it replaced.
+    if (const Ref<Node> notice = StandingNotice()) noticeBeneathExit = notice;
+    else if (!exitGamePopup->IsActiveSelf()) noticeBeneathExit = nullptr;
     Open(*exitGamePopup);
 }
 
 void PopupManager::OnExitGameNoClicked() {
-    if (!options.exitQuestionClosesAtOnce) return Close(*exitGamePopup);
+    if (!options.exitQuestionClosesAtOnce) return Close(*exitGamePopup, [this] { BringNoticeBack(); });
     if (!exitGamePopup->IsActiveSelf()) return;
     if (options.closingSounds) onAnimation.Raise();
     Hide(*exitGamePopup);
+    BringNoticeBack();
+}
+
+Ref<Node> PopupManager::StandingNotice() const {
+    for (const Ref<Node>& notice : {disconnection.node, error.node}) {
+        const CanvasGroup* group = notice->Get<CanvasGroup>();
+        if (notice->IsActiveSelf() && (!group || group->interactable) &&
+            (notice == disconnection.node || isErrorCritical))
+            return notice;
+    }
+    return nullptr;
+}
+
+void PopupManager::BringNoticeBack() {
+    if (const Ref<Node> notice = std::exchange(noticeBeneathExit, nullptr); notice && !IsAnyPopupActive())
+        Open(*notice);
 }
 
 void PopupManager::Open(Node& popup) {
+    // Any other popup shown meanwhile speaks for the game now, also before the closing question is hidden.
+    if (exitGamePopup != Ref(popup)) noticeBeneathExit = nullptr;
     StopClosing(popup);
     // Also whatever the reconnection popup stood over.
     for (const Dialog* dialog : {&disconnection, &error, &loading, &reconnection}) Hide(*dialog->node);
@@ -158,6 +179,7 @@ void PopupManager::Open(Node& popup) {
 }
 
 void PopupManager::OpenOnTop(Node& popup) {
+    if (exitGamePopup != Ref(popup)) noticeBeneathExit = nullptr;
     StopClosing(popup);
     currentActivePopup = popup;
     popupParent->SetActive(true);

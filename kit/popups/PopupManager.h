@@ -86,6 +86,8 @@ public:
     void CloseLoadingPopup(std::function<void()> onComplete = {});
     bool IsLoadingPopupActive() const { return loading.node->IsActiveSelf(); }
 
+    /// Over a notice that ends the game (a lost link, a critical error), the question takes its place, and "No" brings
+    /// the notice back unless another popup has been shown meanwhile: its button is the player's only way on.
     void ShowExitGamePopup();
     void OnExitGameNoClicked();
     bool IsAnyPopupActive() const { return popupParent->IsActiveSelf(); }
@@ -108,12 +110,17 @@ private:
     void StopClosing(Node& popup);
     void Hide(Node& popup);
     void FinishLoading();
+    /// The notice that ends the game and that is up, not on its way out, or none.
+    Ref<Node> StandingNotice() const;
+    void BringNoticeBack();
 
     PopupOptions options;
     Ref<Node> popupParent;
     Dialog disconnection, error, reconnection, loading;
     bool isErrorCritical = false;
     bool exitConfirmed = false;
+    /// The notice that the exit question took the place of.
+    Ref<Node> noticeBeneathExit;
 
     double loadingStartTime = 0;
     Timer loadingDots, loadingAutoClose, loadingDelayedClose, errorAutoClose;

@@ -84,5 +84,80 @@ TEST_F(PopupManagerTest, WhatAClosingPopupWasToDoHappensEvenWhenAnotherPushesItA
     EXPECT_EQ(leaves, 1);
 }
 
+TEST_F(PopupManagerTest, NoToTheExitQuestionBringsBackTheNoticeThatEndsTheGame) {
+    PopupManager& atOnce = PopupManager::Build(root, {.exitQuestionClosesAtOnce = true});
+    struct Case {
+        const char* name;
+        PopupManager* popups;
+        std::function<void(PopupManager&)> show;
+        const char* notice; // what stands after the No, or nullptr
+        std::function<void(PopupManager&)> meanwhile = {};
+    };
+    const auto lost = [](PopupManager& at) { at.ShowDisconnectionPopup("Lost"); };
+    const auto server = [](PopupManager& at) { at.ShowServerError("Broken"); };
+    const std::vector<Case> cases = {
+        {"a lost link", &popups, lost, "DisconnectPopup"},
+        {"a lost link, at once", &atOnce, lost, "DisconnectPopup"},
+        {"a server's error", &popups, server, "ErrorPopup"},
+        {"another device", &atOnce, [](PopupManager& at) { at.ShowAnotherDeviceError(); }, "ErrorPopup"},
+        {"too little balance", &popups, [](PopupManager& at) { at.ShowInsufficientFundsError(); }, nullptr},
+        {"the question asked twice", &popups, lost, "DisconnectPopup",
+         [](PopupManager& at) { at.ShowExitGamePopup(); }},
+        {"a new error meanwhile", &popups, lost, "ErrorPopup",
+         [](PopupManager& at) {
+             at.ShowServerError("Broken");
+             at.ShowExitGamePopup();
+         }},
+        {"the loading popup meanwhile", &popups, lost, nullptr,
+         [](PopupManager& at) {
+             at.ShowLoadingPopup(0.5f);
+             at.ShowExitGamePopup();
+         }},
+    };
+    std::map<PopupManager*, int> leaves;
+    for (PopupManager* at : {&popups, &atOnce}) at->onLeave.Add(at, [&leaves, at] { ++leaves[at]; });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PopupManager& at = *test.popups;
+        Node& holder = at.GetNode();
+        test.show(at);
+        Seconds(0.5);
+        at.ShowExitGamePopup();
+        Seconds(0.5);
+        if (test.meanwhile) test.meanwhile(at);
+        Seconds(1);
+        EXPECT_FALSE(holder["DisconnectPopup"].IsActiveSelf());
+        EXPECT_FALSE(holder["ErrorPopup"].IsActiveSelf());
+        holder["QuitPopup"]["No"].Require<Button>().onClick.Raise();
+        Seconds(1);
+        EXPECT_FALSE(at.exitGamePopup->IsActiveSelf());
+        if (test.notice) {
+            EXPECT_EQ(at.currentActivePopup.Get(), &holder[test.notice]);
+            EXPECT_TRUE(holder[test.notice].Require<CanvasGroup>().interactable);
+            EXPECT_EQ(holder[test.notice].Scale().x, 1);
+        } else EXPECT_FALSE(at.IsErrorPopupActive() || holder["DisconnectPopup"].IsActiveSelf());
+        // The notice's own button still leaves.
+        if (!test.notice) continue;
+        const int before = leaves[&at];
+        holder[test.notice]["Ok"].Require<Button>().onClick.Raise();
+        Seconds(1);
+        EXPECT_EQ(leaves[&at], before + 1);
+        EXPECT_FALSE(at.IsAnyPopupActive());
+    }
+}
+
+TEST_F(PopupManagerTest, YesToTheExitQuestionOverALostLinkLeavesWithoutTheNotice) {
+    int leaves = 0;
+    popups.onLeave.Add(&popups, [&] { ++leaves; });
+    popups.ShowDisconnectionPopup("Lost");
+    Seconds(0.5);
+    popups.ShowExitGamePopup();
+    Seconds(0.5);
+    root["QuitPopup"]["Yes"].Require<Button>().onClick.Raise();
+    Seconds(1);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(popups.IsAnyPopupActive());
+}
+
 } // namespace
 } // namespace Kit

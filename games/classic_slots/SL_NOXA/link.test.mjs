@@ -1,5 +1,6 @@
 import { spinRequestLines } from "../../../kit/classic_slot/player.mjs";
 import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
+import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -153,4 +154,8 @@ test("the link tells of its spins, its notices and its close in the game's words
     ],
     untold: ["Auth received", "ReceiveAuthToken called", "New or updated auth token"],
   });
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  await noticeBackAfterExitQuestion(await launch(t, "SL_NOXA"));
 });

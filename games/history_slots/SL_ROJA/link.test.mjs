@@ -1,3 +1,4 @@
+import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
@@ -46,4 +47,8 @@ test("the link logs its connect, the init, a spin's request and the background l
     ],
     untold: ["Balance Sync", "[SOCKET]"],
   });
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  await noticeBackAfterExitQuestion(await launch(t, "SL_ROJA"));
 });

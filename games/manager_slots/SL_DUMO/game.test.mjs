@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
@@ -340,6 +341,10 @@ test("a link whose coin lies off the grid is no result: the spin ends with the s
   );
   await game.play("lines");
   await game.checkBalance();
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  await noticeBackAfterExitQuestion(await open(t));
 });
 
 test("turbo stops 0.2 s after the answer, and 60 s without the host's focus close the link", async (t) => {

@@ -1,6 +1,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -795,4 +796,11 @@ test("autoplay that runs out of balance stops and says why", async (t) => {
   assert.equal(await balance(game), "0.10");
   assert.equal(await status(game), "INSUFFICIENT BALANCE");
   assert.equal(await game.visible("Badge"), false, "the autoplay count is gone");
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  // Unanswered pings change nothing here; a minute without the host's focus ends the link.
+  await noticeBackAfterExitQuestion(await launch(t, "SL_TOKRA"), {
+    drop: (game) => game.member("UIManager", "OnFocusChanged", "0"),
+  });
 });

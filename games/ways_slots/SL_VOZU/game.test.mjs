@@ -1,5 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
+import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -311,4 +312,8 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
 
 test("the money bag and the coin stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VOZU"));
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  await noticeBackAfterExitQuestion(await launch(t, "SL_VOZU"));
 });
