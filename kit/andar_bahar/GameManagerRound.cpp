@@ -166,7 +166,6 @@ void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     Player& playerdata = socketManager->playerdata;
     playerdata.balance = payout.balance.value_or(playerdata.balance);
     SetPlayerData();
-    players->UpdatePlayerbalance(FormatAmount(playerdata.balance));
 
     const double currentWin = payoutHabits.Pays(payout.win) ? std::floor(payout.win - stake) : 0;
     if (currentWin == 0) return;

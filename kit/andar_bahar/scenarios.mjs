@@ -279,6 +279,25 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual([await game.texts("Chips"), await game.nodes("TotalBet")], [[], []]);
   });
 
+  test("the player's balance keeps one form through a bet, a sync and a payout", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 11_500) });
+    server.force("black middle card, andar wins");
+    await join(game);
+    const shown = () => game.text("MainPlayer/Balance");
+    assert.equal(await shown(), "11500");
+    await chooseChip(game, 50);
+    await bet(game, "andar");
+    assert.equal(await shown(), "11450");
+    server.syncBalance(11_435);
+    await game.step(0.3);
+    assert.equal(await shown(), "11435");
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await game.step(1.5);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 100, balance: 11_535 }] });
+    await game.step(8);
+    assert.equal(await shown(), "11535");
+  });
+
   test("a player who comes back finds the round and everybody's chips", async (t) => {
     const { game, room, server } = await atTable(t, code);
     await bet(game, "andar");

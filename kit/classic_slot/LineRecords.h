@@ -2,6 +2,7 @@
 
 #include "kit/classic_slot/Outcome.h"
 #include "kit/session/Jackpots.h"
+#include "kit/slot_client/SymbolTable.h"
 
 /// The records of a five-reel line slot's server: the init with its lines and symbols, and a result with its grid,
 /// line wins, scatter pay and, where the server keeps them, the state of its free games.
@@ -40,15 +41,8 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, multiplier, description)
 
-struct PaylineData {
-    std::vector<ServerSymbolInfo> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
+using PaylineData = Slot::PaylineData<ServerSymbolInfo>;
+using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
 struct ServerPlayer {
     std::optional<double> balance;

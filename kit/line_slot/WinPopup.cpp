@@ -92,7 +92,7 @@ void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
     frames.StartAnimation();
 }
 
-Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) {
+Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, bool cued) {
     skipped = false;
     // Over one that is still shrinking away.
     if (options.shrinkSeconds > 0 || options.skipShrinkSeconds > 0) {
@@ -108,7 +108,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture) 
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
     WinPopup_Object->SetActive(true);
     SetPicture(tier, picture);
-    if (!options.cue.empty()) audio->PlayWLAudio(options.cue);
+    if (cued && !options.cue.empty()) audio->PlayWLAudio(options.cue);
     if (options.popsIn) PopIn(*card, 1, options.popSeconds);
     if (const auto& punch = options.picturePunch) {
         Node& picture = Win_Image->GetNode();

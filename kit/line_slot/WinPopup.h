@@ -99,8 +99,8 @@ public:
     WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);
 
     /// Ends when the popup has closed. A `picture` takes the place of the tier's, for a popup of the game's own that
-    /// counts as that tier, such as the total of a free-spin run.
-    Routine PopulateWin(WinTier tier, double amount, std::string picture = {});
+    /// counts as that tier, such as the total of a free-spin run; such a popup may open without the `cue`.
+    Routine PopulateWin(WinTier tier, double amount, std::string picture = {}, bool cued = true);
 
     /// A tap anywhere: it closes at once.
     void OnClickMegaWinHide();

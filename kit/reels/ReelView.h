@@ -40,6 +40,9 @@ struct WinShow {
     std::optional<bool> replays = {};
     /// As each line comes in turn. With one, a single line shows its amount too.
     std::function<void(const WinLine&)> onLineShown = {};
+    /// Whether a line in its turn is shown whole; false shows its boxes alone, with no amount, no `onLineShown` and no
+    /// cue. Without one every line is.
+    std::function<bool(const WinLine&)> showsLine = {};
     /// The first phase's cue in place of the presentation's own; empty keeps that.
     std::string phaseOneCue = {};
     /// Off: the first phase writes no total over the reels, where the presentation would.

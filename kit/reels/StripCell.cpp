@@ -65,7 +65,7 @@ bool StripCell::Cover(int symbolId) {
     stagedOnFinished = nullptr;
     animation->SetSequence(sequence);
     animation->RevertToInitialState();
-    animation->GetNode().SetActive(true);
+    ShowFrames();
     FadeSymbol(0);
     return true;
 }
@@ -81,8 +81,32 @@ void StripCell::PlayFor(float seconds) {
 }
 
 void StripCell::Uncover() {
+    // The symbol stands again at once and the frames fade out over it, so that the cell is never empty on the way.
+    timeBox.Cancel();
+    loopTarget.reset();
+    Tweens::Kill(symbol);
+    symbol->SetAlpha(1);
+    animation->CancelAllPending();
+    uncovering = true;
+    Tweens::Fade(animation->GetNode().Require<Image>(), 0, uncoverDuration).OnComplete([cell = Ref<StripCell>(this)] {
+        if (cell) cell->HideFrames();
+    });
+}
+
+void StripCell::ShowFrames() {
+    Image& frames = animation->GetNode().Require<Image>();
+    Tweens::Kill(frames);
+    frames.SetAlpha(1);
+    uncovering = false;
+    animation->GetNode().SetActive(true);
+}
+
+void StripCell::HideFrames() {
+    Image& frames = animation->GetNode().Require<Image>();
+    Tweens::Kill(frames);
+    frames.SetAlpha(1);
+    uncovering = false;
     animation->GetNode().SetActive(false);
-    FadeSymbol(1);
 }
 
 void StripCell::FadeSymbol(float alpha) {
@@ -103,7 +127,7 @@ bool StripCell::StageSkeletalAnimation(int symbolId, const Rig& rig, const std::
         timeBox.Cancel();
         loopTarget.reset();
         animation->StopAnimation();
-        animation->GetNode().SetActive(false);
+        HideFrames();
         frameAnimationStaged = false;
     }
     skeletalMode = true;
@@ -141,7 +165,7 @@ bool StripCell::StageFrameAnimation(const std::string& sequence, float animation
     }
     animation->doLoopAnimation = loop;
     animation->RevertToInitialState();
-    animation->GetNode().SetActive(true);
+    ShowFrames();
     FadeSymbol(0);
     stagedSkeletalAnimation.clear();
     frameAnimationStaged = true;
@@ -183,7 +207,7 @@ void StripCell::StopWinAnimation(float fadeDuration) {
     frameAnimationStaged = false;
     animation->doLoopAnimation = false;
     animation->StopAnimation();
-    animation->GetNode().SetActive(false);
+    HideFrames();
     if (skeletalMode) EndRig();
     SetSymbolAlpha(1, fadeDuration);
 }
@@ -259,7 +283,7 @@ void StripCell::Lower() {
     symbol->SetAlpha(1);
     symbol->tint = Color::White;
     winBox->SetActive(false);
-    animation->GetNode().SetActive(false);
+    HideFrames();
 }
 
 void AnimateTextScaleAppear(Node& label) {

@@ -29,10 +29,13 @@ public:
 
     /// Fades the symbol out under the first frame of the sequence "win/ID"; false when the bundle has none.
     bool Cover(int symbolId);
-    /// Plays a covered cell's frames so many times, or for so long, and then gives the symbol back.
+    /// Plays a covered cell's frames so many times, or for so long, and then gives the symbol back: it stands again at
+    /// once while the frames fade out over it in `uncoverDuration`.
     void PlayLoops(int loops);
     void PlayFor(float seconds);
-    bool IsCovered() const { return animation->GetNode().IsActiveSelf(); }
+    /// While its frames play; no longer once they fade out.
+    bool IsCovered() const { return animation->GetNode().IsActiveSelf() && !uncovering; }
+    float uncoverDuration = 0.2f;
 
     // A win animation readied first and started later, so that every winning cell of a pass starts in the same
     // frame. While a rig's animation is readied or plays, the rig stands in the symbol's place; at rest the cell shows
@@ -70,6 +73,8 @@ public:
 
 private:
     void Uncover();
+    void ShowFrames();
+    void HideFrames();
     void FadeSymbol(float alpha);
     void EndRig();
 
@@ -89,6 +94,7 @@ private:
     std::optional<int> loopTarget;
     Timer timeBox;
     bool pulsing = false;
+    bool uncovering = false;
 };
 
 /// Shows a label with a pop from nothing.

@@ -79,10 +79,12 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
     for (std::size_t turn = 0;; ++turn) {
         const WinLine& line = lines[turn % lines.size()];
         Clear();
-        if (const int cell = AmountCellOf(line); showsAmounts && cell >= 0)
-            cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount));
-        if (show.onLineShown) show.onLineShown(line);
-        if (!options.lineCue.empty()) audio->Play(options.lineCue);
+        if (!show.showsLine || show.showsLine(line)) {
+            if (const int cell = AmountCellOf(line); showsAmounts && cell >= 0)
+                cells[cell]->ShowWinLineText(options.formatAmount(line.winAmount));
+            if (show.onLineShown) show.onLineShown(line);
+            if (!options.lineCue.empty()) audio->Play(options.lineCue);
+        }
         co_await AnimateWinPositions({line}, options.winSymbolLoopCount, {}, BoxFor(line));
     }
 }

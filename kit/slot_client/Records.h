@@ -4,6 +4,7 @@
 
 #include "kit/reels/ReelView.h"
 #include "kit/session/Jackpots.h"
+#include "kit/slot_client/SymbolTable.h"
 
 namespace Kit::Slot {
 
@@ -84,26 +85,6 @@ struct ServerGameData {
     int totalLines = 1;
 };
 RECORD(ServerGameData, lines, bets, creditDivisor, totalLines)
-
-/// The init's "uiData": the symbol table under "paylines", of a server's own symbol records.
-template <class Symbol> struct PaylineData {
-    std::vector<Symbol> symbols;
-    RECORD_INSIDE(PaylineData, (), symbols)
-};
-template <class Symbol> struct ServerUIData {
-    PaylineData<Symbol> paylines;
-    RECORD_INSIDE(ServerUIData, (), paylines)
-};
-
-/// The same table for a server whose init is refused without one: "symbols" that the init leaves out stay absent.
-template <class Symbol> struct RequiredPaylineData {
-    std::optional<std::vector<Symbol>> symbols;
-    RECORD_INSIDE(RequiredPaylineData, (), symbols)
-};
-template <class Symbol> struct RequiredUIData {
-    RequiredPaylineData<Symbol> paylines;
-    RECORD_INSIDE(RequiredUIData, (), paylines)
-};
 
 /// "game:init" with a server's own features and symbol records, and the symbol table that it must hold.
 template <class Features, class Symbol> struct InitData {

@@ -3,7 +3,7 @@
 // What the games of the slot-controller template share of their wire format. Each reads its own `features` and
 // `payload`.
 
-#include "kit/Kit.h"
+#include "kit/slot_client/SymbolTable.h"
 
 namespace Kit::Controller {
 
@@ -28,15 +28,8 @@ struct Symbol {
 };
 RECORD(Symbol, name, payout, multiplier, description)
 
-struct Paylines {
-    std::vector<Symbol> symbols;
-};
-RECORD(Paylines, symbols)
-
-struct UiData {
-    Paylines paylines;
-};
-RECORD(UiData, paylines)
+using Paylines = Slot::PaylineData<Symbol>;
+using UiData = Slot::ServerUIData<Symbol>;
 
 struct InitData {
     GameData gameData;

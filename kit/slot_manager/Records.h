@@ -3,6 +3,7 @@
 // What all games of the template read from their server. A game adds the payload of its own features.
 
 #include "kit/session/Jackpots.h"
+#include "kit/slot_client/SymbolTable.h"
 
 namespace Kit::Managed {
 
@@ -28,15 +29,8 @@ struct Symbol {
 };
 RECORD(Symbol, id, multiplier, description)
 
-struct Paylines {
-    std::vector<Symbol> symbols;
-};
-RECORD(Paylines, symbols)
-
-struct UiData {
-    Paylines paylines;
-};
-RECORD(UiData, paylines)
+using Paylines = Slot::PaylineData<Symbol>;
+using UiData = Slot::ServerUIData<Symbol>;
 
 struct InitData {
     const Symbol* FindSymbol(int id) const;

@@ -1,72 +1,22 @@
 // Finds the tests that a filter asks for, builds what they need, and runs them side by side.
 import { spawn } from "node:child_process";
-import { readFileSync, statSync } from "node:fs";
-import path from "node:path";
 import { readCommandLine } from "./commandLine.mjs";
-import {
-  build,
-  buildContent,
-  gameFolders,
-  inParallel,
-  playableGames,
-  root,
-  sanitizerEnvironment,
-  sourceFiles,
-} from "./repository.mjs";
+import { build, buildContent, gameFolders, inParallel, root, sanitizerEnvironment } from "./repository.mjs";
+import { planTests, presetOf } from "./testPlan.mjs";
 
 const hungAfterMs = 10 * 60 * 1000;
-// The sanitizers' build, or with BUILD=coverage the same recording which lines ran (tools/coverage).
-const preset = process.env.BUILD === "coverage" ? "coverage" : "check";
+// The sanitizers' build, or with BUILD=coverage the same recording which lines ran (tools/coverage), or with
+// BUILD=release the optimized one.
+const preset = presetOf(process.env.BUILD);
 const usage = `
 Usage: ./test [FILTER...] [--name PATTERN]
 Runs every test under the sanitizers, or those whose path holds a filter (a game code, a folder, a file); a game code
-also picks the tests in its family's folder that name the game. --name keeps the tests whose name matches PATTERN. BUILD=coverage records which lines ran; SHOTS=DIR keeps the pictures that tests
-take. tests/README.md tells more.`;
+also picks the tests in its family's folder that name the game. --name keeps the tests whose name matches PATTERN. BUILD=coverage records which lines ran, BUILD=release runs the
+optimized build; SHOTS=DIR keeps the pictures that tests take. tests/README.md tells more.`;
 const { values, positionals: filters } = readCommandLine(
   { options: { name: { type: "string" } }, allowPositionals: true },
   usage,
 );
-const read = (file) => readFileSync(path.join(root, file), "utf8");
-const count = (text, pattern) => text.match(pattern)?.length ?? 0;
-
-function unitJob(file) {
-  const target = `${path.dirname(file).replaceAll("/", "_")}_tests`;
-  const cases = [...read(file).matchAll(/^TEST(?:_F|_P)?\(\s*(\w+),\s*(\w+)/gm)]
-    .filter(([, , name]) => new RegExp(values.name ?? "").test(name))
-    .map(([, suite, name]) => `${suite}.${name}:${suite}.${name}/*:*/${suite}.${name}/*`);
-  return {
-    targets: [target],
-    command: [`build/${preset}/bin/${target}`, `--gtest_filter=${cases.join(":")}`],
-    tally: (output) => ({
-      passed: count(output, /^\[ {7}OK \]/gm),
-      failed: count(output, /^\[ {2}FAILED {2}\].*ms\)/gm),
-    }),
-  };
-}
-
-function scenarioJob(file, games) {
-  const text = read(file);
-  const targets = [...games.keys()].filter((code) => file.includes(code) || text.includes(code));
-  if (/\bgallery\b/i.test(text)) targets.push("gallery");
-  else if (/support\/[\w-]+\.mjs/.test(text)) targets.push("casino");
-  const pattern = values.name ? [`--test-name-pattern=${values.name}`] : [];
-  const total = (output, word) => Number(output.match(new RegExp(`^ℹ ${word} (\\d+)`, "m"))?.[1] ?? 0);
-  return {
-    targets: file.startsWith("server/") || file.startsWith("content/") ? [] : targets,
-    command: ["node", "--test-reporter=spec", ...pattern, file],
-    tally: (output) => ({ passed: total(output, "pass"), failed: total(output, "fail") + total(output, "cancelled") }),
-  };
-}
-
-/** The tour of a game or of the lobby, with a short hostile pass. */
-function tourJob(code, folder) {
-  return {
-    file: `${folder} (tour)`,
-    targets: code === "lobby" ? ["casino"] : ["casino", code],
-    command: ["node", "tools/lib/tour/one.mjs", ...(preset === "check" ? ["--check"] : []), "--both", code],
-    tally: (output) => ({ passed: count(output, /"ok":true/g), failed: count(output, /"ok":false/g) }),
-  };
-}
 
 function run([program, ...args]) {
   return new Promise((resolve) => {
@@ -80,31 +30,15 @@ function run([program, ...args]) {
   });
 }
 
-const games = gameFolders();
-const size = (file) => statSync(path.join(root, file)).size;
-const isWanted = (file) => filters.length === 0 || filters.some((filter) => file.includes(filter.replace(/^\.\//, "")));
-// A game's code also picks the tests in its family's folder that name it, such as a template's shared scenarios.
-const namesGame = (file, code) =>
-  path.dirname(file) === path.dirname(games.get(code)) && new RegExp(`\\b${code}\\b`).test(read(file));
-const isWantedTest = (file) => isWanted(file) || filters.some((filter) => games.has(filter) && namesGame(file, filter));
-const tours = [tourJob("lobby", "core"), ...playableGames().map((code) => tourJob(code, games.get(code)))].filter(
-  ({ file }) => isWanted(file) && new RegExp(values.name ?? "").test("tour"),
-);
-const tests = sourceFiles()
-  .filter((file) => /(Test\.cpp|\.test\.mjs)$/.test(file))
-  .filter(isWantedTest)
-  // The long ones first, so that none is left running alone at the end.
-  .sort((a, b) => b.endsWith(".mjs") - a.endsWith(".mjs") || size(b) - size(a))
-  .map((file) => ({ file, ...(file.endsWith(".cpp") ? unitJob(file) : scenarioJob(file, games)) }));
-const jobs = [...tours, ...tests];
+const { jobs, targets } = planTests(filters, { name: values.name, preset });
 if (jobs.length === 0) {
   console.error(`No test's path holds "${filters.join('" or "')}".`);
   process.exit(2);
 }
-
-const targets = [...new Set(jobs.flatMap((job) => job.targets))];
-if (targets.length) build(filters.length ? targets : ["all", ...targets], { preset });
+// Every program and game module that a test runs is built first, in the build that the tests run.
+if (targets.length) build(targets, { preset });
 // A run of games alone needs no other game's content.
+const games = gameFolders();
 const onlyGames = filters.length > 0 && jobs.every(({ file }) => file.startsWith("games/"));
 buildContent(onlyGames ? ["builtin", "cdn", ...targets.filter((target) => games.has(target))] : []);
 

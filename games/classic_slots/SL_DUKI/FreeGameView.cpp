@@ -1,5 +1,7 @@
 #include "FreeGameView.h"
 
+#include "kit/widgets/GroupAlpha.h"
+
 namespace Platform::Games::SL_DUKI {
 namespace {
 
@@ -232,7 +234,7 @@ Routine FreeGameView::FadeGroup(Ref<Node> group, float alpha, float seconds) {
 
 void FreeGameView::SetGroupAlpha(Node& group, float alpha, bool shown) {
     Tweens::Kill(group);
-    group.GetOrAdd<CanvasGroup>().alpha = alpha;
+    Kit::SetGroupAlpha(group, alpha);
     group.SetActive(shown);
 }
 

@@ -258,21 +258,8 @@ void SlotView::PlayStopAnimationsForColumn(int column) {
     for (int row = 0; row < rows; ++row) {
         const int id = currentDisplayMatrix.at(column).at(row);
         if (id == bonusSymbolId) audio->Play("bonus-pop");
-        if (IsWild(id) || IsBonus(id)) AnimateLanding(column, row);
+        if (IsWild(id) || IsBonus(id)) Wins().AnimateSymbolSingleLoop(row * reels + column);
     }
-}
-
-/// Its frames play over the symbol for a while; the symbol then stands again at once, with no moment of an empty cell.
-void SlotView::AnimateLanding(int column, int row) {
-    const int position = row * reels + column;
-    StripCell& cell = Wins().CellAt(position);
-    const int id = currentDisplayMatrix.at(column).at(row);
-    if (!cell.StageFrameAnimation(fmt::format("win/{}", id), 0, nullptr, true)) return;
-    cell.StartStagedAnimation();
-    const Ref<StripCell> landed = cell;
-    winTweens.push_back(Tweens::Delay(this, options.wins.winSymbolLoopDuration).OnComplete([landed] {
-        if (landed && landed->IsCovered()) landed->StopWinAnimation(0);
-    }));
 }
 
 /// The free games' wilds are revealed before the reels land.

@@ -61,7 +61,6 @@ private:
     void RestoreElevatedBonusIcons();
     /// A raised bonus's frames stand a little larger than a cell's.
     void ScaleFrames(int column, int row, float scale);
-    void AnimateLanding(int column, int row);
     Routine RevealStickyWilds();
     Routine Flash(int reel);
     void ShowSticky(const std::set<std::string>& keys);

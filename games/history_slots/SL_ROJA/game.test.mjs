@@ -13,6 +13,7 @@ import {
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
 import { checkNoGuide, goesOnAfterARefusedFreeSpin, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import { watchUncover } from "../../../kit/reels/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -719,4 +720,14 @@ test("the free spins' star and cactus stand at their backdrop's edges only in wi
   await game.tap("FreeSpinStartPopup/Close");
   await game.untilVisible("FreeSpinBackground", { within: 5 });
   await checkEdgeScenery(game, { selector: "FreeSpinBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+});
+
+test("a winning line's symbols stand again as their frames end, with no moment of an empty cell", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 4.99));
+  await untilLanded(game);
+  const seen = await watchUncover(game, { reels: 5, rows: 3, seconds: 6 });
+  assert.ok(seen.frames > 0, "the line's symbols play their frames");
+  assert.deepEqual(seen.empty, []);
+  await game.rest();
 });

@@ -339,6 +339,13 @@ Routine GameManager::PresentResult() {
         show.onLineShown = [board = board, decimals = extras.winDecimals](const WinLine& line) {
             if (board) board->ShowReelLineWinAmount(line, decimals);
         };
+        // A pay line that the board cannot draw shows its boxes alone.
+        if (!javuConfig.paysWays)
+            show.showsLine = [board = board, paylines = paylines](const WinLine& line) {
+                if (paylines && paylines->HasLine(line.lineId)) return true;
+                if (board) board->ReportMissingWinLineVisual(line.lineId);
+                return false;
+            };
         const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
         // All the boxes stand their time together, the count-up within it.

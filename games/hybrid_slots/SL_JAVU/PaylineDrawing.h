@@ -13,6 +13,8 @@ public:
 
     /// At every init.
     void SetLines(std::vector<std::vector<int>> definitions) { lines = std::move(definitions); }
+    /// Whether the line of that id has a drawing.
+    bool HasLine(int lineId) const { return lineId >= 0 && lineId < int(lines.size()); }
 
 private:
     void Awake() override;

@@ -153,6 +153,11 @@ Node& SlotBehaviour::Overlay(std::string_view name) {
     return overlay;
 }
 
+void SlotBehaviour::ReportMissingWinLineVisual(int lineId) {
+    if (reportedMissingWinLineIds.insert(lineId).second)
+        Log::Warning("[SlotBehaviour] Result line ID {0} has no assigned win-line visual.", lineId);
+}
+
 void SlotBehaviour::ShowReelLineWinAmount(const WinLine& line, int decimals) {
     constexpr int centre = 2;
     constexpr float overshoot = 1.18f, growSeconds = 0.18f, slamSeconds = 0.08f;

@@ -47,6 +47,8 @@ public:
     /// cell nearest to it; `decimals` at least, more when the amount has them.
     void ShowReelLineWinAmount(const WinLine& line, int decimals);
     void HideReelWinAmounts();
+    /// Warns once for each line id, while the board lasts, that a result names a line the board has no drawing of.
+    void ReportMissingWinLineVisual(int lineId);
     /// Boxes on the winning cells until the next spin, over Santa on his reels; the symbols of the other reels play.
     void ShowSantaWinBoxes(const std::set<int>& positions);
 
@@ -79,6 +81,7 @@ private:
     bool isLegacy = false;
     Sprite fallback;
     mutable std::set<int> reportedUnknownSymbolIds;
+    std::set<int> reportedMissingWinLineIds;
     std::vector<Ref<Node>> santas;
     std::vector<RoutineHandle> santaRuns;
     /// For the top, middle and bottom rows.

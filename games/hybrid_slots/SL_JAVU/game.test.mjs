@@ -242,6 +242,44 @@ test("a line win is drawn as the line that its definition names, whatever its in
   await game.rest();
 });
 
+test("a line that the board has no drawing of shows its boxes alone in its turn, and is logged once", async (t) => {
+  const game = await open(t);
+  const missing = (id) => `[SlotBehaviour] Result line ID ${id} has no assigned win-line visual.`;
+  const amounts = async () => (await game.nodes("ReelWinAmounts/Amount")).filter(({ visible }) => visible).length;
+  const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+  // Ten seconds after the landing: the boxes of all lines together, then several turns of each line.
+  async function watch() {
+    const heard = game.sounds.length;
+    const seen = { amounts: 0, boxes: 0 };
+    for (const end = game.time + 10; game.time < end;) {
+      await game.step(0.1);
+      if ((await amounts()) > 0) seen.amounts++;
+      if ((await boxes()) > 0) seen.boxes++;
+    }
+    seen.cues = game.sounds.slice(heard).filter(({ clip }) => clip === "win").length;
+    return seen;
+  }
+  await land(game, "lines");
+  const drawn = await watch();
+  assert.ok(drawn.amounts > 0 && drawn.cues > 0, "a line that is drawn shows its amount and sounds in its turn");
+  await game.rest();
+
+  let ids;
+  await land(game, "lines", (payload) => {
+    payload.paylineWins.forEach((win, index) => {
+      win.lineIndex = 40 + index;
+      win.lineDefinition = [];
+    });
+    ids = payload.paylineWins.map(({ lineIndex }) => lineIndex);
+  });
+  const undrawn = await watch();
+  assert.ok(undrawn.boxes > 0, "its boxes show");
+  assert.deepEqual([undrawn.amounts, undrawn.cues], [0, 0]);
+  assert.equal(await game.nodes("Paylines/Line40").then((lines) => lines.length), 0);
+  for (const id of ids) assert.equal(game.log.filter(({ text }) => text === missing(id)).length, 1, missing(id));
+  await game.rest();
+});
+
 test("a tapped symbol's card lists its pays at the bet, or says what the wilds and the moon do", async (t) => {
   const game = await launch(t, "SL_JAVU", {
     before: (server) => {

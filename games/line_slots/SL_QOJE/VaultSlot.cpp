@@ -226,22 +226,24 @@ Routine VaultSlot::FreeSpinSymbolLoop() {
 // the run the controls stay locked, so that no paid spin can start beside the first free one.
 void VaultSlot::AwardFreeSpins() {
     if (!vault.isFreeSpinTriggered) return;
-    BeginFreeSpinRun();
+    const bool retriggered = BeginFreeSpinRun();
     freeSpinMultiplier = vault.diamondMultiplier;
     diamondCount = vault.diamondCount;
     FSpayout = result.winAmount;
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(vault.freeSpinCount));
+    RestartRoutine(FreeSpinRoutine, FreeSpinRun(vault.freeSpinCount, retriggered));
 }
 
 void VaultSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left)); }
 
-Routine VaultSlot::FreeSpinRun(int spins) {
+Routine VaultSlot::FreeSpinRun(int spins, bool retriggered) {
     co_await ui->freeSpinPopup->Announce(spins);
     co_await RoundEnd();
     audio->SwitchBGSound(true);
     totalFSwin = 0;
     ShowFreeSpinsLeft(spins, spins);
     FreeSpinBoardToggle(true);
+    // The diamonds of a run that goes on keep raising its wins, so the bar goes on showing them.
+    if (retriggered) LightDiamonds(diamondCount, freeSpinMultiplier);
     for (int left = spins; left > 0;) {
         ShowFreeSpinsLeft(--left, spins);
         co_await SpinAndPause();
@@ -259,8 +261,9 @@ Routine VaultSlot::FreeSpinRun(int spins) {
     EndFreeSpinRun();
 }
 
+// Without the fanfare of the win popups.
 Routine VaultSlot::OpenFSTotalWin(double amount) {
-    co_await ui->winPopup->PopulateWin(WinTier::Mega, amount, "tier/total");
+    co_await ui->winPopup->PopulateWin(WinTier::Mega, amount, "tier/total", false);
 }
 
 void VaultSlot::FreeSpinBoardToggle(bool on) {
@@ -277,7 +280,9 @@ Routine VaultSlot::DiamondStep() {
     for (int reel = 0; reel < reels->Options().reels && !first; ++reel)
         for (int row = 0; row < reels->Options().rows && !first; ++row)
             if (result.matrix.at(row).at(reel) == diamond) first = Cell{row, reel};
+    // A count that changed without a diamond on the reels is shown without the flight.
     if (first) co_await DiamondAnimation(*first, vault.diamondCount, vault.diamondMultiplier);
+    else LightDiamonds(vault.diamondCount, vault.diamondMultiplier);
     const double gained = result.winAmount - FSpayout;
     if (FSpayout != result.winAmount && gained > 0) ShowWin(gained);
     FSpayout = result.winAmount;

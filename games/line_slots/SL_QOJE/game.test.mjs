@@ -15,6 +15,7 @@ import server from "./server.mjs";
 const start = (t, balance = 1000) => launch(t, "SL_QOJE", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
+const fanfares = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "big-win").length;
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const bottom = (game) => game.text("BottomBar");
 const tierShown = async (game) => (await game.node("WinPopup/Card/Tier")).sprite;
@@ -107,7 +108,7 @@ test("a later init whose lines the reels cannot show is refused, and the won lin
   await game.rest();
 });
 
-test("wins that the gold bar doubled open the double pay with their sum; others go by 5, 10, 15 total bets", async (t) => {
+test("wins that the gold bar doubled open the double pay with their sum; others go by 5, 10, 15 total bets, each with its fanfare", async (t) => {
   const game = await start(t);
   // The total bet is 0.75: 3.74 and 3.75 straddle the big win.
   const cases = [
@@ -131,6 +132,7 @@ test("wins that the gold bar doubled open the double pay with their sum; others 
       answer.payload.winAmount = winAmount;
       answer.payload.wins = wins.map((win, line) => ({ line, positions: [0, 1, 2], ...win }));
     });
+    const heard = game.sounds.length;
     await spin(game, "loss");
     if (!tier) {
       await game.rest({ within: 20 });
@@ -139,6 +141,7 @@ test("wins that the gold bar doubled open the double pay with their sum; others 
     }
     await game.untilVisible("WinPopup", { within: 10 });
     assert.equal(await tierShown(game), tier);
+    assert.ok(fanfares(game, heard) === 1, tier);
     // It counts in 1.5 s, and 2 s after it opened shrinks away over 0.5 s.
     await game.step(1.6);
     assert.equal(await amountShown(game), counted);
@@ -214,6 +217,7 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   near(await timeToHide(game, "FreeSpinPopup"), 0.1, 0.07);
   assert.equal(await spinEnabled(), false);
   await game.untilVisible("FSTopBar", { within: 2 });
+  const runHeard = game.sounds.length;
   assert.equal(await game.text("FSTopBar/Multiplier"), "1");
   assert.equal(await litDiamonds(game), 0);
 
@@ -231,11 +235,12 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   assert.equal(await litDiamonds(game), Math.min(result.diamondCount, 10));
   assert.equal(await game.text("FSTopBar/Multiplier"), String(result.diamondMultiplier));
 
-  // A new count without a diamond on the reels flies nothing and leaves the bar as it was.
-  const lit = await litDiamonds(game);
+  // A new count without a diamond on the reels flies nothing, and the bar shows it at once.
+  let counted;
   shape(game, (answer) => {
     answer.diamondCount += 3;
     answer.diamondMultiplier = 9;
+    counted = answer.diamondCount;
   });
   game.server.force("no diamonds");
   await game.until(() => spins(game).length === first + 2, { within: 10 });
@@ -243,7 +248,8 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
     assert.equal(await game.visible("FlyingDiamond"), false);
     await game.step(0.1);
   }
-  assert.equal(await litDiamonds(game), lit);
+  assert.equal(await litDiamonds(game), Math.min(counted, 10));
+  assert.equal(await game.text("FSTopBar/Multiplier"), "9");
 
   for (let played = 3; played <= 10; played++) {
     game.server.force("one line");
@@ -253,6 +259,8 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   assert.equal(game.server.balance >= balance, true);
   await game.untilVisible("WinPopup", { within: 20 });
   assert.equal(await tierShown(game), "tier/total");
+  await game.untilHidden("WinPopup", { within: 5 });
+  assert.equal(fanfares(game, runHeard), 0, "the run's total opens without the fanfare of a big win");
   await game.untilHidden("FSTopBar", { within: 10 });
   await game.rest({ within: 20 });
   assert.equal(spins(game).length, first + 10);
@@ -260,7 +268,7 @@ test("free spins: the award, buttons kept off, ten free spins, diamonds flown to
   await game.checkBalance();
 });
 
-test("a retrigger ends the run and starts one of the new count, with the bar reset", async (t) => {
+test("a retrigger ends the run and starts one of the new count, whose bar keeps the diamonds that still count", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilVisible("FSTopBar", { within: 15 });
@@ -268,14 +276,21 @@ test("a retrigger ends the run and starts one of the new count, with the bar res
   game.server.force("diamonds");
   await game.until(() => spins(game).length === first + 1, { within: 10 });
   await game.until(async () => (await litDiamonds(game)) > 0, { within: 10 });
+  assert.notEqual(await game.text("FSTopBar/Multiplier"), "1");
+  // The stand-in keeps the diamonds of the run that the retrigger ends, and the new run pays by them.
+  let retrigger;
+  shape(game, (answer) => {
+    retrigger = answer;
+  });
   game.server.force("free spins");
   await game.untilVisible("FreeSpinPopup", { within: 15 });
   await game.step(0.3);
   assert.equal(await game.text("FreeSpinPopup/Card/Message"), "10 Free spins awarded.");
   await game.untilHidden("FreeSpinPopup", { within: 5 });
   await game.step(0.1);
-  assert.equal(await litDiamonds(game), 0);
-  assert.equal(await game.text("FSTopBar/Multiplier"), "1");
+  assert.ok(retrigger.diamondCount > 0);
+  assert.equal(await litDiamonds(game), Math.min(retrigger.diamondCount, 10));
+  assert.equal(await game.text("FSTopBar/Multiplier"), String(retrigger.diamondMultiplier));
   await game.untilHidden("FSTopBar", { within: 120 });
   await game.rest({ within: 20 });
   assert.equal(spins(game).length, first + 2 + 10);

@@ -55,15 +55,17 @@ CabinetOptions Mine() {
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            // Sliders for music and sound; only a level of nothing silences its group.
-            .interface = {.volumeSliders = true,
-                          .sliderMutesBelow = 0,
-                          .musicLevel = 0.3f,
-                          .quitGuardedAfterExit = true,
-                          .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
-                                   "of a manual spin may be doubled on a card.",
-                          .winPopup = {.countSeconds = 5, .closeSeconds = 6, .shower = "fx/star"},
-                          .make = InterfaceOf<MinePopups>()}};
+            // Sliders for music and sound; only a level of nothing silences its group. A win popup closes by its time
+            // in silence, and by a tap with the button's click.
+            .interface = {
+                .volumeSliders = true,
+                .sliderMutesBelow = 0,
+                .musicLevel = 0.3f,
+                .quitGuardedAfterExit = true,
+                .about = "Nine lines deep in a crystal mine. Three bonus lamps open the gems, and any win "
+                         "of a manual spin may be doubled on a card.",
+                .winPopup = {.countSeconds = 5, .closeSeconds = 6, .timedCloseClicks = false, .shower = "fx/star"},
+                .make = InterfaceOf<MinePopups>()}};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -22,6 +22,7 @@ const gem = (index) => `GemBonus/BonusGame/Yard/Gem${index}`;
 const card = (index) => `GambleGame/Table/Cards/Player/Card${index}`;
 const answerNext = (game, type, payload, more = {}) =>
   game.server.fault(type, { edit: (answer) => (answer.payload = payload), times: 1, ...more });
+const clicks = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
 const shown = async (game, selector) => Number(await game.text(selector));
 
 test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win counts up to the server's", async (t) => {
@@ -65,7 +66,7 @@ test("the controls come back as a win begins to count, and a spin then stakes fr
   await game.checkBalance();
 });
 
-test("winning cells light up without a drawn line; five, ten and fifteen total bets open the tiers", async (t) => {
+test("winning cells light up without a drawn line; five, ten and fifteen total bets open the tiers, which close by their time in silence", async (t) => {
   const game = await start(t);
   await game.play("several lines");
   assert.equal((await game.nodes("Lines/Line")).length, 0);
@@ -88,6 +89,10 @@ test("winning cells light up without a drawn line; five, ten and fifteen total b
     await game.until(anyLit, { within: 10 });
     near(await timeToShow(game, "WinPopup"), 0, 0.05);
     assert.equal((await game.node("WinPopup/Card/Tier")).sprite, tier);
+    // It closes by its time without a click.
+    const heard = game.sounds.length;
+    await game.untilHidden("WinPopup", { within: 7 });
+    assert.equal(clicks(game, heard), 0, tier);
     await game.rest();
   }
   await spin(game, "just under big win");
@@ -98,8 +103,10 @@ test("winning cells light up without a drawn line; five, ten and fifteen total b
   await spin(game, "big win");
   await game.untilVisible("WinPopup", { within: 10 });
   await game.step(2);
+  const heard = game.sounds.length;
   await game.tap("WinPopup");
   await game.untilHidden("WinPopup", { within: 0.1 });
+  assert.equal(clicks(game, heard), 1, "a tap closes it with the button's click");
   await game.until(() => game.tappable("Gamble"), { within: 0.1 });
   const counted = async () => Number((await game.node("WinPopup/Card/Plate/Amount")).text);
   const stopped = await counted();

@@ -3,11 +3,9 @@
 #include "Messages.h"
 #include "kit/slot_manager/CoinFountain.h"
 #include "kit/slot_manager/WinLines.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_WERN {
-
-/// The node and everything under it at that opacity.
-inline void SetGroupAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
 /// The reels' side of a win: the pay lines drawn over the reels, a golden frame on a winning cell, and the symbol's
 /// own frames played once on it.

@@ -3,6 +3,7 @@
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/StripWindow.h"
 #include "kit/slot_manager/UIManager.h"
+#include "kit/widgets/GroupAlpha.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_ZEXA {
@@ -33,8 +34,6 @@ constexpr float slideFlight = 0.6f;
 Vec2 CellCentre(int reel, int row) {
     return bonusCell * Vec2(float(reel) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
 }
-
-void SetAlpha(Node& node, float alpha) { node.GetOrAdd<CanvasGroup>().alpha = alpha; }
 
 std::string SymbolSprite(int id) { return fmt::format("symbol/{}", id); }
 
@@ -116,7 +115,7 @@ void BonusManger::BuildSide(Node& layer) {
         frames.holdAtLastFrame = true;
         Node& lamp = lampImage.GetNode();
         Node& lit = Picture(lamp, "Lit", {.size = {90, 90}, .sprite = "lamp-on"}).GetNode();
-        SetAlpha(lit, 1);
+        SetGroupAlpha(lit, 1);
         spinIndicators.emplace_back(lamp);
     }
     spinIndicatorAnimationObject =
@@ -157,7 +156,7 @@ void BonusManger::BuildIntro(Node& layer) {
     rightTree = Picture(figures, "RightTree", {.size = {520, 520}, .sprite = "tree"}).GetNode();
     wolfImage = Picture(figures, "WolfImage", {.size = {620, 620}, .sprite = "wolf"}).GetNode();
     for (const Ref<Node>& figure : {moonImage, leftTree, rightTree, wolfImage}) {
-        SetAlpha(*figure, 0);
+        SetGroupAlpha(*figure, 0);
         figure->SetActive(false);
     }
 
@@ -264,7 +263,7 @@ Routine BonusManger::BonusIntroAnimation() {
     moonImage->SetScale(0.6f);
     wolfImage->SetScale(0.8f);
     for (const Ref<Node>& figure : {moonImage, leftTree, rightTree, wolfImage}) {
-        SetAlpha(*figure, 0);
+        SetGroupAlpha(*figure, 0);
         figure->SetActive(true);
     }
     parts.client.audio->Play("WolfAppear");
@@ -285,7 +284,7 @@ Routine BonusManger::BonusIntroAnimation() {
     co_await Wait(2);
 
     bonusIntroPage->SetActive(true);
-    SetAlpha(*bonusIntroPage, 0);
+    SetGroupAlpha(*bonusIntroPage, 0);
     Tweens::Fade(*bonusIntroPage, 1, 1).SetEase(Ease::InOutSine);
     PlayOn(*boostSymbol, "boost-loop", {}, true);
     PlayOn(*transitionAnimationObject, "intro-rays", {}, true);
@@ -323,7 +322,7 @@ void BonusManger::InitializeBonusUI(const BonusResult& trigger) {
         Node& lit = lamp->Child(0);
         Tweens::Kill(lit);
         lit.SetScale(1);
-        SetAlpha(lit, 1);
+        SetGroupAlpha(lit, 1);
     }
     for (BonusCell& cell : cells) cell.mask->SetActive(false);
 }
@@ -358,7 +357,7 @@ Routine BonusManger::LampOn(int index) {
     Node& lit = lamp.Child(0);
     Tweens::Kill(lit);
     lit.SetScale(2.5f);
-    SetAlpha(lit, 0);
+    SetGroupAlpha(lit, 0);
     lamp.Require<ImageAnimation>().StartReverseAnimation();
     parts.client.audio->Play("LightSound");
     Tweens::Scale(lit, 1, 0.5f).SetEase(Ease::InOutSine);

@@ -19,7 +19,8 @@ const tours = isDesktop ? ["desktop"] : names.length ? names : games;
 const visited = isDesktop ? (names.length > 1 ? names.slice(1) : DESKTOP_GAMES) : tours;
 if (isDesktop && names[1] === "circuit") visited.push(...games);
 const codes = games.filter((code) => visited.includes(code) || tours.includes("circuit"));
-build(["casino", ...codes], { release: options.build === "release" });
+// What the tours run is built in the build that they run, so that no game runs older than the kit that it loads.
+build(["casino", ...codes], { preset: options.build });
 buildContent(tours.includes("lobby") || !names.length ? [] : ["builtin", "cdn", ...codes]);
 
 const program = fileURLToPath(new URL("one.mjs", import.meta.url));
