@@ -160,3 +160,26 @@ for (const [code, told] of [
     assert.deepEqual(toldSince(game, 0, /^quit event/i), told);
   });
 }
+
+test("leaving tells of the link it ends itself in the words of the game that names it, and never after a lost link", async (t) => {
+  const line = "Disconnect caused by intentional exit — skipping popup";
+  for (const [code, told] of [
+    ["OT_MIRAJ", 1],
+    ["OT_ZENTI", 0],
+  ]) {
+    const game = await launch(t, code);
+    await game.tapThrough("GameExit", "QuitPopup/Yes");
+    await game.untilLeft();
+    const lines = game.log.map(({ text }) => text);
+    assert.equal(lines.filter((text) => text === line).length, told, code);
+    if (told) assert.ok(lines.indexOf(line) > lines.indexOf("Closing Socket"), "told before the link is closed");
+
+    await game.enter();
+    const from = game.log.length;
+    game.server.socketError("Session expired, please sign in again");
+    await game.untilVisible("DisconnectPopup");
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+    assert.ok(!game.log.slice(from).some(({ text }) => text === line), `${code}: told after a lost link`);
+  }
+});

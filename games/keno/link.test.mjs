@@ -133,3 +133,29 @@ test("KN_MUVO: the link sums up the init it read, tells each focus change, and a
   );
   assert.ok(!told.some((line) => line.includes("Balance Sync parse failed")), told.join("\n"));
 });
+
+const exitLine = "Disconnect during intentional exit — popup suppressed";
+for (const [code, told, quit] of [
+  ["KN_QUOB", true, "Quit"],
+  ["KN_ZOTU", true, "Quit"],
+  ["KN_SOBE", true, "Exit"],
+  ["KN_MUVO", false, "Quit"],
+]) {
+  test(`${code}: leaving tells of the link it ends itself only in the game's own words, and never after a lost link`, async (t) => {
+    const game = await launch(t, code);
+    await game.tapThrough(quit, "QuitPopup/Yes");
+    await game.untilLeft();
+    const lines = game.log.map(({ text }) => text);
+    assert.equal(lines.filter((text) => text === exitLine).length, told ? 1 : 0);
+    assert.ok(!(await game.visible("DisconnectPopup")));
+    if (!told) return;
+
+    await game.enter();
+    const from = game.log.length;
+    game.server.socketError("Session expired, please sign in again");
+    await game.untilVisible("DisconnectPopup");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+    assert.ok(!game.log.slice(from).some(({ text }) => text === exitLine), "told after a lost link");
+  });
+}

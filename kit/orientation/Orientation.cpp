@@ -25,6 +25,7 @@ Orientation::Orientation(Node& canvas, const OrientationOptions& options)
 }
 
 void Orientation::SwitchDisplay(std::string dimensions) {
+    if (dimensions.empty() && options.emptyTextKeepsPending) return;
     pendingSwitch.Cancel();
     const auto apply = [this, dimensions, size = ParseSizeText(dimensions)] {
         if (dimensions.empty() && options.ignoresEmptyText) return;

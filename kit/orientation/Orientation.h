@@ -30,6 +30,8 @@ struct OrientationOptions {
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
     /// An empty text changes nothing and is not logged as invalid.
     bool ignoresEmptyText = false;
+    /// An empty text is ignored at once, as it comes: it is not logged, and a size still waiting is applied as ever.
+    bool emptyTextKeepsPending = false;
     /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
     /// landscape ("true" or "false", "{4}" the same as "True" or "False"), "{3}" the scaler's match.
     std::string_view appliedLog = "";

@@ -277,7 +277,9 @@ void Session::CloseSocket() {
     SetRaycastBlocker(true);
     Write(Log::Level::Info, options.log.closing);
     background.Stop();
+    const bool wasConnected = isConnected;
     CloseLink();
+    if (wasConnected) Write(Log::Level::Info, options.log.exitDisconnect);
     onClosing.Raise();
     Write(Log::Level::Info, options.log.waitingToClose);
     StartRoutineFor(this, Leave());

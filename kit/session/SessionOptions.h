@@ -107,6 +107,8 @@ struct SessionLog {
     /// The ids of the answers that `result` and `resultAgain` are written for; empty, every answer.
     std::vector<std::string> resultIds = {};
     std::string closing = "Closing Socket";
+    /// The link's end that the exit itself brings about, once it is closed: told in place of the disconnection popup.
+    std::string exitDisconnect = "";
     /// As the game heads for the lobby, once the link is closed.
     std::string leaving = "";
     /// The server's "ExitUser", before the session acts on it.

@@ -112,6 +112,7 @@ void BuildScene(Node& root) {
     log.received = "ParseResponse JSON: {0}";
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";
+    log.exitDisconnect = "Disconnect caused by intentional exit — skipping popup";
     const Cabinet cabinet =
         BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = log},
                             .effects = {"bet", "win", "plusminus", "spin"}});

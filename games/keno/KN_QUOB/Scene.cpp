@@ -94,8 +94,9 @@ Node& BuildInfo(GamePopups& popups, Controls& controls) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Keno::Table table =
-        Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = Keno::QuietLog()}, Keno::KenoCues());
+    SessionLog log = Keno::QuietLog();
+    log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
+    const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log}, Keno::KenoCues());
     // The sweets stand at the backdrop's edges.
     EdgeScenery::Build((*table.play->Parent())["Background"].Require<Image>(), "bare-backdrop");
     Keno::KenoView view;

@@ -64,6 +64,7 @@ void BuildScene(Node& root) {
     // Only a state of true is told.
     log.socketStateTrue = "my state is {0}";
     log.alert = SessionLog{}.alert;
+    log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     const Keno::Table table = Keno::BuildTable(root, {.entering = Entering::EveryInit, .log = log}, Cues());
     Node& play = *table.play;
     Picture(play, "Title", {.at = {-550, 420}, .size = {660, 150}, .sprite = "title"});

@@ -115,9 +115,10 @@ Node& BuildInfo(GamePopups& popups) {
 } // namespace
 
 void BuildScene(Node& root) {
+    SessionLog log = Keno::QuietLog();
+    log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     const Keno::Table table = Keno::BuildTable(
-        root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = Keno::QuietLog()},
-        Keno::KenoCues());
+        root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log}, Keno::KenoCues());
     Node& play = *table.play;
     Keno::KenoView view;
     Controls controls;

@@ -44,7 +44,10 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .receivedLog = "Received Dimensions - Width: {0}, Height: {1}",
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
             // buttons' click.
             .sources = {{"bg", {Sound::m_BG_Audio}},

@@ -11,7 +11,10 @@ using namespace Kit;
 class OrientationChange : public Orientation {
 public:
     explicit OrientationChange(Node& canvas)
-        : Orientation(canvas, {.supports = Supports::Both, .transitionDuration = 0.2f, .waitForRotation = 0.2f}) {}
+        : Orientation(canvas, {.supports = Supports::Both,
+                               .transitionDuration = 0.2f,
+                               .waitForRotation = 0.2f,
+                               .emptyTextKeepsPending = true}) {}
 
     /// Both after every size applied. A tall window is `DesktopPortrait`: no part of the game raises `MobilePortrait`.
     static inline Event<OrientationMode, int, int> OnOrientationChanged;

@@ -804,3 +804,19 @@ test("the exit question over a lost link gives way to its notice again on No", a
     drop: (game) => game.member("UIManager", "OnFocusChanged", "0"),
   });
 });
+
+test("an empty size text is ignored as it comes: no warning, and a size still waiting is applied as ever", async (t) => {
+  const game = await launch(t, "SL_TOKRA");
+  const warnings = () => game.log.filter(({ level, text }) => level === "warning" && /SwitchDisplay/.test(text)).length;
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.equal(warnings(), 0);
+
+  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.15);
+  assert.equal(warnings(), 1, "the waiting size was not read on time");
+  await game.step(0.4);
+  assert.equal(warnings(), 1);
+});
