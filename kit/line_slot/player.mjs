@@ -489,6 +489,30 @@ export async function checkTurnTimes(game, { wait, seconds, logsMatch = false })
 }
 
 /**
+ * A reported portrait size is logged as "Received Dimensions - Width: …, Height: …" once the 0.2 s wait is over, and
+ * the scaler's new match as "matchWidthOrHeight set to: …" as it starts to move, after the first of 1; a malformed
+ * size logs neither. `match(value)` checks the portrait's match; `warns` that the malformed size is warned of.
+ */
+export async function checkSizeLog(game, { match, warns = false }) {
+  const logged = (prefix) =>
+    game.log.filter(({ text }) => text.startsWith(prefix)).map(({ text, level }) => [text, level]);
+  assert.deepEqual(logged("matchWidthOrHeight set to: "), [["matchWidthOrHeight set to: 1", "info"]]);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.15);
+  assert.deepEqual(logged("Received Dimensions"), []);
+  await game.step(0.1);
+  assert.deepEqual(logged("Received Dimensions"), [["Received Dimensions - Width: 1080, Height: 1920", "info"]]);
+  const [line, level] = logged("matchWidthOrHeight set to: ").at(-1);
+  assert.equal(level, "info");
+  match(Number(line.split(": ")[1]), line);
+  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+  await game.step(0.5);
+  assert.equal(logged("Received Dimensions").length, 1);
+  assert.equal(logged("matchWidthOrHeight set to: ").length, 2);
+  if (warns) assert.ok(game.log.some(({ level, text }) => level === "warning" && /invalid format/i.test(text)));
+}
+
+/**
  * Spins a loss at the second bet, and gives the log lines from the press to the rest that are a number alone or tell of
  * a request sent.
  */

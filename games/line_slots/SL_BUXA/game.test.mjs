@@ -1,4 +1,12 @@
-import { checkNoticesLog, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import {
+  checkNoticesLog,
+  checkSizeLog,
+  clipsOf,
+  near,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
@@ -399,21 +407,8 @@ test("the menu's items slide out over 0.3 s, and back as long", async (t) => {
 });
 
 test("a reported size is logged as it is read, and each match of the scaler as it starts to move; a bad one only warns", async (t) => {
-  const game = await start(t);
-  const logged = (prefix) =>
-    game.log.filter(({ text }) => text.startsWith(prefix)).map(({ text, level }) => [text, level]);
-  assert.deepEqual(logged("matchWidthOrHeight set to: "), [["matchWidthOrHeight set to: 1", "info"]]);
-  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-  await game.step(0.15);
-  assert.deepEqual(logged("Received Dimensions"), []);
-  await game.step(0.1);
-  assert.deepEqual(logged("Received Dimensions"), [["Received Dimensions - Width: 1080, Height: 1920", "info"]]);
-  const [line] = logged("matchWidthOrHeight set to: ").at(-1);
-  const match = Number(line.split(": ")[1]);
-  assert.ok(match > 0 && match < 1, line);
-  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
-  await game.step(0.5);
-  assert.equal(logged("Received Dimensions").length, 1);
-  assert.equal(logged("matchWidthOrHeight set to: ").length, 2);
-  assert.ok(game.log.some(({ level, text }) => level === "warning" && /invalid format/i.test(text)));
+  await checkSizeLog(await start(t), {
+    match: (value, line) => assert.ok(value > 0 && value < 1, line),
+    warns: true,
+  });
 });

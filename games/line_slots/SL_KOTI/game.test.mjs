@@ -2,6 +2,7 @@ import {
   checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
   checkQuietLinkLog,
+  checkSizeLog,
   checkWinOverPaytable,
   clipsOf,
   near,
@@ -521,18 +522,5 @@ test("the hammer and the pick, the axe, the military helmet and the chains stand
 });
 
 test("a reported size is logged as it is read, and each match of the scaler as it starts to move; a bad one only warns", async (t) => {
-  const game = await start(t);
-  const logged = (prefix) =>
-    game.log.filter(({ text }) => text.startsWith(prefix)).map(({ text, level }) => [text, level]);
-  assert.deepEqual(logged("matchWidthOrHeight set to: "), [["matchWidthOrHeight set to: 1", "info"]]);
-  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
-  await game.step(0.15);
-  assert.deepEqual(logged("Received Dimensions"), []);
-  await game.step(0.1);
-  assert.deepEqual(logged("Received Dimensions"), [["Received Dimensions - Width: 1080, Height: 1920", "info"]]);
-  assert.deepEqual(logged("matchWidthOrHeight set to: ").at(-1), ["matchWidthOrHeight set to: 0.5", "info"]);
-  await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
-  await game.step(0.5);
-  assert.equal(logged("Received Dimensions").length, 1);
-  assert.equal(logged("matchWidthOrHeight set to: ").length, 2);
+  await checkSizeLog(await start(t), { match: (value) => assert.equal(value, 0.5) });
 });
