@@ -4,11 +4,11 @@
 
 namespace Kit::LineSlot {
 
-/// An item of a `SelectorRing`: the prize or kind it stands for, its node, and the light over it.
+/// An item of a `SelectorRing`: the prize or kind it stands for, its node, and the selector's light over it.
 struct RingItem {
     int id = 0;
     Ref<Node> node;
-    Ref<Node> light;
+    Ref<Node> selector;
 };
 
 /// How the light runs round the ring and how it lands.
@@ -28,8 +28,9 @@ struct RingRunOptions {
     bool missGoesOut = false;
     double missSeconds = 0;
     TimeBase clock = TimeBase::Game;
-    /// As the light comes to each item, running or landing.
-    std::function<void(const RingItem& item)> stepped = {};
+    /// Each step, running or landing, in place of `SelectorRing::Step`: one of the game's own that moves the light with
+    /// it, such as one that plays a sound as well.
+    std::function<void()> step = {};
 };
 
 /// A light that runs round a ring of items, one item at a time, and lands on one that the round names, such as the
@@ -46,7 +47,7 @@ public:
     /// Every light out; the next step lights the second item, or the last one backwards, as from the first.
     void Reset();
     /// The light moves on to the next item.
-    void Step(bool backwards, const RingRunOptions& options = {});
+    void Step(bool backwards = false);
     /// Its laps, then on at the same pace until `ready`; the light stays on the item it has come to.
     Routine Spin(RingRunOptions options, std::function<bool()> ready = {});
     /// Step by step, within one lap, to the first item that `lands` takes.
@@ -57,11 +58,14 @@ public:
 
     const std::vector<RingItem>& Items() const { return items; }
     /// The item that the light is on, or none.
-    const RingItem* Lit() const { return lit ? &items.at(std::size_t(at)) : nullptr; }
+    const RingItem* Lit() const { return lit ? &items.at(std::size_t(currentIndex)) : nullptr; }
 
 private:
+    void Next(const RingRunOptions& options);
+
     std::vector<RingItem> items;
-    int at = 0;
+    /// The item that the light is on, or that the next step leaves.
+    int currentIndex = 0;
     bool lit = false;
 };
 

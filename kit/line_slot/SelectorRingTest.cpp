@@ -10,7 +10,7 @@ struct SelectorRingTest : SceneTest {
     SelectorRingTest() {
         for (int index = 0; index < 6; ++index) {
             Node& item = root.AddChild(fmt::format("Item{}", index));
-            ring.Add({.id = 10 + index, .node = item, .light = item.AddChild("Light")});
+            ring.Add({.id = 10 + index, .node = item, .selector = item.AddChild("Light")});
         }
         ring.Reset();
     }
@@ -19,12 +19,18 @@ struct SelectorRingTest : SceneTest {
     std::vector<int> LitItems() const {
         std::vector<int> lit;
         for (std::size_t index = 0; index < ring.Items().size(); ++index)
-            if (ring.Items()[index].light->IsActive()) lit.push_back(int(index));
+            if (ring.Items()[index].selector->IsActive()) lit.push_back(int(index));
         return lit;
     }
 
-    void Run(RingRunOptions options, std::function<bool()> ready, int lands, bool& done) {
-        options.stepped = [this](const RingItem& item) { visited.push_back(item.id - 10); };
+    /// With `counted`, each step is one of the game's own that moves the light as the ring's does and keeps the item
+    /// it came to.
+    void Run(RingRunOptions options, std::function<bool()> ready, int lands, bool& done, bool counted = true) {
+        if (counted)
+            options.step = [this, backwards = options.backwards] {
+                ring.Step(backwards);
+                visited.push_back(ring.Lit()->id - 10);
+            };
         root.Add<Component>().StartRoutine([this, options, ready, lands, &done]() -> Routine {
             co_await ring.Spin(options, ready);
             co_await ring.Land(options, [lands](const RingItem& item) { return item.id == lands; });
@@ -60,15 +66,19 @@ TEST_F(SelectorRingTest, TheLightRunsItsLapsAndOnUntilReadyThenLandsOnTheFirstIt
 
 TEST_F(SelectorRingTest, BackwardsItStartsAtTheLastItemAndHoldsWhereItLands) {
     bool done = false;
-    Run({.stepSeconds = 0.1, .laps = 1, .backwards = true, .landingSeconds = 0.1, .holdSeconds = 1}, {}, 14, done);
+    Run({.stepSeconds = 0.1, .laps = 1, .backwards = true, .landingSeconds = 0.1, .holdSeconds = 1}, {}, 14, done,
+        false);
+    EXPECT_EQ(LitItems(), std::vector<int>{5});
     Seconds(0.55);
-    EXPECT_EQ(visited, (std::vector<int>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(LitItems(), std::vector<int>{0}) << "one lap backwards";
     Seconds(0.2);
     EXPECT_EQ(LitItems(), std::vector<int>{4}) << "landed on the second step of the last lap";
     EXPECT_FALSE(done) << "the light holds for its time";
-    Seconds(1);
+    Seconds(0.8);
+    EXPECT_FALSE(done);
+    Seconds(0.2);
     EXPECT_TRUE(done);
-    EXPECT_EQ(visited.size(), 8u);
+    EXPECT_EQ(LitItems(), std::vector<int>{4});
 }
 
 // A ring that has no item of the answer: one lap, and the light either stays on the item it came to or goes out.

@@ -56,7 +56,7 @@ void BonusGame::BuildScreen(Node& features) {
         Node& selector = Picture(node, "Selector", {.size = itemSize + Vec2(34, 34), .sprite = "selector"}).GetNode();
         selector.SetActive(false);
         Picture(node, "Picture", {.size = itemSize - Vec2(16, 16), .sprite = SpriteOfKind(KindOf(item))});
-        Outer_Reel_All_Item.Add({.id = KindOf(item), .node = node, .light = selector});
+        Outer_Reel_All_Item.Add(OuterReelItem{.id = KindOf(item), .node = node, .selector = selector});
     }
     inner = Reels::Build(ring, {.at = {0, 50},
                                 .rows = 1,
@@ -166,8 +166,8 @@ Routine BonusGame::TweenRoutine(int spin) {
 
 void BonusGame::PopulateOuterMatrix(int spin) {
     const int kind = bonus.result.outerElement.at(spin);
-    std::vector<const RingItem*> ofKind;
-    for (const RingItem& item : Outer_Reel_All_Item.Items())
+    std::vector<const OuterReelItem*> ofKind;
+    for (const OuterReelItem& item : Outer_Reel_All_Item.Items())
         if (item.id == kind) ofKind.push_back(&item);
     m_StopGameobject = ofKind.empty() ? nullptr : ofKind[Random::Range(0, int(ofKind.size()))];
     if (kind == exitKind) --Lives;
@@ -189,14 +189,14 @@ Routine BonusGame::ToggleSelectorAnimation() {
                              .holdSeconds = 0.2,
                              .missGoesOut = true,
                              .missSeconds = 0.1};
-    Outer_Reel_All_Item.Reset();
+    ResetHighlights();
     co_await Outer_Reel_All_Item.Spin(run);
-    co_await Outer_Reel_All_Item.Land(run, [this](const RingItem& item) { return &item == m_StopGameobject; });
+    co_await Outer_Reel_All_Item.Land(run, [this](const OuterReelItem& item) { return &item == m_StopGameobject; });
 }
 
 void BonusGame::Reset() {
     inner->StopAnimations();
-    Outer_Reel_All_Item.Reset();
+    ResetHighlights();
     audio->SwitchBonusMusic(false);
 }
 

@@ -6,6 +6,9 @@
 
 namespace Platform::Games::SL_BUXA {
 
+/// One item of the ring around the inner reels, a fruit of one kind or a door out, by its kind.
+using OuterReelItem = RingItem;
+
 /// The Juice Ring: for each of the server's bonus spins a light runs three laps around the ring, from the last item
 /// to the first, and stops on an item of the spin's kind, while the three inner reels land on its symbols. It sends
 /// nothing and changes no balance; the base round waits for it to end.
@@ -42,6 +45,7 @@ private:
     Routine TweenRoutine(int spin);
     /// Three laps backwards, the last one ending on the stop item.
     Routine ToggleSelectorAnimation();
+    void ResetHighlights() { Outer_Reel_All_Item.Reset(); }
     /// The stop item of the spin, drawn from the items of its kind; an exit takes the life.
     void PopulateOuterMatrix(int spin);
     void PopulateInnerMatrix(int spin);
@@ -53,9 +57,8 @@ private:
     Ref<Node> bonusGame, lighting, m_BonusWonPopup;
     Ref<Reels> inner;
     Ref<Label> m_Lives, m_Amount, m_TotalWonAmount, m_WonAmount;
-    /// The items round the inner reels, each a fruit of one kind or a door out, by their kind.
     SelectorRing Outer_Reel_All_Item;
-    const RingItem* m_StopGameobject = nullptr;
+    const OuterReelItem* m_StopGameobject = nullptr;
     RingBonus bonus;
     int Lives = 1;
     int N_SpinCount = 0;

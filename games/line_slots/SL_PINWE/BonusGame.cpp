@@ -63,7 +63,7 @@ void BonusGame::BuildRing(Node& parent) {
         Picture(item, "Prize", {.anchor = Anchor::Fill, .sprite = fmt::format("prize/{}", ringPrizes[index])});
         Image& light = Picture(item, "Selector",
                                {.at = {0, 0}, .size = {210, 210}, .sprite = "selector", .blend = Blend::Additive});
-        ring.Add({.id = ringPrizes[index], .node = item, .light = light.GetNode()});
+        SelectorItems.Add(OuterReelItem{.id = ringPrizes[index], .node = item, .selector = light.GetNode()});
     }
     // The prize table inside the ring.
     Node& table = Grid(wheel, "Prizes", {.cell = {196, 108}, .columns = 2});
@@ -96,7 +96,7 @@ void BonusGame::InitPaytable(const std::vector<Paytable>& paytable, double bet) 
 
 Routine BonusGame::StartBonus(int pulls) {
     BonusGame_Screen->SetActive(true);
-    ring.Reset();
+    SelectorItems.Reset();
     spinCount = pulls;
     times_text->SetText(std::to_string(spinCount));
     Totalscore_text->SetText("0.00");
@@ -134,14 +134,19 @@ void BonusGame::SetLeverReady(bool ready) {
     leverHint->SetActive(ready);
 }
 
+void BonusGame::StepForward() {
+    audioManager->PlayBonusAudio("bluebox");
+    SelectorItems.Step();
+}
+
 Routine BonusGame::GameProcedure() {
     RingRunOptions run = lightRun;
-    run.stepped = [this](const RingItem&) { audioManager->PlayBonusAudio("bluebox"); };
-    co_await ring.Spin(run, [this] { return isResultdone(); });
+    run.step = [this] { StepForward(); };
+    co_await SelectorItems.Spin(run, [this] { return isResultdone(); });
     // An answer that cannot be used ends the bonus on the server's last balance.
     if (!BonusData) co_return EndBonus();
     const int prize = BonusData->hitDetails.symbol;
-    co_await ring.Land(run, [prize](const RingItem& item) { return item.id == prize; });
+    co_await SelectorItems.Land(run, [prize](const OuterReelItem& item) { return item.id == prize; });
     times_text->SetText(std::to_string(BonusData->state.bonusSpinsLeft));
     Totalscore_text->SetText(BonusData->totalBonusWin);
     audioManager->PlayBonusAudio("blueboxstopped");

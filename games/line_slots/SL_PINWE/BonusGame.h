@@ -7,6 +7,9 @@
 
 namespace Platform::Games::SL_PINWE {
 
+/// An item of the lever's ring: the prize it stands for, and its light.
+using OuterReelItem = RingItem;
+
 /// The lever bonus. Each pull sends a spin; a light runs round the ring of prizes while the answer is awaited, then
 /// steps on each 0.5 s to the item that the server names. The server keeps the count of pulls, the total and the
 /// balance; the bonus shows them.
@@ -40,6 +43,8 @@ private:
     /// The pull's answer has come, or could not be used: its routine has ended.
     bool isResultdone() const { return !pull; }
     void SetLeverReady(bool ready);
+    /// The light one item on, with its tick.
+    void StepForward();
     void EndBonus();
 
     Ref<Session> socketManager;
@@ -52,7 +57,7 @@ private:
     Ref<Node> BonusGame_Screen;
     Ref<Label> Totalscore_text, times_text;
     /// Clockwise from the top; each item's id is its prize.
-    SelectorRing ring;
+    SelectorRing SelectorItems;
     std::vector<Ref<Label>> PaytableTexts;
     std::vector<Ref<Image>> PaytableIcons;
     Ref<Button> Lever_Button;
