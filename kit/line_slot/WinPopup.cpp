@@ -21,7 +21,8 @@ void WithinWindow::LateUpdate() {
         std::min({centre.x - room.min.x, room.max.x - centre.x, centre.y - room.min.y, room.max.y - centre.y});
     // In the node's own units before its scale, which the popup's tweens play with.
     const float unit = node.Parent() ? glm::length(Vec2(node.Parent()->WorldMatrix()[0])) : 1;
-    const float fits = unit > 0 ? std::max(reach, 0.0f) * 2 / unit : size;
+    // Its tips fade out a little short of the edge, where they would still be seen to end at it.
+    const float fits = unit > 0 ? std::max(reach, 0.0f) * 2 * fade / unit : size;
     node.SetSize(Vec2(std::min(size, fits)));
 }
 

@@ -137,6 +137,8 @@ public:
     explicit WithinWindow(float size) : size(size) {}
 
     float size;
+    /// The share of the room to the nearest edge that it may take.
+    static constexpr float fade = 0.85f;
 
 private:
     void LateUpdate() override;

@@ -26,10 +26,10 @@ TEST_F(RaysTest, RaysEndBeforeTheNearestEdgeOfTheWindow) {
     };
     // The screen is 1280 by 720; the popup stands at its middle, under a stage of that scale.
     for (const Case& each : {
-             Case{{0, 80}, 1300, 1, 560},    // cut at the top: 360 less 80, both ways
+             Case{{0, 80}, 1300, 1, 476},    // cut at the top: 360 less 80, both ways, and a margin
              Case{{0, 0}, 400, 1, 400},      // room enough: its own size
-             Case{{500, 0}, 1300, 1, 280},   // nearer a side than the top
-             Case{{0, 80}, 1300, 0.5f, 1280} // at half scale: 320 from the top, in units of half a pixel
+             Case{{500, 0}, 1300, 1, 238},   // nearer a side than the top
+             Case{{0, 80}, 1300, 0.5f, 1088} // at half scale: 320 from the top, in units of half a pixel
          }) {
         Node& stage = root.AddChild("Stage");
         stage.SetScale(each.scale);
@@ -42,12 +42,12 @@ TEST_F(RaysTest, RaysEndBeforeTheNearestEdgeOfTheWindow) {
 
 TEST_F(RaysTest, RaysFollowTheWindowAndKeepTheirTweenedScale) {
     Node& popup = root.AddChild("Popup");
-    EXPECT_FLOAT_EQ(SideOf(popup, {0, 80}, 1300), 560);
+    EXPECT_FLOAT_EQ(SideOf(popup, {0, 80}, 1300), 476);
     Node& rays = popup["Rays"];
     rays.SetScale(0.3f);
     root.SetSize({1280, 1280});
     Frames();
-    EXPECT_FLOAT_EQ(rays.Size().x, 1120);
+    EXPECT_FLOAT_EQ(rays.Size().x, 952);
     EXPECT_FLOAT_EQ(rays.Scale().x, 0.3f);
 }
 
