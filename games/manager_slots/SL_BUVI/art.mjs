@@ -13,7 +13,7 @@ const GOLD = "#ffc83d";
 // beside it, and the money bag, for which the autoplay button leaves no room, stands in landscape alone.
 export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) =>
   index === 0
-    ? { ...place, spots: [place.spots[0], { x: 600, y: 1500, size: 150 }] }
+    ? { ...place, spots: [place.spots[0], { x: 620, y: 1500, size: 150 }] }
     : index === 1
       ? { ...place, spots: [place.spots[0]] }
       : place,

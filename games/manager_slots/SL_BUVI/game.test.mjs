@@ -462,6 +462,7 @@ test("on a portrait screen the backdrop's bank stands whole, clear of the reels 
   for (const [width, height] of [
     [720, 1280],
     [720, 1560],
+    [1080, 2400],
   ]) {
     await game.resize(width, height);
     await game.step(1.6);
