@@ -45,6 +45,11 @@ struct InterfaceOptions {
     std::string exitPressCue = "";
     /// Free games show the spin button, never usable, in place of the stop, also while their spins run.
     bool freeGamesShowSpin = false;
+    /// How full screen is logged: each report in this line ({0} "1" or "0", {1} "True" or "False"), and the change
+    /// that it makes to the buttons as "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK); empty logs
+    /// nothing. The launcher's reports are logged, and with `logsFullscreenMessages` the host's messages too.
+    std::string fullscreenLog = "";
+    bool logsFullscreenMessages = false;
 };
 
 /// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games
@@ -125,7 +130,7 @@ public:
 
     void OnFocusChanged(std::string value);
     /// The buttons follow a change.
-    virtual void OnFullscreenChanged(std::string value);
+    void OnFullscreenChanged(std::string value);
     void OpenQuitPopup();
     void CloseQuitPopup();
     void OnExitButtonPressed();
@@ -140,11 +145,6 @@ public:
     Event<SpinButtonMode> onModePressed;
 
 protected:
-    /// The host's launcher reports full screen, or not: the expand and shrink buttons show which.
-    virtual void OnFullscreenReported(bool expanded) { SetExpandShrinkButtons(expanded); }
-    /// What the expand and shrink buttons show.
-    bool IsExpanded() const { return isExpanded; }
-
     /// Beside the spin button of a layout, `size` wide: a stop button and an autoplay stop that counts the rounds left.
     virtual void BuildSpinControls(Node& spin, Button& spinner, float size);
     /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time.
@@ -201,6 +201,10 @@ private:
     void OpenPage(Node& page);
     void ClosePage(Node& page);
     void SetExpandShrinkButtons(bool expanded);
+    /// The launcher reports full screen, or not: the expand and shrink buttons show which.
+    void OnFullscreenReported(bool expanded);
+    /// A report or a message of full screen, logged as `fullscreenLog` says.
+    void FollowFullscreenLogged(const std::string& value, bool expanded);
     void LevitateJackpots(bool on);
     Routine WaitForInitialization();
     Routine ScrollToTop(Ref<ScrollView> scroll);

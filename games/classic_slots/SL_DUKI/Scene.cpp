@@ -66,7 +66,7 @@ void Rules(Node& page) {
 }
 
 /// The interface of one spin button, which also stops, ends autoplay, starts free games and takes wins, and one speed
-/// button that shows the speed. It logs each full-screen report of the host and the buttons that it changes.
+/// button that shows the speed.
 class OneButtonInterface final : public Interface {
 public:
     using Interface::Interface;
@@ -112,13 +112,6 @@ private:
     }
 
     void OnSpinButtonPressed() override { OnModeButtonPressed(); }
-
-    void OnFullscreenReported(bool expanded) override {
-        Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
-        if (expanded == IsExpanded()) return;
-        Interface::OnFullscreenReported(expanded);
-        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
-    }
 };
 
 } // namespace
@@ -136,7 +129,8 @@ void BuildScene(Node& root) {
                                             .pageCloseCue = "popup",
                                             // The sound panel opens with the buttons' click.
                                             .soundPanelOpenCue = "button",
-                                            .exitPressCue = "button"},
+                                            .exitPressCue = "button",
+                                            .fullscreenLog = "[UI] Fullscreen state changed: newState={1}"},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
