@@ -247,14 +247,28 @@ void Interface::BuildSpinControls(Node& spin, Button&, float size) {
     AddAutoPlayCount(autoSpinStopButton.Add(MainButton(spin, "AutoStop", "", Rgb(0xd83a2c), size)).GetNode());
 }
 
+namespace {
+
+/// The speeds' icons and colours, in the order of `SpinSpeed`; the normal speed's is the theme's, or on a single
+/// button a translucent white.
+constexpr std::array<std::pair<const char*, std::optional<Color>>, 3> speedLooks{
+    {{"zap", {}}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
+
+} // namespace
+
 void Interface::BuildSpeedControls(Node& speed, float size) {
+    if (options.oneSpeedButton) {
+        normalSpeedButton.Add(RoundButton(speed, "Speed", {.size = Vec2(size), .icon = speedLooks[0].first}));
+        return;
+    }
     // One of the three shows at a time: the speed that a press leaves.
-    const std::array<std::tuple<Twin<Button>*, const char*, const char*, std::optional<Color>>, 3> speeds{
-        {{&normalSpeedButton, "NormalSpeed", "zap", {}},
-         {&turboSpeedButton, "TurboSpeed", "zap-filled", Rgb(0xe8930c)},
-         {&quickSpeedButton, "QuickSpeed", "rocket", Rgb(0xd83a2c)}}};
-    for (const auto& [twin, name, icon, color] : speeds)
-        twin->Add(RoundButton(speed, name, {.size = Vec2(size), .icon = icon, .color = color}));
+    const std::array<std::pair<Twin<Button>*, const char*>, 3> speeds{
+        {{&normalSpeedButton, "NormalSpeed"}, {&turboSpeedButton, "TurboSpeed"}, {&quickSpeedButton, "QuickSpeed"}}};
+    for (std::size_t index = 0; index < speeds.size(); ++index) {
+        const auto& [icon, color] = speedLooks.at(index);
+        speeds[index].first->Add(
+            RoundButton(speed, speeds[index].second, {.size = Vec2(size), .icon = icon, .color = color}));
+    }
 }
 
 void Interface::Attach(GameManager& round, Session& link, PopupManager& popupManager) {
@@ -601,6 +615,13 @@ void Interface::SetSpeedMode(SpinSpeed speed) {
 }
 
 void Interface::BindSpeedControls() {
+    if (options.oneSpeedButton) {
+        normalSpeedButton.OnClick(this, [this] {
+            Play("turbo");
+            SetSpeedMode(SpinSpeed((int(game->Speed()) + 1) % 3));
+        });
+        return;
+    }
     // Each press moves on to the next speed, and the button shows the speed now chosen.
     const std::array<std::pair<const Twin<Button>*, SpinSpeed>, 3> speeds{{{&normalSpeedButton, SpinSpeed::Turbo},
                                                                            {&turboSpeedButton, SpinSpeed::QuickSpin},
@@ -613,6 +634,14 @@ void Interface::BindSpeedControls() {
 }
 
 void Interface::UpdateSpeedButtonsVisibility(SpinSpeed speed) {
+    if (options.oneSpeedButton) {
+        const auto& [icon, color] = speedLooks.at(std::size_t(speed));
+        for (const Ref<Button>& button : normalSpeedButton) {
+            Restyle(*button, ButtonStyle::Solid(color.value_or(Color::White.WithAlpha(0.16f))));
+            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
+        }
+        return;
+    }
     normalSpeedButton.SetActive(speed == SpinSpeed::Normal);
     turboSpeedButton.SetActive(speed == SpinSpeed::Turbo);
     quickSpeedButton.SetActive(speed == SpinSpeed::QuickSpin);

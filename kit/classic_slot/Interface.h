@@ -50,6 +50,8 @@ struct InterfaceOptions {
     /// nothing. The launcher's reports are logged, and with `logsFullscreenMessages` the host's messages too.
     std::string fullscreenLog = "";
     bool logsFullscreenMessages = false;
+    /// One button "Speed" shows the speed chosen in its icon and colour, in place of one for each speed.
+    bool oneSpeedButton = false;
 };
 
 /// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games
@@ -147,12 +149,6 @@ public:
 protected:
     /// Beside the spin button of a layout, `size` wide: a stop button and an autoplay stop that counts the rounds left.
     virtual void BuildSpinControls(Node& spin, Button& spinner, float size);
-    /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time.
-    virtual void BuildSpeedControls(Node& speed, float size);
-    /// Binds the speed buttons: each press moves on to the next speed.
-    virtual void BindSpeedControls();
-    /// What the speed buttons show for the speed chosen.
-    virtual void UpdateSpeedButtonsVisibility(SpinSpeed speed);
     /// A press of the spin button: it spins, or stops autoplay.
     virtual void OnSpinButtonPressed();
 
@@ -201,6 +197,12 @@ private:
     void OpenPage(Node& page);
     void ClosePage(Node& page);
     void SetExpandShrinkButtons(bool expanded);
+    /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time, or the one.
+    void BuildSpeedControls(Node& speed, float size);
+    /// Binds the speed buttons: each press moves on to the next speed.
+    void BindSpeedControls();
+    /// What the speed buttons show for the speed chosen.
+    void UpdateSpeedButtonsVisibility(SpinSpeed speed);
     /// The launcher reports full screen, or not: the expand and shrink buttons show which.
     void OnFullscreenReported(bool expanded);
     /// A report or a message of full screen, logged as `fullscreenLog` says.

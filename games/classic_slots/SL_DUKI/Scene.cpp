@@ -65,8 +65,7 @@ void Rules(Node& page) {
         "the stake or more is celebrated.");
 }
 
-/// The interface of one spin button, which also stops, ends autoplay, starts free games and takes wins, and one speed
-/// button that shows the speed.
+/// The interface of one spin button, which also stops, ends autoplay, starts free games and takes wins.
 class OneButtonInterface final : public Interface {
 public:
     using Interface::Interface;
@@ -90,27 +89,6 @@ public:
 private:
     void BuildSpinControls(Node&, Button& spinner, float) override { AddAutoPlayCount(spinner.GetNode()); }
 
-    void BuildSpeedControls(Node& speed, float size) override {
-        normalSpeedButton.Add(RoundButton(speed, "Speed", {.size = Vec2(size), .icon = "zap"}));
-    }
-
-    void BindSpeedControls() override {
-        normalSpeedButton.OnClick(this, [this] {
-            Play("turbo");
-            SetSpeedMode(SpinSpeed((int(Round().Speed()) + 1) % 3));
-        });
-    }
-
-    void UpdateSpeedButtonsVisibility(SpinSpeed speed) override {
-        static const std::array<std::pair<const char*, Color>, 3> looks{
-            {{"zap", Color::White.WithAlpha(0.16f)}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
-        const auto& [icon, color] = looks.at(std::size_t(speed));
-        for (const Ref<Button>& button : normalSpeedButton) {
-            Restyle(*button, ButtonStyle::Solid(color));
-            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
-        }
-    }
-
     void OnSpinButtonPressed() override { OnModeButtonPressed(); }
 };
 
@@ -130,7 +108,8 @@ void BuildScene(Node& root) {
                                             // The sound panel opens with the buttons' click.
                                             .soundPanelOpenCue = "button",
                                             .exitPressCue = "button",
-                                            .fullscreenLog = "[UI] Fullscreen state changed: newState={1}"},
+                                            .fullscreenLog = "[UI] Fullscreen state changed: newState={1}",
+                                            .oneSpeedButton = true},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
