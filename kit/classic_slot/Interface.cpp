@@ -242,7 +242,8 @@ void Interface::AddAutoPlayCount(Node& button) {
     Text(count, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
 }
 
-void Interface::BuildSpinControls(Node& spin, Button&, float size) {
+void Interface::BuildSpinControls(Node& spin, Button& spinner, float size) {
+    if (options.oneSpinButton) return AddAutoPlayCount(spinner.GetNode());
     stopButton.Add(MainButton(spin, "Stop", "square-filled", Rgb(0xd83a2c), size));
     AddAutoPlayCount(autoSpinStopButton.Add(MainButton(spin, "AutoStop", "", Rgb(0xd83a2c), size)).GetNode());
 }
@@ -435,6 +436,14 @@ std::string Interface::FormatJackpotValue(const std::string& value) { return Kit
 // The spin controls
 
 void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
+    if (options.oneSpinButton) {
+        // A mode that the game set stays until it sets another.
+        if (IsExplicitMode(spinButtonMode)) return spinButton.SetInteractable(interactable);
+        const SpinButtonMode mode = game->IsAutoPlaying() ? SpinButtonMode::AutoplayStop
+                                    : spinning            ? SpinButtonMode::Stop
+                                                          : SpinButtonMode::Spin;
+        return ApplySpinButtonState(mode, interactable);
+    }
     if (spinControlsHidden) return HideSpinControls(true);
     if (options.freeGamesShowSpin && game->InFreeGames()) spinning = interactable = false;
     if (game->IsAutoPlaying()) {
@@ -480,6 +489,7 @@ void Interface::OnSpinStarted() {
 }
 
 void Interface::DisableSpinButtonDuringStop() {
+    if (options.oneSpinButton) return SetSpinStopButtonStates(true, false);
     spinButton.SetActive(false);
     const bool autoPlaying = game->IsAutoPlaying();
     stopButton.SetActive(!autoPlaying);
@@ -579,11 +589,16 @@ void Interface::OnModeButtonPressed() {
         Play(spinButtonMode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
         if (spinButtonMode != SpinButtonMode::BigWinTake) SetSpinButtonMode(spinButtonMode, false);
         return onModePressed.Raise(spinButtonMode);
-    case SpinButtonMode::Spin: return Interface::OnSpinButtonPressed();
+    case SpinButtonMode::Spin: return PressSpin();
     }
 }
 
 void Interface::OnSpinButtonPressed() {
+    if (options.oneSpinButton) return OnModeButtonPressed();
+    PressSpin();
+}
+
+void Interface::PressSpin() {
     if (game->IsAutoPlaying()) return StopAutoPlayPressed();
     if (!game->IsSpinning()) game->RequestSpin();
 }
@@ -661,6 +676,13 @@ void Interface::UpdateAutoPlayCount() {
 }
 
 void Interface::OnAutoPlayStopped() {
+    if (options.oneSpinButton) {
+        // The round under way finishes first; free games give the controls back at their end.
+        if (game->IsSpinning() || game->HasPendingResult())
+            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
+        if (!game->InFreeGames()) EnableIdleControls();
+        return;
+    }
     autoSpinStopButton.SetActive(false);
     if (game->IsSpinning() || game->HasPendingResult()) {
         // The round under way finishes first.

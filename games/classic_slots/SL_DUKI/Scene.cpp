@@ -65,33 +65,6 @@ void Rules(Node& page) {
         "the stake or more is celebrated.");
 }
 
-/// The interface of one spin button, which also stops, ends autoplay, starts free games and takes wins.
-class OneButtonInterface final : public Interface {
-public:
-    using Interface::Interface;
-
-    void SetSpinStopButtonStates(bool spinning, bool interactable) override {
-        if (IsExplicitMode(Mode())) return spinButton.SetInteractable(interactable);
-        const SpinButtonMode mode = Round().IsAutoPlaying() ? SpinButtonMode::AutoplayStop
-                                    : spinning              ? SpinButtonMode::Stop
-                                                            : SpinButtonMode::Spin;
-        ApplySpinButtonState(mode, interactable);
-    }
-
-    void DisableSpinButtonDuringStop() override { SetSpinStopButtonStates(true, false); }
-
-    void OnAutoPlayStopped() override {
-        if (Round().IsSpinning() || Round().HasPendingResult())
-            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
-        if (!Round().InFreeGames()) EnableIdleControls();
-    }
-
-private:
-    void BuildSpinControls(Node&, Button& spinner, float) override { AddAutoPlayCount(spinner.GetNode()); }
-
-    void OnSpinButtonPressed() override { OnModeButtonPressed(); }
-};
-
 } // namespace
 
 void BuildScene(Node& root) {
@@ -109,12 +82,12 @@ void BuildScene(Node& root) {
                                             .soundPanelOpenCue = "button",
                                             .exitPressCue = "button",
                                             .fullscreenLog = "[UI] Fullscreen state changed: newState={1}",
-                                            .oneSpeedButton = true},
+                                            .oneSpeedButton = true,
+                                            .oneSpinButton = true},
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                                      .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                                      .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
-                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-                                     .interface = Classic::InterfaceOf<OneButtonInterface>()});
+                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
