@@ -40,7 +40,6 @@ for (const { code, steps } of [
 // A later init changes nothing on screen: its pays show once the bet changes.
 for (const { code, open, close } of [
   { code: "SL_BUXA", open: toPaytable, close: ["PaytablePopup/Close", "MenuClose"] },
-  { code: "SL_ZUQI", open: toPaytable, close: ["PaytablePopup/Close", "MenuClose"] },
   // The jackpot board, its multipliers times the bet, is raised into view once the opening has played.
   { code: "SL_MIRU", open: [], close: [] },
 ]) {
@@ -64,6 +63,29 @@ for (const { code, open, close } of [
       assert.notDeepEqual(await look(), shown);
     });
   }
+}
+
+// A later init's pays show at once, at the bet as it stands.
+for (const { road, later } of [
+  { road: "the same link", later: (game) => pushInitAgain(game, doubledPays) },
+  { road: "a new hand-off", later: (game) => handOffWithInit(game, doubledPays) },
+]) {
+  test(`SL_ZUQI: a later init over ${road} shows its pays at once, at the bet as it stands`, async (t) => {
+    const game = await launch(t, "SL_ZUQI");
+    await game.tap("BetPlus");
+    const bet = await game.text("TotalBet/Value");
+    // Wild x10 pays 200 times the total bet at most, the seven 100 times.
+    const pays = async () => {
+      await game.tapThrough(...toPaytable);
+      const shown = [await game.text("Pay9/Amount"), await game.text("Pay5/Amount")];
+      await game.tapThrough("PaytablePopup/Close", "MenuClose");
+      return shown;
+    };
+    const [wild, seven] = (await pays()).map(Number);
+    await later(game);
+    assert.deepEqual(await pays(), [(wild * 2).toFixed(2), (seven * 2).toFixed(2)]);
+    assert.equal(await game.text("TotalBet/Value"), bet);
+  });
 }
 
 // The first init of a new hand-off sets the game up as the very first did, from the first bet.

@@ -393,6 +393,30 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.tappable("HistoryNext1")));
   });
 
+  test("the middle card's shares are those of its own rank's rounds, beside the shares of all rounds", async (t) => {
+    const { game, room } = await atLevelPage(t, code);
+    room.wake();
+    const { rank } = room.state.middleCard;
+    const other = rank === "K" ? "Q" : "K";
+    // Two of seven rounds went to andar; two of the three whose middle card had the table's rank.
+    room.stats = [
+      [rank, "andar"],
+      [other, "bahar"],
+      [rank, "bahar"],
+      [other, "bahar"],
+      [rank, "andar"],
+      [other, "bahar"],
+      [other, "bahar"],
+    ].map(([middle, matchSide]) => ({ middleCard: card(middle, "CLUBS"), matchSide, cardsDealt: 5 }));
+    await join(game);
+    assert.equal(await game.text("Shares"), "29% 71%");
+    assert.equal(await game.text("RankShare/Rank"), rank);
+    assert.deepEqual(
+      [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
+      ["67%", "33%"],
+    );
+  });
+
   test("the mutes and the choice to skip the intro are kept", async (t) => {
     const game = await launch(t, code, { ready: false });
     await game.tapThrough("DontShow", "Intropage/Close", "Menu", "MenuPanel/Music", "MenuPanel/Sound");

@@ -18,9 +18,20 @@ void SlotBehaviour::SendGambleOffer(double win) { session->Send("GAMBLE_OFFER", 
 
 void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {
     session->SetServerBalance(newBalance);
+    if (ShowGambleInRound(newBalance)) return;
     ShowWin(newWinAmount);
     WinningsAnim(newWinAmount > 0);
     UpdateBalanceDisplay(newBalance);
+}
+
+// The server took the offer before the spin that followed it, so its balance still holds that spin's stake. The
+// round's own end shows its balance and checks it.
+bool SlotBehaviour::ShowGambleInRound(double newBalance) {
+    if (!isSpinning && !isFreeSpin) return false;
+    BalanceTween.Kill();
+    currentBalance = newBalance;
+    ShowBalance(newBalance - stakeOut, stakeOut > 0 ? options.debitFormat : std::string());
+    return true;
 }
 
 void SlotBehaviour::CountBalanceTo(double amount, float seconds) {

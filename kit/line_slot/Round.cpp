@@ -28,6 +28,7 @@ Routine SlotBehaviour::RunRound() {
     co_await GuardRound(Round(), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await EndFailedRound();
     SpinDelay = PauseAfterRound(failed);
+    stakeOut = 0;
     isSpinning = false;
     ReleaseControls();
 }
@@ -71,7 +72,8 @@ Routine SlotBehaviour::StartReels() {
 }
 
 void SlotBehaviour::Debit() {
-    const double rest = shownBalance - Stake();
+    stakeOut = Stake();
+    const double rest = shownBalance - stakeOut;
     if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
     const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
     BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
@@ -89,6 +91,7 @@ Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOpti
     how.acceptsRefusal = true;
     const Json answer = co_await session->Request<Json>(type, payload, std::move(how));
     if (answer["success"].IsBool() && !answer["success"].AsBool()) ++spinsRefused;
+    stakeOut = 0;
     result = ReadResult(answer);
     ++resultsRead;
 }

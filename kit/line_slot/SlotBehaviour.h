@@ -122,8 +122,14 @@ protected:
     /// `SendGambleOffer` offers a win.
     void HearGambleResults();
     void SendGambleOffer(double win);
-    /// Shows the new win, pulsing, and the new balance, checked against the bet.
+    /// Shows the new win, pulsing, and the new balance, checked against the bet; during a later round, only the
+    /// balance, as `ShowGambleInRound` does.
     virtual void UpdateGambleResult(double newBalance, double newWinAmount);
+    /// An answer that comes while a later round or a free-spin run goes on: the win on show is that round's, and the
+    /// balance is the answer's less the stake of a spin whose result is still out. False between rounds.
+    bool ShowGambleInRound(double newBalance);
+    /// The stake that has left the shown balance for a spin whose result has not come yet; 0 otherwise.
+    double StakeOut() const { return stakeOut; }
     /// Counts the shown balance to an amount over so long, as the stake's count-down does.
     void CountBalanceTo(double amount, float seconds);
     /// Sends a request and makes its answer the held `result`.
@@ -242,6 +248,7 @@ private:
     int freeSpinsTotal = 0;
     float SpinDelay = 0;
     double shownBalance = 0;
+    double stakeOut = 0;
     /// When the reels of the round had all started.
     double reelsStartedAt = 0;
     RoutineHandle roundRoutine, AutoSpinRoutine;

@@ -144,7 +144,7 @@ test("the screen shows only picks and bets that were accepted", async (t) => {
   const picks = await showing(game, "picked");
   assert.equal(picks.length, 4);
   await pick(game, (await showing(game, "idle"))[0]);
-  await dismiss(game, "Maximum 15 numbers can be selected");
+  await dismiss(game, "Maximum 4 numbers can be selected");
 
   game.server.force("no hit");
   await startAuto(game, 3);

@@ -187,12 +187,16 @@ Routine NovaSlot::FreeSpinSequence(int spins) {
     EndFreeSpinRun();
 }
 
-// The balance as a balance without a count; the win as it stands.
+// Between rounds, the balance as a balance without a count and the win as it stands. During a later round the win
+// is that round's, and the balance that its win counts up from is the answer's less the stake still out.
 void NovaSlot::UpdateGambleResult(double newBalance, double newWinAmount) {
     session->SetServerBalance(newBalance);
+    if (ShowGambleInRound(newBalance)) {
+        currentBalance = newBalance - StakeOut();
+        return;
+    }
     ShowWin(newWinAmount);
-    if (!IsSpinning() && !isNovaFlare) UpdateBalanceDisplay(newBalance);
-    else currentBalance = newBalance, ShowBalance(newBalance);
+    UpdateBalanceDisplay(newBalance);
 }
 
 void NovaSlot::ClearWins() {

@@ -259,6 +259,27 @@ test("a manual win is offered once after its presentation and its answer shows w
   assert.equal(offers(game).length, 1, "none in auto spin");
 });
 
+test("an answer during the next spin shows the balance less that spin's stake, and the spin's win stays its own", async (t) => {
+  const game = await start(t, { balance: 100 });
+  game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+  await spin(game, "one line");
+  await game.until(() => offers(game).length === 1, { within: 10 });
+  await game.untilTappable("Spin", { within: 5 });
+  const before = await game.shownBalance();
+  assert.equal(before, game.server.balance);
+
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(1.6);
+  assert.equal(await game.shownBalance(), before - 1, "the stake has left the balance");
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: before + 2.5, winAmount: 5 }));
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), (before + 1.5).toFixed(3));
+  assert.equal(await game.text("Win/Value"), "0.000", "the win on show is the spin's");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the stand-in's double-up answers the offer of the last win, and doubles it or takes it", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");

@@ -224,9 +224,10 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
 }
 
 // The balance of the bonus's last answer.
+// The win reads what the round paid: its lines and the bonus's total.
 void RomixSlot::OnBonusComplete() {
-    Settle();
-    ShowWin(0);
+    Settle(false);
+    ShowWin(result.winAmount + parts.pinball->TotalBonusWin());
 }
 
 } // namespace Platform::Games::SL_ROMIX

@@ -215,6 +215,24 @@ test("a bonus of no shots, or one whose shots run out before it is over, ends wi
   await game.checkBalance();
 });
 
+test("once the bonus is over, the win reads what the round paid: its lines and the bonus's total", async (t) => {
+  const game = await start(t);
+  await shootStalledBonus(game);
+  const total = Number(await game.text("BonusStart/Total/Amount"));
+  await game.rest();
+  const answer = game.log
+    .map(({ text }) => text)
+    .find((text) => text.startsWith('{"id":"ResultData","success":true,"payload":{"reels"'));
+  const lines = JSON.parse(answer).payload.totalWin;
+  assert.ok(total > 0 && lines > 0, `${lines} in lines and ${total} in the bonus`);
+  assert.equal(await game.text("Win/Value"), (lines + total).toFixed(3));
+  // The next spin starts from nothing.
+  await game.tap("Spin");
+  await game.step(0.1);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
+});
+
 test("a trigger in auto spin ends auto spin, and the controls come back after the bonus", async (t) => {
   const game = await start(t);
   game.server.force("pinball bonus of no shots");

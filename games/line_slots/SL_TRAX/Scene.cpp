@@ -80,6 +80,8 @@ CabinetOptions TraxCabinet() {
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),
+            // A return with the sound switched off silences the music too, until a switch is turned again.
+            .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::Standard,
                           // Each switch's knob slides 95 across.
                           .switchTravel = 95,

@@ -118,7 +118,9 @@ void ChipWinAnimationController::PlayDiceResultAnimation(const std::vector<WinAr
     std::vector<WinAreaData> paid;
     for (const WinAreaData& area : areas) {
         if (area.betAmount <= 0) continue;
-        const double win = CalculateActualWin(area.betOption, area.betAmount, result);
+        // The table's pays, times the bonus that the close of the bets announced on the area, as the server pays it.
+        const double bonus = room.gameManager ? room.gameManager->BonusOn(area.betOption) : 1;
+        const double win = CalculateActualWin(area.betOption, area.betAmount, result) * bonus;
         if (win > 0) paid.push_back({area.betOption, area.betAreaTarget, area.betAmount, win, win / area.betAmount});
     }
     winCoroutine = StartRoutine(Payout(std::move(paid)));

@@ -165,6 +165,7 @@ void GameManager::OnRoundStart(const RoundStartData& data) {
     ForgetResultSteps();
     CurrentRoundId = data.roundId;
     lastDiceResult.reset();
+    roundBonus.clear();
     room.uiManager->UpdateRoundId(data.roundId);
     room.uiManager->ShowBettingPhase(GameUtilities::CalculateTimeRemaining(data.bettingEndTime, data.serverTime));
     if (room.roundController) room.roundController->StartRound(data);
@@ -185,11 +186,19 @@ void GameManager::OnBettingTimer(const TimerData& data) {
 }
 
 void GameManager::OnBonus(const BonusData& data) {
+    roundBonus = data.bonus;
     room.betController->DisableBetting();
     room.uiManager->ShowBetLocked();
     if (room.roundController) room.roundController->OnBettingLockedByServer();
     if (room.bonusIndicatorController && data.HasBonusDictionary())
         room.bonusIndicatorController->ShowBonusAnnouncements(data.bonus);
+}
+
+double GameManager::BonusOn(const std::string& betOption) const {
+    const auto found = roundBonus.find(betOption);
+    if (found == roundBonus.end() || found->second.empty()) return 1;
+    const double highest = std::ranges::max(found->second);
+    return highest > 0 ? highest : 1;
 }
 
 void GameManager::OnDiceResult(const DiceResultData& data) {
@@ -370,6 +379,7 @@ void GameManager::LeaveRoom() {
     CurrentRoom.clear();
     CurrentRoundId.clear();
     lastDiceResult.reset();
+    roundBonus.clear();
     room.uiManager->ClearRoundId();
     GameUtilities::ClearCaches();
 }
@@ -383,6 +393,7 @@ void GameManager::SwitchRoom(const std::string& level) {
     CurrentRoom.clear();
     CurrentRoundId.clear();
     lastDiceResult.reset();
+    roundBonus.clear();
     room.uiManager->ClearRoundId();
     if (room.bonusIndicatorController) room.bonusIndicatorController->ClearAllIndicators();
     GameUtilities::ClearCaches();

@@ -64,6 +64,10 @@ public:
     Wagers CurrentWagers;
     std::string pendingRoomSwitch;
     std::optional<DiceResultData> lastDiceResult;
+    /// The multipliers that the close of this round's bets announced on each option.
+    OrderedMap<std::string, std::vector<double>> roundBonus;
+    /// What the round's bonus multiplies a win on an option by: the highest multiplier announced on it, or 1.
+    double BonusOn(const std::string& betOption) const;
 
 private:
     void ShowResultEffects(const DiceResultData& data);

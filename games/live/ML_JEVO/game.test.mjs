@@ -188,6 +188,27 @@ test("a result lights its areas, pays the player's stacks and pops the profit", 
   assert.deepEqual(await chipsOn(game, "small"), [], "the table is swept");
 });
 
+test("a winning area with a bonus counts up to what the server pays on it, its multiplier included", async (t) => {
+  const { game, server, room } = await atTable(t);
+  server.force("bonus on the winning sum");
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  for (const option of ["sum_9", "small"]) await game.tap(`Area_${option}`);
+  await game.step(0.6);
+  assert.equal(server.balance, 1000 - 20);
+  room.stepUntil(() => room.state.phase === "result");
+  await game.step(5);
+  // Dice 2, 2 and 5: the sum of 9 pays 6 to 1, six times over with its bonus; small pays 1 to 1 without one.
+  assert.equal(await game.text(`${stack("sum_9")}/Total`), "370");
+  assert.equal(await game.text(`${stack("small")}/Total`), "20");
+  room.stepUntil(() => room.state.phase === "nextround");
+  await game.step(1);
+  // 370 and 20 come back for the 20 staked.
+  assert.equal(await game.text("WinPanel/Amount"), "+370");
+  assert.equal(await game.shownBalance(), server.balance);
+  assert.equal(server.balance, 1000 - 20 + 370 + 20);
+});
+
 test("joining during the bets restores the player's stakes", async (t) => {
   const { game, room, push } = await atTable(t, (server) => server.force("join to standing bets"));
   await game.step(0.5);

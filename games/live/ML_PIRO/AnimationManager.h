@@ -26,7 +26,8 @@ private:
 
     Table& table;
     Ref<Node> OuterWheel_Rect, InnerWheel_Rect, GreenObject;
-    std::string bonusposition;
+    /// Every bet option that carries a bonus multiplier this round, in the order that the server named them.
+    std::vector<std::string> bonuspositions;
     RoutineHandle spin;
 };
 

@@ -180,6 +180,32 @@ test("the timer's looks, and every bonus closes the board", async (t) => {
   assert.deepEqual(sent(game, "PLACE_BET"), []);
 });
 
+test("of two bonuses, the one on the player's winning stake plays, whichever the server named first", async (t) => {
+  const { game, server, room } = await atTable(t);
+  server.force("two bonuses, the first on the winning rank");
+  await chooseChip(game, "10");
+  await game.tap("Spots/K");
+  await game.step(0.8);
+  room.stepUntil(() => room.state.phase === "reveal");
+  await game.step(1);
+  for (const [option, shown] of [
+    ["K", "2x"],
+    ["J", "3x"],
+  ]) {
+    assert.ok(await game.visible(`Marks/${option}/Badge`), option);
+    assert.equal(await game.text(`Marks/${option}/Multiplier`), shown);
+  }
+  await game.step(12);
+  const logged = game.log.map(({ text }) => text);
+  assert.ok(logged.includes("AnimationManager: Triggering bonus animation on slot [K]"), logged.join("\n"));
+  assert.ok(await game.visible("Marks/K/Badge"), "the bonus that the player won stays in sight");
+  assert.ok((await game.node("Marks/K/Badge")).frame >= 0, "and plays");
+  room.stepUntil(() => room.state.phase === "cashout");
+  await game.step(2);
+  assert.equal(server.balance, 1000 - 10 + 10 * (1 + 1.8 * 2));
+  assert.equal(await game.shownBalance(), server.balance);
+});
+
 test("the wheels turn to the card, and the cash-out waits for them", async (t) => {
   const { game, server, push } = await atTable(t);
   await chooseChip(game, "10");

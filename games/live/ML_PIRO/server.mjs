@@ -85,6 +85,7 @@ export default liveRoom({
     "jack of diamonds": { rig: { card: "J_diamonds", bonus: {} } },
     "bonus on the winning rank": { rig: { card: "K_clubs", bonus: { K: 5 } } },
     "two bonuses that miss": { rig: { card: "Q_hearts", bonus: { J: 2, specific_Clubs: 3 } } },
+    "two bonuses, the first on the winning rank": { rig: { card: "K_clubs", bonus: { K: 2, J: 3 } } },
   },
   quirks: {
     ...Object.fromEntries(CARDS.map(({ option }) => [option, { rig: { card: option, bonus: {} } }])),

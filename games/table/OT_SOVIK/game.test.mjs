@@ -149,6 +149,21 @@ test("a racetrack press places the chips that fit under the maximum", async (t) 
   );
 });
 
+test("settings opened during automatic spins leave the stop button in reach, and it still stops them", async (t) => {
+  const game = await start(t);
+  const { requests } = game.server;
+  await tapEach(game, "red", "Controls/Auto", "Counts/10");
+  await game.until(() => requests.length === 1, { within: 5 });
+  await game.tap("Menu/Settings");
+  await game.step(0.5);
+  assert.ok(await game.visible("SettingsPopup"));
+  assert.ok(await game.visible("AutoStopPopup"), "the spins left and the stop button stay");
+  await game.tap("Stop");
+  assert.ok(!(await game.visible("AutoStopPopup")));
+  await game.step(15);
+  assert.equal(requests.length, 1, "no spin after the stop");
+});
+
 test("automatic spins count down, and end with stop or a short balance", async (t) => {
   const game = await start(t);
   const { requests } = game.server;
