@@ -705,19 +705,18 @@ void Interface::OnFocusChanged(std::string value) {
 
 void Interface::OnFullscreenChanged(std::string value) {
     const bool expanded = value == "1";
-    if (options.logsFullscreenMessages && !options.fullscreenLog.empty())
-        return FollowFullscreenLogged(value, expanded);
+    if (options.logsFullscreenMessages && options.fullscreenLog) return FollowFullscreenLogged(value, expanded);
     if (expanded == isExpanded) return;
     SetExpandShrinkButtons(expanded);
 }
 
 void Interface::OnFullscreenReported(bool expanded) {
-    if (options.fullscreenLog.empty()) return SetExpandShrinkButtons(expanded);
+    if (!options.fullscreenLog) return SetExpandShrinkButtons(expanded);
     FollowFullscreenLogged(expanded ? "1" : "0", expanded);
 }
 
 void Interface::FollowFullscreenLogged(const std::string& value, bool expanded) {
-    Log::Info(fmt::runtime(options.fullscreenLog), value, expanded ? "True" : "False");
+    options.fullscreenLog(value, expanded);
     if (expanded == isExpanded) return;
     SetExpandShrinkButtons(expanded);
     Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");

@@ -45,10 +45,10 @@ struct InterfaceOptions {
     std::string exitPressCue = "";
     /// Free games show the spin button, never usable, in place of the stop, also while their spins run.
     bool freeGamesShowSpin = false;
-    /// How full screen is logged: each report in this line ({0} "1" or "0", {1} "True" or "False"), and the change
-    /// that it makes to the buttons as "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK); empty logs
-    /// nothing. The launcher's reports are logged, and with `logsFullscreenMessages` the host's messages too.
-    std::string fullscreenLog = "";
+    /// Logs a report of full screen: its value, "1" or "0", and whether it is full screen. With it, the change that a
+    /// report makes to the buttons is logged as "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK). The
+    /// launcher's reports are logged, and with `logsFullscreenMessages` the host's messages too.
+    std::function<void(const std::string& value, bool expanded)> fullscreenLog = {};
     bool logsFullscreenMessages = false;
     /// One button "Speed" shows the speed chosen in its icon and colour, in place of one for each speed.
     bool oneSpeedButton = false;

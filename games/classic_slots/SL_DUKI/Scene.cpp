@@ -68,26 +68,29 @@ void Rules(Node& page) {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Classic::Cabinet cabinet =
-        Classic::BuildCabinet(root, {.session = Link(),
-                                     .audio = Sounds(),
-                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                                            // The counter tells the ways that pay, not the stake's one line.
-                                            .showsLineCount = true,
-                                            .lineCountCaption = "WAYS",
-                                            // The rules and the guide open silently and close with the popups' sound.
-                                            .pageOpenCue = "",
-                                            .pageCloseCue = "popup",
-                                            // The sound panel opens with the buttons' click.
-                                            .soundPanelOpenCue = "button",
-                                            .exitPressCue = "button",
-                                            .fullscreenLog = "[UI] Fullscreen state changed: newState={1}",
-                                            .oneSpeedButton = true,
-                                            .oneSpinButton = true},
-                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
-                                     .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
-                                     .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
-                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
+    const Classic::Cabinet cabinet = Classic::BuildCabinet(
+        root, {.session = Link(),
+               .audio = Sounds(),
+               .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                      // The counter tells the ways that pay, not the stake's one line.
+                      .showsLineCount = true,
+                      .lineCountCaption = "WAYS",
+                      // The rules and the guide open silently and close with the popups' sound.
+                      .pageOpenCue = "",
+                      .pageCloseCue = "popup",
+                      // The sound panel opens with the buttons' click.
+                      .soundPanelOpenCue = "button",
+                      .exitPressCue = "button",
+                      .fullscreenLog =
+                          [](const std::string&, bool expanded) {
+                              Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
+                          },
+                      .oneSpeedButton = true,
+                      .oneSpinButton = true},
+               .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
+               .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
+               .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
+               .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
