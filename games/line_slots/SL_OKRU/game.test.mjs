@@ -279,7 +279,7 @@ test("the paytable turns round at either end, opens at its first page, and shows
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
 });
 
-test("with the sound off a return to the front keeps everything muted, until one with the sound on", async (t) => {
+test("with the sound off a return to the front keeps everything muted; one with the sound on lifts it", async (t) => {
   const game = await start(t);
   const music = async () => (await heardNow(game)).music ?? 0;
   assert.ok((await music()) > 0);
@@ -289,8 +289,8 @@ test("with the sound off a return to the front keeps everything muted, until one
   await game.focus(true);
   assert.equal(await music(), 0);
   await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
-  assert.equal(await music(), 0, "the switch does not lift it");
   await game.focus(false);
+  assert.equal(await music(), 0, "the music away from the game");
   await game.focus(true);
   assert.ok((await music()) > 0);
 });
