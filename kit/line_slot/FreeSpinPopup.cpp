@@ -10,12 +10,17 @@ FreeSpinPopup::FreeSpinPopup(Node& parent, const FreeSpinPopupOptions& options)
     Node& popup = *FreeSpinPopup_Object;
     Hide();
     if (options.hasBackdrop) {
-        Backdrop(popup, "Backdrop");
-        AddRays(popup, {0, 0}, 1500, Assets::GetColor("accent").WithAlpha(0.5f));
+        Backdrop(popup, "Backdrop", {.color = options.backdropColor});
+        if (options.rays) AddRays(popup, {0, 0}, 1500, Assets::GetColor("accent").WithAlpha(0.5f));
     }
-    card = Panel(popup, "Card", {.size = {940, options.hasStartButton ? 660 : 520}});
-    heading = Picture(*card, "Heading", {.anchor = Anchor::Top, .at = {0, -30}, .size = {640, 320}});
-    Free_Text = Title(*card, "Message", {.anchor = Anchor::Top, .at = {0, -370}, .size = {840, 90}});
+    card = Panel(popup, "Card",
+                 {.size = options.cardSize.value_or(Vec2{940, options.hasStartButton ? 660.0f : 520.0f}),
+                  .radius = options.cardRadius});
+    const Place& at = options.heading;
+    heading = Picture(*card, "Heading", {.anchor = at.anchor, .at = at.at, .size = at.size});
+    const Place& line = options.message;
+    Free_Text = Title(*card, options.messageName,
+                      {.anchor = line.anchor, .at = line.at, .size = line.size, .fontSize = options.messageFontSize});
     if (!options.hasStartButton) return;
     TextButton(
         *card, "Start",

@@ -21,6 +21,17 @@ struct FreeSpinPopupOptions {
     std::string singleText = {};
     /// For spins won during a run, when it differs; "{}" is the number of spins added.
     std::string retriggerText = {};
+    /// The look of a game's own: the backdrop's colour (the theme's by default) and the rays behind the card; the
+    /// card's size (940 by 520, or 660 high with a start button) and corners; where the heading and the line stand on
+    /// the card, and the line's name and font size.
+    std::optional<Color> backdropColor = {};
+    bool rays = true;
+    std::optional<Vec2> cardSize = {};
+    std::optional<float> cardRadius = {};
+    Place heading = {Anchor::Top, {0, -30}, {640, 320}};
+    Place message = {Anchor::Top, {0, -370}, {840, 90}};
+    std::string messageName = "Message";
+    std::optional<float> messageFontSize = {};
 };
 
 /// Tells how many free spins were won, under the picture "tier/free-spins".

@@ -56,7 +56,7 @@ void BonusGame::BuildScreen(Node& features) {
         Node& selector = Picture(node, "Selector", {.size = itemSize + Vec2(34, 34), .sprite = "selector"}).GetNode();
         selector.SetActive(false);
         Picture(node, "Picture", {.size = itemSize - Vec2(16, 16), .sprite = SpriteOfKind(KindOf(item))});
-        Outer_Reel_All_Item.push_back({.kind = KindOf(item), .node = node, .selector = selector});
+        Outer_Reel_All_Item.Add(OuterReelItem{.id = KindOf(item), .node = node, .selector = selector});
     }
     inner = Reels::Build(ring, {.at = {0, 50},
                                 .rows = 1,
@@ -88,12 +88,7 @@ void BonusGame::BuildWonPopup(Node& awards) {
     popup.SetActive(false);
 }
 
-void BonusGame::UseRing(int items) {
-    if (items < 1 || items >= int(Outer_Reel_All_Item.size())) return;
-    for (std::size_t item = std::size_t(items); item < Outer_Reel_All_Item.size(); ++item)
-        Outer_Reel_All_Item[item].node->SetActive(false);
-    Outer_Reel_All_Item.resize(std::size_t(items));
-}
+void BonusGame::UseRing(int items) { Outer_Reel_All_Item.Keep(items); }
 
 void BonusGame::Start() {
     blink = Every(this, 0.1, 0.2, [this] {
@@ -149,7 +144,7 @@ Routine BonusGame::TweenRoutine(int spin) {
     // The stop item is known before the selector sets off, whatever the ring's size.
     PopulateOuterMatrix(spin);
     audio->PlaySource(AudioController::m_Spin_Audio);
-    const RoutineHandle selector = StartRoutine(ToggleSelectorAnimation(selectorStep, selectorLaps));
+    const RoutineHandle selector = StartRoutine(ToggleSelectorAnimation());
     co_await Wait(0.1);
     for (int reel = 0; reel < 3; ++reel) {
         inner->StartReel(reel);
@@ -172,8 +167,8 @@ Routine BonusGame::TweenRoutine(int spin) {
 void BonusGame::PopulateOuterMatrix(int spin) {
     const int kind = bonus.result.outerElement.at(spin);
     std::vector<const OuterReelItem*> ofKind;
-    for (const OuterReelItem& item : Outer_Reel_All_Item)
-        if (item.kind == kind) ofKind.push_back(&item);
+    for (const OuterReelItem& item : Outer_Reel_All_Item.Items())
+        if (item.id == kind) ofKind.push_back(&item);
     m_StopGameobject = ofKind.empty() ? nullptr : ofKind[Random::Range(0, int(ofKind.size()))];
     if (kind == exitKind) --Lives;
 }
@@ -185,25 +180,18 @@ void BonusGame::PopulateInnerMatrix(int spin) {
     inner->Show({ids});
 }
 
-Routine BonusGame::ToggleSelectorAnimation(float step, int laps) {
+Routine BonusGame::ToggleSelectorAnimation() {
+    // A ring without an item of the spin's kind: the light goes out after its third lap.
+    const RingRunOptions run{.stepSeconds = selectorStep,
+                             .laps = selectorLaps,
+                             .backwards = true,
+                             .landingSeconds = selectorStep,
+                             .holdSeconds = 0.2,
+                             .missGoesOut = true,
+                             .missSeconds = 0.1};
     ResetHighlights();
-    for (int lap = 0; lap <= laps; ++lap) {
-        for (int item = int(Outer_Reel_All_Item.size()) - 1; item >= 0; --item) {
-            const OuterReelItem& at = Outer_Reel_All_Item[item];
-            at.selector->SetActive(true);
-            if (lap == laps && &at == m_StopGameobject) {
-                co_await Wait(0.2);
-                co_return;
-            }
-            co_await Wait(step);
-            at.selector->SetActive(false);
-        }
-    }
-    co_await Wait(0.1);
-}
-
-void BonusGame::ResetHighlights() {
-    for (const OuterReelItem& item : Outer_Reel_All_Item) item.selector->SetActive(false);
+    co_await Outer_Reel_All_Item.Spin(run);
+    co_await Outer_Reel_All_Item.Land(run, [this](const OuterReelItem& item) { return &item == m_StopGameobject; });
 }
 
 void BonusGame::Reset() {

@@ -2,16 +2,12 @@
 
 #include "Messages.h"
 #include "UIManager.h"
+#include "kit/line_slot/SelectorRing.h"
 
 namespace Platform::Games::SL_BUXA {
 
-/// One item of the ring around the inner reels: a fruit of one kind, or a door out.
-struct OuterReelItem {
-    int kind = 0;
-    Ref<Node> node;
-    /// Lit while the selector is on the item.
-    Ref<Node> selector;
-};
+/// One item of the ring around the inner reels, a fruit of one kind or a door out, by its kind.
+using OuterReelItem = RingItem;
 
 /// The Juice Ring: for each of the server's bonus spins a light runs three laps around the ring, from the last item
 /// to the first, and stops on an item of the spin's kind, while the three inner reels land on its symbols. It sends
@@ -47,11 +43,12 @@ private:
     void BuildWonPopup(Node& awards);
     Routine BonusRun();
     Routine TweenRoutine(int spin);
-    Routine ToggleSelectorAnimation(float step, int laps);
+    /// Three laps backwards, the last one ending on the stop item.
+    Routine ToggleSelectorAnimation();
+    void ResetHighlights() { Outer_Reel_All_Item.Reset(); }
     /// The stop item of the spin, drawn from the items of its kind; an exit takes the life.
     void PopulateOuterMatrix(int spin);
     void PopulateInnerMatrix(int spin);
-    void ResetHighlights();
     void Reset();
 
     Ref<AudioController> audio;
@@ -60,7 +57,7 @@ private:
     Ref<Node> bonusGame, lighting, m_BonusWonPopup;
     Ref<Reels> inner;
     Ref<Label> m_Lives, m_Amount, m_TotalWonAmount, m_WonAmount;
-    std::vector<OuterReelItem> Outer_Reel_All_Item;
+    SelectorRing Outer_Reel_All_Item;
     const OuterReelItem* m_StopGameobject = nullptr;
     RingBonus bonus;
     int Lives = 1;

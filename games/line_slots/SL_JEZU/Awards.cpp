@@ -4,7 +4,7 @@ namespace Platform::Games::SL_JEZU {
 
 Awards& Awards::Build(UIManager& ui, Node& game, TweenUIManager& tweens) {
     Node& layer = ui.Awards();
-    return layer.Add<Awards>(layer, ui, game, tweens);
+    return layer.Add<Awards>(ui, game, tweens);
 }
 
 // A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it.
@@ -29,9 +29,22 @@ WinPopupOptions Awards::Popup(std::string name) {
             .clock = TimeBase::Real};
 }
 
-Awards::Awards(Node& node, UIManager& ui, Node& game, TweenUIManager& tweens) : ui(ui), m_TweenUIManager(tweens) {
-    MainPopup_Object = Panel(node, "Backdrop", {.anchor = Anchor::Fill, .fill = Rgb(0, 0.6f), .blocksInput = true});
-    MainPopup_Object->SetActive(false);
+FreeSpinPopupOptions Awards::FreeSpins() {
+    return {.seconds = 2,
+            .openSeconds = 0.5f,
+            .closeSeconds = 0.5f,
+            .awardText = "{}",
+            .backdropColor = Rgb(0, 0.6f),
+            .rays = false,
+            .cardSize = Vec2{900, 520},
+            .cardRadius = 30,
+            .heading = {Anchor::Center, {0, 110}, {700, 240}},
+            .message = {Anchor::Center, {0, -120}, {600, 160}},
+            .messageName = "Count",
+            .messageFontSize = 140};
+}
+
+Awards::Awards(UIManager& ui, Node& game, TweenUIManager& tweens) : ui(ui), m_TweenUIManager(tweens) {
     WinPopup_Object = ui.winPopup;
     // No skip shortens it.
     WinPopupOptions five = Popup("FiveOfAKindPopup");
@@ -40,11 +53,6 @@ Awards::Awards(Node& node, UIManager& ui, Node& game, TweenUIManager& tweens) : 
     SkipWinAnimation2 =
         TextButton(WinPopup_Object->Popup(), "SkipButton", {.at = {0, -300}, .size = {240, 84}, .text = "SKIP"});
     SkipWinAnimation2->onClick.Add(this, [this] { WinPopup_Object->OnClickMegaWinHide(); });
-    FreeSpinPopup_Object = Group(node, "FreeSpinPopup", {Anchor::Center, {}, {900, 520}});
-    FreeSpinPopup_Object->SetActive(false);
-    Panel(*FreeSpinPopup_Object, "Card", {.size = {900, 520}, .radius = 30});
-    Picture(*FreeSpinPopup_Object, "Heading", {.at = {0, 110}, .size = {700, 240}, .sprite = "tier/free-spins"});
-    Free_Text = Title(*FreeSpinPopup_Object, "Count", {.at = {0, -120}, .size = {600, 160}, .fontSize = 140});
 
     m_Title_Image = game.Find("Title");
     m_FreeSpinHolder = Group(game, "FreeSpinHolder", {Anchor::Center, {0, 464}, {900, 130}});
@@ -64,18 +72,7 @@ Routine Awards::StartPopupAnim(bool fiveOfAKind) {
     else co_await WinPopup_Object->PopulateWin(WinTier::Big, 0);
 }
 
-Routine Awards::ShowFreeSpinHitPopup(int spins) {
-    Free_Text->SetText(std::to_string(spins));
-    Node& popup = *FreeSpinPopup_Object;
-    popup.SetActive(true);
-    MainPopup_Object->SetActive(true);
-    ui->RaiseAwards();
-    co_await m_TweenUIManager->PopIn(popup, 0.5f);
-    co_await WaitRealtime(1.5f);
-    co_await m_TweenUIManager->PopOut(popup, 0.5f);
-    popup.SetActive(false);
-    MainPopup_Object->SetActive(false);
-}
+Routine Awards::ShowFreeSpinHitPopup(int spins) { co_await ui->freeSpinPopup->Announce(spins); }
 
 void Awards::SwitchFreeSpinMode(bool on) {
     m_FreeSpinHolder->SetActive(on);

@@ -62,7 +62,8 @@ CabinetOptions Jetset() {
             .interface = {.conflicts = PopupConflicts::None,
                           .about = "243 ways from the leftmost reel. Three champagne bottles pour ten free spins with "
                                    "multipliers; a manual win may ride on red or black.",
-                          .winPopup = Awards::Popup("WinPopup")}};
+                          .winPopup = Awards::Popup("WinPopup"),
+                          .freeSpinPopup = Awards::FreeSpins()}};
 }
 
 JetsetControls BuildHud(Cabinet& cabinet) {

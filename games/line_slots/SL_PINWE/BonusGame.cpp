@@ -4,10 +4,11 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 /// The ring's items, clockwise from the top, by prize; each prize shows twice.
-constexpr std::array<int, 12> ring = {0, 3, 1, 4, 2, 5, 0, 4, 1, 5, 2, 3};
+constexpr std::array<int, 12> ringPrizes = {0, 3, 1, 4, 2, 5, 0, 4, 1, 5, 2, 3};
 constexpr float ringRadius = 330;
-constexpr double fastStep = 0.05;
-constexpr double landingStep = 0.5;
+/// Two fast laps, on until the answer has come, then a step each 0.5 s to the first item of its prize. A prize that
+/// no item carries: after one whole turn the light stays where it is.
+const RingRunOptions lightRun{.stepSeconds = 0.05, .laps = 2, .landingSeconds = 0.5, .clock = TimeBase::Real};
 
 } // namespace
 
@@ -55,13 +56,14 @@ void BonusGame::BuildRing(Node& parent) {
     const Vec2 centre{-300, -30};
     Node& wheel = Group(parent, "Ring", {.at = centre, .size = Vec2(ringRadius * 2 + 200)});
     Picture(wheel, "Rim", {.anchor = Anchor::Fill, .sprite = "ring"});
-    for (std::size_t index = 0; index < ring.size(); ++index) {
-        const float angle = glm::radians(90.0f - 360.0f * float(index) / float(ring.size()));
+    for (std::size_t index = 0; index < ringPrizes.size(); ++index) {
+        const float angle = glm::radians(90.0f - 360.0f * float(index) / float(ringPrizes.size()));
         Node& item = Group(wheel, fmt::format("Item{}", index),
                            {.at = {ringRadius * std::cos(angle), ringRadius * std::sin(angle)}, .size = {150, 150}});
-        Picture(item, "Prize", {.anchor = Anchor::Fill, .sprite = fmt::format("prize/{}", ring[index])});
-        Picture(item, "Selector", {.at = {0, 0}, .size = {210, 210}, .sprite = "selector", .blend = Blend::Additive});
-        SelectorItems.emplace_back(item.Add<OuterReelItem>(ring[index]));
+        Picture(item, "Prize", {.anchor = Anchor::Fill, .sprite = fmt::format("prize/{}", ringPrizes[index])});
+        Image& light = Picture(item, "Selector",
+                               {.at = {0, 0}, .size = {210, 210}, .sprite = "selector", .blend = Blend::Additive});
+        SelectorItems.Add(OuterReelItem{.id = ringPrizes[index], .node = item, .selector = light.GetNode()});
     }
     // The prize table inside the ring.
     Node& table = Grid(wheel, "Prizes", {.cell = {196, 108}, .columns = 2});
@@ -94,8 +96,7 @@ void BonusGame::InitPaytable(const std::vector<Paytable>& paytable, double bet) 
 
 Routine BonusGame::StartBonus(int pulls) {
     BonusGame_Screen->SetActive(true);
-    currentIndex = 0;
-    for (const Ref<OuterReelItem>& item : SelectorItems) item->selector->SetActive(false);
+    SelectorItems.Reset();
     spinCount = pulls;
     times_text->SetText(std::to_string(spinCount));
     Totalscore_text->SetText("0.00");
@@ -135,29 +136,17 @@ void BonusGame::SetLeverReady(bool ready) {
 
 void BonusGame::StepForward() {
     audioManager->PlayBonusAudio("bluebox");
-    SelectorItems[std::size_t(currentIndex)]->selector->SetActive(false);
-    currentIndex = (currentIndex + 1) % int(SelectorItems.size());
-    SelectorItems[std::size_t(currentIndex)]->selector->SetActive(true);
+    SelectorItems.Step();
 }
 
 Routine BonusGame::GameProcedure() {
-    const int items = int(SelectorItems.size());
-    for (int step = 0; step < 2 * items; ++step) {
-        StepForward();
-        co_await WaitRealtime(fastStep);
-    }
-    while (!isResultdone()) {
-        StepForward();
-        co_await WaitRealtime(fastStep);
-    }
+    RingRunOptions run = lightRun;
+    run.step = [this] { StepForward(); };
+    co_await SelectorItems.Spin(run, [this] { return isResultdone(); });
     // An answer that cannot be used ends the bonus on the server's last balance.
     if (!BonusData) co_return EndBonus();
-    // A prize that no item carries: after one whole turn the light stays where it is.
-    for (int step = 0; step < items; ++step) {
-        StepForward();
-        if (SelectorItems[std::size_t(currentIndex)]->id == BonusData->hitDetails.symbol) break;
-        if (step + 1 < items) co_await WaitRealtime(landingStep);
-    }
+    const int prize = BonusData->hitDetails.symbol;
+    co_await SelectorItems.Land(run, [prize](const OuterReelItem& item) { return item.id == prize; });
     times_text->SetText(std::to_string(BonusData->state.bonusSpinsLeft));
     Totalscore_text->SetText(BonusData->totalBonusWin);
     audioManager->PlayBonusAudio("blueboxstopped");

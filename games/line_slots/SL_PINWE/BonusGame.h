@@ -3,20 +3,12 @@
 #include "Messages.h"
 #include "SkeletalAnimController.h"
 #include "UIManager.h"
+#include "kit/line_slot/SelectorRing.h"
 
 namespace Platform::Games::SL_PINWE {
 
-/// An item of the lever's ring: the prize it stands for, and its light, the item's second child.
-class OuterReelItem : public Component {
-public:
-    explicit OuterReelItem(int id) : id(id) {}
-
-    int id;
-    Ref<Node> selector;
-
-private:
-    void Awake() override { selector = GetNode().Child(1); }
-};
+/// An item of the lever's ring: the prize it stands for, and its light.
+using OuterReelItem = RingItem;
 
 /// The lever bonus. Each pull sends a spin; a light runs round the ring of prizes while the answer is awaited, then
 /// steps on each 0.5 s to the item that the server names. The server keeps the count of pulls, the total and the
@@ -39,7 +31,6 @@ public:
     /// Ends when the bonus has closed: after the last pull's popup, or at an answer that cannot be used.
     Routine StartBonus(int pulls);
 
-    int currentIndex = 0;
     int spinCount = 0;
 
 private:
@@ -52,6 +43,7 @@ private:
     /// The pull's answer has come, or could not be used: its routine has ended.
     bool isResultdone() const { return !pull; }
     void SetLeverReady(bool ready);
+    /// The light one item on, with its tick.
     void StepForward();
     void EndBonus();
 
@@ -64,7 +56,8 @@ private:
 
     Ref<Node> BonusGame_Screen;
     Ref<Label> Totalscore_text, times_text;
-    std::vector<Ref<OuterReelItem>> SelectorItems;
+    /// Clockwise from the top; each item's id is its prize.
+    SelectorRing SelectorItems;
     std::vector<Ref<Label>> PaytableTexts;
     std::vector<Ref<Image>> PaytableIcons;
     Ref<Button> Lever_Button;
