@@ -59,7 +59,7 @@ void SlotBehaviour::TakeLaterInit() {
     const bool stakesOtherwise = BetCounter < offered && shownStake && *shownStake != TotalBet();
     if (!options.laterInitKeepsBet || BetCounter >= offered || stakesOtherwise)
         return SetBet(std::min(BetCounter, offered - 1));
-    if (options.laterInitRefreshesPays) RefreshPays();
+    RefreshPays();
 }
 
 void SlotBehaviour::SetInitialUI() {
