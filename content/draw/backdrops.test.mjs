@@ -19,7 +19,7 @@ test("scenery stands beside the play area in both views, or with one spot in the
   assert.deepEqual(placed({ scenery: ["crown"], places: landscapeOnly }), [false]);
 });
 
-test("a bare backdrop leaves out or moves in the pieces that a 5:4 or 4:3 window would cut, and keeps the rest", async () => {
+test("a bare backdrop leaves out the pieces that a 5:4 or 4:3 window would cut, lifts its sun or moon, keeps the rest", async () => {
   const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309", accent: "#fbbf24" } });
   const scale = 0.25;
   const pixelsOf = async (style, bare) => {
@@ -44,6 +44,30 @@ test("a bare backdrop leaves out or moves in the pieces that a 5:4 or 4:3 window
     space: { "ringed planet": [1770, 620] },
     meadow: { sun: [250, 620] },
   };
+  // Spots that such a window gives its reels and readouts, beside the play area: a piece moved in there would stand
+  // half behind them, so the bare form is no brighter there than the full one's sky or ground.
+  const crowded = {
+    orient: [
+      [1360, 800],
+      [1450, 1200],
+    ],
+    haunted: [
+      [1380, 740],
+      [1400, 1150],
+      [420, 1300],
+    ],
+    desert: [[1500, 900]],
+    pyramids: [[420, 690]],
+    mountains: [[1530, 640]],
+    beach: [
+      [1480, 1060],
+      [1440, 1160],
+    ],
+    meadow: [[420, 620]],
+  };
+  // Where the sun or the moon stands instead: high over a top corner, clear of the corner's buttons.
+  const high = { orient: 1420, haunted: 1420, desert: 1420, pyramids: 500, mountains: 1420, beach: 1420, meadow: 500 };
+  const light = (pixel) => pixel[0] + pixel[1] + pixel[2];
   // The ground along the bottom of the landscape view, which neither form changes.
   const ground = Array.from({ length: 23 }, (_, index) => [300 + index * 60, 1480]);
   for (const [style, pieces] of Object.entries(cut)) {
@@ -52,5 +76,11 @@ test("a bare backdrop leaves out or moves in the pieces that a 5:4 or 4:3 window
       assert.ok(apart(full(spot), bare(spot)) > 24, `${style}: the ${piece} stays at the edge of a bare backdrop`);
     }
     for (const spot of ground) assert.ok(apart(full(spot), bare(spot)) <= 4, `${style}: the ground at ${spot} differs`);
+    for (const spot of crowded[style] ?? [])
+      assert.ok(light(bare(spot)) - light(full(spot)) <= 8, `${style}: something stands at ${spot} in a bare backdrop`);
+    if (style in high) {
+      const spot = [high[style], 490];
+      assert.ok(light(bare(spot)) - light(full(spot)) > 150, `${style}: no sun or moon at ${spot} in a bare backdrop`);
+    }
   }
 });

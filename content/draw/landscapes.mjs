@@ -1,6 +1,7 @@
 // Outdoor backdrop styles. The landscape view shows the rows 420 to 1500, and a play area hides its middle. In a bare
-// form a piece at the sides that a narrow window would cut in half moves in, where a 5:4 window's columns (285 to 1635)
-// show it whole, or is left out; ground, ranges and fronds that run on past the edges stay.
+// form, for a window narrower than 16:9 whose sides a game's reels, readouts and buttons crowd, a piece at the sides
+// that such a window would cut in half is left out, or, a sun or a moon, rises into the sky over a top corner (`high`);
+// ground, ranges, volcanoes and fronds that run on past the edges stay.
 import { times } from "../asset.mjs";
 import {
   circle,
@@ -19,6 +20,10 @@ import {
   tone,
 } from "./pen.mjs";
 import { beam, bothSides, cloud, fronds, hills, orb, palm, peaks, pine, side, sky, stars, wash } from "./scenery.mjs";
+
+// Inside a 5:4 window's columns (285 to 1635) and clear of its corner buttons, above the readouts under the top edge.
+const high = { left: 500, right: 1420, y: 490, radius: 55 };
+const highOrb = (side, color) => orb(high[side], high.y, high.radius, color);
 
 const dusk = ({ main, second }) => sky(tone(main, 0.12), tone(main, 0.34), tone(second, 0.62));
 const clouds = (random, color, strength) =>
@@ -49,7 +54,7 @@ function desert(colors, random) {
   return [
     dusk(colors),
     stars(random, 60, 620),
-    orb(bare ? 1500 : 1700, 900, 105, accent),
+    bare ? highOrb("right", accent) : orb(1700, 900, 105, accent),
     clouds(random, tone(second, 0.7), 0.16),
     [mesa(620, 420, 220, 0.32), mesa(1420, 360, 260, 0.32), mesa(110, 330, 350, 0.22), mesa(1900, 260, 230, 0.22)],
     layers(random, mix(main, second, 0.5)),
@@ -59,7 +64,7 @@ function desert(colors, random) {
 const pyramids = (colors, random) => [
   dusk(colors),
   stars(random, 120, 800),
-  orb(colors.bare ? 420 : 230, 690, 74, colors.accent),
+  colors.bare ? highOrb("left", colors.accent) : orb(230, 690, 74, colors.accent),
   [
     [960, 520],
     [470, 230],
@@ -89,7 +94,7 @@ const pyramids = (colors, random) => [
 const mountains = (colors, random) => [
   dusk(colors),
   stars(random, 130, 800),
-  orb(colors.bare ? 1530 : 1690, 640, 70, tone(colors.second, 0.84)),
+  colors.bare ? highOrb("right", tone(colors.second, 0.84)) : orb(1690, 640, 70, tone(colors.second, 0.84)),
   peaks(random, 1190, 470, tone(colors.main, 0.36), tone(colors.second, 0.46), tone(colors.main, 0.9)),
   peaks(random, 1290, 270, tone(colors.main, 0.18), tone(colors.main, 0.26)),
   times(36, (index) => pine(index * 55 + random(-20, 20), 1390, random(110, 220), tone(colors.main, 0.09))),
@@ -183,18 +188,19 @@ function sea({ main, second }, random) {
   ];
 }
 
-const beach = (colors, random, sun = colors.bare ? 1480 : 1640) => [
+const beach = (colors, random, sun = 1640) => [
   dusk(colors),
-  orb(sun, 1060, 120, colors.accent),
+  colors.bare ? highOrb("right", colors.accent) : orb(sun, 1060, 120, colors.accent),
   clouds(random, tone(colors.second, 0.8), 0.3),
   rect(0, 1110, side, 810, {
     fill: linear([tone(colors.main, 0.44), tone(colors.main, 0.16), tone(colors.main, 0.1)]),
   }),
+  // The sun's path on the water, which a sun high in the sky leaves out.
   times(26, (index) =>
     ellipse(sun + random(-70, 70), 1118 + index * 9, random(30, 130), 2.5, {
       fill: fade(colors.accent, 0.7 - index / 40),
     }),
-  ),
+  ).filter(() => !colors.bare),
   times(60, () => ellipse(random(0, side), random(1120, 1450), random(20, 90), 2, { fill: "#ffffff26" })),
   hills(random, 1420, 30, tone(colors.accent, 0.55), tone(colors.accent, 0.2)),
   bothSides(palm(30, 1500, 800, 110, tone(colors.main, 0.08))),
@@ -281,7 +287,7 @@ const neon = ({ main, second, accent }, random) => [
 
 const meadow = ({ main, second, accent, bare }, random) => [
   sky(tone(second, 0.42), tone(second, 0.58), tone(second, 0.82)),
-  orb(bare ? 420 : 250, 620, 76, accent),
+  bare ? highOrb("left", accent) : orb(250, 620, 76, accent),
   ["#ff5a5a", "#ffa94d", "#ffe45c", "#5fd97a", "#55b5ff", "#a77bff"].map((color, index) =>
     circle(1250, 1330, 800 - index * 26, stroke(fade(color, 0.4), 26)),
   ),
@@ -296,8 +302,7 @@ const meadow = ({ main, second, accent, bare }, random) => [
 
 function orient(colors, random) {
   const { main, accent, bare } = colors;
-  // Bare, the moon and the pagoda stand further in, and no lanterns hang at the sides.
-  const inward = bare ? -300 : 0;
+  // Bare, the moon stands high, and neither the pagoda nor the lanterns stand at the sides.
   const ink = tone(main, 0.09);
   const storey = (level) =>
     place(
@@ -317,10 +322,10 @@ function orient(colors, random) {
     );
   return [
     dusk(colors),
-    orb(1660 + inward, 800, 130, tone(accent, 0.7)),
+    bare ? highOrb("right", tone(accent, 0.7)) : orb(1660, 800, 130, tone(accent, 0.7)),
     peaks(random, 1200, 380, tone(main, 0.26), tone(colors.second, 0.44)),
     clouds(random, tone(accent, 0.8), 0.16),
-    place({ x: 1750 + inward, y: 1290 }, times(4, storey)),
+    !bare && place({ x: 1750, y: 1290 }, times(4, storey)),
     layers(random, main, 1270),
     !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7), lantern(560, 170, 1)),
   ];
@@ -351,8 +356,7 @@ const volcano = ({ main, second, accent, bare }, random) => [
 
 function haunted({ main, second, bare }, random) {
   const ink = tone(main, 0.05);
-  // Bare, the tree, the moon and the castle stand further in.
-  const inward = bare ? 310 : 0;
+  // Bare, the moon stands high, and neither the castle nor the tree stands at the sides.
   const branch = (x, y, angle, length, width) => {
     const [endX, endY] = [x + Math.sin(angle) * length, y - Math.cos(angle) * length];
     const twigs =
@@ -370,7 +374,7 @@ function haunted({ main, second, bare }, random) {
   return [
     sky(tone(main, 0.07), tone(main, 0.2), tone(second, 0.34)),
     stars(random, 100),
-    orb(1690 - inward, 740, 135, tone(second, 0.8)),
+    bare ? highOrb("right", tone(second, 0.8)) : orb(1690, 740, 135, tone(second, 0.8)),
     clouds(random, tone(main, 0.5), 0.25),
     [
       [1630, 250],
@@ -378,9 +382,10 @@ function haunted({ main, second, bare }, random) {
       [1765, 380],
       [1830, 170],
       [1890, 280],
-    ].map(([x, height]) => turret([x - inward, height])),
+    ].map((spot) => !bare && turret(spot)),
     layers(random, main, 1240),
-    branch(110 + inward, 1420, 0.08, 280, 54),
+    // Grown either way, so that what is drawn after it comes out the same.
+    [branch(110, 1420, 0.08, 280, 54)].filter(() => !bare),
     times(8, (index) => glow(index * 270, random(1230, 1400), 380, tone(second, 0.6), 0.2, 70)),
   ];
 }

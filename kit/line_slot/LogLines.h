@@ -41,4 +41,13 @@ inline SessionLog QuietLinkLog(SessionLog log = {}) {
 inline constexpr OrientationOptions loggedQuickTurn{
     .transitionDuration = 0.2f, .waitForRotation = 0.2f, .matchLog = "matchWidthOrHeight set to: {0}"};
 
+/// The line of a size read from the platform, before it applies.
+inline constexpr std::string_view receivedSizeLog = "Received Dimensions - Width: {0}, Height: {1}";
+
+/// As `loggedQuickTurn`, and each size read is logged as it applies.
+inline constexpr OrientationOptions sizeLoggedQuickTurn{.transitionDuration = 0.2f,
+                                                        .waitForRotation = 0.2f,
+                                                        .receivedLog = receivedSizeLog,
+                                                        .matchLog = "matchWidthOrHeight set to: {0}"};
+
 } // namespace Kit::LineSlot

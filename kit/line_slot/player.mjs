@@ -468,15 +468,20 @@ function firstInit(lines) {
 
 /**
  * A reported portrait size turns the game `wait` s later, over `seconds`, and back again; each turn logs the scaler's
- * new match as "matchWidthOrHeight set to: …" when `logsMatch`, and otherwise nothing of it.
+ * new match as "matchWidthOrHeight set to: …" when `logsMatch`, and otherwise nothing of it; and the size as
+ * "Received Dimensions - Width: …, Height: …" once its wait is over when `logsSize`, and otherwise not at all.
  */
-export async function checkTurnTimes(game, { wait, seconds, logsMatch = false }) {
+export async function checkTurnTimes(game, { wait, seconds, logsMatch = false, logsSize = false }) {
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
   const matches = () => game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).length;
+  const sizes = () =>
+    game.log.filter(({ text }) => text.startsWith("Received Dimensions")).map(({ text, level }) => `${level} ${text}`);
   const before = matches();
+  const sizesBefore = sizes().length;
   await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
   await game.step(wait - 0.05);
   assert.equal(await rotation(), 0, "turned before its wait");
+  assert.equal(sizes().length, sizesBefore, "a size logged before its wait");
   await game.step(0.05 + seconds / 2);
   const halfway = await rotation();
   assert.ok(halfway > 10 && halfway < 89, `${halfway} degrees half way through the turn`);
@@ -486,6 +491,10 @@ export async function checkTurnTimes(game, { wait, seconds, logsMatch = false })
   await game.step(wait + seconds + 0.05);
   near(await rotation(), 0, 0.5);
   assert.equal(matches() - before, logsMatch ? 2 : 0);
+  const logged = logsSize
+    ? ["info Received Dimensions - Width: 1080, Height: 1920", "info Received Dimensions - Width: 1920, Height: 1080"]
+    : [];
+  assert.deepEqual(sizes().slice(sizesBefore), logged);
 }
 
 /**

@@ -197,8 +197,13 @@ void PopupManager::Close(Node& popup, std::function<void()> then) {
     if (!popup.IsActiveSelf() || !std::exchange(popup.Require<CanvasGroup>().interactable, false)) return;
     if (options.closingSounds) onAnimation.Raise();
     if (then) closing.emplace_back(Ref(popup), std::move(then));
-    PopOut(popup, options.popupScaleOutPeak, options.popupScaleOutDuration, options.popupScaleOutSwellDuration)
-        .OnComplete([this, popup = Ref(popup)] { Hide(*popup); });
+    const PopupClose close =
+        exitGamePopup == Ref(popup) && options.exitQuestionClose
+            ? *options.exitQuestionClose
+            : PopupClose{options.popupScaleOutPeak, options.popupScaleOutDuration, options.popupScaleOutSwellDuration};
+    PopOut(popup, close.peak, close.duration, close.swellDuration).OnComplete([this, popup = Ref(popup)] {
+        Hide(*popup);
+    });
 }
 
 void PopupManager::Hide(Node& popup) {

@@ -6,6 +6,14 @@ namespace Kit {
 
 class Session;
 
+/// How a popup closes: it swells to `peak` over `swellDuration`, then shrinks to nothing over `duration`, easing in
+/// back; with a peak of 0 it only shrinks.
+struct PopupClose {
+    float peak = 1.1f;
+    float duration = 0.2f;
+    float swellDuration = 0.1f;
+};
+
 struct PopupOptions {
     std::string disconnected = "Please restart the game.";
     std::string disconnectedTitle = "Disconnected";
@@ -38,6 +46,8 @@ struct PopupOptions {
     /// `popupScaleOutDuration` alone.
     float popupScaleOutPeak = 1.1f;
     float popupScaleOutSwellDuration = 0.1f;
+    /// The exit question's own close, where it differs from the other popups'.
+    std::optional<PopupClose> exitQuestionClose = {};
     float defaultLoadingDuration = 5;
     /// With one, the insufficient-funds popup closes by itself after so long.
     float insufficientFundsCloseAfter = 0;

@@ -159,5 +159,39 @@ TEST_F(PopupManagerTest, YesToTheExitQuestionOverALostLinkLeavesWithoutTheNotice
     EXPECT_FALSE(popups.IsAnyPopupActive());
 }
 
+TEST_F(PopupManagerTest, TheExitQuestionMayCloseAtAPaceOfItsOwnWhileTheOthersKeepTheirs) {
+    PopupManager& own = PopupManager::Build(root, {.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f}});
+    // How long each popup stays up after its button.
+    const auto close = [this](Node& popup, Button& button) {
+        Seconds(0.5);
+        button.onClick.Raise();
+        double shown = 0;
+        for (; popup.IsActiveSelf() && shown < 2; shown += frameSeconds) Seconds(frameSeconds);
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        PopupManager* popups;
+        std::function<void(PopupManager&)> show;
+        const char* popup;
+        const char* button;
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {"the exit question of its own", &own, [](PopupManager& at) { at.ShowExitGamePopup(); }, "QuitPopup", "No",
+         0.25},
+        {"a notice beside it", &own, [](PopupManager& at) { at.ShowInsufficientFundsError(); }, "ErrorPopup", "Ok",
+         0.3},
+        {"the usual exit question", &popups, [](PopupManager& at) { at.ShowExitGamePopup(); }, "QuitPopup", "No", 0.3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& holder = test.popups->GetNode();
+        test.show(*test.popups);
+        EXPECT_NEAR(close(holder[test.popup], holder[test.popup][test.button].Require<Button>()), test.seconds, 0.02);
+        EXPECT_EQ(holder[test.popup].Scale().x, 1);
+    }
+}
+
 } // namespace
 } // namespace Kit

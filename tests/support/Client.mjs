@@ -4,6 +4,7 @@ import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { root, sanitizerEnvironment } from "../../tools/lib/repository.mjs";
+import { buildForDirectRun } from "./built.mjs";
 
 export const FRAME = 1 / 60;
 export const LANDSCAPE = [1560, 720];
@@ -40,6 +41,7 @@ export class Client {
   #faultsTaken = 0;
 
   constructor({ program = "casino", args = [], build = process.env.BUILD ?? "check", env = {} } = {}) {
+    buildForDirectRun(program, build);
     const file = path.join(root, "build", build, "bin", program);
     this.#process = spawn(file, ["--drive", ...args.map(String)], { env: { ...sanitizerEnvironment, ...env } });
     this.#process.stdin.on("error", () => {}); // The exit tells why.

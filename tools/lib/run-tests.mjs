@@ -2,6 +2,7 @@
 import { spawn } from "node:child_process";
 import { readCommandLine } from "./commandLine.mjs";
 import { build, buildContent, gameFolders, inParallel, root, sanitizerEnvironment } from "./repository.mjs";
+import { BUILT } from "../../tests/support/built.mjs";
 import { planTests, presetOf } from "./testPlan.mjs";
 
 const hungAfterMs = 10 * 60 * 1000;
@@ -20,7 +21,9 @@ const { values, positionals: filters } = readCommandLine(
 
 function run([program, ...args]) {
   return new Promise((resolve) => {
-    const options = { cwd: root, env: sanitizerEnvironment, stdio: ["ignore", "pipe", "pipe"], timeout: hungAfterMs };
+    // What the tests play is built by now, so that none of them builds it again.
+    const env = { ...sanitizerEnvironment, [BUILT]: preset };
+    const options = { cwd: root, env, stdio: ["ignore", "pipe", "pipe"], timeout: hungAfterMs };
     const child = spawn(program, args, options);
     let output = "";
     for (const stream of [child.stdout, child.stderr])

@@ -13,6 +13,18 @@ export function presetOf(build = "check") {
 }
 
 /**
+ * What a scenario file, or a script that drives the client, plays: the games that its path or its text names, and the
+ * client or the gallery. The server's and the content's own tests play nothing.
+ */
+export function scenarioTargets(file, text, games = gameFolders()) {
+  if (file.startsWith("server/") || file.startsWith("content/")) return [];
+  const targets = [...games.keys()].filter((code) => file.includes(code) || text.includes(code));
+  if (/\bgallery\b/i.test(text)) targets.push("gallery");
+  else if (/support\/[\w-]+\.mjs/.test(text)) targets.push("casino");
+  return targets;
+}
+
+/**
  * The tests that `filters` pick, each with its command and the targets that it runs, in `preset`'s build; `targets`
  * holds them all, so that no test runs a program or a game module older than the code that it loads.
  */
@@ -36,14 +48,10 @@ export function planTests(filters, { name, preset = "check" } = {}) {
   }
 
   function scenarioJob(file) {
-    const text = read(file);
-    const targets = [...games.keys()].filter((code) => file.includes(code) || text.includes(code));
-    if (/\bgallery\b/i.test(text)) targets.push("gallery");
-    else if (/support\/[\w-]+\.mjs/.test(text)) targets.push("casino");
     const pattern = name ? [`--test-name-pattern=${name}`] : [];
     const total = (output, word) => Number(output.match(new RegExp(`^ℹ ${word} (\\d+)`, "m"))?.[1] ?? 0);
     return {
-      targets: file.startsWith("server/") || file.startsWith("content/") ? [] : targets,
+      targets: scenarioTargets(file, read(file), games),
       command: ["node", "--test-reporter=spec", ...pattern, file],
       tally: (output) => ({
         passed: total(output, "pass"),

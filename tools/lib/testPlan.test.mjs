@@ -1,6 +1,7 @@
 // What ./test builds before it runs: every game that a picked test plays, in the build that the tests play it in.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { gameFolders, root, sourceFiles } from "./repository.mjs";
@@ -45,4 +46,37 @@ test("a run of everything builds everything as well as the tests' own programs",
   const { targets } = planTests([]);
   assert.equal(targets[0], "all");
   assert.ok(targets.includes("kit_session_tests"));
+});
+
+test("a file run on its own builds what it plays first, unless ./test or a tour built it for that build", async () => {
+  const { planDirectRun } = await import("../../tests/support/built.mjs");
+  const [code, other] = codesIn(shared);
+  const script = path.join(mkdtempSync(path.join(tmpdir(), "plan-")), "look.mjs");
+  writeFileSync(script, `import { launch } from "./tests/support/game.mjs"; // plays ${other}\n`);
+  const gameFile = path.join(root, shared);
+  for (const [name, file, options, expected] of [
+    ["a game's scenarios", gameFile, {}, { has: [code, other, "casino"], content: ["builtin", "cdn", code] }],
+    ["in the optimized build", shared, { preset: "release" }, { has: [code, "casino"], content: ["builtin", "cdn"] }],
+    ["a script of one's own", script, {}, { has: [other, "casino"], content: [] }],
+    [
+      "the gallery",
+      path.join(root, "tests/gallery.test.mjs"),
+      { program: "gallery" },
+      { has: ["gallery"], content: [] },
+    ],
+    ["under ./test", gameFile, { env: { TESTS_BUILT: "check" } }, null],
+    ["./test of another build", gameFile, { env: { TESTS_BUILT: "release" } }, { has: [code], content: ["builtin"] }],
+    ["a tour's", gameFile, { preset: "release", env: { TESTS_BUILT: "release" } }, null],
+  ]) {
+    const plan = planDirectRun(file, { env: {}, ...options });
+    if (!expected) {
+      assert.equal(plan, null, name);
+      continue;
+    }
+    for (const target of expected.has) assert.ok(plan.targets.includes(target), `${name}: ${target}`);
+    for (const content of expected.content) assert.ok(plan.content.includes(content), `${name}: ${content}`);
+    if (!expected.content.length) assert.deepEqual(plan.content, [], `${name}: all the content`);
+  }
+  const gallery = planDirectRun(path.join(root, "tests/gallery.test.mjs"), { program: "gallery", env: {} });
+  assert.ok(!gallery.targets.includes("casino"), "the gallery alone");
 });

@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_LOFA {
 namespace {
@@ -246,7 +247,7 @@ void BallGalePickView::ResetToBaseGame() {
     StopGlare();
     StopGlow();
     // Whether it shows is the free-spin view's to say.
-    if (const Ref<Node> header = std::exchange(fadedHeader, {})) header->GetOrAdd<CanvasGroup>().alpha = 1;
+    if (const Ref<Node> header = std::exchange(fadedHeader, {})) SetGroupAlpha(*header, 1);
     board->SetActive(false);
     slotArea->SetY(0);
     slotArea->SetActive(true);
@@ -366,7 +367,7 @@ Routine BallGalePickView::ExitBonus() {
     board->SetActive(false);
     board->SetY(0);
     if (const Ref<Node> header = std::exchange(fadedHeader, {})) {
-        header->GetOrAdd<CanvasGroup>().alpha = 0;
+        SetGroupAlpha(*header, 0);
         header->SetActive(true);
         slide = Tweens::Fade(header->GetOrAdd<CanvasGroup>(), 1, LogoFadeDuration).SetEase(Ease::Linear);
         co_await slide;
@@ -437,9 +438,9 @@ Routine FreeGameView::ExitRound(std::function<void()> done) {
 
 void FreeGameView::ResetToBaseGame() {
     fade.Kill();
-    counter->GetOrAdd<CanvasGroup>().alpha = 1;
+    SetGroupAlpha(*counter, 1);
     counter->SetActive(false);
-    client.logo->GetOrAdd<CanvasGroup>().alpha = 1;
+    SetGroupAlpha(*client.logo, 1);
     client.logo->SetActive(true);
 }
 

@@ -1,4 +1,5 @@
 #include "HoldAndSpinView.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_MIXO {
 namespace {
@@ -238,7 +239,7 @@ void HoldAndSpinView::ResetOrbCountGhost() {
     ghost.Kill();
     Node& node = orbCountGhost.GetLabel().GetNode();
     node.SetScale(1);
-    node.GetOrAdd<CanvasGroup>().alpha = 1;
+    SetGroupAlpha(node, 1);
     node.SetActive(false);
 }
 

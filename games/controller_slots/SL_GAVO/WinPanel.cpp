@@ -3,6 +3,7 @@
 #include "SlotController.h"
 #include "engine/base/Multiples.h"
 #include "kit/slot_controller/PrizePanel.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_GAVO {
 
@@ -19,7 +20,7 @@ constexpr float bgShowingY = 40;
 
 static void SnapHide(Node& node) {
     Tweens::Kill(node);
-    node.GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(node, 0);
     node.SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "WheelController.h"
 
 #include "kit/slot_controller/PrizePanel.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -92,7 +93,7 @@ Routine WheelController::PlayWheel(WheelBonus bonus) {
 
 Routine WheelController::BringUp(const Level* level, const Level* previous) {
     Node& node = level->wheel->GetNode();
-    node.GetOrAdd<CanvasGroup>().alpha = previous ? 0 : 1;
+    SetGroupAlpha(node, previous ? 0 : 1);
     node.SetActive(true);
     level->wheel->ResetRotation();
     level->wheel->SpinTheWheel();

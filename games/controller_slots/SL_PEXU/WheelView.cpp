@@ -1,6 +1,7 @@
 #include "WheelView.h"
 
 #include "kit/widgets/AngleWheel.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -104,7 +105,7 @@ Routine WheelView::PlayWinHighlight(int targetIndex) {
         co_return;
     }
     winningHighlightRoot->SetRotation(-float(targetIndex) * Pitch());
-    winningHighlightRoot->GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(*winningHighlightRoot, 0);
     winningHighlightRoot->SetActive(true);
     Tweens::Fade(*winningHighlightRoot, 1, winHighlightFadeDuration);
     winningTriangleShine->StartAnimation();

@@ -41,6 +41,8 @@ void Paytable::Update(const GameConfig& config) const {
         fmt::format("Symbols pay on neighbouring reels from the leftmost, in any row. {} lines are shown "
                     "for reference; every combination is paid as the server reports it.",
                     config.paylineCount));
+    // Each card shows what this init pays: one that it leaves out, or gives no pays, keeps none of an earlier init's.
+    std::vector<std::string> texts(payTexts.size());
     for (const Slot::SymbolInfo& symbol : config.symbols) {
         std::string name;
         for (const char letter : symbol.name)
@@ -56,9 +58,10 @@ void Paytable::Update(const GameConfig& config) const {
                 if (!text.empty()) text += '\n';
                 text += fmt::format("{}-{}", count--, FormatNumber(multiplier, "0.####"));
             }
-            payTexts[picture]->SetText(text);
+            texts[picture] = std::move(text);
         }
     }
+    for (std::size_t picture = 0; picture < payTexts.size(); ++picture) payTexts[picture]->SetText(texts[picture]);
 }
 
 } // namespace Platform::Games::SL_YUXI

@@ -718,6 +718,30 @@ test("the paytable gives each symbol's pays from the most matching reels down, a
   assert.equal(await game.text("RuleSymbol1"), "5-150\n4-50\n3-20");
 });
 
+test("a later init redoes every paytable card, and a symbol that it gives no pays keeps none of the earlier ones", async (t) => {
+  let first;
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (first = structuredClone(init)), times: 1 });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol0"), "5-200\n4-60\n3-25");
+  assert.equal(await game.text("RuleSymbol1"), "5-150\n4-50\n3-20");
+  const later = structuredClone(first);
+  const [miner, donkey] = later.uiData.paylines.symbols;
+  miner.payout = [30, 70, 250];
+  donkey.payout = [];
+  later.uiData.paylines.symbols = later.uiData.paylines.symbols.filter(({ id }) => id !== 2);
+  game.server.push("game:init", later);
+  await game.frames(3);
+  assert.equal(await game.text("RuleSymbol0"), "5-250\n4-70\n3-30");
+  assert.equal(await game.text("RuleSymbol1"), "");
+  assert.equal(await game.text("RuleSymbol2"), "");
+  assert.equal(await game.text("RuleSymbol3"), "5-100\n4-30\n3-12");
+});
+
 test("the wild's and a scatter's cells open their cards in the game's own words", async (t) => {
   const game = await open(t);
   game.server.force("loss");

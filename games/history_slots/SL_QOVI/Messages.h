@@ -25,11 +25,9 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, payout)
 
-struct PaylineData {
-    std::optional<std::vector<ServerSymbolInfo>> symbols;
-};
-RECORD(PaylineData, symbols)
+using PaylineData = Slot::RequiredPaylineData<ServerSymbolInfo>;
 
+/// A "paylines" that the init leaves out stays absent, apart from one without "symbols".
 struct ServerUIData {
     std::optional<PaylineData> paylines;
 };

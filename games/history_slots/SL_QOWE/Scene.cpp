@@ -36,6 +36,8 @@ Slot::ClientOptions Options() {
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false}};
+    // The quit panel shrinks straight away, without the other popups' swell.
+    options.popups.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;

@@ -607,6 +607,21 @@ test("the rules panel pops in over 0.3 s, and its back button shrinks it away ov
   assert.equal(await game.tappable("RulesPanel/Back"), true);
 });
 
+test("the quit panel shrinks away over 0.25 s, while a notice keeps the popups' 0.3 s", async (t) => {
+  const game = await open(t, 0.1);
+  const closing = async (popup, button) => {
+    await game.step(0.5);
+    await game.tap(`${popup}/${button}`);
+    return game.timeUntil(async () => !(await game.node(popup)).active, { every: 0 });
+  };
+  await game.tapThrough("SettingsOpen", "gameQuitButton");
+  near(await closing("QuitPopup", "No"), 0.25, 0.03);
+  near((await game.node("QuitPopup")).scale.x, 1, 1e-3);
+  await game.tapThrough("SettingsClose", "Spin");
+  await game.untilVisible("ErrorPopup");
+  near(await closing("ErrorPopup", "Ok"), 0.3, 0.03);
+});
+
 test("the multiplier segment is announced, and the mini wheel fades in a second after the main wheel stops, its pointer after it", async (t) => {
   const game = await open(t);
   await spin(game, "wheel multiplier");

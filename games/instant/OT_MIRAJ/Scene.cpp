@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::OT_MIRAJ {
 namespace {
@@ -117,7 +118,8 @@ void BuildScene(Node& root) {
         BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = log},
                             .effects = {"bet", "win", "plusminus", "spin"}});
     Node& play = *cabinet.play;
-    Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
+    EdgeScenery::Build(Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover}),
+                       "bare-backdrop");
     View view{.dial = Dial::Build(play, {0, 128})};
     Picture(play, "Title", {.at = {-660, 456}, .size = {560, 0}, .sprite = "title"});
     view.sides = {BuildSide(play, Blue), BuildSide(play, Purple)};

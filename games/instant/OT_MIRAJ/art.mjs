@@ -76,6 +76,8 @@ export default {
   tune: { key: "E", scale: "dorian", tempo: 88, timbre: "bell", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("space"),
+    // For a window narrower than 16:9, which would cut the ringed planet at its side.
+    "bare-backdrop": art.backdrop("space", { bare: true }),
     title: art.title(),
     ring: { blue: ring("#1d8fff"), purple: ring("#b13df2") },
     gap,

@@ -1,5 +1,6 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -147,4 +148,8 @@ test("the log tells each side's multiplier as the split moves, but not as the st
     "###### multipliers are 2.5 and 1.67 ######",
     "###### current total bet is 0.5 ######",
   ]);
+});
+
+test("the ringed planet stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "OT_MIRAJ"));
 });

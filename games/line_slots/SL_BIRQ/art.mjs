@@ -9,7 +9,7 @@ const { pen } = art;
  * rise to the right, crosses and headstones down the slope, a fresh grave with its mound and spade in the front, a
  * lantern on a post beside it, an iron railing along the bottom and lime mist in the hollows.
  */
-function churchyard({ main, second, accent }, random) {
+function churchyard({ main, second, accent, bare }, random) {
   const ink = pen.tone(main, 0.05);
   const far = pen.tone(main, 0.12);
   const cross = (x, y, h, fill) => {
@@ -78,8 +78,12 @@ function churchyard({ main, second, accent }, random) {
   return [
     sky(pen.tone(main, 0.06), pen.tone(main, 0.18), pen.tone(second, 0.3)),
     stars(random, 130, 900),
-    pen.path("M300 560a70 70 0 1 0 60 108a58 58 0 1 1 -60 -108z", { fill: pen.tone(accent, 0.9) }),
-    pen.glow(320, 620, 220, accent, 0.25),
+    // Left of the line numbers in a 16:9 window; in a narrower one, smaller and high over the balance.
+    pen.place(
+      bare ? { x: 505, y: 445, scale: 0.8 } : { x: 133, y: 646 },
+      pen.path("M0 0a70 70 0 1 0 60 108a58 58 0 1 1 -60 -108z", { fill: pen.tone(accent, 0.9) }),
+      pen.glow(20, 60, 220, accent, 0.25),
+    ),
     hills(random, 1180, 36, pen.tone(main, 0.15), pen.tone(main, 0.07)),
     chapel,
     hills(random, 1260, 26, pen.tone(main, 0.1), pen.tone(main, 0.04)),
@@ -119,7 +123,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(churchyard, { scenery: ["coffin"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(churchyard),
+    "bare-backdrop": art.backdrop(churchyard, { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "stone" }),
     "win-box": art.winBox({ color: "green" }),

@@ -10,7 +10,9 @@ JackpotPick& JackpotPick::Build(Node& parent, GameAudio& audio) {
 JackpotPick::JackpotPick(Node& node, GameAudio& audio) : audio(audio), screen(node) {
     // Over the slot and its way out; the screen has one of its own.
     Backdrop(node, "Shade", {.color = Rgb(0x12031f, 0.6f)});
+    // The panel alone grows in, under a shade and a way out that stand still over the slot's.
     Node& panel = Panel(node, "Panel", {.at = {0, 20}, .size = {1500, 760}, .blocksInput = true});
+    card = panel;
     picking = Title(panel, "Picking", {.at = {0, 300}, .size = {1100, 90}, .text = "PICK A PINATA!", .fontSize = 76})
                   .GetNode();
     picked =
@@ -40,8 +42,9 @@ void JackpotPick::ShowPickJackpotScreen() {
     selected = -1;
     screen->SetActive(true);
     screen->SetPosition({0, 0});
-    screen->SetScale(0.9f);
-    Tweens::Scale(*screen, 1, 1).SetEase(Ease::OutQuad);
+    Tweens::Kill(*card);
+    card->SetScale(0.9f);
+    Tweens::Scale(*card, 1, 1).SetEase(Ease::OutQuad);
     picking->SetActive(true);
     picked->SetActive(false);
     freeSpinsUntil->GetNode().SetActive(false);

@@ -34,7 +34,7 @@ private:
     Routine PickTimer();
 
     Ref<GameAudio> audio;
-    Ref<Node> screen, picking, picked;
+    Ref<Node> screen, card, picking, picked;
     std::vector<Ref<Button>> pinatas;
     std::vector<Ref<Image>> reveals;
     Ref<Label> timerText;

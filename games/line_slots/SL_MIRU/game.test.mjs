@@ -330,15 +330,27 @@ test("the pick screen has a way out that asks first", async (t) => {
   await checkFeatureExit(game, { outcome: "jackpot pick", screen: "PickJackpot", exit: "GameExitBonus_Button" });
 });
 
-test("once the pick screen has opened, its way out stands over home and no other stands beside it", async (t) => {
+test("the pick screen's way out stands over home from its opening, while the panel grows to its size", async (t) => {
   const game = await start(t);
   await spin(game, "jackpot pick");
-  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
-  // The screen grows to its size in a second.
-  await game.step(1.1);
+  await game.untilVisible("PickJackpot/Panel", { within: 15 });
   const home = (await game.node("Home_Button")).box;
-  const exit = (await game.node("PickJackpot/GameExitBonus_Button")).box;
-  for (const key of ["x", "y", "width", "height"]) near(exit[key], home[key], 1);
+  // The panel grows to its size in a second; the way out and the shade over the slot stand still meanwhile.
+  const opening = (await game.node("PickJackpot/Panel")).box.width;
+  for (const [seconds, step] of [
+    [0, 0],
+    [0.3, 0.3],
+    [0.6, 0.3],
+    [1.1, 0.5],
+  ]) {
+    if (step) await game.step(step);
+    const exit = (await game.node("PickJackpot/GameExitBonus_Button")).box;
+    for (const key of ["x", "y", "width", "height"])
+      assert.ok(Math.abs(exit[key] - home[key]) <= 1, `${key}: ${exit[key]} after ${seconds} s, home's ${home[key]}`);
+  }
+  const grown = (await game.node("PickJackpot/Panel")).box.width;
+  assert.ok(opening < grown * 0.97, `the panel grows, from ${opening} to ${grown}`);
+  await game.untilTappable("PickJackpot/Pinata0", { within: 5 });
   await game.tap("PickJackpot/Pinata0");
   await game.rest();
 });

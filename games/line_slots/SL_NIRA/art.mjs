@@ -47,6 +47,16 @@ const symbols = [
 ];
 
 const scenery = ["firecracker", "fireworks", "lion", "tangerine"];
+// In landscape further out and smaller than usual, clear of the line numbers beside the reels.
+const places = art.sceneryPlaces.map((place, index) => {
+  const landscape = [
+    { x: 115, y: 1180, size: 210 },
+    { x: 1815, y: 1130, size: 190 },
+    { x: 115, y: 820, size: 140 },
+    place.spots[0],
+  ][index];
+  return { ...place, spots: [landscape, ...place.spots.slice(1)] };
+});
 
 export default {
   title: "Firecracker Parade",
@@ -58,8 +68,8 @@ export default {
   palette: { primary: "#9e1a14", secondary: "#ffb020", accent: "#ffc93c", trim: "#d8a040" },
   tune: { key: "D", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery }),
-    "backdrop-night": art.backdrop("city", { scenery, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
+    backdrop: art.backdrop("city", { scenery, places }),
+    "backdrop-night": art.backdrop("city", { scenery, places, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("city"),
     "bare-backdrop-night": art.backdrop("city", { dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),

@@ -51,7 +51,7 @@ CabinetOptions Forge() {
             // The shield, the crossed swords, the chains and the candle stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
-            .orientation = loggedQuickTurn,
+            .orientation = sizeLoggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWake = true,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "

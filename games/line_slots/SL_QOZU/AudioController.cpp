@@ -5,13 +5,15 @@ namespace {
 
 using Sound = AudioController;
 
-const auto info = Engine::Reflect<AudioController>("Platform.Games.SL_QOZU", "AudioController")
-                      .Method("playBgAudio", &AudioController::playBgAudio)
-                      .Method("StopBgAudio", &AudioController::StopBgAudio)
-                      .Method("StopButtonAudio", &AudioController::StopButtonAudio)
-                      .Method("PlaySpinBonusAudio", &AudioController::PlaySpinBonusAudio)
-                      .Method("StopApinBonusAudio", &AudioController::StopApinBonusAudio)
-                      .Method("ToggleMute", &AudioController::ToggleMute);
+const auto info =
+    Engine::Reflect<AudioController>("Platform.Games.SL_QOZU", "AudioController")
+        .Method("playBgAudio", &AudioController::playBgAudio)
+        .Method("StopBgAudio", &AudioController::StopBgAudio)
+        .Method("StopButtonAudio", &AudioController::StopButtonAudio)
+        .Method("PlaySpinBonusAudio", &AudioController::PlaySpinBonusAudio)
+        .Method("StopApinBonusAudio", &AudioController::StopApinBonusAudio)
+        .Method("ToggleMute",
+                static_cast<void (AudioController::*)(float, std::string_view)>(&AudioController::ToggleMute));
 
 // The line-slot round asks for "spin", "button" and "spinButton" by these names; the reef plays them on its own
 // sources. The round's win and stop sounds are not the reef's.

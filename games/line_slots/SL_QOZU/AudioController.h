@@ -29,6 +29,8 @@ public:
     /// level, and any other level unmutes it at that level. "all" sets the music's, the results' and the buttons'
     /// levels and mutes nothing. Any other type changes nothing.
     void ToggleMute(float level, std::string_view type);
+    /// The template's switches, which mute or unmute a type whole, stay as they are beside the sliders.
+    using Kit::LineSlot::AudioController::ToggleMute;
 
     /// The four sources. The reels' is the one that the line-slot round silences when a round fails.
     inline static const std::string bg_adudio = "music", audioPlayer_wl = "results", audioPlayer_button = "button",

@@ -1,6 +1,7 @@
 #include "SlotBehaviour.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_QUZA {
 namespace {
@@ -343,7 +344,7 @@ void SlotBehaviour::ShowBonusWin() {
     Tweens::Kill(words);
     words.SetActive(false);
     words.SetScale({0, 1});
-    card.GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(card, 0);
     Tweens::Fade(card, 1, 0.3f).OnComplete([words = Ref(&words)] {
         if (!words) return;
         words->SetActive(true);

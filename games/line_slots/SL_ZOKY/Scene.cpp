@@ -58,7 +58,7 @@ CabinetOptions Lounge() {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
         .session = {.exitUser = ExitUser::CloseLink, .log = LoungeLog()},
-        .orientation = loggedQuickTurn,
+        .orientation = sizeLoggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.
         .sources = {{"bg", {Sound::bg_adudio}},
                     {"button", {Sound::audioPlayer_button, Sound::audioSpin_button}},

@@ -343,8 +343,8 @@ test("the link logs its set-up and namespace, each message as it came and as rea
   });
 });
 
-test("a new size turns the lounge 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
-  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
+test("a new size is logged and turns the lounge 0.2 s later, over 0.2 s, logging the match it moves to", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
 });
 
 test("the aeroplane and the starry night stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -63,7 +63,7 @@ CabinetOptions Cove() {
             // The crescent moon, the spiral shell and the coral stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
-            .orientation = loggedQuickTurn,
+            .orientation = sizeLoggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,

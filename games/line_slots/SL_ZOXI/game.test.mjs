@@ -372,7 +372,7 @@ test("the link logs its hand-off, each init thrice at first, its notices in its 
   const game = await start(t);
   await checkLaterInitEchoedOnceLess(game);
   await checkNoticesLog(game, ["my state is True"]);
-  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true });
+  await checkTurnTimes(game, { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
   await checkLinkLog(game, {
     told: [
       handOffLine,

@@ -9,6 +9,15 @@ const scales = [1.28, 1.15, 1.3, 1.06, 1.1, 1, 1.21, 0.91, 1, 1.08, 1.08, 1.28, 
 const sized = (id) => Math.round(SHOWN / 0.64 / scales[id]);
 
 const GOLD = "#ffc83d";
+// In portrait the bank stands small in the corner between the reels and the menu button, clear of the win's line
+// beside it, and the money bag, for which the autoplay button leaves no room, stands in landscape alone.
+export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) =>
+  index === 0
+    ? { ...place, spots: [place.spots[0], { x: 620, y: 1500, size: 150 }] }
+    : index === 1
+      ? { ...place, spots: [place.spots[0]] }
+      : place,
+);
 const looks = [
   (size) => art.symbol("money-bag", { plate: "medal", plateColor: "gold", size }),
   (size) => art.symbol("crown", { plate: "tile", plateColor: "#7b3fc4", size }),
@@ -92,7 +101,7 @@ export default {
   tune: { key: "F", scale: "mixolydian", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"], raisedInPortrait: true }),
+    backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"], places: clearOfPortraitButtons }),
     "bare-backdrop": art.backdrop("deco", { scenery: [] }),
     "board-backdrop": art.backdrop("velvet", { color: "#2b1245" }),
     frame: art.frame({ style: "jewelled", size: [1224, 840], columns: 5 }),

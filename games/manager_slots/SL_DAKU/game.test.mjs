@@ -369,6 +369,35 @@ test("on a short portrait screen the coin button stands clear of the frame and o
   assert.ok(coins.y >= frame.y + frame.height - 8, `${JSON.stringify(coins)} over ${JSON.stringify(frame)}`);
 });
 
+test("in landscape the carousel and its plate stand side by side, clear of the plates and the coin button it dims", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const apart = (one, other) =>
+    one.x + one.width <= other.x ||
+    other.x + other.width <= one.x ||
+    one.y + one.height <= other.y ||
+    other.y + other.height <= one.y;
+  for (const [width, height] of [
+    [1280, 720],
+    [1024, 768],
+    [1560, 720],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await spin(game, "prize carousel");
+    await game.untilVisible("CarouselPanel", { within: 15 });
+    const box = async (selector) => [selector, (await game.node(selector)).box];
+    const carousel = await Promise.all(["Carousel/Lights", "CarouselSide/Info", "CarouselSide/SpinButton"].map(box));
+    const dimmed = await Promise.all(["JackpotPlate", "TotalWinPlate", "CoinBtn"].map(box));
+    for (const [[name, one], ...rest] of carousel.map((_, index) => carousel.slice(index)))
+      for (const [other, under] of [...rest, ...dimmed])
+        assert.ok(
+          apart(one, under),
+          `${width}x${height}: ${name} ${JSON.stringify(one)} over ${other} ${JSON.stringify(under)}`,
+        );
+    await game.rest();
+  }
+});
+
 test("on a portrait screen the carousel's plate and spin button stand under the wheel, clear of it and of the coin button", async (t) => {
   const game = await open(t, "SL_DAKU");
   for (const [width, height] of [

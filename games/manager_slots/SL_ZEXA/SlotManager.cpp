@@ -2,6 +2,7 @@
 
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_ZEXA {
 namespace {
@@ -327,7 +328,7 @@ Routine SlotManager::FreeSpinStartAnimation() {
     timerSkipped = false;
     Node& page = *panels.freeSpinIntroPage;
     page.SetActive(true);
-    page.GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(page, 0);
     Tweens::Fade(page, 1, 0.7f).SetEase(Ease::InOutSine);
     PlayOn(*panels.freeSpinTextAnimationObject, "free-title-loop", {}, true);
     PlayOn(*panels.freeSpinMoonAnimationObject, "free-moon-loop", {}, true);

@@ -2,6 +2,7 @@
 
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_ZEXA {
 namespace {
@@ -47,8 +48,8 @@ void WinPopupAnimation::ResetPopupState() {
     winPopupObject->SetActive(false);
     skipWinAnimation->GetNode().SetActive(true);
     winPopupParent->SetScale(1);
-    winPopupObject->GetOrAdd<CanvasGroup>().alpha = 1;
-    winPopupGlowObject->GetNode().GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(*winPopupObject, 1);
+    SetGroupAlpha(winPopupGlowObject->GetNode(), 0);
     HideCoins();
     WriteAmount(0);
 }
@@ -113,7 +114,7 @@ Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const
     client.audio->Play(sound);
     Open(amount, counts, endBalance);
     translucentBackground->SetActive(true);
-    translucentBackground->GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(*translucentBackground, 0);
     Tweens::Fade(*translucentBackground, 1, 0.4f);
     winTextObject->GetNode().SetActive(true);
     winTextObject->SetSprite(Assets::GetSprite(title));
@@ -141,7 +142,7 @@ Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const
 void WinPopupAnimation::ShowGlow(float fade) {
     Node& glow = winPopupGlowObject->GetNode();
     glow.SetActive(true);
-    glow.GetOrAdd<CanvasGroup>().alpha = 0;
+    SetGroupAlpha(glow, 0);
     Tweens::Fade(glow, 1, fade).OnComplete([glow = winPopupGlowObject] {
         if (glow) PlayOn(*glow, "popup-glow", {}, true);
     });
@@ -186,7 +187,7 @@ Routine WinPopupAnimation::CloseMainPopup() {
     Tweens::KillInside(*winPopupObject);
     winPopupObject->SetActive(false);
     winPopupParent->SetScale(1);
-    winPopupObject->GetOrAdd<CanvasGroup>().alpha = 1;
+    SetGroupAlpha(*winPopupObject, 1);
 }
 
 } // namespace Platform::Games::SL_ZEXA

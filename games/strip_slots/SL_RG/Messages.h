@@ -26,11 +26,9 @@ RECORD(ServerFeatures, jackpotTiers)
 using Kit::Classic::ServerGameData;
 using Kit::Classic::ServerSymbolInfo;
 
-struct PaylineData {
-    std::optional<std::vector<ServerSymbolInfo>> symbols;
-};
-RECORD(PaylineData, symbols)
+using PaylineData = Slot::RequiredPaylineData<ServerSymbolInfo>;
 
+/// A "paylines" that the init leaves out stays absent, apart from one without "symbols".
 struct ServerUIData {
     std::optional<PaylineData> paylines;
 };

@@ -2,6 +2,7 @@
 
 #include "Interface.h"
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_RG {
 
@@ -103,7 +104,7 @@ void TotalWinPopup::AnimateRGTotalWinAmount(double amount) {
         rgTotalWinPresentation.AppendInterval(intro);
         titleImage.SetAlpha(0);
         rgTotalWinPresentation.Insert(0, Tweens::Fade(titleImage, 1, intro));
-        totalWinFrame->GetOrAdd<CanvasGroup>().alpha = 0;
+        SetGroupAlpha(*totalWinFrame, 0);
         rgTotalWinPresentation.Insert(0, Tweens::Fade(*totalWinFrame, 1, intro));
     }
     if (count > 0)
@@ -113,7 +114,7 @@ void TotalWinPopup::AnimateRGTotalWinAmount(double amount) {
                     }).SetEase(Ease::Linear));
     rgTotalWinPresentation.OnComplete(presented).OnKill([this, &titleImage] {
         titleImage.SetAlpha(1);
-        totalWinFrame->GetOrAdd<CanvasGroup>().alpha = 1;
+        SetGroupAlpha(*totalWinFrame, 1);
         rgTotalWinPresentation = {};
     });
 }

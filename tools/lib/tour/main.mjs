@@ -1,6 +1,7 @@
 // Builds what the tours need and runs each in a process of its own, side by side.
 import { spawn } from "node:child_process";
 import { fileURLToPath } from "node:url";
+import { BUILT } from "../../../tests/support/built.mjs";
 import { build, buildContent, inParallel, playableGames } from "../repository.mjs";
 import { DESKTOP_GAMES } from "./desktop.mjs";
 import { readOptions } from "./options.mjs";
@@ -22,6 +23,8 @@ const codes = games.filter((code) => visited.includes(code) || tours.includes("c
 // What the tours run is built in the build that they run, so that no game runs older than the kit that it loads.
 build(["casino", ...codes], { preset: options.build });
 buildContent(tours.includes("lobby") || !names.length ? [] : ["builtin", "cdn", ...codes]);
+// The tours' processes build nothing again.
+process.env[BUILT] = options.build;
 
 const program = fileURLToPath(new URL("one.mjs", import.meta.url));
 await inParallel(tours, async (name) => {
