@@ -2,6 +2,7 @@
 
 #include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Kit::LineSlot {
 
@@ -142,7 +143,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
         plate.SetActive(false);
         co_await WaitUntil(isSkipped, options.countDelay, options.clock);
         plate.SetActive(true);
-        plate.GetOrAdd<CanvasGroup>().alpha = 0;
+        SetGroupAlpha(plate, 0);
         Tweens::Fade(plate, 1, 1);
     }
     TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
