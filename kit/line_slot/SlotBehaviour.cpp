@@ -56,7 +56,7 @@ void SlotBehaviour::TakeLaterInit() {
     }
     const int offered = int(initialData.gameData.bets.size());
     if (!options.laterInitKeepsBet || BetCounter >= offered) return SetBet(std::min(BetCounter, offered - 1));
-    if (options.laterInitRefreshesPays) RefreshPays();
+    RefreshPays();
 }
 
 void SlotBehaviour::SetInitialUI() {

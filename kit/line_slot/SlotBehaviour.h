@@ -48,7 +48,7 @@ protected:
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
     /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
-    /// stands (`SlotOptions::laterInitKeepsBet`, `laterInitRefreshesPays`, `handOffSetsUpAgain`).
+    /// stands (`SlotOptions::laterInitKeepsBet`, `handOffSetsUpAgain`).
     virtual void TakeLaterInit();
     /// What the first init does once it has been read: the first bet, the texts and the balance.
     void SetInitialUI();

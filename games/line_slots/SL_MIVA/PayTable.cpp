@@ -9,7 +9,7 @@ struct Entry {
     std::string caption = {};
 };
 
-// Nine rows of three alike, the jackpot, and the three faces of a mixed row; the last of these tells its amount.
+// Nine rows of three alike, the jackpot, and the three faces of a mixed row, each with the mixed rows' amount.
 std::vector<Entry> Entries() {
     std::vector<Entry> entries;
     for (int id = 0; id < cowbell; ++id) entries.push_back({id, {id, id, id}});
@@ -64,13 +64,12 @@ void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, dou
     Jackpot_Text->SetText(symbols.at(cableCar).description);
     const auto amount = [bet](double pay) { return FormatNumber(pay * bet, "F3"); };
     for (const PaySymbol& symbol : symbols) {
-        if (symbol.id == cowbell) {
-            if (payoutHandlers.size() > mixedEntry) payoutHandlers[mixedEntry].text->SetText(amount(anyPayout));
-            continue;
-        }
+        // The cowbell's place in the list brings the mixed rows' pay, which every face of a mixed row shows.
         if (symbol.id == mixed) continue;
+        const int shownBy = symbol.id == cowbell ? mixed : symbol.id;
+        const double pay = symbol.id == cowbell ? anyPayout : symbol.payout;
         for (const PayoutHandler& handler : payoutHandlers)
-            if (handler.id == symbol.id) handler.text->SetText(amount(symbol.payout));
+            if (handler.id == shownBy) handler.text->SetText(amount(pay));
     }
 }
 

@@ -41,12 +41,14 @@ test("a spin sends every key of its payload; each winning row lights the entries
   await game.checkBalance();
 });
 
-test("the pay table shows each pay at the bet, the mixed rows' amount in its own entry", async (t) => {
+test("the pay table shows each pay at the bet, the mixed rows' amount in each of their entries", async (t) => {
   const game = await start(t);
-  const pays = async () => [0, 4, 9, 12].map(async (entry) => game.text(`PayTable/Rows/Entry${entry}/Pay/Value`));
-  assert.deepEqual(await Promise.all(await pays()), ["0.500", "1.200", "25.000", "0.200"]);
+  // Entries 10 to 12 are the mixed rows: a pair, an animal in the middle, any mix.
+  const pays = async () =>
+    [0, 4, 9, 10, 11, 12].map(async (entry) => game.text(`PayTable/Rows/Entry${entry}/Pay/Value`));
+  assert.deepEqual(await Promise.all(await pays()), ["0.500", "1.200", "25.000", "0.200", "0.200", "0.200"]);
   await game.tap("BetPlus");
-  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400"]);
+  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
 });
 
 /** The height of a reel's strip: 0 at rest. */
