@@ -231,6 +231,8 @@ private:
     Routine FreeSpinSequence(int extra, bool retriggered);
 
     bool SetInit = false;
+    /// The total bet that the bar was last set to show.
+    std::optional<double> shownStake;
     bool inputLocked = false;
     bool isSpinning = false;
     bool isAutoSpin = false;
