@@ -11,8 +11,6 @@ SlotOptions Rules() {
     // Reel by reel: 9 1 2, 1 9 2, 9 8 8, 2 9 1, 2 9 1.
     return {.Lines = 20,
             .maxBetChecksBalance = true,
-            // A later init changes nothing on screen.
-            .laterInitRefreshesPays = false,
             .initialMatrix = {{9, 1, 9, 2, 2}, {1, 9, 8, 9, 9}, {2, 2, 8, 1, 1}},
             .spinSound = SpinSound::None,
             // The stake leaves the balance as the reels set off, not after them.

@@ -14,6 +14,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const CODE = "SL_KOJY";
@@ -344,6 +345,13 @@ test("the rules tell the heat-up of each count that the init gives, fractions to
     await game.step(0.1);
   }
   assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["1", "2.5", "5", "-", "-", "-"]);
+
+  // A later init's shorter list leaves no pay of the one before.
+  const later = rules.init({ player: { balance: 100 } });
+  later.uiData.paylines.symbols[9].multiplier = [0, 3];
+  game.server.push("game:init", later);
+  await game.frames(3);
+  assert.deepEqual(await game.texts("RulesPanel/HeatUp/Value"), ["3", "-", "-", "-", "-", "-"]);
   await game.tap("RulesPanel/Back");
   await game.play("loss");
   await game.checkBalance();
