@@ -37,7 +37,7 @@ for (const { code, steps } of [
   });
 }
 
-// A later init changes nothing on screen: its pays show once the bet changes.
+// A later init's pays show at once, as a change of the bet and back would show them.
 for (const { code, open, close } of [
   { code: "SL_BUXA", open: toPaytable, close: ["PaytablePopup/Close", "MenuClose"] },
   // The jackpot board, its multipliers times the bet, is raised into view once the opening has played.
@@ -47,7 +47,7 @@ for (const { code, open, close } of [
     { road: "the same link", later: (game) => pushInitAgain(game, doubledPays) },
     { road: "a new hand-off", later: (game) => handOffWithInit(game, doubledPays) },
   ]) {
-    test(`${code}: a later init over ${road} leaves the pays as they show until the bet changes`, async (t) => {
+    test(`${code}: a later init over ${road} shows its pays at once`, async (t) => {
       const game = await launch(t, code);
       if (code === "SL_MIRU") await game.untilHidden("PinataTrio", { within: 10 });
       const look = async () => {
@@ -58,9 +58,10 @@ for (const { code, open, close } of [
       };
       const shown = await look();
       await later(game);
-      assert.deepEqual(await look(), shown);
+      const after = await look();
+      assert.notDeepEqual(after, shown);
       await game.tapThrough("BetPlus", "BetMinus");
-      assert.notDeepEqual(await look(), shown);
+      assert.deepEqual(await look(), after);
     });
   }
 }

@@ -69,8 +69,7 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
                                   options.landscapeLogo, options.portraitLogo);
     cabinet.card = Slot::SymbolInfoCard::Build(stage, options.card);
     cabinet.features = Group(stage, "Features");
-    cabinet.ui = options.interface ? options.interface(stage, layout, *cabinet.audio, std::move(options.ui))
-                                   : Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
+    cabinet.ui = Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
     orientation.OnOrientationChanged.Add(cabinet.ui,
                                          [ui = cabinet.ui](OrientationMode, int, int) { ui->OnWindowResized(); });
 

@@ -31,16 +31,7 @@ struct CabinetOptions {
     Pose landscapeLogo{.at = {0, 474}};
     Pose portraitLogo{.at = {0, 540}, .scale = 1.2f};
     PopupOptions popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."};
-    /// The interface, for a game that overrides its steps (`InterfaceOf<T>()`); without one the plain `Interface`.
-    std::function<Interface&(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions ui)> interface = {};
 };
-
-/// `CabinetOptions::interface` for a subclass of `Interface` made like it.
-template <class T> auto InterfaceOf() {
-    return [](Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions ui) -> Interface& {
-        return Interface::Build<T>(stage, layout, audio, std::move(ui));
-    };
-}
 
 /// Everything of a classic slot but its reels, its features and its round, in the order in which they cover each
 /// other: backdrop, board, logo, card, features, controls, input blocker, popups.

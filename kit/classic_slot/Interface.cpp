@@ -242,19 +242,34 @@ void Interface::AddAutoPlayCount(Node& button) {
     Text(count, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
 }
 
-void Interface::BuildSpinControls(Node& spin, Button&, float size) {
+void Interface::BuildSpinControls(Node& spin, Button& spinner, float size) {
+    if (options.oneSpinButton) return AddAutoPlayCount(spinner.GetNode());
     stopButton.Add(MainButton(spin, "Stop", "square-filled", Rgb(0xd83a2c), size));
     AddAutoPlayCount(autoSpinStopButton.Add(MainButton(spin, "AutoStop", "", Rgb(0xd83a2c), size)).GetNode());
 }
 
+namespace {
+
+/// The speeds' icons and colours, in the order of `SpinSpeed`; the normal speed's is the theme's, or on a single
+/// button a translucent white.
+constexpr std::array<std::pair<const char*, std::optional<Color>>, 3> speedLooks{
+    {{"zap", {}}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
+
+} // namespace
+
 void Interface::BuildSpeedControls(Node& speed, float size) {
+    if (options.oneSpeedButton) {
+        normalSpeedButton.Add(RoundButton(speed, "Speed", {.size = Vec2(size), .icon = speedLooks[0].first}));
+        return;
+    }
     // One of the three shows at a time: the speed that a press leaves.
-    const std::array<std::tuple<Twin<Button>*, const char*, const char*, std::optional<Color>>, 3> speeds{
-        {{&normalSpeedButton, "NormalSpeed", "zap", {}},
-         {&turboSpeedButton, "TurboSpeed", "zap-filled", Rgb(0xe8930c)},
-         {&quickSpeedButton, "QuickSpeed", "rocket", Rgb(0xd83a2c)}}};
-    for (const auto& [twin, name, icon, color] : speeds)
-        twin->Add(RoundButton(speed, name, {.size = Vec2(size), .icon = icon, .color = color}));
+    const std::array<std::pair<Twin<Button>*, const char*>, 3> speeds{
+        {{&normalSpeedButton, "NormalSpeed"}, {&turboSpeedButton, "TurboSpeed"}, {&quickSpeedButton, "QuickSpeed"}}};
+    for (std::size_t index = 0; index < speeds.size(); ++index) {
+        const auto& [icon, color] = speedLooks.at(index);
+        speeds[index].first->Add(
+            RoundButton(speed, speeds[index].second, {.size = Vec2(size), .icon = icon, .color = color}));
+    }
 }
 
 void Interface::Attach(GameManager& round, Session& link, PopupManager& popupManager) {
@@ -421,6 +436,14 @@ std::string Interface::FormatJackpotValue(const std::string& value) { return Kit
 // The spin controls
 
 void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
+    if (options.oneSpinButton) {
+        // A mode that the game set stays until it sets another.
+        if (IsExplicitMode(spinButtonMode)) return spinButton.SetInteractable(interactable);
+        const SpinButtonMode mode = game->IsAutoPlaying() ? SpinButtonMode::AutoplayStop
+                                    : spinning            ? SpinButtonMode::Stop
+                                                          : SpinButtonMode::Spin;
+        return ApplySpinButtonState(mode, interactable);
+    }
     if (spinControlsHidden) return HideSpinControls(true);
     if (options.freeGamesShowSpin && game->InFreeGames()) spinning = interactable = false;
     if (game->IsAutoPlaying()) {
@@ -466,6 +489,7 @@ void Interface::OnSpinStarted() {
 }
 
 void Interface::DisableSpinButtonDuringStop() {
+    if (options.oneSpinButton) return SetSpinStopButtonStates(true, false);
     spinButton.SetActive(false);
     const bool autoPlaying = game->IsAutoPlaying();
     stopButton.SetActive(!autoPlaying);
@@ -565,11 +589,16 @@ void Interface::OnModeButtonPressed() {
         Play(spinButtonMode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
         if (spinButtonMode != SpinButtonMode::BigWinTake) SetSpinButtonMode(spinButtonMode, false);
         return onModePressed.Raise(spinButtonMode);
-    case SpinButtonMode::Spin: return Interface::OnSpinButtonPressed();
+    case SpinButtonMode::Spin: return PressSpin();
     }
 }
 
 void Interface::OnSpinButtonPressed() {
+    if (options.oneSpinButton) return OnModeButtonPressed();
+    PressSpin();
+}
+
+void Interface::PressSpin() {
     if (game->IsAutoPlaying()) return StopAutoPlayPressed();
     if (!game->IsSpinning()) game->RequestSpin();
 }
@@ -601,6 +630,13 @@ void Interface::SetSpeedMode(SpinSpeed speed) {
 }
 
 void Interface::BindSpeedControls() {
+    if (options.oneSpeedButton) {
+        normalSpeedButton.OnClick(this, [this] {
+            Play("turbo");
+            SetSpeedMode(SpinSpeed((int(game->Speed()) + 1) % 3));
+        });
+        return;
+    }
     // Each press moves on to the next speed, and the button shows the speed now chosen.
     const std::array<std::pair<const Twin<Button>*, SpinSpeed>, 3> speeds{{{&normalSpeedButton, SpinSpeed::Turbo},
                                                                            {&turboSpeedButton, SpinSpeed::QuickSpin},
@@ -613,6 +649,14 @@ void Interface::BindSpeedControls() {
 }
 
 void Interface::UpdateSpeedButtonsVisibility(SpinSpeed speed) {
+    if (options.oneSpeedButton) {
+        const auto& [icon, color] = speedLooks.at(std::size_t(speed));
+        for (const Ref<Button>& button : normalSpeedButton) {
+            Restyle(*button, ButtonStyle::Solid(color.value_or(Color::White.WithAlpha(0.16f))));
+            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
+        }
+        return;
+    }
     normalSpeedButton.SetActive(speed == SpinSpeed::Normal);
     turboSpeedButton.SetActive(speed == SpinSpeed::Turbo);
     quickSpeedButton.SetActive(speed == SpinSpeed::QuickSpin);
@@ -632,6 +676,13 @@ void Interface::UpdateAutoPlayCount() {
 }
 
 void Interface::OnAutoPlayStopped() {
+    if (options.oneSpinButton) {
+        // The round under way finishes first; free games give the controls back at their end.
+        if (game->IsSpinning() || game->HasPendingResult())
+            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
+        if (!game->InFreeGames()) EnableIdleControls();
+        return;
+    }
     autoSpinStopButton.SetActive(false);
     if (game->IsSpinning() || game->HasPendingResult()) {
         // The round under way finishes first.
@@ -654,9 +705,21 @@ void Interface::OnFocusChanged(std::string value) {
 
 void Interface::OnFullscreenChanged(std::string value) {
     const bool expanded = value == "1";
+    if (options.logsFullscreenMessages && options.fullscreenLog) return FollowFullscreenLogged(value, expanded);
     if (expanded == isExpanded) return;
-    isExpanded = expanded;
     SetExpandShrinkButtons(expanded);
+}
+
+void Interface::OnFullscreenReported(bool expanded) {
+    if (!options.fullscreenLog) return SetExpandShrinkButtons(expanded);
+    FollowFullscreenLogged(expanded ? "1" : "0", expanded);
+}
+
+void Interface::FollowFullscreenLogged(const std::string& value, bool expanded) {
+    options.fullscreenLog(value, expanded);
+    if (expanded == isExpanded) return;
+    SetExpandShrinkButtons(expanded);
+    Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
 }
 
 void Interface::SetExpandShrinkButtons(bool expanded) {

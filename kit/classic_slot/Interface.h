@@ -45,6 +45,16 @@ struct InterfaceOptions {
     std::string exitPressCue = "";
     /// Free games show the spin button, never usable, in place of the stop, also while their spins run.
     bool freeGamesShowSpin = false;
+    /// Logs a report of full screen: its value, "1" or "0", and whether it is full screen. With it, the change that a
+    /// report makes to the buttons is logged as "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK). The
+    /// launcher's reports are logged, and with `logsFullscreenMessages` the host's messages too.
+    std::function<void(const std::string& value, bool expanded)> fullscreenLog = {};
+    bool logsFullscreenMessages = false;
+    /// One button "Speed" shows the speed chosen in its icon and colour, in place of one for each speed.
+    bool oneSpeedButton = false;
+    /// One spin button also stops, ends autoplay (with the rounds left on it) and, in the modes that the game sets
+    /// (`SetSpinButtonMode`), starts free games and takes wins: no stop buttons stand beside it.
+    bool oneSpinButton = false;
 };
 
 /// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games
@@ -55,11 +65,10 @@ enum class SpinButtonMode { Spin, Stop, AutoplayStop, FreeGamesStart, FreeGamesT
 /// round, and the round tells it what to show. Its nodes are named for the controls ("Spin", "Balance", ...).
 class Interface : public Component {
 public:
-    /// Adds the interface, `T` or one made like it, and builds its controls once it stands, with its own steps.
-    template <class T = Interface>
-    static T& Build(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options = {}) {
-        T& made = stage.Add<T>(stage, layout, audio, std::move(options));
-        static_cast<Interface&>(made).BuildControls(stage);
+    /// Adds the interface and builds its controls.
+    static Interface& Build(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options = {}) {
+        Interface& made = stage.Add<Interface>(stage, layout, audio, std::move(options));
+        made.BuildControls(stage);
         return made;
     }
     Interface(Node& stage, OCController& layout, GameAudio& audio, InterfaceOptions options);
@@ -78,15 +87,15 @@ public:
     /// The decimals of an amount rounded to three: 0 to 3.
     static int WinDecimalPlaces(double amount);
     void OnSpinStarted();
-    virtual void DisableSpinButtonDuringStop();
+    void DisableSpinButtonDuringStop();
     /// The reels have settled: the server's balance, and the result's win.
     void OnSpinStopping(const Outcome* result);
     void OnSpinCompleted(const Outcome* result);
     void OnAutoPlayStarted();
-    virtual void OnAutoPlayStopped();
+    void OnAutoPlayStopped();
     void UpdateAutoPlayCount();
     /// The buttons of the spin controls for a spin under way or not; autoplay shows its stop and the rounds left.
-    virtual void SetSpinStopButtonStates(bool spinning, bool interactable);
+    void SetSpinStopButtonStates(bool spinning, bool interactable);
     /// While a panel waits for a press of its own, no spin, stop or autoplay stop shows; once it is let go, the next
     /// state shows them again.
     void HideSpinControls(bool hidden);
@@ -125,7 +134,7 @@ public:
 
     void OnFocusChanged(std::string value);
     /// The buttons follow a change.
-    virtual void OnFullscreenChanged(std::string value);
+    void OnFullscreenChanged(std::string value);
     void OpenQuitPopup();
     void CloseQuitPopup();
     void OnExitButtonPressed();
@@ -139,22 +148,8 @@ public:
     /// A press of the spin button in a mode that the game set: a start, a take.
     Event<SpinButtonMode> onModePressed;
 
-protected:
-    /// The host's launcher reports full screen, or not: the expand and shrink buttons show which.
-    virtual void OnFullscreenReported(bool expanded) { SetExpandShrinkButtons(expanded); }
-    /// What the expand and shrink buttons show.
-    bool IsExpanded() const { return isExpanded; }
-
-    /// Beside the spin button of a layout, `size` wide: a stop button and an autoplay stop that counts the rounds left.
-    virtual void BuildSpinControls(Node& spin, Button& spinner, float size);
-    /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time.
-    virtual void BuildSpeedControls(Node& speed, float size);
-    /// Binds the speed buttons: each press moves on to the next speed.
-    virtual void BindSpeedControls();
-    /// What the speed buttons show for the speed chosen.
-    virtual void UpdateSpeedButtonsVisibility(SpinSpeed speed);
-    /// A press of the spin button: it spins, or stops autoplay.
-    virtual void OnSpinButtonPressed();
+private:
+    struct Layout;
 
     /// A spin button of the layout's size, which stays whole when unusable.
     Button& MainButton(Node& spin, std::string name, std::string icon, Color color, float size);
@@ -169,13 +164,9 @@ protected:
     /// No spin under way and no autoplay: the spin, bet and settings buttons take presses again.
     void EnableIdleControls();
     void Play(std::string_view cue) { audio->Play(cue); }
-    GameManager& Round() const { return *game; }
 
     Twin<Button> spinButton, normalSpeedButton;
     Twin<Node> autoSpinRemainingObject;
-
-private:
-    struct Layout;
 
     void Start() override;
     void OnDestroy() override;
@@ -201,6 +192,22 @@ private:
     void OpenPage(Node& page);
     void ClosePage(Node& page);
     void SetExpandShrinkButtons(bool expanded);
+    /// Beside the spin button of a layout, `size` wide: a stop button and an autoplay stop that counts the rounds left;
+    /// or, on the one spin button, the rounds left.
+    void BuildSpinControls(Node& spin, Button& spinner, float size);
+    /// A press of the spin button: in its mode, with one spin button; otherwise it spins, or stops autoplay.
+    void OnSpinButtonPressed();
+    void PressSpin();
+    /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time, or the one.
+    void BuildSpeedControls(Node& speed, float size);
+    /// Binds the speed buttons: each press moves on to the next speed.
+    void BindSpeedControls();
+    /// What the speed buttons show for the speed chosen.
+    void UpdateSpeedButtonsVisibility(SpinSpeed speed);
+    /// The launcher reports full screen, or not: the expand and shrink buttons show which.
+    void OnFullscreenReported(bool expanded);
+    /// A report or a message of full screen, logged as `fullscreenLog` says.
+    void FollowFullscreenLogged(const std::string& value, bool expanded);
     void LevitateJackpots(bool on);
     Routine WaitForInitialization();
     Routine ScrollToTop(Ref<ScrollView> scroll);

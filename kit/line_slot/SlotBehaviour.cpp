@@ -55,8 +55,11 @@ void SlotBehaviour::TakeLaterInit() {
         return ShowFirstTexts();
     }
     const int offered = int(initialData.gameData.bets.size());
-    if (!options.laterInitKeepsBet || BetCounter >= offered) return SetBet(std::min(BetCounter, offered - 1));
-    if (options.laterInitRefreshesPays) RefreshPays();
+    // A bet that now stakes otherwise is set again, so that the bar tells what the next spin stakes.
+    const bool stakesOtherwise = BetCounter < offered && shownStake && *shownStake != TotalBet();
+    if (!options.laterInitKeepsBet || BetCounter >= offered || stakesOtherwise)
+        return SetBet(std::min(BetCounter, offered - 1));
+    RefreshPays();
 }
 
 void SlotBehaviour::SetInitialUI() {
@@ -91,6 +94,7 @@ void SlotBehaviour::SetBet(int index) {
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
     controls.TotalBet_text->SetText(ShownTotalBet());
+    shownStake = TotalBet();
     RefreshPays();
 }
 

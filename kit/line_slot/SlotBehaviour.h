@@ -48,7 +48,7 @@ protected:
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
     /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
-    /// stands (`SlotOptions::laterInitKeepsBet`, `laterInitRefreshesPays`, `handOffSetsUpAgain`).
+    /// stands (`SlotOptions::laterInitKeepsBet`, `handOffSetsUpAgain`).
     virtual void TakeLaterInit();
     /// What the first init does once it has been read: the first bet, the texts and the balance.
     void SetInitialUI();
@@ -231,6 +231,8 @@ private:
     Routine FreeSpinSequence(int extra, bool retriggered);
 
     bool SetInit = false;
+    /// The total bet that the bar was last set to show.
+    std::optional<double> shownStake;
     bool inputLocked = false;
     bool isSpinning = false;
     bool isAutoSpin = false;

@@ -74,10 +74,8 @@ struct SlotOptions {
     std::string betCue = "button";
     bool maxBetChecksBalance = false;
     /// An init after the first refreshes the pays alone, the bet and its texts as they stand, unless that bet is no
-    /// longer offered; otherwise it sets the bet again, its texts in `betFormat`.
+    /// longer offered or now stakes otherwise; otherwise it sets the bet again, its texts in `betFormat`.
     bool laterInitKeepsBet = true;
-    /// Otherwise such an init changes nothing on screen: the new pays show at the next bet change.
-    bool laterInitRefreshesPays = true;
     /// The init of a new hand-off sets the game up as the first did: the first bet, its texts, the balance and the
     /// pays. Otherwise it is taken as any later init.
     bool handOffSetsUpAgain = false;

@@ -189,18 +189,20 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     const int count = int(reels.size());
     const auto start = [&](bool quick, bool turbo) {
         const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
-        // A hurried landing keeps the last reel's tension too.
-        const bool tense = tension;
-        for (int column = 0; column < count; ++column) {
-            const bool isLast = column == count - 1;
-            const float delay = stagger * float(column) + (tense && isLast ? options.tensionSpinExtraDuration : 0);
-            RestartRoutine(reels[column].landing,
-                           StopSingleReel(column, delay, quick || turbo, tense && isLast, stagger));
-        }
         const float motion =
             quick ? options.stop.quickStopDuration
                   : (options.stop.stopOvershootDuration + options.stop.stopSettleDuration) * (turbo ? 0.5f : 1);
-        return stagger * float(count - 1) + (tense ? options.tensionSpinExtraDuration : 0) + motion;
+        CylinderLanding plan{.count = count, .stagger = stagger, .settle = motion};
+        // A hurried landing keeps the last reel's tension too; its frame shows as the reel before begins to stop.
+        if (tension)
+            plan.tension = CylinderTension{.at = stagger * float(std::max(count - 2, 0)),
+                                           .hold = (count > 1 ? stagger : 0) + options.tensionSpinExtraDuration};
+        return LandInTurn(
+            *this, plan, [this](int column) -> CylinderStrip& { return reels.at(column); },
+            [this, quickMotion = quick || turbo](int column) { StopSingleReel(column, quickMotion); },
+            [this](bool shown) {
+                if (shown) ShowTension();
+            });
     };
 
     const bool quick = landing == Landing::Quick;
@@ -230,19 +232,7 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     }
 }
 
-Routine CylinderReels::StopSingleReel(int column, float delay, bool quickMotion, bool tension, float stagger) {
-    if (tension) {
-        // The frame shows as the reel before it begins to stop.
-        const float moment = column >= 1 ? stagger * float(column - 1) : 0;
-        if (delay <= moment) ShowTension();
-        else {
-            if (moment > 0) co_await Wait(moment);
-            ShowTension();
-            delay -= moment;
-        }
-    }
-    if (delay > 0) co_await Wait(delay);
-
+void CylinderReels::StopSingleReel(int column, bool quickMotion) {
     Reel& reel = reels.at(column);
     const std::vector<int> ids = currentDisplayMatrix.at(column);
     reel.motion.Kill();
@@ -259,7 +249,6 @@ Routine CylinderReels::StopSingleReel(int column, float delay, bool quickMotion,
     audio->Play("reel-stop");
     if (std::ranges::count(ids, setup.wildSymbolId) > 0) audio->Play("reel-stop");
     reel.Land(*this, target, options.symbolHeight, options.stop, quickMotion);
-    co_await reel.motion;
 }
 
 void CylinderReels::ShowTension() {
@@ -344,6 +333,45 @@ void CylinderStrip::Land(Component& owner, float rest, float pitch, const Cylind
 void CylinderStrip::Bend(const CylinderCurve& shape, float rest) const {
     const float line = images.at(LineImage())->GetNode().Position().y;
     shape.Bend(images, strip->Position().y - rest - line, curve, side);
+}
+
+// Landings in turn
+
+namespace {
+
+Routine StopInTurn(CylinderStrip& strip, int column, float delay, std::optional<CylinderTension> tension,
+                   std::function<void(int)> stop, std::function<void(bool)> showTension) {
+    if (tension) {
+        if (tension->at > 0) co_await Wait(tension->at);
+        showTension(true);
+        if (strip.motion.IsActive()) strip.motion.SetSpeed(std::max(tension->speed, 0.0f));
+        delay = tension->hold;
+    }
+    if (delay > 0) co_await Wait(delay);
+    if (tension) {
+        if (strip.motion.IsActive()) strip.motion.SetSpeed(1);
+        if (tension->endsAtStop) showTension(false);
+    }
+    stop(column);
+    co_await strip.motion;
+}
+
+} // namespace
+
+float CylinderLanding::Seconds() const {
+    if (tension) return tension->at + tension->hold + settle;
+    return stagger * float(std::max(count - 1, 0)) + settle;
+}
+
+float LandInTurn(Component& owner, const CylinderLanding& plan, const std::function<CylinderStrip&(int)>& strip,
+                 const std::function<void(int column)>& stop, const std::function<void(bool shown)>& showTension) {
+    for (int column = 0; column < plan.count; ++column) {
+        const bool held = plan.tension && column == plan.count - 1;
+        CylinderStrip& turning = strip(column);
+        owner.RestartRoutine(turning.landing, StopInTurn(turning, column, plan.stagger * float(column),
+                                                         held ? plan.tension : std::nullopt, stop, showTension));
+    }
+    return plan.Seconds();
 }
 
 // Within the window a cell bends with the square of its distance; beyond it, on to the outer band's scale.

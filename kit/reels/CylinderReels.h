@@ -50,6 +50,35 @@ struct CylinderStrip {
     void Bend(const CylinderCurve& shape, float rest) const;
 };
 
+/// The last reel of a landing held under its tension frame; times are seconds from the landing's start.
+struct CylinderTension {
+    /// When the frame shows, and how long after that the held reel begins to stop.
+    float at = 0;
+    float hold = 2;
+    /// How many times as fast the held reel turns meanwhile; one below 0 stands.
+    float speed = 1;
+    /// The frame goes as the held reel begins to stop, rather than staying until the landing ends.
+    bool endsAtStop = false;
+};
+
+/// Cylinder strips that stop one after another: each stop begins `stagger` after the one before and the last takes
+/// `settle` to rest, unless a `tension` holds the last one back. Times are seconds.
+struct CylinderLanding {
+    int count = 3;
+    float stagger = 0.12f;
+    float settle = 0.5f;
+    std::optional<CylinderTension> tension = {};
+
+    /// From the landing's start to the last reel at rest.
+    float Seconds() const;
+};
+
+/// Starts `plan` on `owner`'s clock, each strip (`strip` of a column) on its `landing` routine: `stop` lands a column
+/// as its turn comes, and `showTension` shows the tension frame, and hides it where the plan says. Gives the seconds
+/// that the landing takes.
+float LandInTurn(Component& owner, const CylinderLanding& plan, const std::function<CylinderStrip&(int)>& strip,
+                 const std::function<void(int column)>& stop, const std::function<void(bool shown)>& showTension);
+
 /// Three rows on strips that turn as cylinders, with one pay line across the middle row. Each reel stops with an
 /// overshoot on a time of its own, without waiting for its motion; all winning cells play at once under the total,
 /// written in the glyphs of the sheet "digits". It plays the cues "spin-loop", "reel-stop" (twice for a reel that
@@ -126,7 +155,7 @@ private:
     static void ShowIfDrawn(Image& picture);
     void SetReelSymbols(int column, const std::vector<int>& ids);
     void StartReelCycle(int column);
-    Routine StopSingleReel(int column, float delay, bool quickMotion, bool tension, float stagger);
+    void StopSingleReel(int column, bool quickMotion);
     void ShowTension();
     void Bend(Reel& reel, bool force);
     void TapCell(int column, int image);

@@ -158,5 +158,56 @@ TEST_F(CylinderTest, AStripCountsItsPassesAndLandsPastItsRestAndBack) {
     }
 }
 
+TEST_F(CylinderTest, StripsLandInTurnAndATensionHoldsTheLastOneFasterUnderItsFrame) {
+    Component& clock = root.Add<GameAudio>();
+    // A turning strip counts its passes on itself, so the strips must not move.
+    std::vector<CylinderStrip> strips;
+    strips.reserve(3);
+    for (int column = 0; column < 3; ++column)
+        strips.push_back(CylinderStrip::Build(root.AddChild(fmt::format("Window{}", column)), 12, Vec2(100), 100));
+    const auto strip = [&](int column) -> CylinderStrip& { return strips.at(column); };
+
+    struct Case {
+        std::optional<CylinderTension> tension;
+        /// When each reel begins to stop, and the frame's moments: shown and hidden (-1 for never).
+        std::array<double, 3> stops;
+        double shown, hidden;
+        /// The passes of the held reel under the frame: a pass of 900 at 4000 takes 0.225 s.
+        int heldPasses;
+        double seconds;
+    };
+    const std::vector<Case> cases{
+        {{}, {0, 0.3, 0.6}, -1, -1, 0, 1.1},
+        {CylinderTension{.at = 0.8f, .hold = 1, .speed = 1.5f, .endsAtStop = true}, {0, 0.3, 1.8}, 0.8, 1.8, 6, 2.3},
+        {CylinderTension{.at = 0.3f, .hold = 0.5f, .speed = -2}, {0, 0.3, 0.8}, 0.3, -1, 0, 1.3},
+    };
+    for (const Case& test : cases) {
+        for (CylinderStrip& each : strips) each.Turn(900, 4000);
+        std::array<double, 3> stopped{-1, -1, -1};
+        double shown = -1, hidden = -1, elapsed = 0;
+        int passesAtShow = 0, heldPasses = 0;
+        const CylinderLanding plan{.count = 3, .stagger = 0.3f, .settle = 0.5f, .tension = test.tension};
+        const float seconds = LandInTurn(
+            clock, plan, strip,
+            [&](int column) {
+                stopped.at(column) = elapsed;
+                if (column == 2 && shown >= 0) heldPasses = strips[2].cycles - passesAtShow;
+                strips.at(column).motion.Kill();
+                strips.at(column).Land(clock, 175, 100, {}, false);
+            },
+            [&](bool on) {
+                (on ? shown : hidden) = elapsed;
+                if (on) passesAtShow = strips[2].cycles;
+            });
+        EXPECT_NEAR(seconds, test.seconds, 1e-5);
+        for (; elapsed < seconds + 0.2; elapsed += frameSeconds) Frames();
+        for (int column = 0; column < 3; ++column) EXPECT_NEAR(stopped[column], test.stops[column], 0.05) << column;
+        EXPECT_NEAR(shown, test.shown, 0.05);
+        EXPECT_NEAR(hidden, test.hidden, 0.05);
+        EXPECT_NEAR(heldPasses, test.heldPasses, 1);
+        for (const CylinderStrip& each : strips) EXPECT_FLOAT_EQ(each.strip->Position().y, 175);
+    }
+}
+
 } // namespace
 } // namespace Kit

@@ -100,9 +100,16 @@ void SlotController::Start() {
         for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
         Expect(!list.empty(), "a bet");
         InitialData = init;
-        // A later init of the link shows nothing, but the next bet step walks its bets, as it reads its features.
+        // A later init of the link shows nothing, but the next bet step walks its bets, as it reads its features;
+        // unless the bets no longer reach the bet chosen, whose place the next spin would send: the last one stands.
         SetBets(std::move(list));
-        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return;
+        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) {
+            if (BetCounter >= int(bets.size())) {
+                BetCounter = int(bets.size()) - 1;
+                ShowBet();
+            }
+            return;
+        }
         UpdateUI(init["player"]["balance"].AsDouble());
         ReadInit(init);
     });

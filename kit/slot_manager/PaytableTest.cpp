@@ -114,5 +114,20 @@ TEST_F(PaytableTest, OnlyAPageWithSymbolEntriesSaysWhatTheirPayoutsAreMultiplesO
     }
 }
 
+TEST_F(PaytableTest, ALaterInitLeavesNoPayOfASymbolThatItNoLongerPays) {
+    const Paytable paytable(root, {.lastSymbolId = 2, .payLine = "{0} {1}"});
+    InitData init;
+    init.uiData.paylines.symbols = {
+        {.id = 0, .multiplier = {0, 2, 5}}, {.id = 1, .multiplier = {1, 3}}, {.id = 2, .multiplier = {4}}};
+    paytable.UpdateGameRulesDynamicTexts(init);
+    init.uiData.paylines.symbols = {{.id = 0, .multiplier = {0, 2, 6}}, {.id = 2}};
+    paytable.UpdateGameRulesDynamicTexts(init);
+    Frames();
+    std::vector<std::string> shown;
+    for (int id = 0; id <= 2; ++id)
+        shown.push_back(root.Find(fmt::format("Pays{}", id))->Find("Pays")->Get<Label>()->GetText());
+    EXPECT_EQ(shown, (std::vector<std::string>{"5 6\n4 2", "", ""}));
+}
+
 } // namespace
 } // namespace Kit::Managed

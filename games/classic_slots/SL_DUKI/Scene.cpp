@@ -65,83 +65,32 @@ void Rules(Node& page) {
         "the stake or more is celebrated.");
 }
 
-/// The interface of one spin button, which also stops, ends autoplay, starts free games and takes wins, and one speed
-/// button that shows the speed. It logs each full-screen report of the host and the buttons that it changes.
-class OneButtonInterface final : public Interface {
-public:
-    using Interface::Interface;
-
-    void SetSpinStopButtonStates(bool spinning, bool interactable) override {
-        if (IsExplicitMode(Mode())) return spinButton.SetInteractable(interactable);
-        const SpinButtonMode mode = Round().IsAutoPlaying() ? SpinButtonMode::AutoplayStop
-                                    : spinning              ? SpinButtonMode::Stop
-                                                            : SpinButtonMode::Spin;
-        ApplySpinButtonState(mode, interactable);
-    }
-
-    void DisableSpinButtonDuringStop() override { SetSpinStopButtonStates(true, false); }
-
-    void OnAutoPlayStopped() override {
-        if (Round().IsSpinning() || Round().HasPendingResult())
-            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
-        if (!Round().InFreeGames()) EnableIdleControls();
-    }
-
-private:
-    void BuildSpinControls(Node&, Button& spinner, float) override { AddAutoPlayCount(spinner.GetNode()); }
-
-    void BuildSpeedControls(Node& speed, float size) override {
-        normalSpeedButton.Add(RoundButton(speed, "Speed", {.size = Vec2(size), .icon = "zap"}));
-    }
-
-    void BindSpeedControls() override {
-        normalSpeedButton.OnClick(this, [this] {
-            Play("turbo");
-            SetSpeedMode(SpinSpeed((int(Round().Speed()) + 1) % 3));
-        });
-    }
-
-    void UpdateSpeedButtonsVisibility(SpinSpeed speed) override {
-        static const std::array<std::pair<const char*, Color>, 3> looks{
-            {{"zap", Color::White.WithAlpha(0.16f)}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
-        const auto& [icon, color] = looks.at(std::size_t(speed));
-        for (const Ref<Button>& button : normalSpeedButton) {
-            Restyle(*button, ButtonStyle::Solid(color));
-            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
-        }
-    }
-
-    void OnSpinButtonPressed() override { OnModeButtonPressed(); }
-
-    void OnFullscreenReported(bool expanded) override {
-        Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
-        if (expanded == IsExpanded()) return;
-        Interface::OnFullscreenReported(expanded);
-        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
-    }
-};
-
 } // namespace
 
 void BuildScene(Node& root) {
-    const Classic::Cabinet cabinet =
-        Classic::BuildCabinet(root, {.session = Link(),
-                                     .audio = Sounds(),
-                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                                            // The counter tells the ways that pay, not the stake's one line.
-                                            .showsLineCount = true,
-                                            .lineCountCaption = "WAYS",
-                                            // The rules and the guide open silently and close with the popups' sound.
-                                            .pageOpenCue = "",
-                                            .pageCloseCue = "popup",
-                                            // The sound panel opens with the buttons' click.
-                                            .soundPanelOpenCue = "button",
-                                            .exitPressCue = "button"},
-                                     .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
-                                     .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
-                                     .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
-                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-                                     .interface = Classic::InterfaceOf<OneButtonInterface>()});
+    const Classic::Cabinet cabinet = Classic::BuildCabinet(
+        root, {.session = Link(),
+               .audio = Sounds(),
+               .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                      // The counter tells the ways that pay, not the stake's one line.
+                      .showsLineCount = true,
+                      .lineCountCaption = "WAYS",
+                      // The rules and the guide open silently and close with the popups' sound.
+                      .pageOpenCue = "",
+                      .pageCloseCue = "popup",
+                      // The sound panel opens with the buttons' click.
+                      .soundPanelOpenCue = "button",
+                      .exitPressCue = "button",
+                      .fullscreenLog =
+                          [](const std::string&, bool expanded) {
+                              Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
+                          },
+                      .oneSpeedButton = true,
+                      .oneSpinButton = true},
+               .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
+               .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
+               .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
+               .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

@@ -187,10 +187,6 @@ bool SlotView::ShouldPlayAnticipation() const {
     return first.front() == Symbol2X && second.front() >= Symbol2X + 1 && second.front() <= Symbol2X + 3;
 }
 
-void SlotView::StartTrackedReelStop(int column, float delay, bool quick) {
-    RestartRoutine(reels.at(column).landing, StopSingleReel(column, delay, quick));
-}
-
 Routine SlotView::StopSpinSequence(Landing landing) {
     const int count = std::min(int(currentDisplayMatrix.size()), int(reels.size()));
     const bool quick = landing == Landing::Quick;
@@ -206,27 +202,21 @@ Routine SlotView::StopSpinSequence(Landing landing) {
                                   : options.normalReelStopStagger;
     const float fall = quick || turbo ? options.stop.quickStopDuration
                                       : options.stop.stopOvershootDuration + options.stop.stopSettleDuration;
-    const bool quickFalls = quick || turbo;
-
-    if (!quick && ShouldPlayAnticipation()) {
-        StartTrackedReelStop(0, 0, quickFalls);
-        StartTrackedReelStop(1, stagger, quickFalls);
-        co_await Wait(stagger + fall);
-        anticipationObject->SetActive(true);
-        audio->Play("tension");
-        CylinderStrip& last = reels[2];
-        if (last.motion.IsActive()) last.motion.SetSpeed(std::max(options.anticipationSpeedMultiplier, 0.0f));
-        co_await Wait(options.anticipationDuration);
-        if (last.motion.IsActive()) last.motion.SetSpeed(1);
-        anticipationObject->SetActive(false);
-        audio->Stop("tension");
-        StartTrackedReelStop(2, 0, quickFalls);
-        co_await Wait(fall);
-    } else {
-        for (int column = 0; column < count; ++column)
-            StartTrackedReelStop(column, float(column) * stagger, quickFalls);
-        co_await Wait(stagger * float(count - 1) + fall);
-    }
+    CylinderLanding plan{.count = count, .stagger = stagger, .settle = fall};
+    // The third reel turns faster under the tease once the first two stand, and lands as it ends.
+    if (!quick && ShouldPlayAnticipation())
+        plan.tension = CylinderTension{.at = stagger * float(count - 2) + fall,
+                                       .hold = options.anticipationDuration,
+                                       .speed = options.anticipationSpeedMultiplier,
+                                       .endsAtStop = true};
+    co_await Wait(LandInTurn(
+        *this, plan, [this](int column) -> CylinderStrip& { return reels.at(column); },
+        [this, quickFalls = quick || turbo](int column) { StopSingleReel(column, quickFalls); },
+        [this](bool shown) {
+            anticipationObject->SetActive(shown);
+            if (shown) audio->Play("tension");
+            else audio->Stop("tension");
+        }));
 
     audio->Stop("tension");
     anticipationObject->SetActive(false);
@@ -237,8 +227,7 @@ Routine SlotView::StopSpinSequence(Landing landing) {
     ApplyCylindricalScaling();
 }
 
-Routine SlotView::StopSingleReel(int column, float delay, bool quick) {
-    if (delay > 0) co_await Wait(delay);
+void SlotView::StopSingleReel(int column, bool quick) {
     CylinderStrip& reel = reels.at(column);
     reel.motion.Kill();
     Tweens::Kill(reel.strip);

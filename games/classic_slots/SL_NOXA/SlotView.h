@@ -81,8 +81,7 @@ private:
     void CancelActiveStopSequence();
     bool ShouldPlayAnticipation() const;
     Routine StopSpinSequence(Landing landing);
-    Routine StopSingleReel(int column, float delay, bool quick);
-    void StartTrackedReelStop(int column, float delay, bool quick);
+    void StopSingleReel(int column, bool quick);
     /// Tells the round of a tap (`onSymbolTapped`): only where while the reels turn.
     void OnSymbolClicked(int column, int row);
 

@@ -6,52 +6,36 @@
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WUXA {
-namespace {
-
-/// The launcher's reports of full screen come as the host's message would, "1" or "0"; each is logged, and so is the
-/// change that it makes to the buttons.
-class FullscreenLogInterface final : public Interface {
-public:
-    using Interface::Interface;
-
-    void OnFullscreenChanged(std::string value) override {
-        const bool expanded = value == "1";
-        Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value,
-                  expanded ? "True" : "False");
-        if (expanded == IsExpanded()) return;
-        Interface::OnFullscreenChanged(value);
-        Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
-    }
-
-protected:
-    void OnFullscreenReported(bool expanded) override { OnFullscreenChanged(expanded ? "1" : "0"); }
-};
-
-} // namespace
 
 void BuildScene(Node& root) {
-    const Classic::Cabinet cabinet =
-        Classic::BuildCabinet(root, {.session = Classic::CheckedSession(),
-                                     // The speed buttons click like the other buttons.
-                                     .audio = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}}),
-                                     .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
-                                            .showsLineCount = true,
-                                            .winCountSeconds = 0.8f,
-                                            .jackpotFloat = {.height = 12, .duration = 2},
-                                            .jackpotFloatStagger = 0.3f,
-                                            .soundPanelCloseSwell = 1.1f,
-                                            // The rules and the guide open silently and close with the popups' sound.
-                                            .pageOpenCue = "",
-                                            .pageCloseCue = "popup",
-                                            .soundPanelOpenCue = "button",
-                                            .exitPressCue = "button",
-                                            .freeGamesShowSpin = true},
-                                     .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
-                                     .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
-                                     .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
-                                     .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-                                     .popups = {.disconnected = "Please restart the game."},
-                                     .interface = Classic::InterfaceOf<FullscreenLogInterface>()});
+    const Classic::Cabinet cabinet = Classic::BuildCabinet(
+        root, {.session = Classic::CheckedSession(),
+               // The speed buttons click like the other buttons.
+               .audio = Classic::LineAudio({{"win-line", {"tick"}}, {"turbo", {"click"}}}),
+               .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); },
+                      .showsLineCount = true,
+                      .winCountSeconds = 0.8f,
+                      .jackpotFloat = {.height = 12, .duration = 2},
+                      .jackpotFloatStagger = 0.3f,
+                      .soundPanelCloseSwell = 1.1f,
+                      // The rules and the guide open silently and close with the popups' sound.
+                      .pageOpenCue = "",
+                      .pageCloseCue = "popup",
+                      .soundPanelOpenCue = "button",
+                      .exitPressCue = "button",
+                      .freeGamesShowSpin = true,
+                      // The launcher's reports come as the host's message would, "1" or "0".
+                      .fullscreenLog =
+                          [](const std::string& value, bool expanded) {
+                              Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value,
+                                        expanded ? "True" : "False");
+                          },
+                      .logsFullscreenMessages = true},
+               .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
+               .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
+               .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
+               .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+               .popups = {.disconnected = "Please restart the game."}});
     // The ghost stands at the backdrop's left edge.
     EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
     Interface& ui = *cabinet.ui;

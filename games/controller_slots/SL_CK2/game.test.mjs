@@ -38,8 +38,8 @@ test("the link: a token alone, one entry, the bet index sent, and pongs that sto
   game.server.push("game:init", { id: "initData", gameData: { bets: [9] }, player: { balance: 7 } });
   await game.frames(2);
   assert.equal(game.entered.length, 1);
-  assert.equal(await game.text("TotalBet/Value"), "5");
-  // A later init shows nothing, but the next bet step walks its bets.
+  // A later init shows nothing but a bet that it no longer offers, and the next bet step walks its bets.
+  assert.equal(await game.text("TotalBet/Value"), "9");
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "9");
   // A sign-in elsewhere is only logged.

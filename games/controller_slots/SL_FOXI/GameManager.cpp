@@ -17,6 +17,14 @@ void GameManager::InitGame(const Json& given) {
     paytable.Populate(features, init.gameData);
 }
 
+void GameManager::TakeLaterInit(const InitData& data) {
+    // The diamonds pay what the server gave last; an init without features leaves them as they stand.
+    if (data.features.IsNull()) return;
+    features = ReadMessage<Features>(data.features);
+    paytable.ShowDiamondPayouts(features);
+    diamondTable.RefreshDiamondPayoutTexts(features, CurrentTotalBet());
+}
+
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
     diamondTable.RefreshDiamondPayoutTexts(features, CurrentTotalBet());

@@ -17,6 +17,7 @@ public:
 private:
     void InitGame(const Json& given) override;
     void ShowBet() override;
+    void TakeLaterInit(const InitData& data) override;
     void ReadPayload(const Json& given) override { payload = ReadPart<Payload>(given); }
     void ResetWinAnimation() override;
     Routine OnSpinEnd() override;

@@ -57,11 +57,15 @@ Paytable::Paytable(UIManager& ui) {
 }
 
 void Paytable::Populate(const Features& features, const GameData& game) const {
+    ShowDiamondPayouts(features);
+    DrawPayLines(*lines, game.lines);
+}
+
+void Paytable::ShowDiamondPayouts(const Features& features) const {
     for (const auto& [count, label] : infoPageDiamondPayoutText) {
         const std::optional<int> multiple = features.DiamondMultiple(count);
         label->SetText(multiple ? fmt::format("x{}", *multiple) : "");
     }
-    DrawPayLines(*lines, game.lines);
 }
 
 } // namespace Platform::Games::SL_FOXI

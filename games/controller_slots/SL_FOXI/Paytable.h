@@ -11,6 +11,8 @@ public:
     explicit Paytable(UIManager& ui);
 
     void Populate(const Features& features, const GameData& game) const;
+    /// The multiples of the diamonds' page.
+    void ShowDiamondPayouts(const Features& features) const;
 
     /// By the server's name for each symbol.
     std::map<std::string, Ref<Label>> SymbolsTexts;

@@ -46,6 +46,29 @@ test("the bet wraps at both ends, and the paytables follow it", async (t) => {
   assert.deepEqual(await game.texts("Pages/Heading[0]"), ["FEATURES"], "a turned page follows a drag along it");
 });
 
+test("a later init brings its diamond pays to the table and the page, at the bet that stands", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await game.tap("BetPlus");
+  const textOf = async (selector) => (await game.node(selector)).text;
+  const pays = async () => [
+    ...(await Promise.all([2, 3, 4].map((count) => textOf(`DiamondTable/Diamonds${count}/Value`)))),
+    ...(await Promise.all([2, 3, 4].map((count) => textOf(`Paytable/Diamonds${count}/Value`)))),
+  ];
+  const init = (features) => ({
+    id: "initData",
+    gameData: { lines: Array.from({ length: 20 }, () => [1, 1, 1]), bets: [0.05, 0.1] },
+    features,
+    player: { balance: 100 },
+  });
+  game.server.push("game:init", init({ diamondPayout: { 2: 2, 3: 8 } }));
+  await game.frames(3);
+  const shown = ["4.00", "16.00", "", "x2", "x8", ""];
+  assert.deepEqual([await game.text("TotalBet/Value"), ...(await pays())], ["2.00", ...shown]);
+  game.server.push("game:init", init(undefined));
+  await game.frames(3);
+  assert.deepEqual(await pays(), shown, "an init without features leaves them");
+});
+
 test("the reels land one by one, or together after a stop press and in turbo", async (t) => {
   const game = await open(t, "SL_FOXI");
   await spin(game, "one line");

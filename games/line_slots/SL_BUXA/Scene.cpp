@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "FruitSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_BUXA {
 namespace {
@@ -11,8 +12,6 @@ SlotOptions Rules() {
     // Reel by reel: 9 1 2, 1 9 2, 9 8 8, 2 9 1, 2 9 1.
     return {.Lines = 20,
             .maxBetChecksBalance = true,
-            // A later init changes nothing on screen.
-            .laterInitRefreshesPays = false,
             .initialMatrix = {{9, 1, 9, 2, 2}, {1, 9, 8, 9, 9}, {2, 2, 8, 1, 1}},
             .spinSound = SpinSound::None,
             // The stake leaves the balance as the reels set off, not after them.
@@ -44,10 +43,7 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .receivedLog = "Received Dimensions - Width: {0}, Height: {1}",
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            .orientation = sizeLoggedQuickTurn,
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
             // buttons' click.
             .sources = {{"bg", {Sound::m_BG_Audio}},

@@ -144,7 +144,6 @@ Task<bool> FallsSlot::Cascade() {
     co_await parts.board->ShiftSymbolsDownWithTween(SymbolsToCascade, result.matrix);
     if (IsFreeSpin() && !features.wild.positions.empty()) {
         co_await parts.wilds->RotatedWildEffect(features.wild.positions);
-        Log::Info("SymToWild Position: {} Checkpoup False", fmt::join(features.wild.positions.back(), ", "));
     }
     currentBalance = session->ServerBalance();
     ShowBalance(currentBalance);

@@ -90,6 +90,8 @@ Routine ReelWilds::RotatedWildEffect(std::vector<std::vector<int>> positions) {
         co_await Wait(turnGap);
     }
     co_await Wait(turnedStay);
+    // The last cell's line once more, as the turned wilds have had their time, after a fall as after a spin.
+    Log::Info("SymToWild Position: {} Checkpoup False", fmt::join(positions.back(), ", "));
 }
 
 void ReelWilds::ResetrotatedWildEffect() {

@@ -331,6 +331,22 @@ test("ten free spins: the popup holds 4 s and night falls at 2 s, the board coun
   await game.checkBalance();
 });
 
+test("cells that turn wild in free spins are logged one by one, and the last once more as they have stood", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  const seen = answers(game);
+  game.server.force("turned wilds");
+  const wildLog = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("SymToWild"));
+  await game.until(() => wildLog().length > 0, { within: 20 });
+  const { positions } = seen[0].features.wild;
+  await game.step(0.4 * positions.length + 3.1);
+  assert.deepEqual(wildLog(), [
+    ...positions.map(([row, reel]) => `SymToWild Position: ${row}, ${reel}`),
+    `SymToWild Position: ${positions.at(-1).join(", ")} Checkpoup False`,
+  ]);
+});
+
 test("the log tells each message, the bets and lines of the init, the multiplier's words, and the bet of every grid asked for", async (t) => {
   const game = await start(t);
   await game.rest();

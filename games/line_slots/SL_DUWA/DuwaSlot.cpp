@@ -77,7 +77,9 @@ void DuwaSlot::CheckForFeaturesAnimation() {
     }
 }
 
+// A round that won nothing ends quietly; an amount won without a line sounds the loss, as a show without lines does.
 void DuwaSlot::CheckPayoutLineBackend() {
+    if (result.winAmount <= 0) return;
     if (result.wins.empty()) return audio->PlayWLAudio("lose");
     for (const Win& win : result.wins) parts.lines->GeneratePayoutLinesBackend(win.line, false);
     for (const Win& win : result.wins)

@@ -1,5 +1,6 @@
 import {
   checkNoticesLog,
+  clipsOf,
   checkPageKept,
   heardNow,
   litCells,
@@ -263,6 +264,17 @@ test("a wheel trigger lights every wheel symbol with the bonus sound as the resu
   await game.until(async () => !(await isTurning(game, 2)), { within: 3 });
   assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
   await game.rest();
+});
+
+test("a round that wins nothing ends without a sound, one that starts the wheel too; a line win sounds", async (t) => {
+  const game = await start(t);
+  const heardIn = (outcome) => clipsOf(game, () => game.play(outcome));
+  assert.deepEqual(await heardIn("loss"), ["spin", "spin-loop"]);
+  assert.deepEqual(await heardIn("one line"), ["spin", "spin-loop", "win"]);
+  // The wheel's own sounds follow its symbols' as the reels land, with nothing of a lost round between.
+  const wheel = await heardIn("wheel prize");
+  assert.deepEqual(wheel.slice(0, 5), ["spin", "spin-loop", "bonus", "bonus-music", "wheel-turn"]);
+  await game.checkBalance();
 });
 
 test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {

@@ -78,7 +78,8 @@ CabinetOptions Festival() {
                                        .picturePunch = {{.scale = 0.5f, .seconds = 2, .vibrato = 3}}}}};
 }
 
-// The amounts and bets run along a lacquered rail at the foot; the spin stands at the right over turbo.
+// The amounts and bets run along a lacquered rail at the foot; the spin stands at the right over turbo, far enough in
+// that its hold hint, wider than the button, stays whole in a 4:3 window.
 void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     Shape rail = ThemeOf(game).panel;
@@ -88,9 +89,9 @@ void BuildHud(Cabinet& cabinet) {
                                             .lineBet = ControlLayout::Below(-395, {160, 108}),
                                             .totalBet = ControlLayout::Below(-130, {190, 108}),
                                             .win = ControlLayout::Below(390, {320, 150}),
-                                            .spin = {Anchor::Center, {850, -180}, {210, 210}},
+                                            .spin = {Anchor::Center, {820, -180}, {210, 210}},
                                             .maxBet = ControlLayout::Below(112, {84, 84}),
-                                            .turbo = ControlLayout::Below(850, {200, 92}),
+                                            .turbo = ControlLayout::Below(820, {200, 92}),
                                             .freeSpins = Place{Anchor::Center, {-640, 444}, {290, 112}},
                                             .plate = rail,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xdc2626)),

@@ -16,7 +16,7 @@ import {
   topRow,
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -452,4 +452,17 @@ test("the link logs its hand-off, each message as it came and as read, an answer
 
 test("the lantern, the crescent moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
+});
+
+test("the spin's hold hint and turbo stand whole inside every shape of window", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(2);
+    for (const name of ["Spin/Hint", "Turbo"]) {
+      const { x, y, width: w, height: h } = (await game.node(name)).box;
+      const shape = `${name} in ${width}x${height}`;
+      assert.ok(x >= 0 && y >= 0 && x + w <= width && y + h <= height, `${shape}: ${JSON.stringify({ x, y, w, h })}`);
+    }
+  }
 });

@@ -15,8 +15,6 @@ SlotOptions Rules() {
             .hasPayLines = false,
             .betFormat = "F2",
             .moneyFormat = "F3",
-            // A later init changes nothing on screen.
-            .laterInitRefreshesPays = false,
             .initialMatrix = {{0, 0, 7, 0, 0}, {0, 6, 0, 5, 0}, {3, 0, 0, 0, 4}},
             .payload = SpinPayload::Data,
             .pauseAfterWin = 1.2f,

@@ -25,7 +25,9 @@ std::vector<Cue> RallyCues() {
 
 } // namespace
 
-// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own.
-AudioController::AudioController() : LineSlot::AudioController(RallyCues(), false, false) {}
+// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own; a
+// switch of the settings lifts the mute that a return with the sound off kept.
+AudioController::AudioController()
+    : LineSlot::AudioController(RallyCues(), /*settingsLiftMute=*/true, /*mutesWithoutFocus=*/false) {}
 
 } // namespace Platform::Games::SL_OKRU

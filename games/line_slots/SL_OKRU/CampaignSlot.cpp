@@ -30,11 +30,8 @@ void CampaignSlot::AutoSpin() {
     SlotBehaviour::AutoSpin();
 }
 
-int CampaignSlot::LineCount() const { return betChanged ? int(initialData.gameData.lines.size()) : firstLines; }
-
 void CampaignSlot::ChangeBet(bool IncDec) {
     if (ResumesAutoSpin()) return;
-    betChanged = true;
     keepsTotalBet = false;
     SlotBehaviour::ChangeBet(IncDec);
     currentTotalBet = SlotBehaviour::TotalBet();

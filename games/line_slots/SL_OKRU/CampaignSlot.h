@@ -12,15 +12,13 @@ struct WinCaptions {
     Ref<Node> Goodluck_Object, Win_Object;
 };
 
-/// The rally's reel driver. The first total bet is the bet step times 20, every later one times the server's lines;
-/// while free spins keep auto spin to resume, the bet cannot change. The result lands on the base cells and loads the
-/// overlay's; won lines light their cells on the overlay, and the free-spin (8) and ORVEL (10) symbols light when
-/// their award comes. Big wins from 5 times the total bet, mega from 10. Auto spin runs without a pause, and a run
-/// of free spins plays its spins 0.2 s apart (FreeSpins.cpp).
+/// The rally's reel driver. The total bet is the bet step times the server's lines; while free spins keep auto spin to
+/// resume, the bet cannot change. The result lands on the base cells and loads the overlay's; won lines light their
+/// cells on the overlay, and the free-spin (8) and ORVEL (10) symbols light when their award comes. Big wins from 5
+/// times the total bet, mega from 10. Auto spin runs without a pause, and a run of free spins plays its spins 0.2 s
+/// apart (FreeSpins.cpp).
 class CampaignSlot : public SlotBehaviour {
 public:
-    static constexpr int firstLines = 20;
-
     CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
                  WinCaptions captions);
 
@@ -28,7 +26,6 @@ private:
     void ShowFirstTexts() override;
     void TakeLaterInit() override;
     void AutoSpin() override;
-    int LineCount() const override;
     double TotalBet() const override;
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
@@ -55,7 +52,6 @@ private:
     WinCaptions captions;
     /// Of the result held.
     bool isOrvelSpin = false;
-    bool betChanged = false;
     /// Set with each bet; a later init that keeps the bet keeps it too, until the next bet change.
     double currentTotalBet = 0;
     bool keepsTotalBet = false;

@@ -11,7 +11,7 @@ constexpr std::array<float, symbolCount> speeds{18, 18, 19, 20, 10, 37, 26, 10, 
 float SpeedOf(int id) { return id >= 0 && id < symbolCount ? speeds[id] : 16; }
 
 SlotOptions Rules() {
-    return {.Lines = CampaignSlot::firstLines,
+    return {.Lines = 0,
             // The win keeps the last round's text until the new round's result.
             .winClearsAtSpin = false,
             // Before the first spin, a sound left from the start ends as the game comes back to the front.

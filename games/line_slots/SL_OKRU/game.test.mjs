@@ -29,19 +29,19 @@ const wins = (game, amount) =>
   });
 const awardText = () => "FreeSpinPopup/Card/Message";
 
-test("the handshake names the game; the first total bet counts 20 lines, later ones the server's 25", async (t) => {
+test("the handshake names the game; every total bet counts the server's 25 lines, the first as the later ones", async (t) => {
   const game = await start(t);
   const { auth } = game.server.received("connect /playground")[0];
   assert.deepEqual(Object.keys(auth), ["token", "gameId"]);
   assert.equal(auth.gameId, "SL-ORKU");
   assert.equal(lines.length, 25);
-  assert.deepEqual([await game.text("TotalBet/Value"), await winText(game)], ["2", "0.000"]);
+  assert.deepEqual([await game.text("TotalBet/Value"), await winText(game)], ["2.5", "0.000"]);
   assert.equal(await game.visible("LineBet"), false);
 
-  // The stake counts down by the total bet shown, and the server's balance then takes the place of it.
+  // The stake counts down by the total bet shown, to the balance that the server then gives.
   await spin(game, "loss");
   await game.step(1.5);
-  assert.equal(await game.balanceText(), "998.000");
+  assert.equal(await game.balanceText(), "997.500");
   await game.rest();
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":0}}']);
   assert.equal(await game.balanceText(), "997.500");
@@ -100,10 +100,10 @@ test("a won line lights its reels on the overlay; the win shows small 'win' over
 test("big win from 5 times the total bet and mega from 10, each shown 4 s, or closed by a tap", async (t) => {
   const game = await start(t);
   for (const [amount, tier] of [
-    [9.98, null],
-    [10, "big"],
-    [19.99, "big"],
-    [20, "mega"],
+    [12.49, null],
+    [12.5, "big"],
+    [24.99, "big"],
+    [25, "mega"],
   ]) {
     wins(game, amount);
     await spin(game, "loss");
@@ -120,7 +120,7 @@ test("big win from 5 times the total bet and mega from 10, each shown 4 s, or cl
     }
     assert.equal(await winText(game), `<size=35>win</size>\n${amount.toFixed(3)}`);
   }
-  wins(game, 12);
+  wins(game, 13);
   const heard = await clipsOf(game, async () => {
     await spin(game, "loss");
     await game.untilVisible("WinPopup", { within: 10 });
@@ -279,7 +279,7 @@ test("the paytable turns round at either end, opens at its first page, and shows
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
 });
 
-test("with the sound off a return to the front keeps everything muted, until one with the sound on", async (t) => {
+test("with the sound off a return to the front keeps everything muted; one with the sound on lifts it", async (t) => {
   const game = await start(t);
   const music = async () => (await heardNow(game)).music ?? 0;
   assert.ok((await music()) > 0);
@@ -289,8 +289,8 @@ test("with the sound off a return to the front keeps everything muted, until one
   await game.focus(true);
   assert.equal(await music(), 0);
   await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
-  assert.equal(await music(), 0, "the switch does not lift it");
   await game.focus(false);
+  assert.equal(await music(), 0, "the music away from the game");
   await game.focus(true);
   assert.ok((await music()) > 0);
 });

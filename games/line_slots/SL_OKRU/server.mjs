@@ -3,10 +3,8 @@ import { dealLines, paytableOf, tierOutcomes } from "../../../server/rules/lineS
 import { money, sum } from "../../../server/rules/money.mjs";
 import { payLines } from "../../../server/rules/wins.mjs";
 
-// Every spin stakes 25 lines; the client counts its first total bet on 20 until the bet is changed.
+// Every spin stakes 25 lines; the outcomes' sizes, the tiers' among them, are measured against that total bet.
 const lineCount = 25;
-// The outcomes' sizes, the tiers' among them, are measured against that first total bet, as the client measures them.
-const shownLines = 20;
 const bets = [0.1, 0.2, 0.5, 1, 2];
 const tiers = [5, 10, 10];
 const ids = { joker: 8, wild: 9, orvel: 10 };
@@ -36,7 +34,7 @@ function deal(random, bet, rig) {
   const { grid, wins } = dealLines(random, { symbols, lines, wild: ids.wild }, bet, rig);
   const shown = (id) => cellsOf(grid, id).length;
   const win = rig.total ?? sum(wins.map((each) => each.win));
-  return { grid, wins, win, jokers: shown(ids.joker), orvels: shown(ids.orvel), times: win / (bet * shownLines), rig };
+  return { grid, wins, win, jokers: shown(ids.joker), orvels: shown(ids.orvel), times: win / (bet * lineCount), rig };
 }
 
 const plain = (round) => round.jokers < 3 && round.orvels < 3;

@@ -20,6 +20,9 @@ SlotOptions Rules() {
             .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
             .featureSymbols = {.scatter = Id::scatter},
+            // A round of auto spin ends 0.1 s after it settles, and the pause between rounds follows that.
+            .pauseAfterWin = 1.3f,
+            .pauseAfterLoss = 0.3f,
             // Auto spin's stop button makes no sound of its own.
             .autoStopClicks = false};
 }

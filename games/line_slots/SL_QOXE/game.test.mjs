@@ -9,6 +9,7 @@ import {
   heardNow,
   heardSpinLoop,
   litCells,
+  near,
   sentTexts,
   spin,
 } from "../../../kit/line_slot/player.mjs";
@@ -141,6 +142,22 @@ test("the server's ExitUser only closes the link, which then leaves through its 
 
 test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
   await checkSilentAutoStop(await start(t));
+});
+
+test("auto spin asks again 2.6 s after a loss's request and 3.6 s after a win's", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1);
+  // The reels' 1.8 s, 0.1 s as the round ends, the pause of 0.2 s after a loss or 1.2 s after a win, 0.5 s of starts.
+  game.server.force("one line");
+  near(await game.timeUntil(() => spins() === 2, { within: 10 }), 2.6, 0.05);
+  game.server.force("loss");
+  near(await game.timeUntil(() => spins() === 3, { within: 10 }), 3.6, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+  await game.checkBalance();
 });
 
 test("turbo shows no stop button and stops the reels a frame apart as soon as the answer is placed", async (t) => {

@@ -83,7 +83,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .freeSpins = {Anchor::Center, {-800, 300}, {240, 150}},
                                             .plate = rail,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xc2561a))});
-    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -300}, {92, 92}}, {0, 120});
+    // Opened, the settings entry stands a gap below the way out.
+    cabinet.ui->AddMenu(game, {Anchor::TopRight, {-40, -390}, {92, 92}}, {0, 120});
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-40, -32}, {92, 92}});
 }
 

@@ -13,7 +13,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -143,6 +143,27 @@ test("a spin press clicks, then sounds as the spin button", async (t) => {
   const clips = await clipsOf(game, () => game.tap("Spin"));
   assert.deepEqual(clips.slice(0, 2), ["click", "spin"]);
   await game.rest();
+});
+
+test("the open menu's entries stand clear of the way out in every window shape", async (t) => {
+  const game = await start(t);
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [name, size] of Object.entries({ landscape: LANDSCAPE, portrait: PORTRAIT, ...ODD_WINDOWS })) {
+    await game.resize(...size);
+    await game.step(2);
+    await game.tap("MenuOpen");
+    await game.step(0.3);
+    const exit = (await game.node("GameExit_Button")).box;
+    for (const entry of ["Menu/Paytable", "Menu/Settings", "MenuClose"]) {
+      assert.ok(apart((await game.node(entry)).box, exit), `${entry} covers the way out in the ${name} window`);
+    }
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/No");
+    await game.tap("MenuClose");
+    await game.step(0.3);
+  }
 });
 
 test("once the player leaves, the back key neither closes the quit popup nor opens it again", async (t) => {

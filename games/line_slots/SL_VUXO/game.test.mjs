@@ -12,6 +12,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_VUXO", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -57,6 +58,23 @@ test("the bar shows the bet formula, and a spin stakes the multiplier times the 
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
   assert.equal(await game.text("Balance/Value"), "999.500");
   await game.checkBalance();
+});
+
+test("a later init whose bet at the chosen place stakes otherwise shows that stake, which the next spin takes", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  const later = rules.init({ player: { balance: 1000 } });
+  later.gameData.bets = later.gameData.bets.map((bet) => bet * 2);
+  game.server.push("game:init", later);
+  await game.frames(3);
+  assert.deepEqual(
+    [await game.text("TotalBet/Value"), await game.text("Info_text")],
+    ["0.400", "0.1 BASE BET x 4 BET MULTIPLIER = 0.400 TOTAL BET"],
+  );
+  await spin(game, "loss");
+  await game.step(0.5);
+  assert.equal(await game.text("Balance/Value"), "999.600");
+  await game.rest();
 });
 
 test("the paytable slides up on its first screen, wraps its screens and reads its amounts and awards from the init", async (t) => {

@@ -30,9 +30,16 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(ca
     audio.ToggleMute(false, "all");
 }
 
-void UIManager::ToggleMusic(bool on) { audioController->MuteMusic(!on); }
+// A switch lifts the forced mute that a return with the sound off kept, so that the player hears what they chose.
+void UIManager::ToggleMusic(bool on) {
+    audioController->SetMuteAll(false);
+    audioController->MuteMusic(!on);
+}
 
-void UIManager::ToggleSound(bool on) { audioController->MuteSound(!on); }
+void UIManager::ToggleSound(bool on) {
+    audioController->SetMuteAll(false);
+    audioController->MuteSound(!on);
+}
 
 Routine UIManager::PopulateWin(int value, double amount) const {
     if (value == 4) co_await jackpot->PopulateWin(WinTier::Jackpot, amount);
