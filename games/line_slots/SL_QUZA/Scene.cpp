@@ -118,7 +118,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                                          .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
                                          .win = below(300, {300, 108}),
-                                         .spin = {Anchor::Center, {820, -410}, {190, 190}},
+                                         .spin = {Anchor::Center, {820, -400}, {190, 190}},
                                          .autoSpin = below(560, {92, 92}),
                                          .turbo = below(40, {92, 92}),
                                          .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
