@@ -115,7 +115,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                               .bottom = Rgb(0x1a0503, 0.97f),
                               .rim = Rgb(0xff8a1e),
                               .layout = {.balance = below(-640, {300, 108}),
-                                         .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
+                                         .lineBet = {Anchor::Center, {-850, 300}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
                                          .win = below(300, {300, 108}),
                                          .spin = {Anchor::Center, {820, -400}, {190, 190}},
