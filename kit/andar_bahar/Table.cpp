@@ -9,6 +9,7 @@
 #include "kit/andar_bahar/TableChips.h"
 #include "kit/live_room/FittedOrientation.h"
 #include "kit/live_room/Widgets.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Kit::AndarBahar {
 namespace {
@@ -52,7 +53,7 @@ void BuildGamePage(Table& table) {
 
 } // namespace
 
-Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& payoutHabits) {
+Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& payoutHabits, const TableLook& look) {
     Table table;
     table.payoutHabits = payoutHabits;
     table.audioManager = root.Add<AudioManager>();
@@ -64,9 +65,10 @@ Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& pa
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     for (const auto& [kind, sprite] :
          {std::pair{LayoutKind::Landscape, "backdrop"}, {LayoutKind::Portrait, "backdrop-portrait"}}) {
-        const Image& backdrop =
-            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover});
+        Image& backdrop = Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover});
         layout.ShowIn(kind, backdrop.GetNode());
+        if (kind == LayoutKind::Landscape && !look.bareBackdrop.empty())
+            EdgeScenery::Build(backdrop, look.bareBackdrop);
     }
 
     table.HomePage = Group(stage, "HomePage");

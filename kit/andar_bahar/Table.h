@@ -34,6 +34,13 @@ struct PayoutHabits {
     bool Pays(double win) const { return win > 0 && win >= leastWin; }
 };
 
+struct TableLook {
+    /// The sprite of the landscape "backdrop" without the pictures at its edges: a window narrower than the backdrop,
+    /// which would cut them, shows it in the backdrop's place (`EdgeScenery`). Without it every window shows the
+    /// backdrop's own.
+    std::string bareBackdrop = {};
+};
+
 /// The parts of the scene, which owns them all.
 struct Table {
     Ref<SocketIOManager> socketManager;
@@ -61,6 +68,7 @@ struct Table {
     PayoutHabits payoutHabits;
 };
 
-Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& payoutHabits = {});
+Table BuildTable(Node& root, const SessionHabits& habits, const PayoutHabits& payoutHabits = {},
+                 const TableLook& look = {});
 
 } // namespace Kit::AndarBahar

@@ -66,11 +66,15 @@ const HANDS = { "straight-flush": "yellow", flush: "purple", straight: "pink" };
 const DROPS = { yellow: "#f5b625", purple: "#9b4df0", pink: "#f0569f" };
 const turning = (sprite, degrees) => art.sequence(sprite, (t) => ({ rotation: -degrees * t }), { frames: 48 });
 
-/** `levelEmblems` is an emoji for each of the four levels. The palette needs `felt` and `tile`. */
-export function tableArt({ backdrop, levelEmblems, avatars, sleeve }) {
+/**
+ * `levelEmblems` is an emoji for each of the four levels. The palette needs `felt` and `tile`. `bareBackdrop` is the
+ * backdrop without the pictures at its edges, for a table whose `TableLook` names "bare-backdrop".
+ */
+export function tableArt({ backdrop, bareBackdrop, levelEmblems, avatars, sleeve }) {
   return {
     pictures: {
       backdrop,
+      ...(bareBackdrop && { "bare-backdrop": bareBackdrop }),
       title: art.title(),
       card: art.deck({ size: [150, 210] }),
       "small-card": art.deck({ size: [60, 84] }),

@@ -1,6 +1,7 @@
 #include "kit/buffer_reels/BigWinPopup.h"
 
 #include "kit/widgets/StarFountain.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit {
 
@@ -65,8 +66,7 @@ Routine WinCard::Close() {
 BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
     : options(std::move(chosen)), audio(client.audio), popup(Group(*client.celebrations, "BigWin")) {
     const Color light = Assets::GetColor("accent");
-    Image& rays = Picture(*popup, "Rays", {.size = {1600, 1600}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
+    CelebrationRays(*popup, {.size = 1600, .color = light.WithAlpha(0.5f)});
     card = popup->AddChild("Card");
     shade =
         Picture(*card, "Shade",

@@ -4,6 +4,7 @@
 
 #include "kit/popups/Dialog.h"
 #include "kit/slot_client/JackpotPlates.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Kit::Classic {
 namespace {
@@ -149,7 +150,7 @@ void Interface::CloseSettingsPanelImmediate() {
     SetSettingsButtons(false);
     for (const Ref<Node>& panel : settingsPanel) {
         Tweens::Kill(panel);
-        panel->GetOrAdd<CanvasGroup>().alpha = 0;
+        SetGroupAlpha(*panel, 0);
         panel->SetActive(false);
     }
 }

@@ -17,6 +17,21 @@ export {
 
 export const classicPlayer = { ...slotClientPlayer, isAtRest: (game) => game.member("GameManager", "IsAtRest") };
 
+/** How many reel stops have sounded so far. */
+export const reelStops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+
+/** The seconds from now until each of the next `count` reel stops, each awaited for `within` seconds at most. */
+export async function stopTimes(game, count, { within = 30 } = {}) {
+  const start = game.time;
+  const times = [];
+  for (let index = 0; index < count; index++) {
+    const earlier = reelStops(game);
+    await game.timeUntil(() => reelStops(game) > earlier, { every: 0, within });
+    times.push(game.time - start);
+  }
+  return times;
+}
+
 /**
  * For a game with the free games panels: the free games wait for START on their panel, and their end for TAKE (on the
  * end, or apart from it over a game's take stage), unless a popup lies over them; they are pictured at their wins, with

@@ -1,6 +1,7 @@
 #include "kit/free_games/FeaturePopupView.h"
 
 #include "kit/popups/Plate.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit {
 namespace {
@@ -17,9 +18,7 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     : options(std::move(chosen)), audio(client.audio) {
     const Color light = Assets::GetColor("accent");
     awardedPopup = Backdrop(*client.celebrations, "GamesAwarded");
-    Image& rays =
-        Picture(*awardedPopup, "Rays", {.size = {1600, 1600}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
+    CelebrationRays(*awardedPopup, {.size = 1600, .color = light.WithAlpha(0.5f)});
     awardedCard = BuildCard(*awardedPopup, {900, 460});
     Title(*awardedCard, "Title",
           {.at = {0, 140}, .size = {780, 90}, .text = options.awardedTitle, .fontSize = 76, .color = Color::White});

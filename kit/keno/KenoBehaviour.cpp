@@ -3,6 +3,7 @@
 #include "kit/keno/Widgets.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/MuteButtons.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Keno {
 namespace {
@@ -81,10 +82,7 @@ void KenoBehaviour::BuildWinPopup() {
     CoinShower(*WinPopup_Object);
     WinPopup_Transform = Group(*WinPopup_Object, "Prize");
     Node& prize = *WinPopup_Transform;
-    Picture(prize, "Rays", {.size = {1200, 1200}, .sprite = "fx/rays", .color = Assets::GetColor("accent")})
-        .GetNode()
-        .Add<Spinner>()
-        .degreesPerSecond = 20;
+    CelebrationRays(prize, {.size = 1200, .color = Assets::GetColor("accent"), .degreesPerSecond = 20});
     auto& title = Picture(prize, "Title", {.at = {0, 170}, .sprite = "you-win"}).GetNode().Add<ImageAnimation>();
     title.SetSequence("you-win");
     title.StartonShow = true;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Kit::LineSlot {
 
@@ -11,26 +12,8 @@ std::optional<WinTier> TierOf(double win, double totalBet, const std::array<doub
     return reached > 0 ? std::optional(WinTier(reached)) : std::nullopt;
 }
 
-void WithinWindow::LateUpdate() {
-    Node& node = GetNode();
-    const Node* window = &node;
-    while (window->Parent()) window = window->Parent();
-    const Rect room = window->WorldBounds();
-    const Vec2 centre = node.WorldPosition();
-    const float reach =
-        std::min({centre.x - room.min.x, room.max.x - centre.x, centre.y - room.min.y, room.max.y - centre.y});
-    // In the node's own units before its scale, which the popup's tweens play with.
-    const float unit = node.Parent() ? glm::length(Vec2(node.Parent()->WorldMatrix()[0])) : 1;
-    // Its tips fade out a little short of the edge, where they would still be seen to end at it.
-    const float fits = unit > 0 ? std::max(reach, 0.0f) * 2 * fade / unit : size;
-    node.SetSize(Vec2(std::min(size, fits)));
-}
-
 void AddRays(Node& parent, Vec2 at, float size, Color color) {
-    Image& rays = Picture(
-        parent, "Rays", {.at = at, .size = Vec2(size), .sprite = "fx/rays", .color = color, .blend = Blend::Additive});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
-    rays.GetNode().Add<WithinWindow>(size);
+    CelebrationRays(parent, {.at = at, .size = size, .color = color, .blend = Blend::Additive});
 }
 
 WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options)
@@ -142,7 +125,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
         plate.SetActive(false);
         co_await WaitUntil(isSkipped, options.countDelay, options.clock);
         plate.SetActive(true);
-        plate.GetOrAdd<CanvasGroup>().alpha = 0;
+        SetGroupAlpha(plate, 0);
         Tweens::Fade(plate, 1, 1);
     }
     TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);

@@ -2,6 +2,7 @@
 
 #include "kit/line_slot/AudioController.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::LineSlot {
 
@@ -130,21 +131,7 @@ private:
     std::optional<double> pendingClose;
 };
 
-/// Keeps a round picture whole in the window: as large as `size`, or smaller where its centre stands nearer an edge
-/// than half of that, so that it ends before the edge however the window is shaped.
-class WithinWindow : public Component {
-public:
-    explicit WithinWindow(float size) : size(size) {}
-
-    float size;
-    /// The share of the room to the nearest edge that it may take.
-    static constexpr float fade = 0.85f;
-
-private:
-    void LateUpdate() override;
-};
-
-/// Rays that turn slowly behind something to celebrate, fading out before the window's edges.
+/// The template's rays: turning slowly and additive, fading out before the window's edges.
 void AddRays(Node& parent, Vec2 at, float size, Color color);
 
 } // namespace Kit::LineSlot

@@ -1,6 +1,7 @@
 #include "kit/slot_client/TieredWinPopup.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Slot {
 
@@ -20,9 +21,7 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
              .sprite = "fx/glow",
              .color = Assets::GetColor("secondary").WithAlpha(0.7f),
              .fit = Fit::Stretch});
-    Image& rays = Picture(popup, "Rays",
-                          {.at = {0, 60}, .size = {1400, 1400}, .sprite = "fx/rays", .color = light.WithAlpha(0.6f)});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 24;
+    CelebrationRays(popup, {.at = {0, 60}, .size = 1400, .color = light.WithAlpha(0.6f), .degreesPerSecond = 24});
     for (const WinTier& tier : options.tiers)
         titles.emplace_back(
             Picture(popup, tier.title, {.at = {0, 170}, .size = {940, 470}, .sprite = tier.title}).GetNode());

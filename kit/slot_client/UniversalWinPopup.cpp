@@ -2,6 +2,7 @@
 
 #include "kit/popups/Dialog.h"
 #include "kit/popups/Plate.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Slot {
 
@@ -19,8 +20,7 @@ UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPo
     : universalWinPopup(popup), options(std::move(chosen)), audio(sounds) {
     popup.SetActive(false);
     const Color light = Assets::GetColor("accent");
-    Image& rays = Picture(popup, "Rays", {.size = {1700, 1700}, .sprite = "fx/rays", .color = light.WithAlpha(0.55f)});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
+    CelebrationRays(popup, {.size = 1700, .color = light.WithAlpha(0.55f)});
     starFountain = Group(popup, "Stars").Add<StarFountain>(StarOptions{.size = 150});
     starFountain->SetColor(light);
     universalWinPopupRect = popup.AddChild("Card");

@@ -3,6 +3,7 @@
 #include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
 #include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Managed {
 namespace {
@@ -28,10 +29,7 @@ UniversalWinPopup::UniversalWinPopup(Node& layer, GameAudio& sounds, const WinPo
     popup.SetActive(false);
     popup.Add<CanvasGroup>();
     const Color light = Assets::GetColor("accent");
-    Picture(popup, "Rays", {.at = {0, 120}, .size = {1300, 1300}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)})
-        .GetNode()
-        .Add<Spinner>()
-        .degreesPerSecond = 20;
+    CelebrationRays(popup, {.at = {0, 120}, .size = 1300, .color = light.WithAlpha(0.5f), .degreesPerSecond = 20});
     sideStars = popup.AddChild("Stars", {.at = {0, 170}});
     for (const float side : {-1.0f, 1.0f})
         for (const Vec2 at : {Vec2(410, 0), Vec2(350, 150), Vec2(370, -140)})

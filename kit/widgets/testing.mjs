@@ -20,3 +20,27 @@ export async function checkEdgeScenery(
   await game.resize(...LANDSCAPE);
   await game.step(1.6);
 }
+
+/**
+ * In every shape of window, the turning rays `selector` (a `WithinWindow` picture) end before the window's edges, and
+ * still stand larger than `least` pixels across. Ends on the usual landscape window.
+ */
+export async function checkRaysWithinWindow(game, selector, { least = 400 } = {}) {
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.frames(2);
+    const { box, rotation } = await game.node(selector);
+    // The box holds the square turned by its rotation; its side is what the round picture spans.
+    const turn = (rotation * Math.PI) / 180;
+    const side = box.width / (Math.abs(Math.cos(turn)) + Math.abs(Math.sin(turn)));
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    const reach = Math.min(x, width - x, y, height - y);
+    assert.ok(
+      side / 2 <= reach + 0.5,
+      `${width}x${height}: rays of ${side.toFixed(0)} reach past an edge ${reach.toFixed(0)} away`,
+    );
+    assert.ok(side >= least, `${width}x${height}: rays of ${side.toFixed(0)} are lost behind the popup`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.frames(2);
+}

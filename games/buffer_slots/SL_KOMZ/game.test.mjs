@@ -9,7 +9,7 @@ import {
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -441,4 +441,22 @@ test("the glade's mushroom and owl, and the free games' moon and sparkles, stand
   const free = { selector: "FreeGamesBackdrop/Background", full: "free-backdrop", bare: "bare-free-backdrop" };
   await checkEdgeScenery(game, free);
   assert.equal(await game.visible("FreeGamesStart"), true);
+});
+
+test("the rays of a big win and of the free games' award end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t);
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 100;
+    answer.player.balance = 190;
+  });
+  await game.untilVisible("BigWin/Rays", { within: 10 });
+  await game.step(1);
+  await checkRaysWithinWindow(game, "BigWin/Rays");
+
+  const awarded = await open(t);
+  await land(awarded, "trigger");
+  await awarded.untilVisible("GamesAwarded/Rays", { within: 20 });
+  await awarded.step(0.6);
+  await checkRaysWithinWindow(awarded, "GamesAwarded/Rays");
 });

@@ -1,20 +1,13 @@
-import { pageSounds, rulesPartsOutsideTheirRows, settingsSounds } from "../../../kit/classic_slot/player.mjs";
+import {
+  pageSounds,
+  rulesPartsOutsideTheirRows,
+  settingsSounds,
+  stopTimes,
+} from "../../../kit/classic_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
-/** The seconds from now until each of the next `count` reel stops. */
-async function stopTimes(game, count) {
-  const start = game.time;
-  const times = [];
-  for (let index = 0; index < count; index++) {
-    const earlier = stops(game);
-    await game.timeUntil(() => stops(game) > earlier, { every: 0 });
-    times.push(game.time - start);
-  }
-  return times;
-}
 /** What a label of glyphs shows, one character for each glyph. */
 const shown = async (game, selector) => (await game.node(selector)).text;
 /** Every way of the answer pays `each`, and the spin what they add up to. */

@@ -1,22 +1,16 @@
-import { openAutoPlay, rulesPartsOutsideTheirRows, startAutoPlay } from "../../../kit/classic_slot/player.mjs";
+import {
+  openAutoPlay,
+  reelStops,
+  rulesPartsOutsideTheirRows,
+  startAutoPlay,
+  stopTimes,
+} from "../../../kit/classic_slot/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
-/** The seconds from now until each of the next `count` reel stops. */
-async function stopTimes(game, count) {
-  const start = game.time;
-  const times = [];
-  for (let index = 0; index < count; index++) {
-    const earlier = stops(game);
-    await game.timeUntil(() => stops(game) > earlier, { every: 0 });
-    times.push(game.time - start);
-  }
-  return times;
-}
 /** Presses the speed button until it shows `wanted`: "Normal", "Turbo" or "Quick". */
 async function speedTo(game, wanted) {
   for (let press = 0; press < 3 && !(await game.visible(`${wanted}Speed`)); press++) {
@@ -290,10 +284,10 @@ test("choosing the quick speed while the reels land lands every reel again, quic
   await stopTimes(game, 1);
   const chosen = game.time;
   await speedTo(game, "Quick");
-  await game.until(() => stops(game) === 4, { every: 0 });
+  await game.until(() => reelStops(game) === 4, { every: 0 });
   assert.ok(game.time - chosen < 0.5, `the reels landed again after ${game.time - chosen} s`);
   await game.rest();
-  assert.equal(stops(game), 4);
+  assert.equal(reelStops(game), 4);
   assert.equal(game.server.requests.length, 1);
   assert.equal(await game.text("Win"), "2.5");
   await game.checkBalance();

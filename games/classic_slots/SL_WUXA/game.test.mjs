@@ -4,8 +4,10 @@ import {
   checkSpinControlsThroughFreeGames,
   jackpotFloat,
   pageSounds,
+  reelStops,
   settingsSounds,
   soundPanelClosing,
+  stopTimes,
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import sharp from "sharp";
@@ -13,18 +15,6 @@ import { join } from "node:path";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
-/** The seconds from now until each of the next `count` reel stops. */
-async function stopTimes(game, count) {
-  const start = game.time;
-  const times = [];
-  for (let index = 0; index < count; index++) {
-    const earlier = stops(game);
-    await game.timeUntil(() => stops(game) > earlier, { every: 0, within: 20 });
-    times.push(game.time - start);
-  }
-  return times;
-}
 /** An amount as the bet and balance write it: up to three decimals, none that are zero. */
 const plain = (amount) => String(Number(amount.toFixed(3)));
 const logged = (game, text) => game.log.some((line) => line.text.includes(text));
@@ -43,7 +33,7 @@ test("the reels stop left to right after their cycles, at the pace of each speed
   assert.equal(await game.text("Balance"), "BALANCE : 99.6", "the stake is the bet times 40 lines");
   assert.equal(await game.text("Bet"), "TOTAL PAY 0.4");
   // Two cycles of 0.865 s and the drop of 0.25 s; then each reel waits for a new cycle.
-  const normal = await stopTimes(game, 5);
+  const normal = await stopTimes(game, 5, { within: 20 });
   near(normal[0], 1.98, 0.08);
   for (const gap of gaps(normal)) near(gap, 0.865, 0.05);
   await game.rest();
@@ -51,7 +41,7 @@ test("the reels stop left to right after their cycles, at the pace of each speed
   await game.tap("NormalSpeed");
   game.server.force("loss");
   await game.tap("Spin");
-  const turbo = await stopTimes(game, 5);
+  const turbo = await stopTimes(game, 5, { within: 20 });
   near(turbo[0], 1.37, 0.08);
   for (const gap of gaps(turbo)) near(gap, 0.4325, 0.04);
   await game.rest();
@@ -60,8 +50,8 @@ test("the reels stop left to right after their cycles, at the pace of each speed
   game.server.force("loss");
   await game.tap("Spin");
   // One cycle of 0.299 s and the drop; the reels land together.
-  const before = stops(game);
-  near(await game.timeUntil(() => stops(game) >= before + 5, { every: 0 }), 0.55, 0.05);
+  const before = reelStops(game);
+  near(await game.timeUntil(() => reelStops(game) >= before + 5, { every: 0 }), 0.55, 0.05);
   await game.rest();
 });
 
@@ -72,7 +62,7 @@ test("two scatters on the first reels hold each later reel 3 s under tension, un
   const game = await open(t);
   game.server.force("two scatters");
   await game.tap("Spin");
-  const held = await stopTimes(game, 5);
+  const held = await stopTimes(game, 5, { within: 20 });
   near(held[1] - held[0], 0.865, 0.05);
   gaps(held).slice(1).forEach(heldGap);
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
@@ -80,7 +70,7 @@ test("two scatters on the first reels hold each later reel 3 s under tension, un
 
   game.server.force("two scatters and a third");
   await game.tap("Spin");
-  const freed = await stopTimes(game, 5);
+  const freed = await stopTimes(game, 5, { within: 20 });
   gaps(freed).slice(1, 3).forEach(heldGap);
   near(freed[4] - freed[3], 0.865, 0.05);
   await game.rest();
@@ -88,7 +78,7 @@ test("two scatters on the first reels hold each later reel 3 s under tension, un
   await game.tap("NormalSpeed");
   game.server.force("two scatters");
   await game.tap("Spin");
-  const turbo = await stopTimes(game, 5);
+  const turbo = await stopTimes(game, 5, { within: 20 });
   for (const gap of gaps(turbo)) near(gap, 0.4325, 0.04);
   await game.rest({ within: 60 });
 });
@@ -104,7 +94,7 @@ test("a line win: balance and win at the stop, all cells, then the line with its
   });
   game.server.force("one line");
   await game.tap("Spin");
-  await stopTimes(game, 5);
+  await stopTimes(game, 5, { within: 20 });
   await game.frames(2);
   const counting = await game.text("Win");
   assert.match(counting, /^\d+\.\d$/, "every step of the count shows the win's one decimal");
@@ -260,7 +250,7 @@ test("answers: an id in any case is taken, another is ignored, and a grid of fou
   const game = await open(t);
   game.server.force("resultdata");
   await game.tap("Spin");
-  await stopTimes(game, 5);
+  await stopTimes(game, 5, { within: 20 });
   await game.rest();
 
   const before = await game.text("Balance");

@@ -4,26 +4,16 @@ import {
   checkSpinControlsThroughFreeGames,
   checkUnloggedLosses,
   jackpotFloat,
+  reelStops,
   soundPanelClosing,
   spinRequestLines,
+  stopTimes,
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const stops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
-/** The seconds from now until each of the next `count` reel stops. */
-async function stopTimes(game, count) {
-  const start = game.time;
-  const times = [];
-  for (let index = 0; index < count; index++) {
-    const earlier = stops(game);
-    await game.timeUntil(() => stops(game) > earlier, { every: 0, within: 30 });
-    times.push(game.time - start);
-  }
-  return times;
-}
 const logged = (game, text) => game.log.some((line) => line.text.includes(text));
 /** An amount as the readouts write it, with up to three decimals; and as the free games' panels do, with cents. */
 const amount = (value) => String(Number(value.toFixed(3)));
@@ -60,9 +50,9 @@ test("the stake must be covered; the reels turn 3.5 s and drop 0.4 s apart, or t
   await game.tap("Spin");
   await game.step(1);
   await game.tap("Stop");
-  const before = stops(game);
-  near(await game.timeUntil(() => stops(game) >= before + 1, { every: 0 }), 0.25, 0.05, "the drop, without a wait");
-  assert.equal(stops(game), before + 5, "all five land in one frame");
+  const before = reelStops(game);
+  near(await game.timeUntil(() => reelStops(game) >= before + 1, { every: 0 }), 0.25, 0.05, "the drop, without a wait");
+  assert.equal(reelStops(game), before + 5, "all five land in one frame");
   await game.rest();
 });
 

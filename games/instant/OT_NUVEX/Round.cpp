@@ -49,7 +49,6 @@ Routine GameManager::AccumulateResult() {
     cubeSides.resize(std::min(cubeSides.size(), view.Maincubes.size()));
     for (std::size_t index = 0; index < cubeSides.size(); ++index)
         view.Maincubes[index]->StartRotation(cubeSides[index], IsTurboOn ? 1 : 2.5f);
-    cabinet.audio->Play("turn");
     co_await Wait(1);
 
     isAutobetInstanceDone = true;

@@ -91,7 +91,6 @@ export default {
     ...art.sounds("click", "bet", "win", "lose"),
     plusminus: art.sound("tick"),
     toggle: art.sound("select"),
-    turn: art.sound("dice"),
     music: art.music(),
   },
 };

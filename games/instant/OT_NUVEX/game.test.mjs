@@ -32,6 +32,11 @@ test("two colours light their cubes and their rows; in turbo the buttons return 
   near(await game.timeUntil(() => game.tappable("Bet")), 1.5);
   assert.deepEqual([await shown(game, "Glow"), await shown(game, "Highlight")], [7, 2]);
   assert.equal(await game.text("Win/Value"), "0.20");
+  // The round's effects are the bet's and the win's alone: the cubes turn without a sound of their own.
+  assert.deepEqual(
+    game.sounds.map((sound) => sound.clip).filter((clip) => !["click", "music"].includes(clip)),
+    ["bet", "win"],
+  );
 
   await game.tap("Turbo");
   game.server.force("one colour");

@@ -1,5 +1,6 @@
 import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
 const untilRevealed = (game) => game.timeUntil(() => game.visible("Reset"), { every: 0.05 });
@@ -117,4 +118,14 @@ test("random picks reach every number of the board, the last one too", async (t)
     for (const number of await showing(game, "picked")) seen.add(number);
   }
   assert.ok(seen.has(80), `80 never drawn in 50 random picks of 15 (${seen.size} numbers seen)`);
+});
+
+test("the win popup's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23, 38);
+  game.server.force("all hits");
+  await game.tapThrough("Play", "Turbo");
+  await game.untilVisible("WinPopup/Prize/Rays", { within: 30 });
+  await game.step(1);
+  await checkRaysWithinWindow(game, "WinPopup/Prize/Rays");
 });

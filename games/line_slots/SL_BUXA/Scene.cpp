@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "FruitSlot.h"
+#include "kit/line_slot/LogLines.h"
 
 namespace Platform::Games::SL_BUXA {
 namespace {
@@ -42,10 +43,7 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .receivedLog = "Received Dimensions - Width: {0}, Height: {1}",
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            .orientation = sizeLoggedQuickTurn,
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin
             // buttons' click.
             .sources = {{"bg", {Sound::m_BG_Audio}},

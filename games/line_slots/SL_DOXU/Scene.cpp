@@ -42,7 +42,7 @@ Theme Jade() {
 
 OrientationOptions OrientationLogged() {
     OrientationOptions orientation = TurningOrientation::standard;
-    orientation.receivedLog = "Received Dimensions - Width: {0}, Height: {1}";
+    orientation.receivedLog = receivedSizeLog;
     orientation.matchLog = "matchWidthOrHeight set to: {0}";
     return orientation;
 }

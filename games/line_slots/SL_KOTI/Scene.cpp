@@ -48,10 +48,7 @@ CabinetOptions ForgeCabinet() {
                         .exitUser = ExitUser::CloseLink,
                         .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .socketStateTrue = "my state is True"})},
             // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
-            .orientation = {.transitionDuration = 0.2f,
-                            .waitForRotation = 0.2f,
-                            .receivedLog = "Received Dimensions - Width: {0}, Height: {1}",
-                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            .orientation = sizeLoggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
                           // The way out is taken in silence.
                           .exitClicks = false,

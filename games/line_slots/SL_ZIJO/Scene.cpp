@@ -32,8 +32,7 @@ SessionOptions Link() {
 }
 
 /// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.
-constexpr OrientationOptions turning{
-    .transitionDuration = 0.5f, .waitForRotation = 1, .receivedLog = "Received Dimensions - Width: {0}, Height: {1}"};
+constexpr OrientationOptions turning{.transitionDuration = 0.5f, .waitForRotation = 1, .receivedLog = receivedSizeLog};
 
 constexpr BonusWheelOptions wheel{.zeroIsNoPrize = true, .waitsForTap = false, .degreesPerSecond = 359, .leastTurn = 1};
 

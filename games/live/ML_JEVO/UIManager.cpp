@@ -62,7 +62,7 @@ void UIManager::Start() {
         ShrinkMenu_Button = RoundButton(*menu, "ShrinkMenu", {.at = {-430, 650}, .size = {90, 90}, .icon = "minimize"});
     }
     SetExpandShrinkButtons();
-    Live::FollowFullscreen(this, [this](bool fullscreen) { OnFullscreenChanged(fullscreen ? "1" : "0"); });
+    fullscreen.Follow(this, [this](bool) { SetExpandShrinkButtons(); });
     playerAvatarSprites = Assets::GetSprites("avatar");
     if (!playerAvatarSprites.empty()) selectedAvatarIndex = Random::Range(0, int(playerAvatarSprites.size()));
     ShowAvatar();
@@ -378,14 +378,7 @@ void UIManager::ClosePopup(Node& popup) {
     popup.SetActive(false);
 }
 
-void UIManager::OnFullscreenChanged(std::string state) {
-    const bool expanded = state == "1";
-    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={}, newState={}", state, expanded);
-    if (expanded == isExpanded) return;
-    isExpanded = expanded;
-    SetExpandShrinkButtons();
-    Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
-}
+void UIManager::OnFullscreenChanged(std::string state) { fullscreen.Report(state); }
 
 void UIManager::OpenMenu(bool history) {
     if (!room.menuController) return;
@@ -394,6 +387,7 @@ void UIManager::OpenMenu(bool history) {
 }
 
 void UIManager::SetExpandShrinkButtons() {
+    const bool isExpanded = fullscreen.Expanded();
     const std::array<std::pair<Ref<Button>, bool>, 6> buttons{
         std::pair{ExpandHome_Button, !isExpanded}, {ShrinkHome_Button, isExpanded},
         {ExpandMenu_Button, !isExpanded},          {ShrinkMenu_Button, isExpanded},

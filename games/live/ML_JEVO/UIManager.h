@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Room.h"
+#include "kit/live_room/Widgets.h"
 
 namespace Platform::Games::ML_JEVO {
 
@@ -164,7 +165,7 @@ private:
     // The full-screen indicators, which are never pressed: the expand one shows while the window is not full screen.
     Ref<Button> ExpandHome_Button, ShrinkHome_Button, ExpandMenu_Button, ShrinkMenu_Button, ExpandSideMenu_Button,
         ShrinkSideMenu_Button;
-    bool isExpanded = false;
+    Live::LoggedFullscreen fullscreen{false};
     Tween menuBodyTween;
     std::vector<Tween> menuButtonTweens;
     // Popups

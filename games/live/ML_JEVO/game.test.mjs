@@ -395,6 +395,31 @@ test("the profile, not offered yet, says so when pressed; the menu opens by name
   assert.ok(!(await game.tappable("GameMenu/ExpandMenu")));
 });
 
+test("full-screen reports, the host's message or the launcher's, are logged, and so is the change they make", async (t) => {
+  const game = await launch(t, "ML_JEVO", { ready: false });
+  await game.untilTappable("Profile");
+  const lines = () => game.log.map(({ text }) => text).filter((text) => /^\[UI\] .*fullscreen/i.test(text));
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.deepEqual(lines(), [
+    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=false",
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true",
+    "[UI] Button states synced to fullscreen: EXPANDED",
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true",
+    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=false",
+    "[UI] Button states synced to fullscreen: SHRINK",
+  ]);
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("UIManager", "OpenInfoFromHome");
+  await game.untilTappable("GameMenu/Close");
+  assert.deepEqual(
+    [await game.visible("GameMenu/ExpandMenu"), await game.visible("GameMenu/ShrinkMenu")],
+    [false, true],
+  );
+});
+
 test("while bets are closed nothing of the chip bar shows, in any shape of window", async (t) => {
   const { game, push } = await atTable(t);
   await game.untilTappable("MainChip");

@@ -13,7 +13,8 @@ public:
 const auto uiInfo = Reflect<UiManager, AndarBahar::Interface>("Platform.Games.ML_KUVX", "UiManager");
 
 void BuildScene(Node& root) {
-    root.Add<UiManager>(AndarBahar::BuildTable(root, {.coversOpening = true, .logsLevel = true}));
+    root.Add<UiManager>(AndarBahar::BuildTable(root, {.coversOpening = true, .logsLevel = true}, {},
+                                               {.bareBackdrop = "bare-backdrop"}));
 }
 
 const SceneBuilder scene{"ML_KUVX", BuildScene};

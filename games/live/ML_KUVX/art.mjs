@@ -12,6 +12,7 @@ export default {
   tune: { key: "E", scale: "arabic", tempo: 104, timbre: "flute", groove: "tribal" },
   ...tableArt({
     backdrop: art.backdrop("orient", { dim: 0.1 }),
+    bareBackdrop: art.backdrop("orient", { dim: 0.1, bare: true }),
     levelEmblems: ["diya-lamp", "long-drum", "tiger-face", "gem-stone"],
     avatars: ["tiger-face", "camel", "cat-face", "koala", "wolf", "frog", "unicorn", "bear"],
     sleeve: "#7c1230",

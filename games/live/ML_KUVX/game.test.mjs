@@ -1,5 +1,6 @@
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 tableScenarios("ML_KUVX", "UiManager");
 
@@ -20,4 +21,8 @@ test("the loading page covers the opening, and the player can leave from behind 
 
 test("a hand-off as one text closes the earlier link", async (t) => {
   assert.equal(await linksAfterTextHandOff(t, "ML_KUVX"), 1);
+});
+
+test("the lanterns stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await launch(t, "ML_KUVX"));
 });

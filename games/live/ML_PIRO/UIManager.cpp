@@ -88,14 +88,9 @@ void UIManager::BuildMenu(Node& buttons, Node& menus) {
     // It only shows the platform's state.
     Button& indicator = menu->AddItem("Expand", "maximize");
     indicator.SetInteractable(false);
-    Live::FollowFullscreen(this, [this, &indicator](bool isFullscreen) {
-        Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", isFullscreen ? "1" : "0",
-                  isFullscreen);
-        if (shownFullscreen == isFullscreen) return;
-        shownFullscreen = isFullscreen;
+    fullscreen.Follow(this, [&indicator](bool isFullscreen) {
         indicator.icon->SetSprite(isFullscreen ? "icon/minimize" : "icon/maximize");
         indicator.GetNode()["Caption"].Require<Label>().SetText(isFullscreen ? "Shrink" : "Expand");
-        Log::Info("[UI] Button states synced to fullscreen: {}", isFullscreen ? "EXPANDED" : "SHRINK");
     });
     opens(menu->AddItem("Home", "house"), GameQuitPopup);
 }

@@ -3,6 +3,7 @@
 #include "RulesPages.h"
 #include "SideMenu.h"
 #include "Table.h"
+#include "kit/live_room/Widgets.h"
 
 namespace Platform::Games::ML_PIRO {
 
@@ -44,7 +45,7 @@ private:
     float switchRowY = 100;
     bool isExit = false;
     /// Of the expand item, which shows the platform's state.
-    std::optional<bool> shownFullscreen;
+    Live::LoggedFullscreen fullscreen;
 };
 
 } // namespace Platform::Games::ML_PIRO

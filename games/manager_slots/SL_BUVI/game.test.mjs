@@ -14,7 +14,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
 const CODE = "SL_BUVI";
@@ -499,4 +499,12 @@ test("on a portrait screen the tycoon of the free spins stands under the reels' 
   // Boxes run down the screen from their top edge.
   assert.ok(top >= frame.box.y + frame.box.height, `${top} over ${JSON.stringify(frame.box)}`);
   assert.ok(bottom <= height, `${bottom}`);
+});
+
+test("a big win's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "thirty on two lines");
+  await game.untilVisible("UniversalWinPopup/Rays", { within: 10 });
+  await game.step(1);
+  await checkRaysWithinWindow(game, "UniversalWinPopup/Rays");
 });

@@ -78,6 +78,17 @@ const burst = art.svg(420, () => [
   }),
 ]);
 
+// In portrait the lantern and the fireworks stand small in the corners between the jackpots and the reels, where the
+// buttons under the reels leave them room and a tall phone's narrower view still holds them whole; in landscape they
+// stand on the ground beside the reels.
+export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) => {
+  const raised = [
+    { x: 610, y: 740, size: 130 },
+    { x: 1310, y: 740, size: 130 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+});
+
 export default {
   title: "Lantern Blaze",
   description:
@@ -90,7 +101,7 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], raisedInPortrait: true }),
+    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], places: clearOfPortraitButtons }),
     "bare-backdrop": art.backdrop("orient", { bare: true, scenery: [] }),
     "dial-backdrop": art.backdrop("space", { color: "#1a0530" }),
     frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),

@@ -4,6 +4,7 @@
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/LineConnector.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_WERN {
 namespace {
@@ -112,12 +113,13 @@ WinPresentation::Popup WinPresentation::BuildPopup(Node& layer, std::string name
     Popup popup{.root = Group(layer, std::move(name))};
     Node& root = *popup.root;
     popup.backdrop = Panel(root, "BlackBG", {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.72f))});
-    popup.background = Picture(root, "WinBg",
-                               {.at = {0, 60},
-                                .size = {1500, 1500},
-                                .sprite = "fx/rays",
-                                .color = Rgb(0xffc83d, 0.55f),
-                                .blend = Blend::Additive})
+    // Turned by the popup itself, as it opens.
+    popup.background = CelebrationRays(root, {.name = "WinBg",
+                                              .at = {0, 60},
+                                              .size = 1500,
+                                              .color = Rgb(0xffc83d, 0.55f),
+                                              .degreesPerSecond = 0,
+                                              .blend = Blend::Additive})
                            .GetNode();
     popup.picture = Picture(root, "WinImage", {.at = {0, 240}, .size = {760, 380}, .sprite = "big-win"});
     const Shape plate{.radius = Shape::round, .fill = Color::Black.WithAlpha(0.6f), .softness = 40};

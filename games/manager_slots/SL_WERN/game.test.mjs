@@ -16,6 +16,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
+import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -525,3 +526,10 @@ stopThroughAutoSpinScenario("SL_WERN", "one line");
 stopThroughManualSpinScenario("SL_WERN", "six times the bet", { reels: 3 });
 noGuideScenario("SL_WERN");
 soundSwitchScenario("SL_WERN");
+
+test("a large win's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await spin(game, "mega win");
+  await game.untilVisible("MainWinPopup/WinBg", { within: 10 });
+  await checkRaysWithinWindow(game, "MainWinPopup/WinBg");
+});

@@ -2,7 +2,7 @@ import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../.
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -66,6 +66,13 @@ test("ways show together with their sum, then in turn; a big win has its popup",
   await game.step(2);
   assert.equal(await game.text(POPUP), "500");
   near(await game.timeUntil(async () => !(await isOpen())), 3.3);
+});
+
+test("a big win's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t);
+  await land(game, "one way", (payload) => (payload.winAmount = 500));
+  await game.untilVisible(`${POPUP}/Rays`);
+  await checkRaysWithinWindow(game, `${POPUP}/Rays`);
 });
 
 test("the wheel waits for the press, and its cash for the popup", async (t) => {

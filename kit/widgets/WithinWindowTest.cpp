@@ -1,14 +1,14 @@
-#include "kit/line_slot/WinPopup.h"
+#include "kit/widgets/WithinWindow.h"
 
 #include "engine/testing/SceneTest.h"
 
-namespace Kit::LineSlot {
+namespace Kit {
 namespace {
 
 struct RaysTest : SceneTest {
     /// The rays' side once they have been laid out, in their own units.
     float SideOf(Node& parent, Vec2 at, float size) {
-        AddRays(parent, at, size, Color::White);
+        CelebrationRays(parent, {.at = at, .size = size});
         Frames();
         TakeFaults(); // The picture itself is not in a test's bundle.
         const Vec2 laid = parent["Rays"].Size();
@@ -52,4 +52,4 @@ TEST_F(RaysTest, RaysFollowTheWindowAndKeepTheirTweenedScale) {
 }
 
 } // namespace
-} // namespace Kit::LineSlot
+} // namespace Kit
