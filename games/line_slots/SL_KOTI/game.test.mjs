@@ -422,7 +422,7 @@ test("a second init's bets serve the rounds after it", async (t) => {
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
 });
 
-test("auto spin shows no stop button and waits a second longer after a win", async (t) => {
+test("auto spin shows no stop button and asks again 3.5 s after a loss's request and 4.5 s after a win's", async (t) => {
   const game = await start(t);
   for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
   await game.tap("AutoSpin");
@@ -431,14 +431,16 @@ test("auto spin shows no stop button and waits a second longer after a win", asy
   while (spins(game).length < 4) {
     stopShown ||= await game.visible("Stop");
     const before = spins(game).length;
-    await game.step(0.05);
+    await game.frames(1);
     if (spins(game).length > before) asked.push(game.time);
   }
   await game.tap("AutoSpinStop");
   await game.rest();
   assert.equal(stopShown, false);
-  // Rounds of the same length apart from the pause: 0.2 s after the loss, 1.2 s after the win.
-  near(asked[3] - asked[2] - (asked[2] - asked[1]), 1, 0.15);
+  // Five holds of 0.3 s, five stops 0.2 s apart and the last landing in 0.5 s, the pause of 0.2 s after a loss or
+  // 1.2 s after a win, and the five starts 0.1 s apart with 0.1 s more before the request.
+  near(asked[2] - asked[1], 3.5, 0.05);
+  near(asked[3] - asked[2], 4.5, 0.05);
   await game.checkBalance();
 });
 

@@ -118,6 +118,23 @@ test("a tap spins once, a hold of 2 s starts auto spin, and the tap after it spi
   assert.equal(server.requests.length, asked + 1);
 });
 
+test("auto spin asks again 2.4 s after a loss's request and 4.2 s after a win's", async (t) => {
+  const game = await start(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  game.server.force("loss");
+  await game.hold("Spin", 2);
+  await game.until(() => spins() === 1, { within: 5 });
+  // The hold of 0.5 s, three stops 0.2 s apart and the last landing in 0.3 s, then the pause of 1.2 s after a loss;
+  // a win's rows sparkle 0.8 s first, and its pause is 2.2 s.
+  game.server.force("a pair");
+  near(await game.timeUntil(() => spins() === 2, { within: 10 }), 2.4, 0.05);
+  game.server.force("loss");
+  near(await game.timeUntil(() => spins() === 3, { within: 10 }), 4.2, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+});
+
 test("stopping auto spin clicks once, and so does a spin refused for the balance with auto spin off", async (t) => {
   const game = await launch(t, "SL_MIVA", { before: (server) => (server.balance = 0) });
   const clicks = async (play) => {

@@ -197,6 +197,7 @@ Routine OracleSlot::FreeSpinTrigger() {
         co_return;
     }
     // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening.
+    paidRoundWin = result.winAmount;
     BeginFreeSpinRun();
     RestartRoutine(FreeSpinRoutine, FreeSpinSequence(count, true));
 }
@@ -210,7 +211,10 @@ Routine OracleSlot::FreeSpinSequence(int count, bool opens) {
         co_await SpinAndPause();
     }
     co_await WaitRealtime(1);
+    const double bonusWin = BonusController::ShownNumber(*bonus->BonusWinningsText);
     co_await bonus->BonusGameEndRoutine();
+    // Once the bonus is over, the win reads what the paid round won: its own lines and the bonus's total.
+    ShowWin(paidRoundWin + bonusWin);
     EndFreeSpinRun();
 }
 

@@ -260,6 +260,31 @@ test("in free spins a big win opens no popup, a jackpot does, and the bonus tota
   await game.checkBalance();
 });
 
+test("once the bonus is over, the win reads what the round paid: its line and the bonus's total", async (t) => {
+  const game = await start(t);
+  let paid;
+  shape(game, (answer) => (paid = answer.payload.winAmount));
+  await spin(game, "free spins and a line", { spins: 2 });
+  await game.untilVisible("BonusGame", { within: 10 });
+  for (let played = 0; played < 2; played++) game.server.force("one line");
+  await game.untilVisible("BonusClosing", { within: 40 });
+  // The free spins leave the win alone, at nothing.
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.step(1);
+  const total = Number(await game.text("BonusClosing/Message"));
+  assert.ok(paid > 0 && total > 0, `${paid} on the line and ${total} in the bonus`);
+  await game.untilHidden("BonusGame", { within: 20 });
+  assert.equal(await game.text("Win/Value"), (paid + total).toFixed(3));
+  await game.rest({ within: 10 });
+  assert.equal(await game.text("Win/Value"), (paid + total).toFixed(3));
+  // The next spin starts from nothing.
+  await game.tap("Spin");
+  await game.step(0.1);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("free spins won in auto spin stop it for the bonus and start it again after the closing", async (t) => {
   const game = await start(t);
   game.server.force("loss");

@@ -71,6 +71,10 @@ export default {
       rig: { show: { [ids.crystal]: 3 } },
       when: (round) => hasOnly(round, "spins") && round.win === 0,
     },
+    "free spins and a line": {
+      rig: { show: { [ids.crystal]: 3 } },
+      when: (round) => hasOnly(round, "spins") && round.wins.length === 1 && small(round),
+    },
   },
   init: ({ player }) => ({ id: "initData", gameData: { lines, bets }, uiData: paytableOf(symbols), player }),
   requests: {

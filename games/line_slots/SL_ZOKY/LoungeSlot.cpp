@@ -42,15 +42,18 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 }
 
 // The lines with their win and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then
-// the suitcases or the win's popup.
+// the suitcases, after which the win adds their total, or the win's popup.
 Routine LoungeSlot::Tail() {
     CheckPayoutLineBackend();
     if (result.winAmount > 0) ShowWin(result.winAmount);
     CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();
-    if (IsBonusTriggered()) co_await PlayBonus();
-    else if (const std::optional<WinTier> tier = WinTierOfResult())
+    if (IsBonusTriggered()) {
+        co_await PlayBonus();
+        // The win reads what the round paid: its lines and the suitcases' total.
+        ShowWin(result.winAmount + _bonusManager->totalWin);
+    } else if (const std::optional<WinTier> tier = WinTierOfResult())
         co_await uiManager->PopulateWin(int(*tier), result.winAmount);
 }
 

@@ -177,9 +177,11 @@ test("each focus report is logged with what it makes of it", async (t) => {
   assert.deepEqual(focusLog, ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"]);
 });
 
-test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game over, total 17.5", async (t) => {
+test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game over, total 17.5, which the win adds to its lines", async (t) => {
   const game = await start(t);
   let spinBalance = "";
+  let lines;
+  rigSpin(game, (answer) => (lines = answer.payload.winAmount));
   await spin(game, "belt of three suitcases");
   await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
   spinBalance = await game.balanceText();
@@ -218,9 +220,28 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
   await game.untilHidden("SuitcaseBonus/BonusGame", { within: 0.6 });
   await game.rest();
   assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await game.text("Win/Value"), (lines + 17.5).toFixed(3));
   await game.checkBalance();
   await spin(game, "loss");
   await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
+
+test("auto spin asks again 3.5 s after a loss's request and 5.3 s after a win's", async (t) => {
+  const game = await start(t);
+  const spins = () => sentOf(game, "SPIN").length;
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1, { within: 5 });
+  // The hold of 0.5 s, five stops 0.2 s apart and the last landing in 0.5 s, the second of auto spin, the pause of
+  // 0.2 s after a loss or 2 s after a win, and the five starts 0.1 s apart.
+  game.server.force("one line");
+  near(await game.timeUntil(() => spins() === 2, { within: 10 }), 3.5, 0.05);
+  game.server.force("loss");
+  near(await game.timeUntil(() => spins() === 3, { within: 10 }), 5.3, 0.05);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
   await game.checkBalance();
 });
 
