@@ -2,7 +2,7 @@ import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const START = "SpinControls/Start";
 const untilStart = (game) => game.untilTappable(START, { within: 30, every: 0.1 });
@@ -255,4 +255,15 @@ test("the fishing's water drops its side pictures in narrow windows", async (t) 
   await untilShown(fishing, "FishingLogo");
   await untilStart(fishing);
   await checkEdgeScenery(fishing, { selector: "FishingScene/Water", full: "deep", bare: "bare-deep" });
+});
+
+test("the total popup's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "fishing");
+  await untilStart(game);
+  await game.step(5);
+  await game.tap("Hook");
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  await checkRaysWithinWindow(game, "TotalWinPopup/Rays");
 });
