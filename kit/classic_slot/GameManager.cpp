@@ -55,6 +55,9 @@ void GameManager::OnInitDataReceived(const Json& message) {
     isInitialized = true;
     currentState = GameState::Idle;
     ui->OnGameInitialized();
+    // An open symbol card tells its pays again, by the init's table at the first bet.
+    card->RefreshCard();
+    OnBetChanged();
 }
 
 double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }

@@ -143,7 +143,7 @@ protected:
     virtual void OnFreeSpinClosed(const Outcome&) {}
     /// After a paid spin's close: a game that starts free games from the server's state of them starts them here.
     virtual void AwardFreeGames() {}
-    /// When a bet change is done.
+    /// When a bet change is done, and after every init, which sets the first bet.
     virtual void OnBetChanged() {}
     virtual void OnDisconnected();
 
@@ -218,7 +218,7 @@ protected:
     Ref<PopupManager> popups;
     Ref<GameAudio> audio;
     Ref<ReelView> reels;
-    /// The card of a tapped symbol: it closes as the reels start, and shows the pays at each new bet.
+    /// The card of a tapped symbol: it closes as the reels start, and shows the pays at each new bet and each init.
     Ref<Slot::SymbolInfoCard> card;
     RoundOptions options;
 

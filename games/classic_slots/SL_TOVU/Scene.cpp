@@ -145,7 +145,8 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
                                             .lineBet = below(-2000, {10, 10}),
                                             .totalBet = below(-420, {190, 108}),
                                             .win = below(470, {300, 108}),
-                                            .spin = {Anchor::Bottom, {0, 8}, {196, 196}},
+                                            // Raised off the window's foot, its top where it was.
+                                            .spin = {Anchor::Bottom, {0, 20}, {184, 184}},
                                             .autoSpin = below(-190, {92, 92}),
                                             .maxBet = below(-2000, {10, 10}),
                                             .turbo = below(190, {92, 92}),

@@ -78,13 +78,16 @@ CabinetOptions TempleCabinet() {
                                        .cue = "bigwin"}}};
 }
 
-constexpr float row = -452, side = 845;
+// The side panels keep clear of the edges of a 4:3 or square window, where the design's width is the window's.
+constexpr float row = -452, side = 826;
 
 TempleParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     ControlBar bar = ControlBar::BelowReels(Rgb(0x4a0d0d, 0.94f), Rgb(0x1c0505, 0.97f), Rgb(0xffd25a));
-    bar.layout.lineBet = ControlLayout::Below(-815, {170, 108});
+    bar.layout.lineBet = ControlLayout::Below(-795, {170, 108});
     bar.layout.autoSpin = ControlLayout::Below(-170, {92, 92});
+    // Raised off the bar's bottom, which is the window's edge in a wide or a turned window.
+    bar.layout.spin = {Anchor::Center, {0, -424}, {180, 180}};
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc8281e));
     Menu& menu = BuildControlBar(cabinet, bar);
     // The balance and the win stand on plates, so that they read clear of the temple's gilded rails behind them.
@@ -93,25 +96,25 @@ TempleParts BuildHud(Cabinet& cabinet) {
 
     TempleParts parts{.menu = menu};
     // The three prizes of the coin game, at the left of the reels.
-    Node& prizes = Panel(game, "Jackpots", {.at = {-side, 60}, .size = {230, 520}});
-    Title(prizes, "Title", {.at = {0, 210}, .size = {210, 60}, .text = "TEMPLE COINS", .fontSize = 36});
+    Node& prizes = Panel(game, "Jackpots", {.at = {-side, 60}, .size = {210, 520}});
+    Title(prizes, "Title", {.at = {0, 210}, .size = {192, 60}, .text = "TEMPLE COINS", .fontSize = 33});
     const auto prize = [&](std::string name, float y, Color color) -> Ref<Label> {
-        return Readout(prizes, name, {.at = {0, y}, .size = {220, 120}, .caption = name, .captionColor = color});
+        return Readout(prizes, name, {.at = {0, y}, .size = {200, 120}, .caption = name, .captionColor = color});
     };
     parts.Minor_JackPot_Text = prize("MINOR", 90, Rgb(0x7dd3ff));
     parts.Major_JackPot_Text = prize("MAJOR", -50, Rgb(0xff8a5c));
     parts.Grand_JackPot_Text = prize("GRAND", -190, Rgb(0xffd25a));
 
     // The combination on show, at the right of the reels.
-    Node& emit = Panel(game, "SymbolsToEmit", {.at = {side, 60}, .size = {230, 520}});
-    Title(emit, "Title", {.at = {0, 210}, .size = {210, 60}, .text = "COMBINATION", .fontSize = 36});
+    Node& emit = Panel(game, "SymbolsToEmit", {.at = {side, 60}, .size = {210, 520}});
+    Title(emit, "Title", {.at = {0, 210}, .size = {192, 60}, .text = "COMBINATION", .fontSize = 33});
     for (int slot = 0; slot < 5; ++slot)
         parts.SymbolsToEmit_Assets_List.push_back(Picture(
             emit, fmt::format("Symbol{}", slot),
-            {.at = slot < 3 ? Vec2{-78 + 78.f * slot, 120} : Vec2{-39 + 78.f * (slot - 3), 34}, .size = {76, 76}}));
+            {.at = slot < 3 ? Vec2{-68 + 68.f * slot, 120} : Vec2{-34 + 68.f * (slot - 3), 38}, .size = {66, 66}}));
     parts.SymbolsWinning_Text =
         Text(emit, "Payout",
-             {.at = {0, -70}, .size = {230, 60}, .fontSize = 52, .font = Font::Bold, .color = Rgb(0xffe08a)});
+             {.at = {0, -70}, .size = {200, 60}, .fontSize = 48, .font = Font::Bold, .color = Rgb(0xffe08a)});
     parts.SymbolsToEmitSkipWinAnimation_Button =
         TextButton(emit, "SkipCombinations", {.at = {0, -175}, .size = {180, 70}, .text = "SKIP", .fontSize = 30});
     parts.SymbolsToEmitAnimPanel = emit;
@@ -139,8 +142,8 @@ TempleParts BuildHud(Cabinet& cabinet) {
     const auto disc = [&](std::string name, float x, const char* icon) -> Ref<Button> {
         return RoundButton(game, std::move(name), {.at = {x, row}, .size = {60, 60}, .icon = icon});
     };
-    parts.LineBetMinus_Button = disc("LineBetMinus", -915, "minus");
-    parts.LineBetPlus_Button = disc("LineBetPlus", -715, "plus");
+    parts.LineBetMinus_Button = disc("LineBetMinus", -895, "minus");
+    parts.LineBetPlus_Button = disc("LineBetPlus", -695, "plus");
     return parts;
 }
 

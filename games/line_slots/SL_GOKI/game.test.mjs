@@ -511,3 +511,26 @@ test("the link logs its hand-off and namespace, each socket state by its value, 
 test("the lantern, the dragon and the firecracker stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_GOKI"), { selector: "Scenery" });
 });
+
+test("the side panels, the line bet and the spin button keep clear of the window's edges in every shape", async (t) => {
+  const game = await start(t);
+  const margin = 12;
+  for (const [width, height] of [
+    [1280, 720],
+    [1024, 768],
+    [1000, 1000],
+    [720, 1280],
+    [2400, 1080],
+  ]) {
+    await game.resize(width, height);
+    await game.step(0.8);
+    for (const name of ["Jackpots", "SymbolsToEmit", "Spin", "LineBetMinus", "LineBetPlus"]) {
+      const { x, y, width: w, height: h } = (await game.node(name)).box;
+      const gaps = [x, y, width - x - w, height - y - h].map(Math.round);
+      assert.ok(
+        Math.min(...gaps) >= margin,
+        `${width}x${height}: ${name} stands ${gaps} px from the left, top, right and bottom`,
+      );
+    }
+  }
+});

@@ -71,7 +71,9 @@ constexpr Vec2 linesAt{730, -452};
 
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0xe2570f),
-                                 .layout = {.autoSpin = ControlLayout::Below(270, {190, 92}),
+                                 // The spin button is raised off the window's foot.
+                                 .layout = {.spin = {Anchor::Center, {0, -424}, {180, 180}},
+                                            .autoSpin = ControlLayout::Below(270, {190, 92}),
                                             .maxBet = ControlLayout::Below(-164, {84, 84}),
                                             .turbo = ControlLayout::Below(450, {92, 92}),
                                             .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},

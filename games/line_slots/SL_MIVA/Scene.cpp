@@ -65,7 +65,7 @@ Label& BuildHud(Cabinet& cabinet) {
                                             .lineBet = ControlLayout::Below(-760, {180, 108}),
                                             .totalBet = ControlLayout::Below(-460, {200, 108}),
                                             .win = {Anchor::Center, {-790, 140}, {300, 108}},
-                                            .spin = {Anchor::Center, {-90, -434}, {196, 196}},
+                                            .spin = {Anchor::Center, {-90, -410}, {170, 170}},
                                             .autoSpin = ControlLayout::Below(150, {210, 92}),
                                             .turbo = ControlLayout::Below(400, {220, 92}),
                                             .freeSpins = {Anchor::Center, {-790, -60}, {260, 170}},

@@ -81,9 +81,10 @@ MoonParts BuildHud(Cabinet& cabinet) {
            .fill = Gradient::Vertical(Rgb(0x2a1760, 0.94f), Rgb(0x0a0418, 0.97f)),
            .border = Rgb(0xb9a4ff)});
     const auto below = ControlLayout::Below;
-    cabinet.controls = BuildControls(game, {.balance = below(-700, {280, 108}),
+    // A long balance shrinks to stand clear of the menu's opener and the bet's minus.
+    cabinet.controls = BuildControls(game, {.balance = below(-695, {210, 108}),
                                             .lineBet = {Anchor::Center, {-735, -320}, {240, 80}},
-                                            .totalBet = below(-405, {170, 108}),
+                                            .totalBet = below(-395, {170, 108}),
                                             .win = below(500, {260, 108}),
                                             .spin = {Anchor::Center, {760, -80}, {210, 210}},
                                             .autoSpin = {Anchor::Center, {760, -270}, {200, 84}},

@@ -66,6 +66,7 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
     const Shape slab = PanelSlab(game);
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(0, {10, 10}),
                                             .win = ControlLayout::Below(330, {280, 108}),
+                                            .spin = {Anchor::Center, {0, -410}, {170, 170}},
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
                                             .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},

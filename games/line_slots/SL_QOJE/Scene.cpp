@@ -104,7 +104,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .autoSpin = {Anchor::Center, {810, 170}, {200, 84}},
                                             .maxBet = foot(-880, {84, 84}),
                                             .turbo = {Anchor::Center, {810, -236}, {200, 84}},
-                                            .freeSpins = {Anchor::Center, {810, 360}, {220, 150}}},
+                                            // Under the way out, clear of it.
+                                            .freeSpins = {Anchor::Center, {810, 318}, {220, 150}}},
                                  .slabRim = {},
                                  .menu = {Anchor::TopLeft, {40, -32}, {92, 92}},
                                  .menuStep = {0, -125},

@@ -115,10 +115,11 @@ EmberParts BuildHud(Cabinet& cabinet) {
                               .bottom = Rgb(0x1a0503, 0.97f),
                               .rim = Rgb(0xff8a1e),
                               .layout = {.balance = below(-640, {300, 108}),
-                                         .lineBet = {Anchor::Center, {-880, 300}, {200, 100}},
+                                         .lineBet = {Anchor::Center, {-800, 300}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
                                          .win = below(300, {300, 108}),
-                                         .spin = {Anchor::Center, {820, -410}, {190, 190}},
+                                         // Its hint stands under it, clear of the window's foot.
+                                         .spin = {Anchor::Center, {820, -392}, {190, 190}},
                                          .autoSpin = below(560, {92, 92}),
                                          .turbo = below(40, {92, 92}),
                                          .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
@@ -138,12 +139,13 @@ EmberParts BuildHud(Cabinet& cabinet) {
     parts.FreespinWinTxt =
         Text(board, "FreespinWinTxt",
              {.at = {0, -152}, .size = {230, 50}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xffe08a)});
-    Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-820, -30}, .size = {250, 520}});
-    Title(prizes, "Title", {.at = {0, 220}, .size = {230, 56}, .text = "JACKPOTS", .fontSize = 38});
+    // Clear of the left edge of a 4:3 window, where the design's width is the window's.
+    Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-800, -30}, .size = {230, 520}});
+    Title(prizes, "Title", {.at = {0, 220}, .size = {210, 56}, .text = "JACKPOTS", .fontSize = 36});
     for (std::size_t tier = 0; tier < tierNames.size(); ++tier)
         parts.MiniMajorMinor.push_back(Readout(prizes, tierNames[tier],
                                                {.at = {0, 120 - 110.f * float(tier)},
-                                                .size = {230, 100},
+                                                .size = {210, 100},
                                                 .caption = tierNames[tier],
                                                 .captionColor = tierColors[tier]}));
 

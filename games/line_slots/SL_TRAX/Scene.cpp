@@ -184,9 +184,11 @@ void BuildScene(Node& root) {
     activated.GetNode().SetActive(false);
 
     BuildPanelControls(cabinet, {.spin = Rgb(0x3fa0ff),
-                                 .layout = {.spin = {Anchor::Center, {730, -230}, {220, 220}},
-                                            .autoSpin = ControlLayout::Below(290, {210, 92}),
-                                            .turbo = ControlLayout::Below(540, {92, 92}),
+                                 // The bet and the auto and turbo buttons stand clear of the wheel's rim.
+                                 .layout = {.totalBet = ControlLayout::Below(-460, {200, 108}),
+                                            .spin = {Anchor::Center, {730, -230}, {220, 220}},
+                                            .autoSpin = ControlLayout::Below(440, {210, 92}),
+                                            .turbo = ControlLayout::Below(640, {92, 92}),
                                             // The bet is the stake: no line bet beside it.
                                             .showsLineBet = false,
                                             .hidesLocked = true},

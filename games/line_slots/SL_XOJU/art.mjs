@@ -12,6 +12,10 @@ const lines = [
   [2, 1, 0],
 ];
 const cell = [230, 210];
+// The fax machine stands higher and smaller in the landscape view, clear of the spin button however wide the window.
+const clearOfSpin = art.sceneryPlaces.map((place, index) =>
+  index === 1 ? { ...place, spots: [art.clearOfSlotButtons[1].spots[0], place.spots[1]] } : place,
+);
 const colors = ["#ff3fa4", "#35e0d0", "#ffd23e", "#a77bff", "#7dff7a"];
 const markerX = 424;
 const [pictureWidth, pictureHeight] = [900, 700];
@@ -82,7 +86,7 @@ export default {
   palette: { primary: "#7a1fd6", secondary: "#ff3fa4" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("neon", { scenery: ["telephone-receiver", "fax-machine"] }),
+    backdrop: art.backdrop("neon", { scenery: ["telephone-receiver", "fax-machine"], places: clearOfSpin }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("neon"),
     title: art.title(),

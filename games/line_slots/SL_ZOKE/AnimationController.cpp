@@ -77,7 +77,7 @@ void AnimationController::LightCell(Cell cell, std::optional<double> payout, flo
     OverlayCell& lit = At(cell);
     const int id = GetSymbolId(cell);
     lit.node->SetActive(true);
-    lit.node->SetSiblingIndex(-1);
+    lit.node->SetAsLastSibling();
     reels->At(cell).GetNode()["Symbol"].SetActive(false);
     if (!m_OffsetCells.contains(Key(cell)))
         if (const float offset = YOffsetOf(id); offset != 0) {

@@ -150,8 +150,10 @@ void BuildScene(Node& root) {
                                            .y = row - 17,
                                            .layout = {.balance = below(-620, {300, 108}),
                                                       .totalBet = below(-250, {200, 108}),
-                                                      .win = below(420, {300, 108}),
-                                                      .spin = {Anchor::Center, {0, -430}, {190, 190}},
+                                                      // A long message shrinks clear of the auto and turbo
+                                                      // buttons, and the spin button stands clear of the frame.
+                                                      .win = below(425, {260, 108}),
+                                                      .spin = {Anchor::Center, {0, -436}, {176, 176}},
                                                       .autoSpin = below(180, {170, 84}),
                                                       .turbo = below(680, {150, 84}),
                                                       .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},

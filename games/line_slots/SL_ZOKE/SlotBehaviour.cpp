@@ -158,10 +158,11 @@ void SlotBehaviour::ResetRectSizes() {
             lit.symbol->GetNode().SetSize(defaultCell);
             lit.label->GetNode().SetActive(false);
         }
-    for (const OrderingUI& record : m_UI_Order)
-        if (record.current_object) {
-            record.current_object->SetSiblingIndex(record.child_index);
-            record.current_object->SetPosition(record.current_position);
+    // Undone in the reverse of the order they were brought forward, so that each cell finds its old place again.
+    for (auto record = m_UI_Order.rbegin(); record != m_UI_Order.rend(); ++record)
+        if (record->current_object) {
+            record->current_object->SetSiblingIndex(record->child_index);
+            record->current_object->SetPosition(record->current_position);
         }
     m_UI_Order.clear();
 }
@@ -170,7 +171,7 @@ void SlotBehaviour::ResetRectSizes() {
 void SlotBehaviour::PrioritizeList() {
     std::ranges::sort(m_UI_Order, {}, [](const OrderingUI& record) { return int(record.m_Priority); });
     for (const OrderingUI& record : m_UI_Order)
-        if (record.current_object) record.current_object->SetSiblingIndex(-1);
+        if (record.current_object) record.current_object->SetAsLastSibling();
 }
 
 void SlotBehaviour::ShowWildMultipliers() {

@@ -216,6 +216,39 @@ test("large creatures take their own sizes and shifts for the spin, and the next
   await game.rest();
 });
 
+test("large creatures stand in front of their reel's other cells, the gold buffalo before the buffalo before the bear", async (t) => {
+  const game = await start(t);
+  const cells = async () =>
+    (await game.tree("Window/Reel0"))[0].children.map(({ name }) => name).filter((name) => name.startsWith("Cell"));
+  const lit = async () =>
+    (await game.tree("WinOverlay"))[0].children.map(({ name }) => name).filter((name) => /^Lit[01]_0$/.test(name));
+  const before = await cells();
+  shape(game, (answer) => {
+    [answer.matrix[0][0], answer.matrix[1][0], answer.matrix[2][0], answer.matrix[3][0]] = ["12", "10", "8", "1"];
+    answer.payload.winningCombinations = [
+      {
+        payout: 1,
+        positions: [
+          [0, 0],
+          [1, 0],
+          [2, 1],
+        ],
+      },
+    ];
+    answer.payload.winAmount = 1;
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinOverlay/Lit1_0", { within: 10 });
+  assert.deepEqual(await cells(), ["Cell3", "Cell2", "Cell1", "Cell0"]);
+  // A cell lit later stands in front of one lit before it.
+  assert.deepEqual(await lit(), ["Lit0_0", "Lit1_0"]);
+  await game.rest();
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 2, { within: 3 });
+  assert.deepEqual(await cells(), before);
+  await game.rest();
+});
+
 test("the bet panel shows each bet with three decimals and takes the one tapped", async (t) => {
   const game = await start(t);
   await game.tap("BetButton");

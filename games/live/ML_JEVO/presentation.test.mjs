@@ -343,3 +343,55 @@ test("a result that comes while the last one slides in leaves both whole on the 
     "its badge is whole",
   );
 });
+
+test("the players on the boards each get an avatar of their own, and keep it while they stay", async (t) => {
+  const { game, push } = await seated(t);
+  // Each shown block's masked name and avatar, side by side.
+  const avatars = async () => {
+    const shown = [];
+    for (const side of ["Richest", "Winner"])
+      for (const slot of [0, 1, 2])
+        shown.push([await game.text(`${side}${slot}/Name`), (await game.node(`${side}${slot}/Avatar`)).sprite]);
+    return shown;
+  };
+  const of = (shown, name) => new Set(shown.filter(([masked]) => masked === name).map(([, sprite]) => sprite));
+  const board = (richest, winners) => ({
+    playerCount: 9,
+    leaderboards: {
+      richest: richest.map((username, index) => ({ username, balance: 9000 - index, rank: index + 1 })),
+      winners: winners.map((username, index) => ({ username, totalWins: 900 - index, rank: index + 1 })),
+    },
+  });
+  // Drawn with repeats from the room's few avatars, six players would seldom all differ.
+  for (const [richest, winners] of [
+    [
+      ["Marianne", "Bartholomew", "Cosima"],
+      ["Desmond", "Evangeline", "Florian"],
+    ],
+    [
+      ["Gwendolyn", "Horatio", "Isadora"],
+      ["Jasper", "Kassandra", "Leopold"],
+    ],
+  ]) {
+    await push("game:leaderboard_update", board(richest, winners));
+    await game.step(1.5);
+    const shown = (await avatars()).map(([, sprite]) => sprite);
+    assert.equal(new Set(shown).size, 6, `six players, six avatars: ${shown}`);
+  }
+
+  // One player on both boards shows one avatar twice; players who stay keep theirs while the others change.
+  await push(
+    "game:leaderboard_update",
+    board(["Gwendolyn", "Mortimer", "Isadora"], ["Gwendolyn", "Kassandra", "Nerys"]),
+  );
+  await game.step(1.5);
+  const before = await avatars();
+  assert.equal(of(before, "G***lyn").size, 1, "one avatar for the player on both boards");
+  assert.equal(new Set(before.map(([, sprite]) => sprite)).size, 5, `five players, five avatars: ${before}`);
+  await push("game:leaderboard_update", board(["Gwendolyn", "Octavia", "Isadora"], ["Percival", "Kassandra", "Nerys"]));
+  await game.step(1.5);
+  const after = await avatars();
+  for (const name of ["G***lyn", "I***ora", "K***dra", "N***rys"])
+    assert.deepEqual(of(after, name), of(before, name), name);
+  assert.equal(new Set(after.map(([, sprite]) => sprite)).size, 6, `six players, six avatars: ${after}`);
+});

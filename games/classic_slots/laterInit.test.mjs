@@ -1,0 +1,35 @@
+// What an init after the first leaves of an open symbol card in the classic slots.
+import { pushInitAgain } from "../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+/** Every pay of the init's symbol table twice over, and every bet too. */
+const doubled = (init) => {
+  for (const symbol of init.uiData.paylines.symbols) {
+    if (Array.isArray(symbol.multiplier)) symbol.multiplier = symbol.multiplier.map((pay) => pay * 2);
+    if (typeof symbol.payout === "number") symbol.payout *= 2;
+  }
+  init.gameData.bets = init.gameData.bets.map((bet) => bet * 2);
+};
+
+// The card of a paying symbol, open as the init comes, tells the init's pays at once, at the first bet, as a change
+// of the bet and back tells them.
+for (const { code, outcome, cell } of [
+  { code: "SL_NOXA", outcome: "line win", cell: "Reel0/Strip/Cell6" },
+  { code: "SL_WUXA", outcome: "one line", cell: "Reels/Reel0/Strip/Cell1" },
+  { code: "SL_YEBU", outcome: "one line", cell: "Reels/Reel0/Strip/Cell1" },
+]) {
+  test(`${code}: a later init's pays show at once on an open symbol card`, async (t) => {
+    const game = await launch(t, code);
+    await game.tap("BetPlus");
+    await game.play(outcome);
+    await game.tap(cell);
+    const before = await game.text("SymbolInfoCard");
+    assert.match(before, /\d/);
+    await pushInitAgain(game, doubled);
+    assert.ok(await game.visible("SymbolInfoCard"));
+    const after = await game.text("SymbolInfoCard");
+    assert.notEqual(after, before);
+    await game.tapThrough("BetPlus", "BetMinus");
+    assert.equal(await game.text("SymbolInfoCard"), after);
+  });
+}

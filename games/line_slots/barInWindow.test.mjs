@@ -1,0 +1,91 @@
+// The bar's readouts and buttons near the screen's edges (balance, bets, lines, win, max bet, the bet's steppers,
+// auto spin, turbo) stand whole inside every shape of window a player brings, captions and all.
+import { gameFolders } from "../../tools/lib/repository.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
+
+const WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
+const BAR = [
+  "Balance",
+  "LineBet",
+  "TotalBet",
+  "Win",
+  "LineCount",
+  "MaxBet",
+  "BetMinus",
+  "BetPlus",
+  "AutoSpin",
+  "Turbo",
+];
+const LINE_SLOTS = [
+  "SL_BIRQ",
+  "SL_BUXA",
+  "SL_DOXU",
+  "SL_DUWA",
+  "SL_FAXU",
+  "SL_FIRO",
+  "SL_GOKI",
+  "SL_HOTU",
+  "SL_JEZU",
+  "SL_JOVU",
+  "SL_JOXU",
+  "SL_KANU",
+  "SL_KAPI",
+  "SL_KOTI",
+  "SL_MIRU",
+  "SL_MIVA",
+  "SL_MUFR",
+  "SL_NAVO",
+  "SL_NIRA",
+  "SL_NUXO",
+  "SL_OKRU",
+  "SL_PAFO",
+  "SL_PAVU",
+  "SL_PINWE",
+  "SL_QOJE",
+  "SL_QOXE",
+  "SL_QOZU",
+  "SL_QULA",
+  "SL_QUZA",
+  "SL_ROMIX",
+  "SL_TRAX",
+  "SL_TRUV",
+  "SL_VUKO",
+  "SL_VUQI",
+  "SL_VUXO",
+  "SL_WIXO",
+  "SL_WUPE",
+  "SL_XOJU",
+  "SL_ZIJO",
+  "SL_ZIPA",
+  "SL_ZOKE",
+  "SL_ZOKY",
+  "SL_ZOXI",
+  "SL_ZUQI",
+];
+
+test("the table holds every line slot", () => {
+  const folders = [...gameFolders()].filter(([, folder]) => folder.startsWith("games/line_slots/"));
+  assert.deepEqual(LINE_SLOTS, folders.map(([code]) => code).sort());
+});
+
+for (const code of LINE_SLOTS) {
+  test(`${code}: the bar's readouts and buttons stand whole inside every shape of window`, async (t) => {
+    const game = await launch(t, code);
+    const outside = [];
+    let shown = 0;
+    for (const [width, height] of WINDOWS) {
+      await game.resize(width, height);
+      await game.step(2);
+      for (const path of await game.offscreen()) outside.push(`${path} in ${width}x${height}`);
+      for (const name of BAR) {
+        if (!(await game.visible(name))) continue;
+        shown += 1;
+        const { x, y, width: w, height: h } = (await game.node(name)).box;
+        if (x < 0 || y < 0 || x + w > width || y + h > height)
+          outside.push(`${name} in ${width}x${height}: ${[x, y, w, h].map(Math.round).join(", ")}`);
+      }
+    }
+    assert.ok(shown >= 4 * WINDOWS.length, `the bar shows its balance, bet, win and turbo (${shown} seen)`);
+    assert.deepEqual(outside, []);
+  });
+}
