@@ -3,6 +3,7 @@
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/GroupAlpha.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZEXA {
 namespace {
@@ -22,9 +23,11 @@ WinPopupAnimation::WinPopupAnimation(Node& layer, const Managed::Client& parts, 
                                   {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.75f))});
     winPopupParent = popup.AddChild("WinPopupParent", {.at = {0, -20}});
     Node& body = *winPopupParent;
-    winPopupGlowObject =
-        Picture(body, "WinPopupGlowObject",
-                {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.45f), .blend = Blend::Additive});
+    winPopupGlowObject = CelebrationRays(body, {.name = "WinPopupGlowObject",
+                                                .size = 1300,
+                                                .color = Rgb(0xffd76a, 0.45f),
+                                                .degreesPerSecond = 0,
+                                                .blend = Blend::Additive});
     winTextObject = Picture(body, "WinTextObject", {.at = {0, 190}, .size = {700, 350}, .sprite = "bonus-win"});
     // The coins pile up behind the amount.
     winPopupCoinObject = Picture(body, "WinPopupCoinObject", {.at = {0, -250}, .size = {520, 250}, .sprite = "coins"});
