@@ -102,7 +102,9 @@ void DragonFlyer::CancelFlight() {
 }
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
-    : client(client), reels(reels), cellLayer(reels.CellLayer()) {
+    : client(client), reels(reels), cellLayer(reels.CellLayer()),
+      slotShedImage((*client.board)["Frame"].Require<Image>()),
+      backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
     const BufferReelOptions& look = reels.Options();
     const Vec2 cellSize(look.columnWidth, look.symbolHeight);
     for (int row = 0; row < look.rowCount; ++row)
@@ -178,8 +180,25 @@ void HoldAndSpinView::ResetToDefault() {
     for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, blackout}) node->SetActive(false);
     startButton.SetActive(false);
     takeButton.SetActive(false);
+    RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);
+}
+
+void HoldAndSpinView::ApplyBoardDressing() {
+    if (!dressingCaptured) {
+        slotShedOriginalColour = slotShedImage->GetColor();
+        backgroundOriginalSprite = std::string(backgroundImage->GetSprite().Name());
+        dressingCaptured = true;
+    }
+    slotShedImage->SetColor(featureSlotShedColour);
+    if (!featureBackgroundSprite.empty()) backgroundImage->SetSprite(featureBackgroundSprite);
+}
+
+void HoldAndSpinView::RestoreBoardDressing() {
+    if (!dressingCaptured) return;
+    slotShedImage->SetColor(slotShedOriginalColour);
+    backgroundImage->SetSprite(backgroundOriginalSprite);
 }
 
 Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
@@ -189,6 +208,7 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     reels->SetFeatureDim(true);
     client.audio->Play("hold-trigger");
     co_await Wait(triggerOrbHold);
+    ApplyBoardDressing();
     PrepareCellLayer();
     for (const auto& [cell, prize] : orbPrizes) reels->HoldOrb(cell, prize);
     client.logo->SetActive(false);
@@ -355,6 +375,7 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     heldCells.clear();
     lastOrbCountShown = 0;
     cellLayer->SetActive(false);
+    RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);
     reels->RestoreBoard(baseMatrix);

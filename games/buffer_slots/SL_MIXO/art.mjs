@@ -59,6 +59,14 @@ export default {
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("temple"),
+    // The hold-and-spin's: the same temple at dusk, in the lanterns' red.
+    "hold-backdrop": art.backdrop("temple", {
+      scenery: ["shinto-shrine", "japanese-castle"],
+      places: art.clearOfSlotButtons,
+      second: "secondary",
+      dim: 0.35,
+    }),
+    "bare-hold-backdrop": art.backdrop("temple", { second: "secondary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,

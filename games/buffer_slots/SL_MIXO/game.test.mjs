@@ -231,6 +231,9 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   const prizes = trigger.payload.orbPrizeMap;
   const held = Object.keys(prizes).map(cellOf);
   for (const cell of held) assert.equal(await game.visible(`HoldCells/Cell${cell}/Strip`), false);
+  // The board is dressed for the feature: a dulled reel frame before the temple at dusk.
+  assert.equal((await game.node("Frame")).color, "#8c8c99ff", "the reel frame keeps its base-game colour");
+  assert.match((await game.node("Background")).sprite, /^(bare-)?hold-backdrop$/);
 
   game.server.force("new and repeated orb");
   const asked = game.server.requests.length;
@@ -285,6 +288,9 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   for (const [key, prize] of Object.entries(prizes))
     assert.equal(await glyphs(game, `Orbs/Orb${cellOf(key)}`), prize.toFixed(2));
   assert.equal(await game.visible("HoldCells"), false);
+  // The base board is back in its own dress behind the blackout.
+  assert.equal((await game.node("Frame")).color, "#ffffffff");
+  assert.match((await game.node("Background")).sprite, /^(bare-)?backdrop$/);
   await game.tap("HoldAndSpinTake");
   await game.rest();
   await game.checkBalance();
