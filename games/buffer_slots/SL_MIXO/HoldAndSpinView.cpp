@@ -134,6 +134,8 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         SpriteDigits(Title(*counterPanel, "Respins", {.at = {300, 0}, .size = {100, 96}, .fontSize = 88}), "digits");
     winnerPanel = Group(place, "Winner", {.size = {820, 130}});
     blueBox = Plate(*winnerPanel, "WinnerBlue", {820, 130}, Rgb(0x38bdf8));
+    Image& burst = Picture(*blueBox, "Burst", {.size = {820, 256}, .sprite = "winner-burst"});
+    blueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
     blueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
     redBox = Plate(*winnerPanel, "WinnerRed", {820, 130}, Rgb(0xef4444));
     redEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
@@ -170,6 +172,7 @@ void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
     StopRedPulse();
     for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
+    StopBlueBurst();
     count.Kill();
     ResetOrbCountGhost();
     dragon->CancelFlight();
@@ -291,6 +294,23 @@ void HoldAndSpinView::StopRedPulse() {
     SetGroupAlpha(*redWinGroup, 1);
 }
 
+void HoldAndSpinView::PulseWinnerBlue() {
+    Tweens::PunchScale(*blueBox, 0.12f, 0.3f);
+    StopBlueBurst();
+    blueBurstAnim->GetNode().SetActive(true);
+    blueBurstAnim->PlayAgain();
+    blueBurstRun = StartRoutine([this]() -> Routine {
+        co_await blueBurstAnim->UntilDone();
+        blueBurstAnim->GetNode().SetActive(false);
+    });
+}
+
+void HoldAndSpinView::StopBlueBurst() {
+    blueBurstRun.Stop();
+    blueBurstAnim->StopAnimation();
+    blueBurstAnim->GetNode().SetActive(false);
+}
+
 void HoldAndSpinView::StartCellSpin() {
     // The orb passes by too.
     std::vector<int> fillers = reels->Fillers();
@@ -344,13 +364,14 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
                                [this, &collected, amount = prize->second] {
                                    collected += amount;
                                    blueText->SetText(Plain(collected));
-                                   Tweens::PunchScale(*blueBox, 0.12f, 0.3f);
+                                   PulseWinnerBlue();
                                });
     }
     dragon->CancelFlight();
     blueText->SetText(Plain(roundWin));
     if (heldCells.empty()) co_await Wait(payoutHoldBeforeCountUp);
 
+    StopBlueBurst();
     blueBox->SetActive(false);
     redBox->SetActive(true);
     redText->SetText(Plain(0));

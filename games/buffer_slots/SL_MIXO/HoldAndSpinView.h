@@ -99,12 +99,17 @@ private:
     void ResetOrbCountGhost();
     void StartRedPulse();
     void StopRedPulse();
+    /// The box swells and a ring bursts behind its amount.
+    void PulseWinnerBlue();
+    void StopBlueBurst();
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
     Ref<MixoReels> reels;
     Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, redEffectsGroup, redWinGroup, blackout;
     std::vector<Ref<ImageAnimation>> redEffectAnims;
+    Ref<ImageAnimation> blueBurstAnim;
+    RoutineHandle blueBurstRun;
     std::vector<Ref<HoldAndSpinCell>> cells;
     SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
     Ref<Label> blueText, redText;

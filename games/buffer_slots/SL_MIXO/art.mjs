@@ -82,6 +82,10 @@ export default {
         pen.sparkle(60, 92, 10),
       ),
     ),
+    // The ring that bursts behind the blue box's amount as a prize reaches it.
+    "winner-burst": art.svg([512, 160], () =>
+      pen.join(pen.glow(256, 80, 240, "#38bdf8", 0.5), pen.sparkle(120, 60, 22), pen.sparkle(400, 100, 18)),
+    ),
     "wild-tall": [tallWild(2), tallWild(3)],
   },
   sequences: {
@@ -98,6 +102,11 @@ export default {
       { frames: 12, loop: false },
     ),
     "winner-flare": art.sequence("winner-flare", "pulse"),
+    "winner-burst": art.sequence(
+      "winner-burst",
+      (t) => ({ scaleX: 0.7 + 0.5 * t, scaleY: 0.7 + 0.5 * t, flash: 0.6 * (1 - t) }),
+      { frames: 10, loop: false },
+    ),
     "wild-stack": { 2: art.sequence("wild-tall/0", "pulse"), 3: art.sequence("wild-tall/1", "pulse") },
   },
   sounds: {

@@ -262,9 +262,18 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   assert.ok((await game.node(`Orbs/HeldOrb${first}`)).frame >= 0, `orb ${first} plays no collect`);
   for (const cell of later)
     assert.equal((await game.node(`Orbs/HeldOrb${cell}`)).frame, -1, `orb ${cell} collects early`);
-  near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0 }), 0.8, 0.1);
+  assert.equal(await game.visible("WinnerBlue/Burst"), false);
+  near(await game.timeUntil(async () => (await game.text("WinnerBlue/Amount")) !== "0.00", { every: 0 }), 0.8, 0.1);
   // The dragon that brought the prize leaves the box, so that its amount reads.
   assert.equal(await game.visible("Dragon"), false);
+  // The box swells as the prize reaches it, and a ring bursts once behind its amount.
+  await game.frames(2);
+  const burst = await game.node("WinnerBlue/Burst");
+  assert.ok(burst.frame >= 0, "the box takes the prize without a burst");
+  assert.ok((await game.node("WinnerBlue")).scale.x > 1.01, "the box takes the prize without swelling");
+  // It has gone before the next prize comes.
+  await game.step(0.6);
+  assert.equal(await game.visible("WinnerBlue/Burst"), false, "the burst stays behind the amount");
   await game.untilVisible("WinnerRed", { within: 60 });
   // The flare and the amount swing against each other, 0.6 s each way, and the amount never fades past reading.
   const swing = async () => [
