@@ -134,7 +134,14 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     blueBox = Plate(*winnerPanel, "WinnerBlue", {820, 130}, Rgb(0x38bdf8));
     blueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
     redBox = Plate(*winnerPanel, "WinnerRed", {820, 130}, Rgb(0xef4444));
-    redText = Title(*redBox, "Amount", {.size = {700, 100}, .fontSize = 88});
+    redEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
+    for (const float x : {-290.0f, 290.0f}) {
+        Image& flare = Picture(*redEffectsGroup, fmt::format("Flare{}", redEffectAnims.size()),
+                               {.at = {x, 0}, .size = {220, 110}, .sprite = "winner-flare"});
+        redEffectAnims.emplace_back(ImageAnimation::On(flare, Frames::Named("winner-flare")));
+    }
+    redWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
+    redText = Title(*redWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
 
     dragon = Group(*client.celebrations, "Flight").Add<DragonFlyer>(*client.celebrations);
     blackout = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
@@ -159,6 +166,8 @@ HoldAndSpinCell* HoldAndSpinView::GetCell(int position) const {
 
 void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
+    StopRedPulse();
+    for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
     count.Kill();
     ResetOrbCountGhost();
     dragon->CancelFlight();
@@ -243,6 +252,25 @@ void HoldAndSpinView::ResetOrbCountGhost() {
     node.SetActive(false);
 }
 
+void HoldAndSpinView::StartRedPulse() {
+    StopRedPulse();
+    SetGroupAlpha(*redEffectsGroup, 1);
+    SetGroupAlpha(*redWinGroup, redWinMinAlpha);
+    redPulse = Tweens::Number(this, 1, 0, redPulseDuration,
+                              [this](double flare) {
+                                  SetGroupAlpha(*redEffectsGroup, float(flare));
+                                  SetGroupAlpha(*redWinGroup, redWinMinAlpha + (1 - redWinMinAlpha) * float(1 - flare));
+                              })
+                   .SetEase(Ease::InOutSine)
+                   .SetLoops(-1, Loop::Yoyo);
+}
+
+void HoldAndSpinView::StopRedPulse() {
+    redPulse.Kill();
+    SetGroupAlpha(*redEffectsGroup, 1);
+    SetGroupAlpha(*redWinGroup, 1);
+}
+
 void HoldAndSpinView::StartCellSpin() {
     // The orb passes by too.
     std::vector<int> fillers = reels->Fillers();
@@ -290,6 +318,7 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     for (const int position : heldCells) {
         const auto prize = orbPrizes.find(position);
         if (prize == orbPrizes.end()) continue;
+        reels->PlayOrbCollectTransition(position);
         client.audio->Play("dragon");
         co_await dragon->FlyTo(reels->OrbPosition(position), blueBox->WorldPosition(), dragonFlightDuration,
                                [this, &collected, amount = prize->second] {
@@ -306,6 +335,11 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     redBox->SetActive(true);
     redText->SetText(Plain(0));
     client.audio->Play("winner");
+    for (const Ref<ImageAnimation>& flare : redEffectAnims) {
+        flare->doLoopAnimation = true;
+        flare->PlayAgain();
+    }
+    StartRedPulse();
     if (roundWin > 0) {
         count = Tweens::Number(this, 0, roundWin, payoutCountUpDuration, [this](double shown) {
                     redText->SetText(Plain(shown));

@@ -79,6 +79,10 @@ public:
     float payoutHoldBeforeCountUp = 0.4f;
     float payoutCountUpDuration = 2.5f;
     float dragonFlightDuration = 0.8f;
+    /// The flare around the round win and the amount swing against each other, each way in this time.
+    float redPulseDuration = 0.6f;
+    /// The amount dims no further than this while the flare is at its brightest, so that it always reads.
+    float redWinMinAlpha = 0.7f;
     /// A change of the held-orb count swells a copy of it, which fades as it grows.
     float orbCountGhostDuration = 0.45f;
     float orbCountGhostScale = 2;
@@ -88,11 +92,14 @@ private:
     void UpdateCounters(int spinsRemaining);
     void PlayOrbCountGhost(int count);
     void ResetOrbCountGhost();
+    void StartRedPulse();
+    void StopRedPulse();
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
     Ref<MixoReels> reels;
-    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, blackout;
+    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, redEffectsGroup, redWinGroup, blackout;
+    std::vector<Ref<ImageAnimation>> redEffectAnims;
     std::vector<Ref<HoldAndSpinCell>> cells;
     SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
     Ref<Label> blueText, redText;
@@ -100,7 +107,7 @@ private:
     Twin<Button> startButton, takeButton;
     std::set<int> heldCells;
     std::map<int, double> triggerOrbPrizes;
-    Tween pulse, count, ghost;
+    Tween pulse, count, ghost, redPulse;
     int lastOrbCountShown = 0;
     bool isAwaitingStart = false, isAwaitingTake = false;
 };

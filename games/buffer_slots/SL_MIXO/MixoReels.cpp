@@ -24,7 +24,11 @@ MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& opti
                                   .size = {options.columnWidth - 16, 64},
                                   .fontSize = 56});
             prize.GetNode().SetActive(false);
-            orbs.push_back({orb, SpriteDigits(prize, "digits"), std::nullopt, {}});
+            orbs.push_back({orb,
+                            SpriteDigits(prize, "digits"),
+                            std::nullopt,
+                            {},
+                            ImageAnimation::On(orb, Frames::Named("orb-collect"), false)});
         }
 }
 
@@ -61,7 +65,10 @@ void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, doub
 
 void MixoReels::OnSpinStart() {
     for (const Ref<Image>& door : mysteryDoors) door->GetNode().SetActive(false);
-    for (int cell = 0; cell < int(orbs.size()); ++cell) StopOrbPulse(cell);
+    for (int cell = 0; cell < int(orbs.size()); ++cell) {
+        StopOrbPulse(cell);
+        StopOrbCollect(cell);
+    }
     for (OrbCell& orb : orbs) {
         orb.shown.reset();
         orb.orb->GetNode().SetActive(false);
@@ -79,6 +86,26 @@ void MixoReels::HoldOrb(int cell, double prize) {
     orb.SetActive(true);
     orb.SetScale(0.6f);
     Tweens::Scale(orb, 1, 0.3f).SetEase(Ease::OutBack);
+}
+
+void MixoReels::PlayOrbCollectTransition(int cell) {
+    if (cell < 0 || cell >= int(orbs.size()) || !orbs[cell].orb->GetNode().IsActiveSelf()) return;
+    StopOrbPulse(cell);
+    StopOrbCollect(cell);
+    ImageAnimation& collect = *orbs[cell].collect;
+    if (collect.textureArray.empty()) {
+        PulseHeldOrb(cell);
+        return;
+    }
+    collect.doLoopAnimation = false;
+    collect.PlayAgain();
+    orbs[cell].afterCollect = StartRoutine([this, cell]() -> Routine {
+        co_await WaitWhile([this, cell] { return orbs[cell].collect->IsPlaying(); });
+        // The last collect frame stands for one frame before the swing takes over.
+        co_await NextFrame();
+        orbs[cell].collect->StopAnimation();
+        PulseHeldOrb(cell);
+    });
 }
 
 void MixoReels::ApplyOrbLayer(const std::map<int, double>& prizes) {
@@ -139,11 +166,23 @@ void MixoReels::PulseOrb(int cell) {
                            .SetLoops(-1, Loop::Yoyo);
 }
 
+void MixoReels::PulseHeldOrb(int cell) {
+    Image& image = *orbs[cell].orb;
+    orbs[cell].pulse = Tweens::Colorize(image, orbPulseTint.WithAlpha(image.GetColor().a), orbPulseDuration)
+                           .SetEase(Ease::InOutSine)
+                           .SetLoops(-1, Loop::Yoyo);
+}
+
 void MixoReels::StopOrbPulse(int cell) {
     if (cell < 0 || cell >= int(orbs.size())) return;
     orbs[cell].pulse.Kill();
-    Image& image = DisplayImage(cell % ReelCount(), cell / ReelCount());
-    image.SetColor(Color::White.WithAlpha(image.GetColor().a));
+    for (Image* image : {&DisplayImage(cell % ReelCount(), cell / ReelCount()), &*orbs[cell].orb})
+        image->SetColor(Color::White.WithAlpha(image->GetColor().a));
+}
+
+void MixoReels::StopOrbCollect(int cell) {
+    orbs[cell].afterCollect.Stop();
+    orbs[cell].collect->StopAnimation();
 }
 
 std::optional<double> MixoReels::ShownPrize(int cell) const {

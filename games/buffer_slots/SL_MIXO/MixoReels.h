@@ -27,6 +27,9 @@ public:
     void HoldOrb(int cell, double prize);
     /// Only the prizes of these orbs, as the reels show them.
     void ApplyOrbLayer(const std::map<int, double>& prizes);
+    /// A held orb gives up its prize: its collect frames play once, then it swings towards its warm tint as a landed
+    /// orb does. Nothing for a cell without a shown orb.
+    void PlayOrbCollectTransition(int cell);
     /// Where a cell's orb stands, in the world.
     Vec2 OrbPosition(int cell) const;
     /// The darkening of the board behind a feature.
@@ -52,12 +55,16 @@ private:
         SpriteDigits prize;
         std::optional<double> shown;
         Tween pulse;
+        Ref<ImageAnimation> collect;
+        RoutineHandle afterCollect;
     };
 
     void DrawOrb(int cell);
     /// A landed orb's swing towards its warm tint and back, until the next spin or the hold-and-spin takes it.
     void PulseOrb(int cell);
     void StopOrbPulse(int cell);
+    void StopOrbCollect(int cell);
+    void PulseHeldOrb(int cell);
 
     static constexpr Color orbPulseTint{1, 0.9f, 0.7f, 1};
     static constexpr float orbPulseDuration = 0.6f;

@@ -65,11 +65,31 @@ export default {
     digits: art.digits({ height: 160 }),
     "big-win": art.title({ text: "BIG WIN" }),
     dragon: art.emoji("dragon", { size: 200 }),
+    // A flare at each end of the box with the round win, kept clear of the amount.
+    "winner-flare": art.svg([256, 128], () =>
+      pen.join(
+        pen.glow(128, 64, 120, "#f87171", 0.6),
+        pen.sparkle(96, 52, 26),
+        pen.sparkle(176, 88, 14),
+        pen.sparkle(60, 92, 10),
+      ),
+    ),
     "wild-tall": [tallWild(2), tallWild(3)],
   },
   sequences: {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id === 0 ? "swing" : id === 1 ? "shake" : "pulse")),
     "mystery-open": art.sequence("symbol/3", "vanish", { frames: 14 }),
+    // A held pearl swells and flares as the dragon takes its prize.
+    "orb-collect": art.sequence(
+      "symbol/2",
+      (t) => ({
+        scaleX: 1 + 0.3 * Math.sin(Math.PI * t),
+        scaleY: 1 + 0.3 * Math.sin(Math.PI * t),
+        flash: 0.7 * Math.sin(Math.PI * t),
+      }),
+      { frames: 12, loop: false },
+    ),
+    "winner-flare": art.sequence("winner-flare", "pulse"),
     "wild-stack": { 2: art.sequence("wild-tall/0", "pulse"), 3: art.sequence("wild-tall/1", "pulse") },
   },
   sounds: {

@@ -250,11 +250,37 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
 
   for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
   await game.untilVisible("WinnerBlue", { within: 60 });
+  // The first orb in cell order gives up its prize as the dragon leaves it; the others wait for theirs.
+  await game.frames(2);
+  const shown = [];
+  for (let cell = 0; cell < 15; cell++) if (await game.visible(`Orbs/HeldOrb${cell}`)) shown.push(cell);
+  assert.equal(shown.length, held.length + 1);
+  const [first, ...later] = shown;
+  assert.ok((await game.node(`Orbs/HeldOrb${first}`)).frame >= 0, `orb ${first} plays no collect`);
+  for (const cell of later)
+    assert.equal((await game.node(`Orbs/HeldOrb${cell}`)).frame, -1, `orb ${cell} collects early`);
   near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0 }), 0.8, 0.1);
   // The dragon that brought the prize leaves the box, so that its amount reads.
   assert.equal(await game.visible("Dragon"), false);
   await game.untilVisible("WinnerRed", { within: 60 });
-  near(await game.timeUntil(() => game.visible("Blackout"), { every: 0.02 }), 2.5, 0.15);
+  // The flare and the amount swing against each other, 0.6 s each way, and the amount never fades past reading.
+  const swing = async () => [
+    (await game.node("WinnerRed/Effects")).alpha,
+    (await game.node("WinnerRed/RoundWin")).alpha,
+  ];
+  const [flare, amount] = await swing();
+  assert.ok(flare > 0.97 && amount < 0.75 && amount >= 0.7, `the swing starts at ${flare}, ${amount}`);
+  assert.ok((await game.node("WinnerRed/Effects/Flare0")).frame >= 0, "the flare does not play");
+  await game.step(0.3);
+  const [midFlare, midAmount] = await swing();
+  near(midFlare, 0.5, 0.12);
+  near(midAmount, 0.85, 0.06);
+  await game.step(0.3);
+  const [outFlare, outAmount] = await swing();
+  assert.ok(outFlare < 0.05 && outAmount > 0.97, `the swing turns at ${outFlare}, ${outAmount}`);
+  await game.step(0.6);
+  assert.ok((await swing())[0] > 0.95, "the flare does not come back");
+  near(await game.timeUntil(() => game.visible("Blackout"), { every: 0.02 }), 2.5 - 1.2, 0.15);
   await game.untilTappable("HoldAndSpinTake", { within: 10 });
   for (const [key, prize] of Object.entries(prizes))
     assert.equal(await glyphs(game, `Orbs/Orb${cellOf(key)}`), prize.toFixed(2));

@@ -69,6 +69,37 @@ test("the progressive wheel shows its tiers, waits for another tap, and names th
   assert.equal(await game.balanceText(), "199.00");
 });
 
+test("a tier that a later progressive wheel leaves out shows no amount from the wheel before, and an unknown prize is silver's", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const playTiers = async (edit) => {
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => edit(payload.prizeWheelResult.progressivePrizeWheel),
+    });
+    await turnWheel(game, "gold");
+    await untilStart(game);
+    const amounts = await Promise.all(
+      ["silver", "gold", "diamond"].map((tier) => game.text(`ProgressiveWheel/${tier}/Prize/Value`)),
+    );
+    await game.tap(START);
+    await untilShown(game, "ProgressiveResult");
+    const title = (await game.node("ProgressiveResult/Title")).sprite;
+    await game.rest();
+    return [amounts, title];
+  };
+  assert.deepEqual(await playTiers((wheel) => (wheel.prizes.gold = 123)), [
+    ["40.00", "123.00", "400.00"],
+    "tier-title/gold",
+  ]);
+  assert.deepEqual(
+    await playTiers((wheel) => {
+      delete wheel.prizes.gold;
+      wheel.prizeName = "platinum";
+    }),
+    [["40.00", "", "400.00"], "tier-title/silver"],
+  );
+});
+
 test("fishing waits for the cast, and its prize reaches the balance through the total popup", async (t) => {
   const game = await open(t, "SL_QERN");
   await turnWheel(game, "fishing");
