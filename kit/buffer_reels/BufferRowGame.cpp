@@ -37,6 +37,9 @@ SessionOptions BufferRowLineSession(std::string backgroundTimeout) {
 
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
     return {.session = BufferRowSession(tag),
+            // An empty size changes nothing, and leaves one still waiting to come.
+            .orientation = {.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}",
+                            .emptyTextKeepsPending = true},
             .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                    .linesCaption = "WAYS",
                    .captionsLineCount = true,

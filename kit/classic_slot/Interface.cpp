@@ -376,7 +376,8 @@ void Interface::UpdateBetDisplay() {
     const std::string total = FormatAmount(game->GetTotalPay());
     betAmountText->SetText(total);
     betAmountTextPortrait->SetText("TOTAL PAY : " + total);
-    SetBetControlsEnabled(true);
+    // The buttons look as usable as they are: the round takes a bet change only at rest, without autoplay.
+    SetBetControlsEnabled(game->State() == GameState::Idle && !game->IsAutoPlaying());
     onBetShown.Raise();
 }
 

@@ -37,7 +37,9 @@ void Orientation::SwitchDisplay(std::string dimensions) {
     pendingSwitch = After(this, options.waitForRotation, apply, options.waitClock);
 }
 
-void Orientation::WarnOfInvalidSize(const std::string&) const { Log::Warning("{}", options.invalidFormatWarning); }
+void Orientation::WarnOfInvalidSize(const std::string& dimensions) const {
+    Log::Warning("{}", fmt::format(fmt::runtime(options.invalidFormatWarning), dimensions));
+}
 
 void Orientation::TweenTo(bool turned, float match) {
     isTurned = turned;

@@ -26,7 +26,7 @@ struct OrientationOptions {
     bool portraitWhenTall = false;
     /// For `OrientationChange`: the portrait layout's design size; without one, the landscape one's sides swapped.
     Vec2 portraitReference = {0, 0};
-    /// Logged when `SwitchDisplay` gets something other than "width,height".
+    /// Logged when `SwitchDisplay` gets something other than "width,height"; "{}" stands for the text it got.
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
     /// An empty text changes nothing and is not logged as invalid.
     bool ignoresEmptyText = false;

@@ -1,5 +1,6 @@
 import {
   checkBalanceWhenFreeGamesBreak,
+  checkMalformedSizes,
   checkMenuShutThrough,
   checkRefusedHandOffLog,
   spinPlace,
@@ -460,3 +461,6 @@ test("the rays of a big win and of the free games' award end before the window's
   await awarded.step(0.6);
   await checkRaysWithinWindow(awarded, "GamesAwarded/Rays");
 });
+
+test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
+  checkMalformedSizes(await open(t), { emptyWarns: false }));

@@ -28,6 +28,9 @@ Slot::ClientOptions Options() {
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
     // The background is known only from a host message that never comes.
     options.session.background.source = FocusSource::HostMessage;
+    // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.
+    options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
+    options.orientation.emptyTextKeepsPending = true;
     return options;
 }
 

@@ -1,5 +1,6 @@
 import {
   checkBalanceWhenFreeGamesBreak,
+  checkMalformedSizes,
   checkMenuShutThrough,
   walksWhenAutoPlayStops,
   winEveryRound,
@@ -757,3 +758,6 @@ test("free spins that a lost link ends leave the server's balance behind the pop
 test("the buoy, the ship and the seal stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
 });
+
+test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
+  checkMalformedSizes(await open(t), { emptyWarns: false }));

@@ -27,6 +27,8 @@ Slot::ClientOptions Options() {
                                          {"congrats-close", {"whoosh"}}});
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}};
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
+    // An empty size is as malformed as any other.
+    options.orientation.emptyTextKeepsPending = false;
     return options;
 }
 

@@ -1,4 +1,5 @@
 import {
+  checkMalformedSizes,
   checkMenuShutThrough,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
@@ -583,3 +584,6 @@ test("the wheel's crescent and sparkles, kept through its free games, stand at t
   await game.untilVisible("Counter", { within: 30 });
   await checkEdgeScenery(game, shapes);
 });
+
+test("a size from the platform that is malformed or empty is warned of with its text, and changes nothing", async (t) =>
+  checkMalformedSizes(await open(t), { emptyWarns: true }));
