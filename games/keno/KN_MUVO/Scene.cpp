@@ -33,7 +33,7 @@ Session& BuildController(Node& root, const Game& game) {
 }
 
 void BuildPlayArea(Node& play, const Game& game) {
-    Node& payTable = Panel(play, "PayTable", {.at = {785, 58}, .size = {300, 690}});
+    Node& payTable = Panel(play, "PayTable", {.at = {770, 58}, .size = {300, 690}});
     payTable.Add<PaytableView>(payTable, game);
 
     // The title, the board, its quick picks and the tray stand a little smaller than the design, so that in a 4:3

@@ -306,3 +306,24 @@ test("out of focus no effect starts, so that none is heard half-way once focus r
 test("the palm and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await start(t));
 });
+
+test("the board, its frame, the quick picks and the pay table keep clear of the window's sides", async (t) => {
+  const game = await start(t);
+  const tight = [];
+  for (const [width, height] of [
+    [1920, 1080],
+    [1024, 768],
+    [1200, 1000],
+    [1560, 720],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    for (const name of ["Frame", "Board", "QuickPick", "Tray", "PayTable"]) {
+      const { x, width: w } = (await game.node(name)).box;
+      // Two per cent of the width at least, a thumb's edge on a tablet.
+      if (Math.min(x, width - x - w) < 0.02 * width)
+        tight.push(`${name} in ${width}x${height}: ${Math.round(x)}, ${Math.round(w)}`);
+    }
+  }
+  assert.deepEqual(tight, []);
+});
