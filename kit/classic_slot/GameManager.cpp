@@ -45,6 +45,26 @@ GameManager::GameManager(const RoundParts& parts, RoundOptions chosen)
 
 void GameManager::OnInitDataReceived(const Json& message) {
     Setup setup = ReadInit(message);
+    // An init while a round is under way waits for its end: the round keeps its stake and its controls.
+    if (isInitialized && RoundUnderWay()) {
+        setup.initialMatrix.clear();
+        heldSetup = std::move(setup);
+        return;
+    }
+    ApplySetup(std::move(setup));
+}
+
+bool GameManager::RoundUnderWay() const {
+    return currentState != GameState::Idle || isAutoPlaying || lastResult || freeGamesUnderWay || InFreeGames() ||
+           IsPresenting();
+}
+
+void GameManager::TakeHeldSetup() {
+    if (!heldSetup || RoundUnderWay()) return;
+    ApplySetup(*std::exchange(heldSetup, std::nullopt));
+}
+
+void GameManager::ApplySetup(Setup setup) {
     availableBets = std::move(setup.bets);
     lines = setup.lines;
     balance = setup.balance;
@@ -139,6 +159,7 @@ void GameManager::StopAutoPlay() {
     autoPlayRemainingRounds = 0;
     ui->OnAutoPlayStopped();
     OnAutoPlayEnded();
+    TakeHeldSetup();
 }
 
 void GameManager::SetAutoPlayAside() {

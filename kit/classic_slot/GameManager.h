@@ -247,6 +247,11 @@ protected:
 
 private:
     void OnInitDataReceived(const Json& message);
+    void ApplySetup(Setup setup);
+    /// A spin, its result, autoplay, free games or a celebration are under way.
+    bool RoundUnderWay() const;
+    /// Takes an init that came during a round, once the round has ended.
+    void TakeHeldSetup();
     void SetBetIndex(int index);
     /// A tap on a standing symbol opens its card; a tap on a gap, or while the reels turn, closes it.
     void OnSymbolTapped(const SymbolTap& tap);
@@ -275,6 +280,8 @@ private:
     /// the newer figure, and the round ends on it.
     Answer<Json> spinAnswer;
     std::optional<double> pushedAfterAnswer;
+    /// An init that came during a round, without its start matrix: the reels keep the round's.
+    std::optional<Setup> heldSetup;
 };
 
 } // namespace Kit::Classic

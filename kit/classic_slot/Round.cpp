@@ -132,6 +132,7 @@ Routine GameManager::CelebrateBigWin(Outcome awaited, std::function<Routine(doub
         ui->EnableControlsAfterWinAnimation();
     }
     waitingForSpecialWin = false;
+    TakeHeldSetup();
 }
 
 void GameManager::CompleteSpinPresentation(std::optional<double> winShownAt) {
@@ -162,7 +163,7 @@ void GameManager::ProcessSpinResult() {
     if (AwardsFreeGames()) return StartFreeGames();
     if (!isAutoPlaying) {
         currentState = GameState::Idle;
-        return;
+        return TakeHeldSetup();
     }
     ContinueAutoPlay();
 }
@@ -179,6 +180,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     balance = session->ServerBalance();
     ui->OnSpinCompleted(nullptr);
     if (reels->IsSpinning()) StartRoutineFor(reels, reels->Land(reels->DisplayMatrix(), Landing::Quick));
+    TakeHeldSetup();
 }
 
 Routine GameManager::SpecialFeatures() {
@@ -246,6 +248,7 @@ Routine GameManager::PlayFreeGames() {
     currentState = GameState::Idle;
     CompleteFreeSpinPresentation();
     ResumeAutoPlayAside();
+    TakeHeldSetup();
 }
 
 } // namespace Kit::Classic

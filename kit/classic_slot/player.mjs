@@ -222,3 +222,27 @@ export async function checkSpinControlsThroughFreeGames(game) {
     },
   );
 }
+
+/**
+ * An init while the reels turn: the bet stays as it was and its controls stay off until the round has ended, and then
+ * the init's ladder starts from its first bet, with the server's balance.
+ */
+export async function checkInitDuringSpin(game, { outcome } = {}) {
+  const { server } = game;
+  const lowest = await game.text("Bet/Value");
+  await game.tap("BetPlus");
+  const raised = await game.text("Bet/Value");
+  if (outcome) server.force(outcome);
+  await game.tap("Spin");
+  await game.step(0.3);
+  server.push("game:init", server.session.game.rules.init(server.session));
+  await game.frames(3);
+  assert.equal(await game.member("GameManager", "IsAtRest"), false, "the init set the round at rest");
+  for (const control of ["BetPlus", "BetMinus"])
+    assert.equal(await game.tappable(control), false, `${control} came on during the spin`);
+  assert.equal(await game.text("Bet/Value"), raised, "the stake changed under the spin");
+  await game.rest();
+  assert.equal(await game.text("Bet/Value"), lowest, "the init's first bet was not taken after the round");
+  assert.ok(await game.tappable("BetPlus"));
+  await game.checkBalance();
+}

@@ -2,6 +2,7 @@
 
 #include "kit/orientation/TurningOrientation.h"
 #include "kit/popups/Sheet.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Row {
 namespace {
@@ -234,7 +235,7 @@ void BuildWinPopups(Cabinet& cabinet, const CabinetOptions& options) {
     const std::array<std::string, 5> names{"SimpleWin", "BigWin", "SuperWin", "BonusWin", "MiniJackpot"};
     for (int tier = 0; tier < 5; tier++) {
         Node& popup = container.AddChild(names[tier], {.at = {0, 40}, .size = {900, 600}});
-        Picture(popup, "Rays", {.size = {900, 900}, .sprite = "fx/rays"});
+        CelebrationRays(popup, {.size = 900, .degreesPerSecond = 0});
         Picture(popup, "Heading", {.at = {0, 120}, .size = {800, 400}, .sprite = options.winHeadings[tier]});
         // The amount zooms in and out on its plate.
         Node& plate =

@@ -1,12 +1,13 @@
 #include "kit/slot_controller/PrizePanel.h"
 
 #include "kit/slot_controller/Hud.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Controller {
 
 ImageAnimation& TurningRays(Node& parent, float size, Color color) {
     Image& image =
-        Picture(parent, "Rays", {.size = Vec2(size), .sprite = "fx/rays", .color = color, .blend = Blend::Additive});
+        CelebrationRays(parent, {.size = size, .color = color, .degreesPerSecond = 0, .blend = Blend::Additive});
     return ImageAnimation::On(image, Frames::Named("rays"), true, true);
 }
 

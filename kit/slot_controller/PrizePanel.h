@@ -19,7 +19,7 @@ struct PrizePanel {
     Ref<Button> button;
 };
 
-/// The bundle's "rays" sequence, playing whenever it is shown.
+/// The bundle's "rays" sequence, playing whenever it is shown, ending before the window's edges.
 ImageAnimation& TurningRays(Node& parent, float size, Color color);
 
 } // namespace Kit::Controller

@@ -2,6 +2,7 @@
 
 #include "kit/popups/Dialog.h"
 #include "kit/widgets/GroupAlpha.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_LOFA {
 namespace {
@@ -28,7 +29,7 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     : options(chosen), audio(client.audio) {
     const Color light = Assets::GetColor("accent");
     const auto rays = [&](Node& panel) {
-        Picture(panel, "Rays", {.size = {1400, 1400}, .sprite = "fx/rays", .color = light.WithAlpha(0.4f)});
+        CelebrationRays(panel, {.size = 1400, .color = light.WithAlpha(0.4f), .degreesPerSecond = 0});
     };
     // Neither blocks the spin button's place, whose buttons answer them.
     popup =

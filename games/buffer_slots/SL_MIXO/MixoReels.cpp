@@ -24,7 +24,7 @@ MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& opti
                                   .size = {options.columnWidth - 16, 64},
                                   .fontSize = 56});
             prize.GetNode().SetActive(false);
-            orbs.push_back({orb, SpriteDigits(prize, "digits"), std::nullopt});
+            orbs.push_back({orb, SpriteDigits(prize, "digits"), std::nullopt, {}});
         }
 }
 
@@ -61,6 +61,7 @@ void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, doub
 
 void MixoReels::OnSpinStart() {
     for (const Ref<Image>& door : mysteryDoors) door->GetNode().SetActive(false);
+    for (int cell = 0; cell < int(orbs.size()); ++cell) StopOrbPulse(cell);
     for (OrbCell& orb : orbs) {
         orb.shown.reset();
         orb.orb->GetNode().SetActive(false);
@@ -72,6 +73,8 @@ void MixoReels::HoldOrb(int cell, double prize) {
     if (cell < 0 || cell >= int(orbs.size())) return;
     pendingOrbPrizes[cell] = prize;
     DrawOrb(cell);
+    // A held orb stands still.
+    StopOrbPulse(cell);
     Node& orb = orbs[cell].orb->GetNode();
     orb.SetActive(true);
     orb.SetScale(0.6f);
@@ -81,7 +84,10 @@ void MixoReels::HoldOrb(int cell, double prize) {
 void MixoReels::ApplyOrbLayer(const std::map<int, double>& prizes) {
     OnSpinStart();
     pendingOrbPrizes = prizes;
-    for (const auto& [cell, prize] : prizes) DrawOrb(cell);
+    for (const auto& [cell, prize] : prizes) {
+        DrawOrb(cell);
+        PulseOrb(cell);
+    }
 }
 
 Vec2 MixoReels::OrbPosition(int cell) const {
@@ -105,7 +111,9 @@ void MixoReels::OnReelStopping(int column) {
 void MixoReels::OnReelLanded(int column) {
     for (int row = 0; row < RowCount(); ++row) {
         const int cell = row * ReelCount() + column;
-        if (!mysteryCells.contains(cell)) DrawOrb(cell);
+        if (mysteryCells.contains(cell)) continue;
+        DrawOrb(cell);
+        PulseOrb(cell);
     }
 }
 
@@ -119,6 +127,23 @@ void MixoReels::DrawOrb(int cell) {
     label.SetScale(0);
     label.SetActive(true);
     Tweens::Scale(label, 1, 0.25f).SetEase(Ease::OutBack);
+}
+
+void MixoReels::PulseOrb(int cell) {
+    if (cell < 0 || cell >= int(orbs.size()) || !orbs[cell].shown) return;
+    StopOrbPulse(cell);
+    Image& image = DisplayImage(cell % ReelCount(), cell / ReelCount());
+    const float alpha = image.GetColor().a;
+    orbs[cell].pulse = Tweens::Colorize(image, orbPulseTint.WithAlpha(alpha), orbPulseDuration)
+                           .SetEase(Ease::InOutSine)
+                           .SetLoops(-1, Loop::Yoyo);
+}
+
+void MixoReels::StopOrbPulse(int cell) {
+    if (cell < 0 || cell >= int(orbs.size())) return;
+    orbs[cell].pulse.Kill();
+    Image& image = DisplayImage(cell % ReelCount(), cell / ReelCount());
+    image.SetColor(Color::White.WithAlpha(image.GetColor().a));
 }
 
 std::optional<double> MixoReels::ShownPrize(int cell) const {
@@ -149,6 +174,7 @@ Routine MixoReels::PlayMysteryReveal() {
         shown.GetNode().SetActive(true);
         mysteryDoors[cell]->GetNode().SetActive(false);
         DrawOrb(cell);
+        PulseOrb(cell);
     }
     mysteryCells.clear();
     if (mysteryToWinAnimationDelay > 0) co_await Wait(mysteryToWinAnimationDelay);

@@ -51,9 +51,16 @@ private:
         Ref<Image> orb;
         SpriteDigits prize;
         std::optional<double> shown;
+        Tween pulse;
     };
 
     void DrawOrb(int cell);
+    /// A landed orb's swing towards its warm tint and back, until the next spin or the hold-and-spin takes it.
+    void PulseOrb(int cell);
+    void StopOrbPulse(int cell);
+
+    static constexpr Color orbPulseTint{1, 0.9f, 0.7f, 1};
+    static constexpr float orbPulseDuration = 0.6f;
 
     Roles roles;
     std::vector<int> fillers;

@@ -12,6 +12,15 @@ import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+/** A node's colour as red, green, blue and alpha from 0 to 1. */
+const rgba = async (game, target) => {
+  const { color } = await game.node(target);
+  const [r, g, b, a] = color
+    .slice(1)
+    .match(/../g)
+    .map((pair) => parseInt(pair, 16) / 255);
+  return { r, g, b, a };
+};
 const glyphs = async (game, target) => {
   const { text } = await game.node(target);
   return text.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[Number(index)]);
@@ -60,6 +69,47 @@ test("a mystery cell lands as the gate, opens after the last reel onto the resul
   assert.equal(await glyphs(game, "Orbs/Orb7"), "2.50");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a landed orb pulses towards a warm tint until the next spin, and a held one does not", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[0][0] = "2";
+      answer.payload.orbPrizeMap = { "0:0": 1 };
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Orbs/Orb0", { within: 10 });
+  // A swing lasts 0.6 s: halfway through it the colour stands between white and the tint.
+  await game.step(0.3);
+  const mid = await rgba(game, "Reel0/Row0");
+  assert.ok(mid.g < 0.98 && mid.g > 0.92 && mid.b < 0.95 && mid.b > 0.75 && mid.r === 1, `${JSON.stringify(mid)}`);
+  await game.step(0.3);
+  const warm = await rgba(game, "Reel0/Row0");
+  assert.ok(Math.abs(warm.g - 0.9) < 0.02 && Math.abs(warm.b - 0.7) < 0.03, `${JSON.stringify(warm)} at the tint`);
+  await game.rest();
+  await game.tap("Spin");
+  await game.frames(2);
+  const spun = await rgba(game, "Reel0/Row0");
+  assert.deepEqual([spun.r, spun.g, spun.b], [1, 1, 1], "a spin leaves the reels white");
+  await game.rest();
+
+  let trigger;
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", { edit: (answer) => (trigger = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await game.step(0.3);
+  for (const key of Object.keys(trigger.payload.orbPrizeMap)) {
+    const [row, col] = key.split(":").map(Number);
+    for (const target of [`Reel${col}/Row${row}`, `Orbs/HeldOrb${row * 5 + col}`]) {
+      const held = await rgba(game, target);
+      assert.deepEqual([held.r, held.g, held.b], [1, 1, 1], `${target} stands still`);
+    }
+  }
 });
 
 test("winning wilds above one another stack, and the stack stays until the next spin", async (t) => {

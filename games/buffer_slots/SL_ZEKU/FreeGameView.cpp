@@ -1,6 +1,7 @@
 #include "FreeGameView.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZEKU {
 namespace {
@@ -37,10 +38,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
                                  {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f), .blocksInput = true});
     card = congratulationsPanel->AddChild("Card", {.size = {980, 640}});
     congratulationsClip = PanelClipPlayback(card.Get(), &PanelClip(*card));
-    Picture(*card, "Rays", {.size = {1200, 1200}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)})
-        .GetNode()
-        .Add<Spinner>()
-        .degreesPerSecond = 16;
+    CelebrationRays(*card, {.size = 1200, .color = light.WithAlpha(0.5f), .degreesPerSecond = 16});
     Panel(*card, "Plate",
           {.size = {900, 560},
            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),

@@ -2,6 +2,7 @@
 
 #include "kit/popups/Dialog.h"
 #include "kit/widgets/EdgeScenery.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZEKU {
 namespace {
@@ -128,11 +129,8 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
     winnerPanel->Add<CanvasGroup>();
     winnerCard = winnerPanel->AddChild("Card", {.size = {900, 520}});
     winnerClip = PanelClipPlayback(winnerCard.Get(), &PanelClip(*winnerCard));
-    Picture(*winnerCard, "Rays",
-            {.size = {1100, 1100}, .sprite = "fx/rays", .color = Assets::GetColor("accent").WithAlpha(0.5f)})
-        .GetNode()
-        .Add<Spinner>()
-        .degreesPerSecond = 20;
+    CelebrationRays(*winnerCard,
+                    {.size = 1100, .color = Assets::GetColor("accent").WithAlpha(0.5f), .degreesPerSecond = 20});
     Picture(*winnerCard, "Title", {.at = {0, 140}, .size = {760, 210}, .sprite = "winner"});
     winnerAmountText =
         SpriteDigits(Title(*winnerCard, "Amount", {.at = {0, -90}, .size = {760, 170}, .fontSize = 150}), "digits");

@@ -1,4 +1,5 @@
 #include "BigWinPopup.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_DUKI {
 namespace {
@@ -17,7 +18,7 @@ BigWinPopup::BigWinPopup(Node& shade, Interface& interface, GameAudio& sounds)
     : ui(interface), audio(sounds), popup(shade) {
     stars = Group(shade, "Stars").Add<StarFountain>(StarOptions{.size = 110});
     Node& rect = shade.AddChild("Card", {.size = {760, 520}});
-    Picture(rect, "Rays", {.size = {900, 900}, .sprite = "fx/rays", .color = Rgb(0xffc83d, 0.5f)});
+    CelebrationRays(rect, {.size = 900, .color = Rgb(0xffc83d, 0.5f), .degreesPerSecond = 0});
     Picture(rect, "Title", {.at = {0, 90}, .size = {640, 320}, .sprite = "big-win"});
     card = rect.Add<WinCard>(SpriteDigits(
         Text(rect, "Amount", {.at = {0, -170}, .size = {700, 150}, .text = "", .fontSize = 130}), "digits"));

@@ -1,4 +1,4 @@
-import { checkHandOffAndSpinLog, renewedLinkLine } from "../../../kit/classic_slot/player.mjs";
+import { checkHandOffAndSpinLog, checkInitDuringSpin, renewedLinkLine } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost, checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
@@ -84,5 +84,11 @@ test("the link tells of a hand-off, its spins and its close in the game's words"
   await checkLinkLog(game, {
     told: ["[SocketIO] Init received: {init}", "[SOCKET] Background timeout — closing connection"],
     away: awayByHost(game),
+  });
+});
+
+test("an init during a spin keeps the round's stake and controls, and is taken once the round has ended", async (t) => {
+  await checkInitDuringSpin(await launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) }), {
+    outcome: "loss",
   });
 });

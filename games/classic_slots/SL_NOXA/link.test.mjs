@@ -1,4 +1,4 @@
-import { spinRequestLines } from "../../../kit/classic_slot/player.mjs";
+import { checkInitDuringSpin, spinRequestLines } from "../../../kit/classic_slot/player.mjs";
 import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -158,4 +158,10 @@ test("the link tells of its spins, its notices and its close in the game's words
 
 test("the exit question over a lost link gives way to its notice again on No", async (t) => {
   await noticeBackAfterExitQuestion(await launch(t, "SL_NOXA"));
+});
+
+test("an init during a spin keeps the round's stake and controls, and is taken once the round has ended", async (t) => {
+  await checkInitDuringSpin(await launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) }), {
+    outcome: "loss",
+  });
 });

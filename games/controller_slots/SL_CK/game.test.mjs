@@ -1,7 +1,7 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 /** The number that a label of sprite digits shows. */
 const digitsOf = async (game, selector) =>
@@ -290,4 +290,12 @@ test("once the player has chosen to leave, staying closes nothing: the quit popu
 test("the lanterns and the lotus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_CK");
   await checkEdgeScenery(game);
+});
+
+test("a win popup's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t, "SL_CK");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { every: 0 });
+  await game.step(0.4);
+  await checkRaysWithinWindow(game, "SimpleWin/Rays");
 });

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_CK2 {
 
@@ -6,7 +7,7 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     : Row::UIManager(holder, scene, build, {.popupsCloseMenu = false}) {
     Node& wins = *cabinet.NiceWinPopup;
     Node& popup = wins.AddChild("JackpotPopup", {.at = {0, 40}, .size = {900, 700}});
-    Picture(popup, "Rays", {.size = {1000, 1000}, .sprite = "fx/rays"});
+    CelebrationRays(popup, {.size = 1000, .degreesPerSecond = 0});
     jackpotAnims = popup.Add<SkeletalAnimController>(Group(popup, "Rig").Add<RigGraphic>());
     Node& plate =
         Panel(popup, "AmountPlate", {.at = {0, -230}, .size = {640, 140}, .style = Controller::PlateShape(40)});

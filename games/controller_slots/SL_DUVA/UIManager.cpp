@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_DUVA {
 
@@ -10,7 +11,7 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
                       .winPopupStep = 0.1f}) {
     // The one big-win popup, over the template's tiers.
     Node& popup = cabinet.NiceWinPopup->AddChild("CometWin", {.at = {0, 40}, .size = {900, 600}});
-    Picture(popup, "Rays", {.size = {900, 900}, .sprite = "fx/rays"});
+    CelebrationRays(popup, {.size = 900, .degreesPerSecond = 0});
     Picture(popup, "Heading", {.at = {0, 120}, .size = {800, 400}, .sprite = "heading/big-win"});
     Node& plate =
         Panel(popup, "AmountPlate", {.at = {0, -170}, .size = {640, 140}, .style = Controller::PlateShape(40)});

@@ -12,6 +12,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { dragPages } from "./player.mjs";
+import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const lifted = async (game) => (await game.nodes("Lifted/Border")).map(({ path }) => path.split("/").at(-2)).sort();
 
@@ -251,4 +252,11 @@ test("a sound button pressed while the host has the focus is dropped with the mu
   await game.frames(3);
   assert.equal(await music(), heard, "the sound from before the mute comes back");
   assert.equal(await shown(), before, "the button shows the sound that is heard");
+});
+
+test("the free spins panel's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  await spin(game, "free spins");
+  await game.untilTappable("StartPanel/Ok");
+  await checkRaysWithinWindow(game, "StartPanel/Card/Rays");
 });

@@ -1,6 +1,7 @@
 #include "UIManager.h"
 
 #include "kit/slot_controller/TextFormatter.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_JOQE {
 
@@ -148,8 +149,8 @@ UIManager::UIManager(const Cabinet& cabinet)
 
     // The win popup.
     WinPopup_Object = holder.AddChild("WinPopup", {.size = {1000, 640}});
-    Picture(*WinPopup_Object, "Rays",
-            {.size = {1100, 1100}, .sprite = "fx/rays", .color = Rgb(0xa855f7, 0.8f), .blend = Blend::Additive});
+    CelebrationRays(*WinPopup_Object,
+                    {.size = 1100, .color = Rgb(0xa855f7, 0.8f), .degreesPerSecond = 0, .blend = Blend::Additive});
     specialWinObject = WinPopup_Object->AddChild("Special", {.anchor = Anchor::Fill});
     specialWinTitle =
         Picture(*specialWinObject, "Title", {.at = {0, 120}, .size = {860, 300}, .sprite = "win-title-1"});

@@ -3,6 +3,7 @@
 #include "kit/slot_controller/Hud.h"
 #include "kit/slot_controller/TextFormatter.h"
 #include "kit/widgets/ButtonAnimator.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_KOZU {
 
@@ -122,12 +123,9 @@ WinPopup& WinPopup::Build(Node& layer) {
     WinPopup& popup = node.Add<WinPopup>();
     popup.WinPopup_Object = node;
     Panel(node, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x020617, 0.6f)});
-    Picture(node, "Rays",
-            {.at = {0, 80},
-             .size = {1100, 1100},
-             .sprite = "fx/rays",
-             .color = Rgb(0xfacc15, 0.5f),
-             .blend = Blend::Additive});
+    CelebrationRays(
+        node,
+        {.at = {0, 80}, .size = 1100, .color = Rgb(0xfacc15, 0.5f), .degreesPerSecond = 0, .blend = Blend::Additive});
     popup.specialWinTitle = Picture(node, "Title", {.at = {0, 120}, .size = {800, 400}, .sprite = "title-big"});
     popup.specialWinObject = popup.specialWinTitle->GetNode();
     popup.Win_Text = Title(node, "Amount", {.at = {0, -170}, .size = {1000, 150}, .text = "0", .fontSize = 124});
@@ -173,8 +171,8 @@ FreeSpinUi& FreeSpinUi::Build(Node& layer, UIManager& ui, AudioController& audio
 
     Node& overlay = layer.AddChild("FreeSpinOverlay", {.anchor = Anchor::Fill});
     Panel(overlay, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x020617, 0.72f)});
-    Picture(overlay, "Rays",
-            {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0x22d3ee, 0.45f), .blend = Blend::Additive});
+    CelebrationRays(overlay,
+                    {.size = 1300, .color = Rgb(0x22d3ee, 0.45f), .degreesPerSecond = 0, .blend = Blend::Additive});
     free.overlayWords = Picture(overlay, "Words", {.at = {0, 40}, .size = {900, 450}, .sprite = "overlay-art"});
     free.OverLaySkipButton =
         TextButton(overlay, "Skip", {.at = {0, -330}, .size = {220, 80}, .text = "SKIP", .color = Rgb(0x0f766e)});

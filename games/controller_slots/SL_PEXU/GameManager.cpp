@@ -43,6 +43,8 @@ void GameManager::InitGame(const Json& features) {
 
 void GameManager::TakeLaterInit(const InitData& data) {
     parts.wheels->PopulateWheelValues(ReadPart<Features>(data.features).bonus);
+    // The pay lines page shows the lines that the server now plays; an init without lines keeps the drawn ones.
+    if (!data.gameData.lines.empty()) parts.pages->ShowLines(data.gameData);
 }
 
 void GameManager::ShowBet() {

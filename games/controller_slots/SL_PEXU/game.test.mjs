@@ -345,3 +345,23 @@ linkLogScenario("SL_PEXU", {
   untold: ["Received Device Error", "Balance Sync"],
   away: awayByHost,
 });
+
+test("a later init's pay lines are the ones its pay lines page draws", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const numbers = () => game.texts("Paytable/Line/Number");
+  const first = rules.init({ player: { balance: 100 } }).gameData.lines;
+  if (await game.visible("StartupPanel")) await game.tapThrough("StartupPanel/Play");
+  await game.tapThrough("Info", "Paytable/Left");
+  await game.step(0.5);
+  assert.ok(await game.visible("Paytable/text=PAY LINES"));
+  assert.equal((await numbers()).length, Math.min(first.length, 20));
+  const message = structuredClone(rules.init({ player: { balance: 100 } }));
+  message.gameData.lines = [
+    [0, 0, 0, 0, 0],
+    [2, 1, 0, 1, 2],
+    [1, 1, 1, 1, 1],
+  ];
+  game.server.push("game:init", message);
+  await game.frames(3);
+  assert.deepEqual(await numbers(), ["1", "2", "3"]);
+});

@@ -1,6 +1,7 @@
 #include "Interface.h"
 
 #include "kit/slot_controller/TextFormatter.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_QAZU {
 
@@ -40,7 +41,7 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
 
     Node& win = celebrations.AddChild("WinPopup", {.anchor = Anchor::Fill});
     Panel(win, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.6f)});
-    Picture(win, "Burst", {.size = {900, 900}, .sprite = "fx/rays"}).SetColor(Rgb(0x5eead4, 0.6f));
+    CelebrationRays(win, {.name = "Burst", .size = 900, .color = Rgb(0x5eead4, 0.6f), .degreesPerSecond = 0});
     self.winTitle = Title(win, "Title", {.at = {0, 120}, .size = {1000, 160}, .fontSize = 120});
     self.winAmountText = Title(win, "Amount", {.at = {0, -80}, .size = {900, 140}, .fontSize = 110});
     ButtonArea(win, "Skip").onClick.Add(&self, [&self] { self.CloseWinPopup(); });

@@ -3,6 +3,7 @@
 #include "TransitionController.h"
 #include "kit/popups/Dialog.h"
 #include "kit/popups/Plate.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_YUXI {
 
@@ -13,9 +14,7 @@ BigWinPresentation& BigWinPresentation::Build(Node& parent, GameAudio& audio, OC
 BigWinPresentation::BigWinPresentation(Node& presentation, GameAudio& sounds, OCController& layout)
     : audio(sounds), bigWinPresentation(presentation) {
     const Color light = Assets::GetColor("accent");
-    Image& rays =
-        Picture(presentation, "Rays", {.size = {1700, 1700}, .sprite = "fx/rays", .color = light.WithAlpha(0.55f)});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 18;
+    CelebrationRays(presentation, {.size = 1700, .color = light.WithAlpha(0.55f), .degreesPerSecond = 18});
     Node& card = presentation.AddChild("Card");
     CelebrationPlate(card, {940, 500});
     Picture(card, "Title", {.at = {0, 250}, .size = {1000, 280}, .sprite = "big-win"});

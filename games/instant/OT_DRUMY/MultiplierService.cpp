@@ -30,8 +30,11 @@ void MultiplierService::GenerateMappings(const PegDropGameData& data) {
     for (const PegDropRow& row : data.rows) {
         for (std::size_t risk = 0; risk < std::min(row.risks.size(), data.risks.size()); ++risk) {
             const std::pair key{row.Count(), data.risks[risk].name};
-            if (!row.risks[risk].multipliers.empty() && !cachedMappings.contains(key))
-                cachedMappings.emplace(key, GenerateMapping(row.Count(), row.risks[risk].multipliers));
+            const std::vector<double>& list = row.risks[risk].multipliers;
+            if (list.empty()) continue;
+            if (const auto known = sourceLists.find(key); known != sourceLists.end() && known->second == list) continue;
+            cachedMappings.insert_or_assign(key, GenerateMapping(row.Count(), list));
+            sourceLists.insert_or_assign(key, list);
         }
     }
 }

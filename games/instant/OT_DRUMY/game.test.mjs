@@ -169,27 +169,45 @@ test("an unknown index falls to catcher 0, and an unusable answer drops nothing"
   await game.checkBalance();
 });
 
-test("a short balance drops no ball, and a later init keeps the catchers' multipliers", async (t) => {
+test("a short balance drops no ball, and a later init shows what it pays under the choices kept", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
   await game.tap("Bet");
   await game.untilVisible("ErrorPopup");
   assert.deepEqual([await game.text("ErrorPopup/Message"), game.server.requests.length], ["Insufficient balance", 0]);
   await game.tap("ErrorPopup/Ok");
+  await game.step(0.5);
 
+  await choose(game, "Rows", 1);
+  const nineRows = (await game.texts("Board")).join(" ");
+  await choose(game, "Rows", 0);
   const labels = (await game.texts("Board")).join(" ");
+  await game.tap("InfoButton");
+  const help = await game.text("Info/Text");
+  await game.tap("Info/Close");
   game.server.push("game:init", {
     id: "initData",
     gameData: {
       bets: [1, 2],
       risks: [{ id: 0, name: "LOW" }],
-      rows: [{ id: "8", risks: [{ multipliers: [9, 9, 9, 9, 9], probability: [20, 20, 20, 20, 20] }] }],
+      rows: [{ id: "8", risks: [{ multipliers: [9, 8, 7, 6, 5], probability: [20, 20, 20, 20, 20] }] }],
     },
     player: { balance: 40 },
   });
   await game.step(0.5);
+  const redrawn = "5 6 7 8 9 8 7 6 5";
+  assert.deepEqual([(await game.texts("Board")).join(" "), await game.shownBalance()], [redrawn, 40]);
+  assert.notEqual(labels, redrawn);
+  await game.tap("InfoButton");
+  const renewed = await game.text("Info/Text");
+  assert.notEqual(renewed, help);
+  assert.match(renewed, /Low-Risk Options[^]*?\n +8 +9 +5x +9x\n/);
+  await game.tap("Info/Close");
+  await game.step(0.5);
+  // The lists stay as they were: nine rows, which the init left out, keep their multipliers.
   await choose(game, "Rows", 1);
+  assert.equal((await game.texts("Board")).join(" "), nineRows);
   await choose(game, "Rows", 0);
-  assert.deepEqual([(await game.texts("Board")).join(" "), await game.shownBalance()], [labels, 40]);
+  assert.equal((await game.texts("Board")).join(" "), redrawn);
   assert.equal(await game.text("Stake/Value"), "1.00");
 });
 

@@ -2,6 +2,7 @@
 
 #include "kit/keno/Table.h"
 #include "kit/keno/Widgets.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::KN_MUVO {
 
@@ -73,7 +74,7 @@ void UIManager::BuildWinPopup(Node& layer) {
     popup.panel->Add<CanvasGroup>().blocksRaycasts = false;
     Keno::CoinShower(*popup.panel);
     popup.box = Group(*popup.panel, "Box");
-    Picture(*popup.box, "Rays", {.size = {1100, 1100}, .sprite = "fx/rays", .color = Rgb(0xffc83d)});
+    CelebrationRays(*popup.box, {.size = 1100, .color = Rgb(0xffc83d), .degreesPerSecond = 0});
     Picture(*popup.box, "Emblem", {.at = {0, 270}, .size = {260, 260}, .sprite = "emblem"});
     Picture(*popup.box, "Title", {.at = {0, 50}, .sprite = "you-win"});
     const Ref<Label> amountText = Title(*popup.box, "Amount", {.at = {0, -150}, .size = {1100, 190}, .fontSize = 160});

@@ -1,6 +1,6 @@
 import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options) => launch(t, "KN_MUVO", options);
 const near = (value, wanted, margin = 0.08) => assert.ok(Math.abs(value - wanted) <= margin, `${value} for ${wanted}`);
@@ -326,4 +326,14 @@ test("the board, its frame, the quick picks and the pay table keep clear of the 
     }
   }
   assert.deepEqual(tight, []);
+});
+
+test("the win popup's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await start(t);
+  await pick(game, 42, 3, 17);
+  game.server.force({ drawn: twenty(1) });
+  await game.tap("Play");
+  await game.untilVisible("WinPopup", { within: 40 });
+  await game.step(0.3);
+  await checkRaysWithinWindow(game, "WinPopup/Box/Rays");
 });

@@ -1,4 +1,5 @@
 #include "WinCelebrationController.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_DUWA {
 
@@ -16,12 +17,12 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     blocker = Backdrop(layer, "SkipCelebration", {.color = Color::Black});
     blockerImage = blocker->Get<Graphic>();
     blocker->Add<PointerEvents>().onClick.Add(this, &WinCelebrationController::Skip);
-    glowBG = Picture(layer, "Glow",
-                     {.at = stage + Vec2{0, 80},
-                      .size = {1100, 1100},
-                      .sprite = "fx/rays",
-                      .color = Assets::GetColor("accent"),
-                      .blend = Blend::Additive})
+    glowBG = CelebrationRays(layer, {.name = "Glow",
+                                     .at = stage + Vec2{0, 80},
+                                     .size = 1100,
+                                     .color = Assets::GetColor("accent"),
+                                     .degreesPerSecond = 0,
+                                     .blend = Blend::Additive})
                  .GetNode();
     characterPointA = {-1250, -160};
     characterPointB = {-640, -160};

@@ -1,6 +1,7 @@
 #include "WinShows.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_MIRU {
 namespace {
@@ -17,7 +18,7 @@ Tween CountUp(Owner owner, Label& text, double to, float seconds) {
 Node& Celebration(Node& awards, std::string name) {
     Node& panel = Backdrop(awards, std::move(name));
     panel.SetActive(false);
-    Picture(panel, "Rays", {.size = {1200, 1200}, .sprite = "fx/rays", .color = Rgb(0xffd23f, 0.5f)});
+    CelebrationRays(panel, {.size = 1200, .color = Rgb(0xffd23f, 0.5f), .degreesPerSecond = 0});
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #include "Celebrations.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZUQI {
 namespace {
@@ -36,7 +37,7 @@ Node& Show(Node& awards, std::string name, bool blocks) {
     Node& panel = blocks ? Backdrop(awards, name, {.color = Rgb(0x07140c, 0.72f)})
                          : Panel(awards, name, {.anchor = Anchor::Fill, .fill = Rgb(0x07140c, 0.6f)});
     panel.SetActive(false);
-    Picture(panel, "Rays", {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd54a, 0.55f)});
+    CelebrationRays(panel, {.size = 1300, .color = Rgb(0xffd54a, 0.55f), .degreesPerSecond = 0});
     return panel;
 }
 

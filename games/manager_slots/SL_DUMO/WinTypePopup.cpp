@@ -1,6 +1,7 @@
 #include "WinTypePopup.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_DUMO {
 
@@ -8,9 +9,9 @@ WinTypePopup::WinTypePopup(Node& layer, GameAudio& sound) : audio(sound) {
     Node& display = Group(layer, "WinTypePopup");
     winDisplayObject = display;
     Backdrop(display, "Shade", {.color = Rgb(0x000000, 0.72f)});
-    Picture(
-        display, "Rays",
-        {.at = {0, 90}, .size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffc23d), .blend = Blend::Additive});
+    CelebrationRays(
+        display,
+        {.at = {0, 90}, .size = 1300, .color = Rgb(0xffc23d), .degreesPerSecond = 0, .blend = Blend::Additive});
     Node& tier = Group(display, "Tier", {.at = {0, 170}, .size = {900, 420}});
     winTypeObject = tier;
     tierImage = Picture(tier, "Art", {.size = {900, 420}});

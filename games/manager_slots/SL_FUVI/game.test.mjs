@@ -5,6 +5,7 @@ import {
   open,
   played,
   spin,
+  spins,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
@@ -27,6 +28,29 @@ test("the reels stop on the old symbols, which explode into wilds before the cel
   assert.deepEqual([await game.visible("Frame11"), await game.visible("Frame13")], [false, true]);
   await game.rest();
   await game.checkBalance();
+});
+
+test("auto spins follow each other by the speed: the last reel lands, then 0.3, 0.2 or 0.05 s", async (t) => {
+  // From the last reel's stop sound: what is left of its landing (0.05 s at normal speed, where the sound comes after
+  // the reel's pause, and 0.25 s in turbo and quick spin, where it comes as the reel lands), then the pause.
+  for (const [taps, expected] of [
+    [[], 0.05 + 0.3],
+    [["NormalSpeed"], 0.25 + 0.2],
+    [["NormalSpeed", "TurboSpeed"], 0.25 + 0.05],
+  ]) {
+    const game = await open(t, "SL_FUVI");
+    await game.tapThrough(...taps);
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    for (let round = 0; round < 2; round++) {
+      const stops = played(game, "reelStop");
+      await game.timeUntil(() => played(game, "reelStop") >= stops + 5, { within: 10 });
+      const sent = spins(game);
+      near(await game.timeUntil(() => spins(game) > sent, { within: 5 }), expected, 0.04);
+    }
+    await game.tap("AutoStop");
+    await game.rest();
+  }
 });
 
 test("cells outside a win are dimmed, and a line sounds like its symbol", async (t) => {

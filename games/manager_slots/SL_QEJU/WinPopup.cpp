@@ -1,6 +1,7 @@
 #include "WinPopup.h"
 
 #include "FrameAnimation.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_QEJU {
 namespace {
@@ -17,9 +18,11 @@ WinPopup::WinPopup(Node& layer, const Managed::Client& parts) : client(parts) {
     Node& popup = *winPopupObject;
     winPopupParent = popup.AddChild("WinPopupParent");
     Node& body = *winPopupParent;
-    glowObject =
-        Picture(body, "GlowObject",
-                {.size = {1200, 1200}, .sprite = "fx/rays", .color = Rgb(0xffc83d, 0.5f), .blend = Blend::Additive});
+    glowObject = CelebrationRays(body, {.name = "GlowObject",
+                                        .size = 1200,
+                                        .color = Rgb(0xffc83d, 0.5f),
+                                        .degreesPerSecond = 0,
+                                        .blend = Blend::Additive});
     crackerObject = Picture(body, "CrackerObject", {.at = {0, -40}, .size = {900, 900}, .sprite = "firework-burst"});
     title = Picture(body, "Title", {.at = {0, 220}, .size = {760, 380}, .sprite = "big-win"});
     const Shape plate{.radius = Shape::round, .fill = Rgb(0x5a0b0b, 0.85f), .softness = 30};

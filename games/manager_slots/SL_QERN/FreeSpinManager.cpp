@@ -2,6 +2,7 @@
 
 #include "kit/popups/Dialog.h"
 #include "kit/slot_manager/SpriteAmounts.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_QERN {
 namespace {
@@ -83,11 +84,7 @@ void FreeSpinManager::BuildCounter(Node& board) {
 void FreeSpinManager::BuildTotalWinPopup(Node& layer) {
     totalWinPopup = Backdrop(layer, "TotalWinPopup");
     totalWinPopup->Add<CanvasGroup>();
-    Picture(*totalWinPopup, "Rays",
-            {.at = {0, 100}, .size = {1500, 1500}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.55f)})
-        .GetNode()
-        .Add<Spinner>()
-        .degreesPerSecond = 18;
+    CelebrationRays(*totalWinPopup, {.at = {0, 100}, .size = 1500, .color = Rgb(0xffd76a, 0.55f)});
     totalWinPanelImage = Picture(*totalWinPopup, "Panel", {.size = {880, 520}, .sprite = "total-panel/0"});
     totalWinAmount = Managed::AmountLabel(totalWinPanelImage->GetNode(), "Amount", {0, -110}, {720, 200});
     totalWinTitle =

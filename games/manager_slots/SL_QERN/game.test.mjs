@@ -2,7 +2,7 @@ import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const START = "SpinControls/Start";
 const untilStart = (game) => game.untilTappable(START, { within: 30, every: 0.1 });
@@ -67,6 +67,37 @@ test("the progressive wheel shows its tiers, waits for another tap, and names th
   assert.equal(await game.text("ProgressiveResult/Value"), "100.00");
   await game.rest();
   assert.equal(await game.balanceText(), "199.00");
+});
+
+test("a tier that a later progressive wheel leaves out shows no amount from the wheel before, and an unknown prize is silver's", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const playTiers = async (edit) => {
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => edit(payload.prizeWheelResult.progressivePrizeWheel),
+    });
+    await turnWheel(game, "gold");
+    await untilStart(game);
+    const amounts = await Promise.all(
+      ["silver", "gold", "diamond"].map((tier) => game.text(`ProgressiveWheel/${tier}/Prize/Value`)),
+    );
+    await game.tap(START);
+    await untilShown(game, "ProgressiveResult");
+    const title = (await game.node("ProgressiveResult/Title")).sprite;
+    await game.rest();
+    return [amounts, title];
+  };
+  assert.deepEqual(await playTiers((wheel) => (wheel.prizes.gold = 123)), [
+    ["40.00", "123.00", "400.00"],
+    "tier-title/gold",
+  ]);
+  assert.deepEqual(
+    await playTiers((wheel) => {
+      delete wheel.prizes.gold;
+      wheel.prizeName = "platinum";
+    }),
+    [["40.00", "", "400.00"], "tier-title/silver"],
+  );
 });
 
 test("fishing waits for the cast, and its prize reaches the balance through the total popup", async (t) => {
@@ -255,4 +286,15 @@ test("the fishing's water drops its side pictures in narrow windows", async (t) 
   await untilShown(fishing, "FishingLogo");
   await untilStart(fishing);
   await checkEdgeScenery(fishing, { selector: "FishingScene/Water", full: "deep", bare: "bare-deep" });
+});
+
+test("the total popup's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "fishing");
+  await untilStart(game);
+  await game.step(5);
+  await game.tap("Hook");
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  await checkRaysWithinWindow(game, "TotalWinPopup/Rays");
 });

@@ -5,6 +5,7 @@
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/GroupAlpha.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZEXA {
 namespace {
@@ -163,9 +164,12 @@ void BonusManger::BuildIntro(Node& layer) {
     bonusIntroPage = Panel(layer, "BonusIntroPage",
                            {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x0b0a24, 0.78f)), .blocksInput = true});
     Node& page = bonusIntroPage->AddChild("Content");
-    transitionAnimationObject = Picture(
-        page, "TransitionAnimationObject",
-        {.at = {0, 230}, .size = {900, 900}, .sprite = "fx/rays", .color = Rgb(0x9b5cff), .blend = Blend::Additive});
+    transitionAnimationObject = CelebrationRays(page, {.name = "TransitionAnimationObject",
+                                                       .at = {0, 230},
+                                                       .size = 900,
+                                                       .color = Rgb(0x9b5cff),
+                                                       .degreesPerSecond = 0,
+                                                       .blend = Blend::Additive});
     Picture(page, "Title", {.at = {0, 230}, .size = {760, 380}, .sprite = "hold-title"});
     boostSymbol = Picture(page, "BoostSymbol", {.at = {-470, 230}, .size = {200, 200}, .sprite = "symbol/10"});
     Text(page, "Info",

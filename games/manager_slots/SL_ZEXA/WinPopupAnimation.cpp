@@ -3,6 +3,7 @@
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/GroupAlpha.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZEXA {
 namespace {
@@ -22,9 +23,11 @@ WinPopupAnimation::WinPopupAnimation(Node& layer, const Managed::Client& parts, 
                                   {.anchor = Anchor::Fill, .fill = Gradient(Color::Black.WithAlpha(0.75f))});
     winPopupParent = popup.AddChild("WinPopupParent", {.at = {0, -20}});
     Node& body = *winPopupParent;
-    winPopupGlowObject =
-        Picture(body, "WinPopupGlowObject",
-                {.size = {1300, 1300}, .sprite = "fx/rays", .color = Rgb(0xffd76a, 0.45f), .blend = Blend::Additive});
+    winPopupGlowObject = CelebrationRays(body, {.name = "WinPopupGlowObject",
+                                                .size = 1300,
+                                                .color = Rgb(0xffd76a, 0.45f),
+                                                .degreesPerSecond = 0,
+                                                .blend = Blend::Additive});
     winTextObject = Picture(body, "WinTextObject", {.at = {0, 190}, .size = {700, 350}, .sprite = "bonus-win"});
     // The coins pile up behind the amount.
     winPopupCoinObject = Picture(body, "WinPopupCoinObject", {.at = {0, -250}, .size = {520, 250}, .sprite = "coins"});
@@ -72,7 +75,9 @@ Routine WinPopupAnimation::ShowNormalWinPopup(double amount, bool counts) {
 }
 
 Routine WinPopupAnimation::ShowBoostWinPopup(double amount, bool counts) {
-    co_await CinematicWinRoutine(amount, counts, "boost-win", "BoostWin");
+    // The uncounted boost is the hold and win's: the server's balance may already hold prizes that the player has yet
+    // to see collected, so a skip leaves the balance as shown for the bonus's own popup to count up to the server's.
+    co_await CinematicWinRoutine(amount, counts, "boost-win", "BoostWin", {}, counts);
 }
 
 Routine WinPopupAnimation::ShowBonusWinPopup(double amount, bool isGrand) {
@@ -83,8 +88,9 @@ Routine WinPopupAnimation::ShowTotalWinPopup(double amount) {
     co_await CinematicWinRoutine(amount, true, "total-win", "anotherWin", serverBalance());
 }
 
-void WinPopupAnimation::Open(double amount, bool counts, std::optional<double> endBalance) {
+void WinPopupAnimation::Open(double amount, bool counts, std::optional<double> endBalance, bool skipShowsServer) {
     popupDone = false;
+    skipShowsServerBalance = skipShowsServer;
     ResetPopupState();
     isSkipped = false;
     targetAmount = amount;
@@ -110,9 +116,10 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
 }
 
 Routine WinPopupAnimation::CinematicWinRoutine(double amount, bool counts, const std::string& title,
-                                               const std::string& sound, std::optional<double> endBalance) {
+                                               const std::string& sound, std::optional<double> endBalance,
+                                               bool skipShowsServer) {
     client.audio->Play(sound);
-    Open(amount, counts, endBalance);
+    Open(amount, counts, endBalance, skipShowsServer);
     translucentBackground->SetActive(true);
     SetGroupAlpha(*translucentBackground, 0);
     Tweens::Fade(*translucentBackground, 1, 0.4f);
@@ -173,7 +180,8 @@ Routine WinPopupAnimation::FinishSkip() {
     coins->ClearAll();
     HideCoins();
     WriteAmount(targetAmount);
-    client.ui->UpdateBalance(countsBalance ? targetBalance : serverBalance(), false);
+    if (countsBalance) client.ui->UpdateBalance(targetBalance, false);
+    else if (skipShowsServerBalance) client.ui->UpdateBalance(serverBalance(), false);
     co_await Wait(0.5);
     co_await CloseMainPopup();
     popupDone = true;

@@ -27,9 +27,11 @@ public:
 private:
     Routine NormalWinRoutine(double amount, bool countsBalance);
     Routine CinematicWinRoutine(double amount, bool countsBalance, const std::string& title, const std::string& sound,
-                                std::optional<double> endBalance = {});
-    /// Stops the popup shown, and shows this one's body. The balance counts to `endBalance` when it is given.
-    void Open(double amount, bool countsBalance, std::optional<double> endBalance = {});
+                                std::optional<double> endBalance = {}, bool skipShowsServerBalance = true);
+    /// Stops the popup shown, and shows this one's body. The balance counts to `endBalance` when it is given. A skip
+    /// of a popup that does not count the balance shows the server's, unless `skipShowsServerBalance` is false.
+    void Open(double amount, bool countsBalance, std::optional<double> endBalance = {},
+              bool skipShowsServerBalance = true);
     void StartCount(double amount, bool countsBalance);
     Routine Hold();
     /// The glow fades in, then its frames loop.
@@ -52,6 +54,7 @@ private:
     double targetAmount = 0;
     double targetBalance = 0;
     bool countsBalance = false;
+    bool skipShowsServerBalance = true;
     bool isSkipped = false;
 };
 

@@ -346,6 +346,24 @@ test("a boost in the hold and win gathers the held values into the boost popup, 
   await game.checkBalance();
 });
 
+test("a skipped boost popup in the hold and win keeps the balance shown until the bonus's own popup counts it up", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win boost paid ahead");
+  await game.untilVisible("WinTextObject", { within: 60 });
+  assert.equal((await game.node("WinTextObject")).sprite, "boost-win");
+  const before = await balance(game);
+  await game.tap("SkipWinAnimation");
+  await game.step(0.6);
+  assert.equal(await balance(game), before, "the balance ran ahead of the prizes still to collect");
+  await game.untilVisible("WolfAnimationObject", { within: 60 });
+  assert.equal(await balance(game), before);
+  await game.untilVisible("WinTextObject", { within: 30 });
+  assert.equal((await game.node("WinTextObject")).sprite, "bonus-win");
+  await game.rest();
+  assert.ok(Number((await balance(game)).replaceAll(",", "")) > Number(before.replaceAll(",", "")));
+  await game.checkBalance();
+});
+
 test("the counters beside the grid stand whole in a window of every shape, clear of the grid", async (t) => {
   const game = await open(t, "SL_ZEXA");
   const shapes = [[1920, 1080], [1280, 1024], [1024, 768], PORTRAIT];

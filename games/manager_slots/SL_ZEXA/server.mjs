@@ -192,6 +192,8 @@ function startHold(session, round, bet, rig) {
     queue,
     respinsLeft: respins,
     script: [...(rig.respins ?? [])],
+    paysAhead: Boolean(rig.paysAhead),
+    paid: 0,
   };
   return session.state.hold;
 }
@@ -240,6 +242,14 @@ export default {
       queue: ["1.00", "2.00", "3.00", "4.00", "5.00"],
     }),
   },
+  quirks: {
+    // A server that credits the held prizes with each respin, ahead of the collection the player watches.
+    "hold and win boost paid ahead": gridOf("91294 0B123 20913 1239B", {
+      respins: [{ lands: 2 }, { lands: 1 }, { lands: 0 }, { lands: 0 }, { lands: 0 }],
+      queue: ["0.50", "BOOST", "MINI", "1.00", "2.00"],
+      paysAhead: true,
+    }),
+  },
 
   init: ({ player }) => ({
     id: "initData",
@@ -264,8 +274,12 @@ export default {
         const finished = hold.respinsLeft <= 0;
         const total = sum(hold.locked, ({ value }) => value);
         const grandWin = step.isGrand ? money(jackpots.grand * hold.bet + total) : 0;
+        if (hold.paysAhead && !finished) {
+          session.pay(money(total - hold.paid));
+          hold.paid = total;
+        }
         if (finished) {
-          session.pay(step.isGrand ? grandWin : total);
+          session.pay(money((step.isGrand ? grandWin : total) - hold.paid));
           state.hold = null;
           state.meter = 0;
           if (state.freeSpinsLeft > 0) state.totalFreeSpinWin = money(state.totalFreeSpinWin + total);

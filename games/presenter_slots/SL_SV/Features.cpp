@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "kit/presenter_slot/Screens.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_SV {
 namespace {
@@ -296,9 +297,10 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
     // Its backdrop dims the grid and the line amounts beneath it until it has faded out.
     root = Backdrop(parent, "WinPopup");
     root->Add<CanvasGroup>();
-    Image& rays =
-        Picture(*root, "Background",
-                {.size = {1500, 1500}, .sprite = "fx/rays", .color = Assets::GetColor("accent").WithAlpha(0.55f)});
+    Image& rays = CelebrationRays(*root, {.name = "Background",
+                                          .size = 1500,
+                                          .color = Assets::GetColor("accent").WithAlpha(0.55f),
+                                          .degreesPerSecond = 0});
     bgAnim = ImageAnimation::On(rays);
     rays.GetNode().SetActive(false);
     coinFountain = CoinShower(*root, *client.layout, 0.25f, 0.35f);

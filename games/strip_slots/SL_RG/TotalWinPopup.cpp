@@ -3,6 +3,7 @@
 #include "Interface.h"
 #include "kit/popups/Dialog.h"
 #include "kit/widgets/GroupAlpha.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_RG {
 
@@ -14,8 +15,7 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
     : audio(sounds), layout(layout), totalWinPopup(popup) {
     const Color light = Assets::GetColor("accent");
     totalWinPulseRays =
-        Picture(popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/rays", .color = light.WithAlpha(0.5f)}).GetNode();
-    totalWinPulseRays->Add<Spinner>().degreesPerSecond = 14;
+        CelebrationRays(popup, {.size = 1500, .color = light.WithAlpha(0.5f), .degreesPerSecond = 14}).GetNode();
     Node& ripple = Group(popup, "Ripple", {.size = {10, 10}});
     totalWinRipple = ripple.Add<RippleEmitter>("spark", Vec2(46));
     Node& fountain = Group(popup, "Fountain", {.at = {0, -160}, .size = {10, 10}});

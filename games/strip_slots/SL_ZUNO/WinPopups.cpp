@@ -1,4 +1,5 @@
 #include "WinPopups.h"
+#include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZUNO {
 
@@ -11,8 +12,7 @@ WinPopups::WinPopups(const Slot::Client& client)
     dim->SetActive(false);
     popup->Add<CanvasGroup>();
     popup->Add<PointerEvents>();
-    Image& rays = Picture(*popup, "Rays", {.size = {1500, 1500}, .sprite = "fx/rays", .color = light.WithAlpha(0.45f)});
-    rays.GetNode().Add<Spinner>().degreesPerSecond = 16;
+    CelebrationRays(*popup, {.size = 1500, .color = light.WithAlpha(0.45f), .degreesPerSecond = 16});
     card = popup->AddChild("Card");
     Panel(*card, "Plate",
           {.size = {760, 460},

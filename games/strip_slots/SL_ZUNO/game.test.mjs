@@ -6,7 +6,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1104,4 +1104,12 @@ test("the jackpot counts evenly to its amount over its 2 s", async (t) => {
 
 test("the aeroplane and the parachute stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
+});
+
+test("the award's rays end before the window's edges in every shape of window", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  await game.step(0.6);
+  await checkRaysWithinWindow(game, "WinPopup/Rays");
 });
