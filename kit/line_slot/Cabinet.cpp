@@ -76,7 +76,7 @@ ControlBar ControlBar::AlongBar(Color top, Color bottom, Color rim) {
                        .lineBet = OnBar(-440, {170, 104}),
                        .totalBet = OnBar(-170, {190, 104}),
                        .win = OnBar(290, {330, 104}),
-                       .spin = {Anchor::Bottom, {835, 18}, {210, 210}},
+                       .spin = {Anchor::Bottom, {820, 32}, {200, 200}},
                        .autoSpin = OnBar(660, {92, 92}),
                        .maxBet = OnBar(64, {84, 84}),
                        .turbo = OnBar(550, {92, 92})},

@@ -16,7 +16,7 @@ struct ControlLayout {
     Place totalBet = Below(-400, {200, 108});
     Place win = {Anchor::Center, {560, 462}, {320, 108}};
     /// The stop button covers it.
-    Place spin = {Anchor::Center, {0, -434}, {196, 196}};
+    Place spin = {Anchor::Center, {0, -424}, {184, 184}};
     /// Shared by the buttons that start and stop auto spin.
     Place autoSpin = Below(290, {210, 92});
     Place maxBet = Below(-164, {84, 84});

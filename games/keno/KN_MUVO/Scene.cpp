@@ -33,19 +33,23 @@ Session& BuildController(Node& root, const Game& game) {
 }
 
 void BuildPlayArea(Node& play, const Game& game) {
-    Picture(play, "Logo", {.at = {boardX, 474}, .size = {720, 124}, .sprite = "title"}).GetNode().Add<LogoAnimation>();
-
-    Picture(play, "Frame", {.at = {boardX, 18}, .sprite = "frame"});
-    Node& board = Group(play, "Board", {.at = {boardX, 18}, .size = {1460, 460}});
-    board.Add<NumbersGridView>(board, game);
-
-    Node& payTable = Panel(play, "PayTable", {.at = {785, 58}, .size = {300, 690}});
+    Node& payTable = Panel(play, "PayTable", {.at = {770, 58}, .size = {300, 690}});
     payTable.Add<PaytableView>(payTable, game);
 
-    Node& quickPick = Panel(play, "QuickPick", {.at = {boardX, -322}, .size = {1550, 108}});
+    // The title, the board, its quick picks and the tray stand a little smaller than the design, so that in a 4:3
+    // window they keep clear of its left edge as the pay table keeps clear of the right.
+    Node& area = Group(play, "BoardArea", {.at = {boardX, 0}});
+    area.SetScale(0.95f);
+    Picture(area, "Logo", {.at = {0, 474}, .size = {720, 124}, .sprite = "title"}).GetNode().Add<LogoAnimation>();
+
+    Picture(area, "Frame", {.at = {0, 18}, .sprite = "frame"});
+    Node& board = Group(area, "Board", {.at = {0, 18}, .size = {1460, 460}});
+    board.Add<NumbersGridView>(board, game);
+
+    Node& quickPick = Panel(area, "QuickPick", {.at = {0, -322}, .size = {1550, 108}});
     quickPick.Add<QuickPickView>(quickPick, game);
 
-    Node& tray = Picture(play, "Tray", {.at = {boardX, 352}, .sprite = "tray"}).GetNode();
+    Node& tray = Picture(area, "Tray", {.at = {0, 352}, .sprite = "tray"}).GetNode();
     tray.Add<BallAnimationView>(tray, game);
     Node& intro = Group(tray, "Intro");
     intro.Add<IntroAnimationController>(intro, game);

@@ -307,6 +307,27 @@ test("the palm and the amphora stand at the backdrop's edges only in windows wid
   await checkEdgeScenery(await start(t));
 });
 
+test("the board, its frame, the quick picks and the pay table keep clear of the window's sides", async (t) => {
+  const game = await start(t);
+  const tight = [];
+  for (const [width, height] of [
+    [1920, 1080],
+    [1024, 768],
+    [1200, 1000],
+    [1560, 720],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    for (const name of ["Frame", "Board", "QuickPick", "Tray", "PayTable"]) {
+      const { x, width: w } = (await game.node(name)).box;
+      // Two per cent of the width at least, a thumb's edge on a tablet.
+      if (Math.min(x, width - x - w) < 0.02 * width)
+        tight.push(`${name} in ${width}x${height}: ${Math.round(x)}, ${Math.round(w)}`);
+    }
+  }
+  assert.deepEqual(tight, []);
+});
+
 test("the win popup's rays end before the window's edges in every shape of window", async (t) => {
   const game = await start(t);
   await pick(game, 42, 3, 17);
