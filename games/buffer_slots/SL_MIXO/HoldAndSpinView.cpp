@@ -102,7 +102,9 @@ void DragonFlyer::CancelFlight() {
 }
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
-    : client(client), reels(reels), cellLayer(reels.CellLayer()) {
+    : client(client), reels(reels), cellLayer(reels.CellLayer()),
+      slotShedImage((*client.board)["Frame"].Require<Image>()),
+      backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
     const BufferReelOptions& look = reels.Options();
     const Vec2 cellSize(look.columnWidth, look.symbolHeight);
     for (int row = 0; row < look.rowCount; ++row)
@@ -132,6 +134,8 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         SpriteDigits(Title(*counterPanel, "Respins", {.at = {300, 0}, .size = {100, 96}, .fontSize = 88}), "digits");
     winnerPanel = Group(place, "Winner", {.size = {820, 130}});
     blueBox = Plate(*winnerPanel, "WinnerBlue", {820, 130}, Rgb(0x38bdf8));
+    Image& burst = Picture(*blueBox, "Burst", {.size = {820, 256}, .sprite = "winner-burst"});
+    blueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
     blueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
     redBox = Plate(*winnerPanel, "WinnerRed", {820, 130}, Rgb(0xef4444));
     redEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
@@ -168,6 +172,7 @@ void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
     StopRedPulse();
     for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
+    StopBlueBurst();
     count.Kill();
     ResetOrbCountGhost();
     dragon->CancelFlight();
@@ -178,8 +183,25 @@ void HoldAndSpinView::ResetToDefault() {
     for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, blackout}) node->SetActive(false);
     startButton.SetActive(false);
     takeButton.SetActive(false);
+    RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);
+}
+
+void HoldAndSpinView::ApplyBoardDressing() {
+    if (!dressingCaptured) {
+        slotShedOriginalColour = slotShedImage->GetColor();
+        backgroundOriginalSprite = std::string(backgroundImage->GetSprite().Name());
+        dressingCaptured = true;
+    }
+    slotShedImage->SetColor(featureSlotShedColour);
+    if (!featureBackgroundSprite.empty()) backgroundImage->SetSprite(featureBackgroundSprite);
+}
+
+void HoldAndSpinView::RestoreBoardDressing() {
+    if (!dressingCaptured) return;
+    slotShedImage->SetColor(slotShedOriginalColour);
+    backgroundImage->SetSprite(backgroundOriginalSprite);
 }
 
 Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
@@ -189,6 +211,7 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     reels->SetFeatureDim(true);
     client.audio->Play("hold-trigger");
     co_await Wait(triggerOrbHold);
+    ApplyBoardDressing();
     PrepareCellLayer();
     for (const auto& [cell, prize] : orbPrizes) reels->HoldOrb(cell, prize);
     client.logo->SetActive(false);
@@ -271,6 +294,23 @@ void HoldAndSpinView::StopRedPulse() {
     SetGroupAlpha(*redWinGroup, 1);
 }
 
+void HoldAndSpinView::PulseWinnerBlue() {
+    Tweens::PunchScale(*blueBox, 0.12f, 0.3f);
+    StopBlueBurst();
+    blueBurstAnim->GetNode().SetActive(true);
+    blueBurstAnim->PlayAgain();
+    blueBurstRun = StartRoutine([this]() -> Routine {
+        co_await blueBurstAnim->UntilDone();
+        blueBurstAnim->GetNode().SetActive(false);
+    });
+}
+
+void HoldAndSpinView::StopBlueBurst() {
+    blueBurstRun.Stop();
+    blueBurstAnim->StopAnimation();
+    blueBurstAnim->GetNode().SetActive(false);
+}
+
 void HoldAndSpinView::StartCellSpin() {
     // The orb passes by too.
     std::vector<int> fillers = reels->Fillers();
@@ -324,13 +364,14 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
                                [this, &collected, amount = prize->second] {
                                    collected += amount;
                                    blueText->SetText(Plain(collected));
-                                   Tweens::PunchScale(*blueBox, 0.12f, 0.3f);
+                                   PulseWinnerBlue();
                                });
     }
     dragon->CancelFlight();
     blueText->SetText(Plain(roundWin));
     if (heldCells.empty()) co_await Wait(payoutHoldBeforeCountUp);
 
+    StopBlueBurst();
     blueBox->SetActive(false);
     redBox->SetActive(true);
     redText->SetText(Plain(0));
@@ -355,6 +396,7 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     heldCells.clear();
     lastOrbCountShown = 0;
     cellLayer->SetActive(false);
+    RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);
     reels->RestoreBoard(baseMatrix);

@@ -86,20 +86,30 @@ public:
     /// A change of the held-orb count swells a copy of it, which fades as it grows.
     float orbCountGhostDuration = 0.45f;
     float orbCountGhostScale = 2;
+    /// The reel frame is dulled while the feature runs, and the game's backdrop gives way to the feature's.
+    Color featureSlotShedColour{0.55f, 0.55f, 0.6f, 1};
+    std::string featureBackgroundSprite = "hold-backdrop";
 
 private:
     void PrepareCellLayer();
+    void ApplyBoardDressing();
+    void RestoreBoardDressing();
     void UpdateCounters(int spinsRemaining);
     void PlayOrbCountGhost(int count);
     void ResetOrbCountGhost();
     void StartRedPulse();
     void StopRedPulse();
+    /// The box swells and a ring bursts behind its amount.
+    void PulseWinnerBlue();
+    void StopBlueBurst();
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
     Ref<MixoReels> reels;
     Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, redEffectsGroup, redWinGroup, blackout;
     std::vector<Ref<ImageAnimation>> redEffectAnims;
+    Ref<ImageAnimation> blueBurstAnim;
+    RoutineHandle blueBurstRun;
     std::vector<Ref<HoldAndSpinCell>> cells;
     SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
     Ref<Label> blueText, redText;
@@ -109,6 +119,10 @@ private:
     std::map<int, double> triggerOrbPrizes;
     Tween pulse, count, ghost, redPulse;
     int lastOrbCountShown = 0;
+    Ref<Image> slotShedImage, backgroundImage;
+    Color slotShedOriginalColour;
+    std::string backgroundOriginalSprite;
+    bool dressingCaptured = false;
     bool isAwaitingStart = false, isAwaitingTake = false;
 };
 

@@ -80,8 +80,9 @@ void BuildRules(Node& page) {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
-    // The shrine and the castle stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    // The shrine and the castle stand at the backdrop's edges, and at the hold-and-spin's darker one's.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop")
+        .Also("hold-backdrop", "bare-hold-backdrop");
     BuildRules(*client.rules);
 
     const BufferReelOptions look = ReelOptions();

@@ -59,6 +59,14 @@ export default {
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("temple"),
+    // The hold-and-spin's: the same temple at dusk, in the lanterns' red.
+    "hold-backdrop": art.backdrop("temple", {
+      scenery: ["shinto-shrine", "japanese-castle"],
+      places: art.clearOfSlotButtons,
+      second: "secondary",
+      dim: 0.35,
+    }),
+    "bare-hold-backdrop": art.backdrop("temple", { second: "secondary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,
@@ -73,6 +81,10 @@ export default {
         pen.sparkle(176, 88, 14),
         pen.sparkle(60, 92, 10),
       ),
+    ),
+    // The ring that bursts behind the blue box's amount as a prize reaches it.
+    "winner-burst": art.svg([512, 160], () =>
+      pen.join(pen.glow(256, 80, 240, "#38bdf8", 0.5), pen.sparkle(120, 60, 22), pen.sparkle(400, 100, 18)),
     ),
     "wild-tall": [tallWild(2), tallWild(3)],
   },
@@ -90,6 +102,11 @@ export default {
       { frames: 12, loop: false },
     ),
     "winner-flare": art.sequence("winner-flare", "pulse"),
+    "winner-burst": art.sequence(
+      "winner-burst",
+      (t) => ({ scaleX: 0.7 + 0.5 * t, scaleY: 0.7 + 0.5 * t, flash: 0.6 * (1 - t) }),
+      { frames: 10, loop: false },
+    ),
     "wild-stack": { 2: art.sequence("wild-tall/0", "pulse"), 3: art.sequence("wild-tall/1", "pulse") },
   },
   sounds: {

@@ -231,6 +231,9 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   const prizes = trigger.payload.orbPrizeMap;
   const held = Object.keys(prizes).map(cellOf);
   for (const cell of held) assert.equal(await game.visible(`HoldCells/Cell${cell}/Strip`), false);
+  // The board is dressed for the feature: a dulled reel frame before the temple at dusk.
+  assert.equal((await game.node("Frame")).color, "#8c8c99ff", "the reel frame keeps its base-game colour");
+  assert.match((await game.node("Background")).sprite, /^(bare-)?hold-backdrop$/);
 
   game.server.force("new and repeated orb");
   const asked = game.server.requests.length;
@@ -259,9 +262,18 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   assert.ok((await game.node(`Orbs/HeldOrb${first}`)).frame >= 0, `orb ${first} plays no collect`);
   for (const cell of later)
     assert.equal((await game.node(`Orbs/HeldOrb${cell}`)).frame, -1, `orb ${cell} collects early`);
-  near(await game.timeUntil(async () => (await game.text("WinnerBlue")) !== "0.00", { every: 0 }), 0.8, 0.1);
+  assert.equal(await game.visible("WinnerBlue/Burst"), false);
+  near(await game.timeUntil(async () => (await game.text("WinnerBlue/Amount")) !== "0.00", { every: 0 }), 0.8, 0.1);
   // The dragon that brought the prize leaves the box, so that its amount reads.
   assert.equal(await game.visible("Dragon"), false);
+  // The box swells as the prize reaches it, and a ring bursts once behind its amount.
+  await game.frames(2);
+  const burst = await game.node("WinnerBlue/Burst");
+  assert.ok(burst.frame >= 0, "the box takes the prize without a burst");
+  assert.ok((await game.node("WinnerBlue")).scale.x > 1.01, "the box takes the prize without swelling");
+  // It has gone before the next prize comes.
+  await game.step(0.6);
+  assert.equal(await game.visible("WinnerBlue/Burst"), false, "the burst stays behind the amount");
   await game.untilVisible("WinnerRed", { within: 60 });
   // The flare and the amount swing against each other, 0.6 s each way, and the amount never fades past reading.
   const swing = async () => [
@@ -285,6 +297,9 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   for (const [key, prize] of Object.entries(prizes))
     assert.equal(await glyphs(game, `Orbs/Orb${cellOf(key)}`), prize.toFixed(2));
   assert.equal(await game.visible("HoldCells"), false);
+  // The base board is back in its own dress behind the blackout.
+  assert.equal((await game.node("Frame")).color, "#ffffffff");
+  assert.match((await game.node("Background")).sprite, /^(bare-)?backdrop$/);
   await game.tap("HoldAndSpinTake");
   await game.rest();
   await game.checkBalance();
