@@ -44,3 +44,28 @@ export async function checkRaysWithinWindow(game, selector, { least = 400 } = {}
   await game.resize(...LANDSCAPE);
   await game.frames(2);
 }
+
+/** Whether two window boxes share no point inside both. */
+export function apart(one, other) {
+  return (
+    one.x + one.width <= other.x ||
+    other.x + other.width <= one.x ||
+    one.y + one.height <= other.y ||
+    other.y + other.height <= one.y
+  );
+}
+
+/**
+ * The window box of a backdrop's portrait spot (`x`, `y` about the 1920-square picture's middle, `size` its side),
+ * given the backdrop's own box: the portrait view, its columns 420 to 1500 and all of its 1920 rows, covers the box
+ * about its middle.
+ */
+export function portraitSpotBox(backdrop, { x, y, size }) {
+  const scale = Math.max(backdrop.width / 1080, backdrop.height / 1920);
+  return {
+    x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
+    y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
+    width: size * scale,
+    height: size * scale,
+  };
+}

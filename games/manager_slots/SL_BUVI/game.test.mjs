@@ -14,7 +14,7 @@ import {
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkRaysWithinWindow, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
 const CODE = "SL_BUVI";
@@ -453,12 +453,6 @@ test("on a portrait screen the backdrop's bank stands whole, clear of the reels 
   const game = await open(t, CODE);
   const [bank, bag] = clearOfPortraitButtons;
   assert.equal(bag.spots.length, 1, "the money bag stands in landscape alone");
-  const { x, y, size } = bank.spots[1];
-  const apart = (one, other) =>
-    one.x + one.width <= other.x ||
-    other.x + other.width <= one.x ||
-    one.y + one.height <= other.y ||
-    other.y + other.height <= one.y;
   for (const [width, height] of [
     [720, 1280],
     [720, 1560],
@@ -466,15 +460,7 @@ test("on a portrait screen the backdrop's bank stands whole, clear of the reels 
   ]) {
     await game.resize(width, height);
     await game.step(1.6);
-    const backdrop = (await game.node("Background")).box;
-    // The portrait view, the backdrop's columns 420 to 1500 and all of its 1920 rows, covers the box about its middle.
-    const scale = Math.max(backdrop.width / 1080, backdrop.height / 1920);
-    const square = {
-      x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
-      y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
-      width: size * scale,
-      height: size * scale,
-    };
+    const square = portraitSpotBox((await game.node("Background")).box, bank.spots[1]);
     const shape = `${width}x${height}: the bank ${JSON.stringify(square)}`;
     assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
     for (const name of ["Frame", "SettingsOpen", "BetMinus", "Spin", "BetPlus", "QuickSpeed", "AutoSpin"]) {

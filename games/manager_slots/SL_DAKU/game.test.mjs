@@ -12,6 +12,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { apart } from "../../../kit/widgets/testing.mjs";
 
 const shots = process.env.DAKU_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
@@ -371,11 +372,6 @@ test("on a short portrait screen the coin button stands clear of the frame and o
 
 test("in landscape the carousel and its plate stand side by side, clear of the plates and the coin button it dims", async (t) => {
   const game = await open(t, "SL_DAKU");
-  const apart = (one, other) =>
-    one.x + one.width <= other.x ||
-    other.x + other.width <= one.x ||
-    one.y + one.height <= other.y ||
-    other.y + other.height <= one.y;
   for (const [width, height] of [
     [1280, 720],
     [1024, 768],

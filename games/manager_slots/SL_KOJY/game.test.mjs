@@ -15,7 +15,7 @@ import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
 const CODE = "SL_KOJY";
@@ -451,11 +451,6 @@ test("the lantern and the fireworks stand at the backdrop's edges only in window
 
 test("on a portrait screen the backdrop's lantern and fireworks stand whole, clear of the jackpots, the reels and the buttons", async (t) => {
   const game = await open(t, CODE);
-  const apart = (one, other) =>
-    one.x + one.width <= other.x ||
-    other.x + other.width <= one.x ||
-    one.y + one.height <= other.y ||
-    other.y + other.height <= one.y;
   for (const [width, height] of [
     [720, 1280],
     [720, 1560],
@@ -464,8 +459,6 @@ test("on a portrait screen the backdrop's lantern and fireworks stand whole, cle
     await game.resize(width, height);
     await game.step(1.6);
     const backdrop = (await game.node("Background")).box;
-    // The portrait view, the backdrop's columns 420 to 1500 and all of its 1920 rows, covers the box about its middle.
-    const scale = Math.max(backdrop.width / 1080, backdrop.height / 1920);
     const boxes = {};
     for (const name of ["Frame", "SettingsOpen", "BetMinus", "Spin", "BetPlus", "QuickSpeed", "AutoSpin"])
       boxes[name] = (await game.node(name)).box;
@@ -475,13 +468,7 @@ test("on a portrait screen the backdrop's lantern and fireworks stand whole, cle
       ["lantern", clearOfPortraitButtons[0]],
       ["fireworks", clearOfPortraitButtons[1]],
     ]) {
-      const { x, y, size } = place.spots[1];
-      const square = {
-        x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
-        y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
-        width: size * scale,
-        height: size * scale,
-      };
+      const square = portraitSpotBox(backdrop, place.spots[1]);
       const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;
       assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
       for (const [name, box] of Object.entries(boxes))
