@@ -270,6 +270,15 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(await lit(), [false, false]);
   });
 
+  test("each leaderboard shows the players the last update names, and only them", async (t) => {
+    const { game, server } = await atTable(t, code);
+    const winners = [{ username: "Quentin", totalWins: 77 }];
+    server.push("game:leaderboard_update", { leaderboards: { richest: [], winners } });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Richest"), ["RICHEST"]);
+    assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
+  });
+
   test("a payout takes its six steps", async (t) => {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await chooseChip(game, 50);
