@@ -89,7 +89,8 @@ void Players::SetPlayer(const Player& player) {
 void Players::SetOtherplayerData(const std::optional<Leaderboards>& leaderboards) {
     if (!leaderboards) return;
     Fill(RichestPlayers, leaderboards->richest, &Live::LeaderboardEntry::balance);
-    if (!leaderboards->richest.empty()) Fill(WinnerPlayers, leaderboards->winners, &Live::LeaderboardEntry::totalWins);
+    // Each list follows its own entries, so that no winner of an earlier update stays in sight.
+    Fill(WinnerPlayers, leaderboards->winners, &Live::LeaderboardEntry::totalWins);
 }
 
 void Players::Fill(const Rows& rows, const std::vector<Live::LeaderboardEntry>& entries,
