@@ -270,12 +270,16 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(await lit(), [false, false]);
   });
 
-  test("each leaderboard shows the players the last update names, and only them", async (t) => {
+  test("each leaderboard shows the players the last update names, and only them; an empty update changes nothing", async (t) => {
     const { game, server } = await atTable(t, code);
     const winners = [{ username: "Quentin", totalWins: 77 }];
     server.push("game:leaderboard_update", { leaderboards: { richest: [], winners } });
     await game.frames(2);
     assert.deepEqual(await game.texts("Richest"), ["RICHEST"]);
+    assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
+    // An update that names nobody leaves the winners as they were.
+    server.push("game:leaderboard_update", { leaderboards: { richest: [], winners: [] } });
+    await game.frames(2);
     assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
   });
 
