@@ -56,7 +56,7 @@ void HoldAndSpinCell::ResetCell() {
     spinStrip->SetActive(true);
 }
 
-DragonFlyer::DragonFlyer(Node& layer) : dragon(layer.AddChild("Dragon", {.size = {200, 200}})) {
+DragonFlyer::DragonFlyer(Node& layer) {
     for (int index = 0; index < 5; ++index) {
         Image& spark =
             Picture(layer, fmt::format("Trail{}", index),
@@ -64,41 +64,108 @@ DragonFlyer::DragonFlyer(Node& layer) : dragon(layer.AddChild("Dragon", {.size =
         spark.GetNode().SetActive(false);
         trail.emplace_back(spark.GetNode());
     }
-    Picture(*dragon, "Picture", {.size = {200, 200}, .sprite = "dragon"});
-    dragon->SetAsLastSibling();
-    dragon->SetActive(false);
+    head = layer.AddChild("Dragon", {.size = {200, 200}});
+    Picture(*head, "Picture", {.size = {200, 200}, .sprite = "dragon-head"});
+    head->SetActive(false);
 }
 
-Routine DragonFlyer::FlyTo(Vec2 fromWorld, Vec2 toWorld, float seconds, std::function<void()> arrived) {
-    dragon->SetActive(true);
-    dragon->SetWorldPosition(fromWorld);
-    const Vec2 middle = (fromWorld + toWorld) / 2.0f + Vec2(fromWorld.x < toWorld.x ? -160 : 160, 120);
-    flight = Tweens::MoveAlongWorld(*dragon, {middle, toWorld}, seconds).SetEase(Ease::InOutSine);
-    // The trail follows where the dragon has been.
-    std::vector<Vec2> past;
-    while (flight.IsPlaying()) {
-        past.insert(past.begin(), dragon->WorldPosition());
-        for (std::size_t index = 0; index < trail.size(); ++index) {
-            const std::size_t step = std::min(past.size() - 1, index * 3 + 2);
-            trail[index]->SetActive(true);
-            trail[index]->SetWorldPosition(past[step]);
-        }
-        co_await NextFrame();
+void DragonFlyer::SetFlightBounds(Rect worldBounds) {
+    flightBounds = worldBounds;
+    hasFlightBounds = true;
+}
+
+void DragonFlyer::BuildCurve(Vec2 start, Vec2 end) {
+    from = start;
+    to = end;
+    const float distance = glm::distance(start, end);
+    if (distance <= std::numeric_limits<float>::min()) {
+        c1 = start;
+        c2 = end;
+        return;
     }
-    // The head leaves the box it reached, so that the amount it brought reads; its trail fades behind it.
-    dragon->SetActive(false);
-    if (arrived) arrived();
-    for (const Ref<Node>& spark : trail) {
-        spark->SetActive(false);
-        co_await Wait(0.03f);
+    // The same start always bends the same way.
+    const float hash = std::abs(std::sin(start.x * 12.9898f + start.y * 78.233f) * 43758.5453f);
+    const float bend = 1 - bendVariance + (hash - std::floor(hash)) * 2 * bendVariance;
+    // The flight swings first towards the middle of the board.
+    const float reference = hasFlightBounds ? flightBounds.min.x + flightBounds.Width() / 2 : end.x;
+    const float side = start.x <= reference ? 1.0f : -1.0f;
+    c1 = {start.x + side * bend * distance * startOffset.x, start.y + bend * distance * startOffset.y};
+    c2 = {end.x + side * bend * distance * endOffset.x, end.y + bend * distance * endOffset.y};
+    if (hasFlightBounds) {
+        const float ceiling = flightBounds.min.y + flightBounds.Height() * controlCeiling;
+        c1.y = std::min(c1.y, ceiling);
+        c2.y = std::min(c2.y, ceiling);
     }
+}
+
+Vec2 DragonFlyer::Point(float t) const {
+    const float u = 1 - t;
+    return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+}
+
+Vec2 DragonFlyer::Tangent(float t) const {
+    const float u = 1 - t;
+    return 3 * u * u * (c1 - from) + 6 * u * t * (c2 - c1) + 3 * t * t * (to - c2);
+}
+
+void DragonFlyer::FaceAlong(Vec2 direction) {
+    if (glm::dot(direction, direction) > std::numeric_limits<float>::min())
+        head->SetRotation(glm::degrees(std::atan2(direction.y, direction.x)));
+}
+
+void DragonFlyer::MoveTo(Vec2 world) {
+    head->SetWorldPosition(world);
+    // The trail follows where the head has been.
+    trailPoints.insert(trailPoints.begin(), world);
+    if (trailPoints.size() > trail.size() * 3 + 3) trailPoints.pop_back();
+    for (std::size_t index = 0; index < trail.size(); ++index) {
+        trail[index]->SetActive(true);
+        trail[index]->SetWorldPosition(trailPoints[std::min(trailPoints.size() - 1, index * 3 + 2)]);
+    }
+}
+
+void DragonFlyer::Fly(Vec2 start, Vec2 end, float duration, std::function<void()> onArrive,
+                      std::function<void()> onReady) {
+    CancelFlight();
+    BuildCurve(start, end);
+    for (const Ref<Node>& spark : trail) SetGroupAlpha(*spark, 1);
+    MoveTo(start);
+    FaceAlong(Tangent(0));
+    head->SetActive(true);
+    flightTween = Tweens::Number(this, 0, 1, std::max(duration, 0.01f),
+                                 [this](double t) {
+                                     MoveTo(Point(float(t)));
+                                     FaceAlong(Tangent(float(t)));
+                                 })
+                      .SetEase(Ease::Linear)
+                      .OnComplete([this, onArrive = std::move(onArrive), onReady = std::move(onReady)] {
+                          flightTween = {};
+                          if (onArrive) onArrive();
+                          // The head leaves the box it reached, so that the amount it brought reads; its trail fades
+                          // behind it.
+                          head->SetActive(false);
+                          ribbonRoutine = StartRoutine(WaitForRibbon(onReady));
+                      });
+}
+
+Routine DragonFlyer::WaitForRibbon(std::function<void()> onReady) {
+    trailPoints.clear();
+    for (const Ref<Node>& spark : trail) Tweens::Fade(*spark, 0, trailTime);
+    if (trailTime > 0) co_await Wait(trailTime);
+    for (const Ref<Node>& spark : trail) spark->SetActive(false);
+    ribbonRoutine = {};
+    if (onReady) onReady();
 }
 
 void DragonFlyer::CancelFlight() {
-    flight.Kill();
-    StopAllRoutines();
-    dragon->SetActive(false);
-    for (const Ref<Node>& spark : trail) spark->SetActive(false);
+    flightTween.Kill();
+    ribbonRoutine.Stop();
+    trailPoints.clear();
+    for (const Ref<Node>& spark : trail) {
+        Tweens::Kill(*spark);
+        spark->SetActive(false);
+    }
+    head->SetActive(false);
 }
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
@@ -134,6 +201,8 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         SpriteDigits(Title(*counterPanel, "Respins", {.at = {300, 0}, .size = {100, 96}, .fontSize = 88}), "digits");
     winnerPanel = Group(place, "Winner", {.size = {820, 130}});
     blueBox = Plate(*winnerPanel, "WinnerBlue", {820, 130}, Rgb(0x38bdf8));
+    Image& pulseFrames = Picture(*blueBox, "Pulse", {.size = {900, 210}, .sprite = "winner-pulse"});
+    winnerBlueAnim = ImageAnimation::On(pulseFrames, Frames::Named("winner-pulse"), false);
     Image& burst = Picture(*blueBox, "Burst", {.size = {820, 256}, .sprite = "winner-burst"});
     blueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
     blueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
@@ -147,7 +216,20 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     redWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
     redText = Title(*redWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
 
-    dragon = Group(*client.celebrations, "Flight").Add<DragonFlyer>(*client.celebrations);
+    // The winner picture stands apart from the boxes, where the board leaves room in each layout: beside the reels in
+    // landscape, over the place of the jackpots, which the feature fades away, in portrait.
+    winnerGraphic = client.layout->Arrange(client.logo->Parent()->AddChild("WinnerGraphic", {.size = {260, 260}}),
+                                           {.at = {-822, 150}, .scale = 0.9f}, {.at = {0, 420}, .scale = 1.4f});
+    // Under the blackout, with the boxes.
+    winnerGraphic->SetSiblingIndex(place.SiblingIndex() + 1);
+    Image& winnerPicture = Picture(*winnerGraphic, "Picture", {.size = {260, 260}, .sprite = "winner"});
+    winnerGraphicAnim = ImageAnimation::On(winnerPicture, Frames::Named("winner"));
+    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
+        if (Node* row = jackpot->GetNode().Parent(); row && std::ranges::find(top, row, &Ref<Node>::Get) == top.end())
+            top.emplace_back(*row);
+
+    Node& flight = Group(*client.celebrations, "Flight");
+    dragon = flight.Add<DragonFlyer>(flight);
     blackout = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
     startButton = SpinPlaceButtons(client, "HoldAndSpinStart", "START");
     startButton.OnClick(this, [this] {
@@ -172,7 +254,8 @@ void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
     StopRedPulse();
     for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
-    StopBlueBurst();
+    StopBlueAnimations();
+    HideWinnerGraphic();
     count.Kill();
     ResetOrbCountGhost();
     dragon->CancelFlight();
@@ -183,6 +266,7 @@ void HoldAndSpinView::ResetToDefault() {
     for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, blackout}) node->SetActive(false);
     startButton.SetActive(false);
     takeButton.SetActive(false);
+    SetTopAlpha(1);
     RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);
@@ -214,7 +298,9 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     ApplyBoardDressing();
     PrepareCellLayer();
     for (const auto& [cell, prize] : orbPrizes) reels->HoldOrb(cell, prize);
+    // The feature's panels take the logo's place, and the jackpots above the board fade away until the board is back.
     client.logo->SetActive(false);
+    for (const Ref<Node>& row : top) Tweens::Fade(*row, 0, overlayFadeDuration);
     prompt->SetActive(true);
     Node& text = (*prompt)["Text"];
     pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
@@ -295,20 +381,51 @@ void HoldAndSpinView::StopRedPulse() {
 }
 
 void HoldAndSpinView::PulseWinnerBlue() {
-    Tweens::PunchScale(*blueBox, 0.12f, 0.3f);
-    StopBlueBurst();
-    blueBurstAnim->GetNode().SetActive(true);
-    blueBurstAnim->PlayAgain();
-    blueBurstRun = StartRoutine([this]() -> Routine {
-        co_await blueBurstAnim->UntilDone();
-        blueBurstAnim->GetNode().SetActive(false);
+    StopBlueAnimations();
+    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, blueBurstAnim}) {
+        animation->GetNode().SetActive(true);
+        animation->PlayAgain();
+    }
+    blueAnimationsRun = StartRoutine([this]() -> Routine {
+        for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, blueBurstAnim}) {
+            co_await animation->UntilDone();
+            animation->GetNode().SetActive(false);
+        }
     });
 }
 
-void HoldAndSpinView::StopBlueBurst() {
-    blueBurstRun.Stop();
-    blueBurstAnim->StopAnimation();
-    blueBurstAnim->GetNode().SetActive(false);
+void HoldAndSpinView::StopBlueAnimations() {
+    blueAnimationsRun.Stop();
+    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, blueBurstAnim}) {
+        animation->StopAnimation();
+        animation->GetNode().SetActive(false);
+    }
+}
+
+void HoldAndSpinView::ShowWinnerGraphic(bool playing) {
+    winnerGraphic->SetActive(true);
+    winnerGraphicAnim->StopAnimation();
+    if (playing) winnerGraphicAnim->PlayAgain();
+}
+
+void HoldAndSpinView::HideWinnerGraphic() {
+    winnerGraphicAnim->StopAnimation();
+    winnerGraphic->SetActive(false);
+}
+
+void HoldAndSpinView::SetTopAlpha(float alpha) {
+    for (const Ref<Node>& row : top) {
+        Tweens::Kill(*row);
+        SetGroupAlpha(*row, alpha);
+    }
+}
+
+std::optional<Rect> HoldAndSpinView::BuildOrbGridBounds() const {
+    const std::optional<Rect> first = reels->GetOrbSlotRect(0);
+    const std::optional<Rect> last = reels->GetOrbSlotRect(reels->ReelCount() * reels->RowCount() - 1);
+    if (!first || !last) return std::nullopt;
+    // The first cell is the top left one and the last the bottom right one: the board lies between their corners.
+    return Rect{glm::min(first->min, last->min), glm::max(first->max, last->max)};
 }
 
 void HoldAndSpinView::StartCellSpin() {
@@ -350,32 +467,54 @@ Routine HoldAndSpinView::RunSpin(Matrix resultMatrix, std::map<int, double> orbP
 Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPrizes, Matrix baseMatrix) {
     counterPanel->SetActive(false);
     winnerPanel->SetActive(true);
+    SetGroupAlpha(*winnerPanel, 1);
     redBox->SetActive(false);
+    ShowWinnerGraphic(false);
     blueBox->SetActive(true);
+    StopBlueAnimations();
     blueText->SetText(Plain(0));
-    // Ascending cells: row by row from the top, left to right.
-    double collected = 0;
-    for (const int position : heldCells) {
-        const auto prize = orbPrizes.find(position);
-        if (prize == orbPrizes.end()) continue;
-        reels->PlayOrbCollectTransition(position);
-        client.audio->Play("dragon");
-        co_await dragon->FlyTo(reels->OrbPosition(position), blueBox->WorldPosition(), dragonFlightDuration,
-                               [this, &collected, amount = prize->second] {
-                                   collected += amount;
-                                   blueText->SetText(Plain(collected));
-                                   PulseWinnerBlue();
-                               });
+    if (!orbPrizes.empty() && !heldCells.empty()) {
+        dragon->GetNode().SetActive(true);
+        if (const std::optional<Rect> bounds = BuildOrbGridBounds();
+            bounds && bounds->Width() > 0 && bounds->Height() > 0)
+            dragon->SetFlightBounds(*bounds);
+        walkTotal = 0;
+        // Ascending cells: row by row from the top, left to right.
+        for (const int position : std::vector<int>(heldCells.begin(), heldCells.end())) {
+            const auto prize = orbPrizes.find(position);
+            if (prize == orbPrizes.end()) continue;
+            const std::optional<Rect> slot = reels->GetOrbSlotRect(position);
+            if (!slot) {
+                walkTotal += prize->second;
+                blueText->SetText(Plain(walkTotal));
+                continue;
+            }
+            reels->PlayOrbCollectTransition(position);
+            client.audio->Play("dragon");
+            flightReady = false;
+            dragon->Fly(
+                slot->Center(), blueBox->WorldPosition(), dragonFlightDuration,
+                [this, amount = prize->second] {
+                    walkTotal += amount;
+                    blueText->SetText(Plain(walkTotal));
+                    PulseWinnerBlue();
+                },
+                [this] { flightReady = true; });
+            co_await WaitUntil([this] { return flightReady; });
+        }
+        dragon->CancelFlight();
+        blueText->SetText(Plain(roundWin));
+    } else {
+        blueText->SetText(Plain(roundWin));
+        co_await Wait(payoutHoldBeforeCountUp);
     }
-    dragon->CancelFlight();
-    blueText->SetText(Plain(roundWin));
-    if (heldCells.empty()) co_await Wait(payoutHoldBeforeCountUp);
 
-    StopBlueBurst();
+    StopBlueAnimations();
     blueBox->SetActive(false);
     redBox->SetActive(true);
     redText->SetText(Plain(0));
     client.audio->Play("winner");
+    ShowWinnerGraphic(true);
     for (const Ref<ImageAnimation>& flare : redEffectAnims) {
         flare->doLoopAnimation = true;
         flare->PlayAgain();
@@ -389,9 +528,13 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     }
     redText->SetText(Plain(roundWin));
 
+    // Clear before it shows, so that it comes up from nothing rather than flashing black for a frame.
+    Tweens::Kill(*blackout);
+    SetGroupAlpha(*blackout, 0);
     blackout->SetActive(true);
-    co_await Tweens::Fade(*blackout, 0, 0);
     co_await Tweens::Fade(*blackout, 1, blackoutFadeDuration);
+    SetTopAlpha(1);
+    HideWinnerGraphic();
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
     heldCells.clear();
     lastOrbCountShown = 0;
