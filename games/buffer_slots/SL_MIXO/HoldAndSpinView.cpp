@@ -204,17 +204,17 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     Image& pulseFrames = Picture(*blueBox, "Pulse", {.size = {900, 210}, .sprite = "winner-pulse"});
     winnerBlueAnim = ImageAnimation::On(pulseFrames, Frames::Named("winner-pulse"), false);
     Image& burst = Picture(*blueBox, "Burst", {.size = {820, 256}, .sprite = "winner-burst"});
-    blueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
-    blueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
+    winnerBlueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
+    winnerBlueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
     redBox = Plate(*winnerPanel, "WinnerRed", {820, 130}, Rgb(0xef4444));
-    redEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
+    winnerRedEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
     for (const float x : {-290.0f, 290.0f}) {
-        Image& flare = Picture(*redEffectsGroup, fmt::format("Flare{}", redEffectAnims.size()),
+        Image& flare = Picture(*winnerRedEffectsGroup, fmt::format("Flare{}", redEffectAnims.size()),
                                {.at = {x, 0}, .size = {220, 110}, .sprite = "winner-flare"});
         redEffectAnims.emplace_back(ImageAnimation::On(flare, Frames::Named("winner-flare")));
     }
-    redWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
-    redText = Title(*redWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
+    winnerRedWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
+    winnerRedText = Title(*winnerRedWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
 
     // The winner picture stands apart from the boxes, where the board leaves room in each layout: beside the reels in
     // landscape, over the place of the jackpots, which the feature fades away, in portrait.
@@ -225,12 +225,13 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     Image& winnerPicture = Picture(*winnerGraphic, "Picture", {.size = {260, 260}, .sprite = "winner"});
     winnerGraphicAnim = ImageAnimation::On(winnerPicture, Frames::Named("winner"));
     for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
-        if (Node* row = jackpot->GetNode().Parent(); row && std::ranges::find(top, row, &Ref<Node>::Get) == top.end())
-            top.emplace_back(*row);
+        if (Node* row = jackpot->GetNode().Parent();
+            row && std::ranges::find(topGroup, row, &Ref<Node>::Get) == topGroup.end())
+            topGroup.emplace_back(*row);
 
     Node& flight = Group(*client.celebrations, "Flight");
     dragon = flight.Add<DragonFlyer>(flight);
-    blackout = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
+    darkOverlayGroup = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
     startButton = SpinPlaceButtons(client, "HoldAndSpinStart", "START");
     startButton.OnClick(this, [this] {
         if (!std::exchange(isAwaitingStart, false)) return;
@@ -253,8 +254,7 @@ HoldAndSpinCell* HoldAndSpinView::GetCell(int position) const {
 void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
     StopRedPulse();
-    for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
-    StopBlueAnimations();
+    StopPayoutAnimations();
     HideWinnerGraphic();
     count.Kill();
     ResetOrbCountGhost();
@@ -263,7 +263,8 @@ void HoldAndSpinView::ResetToDefault() {
     lastOrbCountShown = 0;
     isAwaitingStart = isAwaitingTake = false;
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
-    for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, blackout}) node->SetActive(false);
+    for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, darkOverlayGroup})
+        node->SetActive(false);
     startButton.SetActive(false);
     takeButton.SetActive(false);
     SetTopAlpha(1);
@@ -300,7 +301,7 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     for (const auto& [cell, prize] : orbPrizes) reels->HoldOrb(cell, prize);
     // The feature's panels take the logo's place, and the jackpots above the board fade away until the board is back.
     client.logo->SetActive(false);
-    for (const Ref<Node>& row : top) Tweens::Fade(*row, 0, overlayFadeDuration);
+    for (const Ref<Node>& row : topGroup) Tweens::Fade(*row, 0, overlayFadeDuration);
     prompt->SetActive(true);
     Node& text = (*prompt)["Text"];
     pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
@@ -363,31 +364,32 @@ void HoldAndSpinView::ResetOrbCountGhost() {
 
 void HoldAndSpinView::StartRedPulse() {
     StopRedPulse();
-    SetGroupAlpha(*redEffectsGroup, 1);
-    SetGroupAlpha(*redWinGroup, redWinMinAlpha);
-    redPulse = Tweens::Number(this, 1, 0, redPulseDuration,
-                              [this](double flare) {
-                                  SetGroupAlpha(*redEffectsGroup, float(flare));
-                                  SetGroupAlpha(*redWinGroup, redWinMinAlpha + (1 - redWinMinAlpha) * float(1 - flare));
-                              })
-                   .SetEase(Ease::InOutSine)
-                   .SetLoops(-1, Loop::Yoyo);
+    SetGroupAlpha(*winnerRedEffectsGroup, 1);
+    SetGroupAlpha(*winnerRedWinGroup, redWinMinAlpha);
+    redPulse =
+        Tweens::Number(this, 1, 0, redPulseDuration,
+                       [this](double flare) {
+                           SetGroupAlpha(*winnerRedEffectsGroup, float(flare));
+                           SetGroupAlpha(*winnerRedWinGroup, redWinMinAlpha + (1 - redWinMinAlpha) * float(1 - flare));
+                       })
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, Loop::Yoyo);
 }
 
 void HoldAndSpinView::StopRedPulse() {
     redPulse.Kill();
-    SetGroupAlpha(*redEffectsGroup, 1);
-    SetGroupAlpha(*redWinGroup, 1);
+    SetGroupAlpha(*winnerRedEffectsGroup, 1);
+    SetGroupAlpha(*winnerRedWinGroup, 1);
 }
 
 void HoldAndSpinView::PulseWinnerBlue() {
     StopBlueAnimations();
-    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, blueBurstAnim}) {
+    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, winnerBlueBurstAnim}) {
         animation->GetNode().SetActive(true);
         animation->PlayAgain();
     }
     blueAnimationsRun = StartRoutine([this]() -> Routine {
-        for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, blueBurstAnim}) {
+        for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, winnerBlueBurstAnim}) {
             co_await animation->UntilDone();
             animation->GetNode().SetActive(false);
         }
@@ -396,7 +398,7 @@ void HoldAndSpinView::PulseWinnerBlue() {
 
 void HoldAndSpinView::StopBlueAnimations() {
     blueAnimationsRun.Stop();
-    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, blueBurstAnim}) {
+    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, winnerBlueBurstAnim}) {
         animation->StopAnimation();
         animation->GetNode().SetActive(false);
     }
@@ -414,7 +416,7 @@ void HoldAndSpinView::HideWinnerGraphic() {
 }
 
 void HoldAndSpinView::SetTopAlpha(float alpha) {
-    for (const Ref<Node>& row : top) {
+    for (const Ref<Node>& row : topGroup) {
         Tweens::Kill(*row);
         SetGroupAlpha(*row, alpha);
     }
@@ -468,72 +470,103 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     counterPanel->SetActive(false);
     winnerPanel->SetActive(true);
     SetGroupAlpha(*winnerPanel, 1);
+    ShowWinnerBlue(0);
+    co_await WalkRoutine(roundWin, orbPrizes);
+
+    ShowWinnerRed();
+    if (roundWin > 0) {
+        count = Tweens::Number(this, 0, roundWin, payoutCountUpDuration, [this](double shown) {
+                    winnerRedText->SetText(Plain(shown));
+                }).SetEase(Ease::OutQuad);
+        co_await count;
+    }
+    winnerRedText->SetText(Plain(roundWin));
+
+    co_await RaiseBlackout();
+    RestoreBoardForBaseGame(baseMatrix);
+    co_await LowerBlackout();
+
+    isAwaitingTake = true;
+    takeButton.SetActive(true);
+    takeButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaitingTake; });
+    winnerPanel->SetActive(false);
+    client.logo->SetActive(true);
+}
+
+void HoldAndSpinView::ShowWinnerBlue(double amount) {
     redBox->SetActive(false);
     ShowWinnerGraphic(false);
     blueBox->SetActive(true);
     StopBlueAnimations();
-    blueText->SetText(Plain(0));
-    if (!orbPrizes.empty() && !heldCells.empty()) {
-        dragon->GetNode().SetActive(true);
-        if (const std::optional<Rect> bounds = BuildOrbGridBounds();
-            bounds && bounds->Width() > 0 && bounds->Height() > 0)
-            dragon->SetFlightBounds(*bounds);
-        walkTotal = 0;
-        // Ascending cells: row by row from the top, left to right.
-        for (const int position : std::vector<int>(heldCells.begin(), heldCells.end())) {
-            const auto prize = orbPrizes.find(position);
-            if (prize == orbPrizes.end()) continue;
-            const std::optional<Rect> slot = reels->GetOrbSlotRect(position);
-            if (!slot) {
-                walkTotal += prize->second;
-                blueText->SetText(Plain(walkTotal));
-                continue;
-            }
-            reels->PlayOrbCollectTransition(position);
-            client.audio->Play("dragon");
-            flightReady = false;
-            dragon->Fly(
-                slot->Center(), blueBox->WorldPosition(), dragonFlightDuration,
-                [this, amount = prize->second] {
-                    walkTotal += amount;
-                    blueText->SetText(Plain(walkTotal));
-                    PulseWinnerBlue();
-                },
-                [this] { flightReady = true; });
-            co_await WaitUntil([this] { return flightReady; });
-        }
-        dragon->CancelFlight();
-        blueText->SetText(Plain(roundWin));
-    } else {
-        blueText->SetText(Plain(roundWin));
-        co_await Wait(payoutHoldBeforeCountUp);
-    }
+    winnerBlueText->SetText(Plain(amount));
+}
 
+Routine HoldAndSpinView::WalkRoutine(double roundWin, std::map<int, double> orbPrizes) {
+    if (orbPrizes.empty() || heldCells.empty()) {
+        winnerBlueText->SetText(Plain(roundWin));
+        co_await Wait(payoutHoldBeforeCountUp);
+        co_return;
+    }
+    dragon->GetNode().SetActive(true);
+    if (const std::optional<Rect> bounds = BuildOrbGridBounds(); bounds && bounds->Width() > 0 && bounds->Height() > 0)
+        dragon->SetFlightBounds(*bounds);
+    walkTotal = 0;
+    // Ascending cells: row by row from the top, left to right.
+    for (const int position : std::vector<int>(heldCells.begin(), heldCells.end())) {
+        const auto prize = orbPrizes.find(position);
+        if (prize == orbPrizes.end()) continue;
+        const std::optional<Rect> slot = reels->GetOrbSlotRect(position);
+        if (!slot) {
+            walkTotal += prize->second;
+            winnerBlueText->SetText(Plain(walkTotal));
+            continue;
+        }
+        reels->PlayOrbCollectTransition(position);
+        client.audio->Play("dragon");
+        flightReady = false;
+        dragon->Fly(
+            slot->Center(), blueBox->WorldPosition(), dragonFlightDuration,
+            [this, amount = prize->second] {
+                walkTotal += amount;
+                winnerBlueText->SetText(Plain(walkTotal));
+                PulseWinnerBlue();
+            },
+            [this] { flightReady = true; });
+        co_await WaitUntil([this] { return flightReady; });
+    }
+    dragon->CancelFlight();
+    winnerBlueText->SetText(Plain(roundWin));
+}
+
+void HoldAndSpinView::ShowWinnerRed() {
     StopBlueAnimations();
     blueBox->SetActive(false);
     redBox->SetActive(true);
-    redText->SetText(Plain(0));
+    winnerRedText->SetText(Plain(0));
     client.audio->Play("winner");
     ShowWinnerGraphic(true);
+    StartRedEffectAnimations();
+    StartRedPulse();
+}
+
+void HoldAndSpinView::StartRedEffectAnimations() {
     for (const Ref<ImageAnimation>& flare : redEffectAnims) {
         flare->doLoopAnimation = true;
         flare->PlayAgain();
     }
-    StartRedPulse();
-    if (roundWin > 0) {
-        count = Tweens::Number(this, 0, roundWin, payoutCountUpDuration, [this](double shown) {
-                    redText->SetText(Plain(shown));
-                }).SetEase(Ease::OutQuad);
-        co_await count;
-    }
-    redText->SetText(Plain(roundWin));
+}
 
+Routine HoldAndSpinView::RaiseBlackout() {
     // Clear before it shows, so that it comes up from nothing rather than flashing black for a frame.
-    Tweens::Kill(*blackout);
-    SetGroupAlpha(*blackout, 0);
-    blackout->SetActive(true);
-    co_await Tweens::Fade(*blackout, 1, blackoutFadeDuration);
+    Tweens::Kill(*darkOverlayGroup);
+    SetGroupAlpha(*darkOverlayGroup, 0);
+    darkOverlayGroup->SetActive(true);
+    co_await Tweens::Fade(*darkOverlayGroup, 1, blackoutFadeDuration);
     SetTopAlpha(1);
+}
+
+void HoldAndSpinView::RestoreBoardForBaseGame(const Matrix& baseMatrix) {
     HideWinnerGraphic();
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
     heldCells.clear();
@@ -544,15 +577,17 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     reels->SetFeatureDim(false);
     reels->RestoreBoard(baseMatrix);
     reels->ApplyOrbLayer(triggerOrbPrizes);
-    co_await Tweens::Fade(*blackout, 0, blackoutFadeDuration);
-    blackout->SetActive(false);
+}
 
-    isAwaitingTake = true;
-    takeButton.SetActive(true);
-    takeButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingTake; });
-    winnerPanel->SetActive(false);
-    client.logo->SetActive(true);
+Routine HoldAndSpinView::LowerBlackout() {
+    co_await Tweens::Fade(*darkOverlayGroup, 0, blackoutFadeDuration);
+    darkOverlayGroup->SetActive(false);
+}
+
+void HoldAndSpinView::StopPayoutAnimations() {
+    StopBlueAnimations();
+    winnerGraphicAnim->StopAnimation();
+    for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
 }
 
 } // namespace Platform::Games::SL_MIXO

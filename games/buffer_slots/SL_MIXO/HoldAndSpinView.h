@@ -138,22 +138,33 @@ private:
     void ShowWinnerGraphic(bool playing);
     void HideWinnerGraphic();
     void SetTopAlpha(float alpha);
+    void ShowWinnerBlue(double amount);
+    /// The dragon carries each held orb's prize, in cell order, into the blue box.
+    Routine WalkRoutine(double roundWin, std::map<int, double> orbPrizes);
+    void ShowWinnerRed();
+    void StartRedEffectAnimations();
+    Routine RaiseBlackout();
+    /// Behind the blackout: the reels in their own dress, with the trigger's orbs.
+    void RestoreBoardForBaseGame(const Matrix& baseMatrix);
+    Routine LowerBlackout();
+    void StopPayoutAnimations();
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
     Ref<MixoReels> reels;
-    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, redEffectsGroup, redWinGroup, blackout;
+    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, winnerRedEffectsGroup, winnerRedWinGroup,
+        darkOverlayGroup;
     std::vector<Ref<ImageAnimation>> redEffectAnims;
-    Ref<ImageAnimation> blueBurstAnim, winnerBlueAnim, winnerGraphicAnim;
+    Ref<ImageAnimation> winnerBlueBurstAnim, winnerBlueAnim, winnerGraphicAnim;
     RoutineHandle blueAnimationsRun;
     Ref<Node> winnerGraphic;
     /// The top of the interface, which the feature fades away: the jackpots of each layout.
-    std::vector<Ref<Node>> top;
+    std::vector<Ref<Node>> topGroup;
     double walkTotal = 0;
     bool flightReady = false;
     std::vector<Ref<HoldAndSpinCell>> cells;
     SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
-    Ref<Label> blueText, redText;
+    Ref<Label> winnerBlueText, winnerRedText;
     Ref<DragonFlyer> dragon;
     Twin<Button> startButton, takeButton;
     std::set<int> heldCells;
