@@ -7,7 +7,7 @@ import {
 import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -599,7 +599,7 @@ const overlaps = (a, b) =>
 
 test("the dragon flies each prize along a bend that swings first towards the board's middle, faces its way, and leaves only once its trail has faded", async (t) => {
   const game = await open(t);
-  const [width, height] = [1560, 720];
+  const [width, height] = LANDSCAPE;
   await game.resize(width, height);
   await game.step(1);
   await playToPayout(game);
@@ -680,9 +680,11 @@ test("the dragon flies each prize along a bend that swings first towards the boa
 
 test("the payout's winner picture stands in the window clear of its boxes, the board and the readouts, and the jackpots fade away while the logo waits for the take", async (t) => {
   for (const [width, height] of [
-    [1560, 720],
-    [720, 1560],
-    [1024, 768],
+    LANDSCAPE,
+    PORTRAIT,
+    ODD_WINDOWS.tablet,
+    ODD_WINDOWS.square,
+    ODD_WINDOWS["short portrait"],
   ]) {
     const game = await open(t);
     await game.resize(width, height);
