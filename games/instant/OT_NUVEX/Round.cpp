@@ -102,6 +102,8 @@ void GameManager::StopAutoBet() {
     run.Stop();
     view.autoBet_Stop->GetNode().SetActive(false);
     view.sendBet_Button->GetNode().SetActive(true);
+    // A round under way finishes first, and then gives the controls back itself.
+    if (!isAutobetInstanceDone) return;
     view.sendBet_Button->SetInteractable(true);
     cabinet.touchDisable->SetActive(false);
 }
