@@ -224,3 +224,17 @@ test("the provably-fair panel shows the hash of the seed to come, also once a ro
   await game.tap("FairButton");
   assert.deepEqual([(await shown()) === first, await shown()], [false, commitment()]);
 });
+
+test("a low balance told over another device's notice leaves the notice standing, to leave by", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  game.server.syncBalance(0.1);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  assert.ok(await game.tappable("AnotherDevicePopup/Ok"), "the other device's login is still told");
+  assert.ok(!(await game.tappable("Play")));
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
+});
