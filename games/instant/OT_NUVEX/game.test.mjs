@@ -144,3 +144,21 @@ test("a low balance in the middle of a run's round ends the run, and the round k
   assert.ok(await game.tappable("Stake/Plus"));
   assert.equal(game.server.requests.length, 1);
 });
+
+test("in turbo the next round starts as soon as Bet is back, and the last round's end leaves it alone", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  await game.tap("Turbo");
+  game.server.force("two colours");
+  await game.tap("Bet");
+  near(await game.timeUntil(() => game.tappable("Bet")), 1);
+  game.server.force("loss");
+  await game.tap("Bet");
+  assert.equal(game.server.requests.length, 2);
+  // Past the moment at which the first round's win display ends.
+  await game.step(0.6);
+  assert.deepEqual([await game.text("Win/Value"), await game.tappable("Stake/Plus")], ["", false]);
+  await game.untilTappable("Bet");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.checkBalance();
+});
