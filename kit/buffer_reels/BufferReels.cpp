@@ -324,4 +324,8 @@ void BufferReels::OnAutoPlayStopped() {
     if (wins) wins->PlayWinLineCycle();
 }
 
+void BufferReels::HoldWalkFor(std::function<Routine()> hold) {
+    if (wins) wins->walkWaitsFor = std::move(hold);
+}
+
 } // namespace Kit

@@ -41,6 +41,8 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// The wins that autoplay passed over are walked line by line, after the first phase when that still runs.
     void OnAutoPlayStopped() override;
+    /// The walk over the wins waits for it to end (`WinPresenter::walkWaitsFor`); only with `presentsWins`.
+    void HoldWalkFor(std::function<Routine()> hold);
     /// Clears the presentation and every hidden cell, and shows the matrix at rest.
     void RestoreBoard(const Matrix& matrix);
     /// Turns one reel again, the others at rest, for `seconds` or until `StopRespin`, and lands it on `ids`. Ends

@@ -67,6 +67,12 @@ Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
             .clearsWinAfterFreeSpins = false};
 }
 
+BufferRowGameManager::BufferRowGameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& winPopup,
+                                           Slot::RoundOptions options)
+    : Slot::GameManager(client, reels, winPopup, std::move(options)) {
+    reels.HoldWalkFor([this] { return WaitForCelebration(); });
+}
+
 void BufferRowGameManager::LockFeatureButtons(bool locked) const {
     const Slot::Hud& hud = client.ui->hud;
     for (const Twin<Button>* buttons :

@@ -135,6 +135,14 @@ void WinPresenter::PlayWinLineCycle() {
 }
 
 Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
+    if (walkWaitsFor) {
+        const RoutineHandle hold = StartRoutine(walkWaitsFor());
+        if (hold) {
+            const RoutineHandle looping = StartRoutine(Animate(PositionsOf(lines), 0, false, true));
+            co_await hold;
+            looping.Stop();
+        }
+    }
     for (int pass = 0; pass < options.walkPasses; ++pass) {
         const double start = Clock::Time();
         bool anyShown = false;

@@ -49,6 +49,9 @@ public:
     int wildSymbolId = -1;
     /// The cells that a stack covers now.
     const std::set<int>& StackedCells() const { return pinnedStackCells; }
+    /// What the walk waits for before its first line, with every winning cell looping meanwhile: a big win's
+    /// celebration, so that no line's amount stands over the reels beside the popup's.
+    std::function<Routine()> walkWaitsFor = {};
     /// The total shown when the wins' amounts add up to nothing, with `showsTotal`.
     std::function<double()> fallbackTotal = [] { return 0.0; };
 
