@@ -287,6 +287,34 @@ test("a wide window gets the landscape layout with the reels at full width, a ta
   }
 });
 
+test("genies on the top and bottom rows stand inside the frame's opening in every shape of window", async (t) => {
+  const game = await open(t);
+  await land(game, "loss", (payload, answer) => {
+    for (const row of answer.matrix) row.fill("3");
+    answer.matrix[0].fill("8");
+    answer.matrix[2].fill("8");
+    payload.waysWins = [];
+    payload.winAmount = payload.grandTotalWin = 0;
+  });
+  for (const size of [[1560, 720], ...Object.values(ODD_WINDOWS), PORTRAIT]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    // The frame's opening begins 36 of its units inside its edge.
+    const frame = await game.node("Slot/Frame");
+    const inset = (36 * frame.box.height) / frame.size.y;
+    for (const row of [0, 2]) {
+      const { box } = await game.node(`Reel2/Row${row}`);
+      assert.equal((await game.node(`Reel2/Row${row}`)).sprite, "symbol/8");
+      const shape = `${size.join("x")}, row ${row}: ${JSON.stringify(box)} in ${JSON.stringify(frame.box)}`;
+      assert.ok(box.y >= frame.box.y + inset - 0.5, `the genie stands over the frame's head at ${shape}`);
+      assert.ok(
+        box.y + box.height <= frame.box.y + frame.box.height - inset + 0.5,
+        `the genie stands over the frame's foot at ${shape}`,
+      );
+    }
+  }
+});
+
 test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
