@@ -119,6 +119,8 @@ private:
     float Hold(Landing landing) const;
     Routine StopSpinSequence(Landing landing);
     Routine StopSingleReel(int column, float delay, Landing landing);
+    static Color HeldGlowColor();
+    void ShowGlow(int column, Color color);
     /// Turns the next reel's glow and the cue on when that reel is held.
     void AnticipateAfter(int column);
     void KillAllTweens();

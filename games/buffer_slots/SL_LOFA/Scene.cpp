@@ -42,6 +42,8 @@ BufferReelOptions ReelOptions() {
     options.wins.showsTotal = true;
     options.wins.totalBurstSequence = "total-burst";
     options.wins.paylineColor = Assets::GetColor("accent");
+    // The respun reel glows orange.
+    options.respinGlowColor = Color{1, 0.55f, 0.1f, 0.9f};
     return options;
 }
 

@@ -96,6 +96,32 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.rest();
 });
 
+test("the respun reel turns under its orange glow with the tension, and both end as it lands", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup");
+  assert.equal(await game.visible("Reel4/Anticipation"), false);
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.visible("Reel4/Anticipation"), true);
+  assert.equal((await game.node("Reel4/Anticipation")).color, "#ff8c1ae6");
+  for (const column of [0, 1, 2, 3]) assert.equal(await game.visible(`Reel${column}/Anticipation`), false);
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "tension"),
+    "the tension is silent",
+  );
+  await game.until(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { within: 5 });
+  await game.step(0.6);
+  assert.equal(await game.visible("Reel4/Anticipation"), false);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "tension"), "the tension plays on");
+  await game.rest();
+});
+
 test("a stop pressed while the respun reel turns lands it at once, and a second press is not offered", async (t) => {
   const game = await open(t);
   let matrix;
