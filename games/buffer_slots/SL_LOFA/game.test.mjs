@@ -217,7 +217,7 @@ test("a winning cell's box shows its frame from the moment it appears, never a b
   await game.rest();
 });
 
-test("drums on the near-miss reels hold each later reel until the trigger could be complete", async (t) => {
+test("drums on the near-miss reels hold each later reel until the trigger could be complete, under a glow from the landing before", async (t) => {
   const game = await open(t);
   game.server.force("loss");
   game.server.fault("SPIN", {
@@ -233,6 +233,9 @@ test("drums on the near-miss reels hold each later reel until the trigger could 
   await game.step(3.5);
   await game.untilVisible("Reel3/Anticipation", { within: 3 });
   near(await game.timeUntil(() => game.visible("Reel4/Anticipation"), { every: 0.05 }), 2.12, 0.2);
+  // A held reel's glow comes as the reel before it begins to land, and goes as it lands itself, 0.5 s later.
+  assert.equal(await game.visible("Reel3/Anticipation"), true);
+  near(await game.timeUntil(async () => !(await game.visible("Reel3/Anticipation")), { every: 0.05 }), 0.5, 0.1);
   await game.rest();
 });
 
