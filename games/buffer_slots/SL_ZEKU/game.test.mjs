@@ -55,6 +55,18 @@ const coinWheel = (cash, ways) => (payload, answer) => {
   answer.player.balance = 100 - 2.5 + ways + cash;
 };
 
+test("a winning genie whose multiplier has no art of its own shows the plain genie, still", async (t) => {
+  const game = await open(t);
+  await land(game, "genie x3", (payload) => {
+    for (const cell of Object.keys(payload.genieMultipliers)) payload.genieMultipliers[cell] = 5;
+  });
+  assert.equal((await game.node("Reel3/Row1")).sprite, "symbol/8");
+  await game.untilVisible("WinAnimations/Cell8", { within: 5 });
+  await game.step(0.3);
+  const { sprite, frame } = await game.node("WinAnimations/Cell8");
+  assert.deepEqual([sprite, frame], ["symbol/8", -1], "the genie plays frames of its own");
+});
+
 test("the wedges read the init's slices at the total bet, down the wedge, and follow the bet", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet/Value"), "2.50");
