@@ -138,9 +138,9 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
     if (walkWaitsFor) {
         const RoutineHandle hold = StartRoutine(walkWaitsFor());
         if (hold) {
-            const RoutineHandle looping = StartRoutine(Animate(PositionsOf(lines), 0, false, true));
+            heldLoop = StartRoutine(Animate(PositionsOf(lines), 0, false, true));
             co_await hold;
-            looping.Stop();
+            heldLoop.Stop();
         }
     }
     for (int pass = 0; pass < options.walkPasses; ++pass) {
@@ -361,7 +361,10 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
 }
 
 void WinPresenter::Clear(bool stopsRoutine) {
-    if (stopsRoutine) presentation.Stop();
+    if (stopsRoutine) {
+        presentation.Stop();
+        heldLoop.Stop();
+    }
     for (const Cell& cell : cells) {
         cell.animation->StopAnimation();
         Tweens::Kill(cell.image->GetNode());

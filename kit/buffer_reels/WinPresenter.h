@@ -103,6 +103,8 @@ private:
     std::set<int> keptHiddenCells, pinnedStackCells;
     std::vector<Stack> stacks;
     RoutineHandle presentation;
+    /// The winning cells' loop while the walk waits.
+    RoutineHandle heldLoop;
     bool lineWalkRequested = false;
     bool phaseOneEnded = false;
 };
