@@ -342,4 +342,8 @@ void BufferReels::HoldWalkFor(std::function<Routine()> hold) {
     if (wins) wins->walkWaitsFor = std::move(hold);
 }
 
+void BufferReels::HideFiguresWhile(std::function<bool()> hides) {
+    if (wins) wins->hidesFigures = std::move(hides);
+}
+
 } // namespace Kit

@@ -43,6 +43,8 @@ public:
     void OnAutoPlayStopped() override;
     /// The walk over the wins waits for it to end (`WinPresenter::walkWaitsFor`); only with `presentsWins`.
     void HoldWalkFor(std::function<Routine()> hold);
+    /// No figure of the wins shows over the reels while it says so (`WinPresenter::hidesFigures`).
+    void HideFiguresWhile(std::function<bool()> hides);
     /// Clears the presentation and every hidden cell, and shows the matrix at rest.
     void RestoreBoard(const Matrix& matrix);
     /// Turns one reel again, the others at rest, for `seconds` or until `StopRespin`, and lands it on `ids`. Ends

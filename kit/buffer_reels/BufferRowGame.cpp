@@ -1,5 +1,6 @@
 #include "kit/buffer_reels/BufferRowGame.h"
 
+#include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Kit {
@@ -71,6 +72,8 @@ BufferRowGameManager::BufferRowGameManager(const Slot::Client& client, BufferRee
                                            Slot::RoundOptions options)
     : Slot::GameManager(client, reels, winPopup, std::move(options)) {
     reels.HoldWalkFor([this] { return WaitForCelebration(); });
+    if (BigWinPopup* shown = dynamic_cast<BigWinPopup*>(&winPopup))
+        reels.HideFiguresWhile([popup = Ref<BigWinPopup>(*shown)] { return popup && popup->IsSpecialWinActive(); });
 }
 
 void BufferRowGameManager::LockFeatureButtons(bool locked) const {

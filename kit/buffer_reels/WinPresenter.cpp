@@ -65,6 +65,13 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
     }
 }
 
+// After the frame's routines and tweens, so that a popup that opens in this frame already hides them.
+void WinPresenter::LateUpdate() {
+    if (!hidesFigures || !hidesFigures()) return;
+    if (options.showsTotal && total.GetLabel().GetNode().IsActiveSelf()) HideTotal();
+    for (const SpriteDigits& amount : amounts) amount.GetLabel().GetNode().SetActive(false);
+}
+
 int WinPresenter::SymbolAt(int position) const {
     const Matrix& matrix = reels->DisplayMatrix();
     const int columns = reels->ReelCount();
