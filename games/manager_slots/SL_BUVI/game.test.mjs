@@ -205,6 +205,20 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   await game.checkBalance();
 });
 
+test("the scatter ticket turns once at an even pace on its way in, and arrives upright", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilVisible("ScatterTicket", { within: 20 });
+  // From its tilt of -24 degrees a full turn to upright: 384 degrees in its 1 s flight.
+  for (let quarter = 1; quarter <= 3; quarter++) {
+    await game.step(0.25);
+    near((await game.node("ScatterTicket")).rotation, -24 + 96 * quarter, 7);
+  }
+  await game.step(0.3);
+  assert.equal((await game.node("ScatterTicket")).rotation, 0);
+  await game.rest();
+});
+
 test("a free-spin trigger in auto play runs into the free spins without a tap", async (t) => {
   const game = await open(t, CODE);
   await game.tapThrough("NormalSpeed", "TurboSpeed");
