@@ -26,6 +26,10 @@ public:
     void HideImmediate();
     /// Also while it fades out.
     bool IsShowing() const { return currentData.has_value(); }
+    /// Whether this notification is the one up, also while it fades out.
+    bool IsShowing(const NotificationItemData& data) const {
+        return currentData && currentData->ResolvedId() == data.ResolvedId();
+    }
 
     Event<NotificationItemData> onClaim, onClose, onBodyClick;
     Event<> onAutoHidden;
