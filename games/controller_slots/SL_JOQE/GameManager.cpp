@@ -9,6 +9,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 0.5f,
+                               .syncClearsWin = true,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,

@@ -385,6 +385,16 @@ test("the last win stays on the readout while the next spin turns, until that sp
   assert.equal(await game.text("Win/Value"), "0.000");
 });
 
+test("a balance that the server pushes shows with a win of nothing", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.play("win under 5 bets");
+  assert.equal(await game.text("Win/Value"), "2.250");
+  game.server.syncBalance(1234.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "1234.500");
+  assert.equal(await game.text("Win/Value"), "0.000");
+});
+
 linkLogScenario("SL_JOQE", {
   title: "every state told, each message as it is read, and each step of the way out",
   notices: ["my state is True", "my state is False"],

@@ -14,6 +14,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .syncClearsWin = true,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
@@ -31,8 +32,6 @@ void GameManager::Start() {
     Controller::GameManager::Start();
     SetButton(*winPopup->CancelWinAnim, [this] { StopWinAnimImmediate(); });
     session->onAnotherDevice.Add(this, [this] { ui->OpenPopup(*ui->ADPopup_Object); });
-    // A balance that the server sends by itself comes with a win of nothing.
-    session->onBalanceSync.Add(this, [this](double) { hud.playerCurrentWinning->SetText(FormatFixed(0, 3)); });
 }
 
 void GameManager::BindSpinButtons() {
