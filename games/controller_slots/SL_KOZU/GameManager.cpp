@@ -213,6 +213,8 @@ void GameManager::CheckWinPopups(double amount) {
     winPopup->EnableWinPopUp(level);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
     PlayWLAudio(level < 3 ? "big" : "mega");
+    // The close of a popup that the player skipped is still pending: it is not this one's.
+    winAnimStop.Cancel();
     winAnimStop = After(this, 3, [this] { StopWinAnimImmediate(); });
 }
 
@@ -221,6 +223,7 @@ void GameManager::ThunderWinPopups(double amount) {
     winPopup->Close();
     winPopup->EnableWinPopUp(4);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
+    winAnimStop.Cancel();
     winAnimStop = After(this, 2.5, [this] { StopWinAnimImmediate(); });
     const double bets = MultipleOf(amount, CurrentTotalBet());
     PlayWLAudio(bets >= 20 ? "mega" : bets >= 10 ? "big" : "default");
