@@ -46,6 +46,8 @@ private:
     // Kept, so that the panel moves with its control when the window changes shape under it.
     Ref<const Node> anchor;
     bool anchorIsUpper = false;
+    // From a hide until the next show: the choice on the notification has been made.
+    bool isHiding = false;
     bool isWindowChanged = false;
     Timer autoHide;
     Tween fade;
