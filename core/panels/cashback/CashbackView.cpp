@@ -35,8 +35,12 @@ void CashbackView::SwitchTab(CashbackTabType tab) {
     noRewardYetObject->SetActive(false);
     rulesObject->SetActive(tab == CashbackTabType::Rules);
     SetLoadingActive(tab == CashbackTabType::Records && !hasLoadedRecords);
-    if (tab == CashbackTabType::Rules) FetchRules();
-    else if (hasLoadedRecords) DisplayRecords();
+    if (tab == CashbackTabType::Rules) {
+        // The digits go on counting to the time the server gave last while the rules are asked for again, and
+        // after that request fails.
+        StartCountdown();
+        FetchRules();
+    } else if (hasLoadedRecords) DisplayRecords();
     else FetchRecords();
 }
 
@@ -90,13 +94,19 @@ void CashbackView::FetchRules() {
 
 void CashbackView::DisplayRules(const CashbackRulesData& rules) {
     if (const auto next = ParseIsoTime(rules.nextCashbackAt)) {
-        RestartRoutine(countdown, CountDown(next->utc, [this](const TimeLeft& left) { digits.Show(left); }));
+        targetCountdownUtc = next->utc;
+        StartCountdown();
     }
     const std::string divisor = CashbackTexts::FormatCompactNumber(rules.divisor);
     tierSlots.Show(rules.tiers, [&](CashbackTierSlot& slot, const CashbackTierRule& tier) {
         slot.betAmountText->SetText(CashbackTexts::FormatBetTier(tier.min, tier.max));
         slot.rateText->SetText(FormatNumber(tier.reward) + " per " + divisor);
     });
+}
+
+void CashbackView::StartCountdown() {
+    if (!targetCountdownUtc) return;
+    RestartRoutine(countdown, CountDown(*targetCountdownUtc, [this](const TimeLeft& left) { digits.Show(left); }));
 }
 
 } // namespace Platform::Core

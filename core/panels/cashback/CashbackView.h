@@ -34,6 +34,7 @@ private:
     void OnRowClaimSuccess(const CashbackRecordItem& claimed);
     void FetchRules();
     void DisplayRules(const CashbackRulesData& rules);
+    void StartCountdown();
 
     Ref<Node> recordsObject, rulesObject, noRewardYetObject;
     Ref<ScrollView> scrollView;
@@ -44,6 +45,7 @@ private:
     CashbackTabType currentTab = CashbackTabType::Records;
     std::vector<CashbackRecordItem> cachedRecords;
     bool hasLoadedRecords = false;
+    std::optional<TimePoint> targetCountdownUtc;
     RoutineHandle countdown;
 };
 

@@ -40,3 +40,23 @@ test("only an explicit no is a refusal, and it leaves the cashback claimable", a
   await press(client, STATUS);
   assert.equal(await client.text(STATUS), "Claimed");
 });
+
+test("the countdown to the next cashback goes on while the rules are asked for again, and after that fails", async (t) => {
+  const client = await inLobby(t);
+  const RULES = "GET /features/cashback/rules";
+  const rules = { status: "active", nextCashbackAt: "2026-01-15T18:00:00Z", divisor: 1000, tiers: [] };
+  client.server.fault(RULES, { body: { success: true, data: rules }, times: 1 });
+  await press(client, "CashbackButton");
+  await press(client, "RulesTab");
+  const countdown = async () => (await client.texts("Countdown")).filter((text) => /^\d+$/.test(text));
+  const seconds = async () => (await countdown()).reduce((total, digits) => total * 60 + Number(digits), 0);
+  assert.deepEqual((await countdown()).slice(0, 2), ["29", "59"]);
+
+  client.server.fault(RULES, { status: 500, times: 1 });
+  await press(client, "RecordsTab");
+  await press(client, "RulesTab");
+  await press(client, "ErrorPopup/Confirm");
+  const before = await seconds();
+  await client.step(2);
+  assert.equal(before - (await seconds()), 2);
+});
