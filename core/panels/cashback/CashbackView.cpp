@@ -19,6 +19,7 @@ void CashbackView::Init() {
 
 void CashbackView::OnBeforeShow() {
     PanelView::OnBeforeShow();
+    areRecordsAsked = false;
     SwitchTab(CashbackTabType::Records);
 }
 
@@ -40,8 +41,10 @@ void CashbackView::SwitchTab(CashbackTabType tab) {
         // after that request fails.
         StartCountdown();
         FetchRules();
-    } else if (hasLoadedRecords) DisplayRecords();
-    else FetchRecords();
+    } else {
+        if (hasLoadedRecords) DisplayRecords();
+        if (!areRecordsAsked) FetchRecords();
+    }
 }
 
 void CashbackView::FetchRecords() {
@@ -58,6 +61,7 @@ void CashbackView::FetchRecords() {
         PlatformLogger::LogError(tag, "Failed to fetch cashback records: " + error.ForLog());
         finish();
     };
+    areRecordsAsked = true;
     PlatformLogger::Log(tag, "Fetching /features/cashback/me...");
     ApiManager::Instance()->GetCashbackMe().Then(this, answered, failed);
 }
