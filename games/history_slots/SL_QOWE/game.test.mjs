@@ -403,6 +403,14 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
   }
 });
 
+test("a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("no balance");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
   const game = await open(t);
   const meter = [true, "0.000", false];
