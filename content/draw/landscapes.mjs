@@ -300,6 +300,11 @@ const meadow = ({ main, second, accent, bare }, random) => [
   ),
 ];
 
+// The lantern that hangs over the middle of the portrait view, in the gap that a game's top bar leaves between its
+// corners and above its title, emblems and jackpots, small enough for a phone's; the landscape view does not show it.
+// `size` spans its body.
+export const orientTopLantern = { x: 960, y: 40, scale: 0.65, size: 70 };
+
 function orient(colors, random) {
   const { main, accent, bare } = colors;
   // Bare, the moon stands high, and neither the pagoda nor the lanterns stand at the sides.
@@ -327,7 +332,8 @@ function orient(colors, random) {
     clouds(random, tone(accent, 0.8), 0.16),
     !bare && place({ x: 1750, y: 1290 }, times(4, storey)),
     layers(random, main, 1270),
-    !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7), lantern(560, 170, 1)),
+    !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7)),
+    !bare && lantern(orientTopLantern.x, orientTopLantern.y, orientTopLantern.scale),
   ];
 }
 

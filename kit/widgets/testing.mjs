@@ -69,3 +69,38 @@ export function portraitSpotBox(backdrop, { x, y, size }) {
     height: size * scale,
   };
 }
+
+/**
+ * The paths of the pictures and labels drawn over the window box `box`, leaving out those that cover most of the
+ * window (a backdrop, a shade) and those under `except`.
+ */
+export async function drawnOver(game, box, { except = [] } = {}) {
+  const roots = await game.tree();
+  const room = Math.max(...roots.map(({ box: { width, height } }) => width * height));
+  const found = [];
+  const walk = (nodes) => {
+    for (const node of nodes) {
+      if (!node.visible || node.alpha <= 0 || except.some((path) => node.path.startsWith(path))) continue;
+      const drawn = (node.sprite !== undefined || node.text) && node.box.width * node.box.height < room / 2;
+      if (drawn && !apart(node.box, box)) found.push(node.path);
+      walk(node.children ?? []);
+    }
+  };
+  walk(roots);
+  return found;
+}
+
+/**
+ * In each portrait window of `windows`, the backdrop `selector`'s portrait spot (as `portraitSpotBox` takes it) stands
+ * whole across the window and under nothing drawn: a piece of its picture that the layout would hide or cut.
+ */
+export async function checkPortraitSpotClear(game, spot, windows, { selector = "Background", piece = "piece" } = {}) {
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const square = portraitSpotBox((await game.node(selector)).box, spot);
+    const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;
+    assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
+    assert.deepEqual(await drawnOver(game, square, { except: [`${selector}`] }), [], `${shape} is hidden`);
+  }
+}
