@@ -94,13 +94,36 @@ export async function drawnOver(game, box, { except = [] } = {}) {
  * In each portrait window of `windows`, the backdrop `selector`'s portrait spot (as `portraitSpotBox` takes it) stands
  * whole across the window and under nothing drawn: a piece of its picture that the layout would hide or cut.
  */
-export async function checkPortraitSpotClear(game, spot, windows, { selector = "Background", piece = "piece" } = {}) {
+export const checkPortraitSpotClear = (game, spot, windows, options) =>
+  checkSpotClear(game, portraitSpotBox, spot, windows, options);
+
+/** The same for a landscape spot (as `landscapeSpotBox` takes it), in windows at least as wide as tall. */
+export const checkLandscapeSpotClear = (game, spot, windows, options) =>
+  checkSpotClear(game, landscapeSpotBox, spot, windows, options);
+
+async function checkSpotClear(game, boxOf, spot, windows, { selector = "Background", piece = "piece" } = {}) {
   for (const [width, height] of windows) {
     await game.resize(width, height);
     await game.step(1.6);
-    const square = portraitSpotBox((await game.node(selector)).box, spot);
+    const backdrop = await game.node(selector);
+    const square = boxOf(backdrop.box, spot);
     const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;
     assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
-    assert.deepEqual(await drawnOver(game, square, { except: [`${selector}`] }), [], `${shape} is hidden`);
+    assert.deepEqual(await drawnOver(game, square, { except: [backdrop.path] }), [], `${shape} is hidden`);
   }
+}
+
+/**
+ * The window box of a backdrop's landscape spot (`x`, `y` in the 1920-square picture, `size` its side), given the
+ * backdrop's own box: the landscape view, all of its 1920 columns and its rows 420 to 1500, covers the box about its
+ * middle.
+ */
+export function landscapeSpotBox(backdrop, { x, y, size }) {
+  const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
+  return {
+    x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
+    y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
+    width: size * scale,
+    height: size * scale,
+  };
 }

@@ -81,6 +81,10 @@ const wildReel = (storm) =>
 
 const coinGlow = art.svg(256, () => [pen.glow(128, 128, 120, "#ffd43b", 0.8)]);
 
+// The bare backdrop's moon, small and high over the right of the top row, where the win readout stands a little below
+// it in a window only a little narrower than 16:9, such as 16:10.
+export const bareMoon = { y: 458, radius: 30 };
+
 export default {
   title: "Sky Regatta",
   description:
@@ -99,8 +103,14 @@ export default {
       second: "#6c3fb5",
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("mountains", { bare: true, second: "#8fd3ff" }),
-    "bare-backdrop-storm": art.backdrop("mountains", { bare: true, dim: 0.35, color: "#1b1f4a", second: "#6c3fb5" }),
+    "bare-backdrop": art.backdrop("mountains", { bare: true, high: bareMoon, second: "#8fd3ff" }),
+    "bare-backdrop-storm": art.backdrop("mountains", {
+      bare: true,
+      high: bareMoon,
+      dim: 0.35,
+      color: "#1b1f4a",
+      second: "#6c3fb5",
+    }),
     title: art.title(),
     "title-storm": art.title({ text: "STORM DECK", rim: "blue" }),
     frame: reelFrame({ reels: 6, cell: [180, 180], style: "jewelled" }),

@@ -12,7 +12,9 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { bareMoon } from "./art.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -428,4 +430,10 @@ test("a big win in auto spin shows over an open paytable, and the quit popup sta
 
 test("the lantern and the spider web stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_WIXO"), { selector: "Scenery" });
+});
+
+test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
+  const windows = [[1280, 800], [1440, 960], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  const moon = { x: 1420, y: bareMoon.y, size: bareMoon.radius * 2 };
+  await checkLandscapeSpotClear(await launch(t, "SL_WIXO"), moon, windows, { selector: "Scenery", piece: "moon" });
 });
