@@ -45,6 +45,24 @@ export async function checkRaysWithinWindow(game, selector, { least = 400 } = {}
   await game.frames(2);
 }
 
+/**
+ * In every shape of window, the soft picture `selector` (a `WithinWindow` one of two sides, such as a glow) ends inside
+ * the window on all four sides. Ends on the usual landscape window.
+ */
+export async function checkGlowWithinWindow(game, selector) {
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.frames(2);
+    const { box, visible } = await game.node(selector);
+    assert.ok(visible, `${width}x${height}: ${selector} has closed before it was measured`);
+    const inside =
+      box.x >= -0.5 && box.y >= -0.5 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5;
+    assert.ok(inside, `${width}x${height}: ${selector} ${JSON.stringify(box)} runs past an edge`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.frames(2);
+}
+
 /** Whether two window boxes share no point inside both. */
 export function apart(one, other) {
   return (
