@@ -73,6 +73,16 @@ export function apart(one, other) {
   );
 }
 
+/** Whether the window box `box` lies within `room`, at least `margin` pixels from each of its sides. */
+export function inside(box, room, margin = 0) {
+  return (
+    box.x >= room.x + margin &&
+    box.y >= room.y + margin &&
+    box.x + box.width <= room.x + room.width - margin &&
+    box.y + box.height <= room.y + room.height - margin
+  );
+}
+
 /**
  * The window box of a backdrop's portrait spot (`x`, `y` about the 1920-square picture's middle, `size` its side),
  * given the backdrop's own box: the portrait view, its columns 420 to 1500 and all of its 1920 rows, covers the box
