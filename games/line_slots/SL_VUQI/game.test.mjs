@@ -7,7 +7,9 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { templeColumns } from "../../../content/draw/interiors.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUQI", { before: (server) => (server.balance = balance) });
@@ -414,4 +416,36 @@ test("the link tells each socket state by its value; no connect, pushed balance,
 
 test("the crescent moon, the candle and the crystal ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VUQI"), { selector: "Scenery" });
+});
+
+test("where a pillar's pale ring runs behind the balance or the win, their digits stand on a plate over it", async (t) => {
+  const game = await launch(t, "SL_VUQI");
+  const { columns, rings, ring } = templeColumns;
+  // Each ring as a window box, both sides, from the backdrop's box: a spot as wide as the ring, and as high.
+  const ringBoxes = (backdrop) =>
+    columns.flatMap(([x, width]) =>
+      [x, 1920 - x].flatMap((middle) =>
+        rings.map((y) => {
+          const square = landscapeSpotBox(backdrop, { x: middle, y: y + ring / 2, size: width * 1.32 });
+          const high = (square.height * ring) / (width * 1.32);
+          return { ...square, y: square.y + (square.height - high) / 2, height: high };
+        }),
+      ),
+    );
+  let covered = 0;
+  for (const [width, height] of [LANDSCAPE, [1280, 720], [1280, 800], ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = (await game.node("Scenery")).box;
+    for (const name of ["Balance", "Win"]) {
+      const digits = (await game.node(`${name}/Value`)).box;
+      const readout = await game.node(name);
+      const under = ringBoxes(backdrop).filter((box) => !apart(box, digits));
+      if (under.length === 0) continue;
+      covered++;
+      const plated = readout.sprite !== undefined && inside(digits, readout.box);
+      assert.ok(plated, `${width}x${height}: the ${name} digits ${JSON.stringify(digits)} stand bare over a ring`);
+    }
+  }
+  assert.ok(covered > 0, "no window puts a ring behind the readouts");
 });
