@@ -73,6 +73,23 @@ export function apart(one, other) {
   );
 }
 
+/**
+ * In each window of `windows`, the middle of each of the nodes `names` stands within the height of the strip `strip`:
+ * a row of controls that a window of any shape keeps on its bar.
+ */
+export async function checkOnStrip(game, strip, names, windows) {
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const bar = (await game.node(strip)).box;
+    for (const name of names) {
+      const { y, height: tall } = (await game.node(name)).box;
+      const middle = y + tall / 2;
+      assert.ok(middle > bar.y && middle < bar.y + bar.height, `${name} stands off the ${strip} at ${width}x${height}`);
+    }
+  }
+}
+
 /** Whether the window box `box` lies within `room`, at least `margin` pixels from each of its sides. */
 export function inside(box, room, margin = 0) {
   return (

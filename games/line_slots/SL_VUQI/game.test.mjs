@@ -7,7 +7,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkOnStrip, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import { templeColumns } from "../../../content/draw/interiors.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
@@ -392,21 +392,12 @@ test("the paytable reads multipliers over two pages; a later init refills it alo
 });
 
 test("the strip stays under the controls and the menu in a window of any shape", async (t) => {
-  const game = await start(t);
-  for (const [width, height] of [
+  const windows = [
     [1920, 1080],
     [1024, 768],
     [1200, 1000],
-  ]) {
-    await game.resize(width, height);
-    await game.step(0.5);
-    const bar = (await game.node("Bar")).box;
-    for (const name of ["MenuOpen", "BetPlus", "Turbo"]) {
-      const { y, height: tall } = (await game.node(name)).box;
-      const middle = y + tall / 2;
-      assert.ok(middle > bar.y && middle < bar.y + bar.height, `${name} stands off the strip at ${width}x${height}`);
-    }
-  }
+  ];
+  await checkOnStrip(await start(t), "Bar", ["MenuOpen", "BetPlus", "Turbo"], windows);
 });
 
 test("the link tells each socket state by its value; no connect, pushed balance, background limit or step out", async (t) => {
