@@ -23,11 +23,11 @@ import { beam, bothSides, cloud, fronds, hills, orb, palm, peaks, pine, side, sk
 
 // Inside a 5:4 window's columns (285 to 1635) and clear of its corner buttons, above the readouts under the top edge.
 const high = { left: 500, right: 1420, y: 490, radius: 55 };
-// A game whose readouts run along the top of a window a little narrower than 16:9 gives the orb a spot of its own
-// (`high` beside the colours: `y` and `radius`), smaller and over them.
+// A game whose readouts or buttons run along the top of a window narrower than 16:9 gives the orb a spot of its own
+// (`high` beside the colours: any of `x`, `y` and `radius`), clear of them.
 const highOrb = ({ high: spot }, side, color) => {
-  const { y, radius } = { ...high, ...spot };
-  return orb(high[side], y, radius, color);
+  const { x = high[side], y, radius } = { ...high, ...spot };
+  return orb(x, y, radius, color);
 };
 
 const dusk = ({ main, second }) => sky(tone(main, 0.12), tone(main, 0.34), tone(second, 0.62));
