@@ -67,6 +67,10 @@ export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: spots[index] } : place;
 });
 
+// A `high` sun or moon small enough, and high enough, to rise over the readouts along the top of a window a little
+// narrower than 16:9, such as 16:10, where a line slot's balance and win stand.
+export const highOverReadouts = { y: 458, radius: 30 };
+
 function drawScenery(names, places, light, night) {
   if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {

@@ -22,7 +22,7 @@ import {
 import { beam, bothSides, cloud, fronds, hills, orb, palm, peaks, pine, side, sky, stars, wash } from "./scenery.mjs";
 
 // Inside a 5:4 window's columns (285 to 1635) and clear of its corner buttons, above the readouts under the top edge.
-const high = { left: 500, right: 1420, y: 490, radius: 55 };
+export const high = { left: 500, right: 1420, y: 490, radius: 55 };
 // A game whose readouts or buttons run along the top of a window narrower than 16:9 gives the orb a spot of its own
 // (`high` beside the colours: any of `x`, `y` and `radius`), clear of them.
 const highOrb = ({ high: spot }, side, color) => {

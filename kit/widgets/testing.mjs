@@ -1,5 +1,6 @@
 // What the scenarios of games on these widgets check alike.
 import assert from "node:assert/strict";
+import { high as usualHigh } from "../../content/draw/landscapes.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../tests/support/Client.mjs";
 
 /**
@@ -145,6 +146,19 @@ export const checkPortraitSpotClear = (game, spot, windows, options) =>
 /** The same for a landscape spot (as `landscapeSpotBox` takes it), in windows at least as wide as tall. */
 export const checkLandscapeSpotClear = (game, spot, windows, options) =>
   checkSpotClear(game, landscapeSpotBox, spot, windows, options);
+
+/**
+ * In windows narrower than 16:9, from 16:10 to square, the sun or moon that a bare backdrop `selector` lifts over its
+ * `side` ("left" or "right") stands whole and under nothing drawn: at the painter's usual spot, or at the game's `high`.
+ */
+export async function checkHighOrbClear(
+  game,
+  { side = "right", high = {}, selector = "Scenery", piece = "moon" } = {},
+) {
+  const { [side]: x, y, radius } = { ...usualHigh, [side]: high.x ?? usualHigh[side], ...high };
+  const windows = [[1280, 800], [1440, 960], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  await checkLandscapeSpotClear(game, { x, y, size: radius * 2 }, windows, { selector, piece });
+}
 
 async function checkSpotClear(game, boxOf, spot, windows, { selector = "Background", piece = "piece" } = {}) {
   for (const [width, height] of windows) {

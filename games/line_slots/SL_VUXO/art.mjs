@@ -81,10 +81,6 @@ const wildReel = (storm) =>
 
 const coinGlow = art.svg(256, () => [pen.glow(128, 128, 120, "#ffd43b", 0.8)]);
 
-// The bare backdrop's moon, small and high over the right of the top row, where the win readout stands a little below
-// it in a window only a little narrower than 16:9, such as 16:10.
-export const bareMoon = { y: 458, radius: 30 };
-
 export default {
   title: "Sky Regatta",
   description:
@@ -103,10 +99,10 @@ export default {
       second: "#6c3fb5",
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("mountains", { bare: true, high: bareMoon, second: "#8fd3ff" }),
+    "bare-backdrop": art.backdrop("mountains", { bare: true, high: art.highOverReadouts, second: "#8fd3ff" }),
     "bare-backdrop-storm": art.backdrop("mountains", {
       bare: true,
-      high: bareMoon,
+      high: art.highOverReadouts,
       dim: 0.35,
       color: "#1b1f4a",
       second: "#6c3fb5",

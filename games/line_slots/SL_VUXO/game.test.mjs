@@ -11,9 +11,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
-import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { bareMoon } from "./art.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -437,7 +436,5 @@ test("the pictures at the edges of the backdrop and of the storm's stand there o
 });
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
-  const windows = [[1280, 800], [1440, 960], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
-  const moon = { x: 1420, y: bareMoon.y, size: bareMoon.radius * 2 };
-  await checkLandscapeSpotClear(await launch(t, "SL_VUXO"), moon, windows, { selector: "Scenery", piece: "moon" });
+  await checkHighOrbClear(await launch(t, "SL_VUXO"), { high: highOverReadouts });
 });

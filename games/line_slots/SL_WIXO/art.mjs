@@ -15,10 +15,6 @@ const symbols = [
   art.symbol("woman-mage", { plate: "hexagon", plateColor: "green", ribbon: "WILD", ribbonColor: "purple" }),
 ];
 
-// The bare backdrop's moon, small and high over the right of the top row, where the win readout stands a little below
-// it in a window only a little narrower than 16:9, such as 16:10.
-export const bareMoon = { y: 458, radius: 30 };
-
 export default {
   title: "Witching Hour Manor",
   description: "A ghost, a witch and a crypt of coffins. Open the coffins, and stake a win on a card.",
@@ -30,7 +26,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("haunted", { scenery: ["jack-o-lantern", "spider-web"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("haunted", { bare: true, high: bareMoon }),
+    "bare-backdrop": art.backdrop("haunted", { bare: true, high: art.highOverReadouts }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "green" }),

@@ -12,9 +12,8 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
-import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { bareMoon } from "./art.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -433,7 +432,5 @@ test("the lantern and the spider web stand at the backdrop's edges only in windo
 });
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
-  const windows = [[1280, 800], [1440, 960], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
-  const moon = { x: 1420, y: bareMoon.y, size: bareMoon.radius * 2 };
-  await checkLandscapeSpotClear(await launch(t, "SL_WIXO"), moon, windows, { selector: "Scenery", piece: "moon" });
+  await checkHighOrbClear(await launch(t, "SL_WIXO"), { high: highOverReadouts });
 });

@@ -1,6 +1,6 @@
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkLandscapeSpotClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
 import { bareMoon } from "./art.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -36,7 +36,5 @@ test("in every portrait window the backdrop's top lantern hangs whole, clear of 
 });
 
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the ids and the bet limits", async (t) => {
-  const windows = [[1280, 800], [1440, 960], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
-  const moon = { x: bareMoon.x, y: bareMoon.y, size: bareMoon.radius * 2 };
-  await checkLandscapeSpotClear(await launch(t, "ML_KUVX"), moon, windows, { piece: "moon" });
+  await checkHighOrbClear(await launch(t, "ML_KUVX"), { high: bareMoon, selector: "Background" });
 });
