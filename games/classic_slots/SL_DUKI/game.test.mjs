@@ -229,6 +229,48 @@ test("free games: the award, a box to pick, a start press, free spins with their
   await game.rest();
 });
 
+// An init that comes during free games keeps the stake and the bets of the run until the total is taken, whenever it
+// comes: while a box is picked, while the free spins turn, or while the total counts.
+for (const moment of ["box", "spins", "total"]) {
+  test(`an init that comes during free games (${moment}) sets its bets once their total is taken`, async (t) => {
+    const game = await openAtQuickSpeed(t);
+    const lowest = await game.text("Bet/Value");
+    const pushInit = async () => {
+      const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+      init.gameData.bets = init.gameData.bets.map((bet) => bet * 2);
+      game.server.push("game:init", JSON.stringify(init));
+      await game.step(0.2);
+      assert.equal(await game.text("Bet/Value"), lowest, "the bet changed during the free games");
+    };
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box1/Back", { within: 12 });
+    if (moment === "box") await pushInit();
+    await game.tap("Boxes/Box1/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    await game.tap("Spin");
+    if (moment === "spins") {
+      await game.step(2);
+      await pushInit();
+    }
+    await game.untilVisible("Summary", { within: 40 });
+    if (moment === "total") await pushInit();
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    assert.equal(await game.text("Bet/Value"), lowest, "the bet changed under the free games' total");
+    await game.tap("Spin");
+    await game.untilVisible("FadeToBlack", { every: 0 });
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.step(0.2);
+    assert.equal(
+      await game.text("Bet/Value"),
+      (Number(lowest) * 2).toFixed(2),
+      "the init's bets wait for another round",
+    );
+    assert.ok(await game.tappable("BetPlus"));
+    await game.rest();
+  });
+}
+
 test("a press while the wins of a spin that awards free games show starts nothing; the award comes first", async (t) => {
   const game = await openAtQuickSpeed(t);
   game.server.force("free games with a win");
