@@ -287,3 +287,37 @@ test("an id beyond the symbols opens the card empty, for its 2 s", async (t) => 
 test("the fire and the pepper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
 });
+
+test("a respin's win reaches the balance as the respin lands, and is never counted twice", async (t) => {
+  const game = await open(t);
+  for (const auto of [false, true]) {
+    game.server.force("respin with a small win");
+    if (auto) {
+      game.server.force("loss");
+      await startAutoPlay(game, 10);
+    } else await game.tap("Spin");
+    await game.untilVisible("RespinOverlay", { within: 20, every: 0 });
+    // The server's balance holds both wins; the first landing shows it without the respin's.
+    const server = game.server.balance;
+    const respinWin = 4;
+    assert.equal(await game.shownBalance(), server - respinWin);
+    const shown = [];
+    await game.until(
+      async () => {
+        shown.push(await game.shownBalance());
+        return (await game.text("Win")) === "4";
+      },
+      { every: 0, within: 10 },
+    );
+    assert.equal(shown.at(-1), server);
+    // In autoplay the respin's win stays on view, beside the balance that holds it once.
+    for (let frame = 0; frame < 60 && game.server.balance === server; frame++) {
+      shown.push(await game.shownBalance());
+      await game.frames(1);
+    }
+    assert.ok(Math.max(...shown) <= server, `the balance showed ${Math.max(...shown)} over the server's ${server}`);
+    if (auto) await game.tap("AutoStop");
+    await game.rest();
+    await game.checkBalance();
+  }
+});
