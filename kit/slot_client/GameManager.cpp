@@ -82,7 +82,7 @@ void GameManager::AbandonRound() {
     lastResult.reset();
     stakeTaken = heldBack = 0;
     stopRequested = isWindingDown = isPresenting = isConcluding = isAwaitingPress = false;
-    if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
+    if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (currentState != GameState::Initializing) currentState = GameState::Idle;
 }
 
@@ -134,10 +134,11 @@ void GameManager::SetBetIndex(int index) {
 }
 
 bool GameManager::IsLocked() const {
-    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed || HoldsRounds();
+    return currentState == GameState::Initializing || celebration || settling || isPresenting || hasFailed ||
+           HoldsRounds();
 }
 
-bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration; }
+bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration && !settling; }
 
 ControlState GameManager::Controls() const {
     using Shown = ControlState::Shown;

@@ -252,6 +252,8 @@ private:
     Matrix restingMatrix;
     std::optional<AutoPlay> autoPlay, savedAutoPlay;
     RoutineHandle playing, celebration;
+    /// The reels of a round cut short, landing back where they stood; no round starts until they rest.
+    RoutineHandle settling;
     Tween balanceCount;
     /// What the balance showed as the result's presentation began, and whether it has counted on from there.
     double balanceAtLanding = 0;

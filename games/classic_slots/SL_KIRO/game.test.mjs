@@ -5,6 +5,7 @@ import {
   spinRequestLines,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
+import { turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -222,4 +223,10 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await game.untilVisible("WinTypePopup/Rays", { within: 20 });
   await game.step(0.6);
   await checkRaysWithinWindow(game, "WinTypePopup/Rays");
+});
+
+test("a spin pressed as a refused round's reels land back waits for them, and turns them again", async (t) => {
+  const game = await open(t);
+  await game.play("loss");
+  await turnsAgainAfterARefusedRound(game, "lines");
 });

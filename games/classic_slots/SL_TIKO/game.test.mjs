@@ -5,7 +5,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
-import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
+import { pushedWhileCashIsHeld, turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -230,6 +230,8 @@ test("a refused or unreadable result ends the round on the server's last balance
   }
   await game.play("loss");
   await game.checkBalance();
+  // A spin pressed as the reels land back waits for them, and turns them again.
+  await turnsAgainAfterARefusedRound(game, "lines");
 });
 
 test("a repeated hand-off is ignored, pongs withheld end the game, and nothing reconnects", async (t) => {
