@@ -35,7 +35,8 @@ void GameManager::Awake() {
 void GameManager::OnInitDataReceived(const GameInit& init) {
     Expect(!init.config.availableBets.empty(), "a bet");
     gameConfig = init.config;
-    stakeTaken = 0;
+    // The init's balance is the server's, which already holds whatever a feature still has to pay.
+    stakeTaken = heldBack = 0;
     SetBalance(init.balance);
     if (init.jackpots) client.ui->UpdateJackpotDisplay(*init.jackpots);
     // A repeated init must not pull the reels or the bet from under a round.

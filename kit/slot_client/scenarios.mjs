@@ -142,6 +142,18 @@ export async function pushedWhileCashIsHeld(game, finish) {
   await game.checkBalance();
 }
 
+/** An init pushed while a feature holds its cash back: its balance already holds that cash, which the payment adds to. */
+export async function initWhileCashIsHeld(game, finish) {
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  await game.checkBalance();
+  await finish();
+  await game.checkBalance();
+  await game.rest();
+  await game.checkBalance();
+}
+
 /** The free spins that a stand-in's open series (`state.free`) has left, 0 when none is open. */
 export function freeSpinsLeft(game) {
   const free = game.server.session.state.free;

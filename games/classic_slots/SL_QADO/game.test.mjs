@@ -1,4 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { initWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -320,4 +321,15 @@ test("a respin's win reaches the balance as the respin lands, and is never count
     await game.rest();
     await game.checkBalance();
   }
+});
+
+test("an init while a respin waits already holds its win, which the respin does not add again", async (t) => {
+  const game = await open(t);
+  game.server.force("respin with a small win");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("RespinOverlay", { within: 20, every: 0 });
+  await initWhileCashIsHeld(game, async () => {
+    await game.until(async () => (await game.text("Win")) === "4", { within: 10 });
+    await game.tap("AutoStop");
+  });
 });

@@ -5,7 +5,11 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
-import { pushedWhileCashIsHeld, turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  initWhileCashIsHeld,
+  pushedWhileCashIsHeld,
+  turnsAgainAfterARefusedRound,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -135,17 +139,23 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.checkBalance();
 });
 
-test("a balance pushed while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
+test("a balance pushed, or an init, while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
   const game = await open(t, 100);
   game.server.force("twin dials");
   await game.tap("Spin");
   await game.untilTappable("WheelSpin", { within: 20 });
-  await pushedWhileCashIsHeld(game, async () => {
+  const takeTheWheels = async () => {
     await game.tap("WheelSpin");
     await game.untilTappable("ResultBG/Take", { within: 20 });
     await game.tap("ResultBG/Take");
     await game.untilHidden("ResultBG");
-  });
+  };
+  await pushedWhileCashIsHeld(game, takeTheWheels);
+  // So does the balance of an init that comes meanwhile.
+  game.server.force("twin dials");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 20 });
+  await initWhileCashIsHeld(game, takeTheWheels);
 });
 
 test("one wheel plays alone by its type, and a stop index of -1 is found by value", async (t) => {
