@@ -70,7 +70,10 @@ Routine Dealer::DrainCardAnimQueue() {
         const QueuedCard card = cardAnimQueue.front();
         cardAnimQueue.pop_front();
         if (card.cardCount >= 3) MarkSide(card.isAndar);
-        else StartRoutine(delayedactive(card.isAndar));
+        else {
+            pendingMark.Stop();
+            pendingMark = StartRoutine(delayedactive(card.isAndar));
+        }
         animHand->DealSide(card.isAndar, card.cardSprite);
         co_await Wait(0.35);
     }
@@ -82,6 +85,8 @@ Routine Dealer::delayedactive(bool andar) {
 }
 
 void Dealer::MarkSide(std::optional<bool> andar) {
+    // The side of the newest card holds: a first card's late mark never overrules a later card or a cleared table.
+    pendingMark.Stop();
     for (const Ref<Node>& mark : {andarSide.HighLight, andarSide.BtnHighLight}) mark->SetActive(andar == true);
     for (const Ref<Node>& mark : {baharSide.HighLight, baharSide.BtnHighLight}) mark->SetActive(andar == false);
 }

@@ -41,6 +41,7 @@ private:
     Ref<Label> CardCount_Text;
     std::deque<QueuedCard> cardAnimQueue;
     RoutineHandle cardAnimRoutine;
+    RoutineHandle pendingMark;
 };
 
 } // namespace Kit::AndarBahar

@@ -248,6 +248,41 @@ export function tableScenarios(code, interfaceClass) {
     near(await game.timeUntil(async () => !(await game.visible("FirstThree"))), 4);
   });
 
+  test("the side of the newest card stays lit, however fast the first cards come", async (t) => {
+    const { game, server } = await atTable(t, code);
+    const lit = async () => [await game.visible("AndarHighLight"), await game.visible("BaharHighLight")];
+    for (const [cardsDealt, side, rank] of [
+      [1, "andar", "2"],
+      [2, "bahar", "3"],
+      [3, "andar", "4"],
+    ])
+      server.push("game:card_dealt", { cardsDealt, side, card: card(rank, "CLUBS") });
+    // The third card is laid 0.7 s in and lights its side at once; the second's mark would come at 1.35 s.
+    await game.step(1);
+    assert.deepEqual(await lit(), [true, false]);
+    await game.step(1);
+    assert.deepEqual(await lit(), [true, false]);
+    // A mark still waiting when the table is cleared does not come back either.
+    server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("5", "CLUBS") });
+    await game.frames(2);
+    server.push("game:betting_timer", { timeRemaining: 20 });
+    await game.step(1.5);
+    assert.deepEqual(await lit(), [false, false]);
+  });
+
+  test("each leaderboard shows the players the last update names, and only them; an empty update changes nothing", async (t) => {
+    const { game, server } = await atTable(t, code);
+    const winners = [{ username: "Quentin", totalWins: 77 }];
+    server.push("game:leaderboard_update", { leaderboards: { richest: [], winners } });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Richest"), ["RICHEST"]);
+    assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
+    // An update that names nobody leaves the winners as they were.
+    server.push("game:leaderboard_update", { leaderboards: { richest: [], winners: [] } });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
+  });
+
   test("a payout takes its six steps", async (t) => {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await chooseChip(game, 50);

@@ -51,9 +51,10 @@ void UIManager::BuildSettings() {
 
 void UIManager::Opened(const Ref<Node>& popup) {
     const Ref<Node> before = std::exchange(latest, popup);
-    // A notice that the game is over stays beneath the quit question, for a player who declines to leave.
+    // A notice that the game is over stays beneath any popup that comes after it, the quit question or a low balance,
+    // for a player who closes that one: leaving is the only way on.
     const bool endsGame = before == DisconnectPopup_Object || before == ADPopup_Object;
-    if (oneAtATime && before && before != popup && !(popup == QuitPopup_Object && endsGame)) ClosePopup(*before);
+    if (oneAtATime && before && before != popup && !endsGame) ClosePopup(*before);
     if (ScrollView* view = popup->GetInChildren<ScrollView>()) view->ScrollToTop();
     audio->Play("click");
 }

@@ -18,7 +18,7 @@ public:
     void OpenQuitPopup() { OpenPopup(*QuitPopup_Object); }
     void CallOnExitFunction() { session->CloseSocket(); }
 
-    /// Opening a popup closes the one before it; the quit question leaves a notice that the game is over beneath it.
+    /// Opening a popup closes the one before it, but for a notice that the game is over, which stays beneath it.
     bool oneAtATime = false;
     /// Beside "quit event: pressed YES Button ", which every game writes as the player leaves: "Quit event: pressed
     /// Big_X button" as the exit button opens the quit popup, and "quit event: pressed NO Button " as its no closes it.

@@ -114,6 +114,8 @@ struct BufferReelOptions {
 
     /// The picture of a held reel's glow; empty builds none.
     std::string glowSprite = "fx/glow";
+    /// A respun reel turns under its glow with the anticipation cue, in this colour where it has one.
+    std::optional<Color> respinGlowColor = {};
     /// The cue of turning reels, started by `BufferReels::PlaySpinCue` and stopped once they stand.
     std::string spinCue = "spin-loop";
 

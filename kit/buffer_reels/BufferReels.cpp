@@ -31,6 +31,15 @@ Vec2 BufferReels::PositionOf(int column, int row) const {
             (float(options.rowCount - 1) / 2 - float(row)) * options.symbolHeight};
 }
 
+Color BufferReels::HeldGlowColor() { return Assets::GetColor("accent").WithAlpha(0.8f); }
+
+void BufferReels::ShowGlow(int column, Color color) {
+    const Ref<Node>& glow = reels[column].glow;
+    if (!glow) return;
+    glow->Require<Image>().SetColor(color);
+    glow->SetActive(true);
+}
+
 void BufferReels::BuildReel(int column) {
     Reel reel;
     Node& slot = window->AddChild(fmt::format("Reel{}", column), {.at = {PositionOf(column, 0).x, 0}});
@@ -40,7 +49,7 @@ void BufferReels::BuildReel(int column) {
             Picture(slot, "Anticipation",
                     {.size = {options.columnWidth * 1.5f, options.symbolHeight * float(options.rowCount) * 1.1f},
                      .sprite = options.glowSprite,
-                     .color = Assets::GetColor("accent").WithAlpha(0.8f),
+                     .color = HeldGlowColor(),
                      .fit = Fit::Stretch})
                 .GetNode();
         reel.glow->SetActive(false);
@@ -171,8 +180,12 @@ Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds,
     isSpinning = true;
     respinStopRequested = false;
     if (wins) wins->ClearWinPresentation();
-    anticipatedReels.clear();
     PlaySpinCue();
+    // The respun reel is the one held: it turns under its glow with the anticipation cue, and its landing ends both.
+    anticipatedReels = {column};
+    ShowGlow(column, options.respinGlowColor.value_or(HeldGlowColor()));
+    isAnticipating = false;
+    PlayAnticipation();
     const std::vector<int>& fillers = FillerIds(column);
     for (const Ref<Image>& image : reels[column].buffer)
         ApplySymbol(*image, fillers.empty() ? 0 : fillers[Random::Range(0, int(fillers.size()))]);
@@ -183,6 +196,7 @@ Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds,
     co_await StopSingleReel(column, 0, respinStopRequested ? Landing::Quick : landing);
     isSpinning = false;
     audio->Stop(options.spinCue);
+    audio->Stop("anticipation");
 }
 
 void BufferReels::StartCycle(int column, float delay) {
@@ -298,7 +312,7 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
 
 void BufferReels::AnticipateAfter(int column) {
     if (!anticipatedReels.contains(column + 1)) return;
-    if (reels[column + 1].glow) reels[column + 1].glow->SetActive(true);
+    ShowGlow(column + 1, HeldGlowColor());
     PlayAnticipation();
 }
 
@@ -322,6 +336,14 @@ Routine BufferReels::ShowWins(std::vector<WinLine> lines, WinShow show) {
 
 void BufferReels::OnAutoPlayStopped() {
     if (wins) wins->PlayWinLineCycle();
+}
+
+void BufferReels::HoldWalkFor(std::function<Routine()> hold) {
+    if (wins) wins->walkWaitsFor = std::move(hold);
+}
+
+void BufferReels::HideFiguresWhile(std::function<bool()> hides) {
+    if (wins) wins->hidesFigures = std::move(hides);
 }
 
 } // namespace Kit

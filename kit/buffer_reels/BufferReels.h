@@ -41,6 +41,10 @@ public:
     Routine ShowWins(std::vector<WinLine> lines, WinShow show) override;
     /// The wins that autoplay passed over are walked line by line, after the first phase when that still runs.
     void OnAutoPlayStopped() override;
+    /// The walk over the wins waits for it to end (`WinPresenter::walkWaitsFor`); only with `presentsWins`.
+    void HoldWalkFor(std::function<Routine()> hold);
+    /// No figure of the wins shows over the reels while it says so (`WinPresenter::hidesFigures`).
+    void HideFiguresWhile(std::function<bool()> hides);
     /// Clears the presentation and every hidden cell, and shows the matrix at rest.
     void RestoreBoard(const Matrix& matrix);
     /// Turns one reel again, the others at rest, for `seconds` or until `StopRespin`, and lands it on `ids`. Ends
@@ -117,6 +121,8 @@ private:
     float Hold(Landing landing) const;
     Routine StopSpinSequence(Landing landing);
     Routine StopSingleReel(int column, float delay, Landing landing);
+    static Color HeldGlowColor();
+    void ShowGlow(int column, Color color);
     /// Turns the next reel's glow and the cue on when that reel is held.
     void AnticipateAfter(int column);
     void KillAllTweens();

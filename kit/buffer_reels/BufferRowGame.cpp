@@ -1,5 +1,6 @@
 #include "kit/buffer_reels/BufferRowGame.h"
 
+#include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/slot_client/InfoPage.h"
 
 namespace Kit {
@@ -65,6 +66,14 @@ Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
             .firstFreeSpinDelay = 0,
             .nextFreeSpinDelay = 0,
             .clearsWinAfterFreeSpins = false};
+}
+
+BufferRowGameManager::BufferRowGameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& winPopup,
+                                           Slot::RoundOptions options)
+    : Slot::GameManager(client, reels, winPopup, std::move(options)) {
+    reels.HoldWalkFor([this] { return WaitForCelebration(); });
+    if (BigWinPopup* shown = dynamic_cast<BigWinPopup*>(&winPopup))
+        reels.HideFiguresWhile([popup = Ref<BigWinPopup>(*shown)] { return popup && popup->IsSpecialWinActive(); });
 }
 
 void BufferRowGameManager::LockFeatureButtons(bool locked) const {

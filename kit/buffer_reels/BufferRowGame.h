@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/buffer_reels/BufferReels.h"
 #include "kit/slot_client/Client.h"
 #include "kit/slot_client/GameManager.h"
 #include "kit/slot_client/RoundOptions.h"
@@ -41,7 +42,9 @@ public:
     virtual Routine ConcludeFreeGames(double, int) { co_return; }
 
 protected:
-    using Slot::GameManager::GameManager;
+    /// The walk over the wins waits while a big win celebrates, so that the popup's amount stands alone.
+    BufferRowGameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& winPopup,
+                         Slot::RoundOptions options);
 
     Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
 

@@ -65,6 +65,13 @@ WinPresenter::WinPresenter(Node& area, BufferReels& reels, GameAudio& audio, Win
     }
 }
 
+// After the frame's routines and tweens, so that a popup that opens in this frame already hides them.
+void WinPresenter::LateUpdate() {
+    if (!hidesFigures || !hidesFigures()) return;
+    if (options.showsTotal && total.GetLabel().GetNode().IsActiveSelf()) HideTotal();
+    for (const SpriteDigits& amount : amounts) amount.GetLabel().GetNode().SetActive(false);
+}
+
 int WinPresenter::SymbolAt(int position) const {
     const Matrix& matrix = reels->DisplayMatrix();
     const int columns = reels->ReelCount();
@@ -135,6 +142,14 @@ void WinPresenter::PlayWinLineCycle() {
 }
 
 Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
+    if (walkWaitsFor) {
+        const RoutineHandle hold = StartRoutine(walkWaitsFor());
+        if (hold) {
+            heldLoop = StartRoutine(Animate(PositionsOf(lines), 0, false, true));
+            co_await hold;
+            heldLoop.Stop();
+        }
+    }
     for (int pass = 0; pass < options.walkPasses; ++pass) {
         const double start = Clock::Time();
         bool anyShown = false;
@@ -353,7 +368,10 @@ Routine WinPresenter::Animate(std::set<int> positions, int passes, bool scatters
 }
 
 void WinPresenter::Clear(bool stopsRoutine) {
-    if (stopsRoutine) presentation.Stop();
+    if (stopsRoutine) {
+        presentation.Stop();
+        heldLoop.Stop();
+    }
     for (const Cell& cell : cells) {
         cell.animation->StopAnimation();
         Tweens::Kill(cell.image->GetNode());

@@ -49,6 +49,11 @@ public:
     int wildSymbolId = -1;
     /// The cells that a stack covers now.
     const std::set<int>& StackedCells() const { return pinnedStackCells; }
+    /// What the walk waits for before its first line, with every winning cell looping meanwhile: a big win's
+    /// celebration, so that no line's amount stands over the reels beside the popup's.
+    std::function<Routine()> walkWaitsFor = {};
+    /// While it says so (a big win's popup is up), neither the total nor a line's amount shows over the reels.
+    std::function<bool()> hidesFigures = {};
     /// The total shown when the wins' amounts add up to nothing, with `showsTotal`.
     std::function<double()> fallbackTotal = [] { return 0.0; };
 
@@ -56,6 +61,8 @@ public:
     const std::vector<WinLine>& LastWins() const { return lastWinLines; }
     /// The amount label of a row, for a look.
     Label& AmountLabel(int row) const { return amounts.at(row).GetLabel(); }
+
+    void LateUpdate() override;
 
 private:
     struct Cell {
@@ -100,6 +107,8 @@ private:
     std::set<int> keptHiddenCells, pinnedStackCells;
     std::vector<Stack> stacks;
     RoutineHandle presentation;
+    /// The winning cells' loop while the walk waits.
+    RoutineHandle heldLoop;
     bool lineWalkRequested = false;
     bool phaseOneEnded = false;
 };

@@ -149,3 +149,33 @@ export async function checkBalanceWhenFreeGamesBreak(open, { offer, start }) {
     game.takeFaults();
   }
 }
+
+/** The figures that stand over the reels now: a line's amount on any row, the total, the big win's card. */
+async function figuresShown(game) {
+  const shown = [];
+  for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) shown.push(`amount on row ${row}`);
+  if (await game.visible("WinTotal/Sum")) shown.push("total");
+  if (await game.visible("BigWin")) shown.push("big win");
+  return shown;
+}
+
+/**
+ * A big win that `land` brings in manual play: while its popup is up no other figure shows over the reels beside it,
+ * and once the popup has closed the walk shows the line's `amount` on the middle reel's row `row`.
+ */
+export async function checkWalkHeldUnderBigWin(game, land, { row, amount }) {
+  await land();
+  const together = new Set();
+  let opened = false;
+  for (let tenths = 0; tenths < 300; ++tenths) {
+    const shown = await figuresShown(game);
+    if (shown.includes("big win")) opened = true;
+    else if (opened) break;
+    if (shown.length > 1) together.add(shown.join(" + "));
+    await game.step(0.1);
+  }
+  assert.ok(opened, "the big win never opened");
+  assert.deepEqual([...together], [], "figures showed together with the big win");
+  await game.untilVisible(`WinAmounts/Amount${row}`, { within: 10 });
+  assert.equal(await game.text(`WinAmounts/Amount${row}`), amount);
+}

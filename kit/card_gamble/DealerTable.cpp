@@ -17,6 +17,18 @@ void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     for (int index = 0; index < look.cards; ++index) {
         const float x = (float(index) - float(look.cards - 1) / 2) * 200;
         Node& place = Group(row, fmt::format("Card{}", index), {Anchor::Center, {x, 0}, CardScript::size});
+        // Rings the card the player picked from its turn until the table is dealt again, so that the outcome
+        // reads against it once the others have turned too.
+        const Color gold = Rgb(0xffd54a);
+        Node& chosen = Panel(place, "Chosen",
+                             {.size = CardScript::size + Vec2(20),
+                              .fill = gold.WithAlpha(0.18f),
+                              .radius = 18,
+                              .border = gold,
+                              .borderWidth = 6,
+                              .glow = Rgb(0xffb400)});
+        chosen.SetActive(false);
+        pickMarks.emplace_back(chosen);
         allcards.emplace_back(CardScript::Build(place));
         cardButtons.emplace_back(ButtonArea(place, "Pick"));
     }
@@ -58,6 +70,7 @@ void DealerTable::CoverCards() {
     for (int index = 0; index < int(allcards.size()); ++index) {
         allcards[index]->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
         allcards[index]->GetNode().SetTilt({0, 0});
+        pickMarks[index]->SetActive(false);
         cardButtons[index]->SetInteractable(true);
         once[index] = false;
     }
@@ -109,7 +122,10 @@ void DealerTable::FlipMyObject(int index, Sprite face) {
     once[index] = true;
     cardButtons[index]->SetInteractable(false);
     allcards[index]->OnFlipMethod(std::move(face), flip);
-    if (!revealed) After(this, flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
+    // The first card to turn in a draw is the one picked.
+    if (revealed) return;
+    pickMarks[index]->SetActive(true);
+    After(this, flip.faceAt, [this] { FlipAllCard(); }, TimeBase::Real);
 }
 
 void DealerTable::FlipAllCard() {

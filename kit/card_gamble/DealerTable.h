@@ -65,6 +65,8 @@ protected:
     Ref<Button> m_Collect_Button, m_Double_Button;
     std::vector<Ref<CardScript>> allcards;
     std::vector<Ref<Button>> cardButtons;
+    /// The ring round each of the player's cards, shown round the one picked.
+    std::vector<Ref<Node>> pickMarks;
     /// Whether each of the player's cards has turned in this draw.
     std::vector<bool> once;
     Ref<CardScript> DealerCard_Script;

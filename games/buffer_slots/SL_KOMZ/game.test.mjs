@@ -1,6 +1,7 @@
 import {
   checkBalanceWhenFreeGamesBreak,
   checkMalformedSizes,
+  checkWalkHeldUnderBigWin,
   checkMenuShutThrough,
   checkRefusedHandOffLog,
   spinPlace,
@@ -116,6 +117,18 @@ test("a big win opens its popup 1.5 s after the cells, and the readouts change o
   await land(game, "10x");
   await game.untilVisible("BigWin");
   near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 3.8, 0.15);
+});
+
+test("a big win's card stands alone over the reels, and the walk shows the line's amount once it has closed", async (t) => {
+  const game = await open(t);
+  const at = [0, 1, 2].map((cell) => ({ row: cell, col: cell }));
+  const bigWin = () =>
+    land(game, "10x", (payload, answer) => {
+      payload.waysWins = [{ symbolId: 5, matchCount: 3, waysCount: 1, matchedPositions: at, winInCash: 100 }];
+      payload.winAmount = payload.grandTotalWin = 100;
+      answer.player.balance = 190;
+    });
+  await checkWalkHeldUnderBigWin(game, bigWin, { row: 2, amount: "100.00" });
 });
 
 test("free games take the trigger over, chain after one press, and end on the server's total", async (t) => {

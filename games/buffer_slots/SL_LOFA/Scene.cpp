@@ -38,10 +38,14 @@ BufferReelOptions ReelOptions() {
     BufferReelOptions options;
     options.symbols.symbolCount = 10;
     options.symbols.normalSymbolSize = {225, 225};
+    // A held reel glows, with the tension, from the moment the reel before it begins to land.
+    options.anticipatesAsLandingBegins = true;
     options.wins.winBoxSequence = "win-box";
     options.wins.showsTotal = true;
     options.wins.totalBurstSequence = "total-burst";
     options.wins.paylineColor = Assets::GetColor("accent");
+    // The respun reel glows orange.
+    options.respinGlowColor = Color{1, 0.55f, 0.1f, 0.9f};
     return options;
 }
 

@@ -96,6 +96,32 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.rest();
 });
 
+test("the respun reel turns under its orange glow with the tension, and both end as it lands", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup");
+  assert.equal(await game.visible("Reel4/Anticipation"), false);
+  game.sounds.length = 0;
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(await game.visible("Reel4/Anticipation"), true);
+  assert.equal((await game.node("Reel4/Anticipation")).color, "#ff8c1ae6");
+  for (const column of [0, 1, 2, 3]) assert.equal(await game.visible(`Reel${column}/Anticipation`), false);
+  assert.ok(
+    (await game.playing()).some(({ clip }) => clip === "tension"),
+    "the tension is silent",
+  );
+  await game.until(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { within: 5 });
+  await game.step(0.6);
+  assert.equal(await game.visible("Reel4/Anticipation"), false);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "tension"), "the tension plays on");
+  await game.rest();
+});
+
 test("a stop pressed while the respun reel turns lands it at once, and a second press is not offered", async (t) => {
   const game = await open(t);
   let matrix;
@@ -191,7 +217,7 @@ test("a winning cell's box shows its frame from the moment it appears, never a b
   await game.rest();
 });
 
-test("drums on the near-miss reels hold each later reel until the trigger could be complete", async (t) => {
+test("drums on the near-miss reels hold each later reel until the trigger could be complete, under a glow from the landing before", async (t) => {
   const game = await open(t);
   game.server.force("loss");
   game.server.fault("SPIN", {
@@ -207,6 +233,9 @@ test("drums on the near-miss reels hold each later reel until the trigger could 
   await game.step(3.5);
   await game.untilVisible("Reel3/Anticipation", { within: 3 });
   near(await game.timeUntil(() => game.visible("Reel4/Anticipation"), { every: 0.05 }), 2.12, 0.2);
+  // A held reel's glow comes as the reel before it begins to land, and goes as it lands itself, 0.5 s later.
+  assert.equal(await game.visible("Reel3/Anticipation"), true);
+  near(await game.timeUntil(async () => !(await game.visible("Reel3/Anticipation")), { every: 0.05 }), 0.5, 0.1);
   await game.rest();
 });
 

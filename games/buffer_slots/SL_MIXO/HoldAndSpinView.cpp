@@ -56,7 +56,7 @@ void HoldAndSpinCell::ResetCell() {
     spinStrip->SetActive(true);
 }
 
-DragonFlyer::DragonFlyer(Node& layer) : dragon(layer.AddChild("Dragon", {.size = {200, 200}})) {
+DragonFlyer::DragonFlyer(Node& layer) {
     for (int index = 0; index < 5; ++index) {
         Image& spark =
             Picture(layer, fmt::format("Trail{}", index),
@@ -64,41 +64,108 @@ DragonFlyer::DragonFlyer(Node& layer) : dragon(layer.AddChild("Dragon", {.size =
         spark.GetNode().SetActive(false);
         trail.emplace_back(spark.GetNode());
     }
-    Picture(*dragon, "Picture", {.size = {200, 200}, .sprite = "dragon"});
-    dragon->SetAsLastSibling();
-    dragon->SetActive(false);
+    head = layer.AddChild("Dragon", {.size = {200, 200}});
+    Picture(*head, "Picture", {.size = {200, 200}, .sprite = "dragon-head"});
+    head->SetActive(false);
 }
 
-Routine DragonFlyer::FlyTo(Vec2 fromWorld, Vec2 toWorld, float seconds, std::function<void()> arrived) {
-    dragon->SetActive(true);
-    dragon->SetWorldPosition(fromWorld);
-    const Vec2 middle = (fromWorld + toWorld) / 2.0f + Vec2(fromWorld.x < toWorld.x ? -160 : 160, 120);
-    flight = Tweens::MoveAlongWorld(*dragon, {middle, toWorld}, seconds).SetEase(Ease::InOutSine);
-    // The trail follows where the dragon has been.
-    std::vector<Vec2> past;
-    while (flight.IsPlaying()) {
-        past.insert(past.begin(), dragon->WorldPosition());
-        for (std::size_t index = 0; index < trail.size(); ++index) {
-            const std::size_t step = std::min(past.size() - 1, index * 3 + 2);
-            trail[index]->SetActive(true);
-            trail[index]->SetWorldPosition(past[step]);
-        }
-        co_await NextFrame();
+void DragonFlyer::SetFlightBounds(Rect worldBounds) {
+    flightBounds = worldBounds;
+    hasFlightBounds = true;
+}
+
+void DragonFlyer::BuildCurve(Vec2 start, Vec2 end) {
+    from = start;
+    to = end;
+    const float distance = glm::distance(start, end);
+    if (distance <= std::numeric_limits<float>::min()) {
+        c1 = start;
+        c2 = end;
+        return;
     }
-    // The head leaves the box it reached, so that the amount it brought reads; its trail fades behind it.
-    dragon->SetActive(false);
-    if (arrived) arrived();
-    for (const Ref<Node>& spark : trail) {
-        spark->SetActive(false);
-        co_await Wait(0.03f);
+    // The same start always bends the same way.
+    const float hash = std::abs(std::sin(start.x * 12.9898f + start.y * 78.233f) * 43758.5453f);
+    const float bend = 1 - bendVariance + (hash - std::floor(hash)) * 2 * bendVariance;
+    // The flight swings first towards the middle of the board.
+    const float reference = hasFlightBounds ? flightBounds.min.x + flightBounds.Width() / 2 : end.x;
+    const float side = start.x <= reference ? 1.0f : -1.0f;
+    c1 = {start.x + side * bend * distance * startOffset.x, start.y + bend * distance * startOffset.y};
+    c2 = {end.x + side * bend * distance * endOffset.x, end.y + bend * distance * endOffset.y};
+    if (hasFlightBounds) {
+        const float ceiling = flightBounds.min.y + flightBounds.Height() * controlCeiling;
+        c1.y = std::min(c1.y, ceiling);
+        c2.y = std::min(c2.y, ceiling);
     }
+}
+
+Vec2 DragonFlyer::Point(float t) const {
+    const float u = 1 - t;
+    return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+}
+
+Vec2 DragonFlyer::Tangent(float t) const {
+    const float u = 1 - t;
+    return 3 * u * u * (c1 - from) + 6 * u * t * (c2 - c1) + 3 * t * t * (to - c2);
+}
+
+void DragonFlyer::FaceAlong(Vec2 direction) {
+    if (glm::dot(direction, direction) > std::numeric_limits<float>::min())
+        head->SetRotation(glm::degrees(std::atan2(direction.y, direction.x)));
+}
+
+void DragonFlyer::MoveTo(Vec2 world) {
+    head->SetWorldPosition(world);
+    // The trail follows where the head has been.
+    trailPoints.insert(trailPoints.begin(), world);
+    if (trailPoints.size() > trail.size() * 3 + 3) trailPoints.pop_back();
+    for (std::size_t index = 0; index < trail.size(); ++index) {
+        trail[index]->SetActive(true);
+        trail[index]->SetWorldPosition(trailPoints[std::min(trailPoints.size() - 1, index * 3 + 2)]);
+    }
+}
+
+void DragonFlyer::Fly(Vec2 start, Vec2 end, float duration, std::function<void()> onArrive,
+                      std::function<void()> onReady) {
+    CancelFlight();
+    BuildCurve(start, end);
+    for (const Ref<Node>& spark : trail) SetGroupAlpha(*spark, 1);
+    MoveTo(start);
+    FaceAlong(Tangent(0));
+    head->SetActive(true);
+    flightTween = Tweens::Number(this, 0, 1, std::max(duration, 0.01f),
+                                 [this](double t) {
+                                     MoveTo(Point(float(t)));
+                                     FaceAlong(Tangent(float(t)));
+                                 })
+                      .SetEase(Ease::Linear)
+                      .OnComplete([this, onArrive = std::move(onArrive), onReady = std::move(onReady)] {
+                          flightTween = {};
+                          if (onArrive) onArrive();
+                          // The head leaves the box it reached, so that the amount it brought reads; its trail fades
+                          // behind it.
+                          head->SetActive(false);
+                          ribbonRoutine = StartRoutine(WaitForRibbon(onReady));
+                      });
+}
+
+Routine DragonFlyer::WaitForRibbon(std::function<void()> onReady) {
+    trailPoints.clear();
+    for (const Ref<Node>& spark : trail) Tweens::Fade(*spark, 0, trailTime);
+    if (trailTime > 0) co_await Wait(trailTime);
+    for (const Ref<Node>& spark : trail) spark->SetActive(false);
+    ribbonRoutine = {};
+    if (onReady) onReady();
 }
 
 void DragonFlyer::CancelFlight() {
-    flight.Kill();
-    StopAllRoutines();
-    dragon->SetActive(false);
-    for (const Ref<Node>& spark : trail) spark->SetActive(false);
+    flightTween.Kill();
+    ribbonRoutine.Stop();
+    trailPoints.clear();
+    for (const Ref<Node>& spark : trail) {
+        Tweens::Kill(*spark);
+        spark->SetActive(false);
+    }
+    head->SetActive(false);
 }
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
@@ -134,21 +201,37 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         SpriteDigits(Title(*counterPanel, "Respins", {.at = {300, 0}, .size = {100, 96}, .fontSize = 88}), "digits");
     winnerPanel = Group(place, "Winner", {.size = {820, 130}});
     blueBox = Plate(*winnerPanel, "WinnerBlue", {820, 130}, Rgb(0x38bdf8));
+    Image& pulseFrames = Picture(*blueBox, "Pulse", {.size = {900, 210}, .sprite = "winner-pulse"});
+    winnerBlueAnim = ImageAnimation::On(pulseFrames, Frames::Named("winner-pulse"), false);
     Image& burst = Picture(*blueBox, "Burst", {.size = {820, 256}, .sprite = "winner-burst"});
-    blueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
-    blueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
+    winnerBlueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
+    winnerBlueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
     redBox = Plate(*winnerPanel, "WinnerRed", {820, 130}, Rgb(0xef4444));
-    redEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
+    winnerRedEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
     for (const float x : {-290.0f, 290.0f}) {
-        Image& flare = Picture(*redEffectsGroup, fmt::format("Flare{}", redEffectAnims.size()),
+        Image& flare = Picture(*winnerRedEffectsGroup, fmt::format("Flare{}", redEffectAnims.size()),
                                {.at = {x, 0}, .size = {220, 110}, .sprite = "winner-flare"});
         redEffectAnims.emplace_back(ImageAnimation::On(flare, Frames::Named("winner-flare")));
     }
-    redWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
-    redText = Title(*redWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
+    winnerRedWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
+    winnerRedText = Title(*winnerRedWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
 
-    dragon = Group(*client.celebrations, "Flight").Add<DragonFlyer>(*client.celebrations);
-    blackout = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
+    // The winner picture stands apart from the boxes, where the board leaves room in each layout: beside the reels in
+    // landscape, over the place of the jackpots, which the feature fades away, in portrait.
+    winnerGraphic = client.layout->Arrange(client.logo->Parent()->AddChild("WinnerGraphic", {.size = {260, 260}}),
+                                           {.at = {-822, 150}, .scale = 0.9f}, {.at = {0, 420}, .scale = 1.4f});
+    // Under the blackout, with the boxes.
+    winnerGraphic->SetSiblingIndex(place.SiblingIndex() + 1);
+    Image& winnerPicture = Picture(*winnerGraphic, "Picture", {.size = {260, 260}, .sprite = "winner"});
+    winnerGraphicAnim = ImageAnimation::On(winnerPicture, Frames::Named("winner"));
+    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
+        if (Node* row = jackpot->GetNode().Parent();
+            row && std::ranges::find(topGroup, row, &Ref<Node>::Get) == topGroup.end())
+            topGroup.emplace_back(*row);
+
+    Node& flight = Group(*client.celebrations, "Flight");
+    dragon = flight.Add<DragonFlyer>(flight);
+    darkOverlayGroup = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
     startButton = SpinPlaceButtons(client, "HoldAndSpinStart", "START");
     startButton.OnClick(this, [this] {
         if (!std::exchange(isAwaitingStart, false)) return;
@@ -171,8 +254,8 @@ HoldAndSpinCell* HoldAndSpinView::GetCell(int position) const {
 void HoldAndSpinView::ResetToDefault() {
     pulse.Kill();
     StopRedPulse();
-    for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
-    StopBlueBurst();
+    StopPayoutAnimations();
+    HideWinnerGraphic();
     count.Kill();
     ResetOrbCountGhost();
     dragon->CancelFlight();
@@ -180,9 +263,11 @@ void HoldAndSpinView::ResetToDefault() {
     lastOrbCountShown = 0;
     isAwaitingStart = isAwaitingTake = false;
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
-    for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, blackout}) node->SetActive(false);
+    for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, darkOverlayGroup})
+        node->SetActive(false);
     startButton.SetActive(false);
     takeButton.SetActive(false);
+    SetTopAlpha(1);
     RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
     reels->SetFeatureDim(false);
@@ -214,7 +299,9 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     ApplyBoardDressing();
     PrepareCellLayer();
     for (const auto& [cell, prize] : orbPrizes) reels->HoldOrb(cell, prize);
+    // The feature's panels take the logo's place, and the jackpots above the board fade away until the board is back.
     client.logo->SetActive(false);
+    for (const Ref<Node>& row : topGroup) Tweens::Fade(*row, 0, overlayFadeDuration);
     prompt->SetActive(true);
     Node& text = (*prompt)["Text"];
     pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
@@ -277,38 +364,70 @@ void HoldAndSpinView::ResetOrbCountGhost() {
 
 void HoldAndSpinView::StartRedPulse() {
     StopRedPulse();
-    SetGroupAlpha(*redEffectsGroup, 1);
-    SetGroupAlpha(*redWinGroup, redWinMinAlpha);
-    redPulse = Tweens::Number(this, 1, 0, redPulseDuration,
-                              [this](double flare) {
-                                  SetGroupAlpha(*redEffectsGroup, float(flare));
-                                  SetGroupAlpha(*redWinGroup, redWinMinAlpha + (1 - redWinMinAlpha) * float(1 - flare));
-                              })
-                   .SetEase(Ease::InOutSine)
-                   .SetLoops(-1, Loop::Yoyo);
+    SetGroupAlpha(*winnerRedEffectsGroup, 1);
+    SetGroupAlpha(*winnerRedWinGroup, redWinMinAlpha);
+    redPulse =
+        Tweens::Number(this, 1, 0, redPulseDuration,
+                       [this](double flare) {
+                           SetGroupAlpha(*winnerRedEffectsGroup, float(flare));
+                           SetGroupAlpha(*winnerRedWinGroup, redWinMinAlpha + (1 - redWinMinAlpha) * float(1 - flare));
+                       })
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, Loop::Yoyo);
 }
 
 void HoldAndSpinView::StopRedPulse() {
     redPulse.Kill();
-    SetGroupAlpha(*redEffectsGroup, 1);
-    SetGroupAlpha(*redWinGroup, 1);
+    SetGroupAlpha(*winnerRedEffectsGroup, 1);
+    SetGroupAlpha(*winnerRedWinGroup, 1);
 }
 
 void HoldAndSpinView::PulseWinnerBlue() {
-    Tweens::PunchScale(*blueBox, 0.12f, 0.3f);
-    StopBlueBurst();
-    blueBurstAnim->GetNode().SetActive(true);
-    blueBurstAnim->PlayAgain();
-    blueBurstRun = StartRoutine([this]() -> Routine {
-        co_await blueBurstAnim->UntilDone();
-        blueBurstAnim->GetNode().SetActive(false);
+    StopBlueAnimations();
+    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, winnerBlueBurstAnim}) {
+        animation->GetNode().SetActive(true);
+        animation->PlayAgain();
+    }
+    blueAnimationsRun = StartRoutine([this]() -> Routine {
+        for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, winnerBlueBurstAnim}) {
+            co_await animation->UntilDone();
+            animation->GetNode().SetActive(false);
+        }
     });
 }
 
-void HoldAndSpinView::StopBlueBurst() {
-    blueBurstRun.Stop();
-    blueBurstAnim->StopAnimation();
-    blueBurstAnim->GetNode().SetActive(false);
+void HoldAndSpinView::StopBlueAnimations() {
+    blueAnimationsRun.Stop();
+    for (const Ref<ImageAnimation>& animation : {winnerBlueAnim, winnerBlueBurstAnim}) {
+        animation->StopAnimation();
+        animation->GetNode().SetActive(false);
+    }
+}
+
+void HoldAndSpinView::ShowWinnerGraphic(bool playing) {
+    winnerGraphic->SetActive(true);
+    winnerGraphicAnim->StopAnimation();
+    if (playing) winnerGraphicAnim->PlayAgain();
+}
+
+void HoldAndSpinView::HideWinnerGraphic() {
+    winnerGraphicAnim->StopAnimation();
+    winnerGraphic->SetActive(false);
+}
+
+void HoldAndSpinView::SetTopAlpha(float alpha) {
+    for (const Ref<Node>& row : topGroup) {
+        Tweens::Kill(*row);
+        SetGroupAlpha(*row, alpha);
+    }
+}
+
+std::optional<Rect> HoldAndSpinView::BuildOrbGridBounds() const {
+    const std::optional<Rect> first = reels->GetOrbSlotRect(0);
+    const std::optional<Rect> last = reels->GetOrbSlotRect(reels->ReelCount() * reels->RowCount() - 1);
+    if (!first || !last) return std::nullopt;
+    // The first cell is the top left one and the last the bottom right one: the board lies between their corners.
+    return Rect{glm::min(first->min, last->min), glm::max(first->max, last->max)};
 }
 
 void HoldAndSpinView::StartCellSpin() {
@@ -350,48 +469,105 @@ Routine HoldAndSpinView::RunSpin(Matrix resultMatrix, std::map<int, double> orbP
 Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPrizes, Matrix baseMatrix) {
     counterPanel->SetActive(false);
     winnerPanel->SetActive(true);
+    SetGroupAlpha(*winnerPanel, 1);
+    ShowWinnerBlue(0);
+    co_await WalkRoutine(roundWin, orbPrizes);
+
+    ShowWinnerRed();
+    if (roundWin > 0) {
+        count = Tweens::Number(this, 0, roundWin, payoutCountUpDuration, [this](double shown) {
+                    winnerRedText->SetText(Plain(shown));
+                }).SetEase(Ease::OutQuad);
+        co_await count;
+    }
+    winnerRedText->SetText(Plain(roundWin));
+
+    co_await RaiseBlackout();
+    RestoreBoardForBaseGame(baseMatrix);
+    co_await LowerBlackout();
+
+    isAwaitingTake = true;
+    takeButton.SetActive(true);
+    takeButton.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaitingTake; });
+    winnerPanel->SetActive(false);
+    client.logo->SetActive(true);
+}
+
+void HoldAndSpinView::ShowWinnerBlue(double amount) {
     redBox->SetActive(false);
+    ShowWinnerGraphic(false);
     blueBox->SetActive(true);
-    blueText->SetText(Plain(0));
+    StopBlueAnimations();
+    winnerBlueText->SetText(Plain(amount));
+}
+
+Routine HoldAndSpinView::WalkRoutine(double roundWin, std::map<int, double> orbPrizes) {
+    if (orbPrizes.empty() || heldCells.empty()) {
+        winnerBlueText->SetText(Plain(roundWin));
+        co_await Wait(payoutHoldBeforeCountUp);
+        co_return;
+    }
+    dragon->GetNode().SetActive(true);
+    if (const std::optional<Rect> bounds = BuildOrbGridBounds(); bounds && bounds->Width() > 0 && bounds->Height() > 0)
+        dragon->SetFlightBounds(*bounds);
+    walkTotal = 0;
     // Ascending cells: row by row from the top, left to right.
-    double collected = 0;
-    for (const int position : heldCells) {
+    for (const int position : std::vector<int>(heldCells.begin(), heldCells.end())) {
         const auto prize = orbPrizes.find(position);
         if (prize == orbPrizes.end()) continue;
+        const std::optional<Rect> slot = reels->GetOrbSlotRect(position);
+        if (!slot) {
+            walkTotal += prize->second;
+            winnerBlueText->SetText(Plain(walkTotal));
+            continue;
+        }
         reels->PlayOrbCollectTransition(position);
         client.audio->Play("dragon");
-        co_await dragon->FlyTo(reels->OrbPosition(position), blueBox->WorldPosition(), dragonFlightDuration,
-                               [this, &collected, amount = prize->second] {
-                                   collected += amount;
-                                   blueText->SetText(Plain(collected));
-                                   PulseWinnerBlue();
-                               });
+        flightReady = false;
+        dragon->Fly(
+            slot->Center(), blueBox->WorldPosition(), dragonFlightDuration,
+            [this, amount = prize->second] {
+                walkTotal += amount;
+                winnerBlueText->SetText(Plain(walkTotal));
+                PulseWinnerBlue();
+            },
+            [this] { flightReady = true; });
+        co_await WaitUntil([this] { return flightReady; });
     }
     dragon->CancelFlight();
-    blueText->SetText(Plain(roundWin));
-    if (heldCells.empty()) co_await Wait(payoutHoldBeforeCountUp);
+    winnerBlueText->SetText(Plain(roundWin));
+}
 
-    StopBlueBurst();
+void HoldAndSpinView::ShowWinnerRed() {
+    StopBlueAnimations();
     blueBox->SetActive(false);
     redBox->SetActive(true);
-    redText->SetText(Plain(0));
+    winnerRedText->SetText(Plain(0));
     client.audio->Play("winner");
+    ShowWinnerGraphic(true);
+    StartRedEffectAnimations();
+    StartRedPulse();
+}
+
+void HoldAndSpinView::StartRedEffectAnimations() {
     for (const Ref<ImageAnimation>& flare : redEffectAnims) {
         flare->doLoopAnimation = true;
         flare->PlayAgain();
     }
-    StartRedPulse();
-    if (roundWin > 0) {
-        count = Tweens::Number(this, 0, roundWin, payoutCountUpDuration, [this](double shown) {
-                    redText->SetText(Plain(shown));
-                }).SetEase(Ease::OutQuad);
-        co_await count;
-    }
-    redText->SetText(Plain(roundWin));
+}
 
-    blackout->SetActive(true);
-    co_await Tweens::Fade(*blackout, 0, 0);
-    co_await Tweens::Fade(*blackout, 1, blackoutFadeDuration);
+Routine HoldAndSpinView::RaiseBlackout() {
+    // Clear before it shows, so that it comes up from nothing rather than flashing black for a frame.
+    Tweens::Kill(*darkOverlayGroup);
+    SetGroupAlpha(*darkOverlayGroup, 0);
+    darkOverlayGroup->SetActive(true);
+    co_await Tweens::Fade(*darkOverlayGroup, 1, blackoutFadeDuration);
+    SetTopAlpha(1);
+}
+
+void HoldAndSpinView::RestoreBoardForBaseGame(const Matrix& baseMatrix) {
+    HideWinnerGraphic();
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
     heldCells.clear();
     lastOrbCountShown = 0;
@@ -401,15 +577,17 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     reels->SetFeatureDim(false);
     reels->RestoreBoard(baseMatrix);
     reels->ApplyOrbLayer(triggerOrbPrizes);
-    co_await Tweens::Fade(*blackout, 0, blackoutFadeDuration);
-    blackout->SetActive(false);
+}
 
-    isAwaitingTake = true;
-    takeButton.SetActive(true);
-    takeButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingTake; });
-    winnerPanel->SetActive(false);
-    client.logo->SetActive(true);
+Routine HoldAndSpinView::LowerBlackout() {
+    co_await Tweens::Fade(*darkOverlayGroup, 0, blackoutFadeDuration);
+    darkOverlayGroup->SetActive(false);
+}
+
+void HoldAndSpinView::StopPayoutAnimations() {
+    StopBlueAnimations();
+    winnerGraphicAnim->StopAnimation();
+    for (const Ref<ImageAnimation>& flare : redEffectAnims) flare->StopAnimation();
 }
 
 } // namespace Platform::Games::SL_MIXO

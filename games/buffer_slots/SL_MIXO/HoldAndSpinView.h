@@ -34,19 +34,48 @@ private:
     bool isLocked = false;
 };
 
-/// Carries a prize from an orb to the box that collects them, along a bend, leaving a fading trail.
+/// Carries a prize from an orb to the box that collects them, its head along a bend and a fading trail behind it. It
+/// reports when the head arrives, and again when the trail has faded, so that the next flight starts on a clear screen.
 class DragonFlyer : public Component {
 public:
     explicit DragonFlyer(Node& layer);
 
-    /// Ends when the flight has arrived and its trail has faded.
-    Routine FlyTo(Vec2 fromWorld, Vec2 toWorld, float seconds, std::function<void()> arrived);
+    /// The rectangle of the board, in the world: its centre decides which way a flight swings, and no bend rises
+    /// above `controlCeiling` of its height.
+    void SetFlightBounds(Rect worldBounds);
+    /// Any flight under way ends first, without its calls.
+    void Fly(Vec2 start, Vec2 end, float duration, std::function<void()> onArrive, std::function<void()> onReady);
+    /// Ends a flight and the wait for its trail without their calls, and hides the head and the trail.
     void CancelFlight();
 
+    /// The two bends of a flight, from its start and its end, in units of the flight's length.
+    Vec2 startOffset{1.8f, -0.3f};
+    Vec2 endOffset{-1.2f, -1.2f};
+    /// Flights from different orbs bend by a factor this far around 1.
+    float bendVariance = 0.1f;
+    float controlCeiling = 0.9f;
+    /// How long the trail takes to fade once the head has arrived.
+    float trailTime = 0.3f;
+
+protected:
+    void OnDisable() override { CancelFlight(); }
+
 private:
-    Ref<Node> dragon;
+    void BuildCurve(Vec2 start, Vec2 end);
+    Vec2 Point(float t) const;
+    Vec2 Tangent(float t) const;
+    void FaceAlong(Vec2 direction);
+    void MoveTo(Vec2 world);
+    Routine WaitForRibbon(std::function<void()> onReady);
+
+    Ref<Node> head;
     std::vector<Ref<Node>> trail;
-    Tween flight;
+    std::vector<Vec2> trailPoints;
+    Tween flightTween;
+    RoutineHandle ribbonRoutine;
+    Rect flightBounds;
+    bool hasFlightBounds = false;
+    Vec2 from, c1, c2, to;
 };
 
 /// The hold-and-spin over the reels: the board darkens, single-cell reels replace the strips, orbs that land are held
@@ -65,6 +94,8 @@ public:
     Routine RunSpin(Matrix resultMatrix, std::map<int, double> orbPrizes, int spinsRemaining);
     /// Until the take press; the base board is back by then.
     Routine PlayOutro(double roundWin, std::map<int, double> orbPrizes, Matrix baseMatrix);
+    /// From the lower left of the first cell's orb to the upper right of the last one's.
+    std::optional<Rect> BuildOrbGridBounds() const;
     void ResetToDefault();
 
     bool IsAwaitingPress() const { return isAwaitingStart || isAwaitingTake; }
@@ -78,6 +109,7 @@ public:
     float blackoutFadeDuration = 1.2f;
     float payoutHoldBeforeCountUp = 0.4f;
     float payoutCountUpDuration = 2.5f;
+    float overlayFadeDuration = 0.5f;
     float dragonFlightDuration = 0.8f;
     /// The flare around the round win and the amount swing against each other, each way in this time.
     float redPulseDuration = 0.6f;
@@ -99,20 +131,40 @@ private:
     void ResetOrbCountGhost();
     void StartRedPulse();
     void StopRedPulse();
-    /// The box swells and a ring bursts behind its amount.
+    /// The box's pulse frames play once, and a ring bursts behind its amount.
     void PulseWinnerBlue();
-    void StopBlueBurst();
+    void StopBlueAnimations();
+    /// The winner picture stands still on its first frame while the blue box collects, and plays with the red one.
+    void ShowWinnerGraphic(bool playing);
+    void HideWinnerGraphic();
+    void SetTopAlpha(float alpha);
+    void ShowWinnerBlue(double amount);
+    /// The dragon carries each held orb's prize, in cell order, into the blue box.
+    Routine WalkRoutine(double roundWin, std::map<int, double> orbPrizes);
+    void ShowWinnerRed();
+    void StartRedEffectAnimations();
+    Routine RaiseBlackout();
+    /// Behind the blackout: the reels in their own dress, with the trigger's orbs.
+    void RestoreBoardForBaseGame(const Matrix& baseMatrix);
+    Routine LowerBlackout();
+    void StopPayoutAnimations();
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
     Ref<MixoReels> reels;
-    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, redEffectsGroup, redWinGroup, blackout;
+    Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, winnerRedEffectsGroup, winnerRedWinGroup,
+        darkOverlayGroup;
     std::vector<Ref<ImageAnimation>> redEffectAnims;
-    Ref<ImageAnimation> blueBurstAnim;
-    RoutineHandle blueBurstRun;
+    Ref<ImageAnimation> winnerBlueBurstAnim, winnerBlueAnim, winnerGraphicAnim;
+    RoutineHandle blueAnimationsRun;
+    Ref<Node> winnerGraphic;
+    /// The top of the interface, which the feature fades away: the jackpots of each layout.
+    std::vector<Ref<Node>> topGroup;
+    double walkTotal = 0;
+    bool flightReady = false;
     std::vector<Ref<HoldAndSpinCell>> cells;
     SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
-    Ref<Label> blueText, redText;
+    Ref<Label> winnerBlueText, winnerRedText;
     Ref<DragonFlyer> dragon;
     Twin<Button> startButton, takeButton;
     std::set<int> heldCells;

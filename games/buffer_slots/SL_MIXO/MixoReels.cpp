@@ -117,8 +117,13 @@ void MixoReels::ApplyOrbLayer(const std::map<int, double>& prizes) {
     }
 }
 
-Vec2 MixoReels::OrbPosition(int cell) const {
-    return orbs.at(std::clamp(cell, 0, int(orbs.size()) - 1)).orb->GetNode().WorldPosition();
+std::optional<Rect> MixoReels::GetOrbSlotRect(int cell) const {
+    if (cell < 0 || cell >= int(orbs.size())) return std::nullopt;
+    const Vec2 centre = PositionOf(cell % ReelCount(), cell / ReelCount());
+    const Vec2 half = options.symbols.SizeOf(2) / 2.0f;
+    const Vec2 a = orbLayer->ToWorld(centre - half);
+    const Vec2 b = orbLayer->ToWorld(centre + half);
+    return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
 void MixoReels::SetFeatureDim(bool held) { featureDim->SetActive(held); }

@@ -30,8 +30,8 @@ public:
     /// A held orb gives up its prize: its collect frames play once, then it swings towards its warm tint as a landed
     /// orb does. Nothing for a cell without a shown orb.
     void PlayOrbCollectTransition(int cell);
-    /// Where a cell's orb stands, in the world.
-    Vec2 OrbPosition(int cell) const;
+    /// The world rectangle of a cell's orb at rest; none for a cell outside the board.
+    std::optional<Rect> GetOrbSlotRect(int cell) const;
     /// The darkening of the board behind a feature.
     void SetFeatureDim(bool held);
     /// The ids that pass by: all but the orb and the mystery symbol.

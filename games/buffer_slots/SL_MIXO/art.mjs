@@ -73,6 +73,28 @@ export default {
     digits: art.digits({ height: 160 }),
     "big-win": art.title({ text: "BIG WIN" }),
     dragon: art.emoji("dragon", { size: 200 }),
+    // The head that carries a prize, drawn facing along its flight (to the right).
+    "dragon-head": art.svg(200, () =>
+      pen.join(pen.glow(100, 100, 96, "#fcd34d", 0.45), pen.emoji("dragon", 100, 100, 180, { flip: true })),
+    ),
+    // The winner picture beside the payout's boxes: the dragon over the word, on a ribbon of the lanterns' red.
+    winner: art.svg(320, () =>
+      pen.join(
+        pen.glow(160, 130, 150, "#fcd34d", 0.55),
+        pen.emoji("dragon", 160, 122, 200),
+        pen.rect(18, 226, 284, 76, { rx: 38, ...pen.stroke(pen.metal("#f5b625"), 6), fill: "#b91c1c" }),
+        pen.lettering("WINNER", 160, 264, 60, { color: "#fcd34d", width: 250 }),
+        pen.sparkle(58, 58, 20),
+        pen.sparkle(268, 92, 14),
+      ),
+    ),
+    // The blue box's rim lighting up as a prize reaches it.
+    "winner-pulse": art.svg([900, 210], () =>
+      pen.join(
+        pen.glow(450, 105, 440, "#7dd3fc", 0.5, 100),
+        pen.rect(40, 40, 820, 130, { rx: 65, ...pen.stroke("#e0f2fe", 8) }),
+      ),
+    ),
     // A flare at each end of the box with the round win, kept clear of the amount.
     "winner-flare": art.svg([256, 128], () =>
       pen.join(
@@ -106,6 +128,17 @@ export default {
       "winner-burst",
       (t) => ({ scaleX: 0.7 + 0.5 * t, scaleY: 0.7 + 0.5 * t, flash: 0.6 * (1 - t) }),
       { frames: 10, loop: false },
+    ),
+    // The winner picture breathes and glints while the round win counts up; its first frame is the still one.
+    winner: art.sequence("winner", "pulse", { frames: 24 }),
+    "winner-pulse": art.sequence(
+      "winner-pulse",
+      (t) => ({
+        scaleX: 1 + 0.03 * Math.sin(Math.PI * t),
+        scaleY: 1 + 0.1 * Math.sin(Math.PI * t),
+        flash: 0.5 * (1 - t),
+      }),
+      { frames: 8, loop: false },
     ),
     "wild-stack": { 2: art.sequence("wild-tall/0", "pulse"), 3: art.sequence("wild-tall/1", "pulse") },
   },

@@ -7,7 +7,7 @@ import {
 import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -266,14 +266,17 @@ test("hold-and-spin holds each orb once, carries the prizes in cell order, and p
   near(await game.timeUntil(async () => (await game.text("WinnerBlue/Amount")) !== "0.00", { every: 0 }), 0.8, 0.1);
   // The dragon that brought the prize leaves the box, so that its amount reads.
   assert.equal(await game.visible("Dragon"), false);
-  // The box swells as the prize reaches it, and a ring bursts once behind its amount.
+  // The box's pulse frames play once as the prize reaches it, and a ring bursts once behind its amount; the box
+  // itself keeps its size.
   await game.frames(2);
   const burst = await game.node("WinnerBlue/Burst");
   assert.ok(burst.frame >= 0, "the box takes the prize without a burst");
-  assert.ok((await game.node("WinnerBlue")).scale.x > 1.01, "the box takes the prize without swelling");
-  // It has gone before the next prize comes.
+  assert.ok((await game.node("WinnerBlue/Pulse")).frame >= 0, "the box takes the prize without its pulse");
+  assert.equal((await game.node("WinnerBlue")).scale.x, 1);
+  // Both have gone before the next prize comes.
   await game.step(0.6);
   assert.equal(await game.visible("WinnerBlue/Burst"), false, "the burst stays behind the amount");
+  assert.equal(await game.visible("WinnerBlue/Pulse"), false, "the pulse plays on");
   await game.untilVisible("WinnerRed", { within: 60 });
   // The flare and the amount swing against each other, 0.6 s each way, and the amount never fades past reading.
   const swing = async () => [
@@ -570,4 +573,187 @@ test("a hold-and-spin shows the trigger's win until its first respin, and no win
 
 test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MIXO"));
+});
+
+/** A hold-and-spin played up to its payout: the trigger's orbs, one more on the first respin, and the end. */
+async function playToPayout(game) {
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  game.server.force("new and repeated orb");
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  await game.untilVisible("WinnerBlue", { within: 60, every: 0 });
+}
+
+/** A node's box in the world's terms: y up from the window's foot. */
+const worldBox = async (game, target, height) => {
+  const { box } = await game.node(target);
+  return { x: box.x + box.width / 2, y: height - box.y - box.height / 2, width: box.width, height: box.height, box };
+};
+const overlaps = (a, b) =>
+  a.x - a.width / 2 < b.x + b.width / 2 &&
+  b.x - b.width / 2 < a.x + a.width / 2 &&
+  a.y - a.height / 2 < b.y + b.height / 2 &&
+  b.y - b.height / 2 < a.y + a.height / 2;
+
+test("the dragon flies each prize along a bend that swings first towards the board's middle, faces its way, and leaves only once its trail has faded", async (t) => {
+  const game = await open(t);
+  const [width, height] = LANDSCAPE;
+  await game.resize(width, height);
+  await game.step(1);
+  await playToPayout(game);
+  const held = [];
+  for (let cell = 0; cell < 15; cell++) if (await game.visible(`Orbs/HeldOrb${cell}`)) held.push(cell);
+  const start = await worldBox(game, `Orbs/HeldOrb${held[0]}`, height);
+  const end = await worldBox(game, "WinnerBlue", height);
+  // The board's middle, between the first cell's orb and the last one's.
+  const [first, last] = [await worldBox(game, "Orbs/HeldOrb0", height), await worldBox(game, "Orbs/HeldOrb14", height)];
+  const middle = (first.x + last.x) / 2;
+  const bottom = last.y - last.height / 2;
+  const ceiling = bottom + (first.y + first.height / 2 - bottom) * 0.9;
+
+  const flight = [];
+  while (await game.visible("Dragon")) {
+    const { rotation } = await game.node("Dragon");
+    flight.push({ ...(await worldBox(game, "Dragon", height)), rotation, time: game.time });
+    await game.frames(1);
+  }
+  near(flight.at(-1).time - flight[0].time, 0.8, 0.05);
+  // Within a frame's flight of the orb and of the box.
+  const distance = Math.hypot(end.x - start.x, end.y - start.y);
+  assert.ok(
+    Math.hypot(flight[0].x - start.x, flight[0].y - start.y) < distance * 0.15,
+    "the dragon leaves from elsewhere",
+  );
+  assert.ok(
+    Math.hypot(flight.at(-1).x - end.x, flight.at(-1).y - end.y) < distance * 0.15,
+    "the dragon stops short of the box",
+  );
+  // It swings towards the middle first, whichever side of it the orb stands.
+  const side = start.x <= middle ? 1 : -1;
+  assert.ok(side * (flight[3].x - flight[0].x) > 0, "the dragon swings away from the middle");
+
+  // Every point lies on the bend from the orb to the box, for one bend factor between 0.9 and 1.1.
+  const bend = (k) => {
+    const c1 = { x: start.x + side * k * distance * 1.8, y: Math.min(start.y - k * distance * 0.3, ceiling) };
+    const c2 = { x: end.x - side * k * distance * 1.2, y: Math.min(end.y - k * distance * 1.2, ceiling) };
+    return (t) => {
+      const u = 1 - t;
+      const at = (a, b, c, d) => u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d;
+      return { x: at(start.x, c1.x, c2.x, end.x), y: at(start.y, c1.y, c2.y, end.y) };
+    };
+  };
+  let best = Infinity;
+  for (let k = 0.9; k < 1.1; k += 0.002) {
+    const point = bend(k);
+    const path = Array.from({ length: 801 }, (_, step) => point(step / 800));
+    const worst = Math.max(...flight.map(({ x, y }) => Math.min(...path.map((p) => Math.hypot(p.x - x, p.y - y)))));
+    best = Math.min(best, worst);
+  }
+  assert.ok(best < 4, `the flight strays ${best} px from every bend of its kind`);
+  // The head faces the way it flies.
+  for (let index = 1; index < flight.length - 1; index++) {
+    const heading =
+      (Math.atan2(flight[index + 1].y - flight[index - 1].y, flight[index + 1].x - flight[index - 1].x) * 180) /
+      Math.PI;
+    const turn = ((flight[index].rotation - heading + 540) % 360) - 180;
+    assert.ok(Math.abs(turn) < 15, `the dragon faces ${flight[index].rotation} flying ${heading}`);
+  }
+
+  // The trail fades behind the arrival, and the next flight waits until it has gone.
+  const trail = [];
+  while (!(await game.visible("Dragon"))) {
+    trail.push((await game.visible("Trail0")) ? (await game.node("Trail0")).alpha : 0);
+    await game.frames(1);
+  }
+  assert.ok(
+    trail.some((alpha) => alpha > 0.2),
+    "the trail goes with the head",
+  );
+  assert.ok(trail.at(-1) < 0.05, `the next flight leaves over a trail at ${trail.at(-1)}`);
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the payout's winner picture stands in the window clear of its boxes, the board and the readouts, and the jackpots fade away while the logo waits for the take", async (t) => {
+  for (const [width, height] of [
+    LANDSCAPE,
+    PORTRAIT,
+    ODD_WINDOWS.tablet,
+    ODD_WINDOWS.square,
+    ODD_WINDOWS["short portrait"],
+  ]) {
+    const game = await open(t);
+    await game.resize(width, height);
+    await game.step(1);
+    assert.equal((await game.node("Jackpots/grand")).alpha, 1);
+    game.server.force("hold-and-spin trigger");
+    await game.tap("Spin");
+    await game.untilVisible("HoldPressStart", { within: 20, every: 0 });
+    assert.equal(await game.visible("Logo"), false, "the logo stands under the prompt");
+    near(await game.timeUntil(async () => (await game.node("Jackpots/grand")).alpha === 0, { every: 0 }), 0.5, 0.05);
+    await game.untilTappable("HoldAndSpinStart", { within: 5 });
+    game.server.force("new and repeated orb");
+    for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+    await game.tap("HoldAndSpinStart");
+    assert.equal(await game.visible("WinnerGraphic"), false);
+    await game.untilVisible("WinnerBlue", { within: 60, every: 0 });
+
+    // While the blue box collects, the picture stands still on its first frame.
+    const shape = `${width}x${height}`;
+    assert.equal((await game.node("WinnerGraphic/Picture")).frame, -1, `${shape}: the picture plays early`);
+    const picture = await worldBox(game, "WinnerGraphic/Picture", height);
+    assert.ok(
+      picture.box.x >= 0 &&
+        picture.box.y >= 0 &&
+        picture.box.x + picture.width <= width &&
+        picture.box.y + picture.height <= height,
+      `${shape}: the picture stands out of the window at ${JSON.stringify(picture.box)}`,
+    );
+    assert.ok(Math.min(picture.width, picture.height) >= 110, `${shape}: the picture is ${picture.width} px wide`);
+    for (const other of ["WinnerBlue", "Frame", "Lines", "Latency", "ScreenMode", "SpinControls", "Menu", "Purse"])
+      if (await game.visible(other))
+        assert.ok(!overlaps(picture, await worldBox(game, other, height)), `${shape}: the picture lies over ${other}`);
+    assert.ok(
+      (await game.node("Jackpots/grand")).alpha < 0.01,
+      `${shape}: the picture shares its place with the jackpots`,
+    );
+
+    // With the red box it plays, and it is not over the red box either.
+    await game.untilVisible("WinnerRed", { within: 60, every: 0 });
+    assert.ok(
+      !overlaps(picture, await worldBox(game, "WinnerRed", height)),
+      `${shape}: the picture lies over the red box`,
+    );
+    const frames = new Set();
+    for (let step = 0; step < 10; step++) {
+      frames.add((await game.node("WinnerGraphic/Picture")).frame);
+      await game.step(0.1);
+    }
+    assert.ok(frames.size > 3 && !frames.has(-1), `${shape}: the picture plays frames ${[...frames]}`);
+
+    // The blackout comes up over a board without the jackpots; they and the board are back before it lowers, the
+    // picture gone, and the red box holds the logo's place until the take.
+    await game.untilVisible("Blackout", { within: 10, every: 0 });
+    assert.ok((await game.node("Blackout")).alpha < 0.1, `${shape}: the blackout flashes up`);
+    let up = 0;
+    while (up < 0.99 || (await game.node("Blackout")).alpha >= 0.99) {
+      up = (await game.node("Blackout")).alpha;
+      if (up < 0.9) assert.ok((await game.node("Jackpots/grand")).alpha < 0.01, `${shape}: the jackpots show early`);
+      await game.step(0.02);
+    }
+    assert.equal((await game.node("Jackpots/grand")).alpha, 1, `${shape}: the jackpots stay away`);
+    assert.equal(await game.visible("WinnerGraphic"), false, `${shape}: the picture stays`);
+    await game.untilTappable("HoldAndSpinTake", { within: 10 });
+    assert.equal(await game.visible("WinnerRed"), true);
+    assert.equal(await game.visible("Logo"), false, `${shape}: the logo comes back over the red box`);
+    await game.tap("HoldAndSpinTake");
+    await game.untilVisible("Logo", { within: 5 });
+    assert.equal(await game.visible("WinnerRed"), false);
+    await game.rest();
+    await game.checkBalance();
+  }
 });

@@ -57,7 +57,8 @@ void BuildScene(Node& root) {
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");
-    Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
+    // The genie stands taller than a row: the opening, 36 units inside the frame's edge, holds it on the outer rows.
+    Picture(slot, "Frame", {.size = look.WindowSize() + Vec2(72, 96), .sprite = "frame"});
     SlotView& reels = BufferReels::Build<SlotView>(slot, *client.audio, look);
 
     const FeatureViews views{

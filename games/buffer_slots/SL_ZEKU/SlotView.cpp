@@ -33,8 +33,10 @@ void SlotView::WriteWinCell(int column, int row, Image& image, int id) const {
 
 Frames SlotView::WinFrames(int column, int row, int id) const {
     const std::optional<int> multiplier = MultiplierAt(column, row, id);
-    if (multiplier && MultiplierSprite(*multiplier)) return Frames::Named(fmt::format("genie-win-x{}", *multiplier));
-    return BufferReels::WinFrames(column, row, id);
+    if (!multiplier) return BufferReels::WinFrames(column, row, id);
+    // A multiplier without art of its own shows the plain genie, still.
+    if (!MultiplierSprite(*multiplier)) return {};
+    return Frames::Named(fmt::format("genie-win-x{}", *multiplier));
 }
 
 } // namespace Platform::Games::SL_ZEKU

@@ -81,7 +81,7 @@ export default {
     }),
     "bare-wheel-backdrop": art.backdrop("space", { bare: true, color: "#3b0764", second: "#b45309" }),
     title: art.title(),
-    frame: art.frame({ style: "jewelled", size: [1272, 589], columns: 5 }),
+    frame: art.frame({ style: "jewelled", size: [1272, 621], columns: 5 }),
     symbol: symbols,
     "genie-x2": genie("x2"),
     "genie-x3": genie("x3"),

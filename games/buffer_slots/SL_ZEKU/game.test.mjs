@@ -55,6 +55,18 @@ const coinWheel = (cash, ways) => (payload, answer) => {
   answer.player.balance = 100 - 2.5 + ways + cash;
 };
 
+test("a winning genie whose multiplier has no art of its own shows the plain genie, still", async (t) => {
+  const game = await open(t);
+  await land(game, "genie x3", (payload) => {
+    for (const cell of Object.keys(payload.genieMultipliers)) payload.genieMultipliers[cell] = 5;
+  });
+  assert.equal((await game.node("Reel3/Row1")).sprite, "symbol/8");
+  await game.untilVisible("WinAnimations/Cell8", { within: 5 });
+  await game.step(0.3);
+  const { sprite, frame } = await game.node("WinAnimations/Cell8");
+  assert.deepEqual([sprite, frame], ["symbol/8", -1], "the genie plays frames of its own");
+});
+
 test("the wedges read the init's slices at the total bet, down the wedge, and follow the bet", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet/Value"), "2.50");
@@ -284,6 +296,34 @@ test("a wide window gets the landscape layout with the reels at full width, a ta
     // Landscape reels take most of the window's width, not a portrait column in its middle.
     const [width] = size ?? [1560, 720];
     if (landscape) assert.ok((await game.node("Slot/Frame")).box.width > width * 0.5, "the reels stand small");
+  }
+});
+
+test("genies on the top and bottom rows stand inside the frame's opening in every shape of window", async (t) => {
+  const game = await open(t);
+  await land(game, "loss", (payload, answer) => {
+    for (const row of answer.matrix) row.fill("3");
+    answer.matrix[0].fill("8");
+    answer.matrix[2].fill("8");
+    payload.waysWins = [];
+    payload.winAmount = payload.grandTotalWin = 0;
+  });
+  for (const size of [[1560, 720], ...Object.values(ODD_WINDOWS), PORTRAIT]) {
+    await game.resize(...size);
+    await game.step(0.5);
+    // The frame's opening begins 36 of its units inside its edge.
+    const frame = await game.node("Slot/Frame");
+    const inset = (36 * frame.box.height) / frame.size.y;
+    for (const row of [0, 2]) {
+      const { box } = await game.node(`Reel2/Row${row}`);
+      assert.equal((await game.node(`Reel2/Row${row}`)).sprite, "symbol/8");
+      const shape = `${size.join("x")}, row ${row}: ${JSON.stringify(box)} in ${JSON.stringify(frame.box)}`;
+      assert.ok(box.y >= frame.box.y + inset - 0.5, `the genie stands over the frame's head at ${shape}`);
+      assert.ok(
+        box.y + box.height <= frame.box.y + frame.box.height - inset + 0.5,
+        `the genie stands over the frame's foot at ${shape}`,
+      );
+    }
   }
 });
 

@@ -85,7 +85,8 @@ void GameManager::SetRoundButtons(bool on) {
 }
 
 void GameManager::LowBalance() {
-    view.stake.SetInteractable(true);
+    // A round whose cubes are still turning keeps its bet: its payout rows light by that bet.
+    if (isAutobetInstanceDone) view.stake.SetInteractable(true);
     if (run) StopAutoBet();
     cabinet.ui->LowBalPopup();
 }

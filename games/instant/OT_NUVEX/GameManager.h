@@ -60,6 +60,8 @@ private:
     int autoBetTotalCount = 0;
     /// The current round has turned its cubes.
     bool isAutobetInstanceDone = true;
+    /// The rounds started so far: a round that a newer one follows leaves the labels and controls to that one.
+    int roundsStarted = 0;
     RoutineHandle run;
 };
 

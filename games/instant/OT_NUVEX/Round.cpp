@@ -35,6 +35,7 @@ void GameManager::StartRound() {
 }
 
 Routine GameManager::AccumulateResult() {
+    const int round = ++roundsStarted;
     view.payouts->ClearHighlights();
     view.win_text->SetText("");
     for (const Ref<Cube>& cube : view.Maincubes) cube->SetGlow(false);
@@ -52,9 +53,14 @@ Routine GameManager::AccumulateResult() {
     co_await Wait(1);
 
     isAutobetInstanceDone = true;
-    if (IsTurboOn) SetRoundButtons(true);
+    // In turbo the next round may start during this one's win display.
+    if (IsTurboOn) {
+        SetRoundButtons(true);
+        if (!run) cabinet.touchDisable->SetActive(false);
+    }
     Log::Info("########### auto bet playing {}", run ? "True" : "False");
     co_await CheckWin(outcome, cubeSides);
+    if (round != roundsStarted) co_return;
     view.win_text->SetText(Money(outcome.winAmount));
     EndRound();
 }
@@ -102,6 +108,8 @@ void GameManager::StopAutoBet() {
     run.Stop();
     view.autoBet_Stop->GetNode().SetActive(false);
     view.sendBet_Button->GetNode().SetActive(true);
+    // A round under way finishes first, and then gives the controls back itself.
+    if (!isAutobetInstanceDone) return;
     view.sendBet_Button->SetInteractable(true);
     cabinet.touchDisable->SetActive(false);
 }

@@ -123,3 +123,42 @@ test("the log tells each bet step, whether a run plays, and each cube that glows
   await game.until(() => told(from).length > 0, { every: 0.1 });
   assert.deepEqual(told(from), ["########### auto bet playing True"]);
 });
+
+test("a low balance in the middle of a run's round ends the run, and the round keeps its bet to the end", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  game.server.force("one colour");
+  await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+  await game.until(() => game.server.requests.length === 1, { every: 0.05 });
+  game.server.syncBalance(0.05);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  // The cubes are still turning to the colours of the bet that was sent.
+  assert.deepEqual([await game.tappable("Stake/Plus"), await game.tappable("Bet")], [false, false]);
+
+  await game.untilTappable("Bet");
+  assert.equal(await game.text("Win/Value"), "0.30");
+  const lit = [];
+  for (let row = 0; row < (await shown(game, "Row")); row++)
+    if (await game.visible(`Row[${row}]/Highlight`)) lit.push(await game.text(`Row[${row}]/Pays`));
+  assert.deepEqual(lit, ["5\n0.3"]);
+  assert.ok(await game.tappable("Stake/Plus"));
+  assert.equal(game.server.requests.length, 1);
+});
+
+test("in turbo the next round starts as soon as Bet is back, and the last round's end leaves it alone", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  await game.tap("Turbo");
+  game.server.force("two colours");
+  await game.tap("Bet");
+  near(await game.timeUntil(() => game.tappable("Bet")), 1);
+  game.server.force("loss");
+  await game.tap("Bet");
+  assert.equal(game.server.requests.length, 2);
+  // Past the moment at which the first round's win display ends.
+  await game.step(0.6);
+  assert.deepEqual([await game.text("Win/Value"), await game.tappable("Stake/Plus")], ["", false]);
+  await game.untilTappable("Bet");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.00");
+  await game.checkBalance();
+});

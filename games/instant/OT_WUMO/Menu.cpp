@@ -76,7 +76,8 @@ Node& Menu::BuildFairPanel(UIManager& ui) {
 }
 
 void Menu::ShowSeeds(const ProvablyFair& seeds) {
-    ClientSeed->SetText(seeds.clientSeed);
+    // An answer may bring the server's hash alone.
+    if (!seeds.clientSeed.empty()) ClientSeed->SetText(seeds.clientSeed);
     NextSeed->SetText(seeds.nextServerSeedHash);
 }
 

@@ -36,8 +36,10 @@ struct Payload {
     double winAmount = 0;
     bool completedAllSteps = false;
     bool isCrash = false;
+    /// The commitment to the seed of the round after this one, where the answer brings it.
+    std::optional<ProvablyFair> provablyFair;
 };
-RECORD(Payload, difficulty, currentWinAmount, winAmount, completedAllSteps, isCrash)
+RECORD(Payload, difficulty, currentWinAmount, winAmount, completedAllSteps, isCrash, provablyFair)
 
 struct History {
     std::string bet_amount, total_win, timestamp;

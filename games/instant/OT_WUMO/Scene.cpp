@@ -28,7 +28,7 @@ void BuildScene(Node& root) {
     SlotBehaviour& rounds = root.Add<SlotBehaviour>(cabinet, Controls::Build(play), road);
     root.Add<AvatarPicker>(cabinet);
     Menu& menu = root.Add<Menu>(cabinet, *root.Add<HistoryPanel>(cabinet).HistoryPopup);
-    rounds.onInitData.Add(&menu, [&menu](const GameData& data) { menu.ShowSeeds(data.provablyFair); });
+    rounds.onSeeds.Add(&menu, [&menu](const ProvablyFair& seeds) { menu.ShowSeeds(seeds); });
 }
 
 } // namespace Platform::Games::OT_WUMO

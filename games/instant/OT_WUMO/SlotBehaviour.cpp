@@ -59,7 +59,7 @@ void SlotBehaviour::SetInitData(const GameData& data) {
     ShowStake();
     ShowBalance();
     ChooseLevel(level);
-    onInitData.Raise(data);
+    onSeeds.Raise(data.provablyFair);
 }
 
 void SlotBehaviour::ShowBalance() {
@@ -98,7 +98,10 @@ void SlotBehaviour::Run(Routine step) {
 
 Task<Payload> SlotBehaviour::Ask(std::string type, std::string answerId, Data request) {
     const auto answer = co_await cabinet.session->Request<RoundAnswer<Payload>>(type, request, {.ids = {answerId}});
-    co_return answer.Outcome();
+    const Payload& outcome = answer.Outcome();
+    // Once a round has used the seed that the init committed to, the hash shown is that of the next one.
+    if (outcome.provablyFair && !outcome.provablyFair->nextServerSeedHash.empty()) onSeeds.Raise(*outcome.provablyFair);
+    co_return outcome;
 }
 
 Routine SlotBehaviour::Play() {

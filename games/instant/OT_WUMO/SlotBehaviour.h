@@ -12,7 +12,8 @@ public:
     SlotBehaviour(Cabinet cabinet, Controls controls, Road& road);
 
     /// For the panels that show parts of it.
-    Event<GameData> onInitData;
+    /// The server's latest commitment to the seeds: the init's, then each that an answer brings.
+    Event<ProvablyFair> onSeeds;
 
 private:
     using Phase = Controls::Phase;

@@ -1,3 +1,4 @@
+import { createHash } from "node:crypto";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
@@ -205,4 +206,35 @@ test("a second hand-off reads the init again, and the game is entered only once"
 
 test("only the first init ever enters the game, not a second on its link nor that of a new hand-off", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_WUMO", { bet: "Play" }), [1, 1, 1]);
+});
+
+test("the provably-fair panel shows the hash of the seed to come, also once a round has used the init's", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const commitment = () => createHash("sha256").update(game.server.session.state.seeds.serverSeed).digest("hex");
+  const shown = async () => (await game.texts("Fair")).at(-1);
+  await game.tap("OpenMenu");
+  await game.step(0.2);
+  await game.tap("FairButton");
+  assert.equal(await shown(), commitment());
+  await game.tap("Fair/Close");
+  const first = commitment();
+  game.server.force("crash on the first lane");
+  await game.tap("Play");
+  await game.untilTappable("Play");
+  await game.tap("FairButton");
+  assert.deepEqual([(await shown()) === first, await shown()], [false, commitment()]);
+});
+
+test("a low balance told over another device's notice leaves the notice standing, to leave by", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup");
+  game.server.syncBalance(0.1);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  assert.ok(await game.tappable("AnotherDevicePopup/Ok"), "the other device's login is still told");
+  assert.ok(!(await game.tappable("Play")));
+  await game.tap("AnotherDevicePopup/Ok");
+  await game.untilLeft();
 });

@@ -35,6 +35,8 @@ public:
     void SelectNumber(int number);
     void SetAutoPlay(bool isActive);
     bool CanPlay() const { return PickCount() >= 1 && PickCount() <= GameConfig::MAX_NUMBERS && !isPlaying; }
+    /// The most numbers that a round can be played with: the server's limit, within the game's own.
+    int PlayablePicks() const { return std::min(initData.maximumPicks, GameConfig::MAX_NUMBERS); }
     void StartGame();
     void EndGame();
 

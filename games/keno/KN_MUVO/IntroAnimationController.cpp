@@ -8,8 +8,13 @@ IntroAnimationController::IntroAnimationController(Node& panel, Game given) : ga
         const Vec2 above{-440 + 74 * float(balls.size()), 800};
         balls.emplace_back(Picture(panel, "IntroBall", {.at = above, .size = {68, 68}, .sprite = sprite}).GetNode());
     }
-    text = Title(panel, "Text", {.at = {110, 0}, .size = {690, 64}, .text = "PICK UP TO 15 NUMBERS", .fontSize = 50})
-               .GetNode();
+    const Ref<Label> greeting = Title(panel, "Text", {.at = {110, 0}, .size = {690, 64}, .fontSize = 50});
+    const auto greet = [greeting](int picks) {
+        greeting->SetText(picks == 1 ? "PICK 1 NUMBER" : fmt::format("PICK UP TO {} NUMBERS", picks));
+    };
+    greet(GameConfig::MAX_NUMBERS);
+    game.events->OnGameInitialized.Add(this, [greet, model = game.model] { greet(model->PlayablePicks()); });
+    text = greeting->GetNode();
     text->SetScale(0);
     game.events->OnPlayButtonClicked.Add(this, &IntroAnimationController::Dismiss);
 }

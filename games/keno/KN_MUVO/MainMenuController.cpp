@@ -11,8 +11,7 @@ struct Page {
 };
 
 constexpr std::array<Page, 6> pages{{
-    {"cell/picked", "Pick your numbers", "Tap 1 to 15 numbers on the board. Tap a number again to take it back.", "7",
-     chosenYellow},
+    {"cell/picked", "Pick your numbers", "", "7", chosenYellow},
     {"icon/shuffle", "Quick pick", "Tap a count on the strip for that many random numbers, or shuffle for a surprise."},
     {"fx/coin", "Choose your bet", "BET sets your stake. The table beside the board shows what each hit count pays."},
     {"intro-ball/0", "Play", "Twenty of the eighty balls are drawn. Watch them at normal, turbo or instant speed."},
@@ -20,6 +19,12 @@ constexpr std::array<Page, 6> pages{{
      "23", hitGreen},
     {"icon/repeat", "Auto-play", "AUTO plays the same numbers for 3 to 100 rounds. Pause ends it whenever you like."},
 }};
+
+/// The first page's words, for the server's limit of picks.
+std::string HowToPick(int picks) {
+    return fmt::format("Tap {} on the board. Tap a number again to take it back.",
+                       picks == 1 ? "1 number" : fmt::format("1 to {} numbers", picks));
+}
 
 } // namespace
 
@@ -63,7 +68,14 @@ void MainMenuController::BuildHowToPlay(Node& panel) {
                   .color = page.numberColor,
                   .style = TextStyle{.font = Font::Display, .size = 88, .outline = {0.08f, Rgb(0x1a0f05)}}});
         Title(node, "Heading", {.at = {0, -10}, .size = {1000, 90}, .text = page.heading, .fontSize = 72});
-        Text(node, "Text", {.at = {0, -150}, .size = {1060, 160}, .text = page.text, .fontSize = 42, .wrap = true});
+        const Ref<Label> text =
+            Text(node, "Text", {.at = {0, -150}, .size = {1060, 160}, .text = page.text, .fontSize = 42, .wrap = true});
+        // The page on picking names the server's limit, once it is known.
+        if (*page.text == '\0') {
+            text->SetText(HowToPick(GameConfig::MAX_NUMBERS));
+            game.events->OnGameInitialized.Add(
+                this, [text, model = game.model] { text->SetText(HowToPick(model->PlayablePicks())); });
+        }
         Text(node, "Number", {.at = {0, -320}, .text = fmt::format("{} / {}", howToPlayPages.size(), pages.size())});
     }
     const auto arrow = [&](std::string name, int step, std::string icon) -> Button& {

@@ -154,6 +154,21 @@ test("the screen shows only picks and bets that were accepted", async (t) => {
   assert.deepEqual(game.server.requests[0].payload.picks, picks);
 });
 
+test("the intro and the rules name the server's limit of picks, within the fifteen a round is played with", async (t) => {
+  for (const [maximumPicks, banner, rule] of [
+    [4, "PICK UP TO 4 NUMBERS", "Tap 1 to 4 numbers"],
+    [1, "PICK 1 NUMBER", "Tap 1 number"],
+    [20, "PICK UP TO 15 NUMBERS", "Tap 1 to 15 numbers"],
+  ]) {
+    const edit = (init) => (init.gameData.maximumPicks = maximumPicks);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await game.untilVisible("Intro/Text");
+    assert.equal(await game.text("Intro/Text"), banner);
+    await game.tap("Menu");
+    assert.equal(await game.text("HowToPlay/Page/Text"), `${rule} on the board. Tap a number again to take it back.`);
+  }
+});
+
 test("a result during the intro is shown, and unsound results end the round", async (t) => {
   const game = await start(t);
   await game.tap("Count5");

@@ -254,6 +254,28 @@ test("a lost draw closes the table 3 s after the reveal, asking nothing, with th
   await game.checkBalance();
 });
 
+test("the picked card stays ringed through the reveal, and a doubled table opens with none ringed", async (t) => {
+  const game = await start(t);
+  const ringed = async () => {
+    const shown = [];
+    for (let index = 0; index < 4; index++) if (await game.visible(`${card(index)}/Chosen`)) shown.push(index);
+    return shown;
+  };
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  assert.deepEqual(await ringed(), []);
+  await game.tap(`${card(2)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await game.step(1);
+  assert.deepEqual(await ringed(), [2]);
+  await game.screenshot(t.shot("nuxo-gamble-picked.png"));
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  await game.until(() => cardsPickable(game));
+  assert.deepEqual(await ringed(), []);
+});
+
 test("an unusable coconut or draw ends it with the server's balance; ExitUser leaves for the lobby once", async (t) => {
   const game = await start(t);
   await spin(game, "coconuts, then nothing");

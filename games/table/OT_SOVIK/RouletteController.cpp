@@ -13,8 +13,8 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
         const Bets& bets = init.gameData.bets;
         const bool placeable = std::ranges::all_of(bets.available, [](double chip) { return chip > 0; });
         Expect(!bets.available.empty() && placeable && bets.limits.max > 0, "the chip values and the table limit");
-        // A later init keeps the rail and the panels, and brings only its limits.
-        if (session.IsInitialized()) ui.ShowLimits(bets.limits);
+        // A later init keeps the rail; the balance, limits and numbers that it brings are shown as they stand now.
+        if (session.IsInitialized()) ui.ShowInitData(init.gameData);
         else ui.InitializeUIData(init.gameData);
         ui.betManager.maximum = bets.limits.max;
     });

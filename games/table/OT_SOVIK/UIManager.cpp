@@ -146,15 +146,15 @@ void UIManager::BuildSpinButtons() {
 }
 
 void UIManager::InitializeUIData(const GameData& data) {
-    UpdateBalanceDisplay(room.session->ServerBalance());
-    ShowLimits(data.bets.limits);
     chipSelector->SetChips(data.bets.available, 2);
-    results.UpdateHotColdNumbers(data.hot_numbers, data.cold_numbers);
+    ShowInitData(data);
 }
 
-void UIManager::ShowLimits(const Limits& limits) {
-    min_Text->SetText(FormatNumber(limits.min));
-    max_Text->SetText(FormatNumber(limits.max));
+void UIManager::ShowInitData(const GameData& data) {
+    UpdateBalanceDisplay(room.session->ServerBalance());
+    min_Text->SetText(FormatNumber(data.bets.limits.min));
+    max_Text->SetText(FormatNumber(data.bets.limits.max));
+    results.UpdateHotColdNumbers(data.hot_numbers, data.cold_numbers);
 }
 
 void UIManager::ToggleButtons(bool status) {

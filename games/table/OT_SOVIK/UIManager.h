@@ -14,8 +14,9 @@ public:
     explicit UIManager(TableRoom& room);
 
     void InitializeUIData(const GameData& data);
-    /// The table's minimum and maximum as the newest init gives them: the maximum shown is the one a bet is held to.
-    void ShowLimits(const Limits& limits);
+    /// What every init brings to the screen: the balance, the hot and cold numbers, and the table's minimum and
+    /// maximum as the newest init gives them, so that the maximum shown is the one a bet is held to.
+    void ShowInitData(const GameData& data);
     void UpdateBalanceDisplay(double balance) const { readouts.balance->SetText(FormatNumber(balance, "F2")); }
     /// During a spin the balance less the stake shows as a plain number, until the result brings the server's.
     void UpdateBalance(double balance) const { readouts.balance->SetText(FormatNumber(balance)); }

@@ -281,15 +281,21 @@ test("the table logs its scrolls, presses and each step of a spin in its own wor
   ]);
 });
 
-test("a later init keeps the rail and the panels, and the maximum it brings is the one shown and held to", async (t) => {
+test("a later init keeps the rail; the balance, numbers and maximum it brings are the ones shown and held to", async (t) => {
   const game = await start(t);
   const rail = await game.texts("ChipRail");
   const init = game.server.session.game.rules.init(game.server.session);
   Object.assign(init.gameData.bets, { available: [2, 3, 4], limits: { min: 0.5, max: 10 } });
+  Object.assign(init.gameData, { hot_numbers: [{ number: 9, count: 30 }], cold_numbers: [] });
+  init.player.balance = 55;
   game.server.push("game:init", init);
   await game.step(0.5);
   assert.deepEqual(await game.texts("ChipRail"), rail);
   assert.deepEqual([await game.text("Min/Value"), await game.text("Max/Value")], ["0.5", "10"]);
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.texts("HOT"), await game.texts("COLD")],
+    ["55.00", ["HOT", "9", "30"], ["COLD"]],
+  );
   await tapEach(game, "Chip5", "straight_up_7", "straight_up_8");
   assert.equal(await game.visible("BetLimitPopup"), false);
   await game.tap("straight_up_9");
