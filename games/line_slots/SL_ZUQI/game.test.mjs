@@ -10,7 +10,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ZUQI", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -364,4 +365,8 @@ test("the bets, max bet and auto spin stand under the reels' frame, clear of it,
       assert.ok(box.y + box.height <= height, `${shape} is cut off: ${JSON.stringify(box)}`);
     }
   }
+});
+
+test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
+  await checkHighOrbClear(await launch(t, "SL_ZUQI"), { high: highOverReadouts });
 });
