@@ -282,13 +282,15 @@ test("two colours play one after another, and an active bonus without a colour o
   await game.checkBalance();
 });
 
-test("the jackpots are their multipliers times the bet, and the bet wraps", async (t) => {
+test("the jackpots are their multipliers times the bet, and the bet wraps with a plain click", async (t) => {
   const game = await open(t, "SL_QEJU");
   assert.deepEqual(await game.texts("Jackpots/Value"), ["1000", "100", "25", "10"]);
   await game.tapThrough("BetMinus", "BetMinus");
   assert.equal(await game.text("Bet/Value"), "10");
   await game.frames(2);
   assert.deepEqual(await game.texts("Jackpots/Value"), ["10000", "1000", "250", "100"]);
+  // The top bet has no sound of its own.
+  assert.deepEqual([played(game, "uiButton"), played(game, "maxBet")], [2, 0]);
 });
 
 test("the bet reads as it is, with every decimal it has", async (t) => {
