@@ -67,6 +67,10 @@ export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: spots[index] } : place;
 });
 
+// A `high` sun or moon small enough, and high enough, to rise over the readouts along the top of a window a little
+// narrower than 16:9, such as 16:10, where a line slot's balance and win stand.
+export const highOverReadouts = { y: 458, radius: 30 };
+
 function drawScenery(names, places, light, night) {
   if (names.length > places.length) throw new Error(`there is room for ${places.length} pieces of scenery`);
   return names.map((name, index) => {
@@ -84,7 +88,9 @@ function drawScenery(names, places, light, night) {
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
  * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
  * lifts the two ground pieces clear of the portrait controls. `bare` paints the style without the pieces at its sides
- * that a window narrower than 16:9 would cut in half: some are left out, some moved in where the view shows them whole.
+ * that a window narrower than 16:9 would cut in half: some are left out, some moved in where the view shows them whole;
+ * `high` (any of `x`, `y` and `radius`) sets where its sun or moon rises instead, for readouts or buttons that fill the
+ * top of such a window.
  * `style` may be a painter of your own: `(colors, random) => drawing`, with `bare` beside the colours, which the lobby
  * tile borrows too with `onTile`.
  */
@@ -98,13 +104,14 @@ export function backdrop(style = "rays", options = {}) {
     color = "primary",
     second = "secondary",
     bare = false,
+    high,
     onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme, bareForm = bare) => {
     const { accent, trim } = theme.palette;
     return painter(
-      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm },
+      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm, high },
       seeded(theme.seed, style.name ?? style),
     );
   };

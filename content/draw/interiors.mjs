@@ -81,14 +81,26 @@ function stage({ main, second, accent, trim }, random) {
   ];
 }
 
+// The temple's columns at the left, mirrored at the right: each one's middle, width and light; and the rows of the
+// pale rings around them, each `ring` high and reaching a third past the column's width.
+export const templeColumns = {
+  columns: [
+    [520, 100, 0.24],
+    [305, 120, 0.32],
+    [75, 160, 0.42],
+  ],
+  rings: [560, 1270],
+  ring: 62,
+};
+
 function temple({ main, second, accent, trim }) {
   const column = (x, width, level) => {
     const fill = across([tone(main, level * 0.4), pen.mix(tone(main, level), accent, 0.3), tone(main, level * 0.3)]);
     return [
       rect(x - width / 2, 0, width, 1330, { fill }),
       times(5, (index) => rect(x + (index - 2) * width * 0.18 - 2, 0, 4, 1330, { fill: "#00000033" })),
-      [560, 1270].map((y) => [
-        rect(x - width * 0.62, y, width * 1.24, 62, { rx: 8, fill }),
+      templeColumns.rings.map((y) => [
+        rect(x - width * 0.62, y, width * 1.24, templeColumns.ring, { rx: 8, fill }),
         rect(x - width * 0.66, y + 18, width * 1.32, 20, { rx: 6, fill: pen.metal(trim) }),
       ]),
     ];
@@ -97,7 +109,10 @@ function temple({ main, second, accent, trim }) {
     pool(second, 0.4),
     pen.rays(960, 420, 1400, tone(accent, 0.75), { count: 20, strength: 0.24 }),
     floor(main, 1300),
-    bothSides(column(520, 100, 0.24), column(305, 120, 0.32), column(75, 160, 0.42), glow(200, 900, 260, accent, 0.3)),
+    bothSides(
+      templeColumns.columns.map((each) => column(...each)),
+      glow(200, 900, 260, accent, 0.3),
+    ),
     rect(0, 0, side, 120, { fill: linear([tone(main, 0.08), tone(main, 0.26)]) }),
     path(times(24, (index) => `M${index * 80} 100V40h56v40h-28v-18M${index * 80} 100h80`).join(""), stroke(trim, 6)),
   ];

@@ -22,8 +22,13 @@ import {
 import { beam, bothSides, cloud, fronds, hills, orb, palm, peaks, pine, side, sky, stars, wash } from "./scenery.mjs";
 
 // Inside a 5:4 window's columns (285 to 1635) and clear of its corner buttons, above the readouts under the top edge.
-const high = { left: 500, right: 1420, y: 490, radius: 55 };
-const highOrb = (side, color) => orb(high[side], high.y, high.radius, color);
+export const high = { left: 500, right: 1420, y: 490, radius: 55 };
+// A game whose readouts or buttons run along the top of a window narrower than 16:9 gives the orb a spot of its own
+// (`high` beside the colours: any of `x`, `y` and `radius`), clear of them.
+const highOrb = ({ high: spot }, side, color) => {
+  const { x = high[side], y, radius } = { ...high, ...spot };
+  return orb(x, y, radius, color);
+};
 
 const dusk = ({ main, second }) => sky(tone(main, 0.12), tone(main, 0.34), tone(second, 0.62));
 const clouds = (random, color, strength) =>
@@ -54,7 +59,7 @@ function desert(colors, random) {
   return [
     dusk(colors),
     stars(random, 60, 620),
-    bare ? highOrb("right", accent) : orb(1700, 900, 105, accent),
+    bare ? highOrb(colors, "right", accent) : orb(1700, 900, 105, accent),
     clouds(random, tone(second, 0.7), 0.16),
     [mesa(620, 420, 220, 0.32), mesa(1420, 360, 260, 0.32), mesa(110, 330, 350, 0.22), mesa(1900, 260, 230, 0.22)],
     layers(random, mix(main, second, 0.5)),
@@ -64,7 +69,7 @@ function desert(colors, random) {
 const pyramids = (colors, random) => [
   dusk(colors),
   stars(random, 120, 800),
-  colors.bare ? highOrb("left", colors.accent) : orb(230, 690, 74, colors.accent),
+  colors.bare ? highOrb(colors, "left", colors.accent) : orb(230, 690, 74, colors.accent),
   [
     [960, 520],
     [470, 230],
@@ -94,7 +99,7 @@ const pyramids = (colors, random) => [
 const mountains = (colors, random) => [
   dusk(colors),
   stars(random, 130, 800),
-  colors.bare ? highOrb("right", tone(colors.second, 0.84)) : orb(1690, 640, 70, tone(colors.second, 0.84)),
+  colors.bare ? highOrb(colors, "right", tone(colors.second, 0.84)) : orb(1690, 640, 70, tone(colors.second, 0.84)),
   peaks(random, 1190, 470, tone(colors.main, 0.36), tone(colors.second, 0.46), tone(colors.main, 0.9)),
   peaks(random, 1290, 270, tone(colors.main, 0.18), tone(colors.main, 0.26)),
   times(36, (index) => pine(index * 55 + random(-20, 20), 1390, random(110, 220), tone(colors.main, 0.09))),
@@ -190,7 +195,7 @@ function sea({ main, second }, random) {
 
 const beach = (colors, random, sun = 1640) => [
   dusk(colors),
-  colors.bare ? highOrb("right", colors.accent) : orb(sun, 1060, 120, colors.accent),
+  colors.bare ? highOrb(colors, "right", colors.accent) : orb(sun, 1060, 120, colors.accent),
   clouds(random, tone(colors.second, 0.8), 0.3),
   rect(0, 1110, side, 810, {
     fill: linear([tone(colors.main, 0.44), tone(colors.main, 0.16), tone(colors.main, 0.1)]),
@@ -285,9 +290,9 @@ const neon = ({ main, second, accent }, random) => [
   glow(960, 1130, 1400, tone(second, 0.7), 0.7, 70),
 ];
 
-const meadow = ({ main, second, accent, bare }, random) => [
+const meadow = ({ main, second, accent, bare, high: spot }, random) => [
   sky(tone(second, 0.42), tone(second, 0.58), tone(second, 0.82)),
-  bare ? highOrb("left", accent) : orb(250, 620, 76, accent),
+  bare ? highOrb({ high: spot }, "left", accent) : orb(250, 620, 76, accent),
   ["#ff5a5a", "#ffa94d", "#ffe45c", "#5fd97a", "#55b5ff", "#a77bff"].map((color, index) =>
     circle(1250, 1330, 800 - index * 26, stroke(fade(color, 0.4), 26)),
   ),
@@ -299,6 +304,11 @@ const meadow = ({ main, second, accent, bare }, random) => [
     circle(random(0, side), random(1300, side), random(4, 9), { fill: random.pick(["#ffffffcc", accent]) }),
   ),
 ];
+
+// The lantern that hangs over the middle of the portrait view, in the gap that a game's top bar leaves between its
+// corners and above its title, emblems and jackpots, small enough for a phone's; the landscape view does not show it.
+// `size` spans its body.
+export const orientTopLantern = { x: 960, y: 40, scale: 0.65, size: 70 };
 
 function orient(colors, random) {
   const { main, accent, bare } = colors;
@@ -322,12 +332,13 @@ function orient(colors, random) {
     );
   return [
     dusk(colors),
-    bare ? highOrb("right", tone(accent, 0.7)) : orb(1660, 800, 130, tone(accent, 0.7)),
+    bare ? highOrb(colors, "right", tone(accent, 0.7)) : orb(1660, 800, 130, tone(accent, 0.7)),
     peaks(random, 1200, 380, tone(main, 0.26), tone(colors.second, 0.44)),
     clouds(random, tone(accent, 0.8), 0.16),
     !bare && place({ x: 1750, y: 1290 }, times(4, storey)),
     layers(random, main, 1270),
-    !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7), lantern(560, 170, 1)),
+    !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7)),
+    !bare && lantern(orientTopLantern.x, orientTopLantern.y, orientTopLantern.scale),
   ];
 }
 
@@ -354,7 +365,7 @@ const volcano = ({ main, second, accent, bare }, random) => [
   hills(random, 1350, 46, tone(main, 0.09), tone(main, 0.03)),
 ];
 
-function haunted({ main, second, bare }, random) {
+function haunted({ main, second, bare, high: spot }, random) {
   const ink = tone(main, 0.05);
   // Bare, the moon stands high, and neither the castle nor the tree stands at the sides.
   const branch = (x, y, angle, length, width) => {
@@ -374,7 +385,7 @@ function haunted({ main, second, bare }, random) {
   return [
     sky(tone(main, 0.07), tone(main, 0.2), tone(second, 0.34)),
     stars(random, 100),
-    bare ? highOrb("right", tone(second, 0.8)) : orb(1690, 740, 135, tone(second, 0.8)),
+    bare ? highOrb({ high: spot }, "right", tone(second, 0.8)) : orb(1690, 740, 135, tone(second, 0.8)),
     clouds(random, tone(main, 0.5), 0.25),
     [
       [1630, 250],

@@ -16,11 +16,15 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
     if (!options.skipButton) popup.Add<PointerEvents>().onClick.Add(this, [this] { tapped = true; });
 
     const Color light = Assets::GetColor("accent");
+    // Soft to its rim, which still ends short of the window's edges.
+    const Vec2 glow = {1500, 1100};
     Picture(popup, "Glow",
-            {.size = {1500, 1100},
+            {.size = glow,
              .sprite = "fx/glow",
              .color = Assets::GetColor("secondary").WithAlpha(0.7f),
-             .fit = Fit::Stretch});
+             .fit = Fit::Stretch})
+        .GetNode()
+        .Add<WithinWindow>(glow);
     CelebrationRays(popup, {.at = {0, 60}, .size = 1400, .color = light.WithAlpha(0.6f), .degreesPerSecond = 24});
     for (const WinTier& tier : options.tiers)
         titles.emplace_back(

@@ -174,6 +174,7 @@ void GameManager::WarnOfLowBalance() {
 
 void GameManager::HandleBalanceSync(double balance) {
     SetPlayerBalance(balance);
+    if (options.syncClearsWin && hud.playerCurrentWinning) hud.playerCurrentWinning->SetText(FormatMoney(0));
     if (!initiated || (options.sync == SyncRule::WarnWhenIdle && state->isSpinning) ||
         (options.sync == SyncRule::WarnOutsideFreeSpins && state->isFreeSpin))
         return;

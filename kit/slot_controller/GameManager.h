@@ -30,6 +30,8 @@ struct SpinOptions {
     bool turboStopsQuickly = true;
     float autoSpinDelay = 1.5f;
     SyncRule sync = SyncRule::Warn;
+    /// A balance that the server pushes shows with a win of nothing; otherwise the last win stays on show.
+    bool syncClearsWin = false;
     /// Otherwise a spin that the balance refuses leaves the last win on show.
     bool resetsBeforeBalanceTest = true;
     /// Empty for the usual sound of a button.

@@ -10,13 +10,17 @@ void WithinWindow::LateUpdate() {
     while (window->Parent()) window = window->Parent();
     const Rect room = window->WorldBounds();
     const Vec2 centre = node.WorldPosition();
-    const float reach =
-        std::min({centre.x - room.min.x, room.max.x - centre.x, centre.y - room.min.y, room.max.y - centre.y});
+    const float across = std::min(centre.x - room.min.x, room.max.x - centre.x);
+    const float down = std::min(centre.y - room.min.y, room.max.y - centre.y);
     // In the node's own units before its scale, which the popup's tweens play with.
-    const float unit = node.Parent() ? glm::length(Vec2(node.Parent()->WorldMatrix()[0])) : 1;
+    const Vec2 axis = node.Parent() ? Vec2(node.Parent()->WorldMatrix()[0]) : Vec2(1, 0);
+    const float unit = glm::length(axis);
+    // The room along the node's own width and height: in a stage turned a quarter its width runs down the window.
+    const bool turned = std::abs(axis.y) > std::abs(axis.x);
+    const Vec2 reach = round ? Vec2(std::min(across, down)) : turned ? Vec2(down, across) : Vec2(across, down);
     // Its tips fade out a little short of the edge, where they would still be seen to end at it.
-    const float fits = unit > 0 ? std::max(reach, 0.0f) * 2 * fade / unit : size;
-    node.SetSize(Vec2(std::min(size, fits)));
+    const Vec2 fits = unit > 0 ? glm::max(reach, Vec2(0)) * 2.0f * fade / unit : size;
+    node.SetSize(glm::min(size, fits));
 }
 
 Image& CelebrationRays(Node& parent, const RaysOptions& options) {

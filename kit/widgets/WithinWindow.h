@@ -9,9 +9,13 @@ namespace Kit {
 /// units before its scale, so a popup's tweens still play with that.
 class WithinWindow : public Component {
 public:
-    explicit WithinWindow(float size) : size(size) {}
+    explicit WithinWindow(float size) : size(size), round(true) {}
+    /// A soft picture of two sides, such as a glow, whose width and height each give way to the edges across them
+    /// alone, whichever way the stage is turned.
+    explicit WithinWindow(Vec2 size) : size(size), round(false) {}
 
-    float size;
+    Vec2 size;
+    bool round;
     /// The share of the room to the nearest edge that it may take.
     static constexpr float fade = 0.85f;
 

@@ -1,5 +1,6 @@
 // What the scenarios of games on these widgets check alike.
 import assert from "node:assert/strict";
+import { high as usualHigh } from "../../content/draw/landscapes.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../tests/support/Client.mjs";
 
 /**
@@ -45,6 +46,24 @@ export async function checkRaysWithinWindow(game, selector, { least = 400 } = {}
   await game.frames(2);
 }
 
+/**
+ * In every shape of window, the soft picture `selector` (a `WithinWindow` one of two sides, such as a glow) ends inside
+ * the window on all four sides. Ends on the usual landscape window.
+ */
+export async function checkGlowWithinWindow(game, selector) {
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.frames(2);
+    const { box, visible } = await game.node(selector);
+    assert.ok(visible, `${width}x${height}: ${selector} has closed before it was measured`);
+    const inside =
+      box.x >= -0.5 && box.y >= -0.5 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5;
+    assert.ok(inside, `${width}x${height}: ${selector} ${JSON.stringify(box)} runs past an edge`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.frames(2);
+}
+
 /** Whether two window boxes share no point inside both. */
 export function apart(one, other) {
   return (
@@ -56,12 +75,110 @@ export function apart(one, other) {
 }
 
 /**
+ * In each window of `windows`, the middle of each of the nodes `names` stands within the height of the strip `strip`:
+ * a row of controls that a window of any shape keeps on its bar.
+ */
+export async function checkOnStrip(game, strip, names, windows) {
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const bar = (await game.node(strip)).box;
+    for (const name of names) {
+      const { y, height: tall } = (await game.node(name)).box;
+      const middle = y + tall / 2;
+      assert.ok(middle > bar.y && middle < bar.y + bar.height, `${name} stands off the ${strip} at ${width}x${height}`);
+    }
+  }
+}
+
+/** Whether the window box `box` lies within `room`, at least `margin` pixels from each of its sides. */
+export function inside(box, room, margin = 0) {
+  return (
+    box.x >= room.x + margin &&
+    box.y >= room.y + margin &&
+    box.x + box.width <= room.x + room.width - margin &&
+    box.y + box.height <= room.y + room.height - margin
+  );
+}
+
+/**
  * The window box of a backdrop's portrait spot (`x`, `y` about the 1920-square picture's middle, `size` its side),
  * given the backdrop's own box: the portrait view, its columns 420 to 1500 and all of its 1920 rows, covers the box
  * about its middle.
  */
 export function portraitSpotBox(backdrop, { x, y, size }) {
   const scale = Math.max(backdrop.width / 1080, backdrop.height / 1920);
+  return {
+    x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
+    y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
+    width: size * scale,
+    height: size * scale,
+  };
+}
+
+/**
+ * The paths of the pictures and labels drawn over the window box `box`, leaving out those that cover most of the
+ * window (a backdrop, a shade) and those under `except`.
+ */
+export async function drawnOver(game, box, { except = [] } = {}) {
+  const roots = await game.tree();
+  const room = Math.max(...roots.map(({ box: { width, height } }) => width * height));
+  const found = [];
+  const walk = (nodes) => {
+    for (const node of nodes) {
+      if (!node.visible || node.alpha <= 0 || except.some((path) => node.path.startsWith(path))) continue;
+      const drawn = (node.sprite !== undefined || node.text) && node.box.width * node.box.height < room / 2;
+      if (drawn && !apart(node.box, box)) found.push(node.path);
+      walk(node.children ?? []);
+    }
+  };
+  walk(roots);
+  return found;
+}
+
+/**
+ * In each portrait window of `windows`, the backdrop `selector`'s portrait spot (as `portraitSpotBox` takes it) stands
+ * whole across the window and under nothing drawn: a piece of its picture that the layout would hide or cut.
+ */
+export const checkPortraitSpotClear = (game, spot, windows, options) =>
+  checkSpotClear(game, portraitSpotBox, spot, windows, options);
+
+/** The same for a landscape spot (as `landscapeSpotBox` takes it), in windows at least as wide as tall. */
+export const checkLandscapeSpotClear = (game, spot, windows, options) =>
+  checkSpotClear(game, landscapeSpotBox, spot, windows, options);
+
+/**
+ * In windows narrower than 16:9, from 16:10 to square, the sun or moon that a bare backdrop `selector` lifts over its
+ * `side` ("left" or "right") stands whole and under nothing drawn: at the painter's usual spot, or at the game's `high`.
+ */
+export async function checkHighOrbClear(
+  game,
+  { side = "right", high = {}, selector = "Scenery", piece = "moon" } = {},
+) {
+  const { [side]: x, y, radius } = { ...usualHigh, [side]: high.x ?? usualHigh[side], ...high };
+  const windows = [[1280, 800], [1440, 960], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  await checkLandscapeSpotClear(game, { x, y, size: radius * 2 }, windows, { selector, piece });
+}
+
+async function checkSpotClear(game, boxOf, spot, windows, { selector = "Background", piece = "piece" } = {}) {
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    const square = boxOf(backdrop.box, spot);
+    const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;
+    assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
+    assert.deepEqual(await drawnOver(game, square, { except: [backdrop.path] }), [], `${shape} is hidden`);
+  }
+}
+
+/**
+ * The window box of a backdrop's landscape spot (`x`, `y` in the 1920-square picture, `size` its side), given the
+ * backdrop's own box: the landscape view, all of its 1920 columns and its rows 420 to 1500, covers the box about its
+ * middle.
+ */
+export function landscapeSpotBox(backdrop, { x, y, size }) {
+  const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
   return {
     x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
     y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,

@@ -45,11 +45,12 @@ void FloatingNotificationBanner::LateUpdate() {
 
 void FloatingNotificationBanner::Report(const Event<NotificationItemData>& choice) const {
     // A copy, as the listener may show the next one.
-    if (const auto data = currentData) choice.Raise(*data);
+    if (const auto data = currentData; data && !isHiding) choice.Raise(*data);
 }
 
 void FloatingNotificationBanner::Show(const NotificationItemData& data, const Node& anchorTarget, bool isUpperAnchor) {
     StopTimers();
+    isHiding = false;
     currentData = data;
     parts.typeText->SetText(FormatNotificationTypeLabel(data));
     parts.titleText->SetText(FirstNotEmpty({data.title, "Notification"}));
@@ -99,6 +100,7 @@ void FloatingNotificationBanner::PlaceAt(const Node& anchorTarget, bool isUpperA
 
 void FloatingNotificationBanner::Hide(std::function<void()> onHidden) {
     StopTimers();
+    isHiding = true;
     const auto finish = [this, onHidden = std::move(onHidden)] {
         HideImmediate();
         onHidden();

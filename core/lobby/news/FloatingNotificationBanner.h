@@ -26,6 +26,10 @@ public:
     void HideImmediate();
     /// Also while it fades out.
     bool IsShowing() const { return currentData.has_value(); }
+    /// Whether this notification is the one up, also while it fades out.
+    bool IsShowing(const NotificationItemData& data) const {
+        return currentData && currentData->ResolvedId() == data.ResolvedId();
+    }
 
     Event<NotificationItemData> onClaim, onClose, onBodyClick;
     Event<> onAutoHidden;
@@ -42,6 +46,8 @@ private:
     // Kept, so that the panel moves with its control when the window changes shape under it.
     Ref<const Node> anchor;
     bool anchorIsUpper = false;
+    // From a hide until the next show: the choice on the notification has been made.
+    bool isHiding = false;
     bool isWindowChanged = false;
     Timer autoHide;
     Tween fade;

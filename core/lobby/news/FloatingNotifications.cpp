@@ -147,7 +147,8 @@ void FloatingNotifications::HandleFloatingClaimClicked(const NotificationItemDat
             const std::string error = FirstNotEmpty({answer ? answer->error : "", "unknown error"});
             PlatformLogger::LogWarning(tag, fmt::format("Floating claim failed for task '{}': {}", item.taskId, error));
         }
-        HideAndShowNext();
+        // A late answer finds the banner on the next notification once this one has timed out.
+        if (banner->IsShowing(item)) HideAndShowNext();
     };
     link->EmitWithAck<SocketClaimResponse>("claim-daily-task", Json::Object({{"taskId", item.taskId}}), this, answered);
 }

@@ -133,3 +133,35 @@ test("a tap on a broadcast's banner itself opens the broadcasts", async (t) => {
   await client.untilVisible("BroadcastView");
   await client.untilHidden(BANNER);
 });
+
+test("a claim answered after its banner timed out leaves the next banner up", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  server.fault("claim-daily-task", { body: { success: true }, delay: 1000 });
+  server.arrange("notification", task);
+  await client.step(0.3);
+  server.arrange("notification", { type: "level-up", level: 5 });
+  await client.step(9.3);
+  await client.tap(`${BANNER}/Claim`);
+  await client.until(() => server.received("mark-read").length === 1, { within: 2 });
+  await client.step(0.5);
+  assert.equal(await client.text(`${BANNER}/Type`), "Level 5 Up!");
+});
+
+test("a second tap on close while the banner fades out reports nothing twice", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  server.arrange("notification", { type: "scheduled-global", title: "Spring", campaignId: "spring" });
+  server.arrange("notification", { type: "level-up", level: 3 });
+  await client.step(0.3);
+  await client.tap(`${BANNER}/Close`);
+  await client.frames(2);
+  await client.tap(`${BANNER}/Close`);
+  await client.step(0.5);
+  const impressions = server.record.filter(({ name }) => name.includes("/schedule/")).map(({ body }) => body.action);
+  assert.deepEqual(impressions, ["view", "dismiss"]);
+  assert.equal(server.received("mark-read").length, 1);
+  assert.equal(await client.text(`${BANNER}/Type`), "Level 3 Up!");
+});

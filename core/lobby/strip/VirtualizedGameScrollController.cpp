@@ -82,16 +82,21 @@ void VirtualizedGameScrollController::LayOutAll() {
     std::erase_if(regular, [&](const GameEntry& game) { return specialSlugs.contains(ToLower(game->slug)); });
 
     AddBlock(VirtualItemType::Announcement, *announcementObject);
-    std::span<const GameEntry> rest = regular;
+    // A block keeps its place among the games, and a section without games shows none: the games on either side of
+    // its place stand in one run, without a half-empty column between them.
+    const std::span<const GameEntry> all = regular;
+    std::size_t runStart = 0;
+    std::size_t placed = 0;
     std::size_t runLength = initialRegularGamesCount;
     for (const Section& section : sections) {
-        const auto run = rest.first(std::min(runLength, rest.size()));
-        layout.AddGames(run);
-        rest = rest.subspan(run.size());
+        placed = std::min(placed + runLength, all.size());
         runLength = regularGamesBetweenSections;
-        if (!section.games.empty()) AddBlock(section.type, *section.block);
+        if (section.games.empty()) continue;
+        layout.AddGames(all.subspan(runStart, placed - runStart));
+        runStart = placed;
+        AddBlock(section.type, *section.block);
     }
-    layout.AddGames(rest);
+    layout.AddGames(all.subspan(runStart));
 }
 
 void VirtualizedGameScrollController::AddBlock(VirtualItemType type, Node& block) {

@@ -151,3 +151,20 @@ test("a category's grid has no hole in the middle of a row: a tall game waits fo
   const order = places.sort(([, ax, ay], [, bx, by]) => ax - bx || ay - by).map(([name]) => name);
   assert.deepEqual(order, ["Tile_G1", "Tile_G3", "Tile_G2", "Tile_G5", "Tile_G4", "Vacancy"]);
 });
+
+test("a block without games leaves no hole where it would stand", async (t) => {
+  const client = await lobbyOf(t, [...Array(7).fill({}), { type: "VIP" }]);
+  const places = [];
+  const visit = (node) => {
+    if (!node.visible) return;
+    // By column, as a card may lean a little while it animates.
+    const column = Math.round((node.box.x + node.box.width / 2) / 40);
+    if (/^Tile_|^Vacancy$|^AnnouncementObject$|^VipAccess$/.test(node.name))
+      places.push([node.name, column, node.box.y]);
+    else node.children.forEach(visit);
+  };
+  (await client.tree("Games")).forEach(visit);
+  const order = places.sort(([, ax, ay], [, bx, by]) => ax - bx || ay - by).map(([name]) => name.replace("Tile_", ""));
+  // The hot block, empty, would stand after the third game.
+  assert.deepEqual(order.slice(0, 9), ["AnnouncementObject", ...range(1, 6), "VipAccess", "G7"]);
+});

@@ -19,6 +19,7 @@ void CashbackView::Init() {
 
 void CashbackView::OnBeforeShow() {
     PanelView::OnBeforeShow();
+    areRecordsAsked = false;
     SwitchTab(CashbackTabType::Records);
 }
 
@@ -35,9 +36,15 @@ void CashbackView::SwitchTab(CashbackTabType tab) {
     noRewardYetObject->SetActive(false);
     rulesObject->SetActive(tab == CashbackTabType::Rules);
     SetLoadingActive(tab == CashbackTabType::Records && !hasLoadedRecords);
-    if (tab == CashbackTabType::Rules) FetchRules();
-    else if (hasLoadedRecords) DisplayRecords();
-    else FetchRecords();
+    if (tab == CashbackTabType::Rules) {
+        // The digits go on counting to the time the server gave last while the rules are asked for again, and
+        // after that request fails.
+        StartCountdown();
+        FetchRules();
+    } else {
+        if (hasLoadedRecords) DisplayRecords();
+        if (!areRecordsAsked) FetchRecords();
+    }
 }
 
 void CashbackView::FetchRecords() {
@@ -54,6 +61,7 @@ void CashbackView::FetchRecords() {
         PlatformLogger::LogError(tag, "Failed to fetch cashback records: " + error.ForLog());
         finish();
     };
+    areRecordsAsked = true;
     PlatformLogger::Log(tag, "Fetching /features/cashback/me...");
     ApiManager::Instance()->GetCashbackMe().Then(this, answered, failed);
 }
@@ -90,13 +98,19 @@ void CashbackView::FetchRules() {
 
 void CashbackView::DisplayRules(const CashbackRulesData& rules) {
     if (const auto next = ParseIsoTime(rules.nextCashbackAt)) {
-        RestartRoutine(countdown, CountDown(next->utc, [this](const TimeLeft& left) { digits.Show(left); }));
+        targetCountdownUtc = next->utc;
+        StartCountdown();
     }
     const std::string divisor = CashbackTexts::FormatCompactNumber(rules.divisor);
     tierSlots.Show(rules.tiers, [&](CashbackTierSlot& slot, const CashbackTierRule& tier) {
         slot.betAmountText->SetText(CashbackTexts::FormatBetTier(tier.min, tier.max));
         slot.rateText->SetText(FormatNumber(tier.reward) + " per " + divisor);
     });
+}
+
+void CashbackView::StartCountdown() {
+    if (!targetCountdownUtc) return;
+    RestartRoutine(countdown, CountDown(*targetCountdownUtc, [this](const TimeLeft& left) { digits.Show(left); }));
 }
 
 } // namespace Platform::Core

@@ -16,7 +16,8 @@ public:
     Ref<Label> betAmountText, rateText;
 };
 
-/// The player's cashback records, which are asked for once, and the rules, which are asked for at every visit.
+/// The player's cashback records, which are asked for at every show, and the rules, which are asked for at every visit.
+/// Until the records come, the list shows the last ones.
 class CashbackView final : public PanelView {
 public:
     void SwitchTab(CashbackTabType tab);
@@ -34,6 +35,7 @@ private:
     void OnRowClaimSuccess(const CashbackRecordItem& claimed);
     void FetchRules();
     void DisplayRules(const CashbackRulesData& rules);
+    void StartCountdown();
 
     Ref<Node> recordsObject, rulesObject, noRewardYetObject;
     Ref<ScrollView> scrollView;
@@ -44,6 +46,9 @@ private:
     CashbackTabType currentTab = CashbackTabType::Records;
     std::vector<CashbackRecordItem> cachedRecords;
     bool hasLoadedRecords = false;
+    /// Asked for in this show of the panel.
+    bool areRecordsAsked = false;
+    std::optional<TimePoint> targetCountdownUtc;
     RoutineHandle countdown;
 };
 

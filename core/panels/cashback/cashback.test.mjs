@@ -26,7 +26,25 @@ test("a pending cashback is claimed once, however often it is tapped", async (t)
 
   for (const button of ["CashbackView/Close", "CashbackButton"]) await press(client, button);
   assert.equal(await client.text(STATUS), "Claimed");
-  assert.equal(server.received("GET /features/cashback/me").length, 1);
+});
+
+test("every show asks for the records again, and the list shows the last ones until they come", async (t) => {
+  const client = await inLobby(t);
+  const RECORDS = "GET /features/cashback/me";
+  await press(client, "CashbackButton");
+  const before = await client.text("TextRow_Pooled_0");
+  for (const target of ["RulesTab", "RecordsTab", "CashbackView/Close"]) await press(client, target);
+  assert.equal(client.server.received(RECORDS).length, 1);
+
+  const today = { feature_id: "today", date: "2026-01-15T00:00:00Z", bets: 10, rewardValue: 0.1, status: "PENDING" };
+  client.server.fault(RECORDS, { delay: 1000, times: 1, edit: (answer) => answer.data.unshift(today) });
+  await press(client, "CashbackButton");
+  assert.equal(await client.text("TextRow_Pooled_0"), before);
+  assert.equal(await client.visible("CashbackView/LoadingImg"), false);
+  await client.step(1);
+  assert.match(await client.text("TextRow_Pooled_0"), /^01\/15\/26\n.* 10\.00 0\.10 CLAIM$/);
+  assert.equal(await client.text("TextRow_Pooled_1"), before);
+  assert.equal(client.server.received(RECORDS).length, 2);
 });
 
 test("only an explicit no is a refusal, and it leaves the cashback claimable", async (t) => {
@@ -39,4 +57,24 @@ test("only an explicit no is a refusal, and it leaves the cashback claimable", a
   client.server.fault(CLAIM, { body: { success: true, data: {} }, times: 1 });
   await press(client, STATUS);
   assert.equal(await client.text(STATUS), "Claimed");
+});
+
+test("the countdown to the next cashback goes on while the rules are asked for again, and after that fails", async (t) => {
+  const client = await inLobby(t);
+  const RULES = "GET /features/cashback/rules";
+  const rules = { status: "active", nextCashbackAt: "2026-01-15T18:00:00Z", divisor: 1000, tiers: [] };
+  client.server.fault(RULES, { body: { success: true, data: rules }, times: 1 });
+  await press(client, "CashbackButton");
+  await press(client, "RulesTab");
+  const countdown = async () => (await client.texts("Countdown")).filter((text) => /^\d+$/.test(text));
+  const seconds = async () => (await countdown()).reduce((total, digits) => total * 60 + Number(digits), 0);
+  assert.deepEqual((await countdown()).slice(0, 2), ["29", "59"]);
+
+  client.server.fault(RULES, { status: 500, times: 1 });
+  await press(client, "RecordsTab");
+  await press(client, "RulesTab");
+  await press(client, "ErrorPopup/Confirm");
+  const before = await seconds();
+  await client.step(2);
+  assert.equal(before - (await seconds()), 2);
 });

@@ -50,6 +50,7 @@ void JackpotView::OnBeforeShow() {
     if (const auto tier = FindArg<JackpotTierType>(0)) state.tier = *tier;
     else if (const auto name = FindArg<std::string>(0)) state.tier = ParseTier(*name);
     state.tab = JackpotTabType::Leaderboard;
+    state.pastWinnersAsked.clear();
     ShowPage(true);
 }
 
@@ -81,8 +82,9 @@ void JackpotView::ShowPage(bool forceReload) {
         else RestartRoutine(leaderboardFetch, FetchLeaderboard());
     } else if (state.tab == PastRecords) {
         const auto cached = state.pastWinnersByTier.find(GetTierKey(state.tier));
-        if (cached != state.pastWinnersByTier.end()) RenderPastRecords(cached->second);
-        else FetchPastRecords();
+        const bool isCached = cached != state.pastWinnersByTier.end();
+        if (isCached) RenderPastRecords(cached->second);
+        if (!state.pastWinnersAsked.contains(GetTierKey(state.tier))) FetchPastRecords(isCached);
     }
 }
 
@@ -100,10 +102,15 @@ Routine JackpotView::FetchLeaderboard() {
     });
 }
 
-void JackpotView::FetchPastRecords() {
-    if (!IsLinkUp()) return RenderPastRecords({});
-    ShowLoadingSpinner();
+void JackpotView::FetchPastRecords(bool isCached) {
+    if (!IsLinkUp()) {
+        if (!isCached) RenderPastRecords({});
+        return;
+    }
+    // The records that came before stay in view until the newest come.
+    if (!isCached) ShowLoadingSpinner();
     const std::string key = GetTierKey(state.tier);
+    state.pastWinnersAsked.insert(key);
     const auto answered = [this, key](const std::optional<JackpotWinnersResponse>& response) {
         StorePastRecords(key, response.value_or(JackpotWinnersResponse{}).data);
     };

@@ -5,6 +5,8 @@
 #include "core/panels/shared/PanelView.h"
 #include "core/panels/shared/RowPool.h"
 
+#include <set>
+
 namespace Platform::Core {
 
 enum class JackpotTabType { Leaderboard, RewardInfo, PastRecords };
@@ -32,6 +34,8 @@ private:
         std::optional<JackpotPreviewData> preview;
         /// By the tier's key, in lower case.
         std::map<std::string, std::vector<JackpotWinnerItemData>> pastWinnersByTier;
+        /// The tiers whose past records were asked for in this show, so that each show brings the newest winners.
+        std::set<std::string> pastWinnersAsked;
     };
 
     void BuildTierToggles(Node& page);
@@ -42,7 +46,7 @@ private:
 
     void ShowPage(bool forceReload);
     Routine FetchLeaderboard();
-    void FetchPastRecords();
+    void FetchPastRecords(bool isCached);
     void RenderLeaderboard();
     void RenderPastRecords(const std::vector<JackpotWinnerItemData>& winners);
     void StorePastRecords(const std::string& key, const std::vector<JackpotWinnerItemData>& winners);

@@ -4,7 +4,7 @@ import { assert, inLobby, LANDSCAPE, PORTRAIT, press, test } from "../shared/sce
 const winnersAsked = (server, tier) =>
   server.received("get-jackpot-winners").filter(({ payload }) => payload.tier === tier);
 
-test("the server opens a tier, whose past records are asked for once", async (t) => {
+test("the server opens a tier, whose past records are asked for once in each show", async (t) => {
   const client = await inLobby(t);
   const { server } = client;
   const projected_winners = [
@@ -37,6 +37,17 @@ test("the server opens a tier, whose past records are asked for once", async (t)
     [{ limit: 10, tier: "minor" }],
   );
   assert.equal(winnersAsked(server, "major").length, 1);
+
+  await press(client, "JackpotView/Close");
+  server.fault("get-jackpot-winners", { delay: 1000, times: 1, edit: (answer) => answer.data.splice(1) });
+  server.push("jackpot:open", { tier: "minor" });
+  await client.step(0.5);
+  await press(client, "PastRecordsTab");
+  assert.deepEqual(await client.texts("JackpotView/List"), records);
+  assert.equal(await client.visible("JackpotView/LoadingImg"), false);
+  await client.step(1);
+  assert.deepEqual(await client.texts("JackpotView/List"), records.slice(0, 4));
+  assert.equal(winnersAsked(server, "minor").length, 2);
 });
 
 test("without a link the panel waits three seconds, and then says that it has nothing", async (t) => {

@@ -17,6 +17,7 @@ void LeaderboardView::Init() {
 
 void LeaderboardView::OnBeforeShow() {
     PanelView::OnBeforeShow();
+    isRankAsked = isHistoryAsked = false;
     SwitchTab(LeaderboardTabType::Leaderboard);
 }
 
@@ -29,8 +30,8 @@ void LeaderboardView::SwitchTab(LeaderboardTabType tab) {
     currentTab = tab;
     MarkTab(tab);
     Display();
-    if (tab != LeaderboardTabType::Records && !cachedRankData) FetchRank();
-    if (tab == LeaderboardTabType::Records && !cachedHistoryData) FetchHistory();
+    if (tab != LeaderboardTabType::Records && !isRankAsked) FetchRank();
+    if (tab == LeaderboardTabType::Records && !isHistoryAsked) FetchHistory();
 }
 
 void LeaderboardView::Display() {
@@ -59,12 +60,15 @@ void LeaderboardView::FetchRank() {
     };
     const auto answered = [this, finish](const std::optional<LeaderboardRankData>& data) {
         cachedRankData = data;
+        isRankAsked = data.has_value();
         finish();
     };
-    const auto failed = [finish](const ApiError& error) {
+    const auto failed = [this, finish](const ApiError& error) {
         PlatformLogger::LogError(tag, "Failed to fetch leaderboard rank: " + error.ForLog());
+        isRankAsked = false;
         finish();
     };
+    isRankAsked = true;
     const std::string& userId = UserSession::Instance()->UserId();
     PlatformLogger::Log(tag, "Fetching /features/leaderboardRank/" + userId + "...");
     ApiManager::Instance()->GetLeaderboardRank(userId).Then(this, answered, failed);
@@ -79,10 +83,12 @@ void LeaderboardView::FetchHistory() {
         cachedHistoryData = history;
         finish();
     };
-    const auto failed = [finish](const ApiError& error) {
+    const auto failed = [this, finish](const ApiError& error) {
         PlatformLogger::LogError(tag, "Failed to fetch leaderboard history: " + error.ForLog());
+        isHistoryAsked = false;
         finish();
     };
+    isHistoryAsked = true;
     PlatformLogger::Log(tag, "Fetching /features/leaderboard/history...");
     ApiManager::Instance()->GetLeaderboardHistory().Then(this, answered, failed);
 }

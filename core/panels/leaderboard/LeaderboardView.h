@@ -51,6 +51,10 @@ private:
     /// A request has ended, well or not.
     bool hasLoadedRank = false;
     bool hasLoadedHistory = false;
+    /// Asked for since the panel last showed, and come or on its way. A show asks again, so that the board never
+    /// stays as it stood at the first visit; so does a visit after a request that failed or brought nothing.
+    bool isRankAsked = false;
+    bool isHistoryAsked = false;
     RoutineHandle countdown;
 };
 

@@ -29,7 +29,7 @@ for (const [userRank, count, own, place, shown] of [
   });
 }
 
-test("rewards are sorted under their countdown, and only a failed request is made again", async (t) => {
+test("rewards are sorted under their countdown, and a failed request is made again at the next visit", async (t) => {
   const client = await openBoard(t, (server) => ({
     ranking: [{ value: "<b>Max", score: 12.3456 }],
     rewards: { x: "9", 7: "500", "01": "2000" },
@@ -48,9 +48,40 @@ test("rewards are sorted under their countdown, and only a failed request is mad
   await press(client, "ErrorPopup/Confirm");
   assert.ok(await client.visible("NoRecordYet"));
   const sent = await sentDuring(client, async () => {
-    for (const button of ["LeaderboardView/Close", "LeaderboardButton", "RecordsTab", "RecordsTab"])
-      await press(client, button);
+    for (const tab of ["LeaderboardTab", "RecordsTab", "RecordsTab"]) await press(client, tab);
   });
   assert.deepEqual(sent, ["GET /features/leaderboard/history"]);
   assert.equal(await client.text("LeaderboardRecordRow_Spawned_1"), "Coins 500 2026-01-13 00:00");
+});
+
+test("each visit asks for the board again, and shows the last one until it comes", async (t) => {
+  let score = 100;
+  const client = await openBoard(t, () => ({ userRank: 0, ranking: [{ value: "Ann", score }] }));
+  assert.equal(await client.text("Rank1"), "1 100 Ann");
+  await press(client, "RecordsTab");
+  await press(client, "LeaderboardView/Close");
+
+  score = 180;
+  client.server.fault(RANK, {
+    delay: 1000,
+    times: 1,
+    edit: (answer) => (answer.data.ranking = [{ value: "Ann", score }]),
+  });
+  const sent = await sentDuring(client, () => press(client, "LeaderboardButton"));
+  assert.deepEqual(
+    sent.map((name) => name.replace(/[^/]+$/, "")),
+    ["GET /features/leaderboardRank/"],
+  );
+  assert.equal(await client.text("Rank1"), "1 100 Ann");
+  assert.equal(await client.visible("LeaderboardView/LoadingImg"), false);
+  await client.step(1);
+  assert.equal(await client.text("Rank1"), "1 180 Ann");
+
+  const again = await sentDuring(client, async () => {
+    for (const tab of ["RewardInfoTab", "LeaderboardTab", "RecordsTab", "LeaderboardTab"]) await press(client, tab);
+  });
+  assert.deepEqual(
+    again.map((name) => name.replace(/[^/]+$/, "")),
+    ["GET /features/leaderboard/"],
+  );
 });

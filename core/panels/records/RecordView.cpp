@@ -34,6 +34,8 @@ void RecordView::Init() {
 void RecordView::OnBeforeShow() {
     PanelView::OnBeforeShow();
     if (const auto profile = ProfileView::Instance(); profile && profile->IsShowing()) profile->Hide();
+    // Games played since the last show have added to the reports.
+    for (Report& report : reports) report.isCurrent = false;
     SwitchTab(currentTab);
 }
 
@@ -46,7 +48,7 @@ void RecordView::SwitchTab(RecordTabType tab) {
     table->UpdateCategoryHeaders(tab);
     DisplayCachedData();
     ResetScrollToTop(table->List());
-    if (!CurrentReport().isLoaded) StartPage1Fetch();
+    if (!CurrentReport().isCurrent) StartPage1Fetch();
 }
 
 void RecordView::StartPage1Fetch() {
@@ -69,14 +71,16 @@ void RecordView::StartPage1Fetch() {
 }
 
 void RecordView::OnPage1Success(const RecordPage& page) {
-    CurrentReport().isLoaded = true;
+    Report& report = CurrentReport();
+    report.isLoaded = report.isCurrent = true;
+    report.rows.clear();
     AppendItems(page);
     RestartRoutine(pageFetchRoutine, LoadRemainingPagesRoutine(std::min(page.pages, maxPagesToAutoFetch)));
 }
 
 void RecordView::GiveUpReport(const std::string& warning) {
     PlatformLogger::LogWarning(logTag, warning);
-    CurrentReport().isLoaded = true;
+    CurrentReport().isLoaded = CurrentReport().isCurrent = true;
     DisplayCachedData();
 }
 

@@ -7,8 +7,9 @@ namespace Platform::Core {
 
 class RecordTable;
 
-/// The player's history in four tabs. A report is asked for once: its first page when the tab is first opened, and
-/// the others in the background for as long as the tab stays open.
+/// The player's history in four tabs. A report is asked for once in each show of the panel: its first page when the
+/// tab is first opened, and the others in the background for as long as the tab stays open. Until its first page
+/// comes again, a tab shows what it had.
 class RecordView final : public PanelView {
 public:
     static constexpr int pageSize = 20;
@@ -22,6 +23,8 @@ private:
     struct Report {
         /// Its first page was answered, well or not.
         bool isLoaded = false;
+        /// Its first page was answered in this show of the panel.
+        bool isCurrent = false;
         std::vector<RecordCells> rows;
     };
 

@@ -7,7 +7,7 @@ const SPINS = "GET /reports/spins/me";
 const open = (client) => tapThrough(client, "ProfileButton", "ProfileView/Records");
 const pages = (client, route) => client.server.received(route).map(({ query }) => Number(query.page));
 
-test("a long report is fetched page by page up to the fiftieth, once", async (t) => {
+test("a long report is fetched page by page up to the fiftieth, once in each show", async (t) => {
   const client = await signIn(t);
   client.server.arrange("long reports");
   await open(client);
@@ -28,7 +28,26 @@ test("a long report is fetched page by page up to the fiftieth, once", async (t)
 
   await tapThrough(client, "RecordView/Close");
   await open(client);
-  assert.equal(pages(client, SESSIONS).length, 50);
+  assert.deepEqual(pages(client, SESSIONS).slice(49, 52), [50, 1, 2]);
+});
+
+test("the next show asks for the open tab again, and shows what it had until the answer", async (t) => {
+  const client = await signIn(t);
+  await open(client);
+  const before = await client.texts("TextRow_Pooled_0");
+  await tapThrough(client, "RecordView/Close");
+
+  const newest = { gameName: "Newest", inBalance: "5", outBalance: "7", spinsCount: 3 };
+  client.server.fault(SESSIONS, { delay: 1000, times: 1, body: { success: true, data: [newest] } });
+  await open(client);
+  assert.deepEqual(await client.texts("TextRow_Pooled_0"), before);
+  assert.equal(await client.visible("RecordView/LoadingImg"), false);
+  await client.step(1);
+  assert.deepEqual(await client.texts("TextRow_Pooled_0"), ["Newest", "5", "7", "3"]);
+  assert.equal(await client.visible("TextRow_Pooled_1"), false);
+
+  await tapThrough(client, "SpinTab", "SessionTab");
+  assert.equal(pages(client, SESSIONS).length, 2);
 });
 
 test("a late first page is dropped and asked for again, a failed one is not", async (t) => {

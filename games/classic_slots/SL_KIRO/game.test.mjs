@@ -6,7 +6,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -215,11 +215,12 @@ test("the clovers stand at the backdrop's edges only in windows wide enough to s
   await checkEdgeScenery(await open(t));
 });
 
-test("a big win's rays end before the window's edges in every shape of window", async (t) => {
+test("a big win's rays and glow end before the window's edges in every shape of window", async (t) => {
   const game = await open(t);
   game.server.force("big");
   await game.tap("Spin");
   await game.untilVisible("WinTypePopup/Rays", { within: 20 });
   await game.step(0.6);
+  await checkGlowWithinWindow(game, "WinTypePopup/Glow");
   await checkRaysWithinWindow(game, "WinTypePopup/Rays");
 });

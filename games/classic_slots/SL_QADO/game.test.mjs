@@ -1,6 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -286,4 +286,13 @@ test("an id beyond the symbols opens the card empty, for its 2 s", async (t) => 
 
 test("the fire and the pepper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
+});
+
+test("the big-win popup's glow ends inside the window in every shape of window", async (t) => {
+  const game = await open(t);
+  const edit = ({ payload }) => (payload.winAmount = payload.grandTotalWin = 20);
+  game.server.fault("SPIN", { edit, times: 1 });
+  await spin(game, "line win");
+  await game.untilVisible("WinTypePopup/Glow", { within: 20 });
+  await checkGlowWithinWindow(game, "WinTypePopup/Glow");
 });

@@ -1,6 +1,12 @@
 #include "GameManager.h"
 
 namespace Platform::Games::SL_JOQE {
+namespace {
+
+const auto info = Reflect<GameManager, Controller::GameManager>("Platform.Games.SL_JOQE", "GameManager")
+                      .Method("OnFocusChanged", &GameManager::OnFocusChanged);
+
+} // namespace
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManager& ui)
     : Controller::GameManager(cabinet, reels,
@@ -9,6 +15,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 0.5f,
+                               .syncClearsWin = true,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
@@ -32,6 +39,8 @@ void GameManager::BindSpinButtons() {
     SetButton(*popup.autoSpinDown, [this] { OnAutoSpinChange(false); });
     popup.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
 }
+
+void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }
 
 void GameManager::OnAutoSpinChange(bool up) {
     autoSpinCounter += up ? 1 : -1;

@@ -15,6 +15,8 @@ public:
 
     /// A count below 1 takes the player's own; nothing while a spin runs.
     void ExecuteAutoSpin(int count);
+    /// The host's word of its focus, "1" for focus: sent to the game manager by name.
+    void OnFocusChanged(std::string value);
 
 private:
     void BindSpinButtons() override;

@@ -26,7 +26,8 @@ async function untilResult(game) {
   await game.until(() => answers() > earlier, { every: 0 });
   await game.frames(1);
 }
-const host = (game, value) => game.member("UIManager", "OnFocusChanged", value);
+/** The host tells the game manager of its focus. */
+const host = (game, value) => game.member("GameManager", "OnFocusChanged", value);
 
 test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser goes to the lobby", async (t) => {
   const game = await open(t, "SL_JOQE");
@@ -184,11 +185,15 @@ test("a retrigger's popup is the pause before the next free spin, which follows 
   await game.checkBalance();
 });
 
-test("a minute of game time without the host's focus closes the link; focus back before it stops the watch", async (t) => {
+test("without the host's focus the game is silent, and a minute of game time closes the link; focus back before it stops the watch", async (t) => {
   const game = await open(t, "SL_JOQE");
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  assert.deepEqual(await heard(), ["bg"]);
   await host(game, "0");
+  assert.deepEqual(await heard(), []);
   await game.step(50);
   await host(game, "1");
+  assert.deepEqual(await heard(), ["bg"]);
   await game.step(20);
   assert.equal(await game.visible("DisconnectPopup"), false, "focus came back in time");
   await host(game, "0");
@@ -385,12 +390,22 @@ test("the last win stays on the readout while the next spin turns, until that sp
   assert.equal(await game.text("Win/Value"), "0.000");
 });
 
+test("a balance that the server pushes shows with a win of nothing", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.play("win under 5 bets");
+  assert.equal(await game.text("Win/Value"), "2.250");
+  game.server.syncBalance(1234.5);
+  await game.frames(3);
+  assert.equal(await game.text("Balance/Value"), "1234.500");
+  assert.equal(await game.text("Win/Value"), "0.000");
+});
+
 linkLogScenario("SL_JOQE", {
   title: "every state told, each message as it is read, and each step of the way out",
   notices: ["my state is True", "my state is False"],
   told: [...ackOpeningLines, "{init}", "[SOCKET] Background timeout — closing connection", ...wayOutLines],
   untold: ["Received some_event", "Balance Sync"],
-  away: awayByHost,
+  away: (game) => awayByHost(game, "GameManager"),
 });
 
 test("the clock, the planet and the hourglass stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -14,6 +14,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
                                .autoSpinDelay = 1,
+                               .syncClearsWin = true,
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
@@ -31,8 +32,6 @@ void GameManager::Start() {
     Controller::GameManager::Start();
     SetButton(*winPopup->CancelWinAnim, [this] { StopWinAnimImmediate(); });
     session->onAnotherDevice.Add(this, [this] { ui->OpenPopup(*ui->ADPopup_Object); });
-    // A balance that the server sends by itself comes with a win of nothing.
-    session->onBalanceSync.Add(this, [this](double) { hud.playerCurrentWinning->SetText(FormatFixed(0, 3)); });
 }
 
 void GameManager::BindSpinButtons() {
@@ -214,6 +213,8 @@ void GameManager::CheckWinPopups(double amount) {
     winPopup->EnableWinPopUp(level);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
     PlayWLAudio(level < 3 ? "big" : "mega");
+    // The close of a popup that the player skipped is still pending: it is not this one's.
+    winAnimStop.Cancel();
     winAnimStop = After(this, 3, [this] { StopWinAnimImmediate(); });
 }
 
@@ -222,6 +223,7 @@ void GameManager::ThunderWinPopups(double amount) {
     winPopup->Close();
     winPopup->EnableWinPopUp(4);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
+    winAnimStop.Cancel();
     winAnimStop = After(this, 2.5, [this] { StopWinAnimImmediate(); });
     const double bets = MultipleOf(amount, CurrentTotalBet());
     PlayWLAudio(bets >= 20 ? "mega" : bets >= 10 ? "big" : "default");

@@ -278,6 +278,24 @@ test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3
   await game.checkBalance();
 });
 
+test("a win popup that follows a skipped one within its 3 seconds still stays its own 3 seconds", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.tap("TurboOff");
+  game.server.force("big win");
+  game.server.force("big win");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  const first = game.time;
+  await game.tap("WinPopup/Skip");
+  await game.untilTappable("Spin", { within: 20, every: 0 });
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 20, every: 0 });
+  assert.ok(game.time - first < 3, `the second opens ${game.time - first} s after the first`);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0 }), 3, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("Corvin's free spins open with the overlay, the popup and the blade, and play every spin for free", async (t) => {
   const game = await open(t, "SL_KOZU");
   await spin(game, "corvin spins");

@@ -67,9 +67,9 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
         self.SymbolsText.emplace_back(
             Text(table, fmt::format("Pays{}", id), {.at = {x + 70, y}, .size = {190, 150}, .fontSize = 24}));
     }
-    self.wildText = Text(table, "Wild", {.at = {-420, -300}, .size = {700, 90}, .fontSize = 24});
-    self.jackPotText = Text(table, "Jackpot", {.at = {420, -300}, .size = {700, 90}, .fontSize = 24});
-    self.freeSpinDetails = Text(table, "FreeSpins", {.at = {0, -395}, .size = {1300, 150}, .fontSize = 22});
+    self.wildText = Text(table, "Wild", {.at = {-420, -235}, .size = {700, 90}, .fontSize = 24});
+    self.jackPotText = Text(table, "Jackpot", {.at = {420, -235}, .size = {700, 90}, .fontSize = 24});
+    self.freeSpinDetails = Text(table, "FreeSpins", {.at = {0, -360}, .size = {1300, 150}, .fontSize = 22});
     Button& close = TextButton(table, "Close", {.at = {0, -495}, .size = {220, 70}, .text = "Close"});
     table.SetActive(false);
     ui.SetPaytable(table, close);

@@ -68,7 +68,7 @@ Answer<Json> GameManager::StartSpin() {
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                        client.session->ServerBalance(), configuration);
+                                                                        Balance(), configuration);
     read.spin.hasFeature = read.wheelBonus.has_value();
     // The wheel's credits are in the server's balance, but the player sees them only once the wheel has paid them.
     if (read.wheelBonus) read.spin.heldBack = std::max(read.wheelBonus->creditAward, 0.0);

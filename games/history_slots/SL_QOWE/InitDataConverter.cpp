@@ -102,7 +102,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     spin.resultMatrix = ConvertReelsToMatrix(response.matrix, response.cellMetadata);
     spin.winAmount = spin.grandTotalWin = response.payload->currentWinning;
     spin.winLines = ConvertLineWins(response.payload->lineWins, config.game);
-    spin.balance = response.player.balance.value_or(currentBalance);
+    // Without the server's balance the win is taken on the one shown, from which the stake is already gone.
+    spin.balance = response.player.balance.value_or(currentBalance + spin.winAmount);
     outcome.freeGame = features.freeGame;
     if (features.freeGame)
         spin.freeSpinData = {.spinsRemaining = features.freeGame->freeGameCount,

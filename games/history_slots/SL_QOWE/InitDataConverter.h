@@ -33,7 +33,7 @@ struct Outcome {
 namespace InitDataConverter {
 
 Configuration ConvertToGameConfig(const InitData& init);
-/// `currentBalance` is the one that the result's lack of a balance leaves standing.
+/// `currentBalance` is the one shown, the stake taken off: without a balance of its own the result adds its win to it.
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Configuration& config);
 /// Rows of texts, a number or a wild's token each, become reels; `cellMetadata` ("row:column") overrides cells.

@@ -44,7 +44,8 @@ Paytable::Paytable(Slot::RulePages& pages) {
     Node& page = pages.Page(0);
     Slot::Heading(page, "LINE PAYS");
     Node& grid = Slot::PayListGrid(page);
-    for (int id = 1; id <= 10; ++id) {
+    // The wild first: it pays the most of all.
+    for (int id = 0; id <= 10; ++id) {
         Label& pays = Slot::PayListCard(grid, id, id);
         ruleSymbolTexts.emplace_back(pays);
     }
@@ -68,13 +69,13 @@ Paytable::Paytable(Slot::RulePages& pages) {
 
 void Paytable::UpdateGameRulesPaytable(const Configuration& config) const {
     for (const Slot::SymbolInfo& symbol : config.game.symbols) {
-        if (symbol.id < 1 || symbol.id > int(ruleSymbolTexts.size())) continue;
+        if (symbol.id < 0 || symbol.id >= int(ruleSymbolTexts.size())) continue;
         const std::string lines = PayLines(config, symbol.id);
         const auto scatter = config.scatterMultipliers.find(symbol.id);
         const bool listsNone =
             symbol.multipliers.empty() && (scatter == config.scatterMultipliers.end() || scatter->second.empty());
         // A list of nothing above 0 leaves the text as it was.
-        if (!lines.empty() || listsNone) ruleSymbolTexts[symbol.id - 1]->SetText(lines);
+        if (!lines.empty() || listsNone) ruleSymbolTexts[symbol.id]->SetText(lines);
     }
 }
 

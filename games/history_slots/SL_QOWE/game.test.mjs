@@ -380,6 +380,7 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
   assert.equal(await game.text("Bet/Value"), "0.5");
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
   await game.step(0.5);
+  assert.equal(await game.text("RuleSymbol0"), "5  1000x\n4  250x\n3  50x", "the wild's pays lead the list");
   assert.equal(await game.text("RuleSymbol1"), "4  10x\n3  2x");
   assert.equal(await game.text("RuleSymbol2"), "4  40x\n3  2.5x");
   assert.equal(await game.text("RuleSymbol5"), "5  60x\n4  15x\n3  5x");
@@ -400,6 +401,14 @@ test("the paytable reads the server's multipliers from five of a kind down, and 
     await game.step(0.5);
     assert.equal(await page(), turned, `a swipe of ${x}`);
   }
+});
+
+test("a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("no balance");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {

@@ -115,6 +115,7 @@ export default {
   },
   quirks: {
     "cell metadata": { rig: { bonuses: 0 }, edit: (answer) => (answer.cellMetadata = { "1:2": "stwildbonus" }) },
+    "no balance": { rig: { bonuses: 0 }, when: ({ win }) => win > 0, edit: (answer) => delete answer.player },
     "unmatched wheel": {
       rig: { bonuses: 3, slice: wheelSegments[0] },
       edit: ({ features }) => (features.wheelBonus.result.value = 50.02),

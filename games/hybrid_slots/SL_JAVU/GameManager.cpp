@@ -72,8 +72,8 @@ void GameManager::OnInitialized() {
 
 Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
     const auto response = ReadMessage<ServerSpinResponse>(message);
-    Outcome outcome =
-        InitDataConverter::ConvertServerResponseToSpinResult(response, client.session->ServerBalance(), javuConfig);
+    Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(
+        response, client.session->ServerBalance(), IsInFreeSpins() ? 0 : GetTotalPay(), javuConfig);
     if (response.payload) outcome.extras.winDecimals = InitDataConverter::WinDecimalPlaces(text, *response.payload);
     return outcome;
 }

@@ -267,7 +267,7 @@ JavuConfig ConvertToGameConfig(const InitData& init) {
     return javu;
 }
 
-Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double serverBalance,
+Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double serverBalance, double stake,
                                           const JavuConfig& config) {
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
@@ -280,7 +280,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     spin.grandTotalWin = payload.grandTotalWin > 0 ? payload.grandTotalWin
                          : payload.spinWin         ? std::max(0.0, payload.totalWin)
                                                    : spin.winAmount;
-    spin.balance = response.player.balance.value_or(serverBalance);
+    spin.balance =
+        response.player.balance.value_or(std::max(0.0, serverBalance - std::max(0.0, stake)) + spin.winAmount);
     if (payload.paylineWins) {
         const std::vector<std::vector<int>>& lines = config.common.paylines;
         for (const ServerPaylineWin& win : *payload.paylineWins) {

@@ -69,8 +69,9 @@ PayTable ReadPayTable(const ServerSymbolInfo& symbol, int reelCount);
 /// The digits after the point with which the result's text writes the win that the payload's fields make it; -1
 /// without a payload.
 int WinDecimalPlaces(std::string_view text, const ServerPayload& payload);
-/// `serverBalance` is the last that the server gave, for an answer without one.
-Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double serverBalance,
+/// An answer without a balance takes its win on `serverBalance`, the last that the server gave, less the `stake` of
+/// the round.
+Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double serverBalance, double stake,
                                           const JavuConfig& config);
 
 } // namespace InitDataConverter

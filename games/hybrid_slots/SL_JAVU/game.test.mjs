@@ -216,6 +216,14 @@ test("big wins open at five and ten times the total bet, and only in the base ga
   await game.rest();
 });
 
+test("a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("no balance");
+  await game.tap("Spin");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the win reads with the digits that the server wrote it with", async (t) => {
   const game = await open(t);
   const cases = [

@@ -195,6 +195,7 @@ export default {
   },
   quirks: {
     "win without lines": { when: plain(({ win }) => win > 0), edit: ({ payload }) => (payload.paylineWins = []) },
+    "no balance": { when: plain(({ win }) => win > 0), edit: (answer) => delete answer.player },
     "gift on a santa reel": {
       rig: { santas: [1], gifts: 0, moons: 0 },
       edit: ({ payload }) => payload.extraGiftWilds.push({ position: { row: 0, col: 1 }, originalSymbolId: 0 }),

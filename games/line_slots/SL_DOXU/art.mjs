@@ -91,8 +91,14 @@ export default {
     backdrop: art.backdrop("orient", { scenery }),
     "backdrop-night": art.backdrop("orient", { scenery, dim: 0.3, color: "#101c46", second: "#2c5f86" }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true }),
-    "bare-backdrop-night": art.backdrop("orient", { bare: true, dim: 0.3, color: "#101c46", second: "#2c5f86" }),
+    "bare-backdrop": art.backdrop("orient", { bare: true, high: art.highOverReadouts }),
+    "bare-backdrop-night": art.backdrop("orient", {
+      bare: true,
+      high: art.highOverReadouts,
+      dim: 0.3,
+      color: "#101c46",
+      second: "#2c5f86",
+    }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffd95e" }),

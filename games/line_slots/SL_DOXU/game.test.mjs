@@ -12,7 +12,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -421,4 +422,8 @@ test("the link logs its hand-off and namespace, each message as it came and as r
 
 test("the tree, the panda, the swan and the butterfly stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_DOXU"), { selector: "Scenery" });
+});
+
+test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
+  await checkHighOrbClear(await launch(t, "SL_DOXU"), { high: highOverReadouts });
 });

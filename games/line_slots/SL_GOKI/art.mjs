@@ -98,7 +98,7 @@ export default {
     "backdrop-free": art.backdrop("orient", { scenery: ["dragon", "red-paper-lantern"], dim: 0.25 }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("temple", { dim: 0.2 }),
-    "bare-backdrop-free": art.backdrop("orient", { bare: true, dim: 0.25 }),
+    "bare-backdrop-free": art.backdrop("orient", { bare: true, high: art.highOverReadouts, dim: 0.25 }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffd25a" }),

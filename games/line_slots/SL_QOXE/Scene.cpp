@@ -79,7 +79,7 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2});
-    paytable.AddPays(pages.Page(0), 0, Id::scatter, {.cell = {320, 176}, .columns = 5, .spacing = {18, 22}});
+    paytable.AddPays(pages.Page(0), 0, Id::scatter, {.cell = {310, 176}, .columns = 5, .spacing = {12, 22}});
     Node& specials = paytable.AddSpecials(pages.Page(1), {.cell = {760, 190}, .columns = 2, .spacing = {30, 24}},
                                           {{"SCATTER", Id::scatter}});
     PayCard(specials, "AboutLines", Assets::GetSprite("lily-pad"), {760, 190}, true)

@@ -14,7 +14,8 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOXE", { before: (server) => (server.balance = balance) });
@@ -99,6 +100,28 @@ test("the paytable shows raw multipliers at any bet and every popup opens it at 
   await game.untilVisible("PaytablePopup");
   assert.ok(await game.visible("PaytablePopup/Pages/Page0"));
   assert.ok(!(await game.visible("PaytablePopup/Pages/Page1")));
+});
+
+test("the paytable's cards stand inside its pages, clear of the popup's sides, in every shape of window", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [[1560, 720], [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS["short portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    for (const page of ["Page0", "Page1"]) {
+      const [{ box: room, children }] = await game.tree(`PaytablePopup/Pages/${page}`);
+      const cards = children.flatMap((grid) => grid.children).filter(({ visible }) => visible);
+      assert.ok(cards.length >= 2, `${page} has its cards`);
+      for (const { name, box } of cards)
+        assert.ok(
+          inside(box, room),
+          `${width}x${height}: ${name} ${JSON.stringify(box)} runs out of ${JSON.stringify(room)}`,
+        );
+      if (page === "Page0") await game.tap("PaytablePopup/Next");
+    }
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  }
 });
 
 test("a message without a player keeps the balance, and the other-device popup's button leaves", async (t) => {

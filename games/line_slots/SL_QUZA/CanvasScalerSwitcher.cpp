@@ -10,7 +10,7 @@ CanvasScalerSwitcher::CanvasScalerSwitcher(OrientationChange& orientation) {
 }
 
 void CanvasScalerSwitcher::Place(Node& node, PortraitPlace portrait) {
-    entries.push_back({node, node.Position(), node.Scale().x, portrait});
+    entries.push_back({node, node.Position(), node.Scale().x, node.GetAnchor(), portrait});
 }
 
 void CanvasScalerSwitcher::Follow(Node& node, Node& leader) {
@@ -25,6 +25,7 @@ void CanvasScalerSwitcher::ApplyView(bool portrait) {
     for (const Entry& entry : entries) {
         if (!entry.node) continue;
         const float apple = portrait && _isApple ? entry.portrait.appleShift : 0;
+        entry.node->SetAnchor(portrait ? entry.portrait.anchor.value_or(entry.anchor) : entry.anchor);
         entry.node->SetPosition(portrait ? entry.portrait.at + Vec2{0, apple} : entry.at);
         entry.node->SetScale(portrait ? entry.portrait.scale : entry.scale);
     }

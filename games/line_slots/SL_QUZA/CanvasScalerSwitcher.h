@@ -9,6 +9,8 @@ struct PortraitPlace {
     Vec2 at = {};
     float scale = 1;
     float appleShift = 0;
+    /// Where it hangs in portrait, for a node that hangs elsewhere in landscape, such as on the screen's foot.
+    std::optional<Anchor> anchor = {};
 };
 
 /// Turns the screen between its two layouts, 1920 x 1080 and 1080 x 2340: every node it knows goes back to the place it
@@ -32,6 +34,7 @@ private:
         Ref<Node> node;
         Vec2 at;
         float scale = 1;
+        Anchor anchor;
         PortraitPlace portrait;
     };
 

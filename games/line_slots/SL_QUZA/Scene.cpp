@@ -111,9 +111,14 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
 EmberParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const auto below = ControlLayout::Below;
+    // The strip and the menu's opener stay under the row of controls, which a window taller than the game lifts off
+    // its foot.
+    const float row = below(0, {}).at.y;
     BuildControlBar(cabinet, {.top = Rgb(0x4a1206, 0.94f),
                               .bottom = Rgb(0x1a0503, 0.97f),
                               .rim = Rgb(0xff8a1e),
+                              .anchor = Anchor::Across,
+                              .y = row - 17,
                               .layout = {.balance = below(-640, {300, 108}),
                                          .lineBet = {Anchor::Center, {-800, 300}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
@@ -126,7 +131,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                                          .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
                                          .holdsForAutoSpin = true},
                               .maxBet = false,
-                              .menu = {Anchor::BottomLeft, {40, 42}, {92, 92}},
+                              .menu = {Anchor::Left, {40, row}, {92, 92}},
                               .menuStep = {0, 125},
                               .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
 
@@ -268,14 +273,20 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
     layouts.Place(*game.Find("MiniMajorMinor"), {.at = {-330, 690}, .scale = 0.85f, .appleShift = top});
     layouts.Place(readout(controls.LineBet_text), {.at = {330, 850}, .appleShift = top});
     layouts.Place(*controls.FSBoard_Object, {.at = {330, 620}, .appleShift = top});
-    layouts.Place(readout(controls.Balance_text), {.at = {-230, -1095}, .scale = 0.9f, .appleShift = foot});
-    layouts.Place(readout(controls.TotalBet_text), {.at = {230, -1095}, .scale = 0.9f, .appleShift = foot});
+    // The balance and the total bet on the strip along the screen's foot, however tall the screen.
+    const auto onFoot = [&](float x) {
+        return PortraitPlace{.at = {x, 26}, .scale = 0.9f, .appleShift = foot, .anchor = Anchor::Bottom};
+    };
+    layouts.Place(readout(controls.Balance_text), onFoot(-230));
+    layouts.Place(readout(controls.TotalBet_text), onFoot(230));
     layouts.Place(readout(controls.TotalWin_text), {.at = {-300, -800}, .appleShift = foot});
     layouts.Place(controls.AutoSpinStop_Button->GetNode(), {.at = {-60, -800}, .appleShift = foot});
     layouts.Place(controls.Turbo_Button->GetNode(), {.at = {90, -800}, .appleShift = foot});
     layouts.Place(controls.SlotStart_Button->GetNode(), {.at = {330, -800}, .appleShift = foot});
     layouts.Follow(controls.StopSpin_Button->GetNode(), controls.SlotStart_Button->GetNode());
-    if (Node* bar = game.Find("Bar")) layouts.Place(*bar, {.at = bar->Position(), .appleShift = foot});
+    // The strip and the menu's opener, which follow the row of controls in landscape, on the screen's foot too.
+    layouts.Place(*game.Find("Bar"), {.at = {0, -4}, .appleShift = foot, .anchor = Anchor::BottomEdge});
+    layouts.Place(*game.Find("Menu"), {.at = {40, 42}, .appleShift = foot, .anchor = Anchor::BottomLeft});
     // Cards wider than the portrait screen.
     layouts.Place(*cabinet.ui->PaytablePopup_Object, {.scale = 0.6f});
     layouts.Place(*parts.FreeSpinOptionsPanel->Find("Card"), {.scale = 0.6f});

@@ -10,7 +10,8 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkOnStrip } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 /** The game's own title, beside the titles of its panels. */
 const title = async (game) => (await game.nodes("Game/Title")).some(({ path }) => path.endsWith("/Game/Title"));
@@ -654,4 +655,27 @@ test("a sun that locks in a respin drops into its cell in its turn, as the cells
 
 test("the lantern, the fire and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QUZA"), { selector: "Scenery" });
+});
+
+test("the row of controls and the menu's opener stand on the dark strip in every shape of window", async (t) => {
+  const game = await start(t);
+  const landscape = [
+    LANDSCAPE,
+    [1280, 720],
+    [1280, 800],
+    ODD_WINDOWS.tablet,
+    ODD_WINDOWS.square,
+    ODD_WINDOWS["wide phone"],
+  ];
+  await checkOnStrip(
+    game,
+    "Bar",
+    ["MenuOpen", "Balance", "BetMinus", "TotalBet", "BetPlus", "Turbo", "Win"],
+    landscape,
+  );
+  // In portrait the foot keeps the strip, with the balance and the total bet on it, on a screen of any height.
+  const portrait = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"], [600, 1400]];
+  await checkOnStrip(game, "Bar", ["MenuOpen", "Balance", "BetMinus", "TotalBet", "BetPlus"], portrait);
+  const { box: bar } = await game.node("Bar");
+  assert.ok(bar.y + bar.height >= 1400, `the strip ${JSON.stringify(bar)} stands off the foot`);
 });

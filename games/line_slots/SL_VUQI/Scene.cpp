@@ -96,10 +96,13 @@ OracleParts BuildHud(Cabinet& cabinet) {
     bar.layout.autoSpin = ControlLayout::Below(-190, {92, 92});
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc23fa8));
     Menu& menu = BuildControlBar(cabinet, bar);
-    // In a squarer window the captions of the balance and the win fall on the pillars' pale rings: a night rim keeps
-    // them clear.
+    // The pillars' pale rings run behind the balance and the win in one shape of window or another: a plate of night,
+    // rimmed in orchid, keeps their digits clear of them, and a night rim the captions.
     for (const Ref<Label>& number : {cabinet.controls.Balance_text, cabinet.controls.TotalWin_text}) {
-        Label& caption = (*number->GetNode().Parent())["Caption"].Require<Label>();
+        Node& readout = *number->GetNode().Parent();
+        readout.Add<Image>(
+            Shape{.radius = 26, .fill = Rgb(0x1a0b2e, 0.88f), .borderWidth = 3, .border = Rgb(0xe06bd0, 0.55f)});
+        Label& caption = readout["Caption"].Require<Label>();
         TextStyle style = caption.GetStyle();
         style.outline = {.width = 0.14f, .color = Rgb(0x1a0b2e)};
         caption.SetStyle(style);

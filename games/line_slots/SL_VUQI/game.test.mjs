@@ -7,7 +7,9 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkOnStrip, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { templeColumns } from "../../../content/draw/interiors.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUQI", { before: (server) => (server.balance = balance) });
@@ -390,21 +392,12 @@ test("the paytable reads multipliers over two pages; a later init refills it alo
 });
 
 test("the strip stays under the controls and the menu in a window of any shape", async (t) => {
-  const game = await start(t);
-  for (const [width, height] of [
+  const windows = [
     [1920, 1080],
     [1024, 768],
     [1200, 1000],
-  ]) {
-    await game.resize(width, height);
-    await game.step(0.5);
-    const bar = (await game.node("Bar")).box;
-    for (const name of ["MenuOpen", "BetPlus", "Turbo"]) {
-      const { y, height: tall } = (await game.node(name)).box;
-      const middle = y + tall / 2;
-      assert.ok(middle > bar.y && middle < bar.y + bar.height, `${name} stands off the strip at ${width}x${height}`);
-    }
-  }
+  ];
+  await checkOnStrip(await start(t), "Bar", ["MenuOpen", "BetPlus", "Turbo"], windows);
 });
 
 test("the link tells each socket state by its value; no connect, pushed balance, background limit or step out", async (t) => {
@@ -414,4 +407,36 @@ test("the link tells each socket state by its value; no connect, pushed balance,
 
 test("the crescent moon, the candle and the crystal ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VUQI"), { selector: "Scenery" });
+});
+
+test("where a pillar's pale ring runs behind the balance or the win, their digits stand on a plate over it", async (t) => {
+  const game = await launch(t, "SL_VUQI");
+  const { columns, rings, ring } = templeColumns;
+  // Each ring as a window box, both sides, from the backdrop's box: a spot as wide as the ring, and as high.
+  const ringBoxes = (backdrop) =>
+    columns.flatMap(([x, width]) =>
+      [x, 1920 - x].flatMap((middle) =>
+        rings.map((y) => {
+          const square = landscapeSpotBox(backdrop, { x: middle, y: y + ring / 2, size: width * 1.32 });
+          const high = (square.height * ring) / (width * 1.32);
+          return { ...square, y: square.y + (square.height - high) / 2, height: high };
+        }),
+      ),
+    );
+  let covered = 0;
+  for (const [width, height] of [LANDSCAPE, [1280, 720], [1280, 800], ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = (await game.node("Scenery")).box;
+    for (const name of ["Balance", "Win"]) {
+      const digits = (await game.node(`${name}/Value`)).box;
+      const readout = await game.node(name);
+      const under = ringBoxes(backdrop).filter((box) => !apart(box, digits));
+      if (under.length === 0) continue;
+      covered++;
+      const plated = readout.sprite !== undefined && inside(digits, readout.box);
+      assert.ok(plated, `${width}x${height}: the ${name} digits ${JSON.stringify(digits)} stand bare over a ring`);
+    }
+  }
+  assert.ok(covered > 0, "no window puts a ring behind the readouts");
 });

@@ -99,8 +99,14 @@ export default {
       second: "#6c3fb5",
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("mountains", { bare: true, second: "#8fd3ff" }),
-    "bare-backdrop-storm": art.backdrop("mountains", { bare: true, dim: 0.35, color: "#1b1f4a", second: "#6c3fb5" }),
+    "bare-backdrop": art.backdrop("mountains", { bare: true, high: art.highOverReadouts, second: "#8fd3ff" }),
+    "bare-backdrop-storm": art.backdrop("mountains", {
+      bare: true,
+      high: art.highOverReadouts,
+      dim: 0.35,
+      color: "#1b1f4a",
+      second: "#6c3fb5",
+    }),
     title: art.title(),
     "title-storm": art.title({ text: "STORM DECK", rim: "blue" }),
     frame: reelFrame({ reels: 6, cell: [180, 180], style: "jewelled" }),

@@ -11,7 +11,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -432,4 +433,8 @@ test("the pictures at the edges of the backdrop and of the storm's stand there o
   const game = await launch(t, "SL_VUXO");
   await checkEdgeScenery(game, { selector: "Scenery" });
   await checkEdgeScenery(game, { selector: "StormScenery", full: "backdrop-storm", bare: "bare-backdrop-storm" });
+});
+
+test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
+  await checkHighOrbClear(await launch(t, "SL_VUXO"), { high: highOverReadouts });
 });

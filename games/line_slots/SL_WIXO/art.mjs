@@ -26,7 +26,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("haunted", { scenery: ["jack-o-lantern", "spider-web"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("haunted", { bare: true }),
+    "bare-backdrop": art.backdrop("haunted", { bare: true, high: art.highOverReadouts }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "green" }),

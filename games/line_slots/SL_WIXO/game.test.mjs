@@ -12,7 +12,8 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -428,4 +429,8 @@ test("a big win in auto spin shows over an open paytable, and the quit popup sta
 
 test("the lantern and the spider web stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_WIXO"), { selector: "Scenery" });
+});
+
+test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
+  await checkHighOrbClear(await launch(t, "SL_WIXO"), { high: highOverReadouts });
 });

@@ -55,7 +55,7 @@ export default {
       scenery: ["red-paper-lantern", "dragon", "cherry-blossom", "red-paper-lantern"],
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true }),
+    "bare-backdrop": art.backdrop("orient", { bare: true, high: art.highOverReadouts }),
     title: art.title(),
     frame: reelFrame({ rows: 5, reels: 3, cell, style: "jewelled" }),
     "frame-free": reelFrame({ rows: 5, reels: 3, cell, style: "lights", fill: null }),

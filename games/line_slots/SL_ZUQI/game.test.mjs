@@ -10,7 +10,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ZUQI", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -348,4 +349,8 @@ test("the music and sound switches click as they turn", async (t) => {
 
 test("the lantern, the dragon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZUQI"), { selector: "Scenery" });
+});
+
+test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
+  await checkHighOrbClear(await launch(t, "SL_ZUQI"), { high: highOverReadouts });
 });

@@ -1,6 +1,9 @@
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
+import { bareMoon } from "./art.mjs";
+import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 tableScenarios("ML_KUVX", "UiManager");
 
@@ -25,4 +28,13 @@ test("a hand-off as one text closes the earlier link", async (t) => {
 
 test("the lanterns stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "ML_KUVX"));
+});
+
+test("in every portrait window the backdrop's top lantern hangs whole, clear of the leaderboards and the top bar", async (t) => {
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  await checkPortraitSpotClear(await launch(t, "ML_KUVX"), orientTopLantern, windows, { piece: "lantern" });
+});
+
+test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the ids and the bet limits", async (t) => {
+  await checkHighOrbClear(await launch(t, "ML_KUVX"), { high: bareMoon, selector: "Background" });
 });

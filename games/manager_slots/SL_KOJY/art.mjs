@@ -89,6 +89,10 @@ export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
 });
 
+// The bare backdrop's moon, small over the middle of the top, between the jackpots and above the title, where a window
+// narrower than 16:9 puts the minor and mini jackpots over the usual spot.
+export const bareMoon = { x: 960, y: 455, radius: 25 };
+
 export default {
   title: "Lantern Blaze",
   description:
@@ -102,7 +106,7 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], places: clearOfPortraitButtons }),
-    "bare-backdrop": art.backdrop("orient", { bare: true, scenery: [] }),
+    "bare-backdrop": art.backdrop("orient", { bare: true, high: bareMoon, scenery: [] }),
     "dial-backdrop": art.backdrop("space", { color: "#1a0530" }),
     frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),
     symbol: symbols,

@@ -15,8 +15,16 @@ import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
-import { apart, checkEdgeScenery, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
-import { clearOfPortraitButtons } from "./art.mjs";
+import {
+  apart,
+  checkEdgeScenery,
+  checkHighOrbClear,
+  checkPortraitSpotClear,
+  portraitSpotBox,
+} from "../../../kit/widgets/testing.mjs";
+import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { bareMoon, clearOfPortraitButtons } from "./art.mjs";
 
 const CODE = "SL_KOJY";
 
@@ -475,4 +483,13 @@ test("on a portrait screen the backdrop's lantern and fireworks stand whole, cle
         assert.ok(apart(square, box), `${shape} under ${name} ${JSON.stringify(box)}`);
     }
   }
+});
+
+test("in every portrait window the backdrop's top lantern hangs whole over the title, under nothing", async (t) => {
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  await checkPortraitSpotClear(await open(t, "SL_KOJY"), orientTopLantern, windows, { piece: "lantern" });
+});
+
+test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the jackpots, above the title", async (t) => {
+  await checkHighOrbClear(await open(t, CODE), { high: bareMoon, selector: "Background" });
 });

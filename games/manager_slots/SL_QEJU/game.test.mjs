@@ -15,6 +15,9 @@ import {
   stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
+import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const shots = process.env.QEJU_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
@@ -420,4 +423,9 @@ test("after a manual spin's landing the stop button stands unpressable through t
   assert.equal(await game.visible("Stop"), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("in every portrait window the backdrop's top lantern hangs whole over the title, under nothing", async (t) => {
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  await checkPortraitSpotClear(await open(t, "SL_QEJU"), orientTopLantern, windows, { piece: "lantern" });
 });

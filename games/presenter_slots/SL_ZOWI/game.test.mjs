@@ -9,7 +9,7 @@ import {
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1245,4 +1245,11 @@ test("the cats and the yarn stand at the backdrops' edges only in windows wide e
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("the big-win popup's glow ends inside the window in every shape of window", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", ({ payload }) => (payload.winAmount = 30.5));
+  await game.until(() => game.visible("WinTypePopup/Glow"), { within: 10, every: 0 });
+  await checkGlowWithinWindow(game, "WinTypePopup/Glow");
 });

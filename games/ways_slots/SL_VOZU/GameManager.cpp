@@ -105,7 +105,8 @@ Routine GameManager::TriggerMoneyBagBonus(MoneyBagResultData prize) {
     co_await screens.film->FadeIn();
     screens.bags->StartMoneyBagBonus();
     co_await screens.film->FadeOut();
-    co_await screens.bags->Pick(prize);
+    // A bag won in free spins hands back to their music, not the base game's.
+    co_await screens.bags->Pick(prize, IsInFreeSpins() ? "free-spins-music" : "music");
     co_await Collect(Slot::WinPopupType::MoneyBagCollect, prize.winInCash);
 
     co_await screens.film->FadeIn();

@@ -115,6 +115,27 @@ test("any bag holds the win, and the others amounts near it", async (t) => {
   await game.checkBalance();
 });
 
+test("a bag won in free spins hands back to their music, and one in the base game to its own", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  const pick = async () => {
+    await game.untilTappable("Bag0", { within: 30 });
+    assert.deepEqual(await music(), ["feature-music", "tension"]);
+    await game.tap("Bag0");
+    await take(game);
+    await game.untilHidden("MoneyBagScreen");
+  };
+  for (const outcome of ["bag", "free spins", "bag", "loss"]) game.server.force(outcome);
+  await game.tap("Spin");
+  await pick();
+  assert.deepEqual(await music(), ["music"]);
+  await game.rest();
+  await game.tap("Spin");
+  await take(game);
+  await pick();
+  assert.deepEqual([await music(), await game.visible("FreeSpinCount")], [["free-spins-music"], true]);
+});
+
 test("free spins put autoplay aside, grow on the wheel, and hand it back", async (t) => {
   const game = await open(t);
   const outcomes = ["loss", "loss", "free spins", "one way", "wheel free games", "early round end", "loss"];

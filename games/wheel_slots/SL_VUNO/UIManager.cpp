@@ -72,7 +72,6 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
         Play("button");
         CloseHamburgerMenu();
     });
-    hud.settingsBgCloseButton.OnClick(this, [this] { CloseHamburgerMenu(); });
     hud.gameRulesOpenButton.OnClick(this, [this] { OpenInfoPage(); });
     hud.guideOpenButton.OnClick(this, [this] { OpenGuidePage(); });
     hud.soundPanelOpenButton.OnClick(this, [this] { OpenSoundPanel(); });
@@ -467,6 +466,7 @@ void UIManager::SetAutoPlayPanelClosedImmediately(Node& panel) {
 }
 
 void UIManager::Update() {
+    DismissHamburgerMenuOnRelease();
     if (!isAutoPlayPanelOpen) return;
     if (waitForAutoPlayDismissPointerRelease) {
         if (!Input::IsPointerHeld()) waitForAutoPlayDismissPointerRelease = false;
@@ -479,6 +479,17 @@ void UIManager::Update() {
 
 // The menu, the pages and the sound panel
 
+// The menu catches no pointer outside itself: a release anywhere closes it once that frame's taps have reached
+// what lies under them, a menu entry or a control beside the menu alike. The press that opened it is let go first.
+void UIManager::DismissHamburgerMenuOnRelease() {
+    if (!isHamburgerMenuOpen) return;
+    if (waitForHamburgerDismissPointerRelease) {
+        if (!Input::IsPointerHeld()) waitForHamburgerDismissPointerRelease = false;
+        return;
+    }
+    if (Input::WasPointerReleased()) CloseHamburgerMenu();
+}
+
 void UIManager::SetHamburgerMenuImmediately(Node& panel, bool open) {
     Tweens::Kill(panel);
     CanvasGroup& group = panel.GetOrAdd<CanvasGroup>();
@@ -489,7 +500,7 @@ void UIManager::SetHamburgerMenuImmediately(Node& panel, bool open) {
 }
 
 void UIManager::ResetHamburgerMenu() {
-    isHamburgerMenuOpen = false;
+    isHamburgerMenuOpen = waitForHamburgerDismissPointerRelease = false;
     for (const Ref<Node>& panel : hud.settingsPanel) SetHamburgerMenuImmediately(*panel, false);
     hud.settingsOpenButton.SetActive(true);
     hud.settingsCloseButton.SetActive(false);
@@ -498,14 +509,13 @@ void UIManager::ResetHamburgerMenu() {
 
 void UIManager::OpenHamburgerMenu() {
     if (isHamburgerMenuOpen) return;
-    isHamburgerMenuOpen = true;
+    isHamburgerMenuOpen = waitForHamburgerDismissPointerRelease = true;
     Play("popup");
     Node& current = Current(hud.settingsPanel);
     for (const Ref<Node>& panel : hud.settingsPanel)
         if (panel != Ref(current)) SetHamburgerMenuImmediately(*panel, false);
     hud.settingsOpenButton.SetActive(false);
     hud.settingsCloseButton.SetActive(true);
-    hud.settingsBgCloseButton.SetActive(true);
     current.SetActive(true);
     CanvasGroup& group = current.GetOrAdd<CanvasGroup>();
     group.alpha = 0;
@@ -515,10 +525,9 @@ void UIManager::OpenHamburgerMenu() {
 
 void UIManager::CloseHamburgerMenu() {
     if (!isHamburgerMenuOpen) return;
-    isHamburgerMenuOpen = false;
+    isHamburgerMenuOpen = waitForHamburgerDismissPointerRelease = false;
     hud.settingsOpenButton.SetActive(true);
     hud.settingsCloseButton.SetActive(false);
-    hud.settingsBgCloseButton.SetActive(false);
     for (const Ref<Node>& panel : hud.settingsPanel) {
         if (!panel->IsActiveSelf()) continue;
         CanvasGroup& group = panel->GetOrAdd<CanvasGroup>();

@@ -91,6 +91,7 @@ private:
     void SlideAutoPlayPanel(Node& panel, bool in);
     void SetAutoPlayPanelClosedImmediately(Node& panel);
     void ResetHamburgerMenu();
+    void DismissHamburgerMenuOnRelease();
     void SetHamburgerMenuImmediately(Node& panel, bool open);
     void SetExpandShrinkButtons(bool expanded);
     void OnOrientationChanged();
@@ -114,6 +115,7 @@ private:
     bool isWaitingForStoppedAutoPlayRound = false;
     bool waitForAutoPlayDismissPointerRelease = false;
     bool isHamburgerMenuOpen = false;
+    bool waitForHamburgerDismissPointerRelease = false;
     bool isExpanded = false;
     std::optional<JackpotValues> currentJackpotValues;
     /// The size each count text had when first seen, which a finite count returns to after "∞".

@@ -908,3 +908,22 @@ test("upright, the bet and the win stand bare under their captions, and the bala
   assert.match(win, /^\d+(\.\d+)?$/);
   assert.match(await game.text("Purse/Balance"), /^BALANCE: {2}\d/);
 });
+
+test("the open menu covers nothing beside it: a tap on the spin button spins and closes it, as an entry's tap does", async (t) => {
+  const game = await open(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  assert.equal(await game.visible("SettingsPanel"), true, "the press that opens the menu does not close it");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.4);
+  assert.deepEqual([spins(), await game.visible("SettingsPanel")], [1, false]);
+  await game.rest();
+
+  await game.tap("SettingsOpen");
+  await game.step(0.4);
+  await game.tap("SettingsPanel/Sound");
+  await game.step(0.4);
+  assert.deepEqual([await game.visible("SoundPanel"), await game.visible("SettingsPanel")], [true, false]);
+});
