@@ -83,6 +83,19 @@ test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x ep
   }
 });
 
+test("a win popup skipped while it counts shows the whole win as it shrinks away in 0.5 s", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup_Object", { within: 20 });
+  await game.step(0.3);
+  await game.tap("WinPopup_Object/SkipButton");
+  await game.frames(1);
+  assert.equal(await game.text("WinPopup_Object/Win_Text"), answers(game).at(-1).payload.win.toFixed(3));
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.5, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a spin sounds its start as the reels set off and its stop once they have all landed, and nothing between", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "loss");
