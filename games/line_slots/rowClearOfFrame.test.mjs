@@ -1,12 +1,14 @@
-// The row of controls under the reels (the line bet, the total bet and its steppers, max bet, auto spin and turbo)
-// stands clear of the reels' frame in every window that lies on its side, and in the square one: a button over the
-// frame's rail hides it and reads as part of the cabinet.
+// The row of controls under the reels (the line bet, the total bet and its steppers, max bet, auto spin and turbo) and
+// the readouts about them (balance, win, lines) stand clear of the reels' frame in every window that lies on its side,
+// and in the square one: a button or a plate over the frame's rail hides it and reads as part of the cabinet.
 import { apart } from "../../kit/widgets/testing.mjs";
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
 
 const WINDOWS = [LANDSCAPE, ODD_WINDOWS["wide phone"], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
 const ROW = ["LineBet", "TotalBet", "BetMinus", "BetPlus", "MaxBet", "AutoSpin", "Turbo"];
+// A game of its own win readout names it so.
+const READOUTS = ["Balance", "Win", "WinPanel", "LineCount"];
 // The reels' frame of each game: the kit's, unless the game draws its own.
 const FRAME = "Reels/Frame";
 const LINE_SLOTS = {
@@ -64,7 +66,7 @@ test("the table holds every line slot", () => {
 const shown = ({ x, y, width, height }) => [x, y, width, height].map(Math.round).join(", ");
 
 for (const [code, frameSelector] of Object.entries(LINE_SLOTS)) {
-  test(`${code}: the row of controls under the reels stands clear of their frame`, async (t) => {
+  test(`${code}: the row of controls under the reels and the readouts stand clear of their frame`, async (t) => {
     const game = await launch(t, code);
     // Some games raise their reels into place in an opening: the row is measured against the reels where they stay.
     await game.rest();
@@ -77,14 +79,14 @@ for (const [code, frameSelector] of Object.entries(LINE_SLOTS)) {
       const frames = await game.nodes(frameSelector);
       assert.equal(frames.length, 1, `one frame of the reels shows in ${width}x${height}`);
       const frame = frames[0].box;
-      for (const name of ROW) {
+      for (const name of [...ROW, ...READOUTS]) {
         if (!(await game.visible(name))) continue;
-        seen += 1;
+        if (ROW.includes(name)) seen += 1;
         const { box } = await game.node(name);
         if (!apart(box, frame)) over.push(`${name} in ${width}x${height}: ${shown(box)} over ${shown(frame)}`);
       }
     }
-    assert.ok(seen >= 2 * WINDOWS.length, `the row shows its bet and turbo (${seen} seen)`);
+    assert.ok(seen >= 2 * WINDOWS.length, `the row shows its bet and turbo (${seen} of its controls seen)`);
     assert.deepEqual(over, []);
   });
 }
