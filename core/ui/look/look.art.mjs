@@ -87,7 +87,8 @@ function glassy(colors, random) {
       [330, 590, 170, -24],
     ].map(pane),
     times(16, () => orb(random(0, 1920), random(420, 1500), random(8, 36))),
-    times(14, () => pen.sparkle(random(0, 1920), random(420, 1500), random(5, 13))),
+    // Sharp stars stay in the band between the header and the bottom bar, where no figure or label lies over them.
+    times(14, () => pen.sparkle(random(0, 1920), random(650, 1260), random(5, 13))),
   ];
 }
 
