@@ -263,6 +263,8 @@ private:
     /// its result awards, or the next round of autoplay.
     void ProcessSpinResult();
     void EndFailedRound(const RoundFailure& failure);
+    Routine SettleFailedRound();
+    void RestAfterFailedRound();
     float GetSpinDuration() const;
     Routine PlayFreeGames();
     Routine CelebrateBigWin(Outcome awaited, std::function<Routine(double)> celebrate);
@@ -282,6 +284,8 @@ private:
     std::optional<double> pushedAfterAnswer;
     /// An init that came during a round, without its start matrix: the reels keep the round's.
     std::optional<Setup> heldSetup;
+    /// The reels of a failed round landing back where they stood; the round is over once they rest.
+    RoutineHandle settling;
 };
 
 } // namespace Kit::Classic

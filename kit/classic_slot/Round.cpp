@@ -176,10 +176,22 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     spinAnswer = {};
     lastSpinFailed = true;
     if (isAutoPlaying) StopAutoPlay();
-    currentState = GameState::Idle;
     balance = session->ServerBalance();
+    // The round is over once its reels have landed back where they stood, so that the next spin turns them again.
+    if (reels->IsSpinning()) {
+        ui->UpdateBalanceDisplay();
+        settling = StartRoutine(SettleFailedRound());
+    } else RestAfterFailedRound();
+}
+
+Routine GameManager::SettleFailedRound() {
+    co_await reels->Land(reels->DisplayMatrix(), Landing::Quick);
+    RestAfterFailedRound();
+}
+
+void GameManager::RestAfterFailedRound() {
+    currentState = GameState::Idle;
     ui->OnSpinCompleted(nullptr);
-    if (reels->IsSpinning()) StartRoutineFor(reels, reels->Land(reels->DisplayMatrix(), Landing::Quick));
     TakeHeldSetup();
 }
 

@@ -35,7 +35,8 @@ void GameManager::Awake() {
 void GameManager::OnInitDataReceived(const GameInit& init) {
     Expect(!init.config.availableBets.empty(), "a bet");
     gameConfig = init.config;
-    stakeTaken = 0;
+    // The init's balance is the server's, which already holds whatever a feature still has to pay.
+    stakeTaken = heldBack = 0;
     SetBalance(init.balance);
     if (init.jackpots) client.ui->UpdateJackpotDisplay(*init.jackpots);
     // A repeated init must not pull the reels or the bet from under a round.
@@ -82,7 +83,7 @@ void GameManager::AbandonRound() {
     lastResult.reset();
     stakeTaken = heldBack = 0;
     stopRequested = isWindingDown = isPresenting = isConcluding = isAwaitingPress = false;
-    if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
+    if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (currentState != GameState::Initializing) currentState = GameState::Idle;
 }
 
@@ -134,10 +135,11 @@ void GameManager::SetBetIndex(int index) {
 }
 
 bool GameManager::IsLocked() const {
-    return currentState == GameState::Initializing || celebration || isPresenting || hasFailed || HoldsRounds();
+    return currentState == GameState::Initializing || celebration || settling || isPresenting || hasFailed ||
+           HoldsRounds();
 }
 
-bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration; }
+bool GameManager::IsAtRest() const { return currentState == GameState::Idle && !playing && !celebration && !settling; }
 
 ControlState GameManager::Controls() const {
     using Shown = ControlState::Shown;

@@ -208,8 +208,8 @@ protected:
     /// that the round began first runs on.
     void CountBalanceWithCelebration(float seconds);
     void SetState(GameState state) { currentState = state; }
-    /// What of the held result's `heldBack` the shown balance still lacks: nothing once a balance pushed since the
-    /// result holds it.
+    /// What of the held result's `heldBack` the shown balance still lacks: nothing once a balance pushed, or an init,
+    /// since the result holds it.
     double HeldBack() const { return heldBack; }
     /// Adds `cash` that a feature held back to the balance, as far as it is still held back.
     void PayHeldBack(double cash);
@@ -252,6 +252,8 @@ private:
     Matrix restingMatrix;
     std::optional<AutoPlay> autoPlay, savedAutoPlay;
     RoutineHandle playing, celebration;
+    /// The reels of a round cut short, landing back where they stood; no round starts until they rest.
+    RoutineHandle settling;
     Tween balanceCount;
     /// What the balance showed as the result's presentation began, and whether it has counted on from there.
     double balanceAtLanding = 0;

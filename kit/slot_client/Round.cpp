@@ -256,7 +256,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     currentState = GameState::Idle;
     if (lastResult) SetBalance(std::exchange(lastResult, std::nullopt)->balance);
     else SetBalance(balance + std::exchange(stakeTaken, 0));
-    if (reels->IsSpinning()) StartRoutine(reels->Land(restingMatrix, Landing::Quick));
+    if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
     if (hasFailed) client.popups->ShowServerError("Spin failed");
 }
 

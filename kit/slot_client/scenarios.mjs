@@ -31,6 +31,27 @@ export async function checkNoGuide(game, order) {
   assert.equal(names(await game.tree("", { inactive: true })).includes("GuidePanel"), false);
 }
 
+/**
+ * A round that the server refuses late, while its reels turn, lands them back where they stood; a spin pressed as soon
+ * as the button takes it turns the reels again, to their looping sound, and lands them on its own result.
+ */
+export async function turnsAgainAfterARefusedRound(game, outcome = "loss") {
+  game.server.fault("SPIN", { refuse: "No.", delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.step(1.1);
+  await game.until(() => game.tappable("Spin"), { every: 0, within: 5 });
+  const earlier = game.sounds.length;
+  game.server.force(outcome);
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok(
+    game.sounds.slice(earlier).some(({ clip }) => clip === "spin-loop"),
+    "the reels stood still through the spin",
+  );
+  await game.rest();
+  await game.checkBalance();
+}
+
 /** Spins once on `outcome`: the reels turn to the looping spin sound, and it ends once they have landed. */
 export async function spinsToItsLoop(game, outcome = "loss") {
   const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
@@ -115,6 +136,18 @@ export async function pushesAroundTheAnswer(game, { spin, isTurning, outcomes: [
  */
 export async function pushedWhileCashIsHeld(game, finish) {
   game.server.syncBalance(game.server.balance + 50);
+  await finish();
+  await game.checkBalance();
+  await game.rest();
+  await game.checkBalance();
+}
+
+/** An init pushed while a feature holds its cash back: its balance already holds that cash, which the payment adds to. */
+export async function initWhileCashIsHeld(game, finish) {
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  await game.checkBalance();
   await finish();
   await game.checkBalance();
   await game.rest();

@@ -5,6 +5,7 @@ import {
   spinRequestLines,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
+import { turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -223,4 +224,10 @@ test("a big win's rays and glow end before the window's edges in every shape of 
   await game.step(0.6);
   await checkGlowWithinWindow(game, "WinTypePopup/Glow");
   await checkRaysWithinWindow(game, "WinTypePopup/Rays");
+});
+
+test("a spin pressed as a refused round's reels land back waits for them, and turns them again", async (t) => {
+  const game = await open(t);
+  await game.play("loss");
+  await turnsAgainAfterARefusedRound(game, "lines");
 });

@@ -19,11 +19,12 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     const auto response = ReadMessage<ServerSpinResponse>(message);
-    const Slot::SpinResult result =
-        InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     if (result.hasFeature) {
         respin = InitDataConverter::ConvertRespin(*response.payload, result.resultMatrix, gameConfig);
         ExpectWhole(respin.respinMatrix);
+        // The server's balance holds the respin's win: the first landing shows it without, the respin pays it.
+        result.heldBack = std::max(respin.respinWinAmount, 0.0);
     }
     return result;
 }
@@ -53,8 +54,7 @@ Routine GameManager::PresentFeatures() {
 }
 
 Routine GameManager::PresentRespinWin() {
-    // The result's balance holds this win already; the round's end puts the readout right.
-    SetBalance(Balance() + respin.respinWinAmount);
+    PayHeldBack(respin.respinWinAmount);
     client.ui->UpdateWinDisplay(respin.respinWinAmount);
     if (IsBigWin(respin.respinWinAmount)) CelebrateIfBig(WinOf(*lastResult));
     co_await reels->ShowWins(respin.respinLineWins, ShowFor(*lastResult));

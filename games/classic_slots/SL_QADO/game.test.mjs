@@ -1,4 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { initWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -295,4 +296,49 @@ test("the big-win popup's glow ends inside the window in every shape of window",
   await spin(game, "line win");
   await game.untilVisible("WinTypePopup/Glow", { within: 20 });
   await checkGlowWithinWindow(game, "WinTypePopup/Glow");
+});
+
+test("a respin's win reaches the balance as the respin lands, and is never counted twice", async (t) => {
+  const game = await open(t);
+  for (const auto of [false, true]) {
+    game.server.force("respin with a small win");
+    if (auto) {
+      game.server.force("loss");
+      await startAutoPlay(game, 10);
+    } else await game.tap("Spin");
+    await game.untilVisible("RespinOverlay", { within: 20, every: 0 });
+    // The server's balance holds both wins; the first landing shows it without the respin's.
+    const server = game.server.balance;
+    const respinWin = 4;
+    assert.equal(await game.shownBalance(), server - respinWin);
+    const shown = [];
+    await game.until(
+      async () => {
+        shown.push(await game.shownBalance());
+        return (await game.text("Win")) === "4";
+      },
+      { every: 0, within: 10 },
+    );
+    assert.equal(shown.at(-1), server);
+    // In autoplay the respin's win stays on view, beside the balance that holds it once.
+    for (let frame = 0; frame < 60 && game.server.balance === server; frame++) {
+      shown.push(await game.shownBalance());
+      await game.frames(1);
+    }
+    assert.ok(Math.max(...shown) <= server, `the balance showed ${Math.max(...shown)} over the server's ${server}`);
+    if (auto) await game.tap("AutoStop");
+    await game.rest();
+    await game.checkBalance();
+  }
+});
+
+test("an init while a respin waits already holds its win, which the respin does not add again", async (t) => {
+  const game = await open(t);
+  game.server.force("respin with a small win");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("RespinOverlay", { within: 20, every: 0 });
+  await initWhileCashIsHeld(game, async () => {
+    await game.until(async () => (await game.text("Win")) === "4", { within: 10 });
+    await game.tap("AutoStop");
+  });
 });

@@ -168,6 +168,24 @@ void TwinDials::PlaceAtRest() {
     greenWheel->Root().SetScale(places.restScale);
 }
 
+float TwinDials::SlotAwayY() const {
+    const Node& slot = *slotObject;
+    const Node* parent = slot.Parent();
+    const Node* frame = slot.Find("Frame");
+    const float placed = Places().slotTargetY;
+    if (!parent || !frame) return placed;
+    // A little below the window's edge, so that no row of pixels of the frame is left.
+    const float margin = 8 * parent->WorldScale().y;
+    const float below = client.orientation->Stage().WorldBounds().min.y - margin;
+    const float rise = below - frame->WorldBounds().max.y;
+    return std::min(placed, slot.Position().y + rise / parent->WorldScale().y);
+}
+
+void TwinDials::LateUpdate() {
+    if (!slotAway) return;
+    if (const float away = SlotAwayY(); away < slotObject->Position().y) slotObject->SetY(away);
+}
+
 void TwinDials::OnWheelSpinClicked() {
     client.audio->Play("spin-button");
     if (!isWheelBonusActive || std::exchange(wheelSpinTriggered, true)) return;
@@ -226,7 +244,8 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     reels->DisableAllOverlays();
     SetTopBarsVisible(false);
     rainbowPanel->SetActive(false);
-    co_await Tweens::MoveY(slot, places.slotTargetY, slotBgMoveDuration).SetEase(Ease::InOutCubic);
+    co_await Tweens::MoveY(slot, SlotAwayY(), slotBgMoveDuration).SetEase(Ease::InOutCubic);
+    slotAway = true;
 
     // The wheels come in.
     wheelBackground->SetActive(true);
@@ -276,6 +295,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     greenWheel->ResetWheelEffects();
     SetTopBarsVisible(true);
     reels->DisableAllOverlays();
+    slotAway = false;
     for (Node* node : {&slot, &redNode, &greenNode}) Tweens::Kill(*node);
     Tweens::Move(slot, slotHome, slotBgMoveDuration).SetEase(Ease::InOutCubic);
     Tweens::Move(greenNode, greenHome, wheelMoveDuration).SetEase(Ease::OutCubic);

@@ -48,6 +48,10 @@ private:
     void SetTopBarsVisible(bool visible);
     const WheelPlaces& Places() const;
     void PlaceAtRest();
+    /// Where the reels stand away during the bonus: the place of the window's shape, or lower where the window shows
+    /// more below the board than that leaves out of sight.
+    float SlotAwayY() const;
+    void LateUpdate() override;
     Routine PlayTitle(Node& title);
     Routine SpinWheel(WheelSpinController& wheel, int index);
     Routine ShowWheelResultPopup(const TwinDialsBonusData& bonus, double bet, bool red, bool green, bool both);
@@ -69,6 +73,8 @@ private:
     bool isWheelBonusActive = false;
     bool wheelSpinTriggered = false;
     bool taken = false;
+    /// The reels have slid away, and are kept out of sight whatever the window's shape until they come back.
+    bool slotAway = false;
 };
 
 } // namespace Platform::Games::SL_TIKO

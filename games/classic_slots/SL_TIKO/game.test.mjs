@@ -5,8 +5,12 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
-import { pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import {
+  initWhileCashIsHeld,
+  pushedWhileCashIsHeld,
+  turnsAgainAfterARefusedRound,
+} from "../../../kit/slot_client/scenarios.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -135,17 +139,23 @@ test("the wheels hold their win back until it is taken, and wait for the player'
   await game.checkBalance();
 });
 
-test("a balance pushed while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
+test("a balance pushed, or an init, while the wheels hold their win back already holds it, and their take adds nothing", async (t) => {
   const game = await open(t, 100);
   game.server.force("twin dials");
   await game.tap("Spin");
   await game.untilTappable("WheelSpin", { within: 20 });
-  await pushedWhileCashIsHeld(game, async () => {
+  const takeTheWheels = async () => {
     await game.tap("WheelSpin");
     await game.untilTappable("ResultBG/Take", { within: 20 });
     await game.tap("ResultBG/Take");
     await game.untilHidden("ResultBG");
-  });
+  };
+  await pushedWhileCashIsHeld(game, takeTheWheels);
+  // So does the balance of an init that comes meanwhile.
+  game.server.force("twin dials");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 20 });
+  await initWhileCashIsHeld(game, takeTheWheels);
 });
 
 test("one wheel plays alone by its type, and a stop index of -1 is found by value", async (t) => {
@@ -230,6 +240,8 @@ test("a refused or unreadable result ends the round on the server's last balance
   }
   await game.play("loss");
   await game.checkBalance();
+  // A spin pressed as the reels land back waits for them, and turns them again.
+  await turnsAgainAfterARefusedRound(game, "lines");
 });
 
 test("a repeated hand-off is ignored, pongs withheld end the game, and nothing reconnects", async (t) => {
@@ -316,4 +328,33 @@ test("a wheel's labels write its values in full, round the wheel in their order"
     "X1.2345",
   ]);
   assert.deepEqual(await labels("GreenWheel"), Array(4).fill(["X2", "X5", "X10"]).flat());
+});
+
+test("the reels slide wholly out of sight for the wheels in every shape of window, and stay so as it turns", async (t) => {
+  const game = await open(t, 1000);
+  const shapes = [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  const hidden = async (shape) => {
+    const { y } = (await game.node("Slot/Frame")).box;
+    assert.ok(y >= shape[1], `${shape.join("x")}: the frame's top stands at ${y}`);
+  };
+  for (const [index, shape] of shapes.entries()) {
+    await game.resize(...shape);
+    await game.step(1);
+    game.server.force("twin dials");
+    await game.tap("Spin");
+    await game.untilTappable("WheelSpin", { within: 30 });
+    await hidden(shape);
+    // Turned while the wheels wait, the window shows no more of the reels.
+    const turned = shapes[(index + 1) % shapes.length];
+    await game.resize(...turned);
+    await game.step(1.6);
+    await hidden(turned);
+    await game.resize(...shape);
+    await game.step(1.6);
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  }
+  assert.equal((await game.node("Slot")).position.y, 0);
 });

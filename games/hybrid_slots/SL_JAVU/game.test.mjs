@@ -473,6 +473,8 @@ test("a refused spin, and one that times out, show why and give the balance back
   await game.checkBalance();
   await game.tap("ErrorPopup/Ok");
   await game.untilHidden("ErrorPopup");
+  // The refused round's reels land back first.
+  await game.untilTappable("Spin");
 
   game.server.force("lines");
   game.server.fault("SPIN", { delay: 15000, times: 1 });
