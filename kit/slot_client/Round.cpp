@@ -241,6 +241,7 @@ bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLef
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (failure.kind == RoundFailure::Kind::Refused) Log::Error("{}", options.refusedSpinLine);
+    else if (failure.kind == RoundFailure::Kind::LinkLost) Log::Warning("[SocketIO] No result: {}", failure.what());
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     // A free spin that the server refused or never answered is still to play, and its series still open: it waits for
     // the player to go on, with its count, its win and the balance that it holds, also in a game that a failed round
