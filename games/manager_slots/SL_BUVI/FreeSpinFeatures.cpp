@@ -175,7 +175,8 @@ Routine FreeSpinFeatures::PlayScatterTicketSequence(float targetX, bool hidesCha
     ticket.SetPosition(_scatterTicketInitialLocalPos);
     ticket.SetRotation(_scatterTicketInitialLocalRot);
     ticket.SetScale(1);
-    const Tween turn = Tweens::RotateFull(ticket, _scatterTicketInitialLocalRot + 360, scatterTicketFlyDuration);
+    // One even turn on the way in, which ends upright.
+    const Tween turn = Tweens::RotateFull(ticket, 360, scatterTicketFlyDuration).SetEase(Ease::Linear);
     co_await Tweens::Move(ticket, {}, scatterTicketFlyDuration).SetEase(Ease::OutQuad);
     co_await turn;
     ticket.SetRotation(0);

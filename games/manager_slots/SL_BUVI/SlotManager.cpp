@@ -213,9 +213,14 @@ Routine SlotManager::PresentWins() {
 
 Routine SlotManager::AfterRound() {
     if (isInFreeSpins) co_return co_await PlayFreeSpinRound();
-    if (!payload.isFreeSpinTriggered || !IsAutoSpin()) co_return;
-    co_await Wait(spinDelays.at(std::size_t(Speed())));
-    parts.freeSpins->BeginFreeSpinsFromAutoSpin();
+    if (!payload.isFreeSpinTriggered) co_return;
+    // The round stays open until the free spins begin: no bet, stake or base-game spin comes between the trigger and
+    // the spins it won. Auto play, also when it is switched on meanwhile, begins them without a tap.
+    co_await WaitUntil([this] { return isInFreeSpins || IsAutoSpin(); });
+    if (!isInFreeSpins) {
+        co_await Wait(spinDelays.at(std::size_t(Speed())));
+        parts.freeSpins->BeginFreeSpinsFromAutoSpin();
+    }
     if (!isInFreeSpins) co_return;
     OnRoundStart();
     co_await PlaySpin();

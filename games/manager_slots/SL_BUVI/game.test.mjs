@@ -205,6 +205,37 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   await game.checkBalance();
 });
 
+test("the scatter ticket turns once at an even pace on its way in, and arrives upright", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilVisible("ScatterTicket", { within: 20 });
+  // From its tilt of -24 degrees a full turn to upright: 384 degrees in its 1 s flight.
+  for (let quarter = 1; quarter <= 3; quarter++) {
+    await game.step(0.25);
+    near((await game.node("ScatterTicket")).rotation, -24 + 96 * quarter, 7);
+  }
+  await game.step(0.3);
+  assert.equal((await game.node("ScatterTicket")).rotation, 0);
+  await game.rest();
+});
+
+test("while won free spins wait for their start the bet stands still, and auto play begins them without a stake", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  assert.deepEqual([await game.tappable("BetPlus"), await game.tappable("BetMinus")], [false, false]);
+  const balance = await game.shownBalance();
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game) === 2, { within: 5 });
+  await game.frames(2);
+  assert.deepEqual([await game.shownBalance(), await game.text("FreeSpinCounter/Remaining")], [balance, "7"]);
+  await game.until(async () => !(await game.visible("FreeSpinCounter")), { within: 120, every: 0.5 });
+  assert.equal(spins(game), 9);
+  await game.tap("AutoStop");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a free-spin trigger in auto play runs into the free spins without a tap", async (t) => {
   const game = await open(t, CODE);
   await game.tapThrough("NormalSpeed", "TurboSpeed");

@@ -76,6 +76,16 @@ UniversalPopup::UniversalPopup(Node& layer, OCController& layout, GameAudio& aud
         this->audio->Play("uiButton");
         CloseUniversalWinPopup();
     });
+    // A turn of the screen while the dial's award stands writes its multiplier as the new shape writes it.
+    layout.onChanged.Add(this, [this](LayoutKind) {
+        if (uwpBonusWheelMultiplierText->GetNode().IsActiveSelf()) ShowBonusMultiplier();
+    });
+}
+
+void UniversalPopup::ShowBonusMultiplier() {
+    // The portrait card has no room for the sign.
+    uwpBonusWheelMultiplierText->SetText((layout->IsPortrait() ? "" : "x") +
+                                         FormatNumber(bonusWheelMultiplier, "0.##"));
 }
 
 void UniversalPopup::ShowUniversalWinPopup(WinPopupType type, double winAmount, int freeSpinCount,
@@ -113,8 +123,8 @@ void UniversalPopup::ShowUniversalWinPopup(WinPopupType type, double winAmount, 
              {uwpCongratulationsTitle, uwpBonusSubtitle, Ref<Node>(uwpBonusWheelMultiplierText->GetNode()),
               Ref<Node>(uwpBonusWinText->GetNode())})
             piece->SetActive(true);
-        // The portrait card has no room for the sign.
-        uwpBonusWheelMultiplierText->SetText((layout->IsPortrait() ? "" : "x") + FormatNumber(bonusMultiplier, "0.##"));
+        bonusWheelMultiplier = bonusMultiplier;
+        ShowBonusMultiplier();
         uwpBonusWinText->SetText(FormatNumber(winAmount, "0.###"));
         break;
     }

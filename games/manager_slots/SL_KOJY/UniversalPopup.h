@@ -34,6 +34,7 @@ private:
     Routine AutoClose();
     void AnimateUwpWinCount(Label& text, double amount, float seconds);
     void StartBackgroundPulse();
+    void ShowBonusMultiplier();
     void SetTakeInteractable(bool interactable) { uwpTakeButton->SetInteractable(interactable); }
 
     Ref<GameAudio> audio;
@@ -48,6 +49,7 @@ private:
     std::vector<Tween> pulses;
     RoutineHandle sequence, uwpAutoCloseCoroutine;
     std::function<void()> universalWinPopupCallback;
+    double bonusWheelMultiplier = 0;
 };
 
 } // namespace Platform::Games::SL_KOJY

@@ -134,7 +134,7 @@ test("a dial in auto play holds the auto-play stop for its highlight alone", asy
   await game.rest();
 });
 
-test("in portrait the dial's popup shows its multiplier without the sign, and its diamonds inside the screen", async (t) => {
+test("in portrait the dial's popup shows its multiplier without the sign, and its diamonds inside the screen; a turn rewrites it", async (t) => {
   const game = await open(t, CODE);
   await game.member("OrientationChange", "DeviceCheck", "MB");
   await game.resize(1080, 1920);
@@ -150,6 +150,12 @@ test("in portrait the dial's popup shows its multiplier without the sign, and it
     const { x, width } = (await game.node(`UniversalPopup/SideDiamonds/${diamond}`)).box;
     assert.ok(x >= 0 && x + width <= 1080, `a side diamond at ${x} to ${x + width} is cut off`);
   }
+  await game.resize(1920, 1080);
+  await game.step(0.5);
+  assert.equal(await game.text("UniversalPopup/Multiplier"), "x10");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  assert.equal(await game.text("UniversalPopup/Multiplier"), "10");
   await game.tap("Take");
   await game.rest();
 });
