@@ -216,11 +216,10 @@ export async function goesOnAfterARefusedFreeSpin(
 }
 
 /**
- * A spin whose link a new hand-off replaces before its answer comes ends as a refused one does: its reels land back
- * and its stake comes back, and the error popup says `failedPopup` where a refused round ends the game; elsewhere
- * nothing opens, and the next spin plays on the new link.
+ * A spin whose link a new hand-off replaces before its answer comes ends at once: its reels land back, its stake comes
+ * back, nothing opens, and the next spin plays on the new link.
  */
-export async function endsTheRoundThatAHandOffCutOff(game, { failedPopup, outcome = "loss" } = {}) {
+export async function endsTheRoundThatAHandOffCutOff(game, outcome = "loss") {
   const before = await game.shownBalance();
   game.server.fault("SPIN", { silence: true, times: 1 });
   await game.tap("Spin");
@@ -228,12 +227,8 @@ export async function endsTheRoundThatAHandOffCutOff(game, { failedPopup, outcom
   assert.ok(await game.visible("Stop"), "the spin ended before the hand-off");
   await game.handOffAgain();
   await game.until(async () => (await game.visible("ErrorPopup")) || (await game.tappable("Spin")), { within: 8 });
-  assert.equal(await game.shownBalance(), before);
-  if (failedPopup) {
-    assert.equal(await game.text("ErrorPopup"), failedPopup);
-    return;
-  }
   assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.shownBalance(), before);
   game.server.force(outcome);
   await game.tap("Spin");
   await game.step(0.3);
