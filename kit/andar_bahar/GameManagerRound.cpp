@@ -167,7 +167,8 @@ void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     playerdata.balance = payout.balance.value_or(playerdata.balance);
     SetPlayerData();
 
-    const double currentWin = payoutHabits.Pays(payout.win) ? std::floor(payout.win - stake) : 0;
+    // Whole units towards nought: a loss of 40.5 reads -40, never more than was lost.
+    const double currentWin = payoutHabits.Pays(payout.win) ? std::trunc(payout.win - stake) : 0;
     if (currentWin == 0) return;
     players->playtheCoin((currentWin > 0 ? "+" : "") + FormatNumber(currentWin));
     chips->ResetAllChips();
