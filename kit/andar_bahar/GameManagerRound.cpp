@@ -75,7 +75,8 @@ void GameManager::SetBetTimer(const Root& tick) {
     dealer->ClearCount();
     dealer->animHand->HideSides();
 
-    if (left >= 2) roundInfo->ShowBetting(left, left < 5);
+    // The last second is counted too, while the lock waits for its end.
+    if (left >= 1) roundInfo->ShowBetting(left, left < 5);
     if (left >= 2 && left <= 25) board->ShowWinRatioTexts(true);
     if (left == 25) {
         audioManager->PlayGirlAudio("placeyourbet");

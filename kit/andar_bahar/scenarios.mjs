@@ -96,6 +96,8 @@ export function tableScenarios(code, interfaceClass) {
     await stepUntil(game, room, () => room.timeRemaining === 5);
     assert.ok(heard(game, "timeisrunning"));
     await stepUntil(game, room, () => room.timeRemaining === 1);
+    // The count's last second reads 1, not the 2 before it.
+    assert.match(await game.text("RoundInfo"), /^Place Bet Now\s+1$/);
     near(await game.timeUntil(async () => (await game.text("RoundInfo")) === "BET LOCKED!"), 0.98);
     assert.ok(heard(game, "nomorebets"));
 
