@@ -68,7 +68,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
 WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
     Node& game = *cabinet.game;
     game["Win"].SetActive(false);
-    Node& panel = Panel(game, "WinPanel", {.at = {560, 448}, .size = {340, 130}, .style = slab});
+    // Level with the balance, both above the reels' frame.
+    Node& panel = Panel(game, "WinPanel", {.at = {560, 460}, .size = {340, 124}, .style = slab});
     TextStyle caption = ThemeOf(game).caption;
     Label& goodLuck =
         Text(panel, "GoodLuck", {.at = {0, 44}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
@@ -87,7 +88,7 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet,
                        {.spin = Rgb(0xdc2626),
-                        .layout = {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
+                        .layout = {.balance = {Anchor::Center, {-560, 460}, {340, 124}},
                                    .totalBet = ControlLayout::Below(-640, {220, 108}),
                                    .autoSpin = ControlLayout::Below(300, {230, 92}),
                                    .turbo = ControlLayout::Below(560, {230, 92}),
