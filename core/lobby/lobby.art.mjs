@@ -125,7 +125,8 @@ function sparkle() {
     [
       [-44, 40],
       [48, 22],
-      [-30, -38],
+      // Low enough to frame the picture, high enough to stay off the caption beneath it.
+      [-42, -6],
       [26, 52],
     ],
     70,

@@ -286,7 +286,8 @@ const ordinal = (count) => `${count}${count === 1 ? "st" : count === 2 ? "nd" : 
  * Without `jackpots`, for a game that shows none; `topBet` is the total bet of the server's highest bet. `misses` are
  * the pongs missed at the doubt and at the end; with `exitUserCloses` "ExitUser" only closes the link, whose loss the
  * player then leaves by; without `hearsAnotherDevice` a sign-in elsewhere is only logged; without `betWrap` the game
- * tests its bet itself; `noBet` is the total bet shown by an init without bets.
+ * tests its bet itself; `noBet` is the total bet shown by an init without bets; `topBetSound` is the cue heard at the
+ * highest bet.
  */
 export function linkScenarios(
   code,
@@ -298,6 +299,7 @@ export function linkScenarios(
     hearsAnotherDevice = true,
     betWrap = true,
     noBet = "0",
+    topBetSound = "maxBet",
   } = {},
 ) {
   if (jackpots) jackpotScenario(code);
@@ -367,7 +369,7 @@ export function linkScenarios(
       await game.frames(2);
     };
     await game.tap("BetMinus");
-    assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], [topBet, 1]);
+    assert.deepEqual([await game.text("Bet/Value"), played(game, topBetSound)], [topBet, 1]);
     await initWith([0.125, 3]);
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
     await initWith([]);

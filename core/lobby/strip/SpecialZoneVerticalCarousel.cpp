@@ -13,6 +13,8 @@ constexpr float snapDuration = 0.42f;
 constexpr float autoScrollInterval = 3;
 constexpr float autoScrollDuration = 0.7f;
 constexpr float idleResumeDelay = 3;
+/// How much a picture is darkened a step and two steps away from the middle.
+constexpr float nearShade = 0.5f, farShade = 0.7f;
 
 } // namespace
 
@@ -24,7 +26,8 @@ SpecialZoneVerticalCarousel::Pose SpecialZoneVerticalCarousel::PoseOf(int item, 
                         : distance <= 2 ? SmoothStep(middleScale, outerScale, distance - 1)
                                         : SmoothStep(outerScale, 0.95f * outerScale, (distance - 2) * 2);
     // It has faded out before it jumps to the other end.
-    return {steps, scale, InverseLerp(2.45f, 2.05f, distance)};
+    const float shade = distance <= 1 ? nearShade * distance : Lerp(nearShade, farShade, std::min(distance - 1, 1.0f));
+    return {steps, scale, InverseLerp(2.45f, 2.05f, distance), shade};
 }
 
 Routine SpecialZoneVerticalCarousel::InitializeRoutine(GameList games, Vec2 tileSize) {
@@ -37,6 +40,7 @@ Routine SpecialZoneVerticalCarousel::InitializeRoutine(GameList games, Vec2 tile
         tile.GetNode().Add<CanvasGroup>();
         tile.SetVisibleInViewport(true);
         tile.SetData(game);
+        pictures.emplace_back(tile.GetNode()["Thumbnail"].Require<Image>());
         Watch(tile);
         items.emplace_back(tile);
         co_await NextFrame();
@@ -79,6 +83,8 @@ void SpecialZoneVerticalCarousel::SetOffset(float offset) {
         node.SetY(-pose.steps * verticalStep);
         node.SetScale(pose.scale);
         node.Require<CanvasGroup>().alpha = pose.alpha;
+        const float light = 1 - pose.shade;
+        pictures[i]->tint = {light, light, light, 1};
         const bool isInFront = node.SiblingIndex() == ItemCount - 1;
         backToFront[i] = {(isInFront ? frontRunnerHysteresis : 0) - std::abs(pose.steps), i};
     }

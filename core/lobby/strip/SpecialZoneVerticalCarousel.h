@@ -16,6 +16,9 @@ public:
         /// From the middle; positive is below it.
         float steps;
         float scale, alpha;
+        /// How much its picture is darkened: the cards behind recede, so that their titles, cut by the one in front, do
+        /// not read as text of their own.
+        float shade;
     };
     static Pose PoseOf(int item, float offset);
 
@@ -46,6 +49,7 @@ private:
     Routine Turn(float idleSeconds);
 
     std::vector<Ref<GameTileItem>> items;
+    std::vector<Ref<Image>> pictures;
     /// The item whose index this is stands in the middle.
     float currentOffset = 0;
     float verticalStep = 60;

@@ -114,7 +114,12 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   await client.wheel("SpecialZone/GameArea", 1);
   await client.step(0.5);
   const item = await front();
-  const step = Math.abs((await client.tree("SpecialZone/GameArea"))[0].children.at(-2).position.y);
+  const behind = (await client.tree("SpecialZone/GameArea"))[0].children.at(-2);
+  const step = Math.abs(behind.position.y);
+  // The cards behind are darkened, so that the titles that peek out under the front one recede.
+  const lightOf = async (name) => parseInt((await client.node(`${name}/Thumbnail`)).tint.slice(1, 3), 16);
+  assert.equal(await lightOf(item), 255);
+  assert.ok((await lightOf(behind.name)) < 160);
   near(await client.timeUntil(async () => (await height(item)) < 0), 3 + 3 - 0.5, 0.1);
   near(await client.timeUntil(async () => Math.abs((await height(item)) + step) < 0.001), 0.7);
 

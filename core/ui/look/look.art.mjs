@@ -39,14 +39,17 @@ function legacy(colors, random) {
   const gold = "#f3c65c";
   const lattice = pen.stroke(pen.fade(gold, 0.1), 1.5);
   const fold = pen.across(["#2a0206", "#a3141f", "#5c0710", "#2a0206"]);
+  // The curtains are tied back in the gap between the side bar and the bottom bar, so that the gold cord never runs
+  // across a button or its caption.
+  const tie = 1246;
   const curtain = times(5, (index) => {
     const [top, foot] = [index * 62, index * 30];
-    const inner = `M${top + 64} 0V480Q${top + 50} 980 ${foot + 32} 1200Q${foot + 60} 1400 ${foot + 56} 1920`;
-    return pen.path(`${inner}H${foot - 10}V1200Q${top - 20} 980 ${top} 480V0Z`, { fill: fold });
+    const inner = `M${top + 64} 0V480Q${top + 50} 980 ${foot + 32} ${tie}Q${foot + 60} 1420 ${foot + 56} 1920`;
+    return pen.path(`${inner}H${foot - 10}V${tie}Q${top - 20} 980 ${top} 480V0Z`, { fill: fold });
   });
   const drape = [
     pen.group({ filter: pen.shadow(26, 0, "#000", 0.7) }, curtain),
-    pen.path("M-10 1225Q80 1235 158 1190", pen.stroke(pen.metal(gold), 15)),
+    pen.path(`M-10 ${tie + 14}Q80 ${tie + 20} 158 ${tie - 4}`, pen.stroke(pen.metal(gold), 15)),
   ];
   return [
     sheet(pen.radial(["#96131f", "#560811", "#210206"], { r: 0.62 })),
@@ -87,7 +90,8 @@ function glassy(colors, random) {
       [330, 590, 170, -24],
     ].map(pane),
     times(16, () => orb(random(0, 1920), random(420, 1500), random(8, 36))),
-    times(14, () => pen.sparkle(random(0, 1920), random(420, 1500), random(5, 13))),
+    // Sharp stars stay in the band between the header and the bottom bar, where no figure or label lies over them.
+    times(14, () => pen.sparkle(random(0, 1920), random(650, 1260), random(5, 13))),
   ];
 }
 

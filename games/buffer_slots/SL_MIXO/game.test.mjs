@@ -4,7 +4,11 @@ import {
   renewedLinkLine,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { checkMenuShutThrough, checkSpinButtonKeptThrough } from "../../../kit/buffer_reels/scenarios.mjs";
+import {
+  checkMenuShutThrough,
+  checkSpinButtonKeptThrough,
+  checkWalkHeldUnderBigWin,
+} from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -169,6 +173,15 @@ test("a win of 500 stakes opens the big win, and the stake is the bet on every l
   await game.tap("BigWinTake");
   await game.rest();
   await game.checkBalance();
+});
+
+test("a big win's card stands alone over the reels, and the walk shows the lines' amounts once it has closed", async (t) => {
+  const game = await open(t);
+  const bigWin = async () => {
+    game.server.force("500x");
+    await game.tap("Spin");
+  };
+  await checkWalkHeldUnderBigWin(game, bigWin, { row: 0, amount: "20.00" });
 });
 
 test("free spins wait for the press, count up, grow by a retrigger, and hand autoplay back", async (t) => {

@@ -88,11 +88,11 @@ const sign = art.svg([300, 300], () =>
   pen.join(
     pen.rect(18, 58, 264, 190, { fill: "#0b1a12", stroke: brass, strokeWidth: 6, rx: 22 }),
     pen.glow(150, 150, 150, "#4ade80", 0.35, 110),
-    pen.text("TRASH", 150, 112, 46, { font: "display", fill: "#86efac" }),
-    pen.emoji("wastebasket", 92, 178, 64),
-    pen.path("M138 178H176M166 166L178 178L166 190", pen.stroke("#fde68a", 6)),
-    pen.emoji("money-bag", 214, 178, 66),
-    pen.text("CASH", 150, 232, 40, { font: "display", fill: "#fde68a" }),
+    pen.text("TRASH", 150, 106, 46, { font: "display", fill: "#86efac" }),
+    pen.emoji("wastebasket", 92, 166, 60),
+    pen.path("M138 166H176M166 154L178 166L166 178", pen.stroke("#fde68a", 6)),
+    pen.emoji("money-bag", 214, 166, 62),
+    pen.text("CASH", 150, 220, 40, { font: "display", fill: "#fde68a" }),
     pen.path("M90 58V20M210 58V20", pen.stroke("#94a3b8", 5)),
   ),
 );

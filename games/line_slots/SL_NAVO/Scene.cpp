@@ -81,7 +81,6 @@ void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
                                           .session = {.log = {.balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
-                                                              .exitUser = "Dispose my Socket",
                                                               .handOff = handOffLine,
                                                               .setup = "Setup socket manager",
                                                               .socketNamespace = "Namespace used :{0}",

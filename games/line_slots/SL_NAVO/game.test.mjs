@@ -100,7 +100,7 @@ test("the server's ExitUser is logged as its link is let go", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.step(0.5);
-  assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(game.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
 });
 
 test("each popup that opens is logged, the menu's exit says so after its popup, and so does the quit popup's yes", async (t) => {

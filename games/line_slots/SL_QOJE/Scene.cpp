@@ -57,7 +57,6 @@ CabinetOptions VaultCabinet() {
                         .log = {.backgroundTimeout = "[Socket] Background timeout - closing connection",
                                 .balanceSync = "",
                                 .closing = "",
-                                .exitUser = "Dispose my Socket",
                                 .authReceived = "[Socket] Authentication received.",
                                 .socketNamespace = "Namespace used :{0}",
                                 .socketStateTrue = "my state is True",

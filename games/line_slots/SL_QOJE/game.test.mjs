@@ -369,7 +369,7 @@ test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes 
   const second = await start(t);
   second.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await second.untilVisible("DisconnectPopup", { within: 15 });
-  assert.ok(second.log.some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(second.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
   await second.tap("DisconnectPopup/Ok");
   await second.untilLeft();
 });

@@ -22,12 +22,11 @@ SlotOptions Rules() {
             .spinLog = "current bet is {}"};
 }
 
-/// The link logs its hand-off (never the token), its set-up and namespace, the server's ExitUser, and the exit's
-/// wait and its end.
+/// The link logs its hand-off (never the token), its set-up and namespace, the server's ExitUser (once, as the link
+/// closes on it), and the exit's wait and its end.
 SessionOptions Link() {
     SessionLog log = SteppedLinkLog();
     log.handOff = handOffLine;
-    log.exitUser = "Dispose my Socket";
     return {.log = log};
 }
 

@@ -233,7 +233,7 @@ test("the link logs its hand-off, set-up, a true socket state, the server's Exit
   const other = await start(t);
   other.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await other.step(0.5);
-  assert.ok(other.log.some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(other.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
 });
 
 test("the dragon stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {

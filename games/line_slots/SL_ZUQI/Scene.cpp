@@ -8,8 +8,12 @@ namespace Platform::Games::SL_ZUQI {
 namespace {
 
 constexpr Vec2 cell{290, 146};
-constexpr Vec2 window{0, -20};
+// The reels stand high enough, and the bottom row low enough, that the row stays clear of the frame's rail.
+constexpr Vec2 window{0, -8};
 constexpr int stripCells = 24;
+
+/// A place on the bottom row, `x` from the centre.
+Place Row(float x, Vec2 size) { return Place{Anchor::Center, {x, -468}, size}; }
 
 SlotOptions Rules() {
     // ClearWins empties the win at a spin outside free spins; in them it keeps the run's total.
@@ -180,10 +184,12 @@ void BuildScene(Node& root) {
     middleGlow.SetAsLastSibling();
 
     Menu& menu = BuildPanelControls(cabinet, {.spin = Rgb(0x2fb86a),
-                                              .layout = {.spin = {Anchor::Center, {730, -150}, {220, 220}},
-                                                         .autoSpin = ControlLayout::Below(250, {210, 92}),
-                                                         .maxBet = ControlLayout::Below(-164, {84, 84}),
-                                                         .turbo = ControlLayout::Below(520, {92, 92})},
+                                              .layout = {.lineBet = Row(-690, {180, 108}),
+                                                         .totalBet = Row(-400, {200, 108}),
+                                                         .spin = {Anchor::Center, {730, -150}, {220, 220}},
+                                                         .autoSpin = Row(250, {210, 92}),
+                                                         .maxBet = Row(-164, {84, 84}),
+                                                         .turbo = Row(520, {92, 92})},
                                               .slabRim = {}});
     // The menu's items slide out as one strip, 250 up over 0.1 s.
     menu.strip = {0, 250};

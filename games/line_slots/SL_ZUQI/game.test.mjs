@@ -9,7 +9,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
@@ -349,6 +349,22 @@ test("the music and sound switches click as they turn", async (t) => {
 
 test("the lantern, the dragon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZUQI"), { selector: "Scenery" });
+});
+
+test("the bets, max bet and auto spin stand under the reels' frame, clear of it, in every window that lies on its side", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [LANDSCAPE, ODD_WINDOWS["wide phone"], ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const frame = (await game.node("GameContent/Reels/Frame")).box;
+    for (const name of ["LineBet", "TotalBet", "MaxBet", "AutoSpin"]) {
+      const box = (await game.node(name)).box;
+      const shape = `${name} in ${width}x${height}`;
+      const beside = box.x >= frame.x + frame.width || box.x + box.width <= frame.x;
+      assert.ok(beside || box.y >= frame.y + frame.height, `${shape}: ${JSON.stringify({ box, frame })}`);
+      assert.ok(box.y + box.height <= height, `${shape} is cut off: ${JSON.stringify(box)}`);
+    }
+  }
 });
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {

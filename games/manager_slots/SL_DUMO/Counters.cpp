@@ -27,9 +27,11 @@ void UIManager::SetJackpotText(const Jackpot& jackpot) {
 void UIManager::UpdateJackpotDisplay() {
     if (!currentJackpotData) return;
     const double totalBet = slotManager ? slotManager->TotalBet() : 0;
-    for (int index = 0; index < int(currentJackpotData->payout.size()) && index < int(hud.JackpotText.size()); ++index)
+    const std::vector<double>& payout = currentJackpotData->payout;
+    // A tier that the server no longer pays shows no amount, rather than one of an earlier bet or init.
+    for (std::size_t index = 0; index < hud.JackpotText.size(); ++index)
         if (hud.JackpotText[index])
-            hud.JackpotText[index]->SetText(FormatStaticValue(totalBet * currentJackpotData->payout[index]));
+            hud.JackpotText[index]->SetText(index < payout.size() ? FormatStaticValue(totalBet * payout[index]) : "");
 }
 
 void UIManager::DeductBalanceUI() {

@@ -478,7 +478,11 @@ void BuildScene(Node& root) {
         Expect(init.gameData.has_value() && init.uiData.has_value(), "game data and ui data");
         slots.Initialize(init);
         if (!session.IsInitialized()) slots.SetInitialUI();
-        else ui.InitialiseUIData(init.uiData->paylines);
+        else {
+            ui.InitialiseUIData(init.uiData->paylines);
+            // The jackpots follow the latest init's table, not the first one's.
+            ui.SetJackpotText(init.features.jackpot);
+        }
     });
     session.onInitFailed.Add(&popups, [&popups, &slots](const std::string&) {
         slots.StopAllGameplay();

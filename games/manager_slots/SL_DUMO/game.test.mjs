@@ -316,6 +316,21 @@ test("a second init resets the bet and enters again; a result without a balance 
   assert.equal(await game.text("Balance"), "100");
 });
 
+test("a later init's jackpot table replaces the first one's, and a tier it leaves out shows no amount", async (t) => {
+  const game = await open(t);
+  const tiers = async () => Promise.all([0, 1, 2, 3].map((tier) => game.text(`Jackpot${tier}/Value`)));
+  assert.deepEqual(await tiers(), ["2", "4", "10", "20"]);
+  const rules = (await import("./server.mjs")).default;
+  const init = rules.init({ player: { balance: game.server.balance } });
+  init.gameData.bets = [0.01, 0.02];
+  init.features.jackpot.payout = [20, 40];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.deepEqual(await tiers(), ["4", "8", "", ""]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await tiers(), ["8", "16", "", ""]);
+});
+
 test("an answer without a payload ends the spin with the server's balance, and the next spin plays", async (t) => {
   const game = await open(t);
   await game.play("no payload");

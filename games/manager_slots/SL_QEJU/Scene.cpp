@@ -51,7 +51,9 @@ Managed::ClientOptions GameOptions() {
         // The crackers' pops, the doors and the bird sound over the game's sounds, which they never cut off.
         .cues = {{"crackerPop", {}, Cue::Kind::Effect},
                  {"doorOpen", {}, Cue::Kind::Effect},
-                 {"bird", {}, Cue::Kind::Effect}}};
+                 {"bird", {}, Cue::Kind::Effect},
+                 // The last bet clicks as every other does.
+                 {"maxBet", {"uiButton"}, Cue::Kind::Effect}}};
 }
 
 int StartSymbol(int) { return Random::Range(0, 10); }

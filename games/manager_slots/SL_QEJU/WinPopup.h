@@ -31,6 +31,7 @@ private:
     Ref<Managed::CoinFountainPool> coinObject;
     Tween winPopupTextTween;
     bool isSkipped = false;
+    double shownAmount = 0;
 };
 
 } // namespace Platform::Games::SL_QEJU

@@ -83,6 +83,19 @@ test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x ep
   }
 });
 
+test("a win popup skipped while it counts shows the whole win as it shrinks away in 0.5 s", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup_Object", { within: 20 });
+  await game.step(0.3);
+  await game.tap("WinPopup_Object/SkipButton");
+  await game.frames(1);
+  assert.equal(await game.text("WinPopup_Object/Win_Text"), answers(game).at(-1).payload.win.toFixed(3));
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.5, 0.05);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a spin sounds its start as the reels set off and its stop once they have all landed, and nothing between", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "loss");
@@ -285,13 +298,15 @@ test("two colours play one after another, and an active bonus without a colour o
   await game.checkBalance();
 });
 
-test("the jackpots are their multipliers times the bet, and the bet wraps", async (t) => {
+test("the jackpots are their multipliers times the bet, and the bet wraps with a plain click", async (t) => {
   const game = await open(t, "SL_QEJU");
   assert.deepEqual(await game.texts("Jackpots/Value"), ["1000", "100", "25", "10"]);
   await game.tapThrough("BetMinus", "BetMinus");
   assert.equal(await game.text("Bet/Value"), "10");
   await game.frames(2);
   assert.deepEqual(await game.texts("Jackpots/Value"), ["10000", "1000", "250", "100"]);
+  // The top bet has no sound of its own.
+  assert.deepEqual([played(game, "uiButton"), played(game, "maxBet")], [2, 0]);
 });
 
 test("the bet reads as it is, with every decimal it has", async (t) => {

@@ -45,7 +45,11 @@ Managed::ClientOptions GameOptions() {
             .hasGuide = false,
             .gameSounds = {"anotherWin", "normalWin", "betButton", "WolfAppear", "BonusWin", "BoostWin", "MoonIconPop",
                            "LightSound", "SpinStarts", "ReelHit", "anticipation", "countdown"},
-            .cues = {{"bonusMusic", {}, Cue::Kind::Music}}};
+            // Every button clicks with the game's own bet sound, which cuts what the game plays; the last bet
+            // sounds no differently.
+            .cues = {{"bonusMusic", {}, Cue::Kind::Music},
+                     {"uiButton", {"betButton"}, Cue::Kind::Cut, "game"},
+                     {"maxBet", {"betButton"}, Cue::Kind::Cut, "game"}}};
 }
 
 FreeSpinPanels BuildFreeSpinPanels(const Managed::Client& client) {

@@ -421,6 +421,20 @@ test("the jackpots are their factors times the bet per line, and follow the bet"
   assert.deepEqual(await game.texts("Jackpots/Value"), ["100.00", "15.00", "5.00", "2.00"]);
 });
 
+test("the bet steps, the top bet and the stop all click with the game's bet sound", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const clicks = () => game.sounds.map(({ clip }) => clip).filter((clip) => /button|bet/i.test(clip));
+  await game.tapThrough("BetMinus", "BetPlus");
+  await game.frames(2);
+  assert.deepEqual(clicks(), ["betButton", "betButton"], "from the first bet down to the top one and back");
+  await spin(game, "loss");
+  await game.step(0.8);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.deepEqual(clicks(), ["betButton", "betButton", "betButton"]);
+  await game.rest();
+});
+
 test("the countdown's skip waits for its second; lamps relight 0.6 s apart when the respins go back to three", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win reset");
@@ -476,7 +490,14 @@ noticeScenario("SL_ZEXA", {
 });
 handOffLogScenario("SL_ZEXA", { to: "SocketManager", told: "[Socket] Authentication received." });
 lowBalanceScenario("SL_ZEXA", { short: 0.5 });
-linkScenarios("SL_ZEXA", { jackpots: false, topBet: "20.00", misses: [3, 5], exitUserCloses: true, noBet: "0.00" });
+linkScenarios("SL_ZEXA", {
+  jackpots: false,
+  topBet: "20.00",
+  misses: [3, 5],
+  exitUserCloses: true,
+  noBet: "0.00",
+  topBetSound: "betButton",
+});
 
 test("a tap on a win popup ends its count at once, pays the balance and closes it", async (t) => {
   const game = await open(t, "SL_ZEXA");
