@@ -61,21 +61,22 @@ float SymbolSpeed(int id) {
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-790, 300}, {300, 108}},
+    // The readouts stand in a column at the reels' left, clear of their frame.
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-800, 300}, {280, 108}},
                                             .lineBet = ControlLayout::Below(-760, {180, 108}),
                                             .totalBet = ControlLayout::Below(-460, {200, 108}),
-                                            .win = {Anchor::Center, {-790, 140}, {300, 108}},
+                                            .win = {Anchor::Center, {-800, 140}, {280, 108}},
                                             .spin = {Anchor::Center, {-90, -410}, {170, 170}},
                                             .autoSpin = ControlLayout::Below(150, {210, 92}),
                                             .turbo = ControlLayout::Below(400, {220, 92}),
-                                            .freeSpins = {Anchor::Center, {-790, -60}, {260, 170}},
+                                            .freeSpins = {Anchor::Center, {-800, -60}, {260, 170}},
                                             .plate = slab,
                                             .spinStyle = ButtonStyle::Main(Rgb(0x1f6f5c)),
                                             .holdsForAutoSpin = true});
     if (Node* maxBet = game.Find("MaxBet")) maxBet->SetActive(false);
     cabinet.ui->AddPopupButtons(game);
     cabinet.ui->AddExitButton(game);
-    return Readout(game, "Rows", {.at = {-790, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
+    return Readout(game, "Rows", {.at = {-800, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
 }
 
 } // namespace

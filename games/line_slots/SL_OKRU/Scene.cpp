@@ -45,9 +45,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
             // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            // A round that waits on a link that a new hand-off replaced ends, rather than waiting for ever.
-            .session = {.handOffFailsRequests = true,
-                        .auth = Json::Object().Set("gameId", "SL-ORKU"),
+            .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
@@ -68,7 +66,8 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
 WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
     Node& game = *cabinet.game;
     game["Win"].SetActive(false);
-    Node& panel = Panel(game, "WinPanel", {.at = {560, 448}, .size = {340, 130}, .style = slab});
+    // Level with the balance, both above the reels' frame.
+    Node& panel = Panel(game, "WinPanel", {.at = {560, 460}, .size = {340, 124}, .style = slab});
     TextStyle caption = ThemeOf(game).caption;
     Label& goodLuck =
         Text(panel, "GoodLuck", {.at = {0, 44}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
@@ -87,7 +86,7 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet,
                        {.spin = Rgb(0xdc2626),
-                        .layout = {.balance = {Anchor::Center, {-560, 448}, {340, 130}},
+                        .layout = {.balance = {Anchor::Center, {-560, 460}, {340, 124}},
                                    .totalBet = ControlLayout::Below(-640, {220, 108}),
                                    .autoSpin = ControlLayout::Below(300, {230, 92}),
                                    .turbo = ControlLayout::Below(560, {230, 92}),
