@@ -75,7 +75,8 @@ void GameManager::SetBetTimer(const Root& tick) {
     dealer->ClearCount();
     dealer->animHand->HideSides();
 
-    if (left >= 2) roundInfo->ShowBetting(left, left < 5);
+    // The last second is counted too, while the lock waits for its end.
+    if (left >= 1) roundInfo->ShowBetting(left, left < 5);
     if (left >= 2 && left <= 25) board->ShowWinRatioTexts(true);
     if (left == 25) {
         audioManager->PlayGirlAudio("placeyourbet");
@@ -167,7 +168,8 @@ void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     playerdata.balance = payout.balance.value_or(playerdata.balance);
     SetPlayerData();
 
-    const double currentWin = payoutHabits.Pays(payout.win) ? std::floor(payout.win - stake) : 0;
+    // Whole units towards nought: a loss of 40.5 reads -40, never more than was lost.
+    const double currentWin = payoutHabits.Pays(payout.win) ? std::trunc(payout.win - stake) : 0;
     if (currentWin == 0) return;
     players->playtheCoin((currentWin > 0 ? "+" : "") + FormatNumber(currentWin));
     chips->ResetAllChips();

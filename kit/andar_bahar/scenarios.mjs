@@ -96,6 +96,8 @@ export function tableScenarios(code, interfaceClass) {
     await stepUntil(game, room, () => room.timeRemaining === 5);
     assert.ok(heard(game, "timeisrunning"));
     await stepUntil(game, room, () => room.timeRemaining === 1);
+    // The count's last second reads 1, not the 2 before it.
+    assert.match(await game.text("RoundInfo"), /^Place Bet Now\s+1$/);
     near(await game.timeUntil(async () => (await game.text("RoundInfo")) === "BET LOCKED!"), 0.98);
     assert.ok(heard(game, "nomorebets"));
 
@@ -312,6 +314,27 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual([await game.text("WinFloat"), await game.shownBalance()], ["+150", 1150]);
     await at(8.1);
     assert.deepEqual([await game.texts("Chips"), await game.nodes("TotalBet")], [[], []]);
+  });
+
+  test("a net result in part of a unit is written in whole units towards nought, so a loss is never shown larger", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    await chooseChip(game, 50);
+    await bet(game, "andar", "bahar");
+    await stepUntil(game, room, () => room.state.phase === "cashout");
+    await game.step(1.5);
+    // A stake of 100 that brings back 59.5 loses 40.5; one that brings back 250.7 wins 150.7.
+    const floats = [];
+    for (const [win, balance] of [
+      [59.5, 959.5],
+      [250.7, 1150.7],
+      [99.5, 999.5],
+    ]) {
+      server.push("game:cashout", { payouts: [{ username: "demo", win, balance }] });
+      await game.step(5.95);
+      floats.push((await game.visible("WinFloat")) ? await game.text("WinFloat") : null);
+      await game.step(3);
+    }
+    assert.deepEqual(floats, ["-40", "+150", null]);
   });
 
   test("the player's balance keeps one form through a bet, a sync and a payout", async (t) => {

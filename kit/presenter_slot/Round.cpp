@@ -52,7 +52,8 @@ void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::
         spinsUsed = std::min(spinsUsed + 1, totalSpins);
         return;
     }
-    if (totalSpins - spinsUsed < serverSpinsRemaining) totalSpins = serverSpinsRemaining + spinsUsed;
+    // The spin just played is one of the round's, besides those that it had used and those that the server has left.
+    totalSpins = std::max(totalSpins, spinsUsed + serverSpinsRemaining + 1);
     spinsUsed = std::clamp(totalSpins - serverSpinsRemaining, 0, totalSpins);
 }
 

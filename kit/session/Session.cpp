@@ -147,8 +147,7 @@ void Session::ReceiveAuthData(std::string jsonData) {
 }
 
 void Session::OpenSocket() {
-    if (gameSocket && options.handOffFailsRequests)
-        requests.FailAll({RoundFailure::Kind::LinkLost, "the link was replaced"});
+    if (gameSocket) requests.FailAll({RoundFailure::Kind::LinkLost, "the link was replaced"});
     CloseLink();
     isInitialized = false;
     isLost = false;
@@ -226,6 +225,9 @@ void Session::CloseLink() {
 
 void Session::DropSocket() {
     isConnected = false;
+    // No answer can come over a closed link: whatever waits for one fails as a lost answer, and the round or the
+    // gamble that asked ends by its own means. A game on its way out has nothing left to end.
+    if (gameSocket && !IsLeaving()) requests.FailAll({RoundFailure::Kind::LinkLost, "the link is closed"});
     if (manager) manager->Close();
     manager = nullptr;
     gameSocket = {};

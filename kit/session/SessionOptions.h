@@ -214,9 +214,6 @@ struct SessionOptions {
     /// Without `checksHandOff`: a hand-off that repeats the address and the token of the link already set up is
     /// ignored with a warning, and with `RepeatedHandOff::SameLink` only when the namespace is the same too.
     RepeatedHandOff repeatedHandOff = RepeatedHandOff::Reconnects;
-    /// A hand-off that replaces a link fails the requests still waiting on it, which no answer can reach any more, so
-    /// that the round that asked ends by its own means; otherwise they wait on the new link.
-    bool handOffFailsRequests = false;
     /// A one-text hand-off that cannot be read, before any link is set up, loses the link so that the player is told;
     /// otherwise it is only logged.
     bool unreadableHandOffLosesLink = false;

@@ -179,6 +179,38 @@ TEST_F(SessionTest, ALostLinkThatAPongMayReviveFailsEveryOpenRequestAndOtherwise
     }
 }
 
+TEST_F(SessionTest, EveryRequestOpenOnALinkThatClosesFailsAsLostUnlessTheGameIsLeaving) {
+    enum class End { Repeat, HandOff, Background, Exit };
+    const std::vector<std::pair<End, bool>> cases{
+        {End::Repeat, false}, {End::HandOff, true}, {End::Background, true}, {End::Exit, false}};
+    for (const auto& [end, fails] : cases) {
+        Session& session = root.AddChild("Link").Add<Session>(
+            SessionOptions{.repeatedHandOff = RepeatedHandOff::SameLink, .background = {.limit = 1}});
+        session.ReceiveAuthToken(address, "token", "room");
+        const Answer<Json> spin = session.Request<Json>("SPIN", {{"betIndex", 0}}, {.ids = {"ResultData"}});
+        switch (end) {
+        case End::Repeat: session.ReceiveAuthToken(address, "token", "room"); break;
+        case End::HandOff: session.ReceiveAuthToken(address, "another token", "room"); break;
+        case End::Background:
+            session.HandleFocusChange(false);
+            Seconds(1.5);
+            break;
+        case End::Exit: session.CloseSocket(); break;
+        }
+        EXPECT_EQ(spin.HasFailed(), fails) << int(end);
+        if (fails) {
+            try {
+                (void)spin.Take();
+            } catch (const RoundFailure& failure) {
+                EXPECT_EQ(failure.kind, RoundFailure::Kind::LinkLost) << int(end);
+            }
+        }
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, AnUnreadableHandOffBeforeAnyLinkLosesItOnlyWhereTheGameSaysSo) {
     for (const bool loses : {false, true}) {
         Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.unreadableHandOffLosesLink = loses});

@@ -170,10 +170,12 @@ std::optional<StartRefusal> GameManager::WhyNotStartPlaying() const {
     return std::nullopt;
 }
 
+// A stake such as 0.04 * 25 may come out a hair above the balance that equals it.
+bool GameManager::CanPayStake() const { return GetTotalPay() <= balance + 1e-9; }
+
 /// Tells the player when it does not.
 bool GameManager::CoverStake() {
-    // A stake such as 0.04 * 25 may come out a hair above the balance that equals it.
-    if (GetTotalPay() <= balance + 1e-9) return true;
+    if (CanPayStake()) return true;
     client.popups->ShowInsufficientFundsError();
     OnStakeRefused();
     return false;

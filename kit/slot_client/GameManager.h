@@ -68,6 +68,10 @@ public:
     bool IsConcludingFreeSpins() const { return isConcluding; }
     /// No round, feature or popup is under way.
     bool IsAtRest() const;
+    /// Autoplay runs or its last round settles, or free spins are offered, played or concluded.
+    bool IsInAutoPlayOrFreeSpins() const { return autoPlay || isWindingDown || freeSpins.isActive || isConcluding; }
+    /// The balance pays the stake of one spin.
+    bool CanPayStake() const;
     bool HasInitializationFailed() const { return initializationFailed; }
     const std::optional<AutoPlay>& AutoPlayRun() const { return autoPlay; }
     const FreeSpins& FreeSpinCounts() const { return freeSpins; }

@@ -106,6 +106,12 @@ struct InterfaceOptions {
     /// the rounds, starts the run; when empty, a choice starts it at once.
     std::string autoPlayStartText = {};
     float holdDuration = 3;
+    /// A hold of the spin button opens the autoplay panel only when the balance pays the bet; otherwise it opens
+    /// nothing, and its release is a plain press of the button, which tells the player of the balance.
+    bool holdNeedsStake = false;
+    /// The menu's LOBBY entry cannot be pressed while autoplay runs or its last round settles, nor from the offer of
+    /// free spins through their total.
+    bool lobbyWaitsForRuns = false;
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;

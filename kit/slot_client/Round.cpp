@@ -241,12 +241,15 @@ bool GameManager::ContinueAutoPlay() { return autoPlay && autoPlay->HasRoundsLef
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (failure.kind == RoundFailure::Kind::Refused) Log::Error("{}", options.refusedSpinLine);
+    else if (failure.kind == RoundFailure::Kind::LinkLost) Log::Warning("[SocketIO] No result: {}", failure.what());
     else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
     // A free spin that the server refused or never answered is still to play, and its series still open: it waits for
     // the player to go on, with its count, its win and the balance that it holds, also in a game that a failed round
     // otherwise ends. A result that could not be read was played, and ends such a game as any round does.
     const bool isUnplayedFreeSpin = freeSpins.isActive && failure.kind != RoundFailure::Kind::Unusable;
-    hasFailed = options.failedRound == FailedRound::EndsGame && !isUnplayedFreeSpin;
+    // A round whose link a hand-off replaced ends alone: the new link is sound, and its init sets the game afresh.
+    const bool endsGame = options.failedRound == FailedRound::EndsGame && failure.kind != RoundFailure::Kind::LinkLost;
+    hasFailed = endsGame && !isUnplayedFreeSpin;
     isFreeSpinHalted = freeSpins.isActive && !hasFailed;
     // A lost link shows the server's balance.
     if (!isFreeSpinHalted || !client.session->IsConnected()) EndBalanceHold();

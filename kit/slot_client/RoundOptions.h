@@ -11,7 +11,7 @@ enum class RatioBase { Bet, Stake };
 enum class CountedAt { Start, End };
 /// After a refused or unreadable result: the server-error popup, from which the player can only leave, or just the end
 /// of that round, after which the next may be played. A free spin that the server refused or never answered is
-/// neither: its series waits for the spin button to play it again.
+/// neither: its series waits for the spin button to play it again. A round whose link a hand-off replaced only ends.
 enum class FailedRound { EndsGame, EndsRound };
 
 /// The numbers and small policies of a round. Times are seconds of game time.

@@ -49,12 +49,25 @@ void UIManager::Attach(GameManager& game) {
 void UIManager::BindSpinButtons() {
     for (const Ref<Button>& button : hud.spinButton) {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
-        handler.onClick.Add(gameManager.Get(), &GameManager::RequestSpin);
+        handler.onClick.Add(this, [this] {
+            heldWithoutStake = false;
+            gameManager->RequestSpin();
+        });
         handler.onHold.Add(this, [this] {
+            heldWithoutStake = false;
             if (options.autoPlayToggle) return;
             if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
+            if (options.holdNeedsStake && !gameManager->CanPayStake()) {
+                heldWithoutStake = true;
+                return;
+            }
             Sounds().PlayButton();
             panels->OpenAutoPlayPanel();
+        });
+        // The hold handler hears no release after a hold; the button's own click, which follows a release over it,
+        // does.
+        button->onClick.Add(this, [this] {
+            if (std::exchange(heldWithoutStake, false)) gameManager->RequestSpin();
         });
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
@@ -138,6 +151,7 @@ void UIManager::LateUpdate() {
     hud.normalSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Normal);
     hud.turboSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Turbo);
     hud.quickSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::QuickSpin);
+    if (options.lobbyWaitsForRuns) hud.gameQuitButton.SetInteractable(!gameManager->IsInAutoPlayOrFreeSpins());
     if (const std::optional<AutoPlay>& run = gameManager->AutoPlayRun())
         hud.autoSpinRemainingText.SetText(run->remaining < 0 ? "∞" : std::to_string(run->remaining));
 }

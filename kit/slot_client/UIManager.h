@@ -83,6 +83,8 @@ private:
     Ref<GameManager> gameManager;
     double lastRapidStopTime = -99;
     float autoPlayIconTurn = 0;
+    /// A hold of the spin button that opened nothing for want of a stake: its release is a plain press.
+    bool heldWithoutStake = false;
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;

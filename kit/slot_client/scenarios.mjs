@@ -214,3 +214,25 @@ export async function goesOnAfterARefusedFreeSpin(
   await game.rest();
   await game.checkBalance();
 }
+
+/**
+ * A spin whose link a new hand-off replaces before its answer comes ends at once: its reels land back, its stake comes
+ * back, nothing opens, and the next spin plays on the new link.
+ */
+export async function endsTheRoundThatAHandOffCutOff(game, outcome = "loss") {
+  const before = await game.shownBalance();
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(1);
+  assert.ok(await game.visible("Stop"), "the spin ended before the hand-off");
+  await game.handOffAgain();
+  await game.until(async () => (await game.visible("ErrorPopup")) || (await game.tappable("Spin")), { within: 8 });
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(await game.shownBalance(), before);
+  game.server.force(outcome);
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok(await game.visible("Stop"), "the next spin did not start");
+  await game.rest();
+  await game.checkBalance();
+}

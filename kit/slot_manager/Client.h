@@ -67,6 +67,8 @@ struct InterfaceOptions {
     bool soundSwitches = false;
     /// A count of the balance ends as it counted, not in `amountFormat`.
     bool countEndsAsCounted = false;
+    /// The bet buttons click ("uiButton", and "maxBet" at the highest bet); without it they change the bet silently.
+    bool betClicks = true;
 };
 
 struct LayoutOptions {

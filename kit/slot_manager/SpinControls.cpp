@@ -98,6 +98,7 @@ void SpinControls::OnStopButtonPressed() {
 }
 
 void SpinControls::OnAutoSpinButtonPressed() {
+    if (!slotManager->IsAutoSpin() && autoSpinOnlyBetweenRounds && slotManager->IsSpinning()) return;
     Click();
     if (slotManager->IsAutoSpin()) slotManager->StopAutoSpin();
     else slotManager->AutoSpin(SlotManager::endless);
@@ -141,10 +142,15 @@ void SpinControls::LateUpdate() {
                                        ? !reelsStopping
                                        : !game.IsStopRequested() && !(standsThroughRound && game.isInFreeSpins));
     hud.spinButton.SetActive(!start && !showsStop);
-    for (const Twin<Button>* idleOnly : {&hud.spinButton, &hud.betPlusButton, &hud.betMinusButton})
-        idleOnly->SetInteractable(game.IsIdle());
+    hud.spinButton.SetInteractable(game.IsIdle());
+    // A feature that waits for the player's start holds the bet as it was staked, also once its round has ended.
+    for (const Twin<Button>* bet : {&hud.betPlusButton, &hud.betMinusButton})
+        bet->SetInteractable(game.IsIdle() && !start);
 
-    autoSpinButton.SetInteractable(!game.IsAutoSpinEnding());
+    // Auto play switched on while a feature waits, or during a round, would only begin once that has ended.
+    const bool autoSpinHeldBack = !game.IsAutoSpin() && ((start && !autoSpinWhileFeatureWaits) ||
+                                                         (autoSpinOnlyBetweenRounds && game.IsSpinning()));
+    autoSpinButton.SetInteractable(!game.IsAutoSpinEnding() && !autoSpinHeldBack);
     AnimateAutoSpinArrow(game.IsAutoSpin());
     // In the auto-spin button's place, the stop button stays until the run has ended.
     const bool stopShows = game.IsAutoSpin() || (autoSpinStopInPlace && game.IsAutoSpinEnding());

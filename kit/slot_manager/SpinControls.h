@@ -41,6 +41,12 @@ public:
     std::string spinPressCue = "uiButton";
     /// Played as the start button of a feature that waits is pressed; empty plays none.
     std::string startPressCue = "uiButton";
+    /// While the start button of a feature that waits stands, auto play may be switched on (what it does then is the
+    /// game's); otherwise the auto-spin button waits with the bet buttons for the player's start.
+    bool autoSpinWhileFeatureWaits = false;
+    /// Auto play starts only between rounds: during a round of the player's own the auto-spin button cannot be
+    /// pressed.
+    bool autoSpinOnlyBetweenRounds = false;
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.

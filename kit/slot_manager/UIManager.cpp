@@ -66,7 +66,7 @@ void UIManager::ChangeBet(bool increase) {
     const int count = int(initialData.gameData.bets.size());
     if (count == 0) return;
     betCounter = (betCounter + (increase ? 1 : count - 1)) % count;
-    client.audio->Play(betCounter == count - 1 ? "maxBet" : "uiButton");
+    if (options.betClicks) client.audio->Play(betCounter == count - 1 ? "maxBet" : "uiButton");
     UpdateBetDisplay();
     if (client.card) client.card->RefreshCard();
 }

@@ -369,7 +369,10 @@ export function linkScenarios(
       await game.frames(2);
     };
     await game.tap("BetMinus");
-    assert.deepEqual([await game.text("Bet/Value"), played(game, topBetSound)], [topBet, 1]);
+    assert.deepEqual(
+      [await game.text("Bet/Value"), played(game, topBetSound), played(game, "maxBet")],
+      [topBet, 1, topBetSound === "maxBet" ? 1 : 0],
+    );
     await initWith([0.125, 3]);
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["0.25", "7.00"]);
     await initWith([]);

@@ -49,6 +49,8 @@ Slot::ClientOptions Options() {
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .holdDuration = 0.75f,
+               .holdNeedsStake = true,
+               .lobbyWaitsForRuns = true,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                .soundPanelSettles = Slot::SoundPanelSettle{},

@@ -610,11 +610,12 @@ test("low funds tell the player so, and end autoplay", async (t) => {
   await game.untilHidden("ErrorPopup");
   assert.equal(await game.visible("Spin"), true);
 
-  await startAutoPlay(game, 10);
+  // A hold for autoplay that the balance cannot pay for opens no panel: its release is a spin press, refused.
+  await game.hold("Spin", 0.8);
   await game.untilVisible("ErrorPopup");
+  assert.equal(await game.visible("AutoPlayPanel"), false);
   assert.equal(warned(blocked), 2);
-  assert.equal(warned("[GameManager] Autoplay could not start: the balance is below the selected total bet."), 1);
-  assert.equal(game.server.requests.length, 1, "a refused run sends nothing");
+  assert.equal(game.server.requests.length, 1, "a refused spin sends nothing");
 });
 
 test("a first init that cannot be played opens the disconnection popup, from which the player leaves", async (t) => {
@@ -1340,4 +1341,64 @@ test("a free game's win keeps its boxes for the whole 3 s, the count-up within t
   const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
   await game.until(async () => (await boxes()) > 0, { within: 20, every: 1 / 30 });
   near(await game.timeUntil(async () => (await boxes()) === 0, { every: 1 / 30 }), 3, 0.15);
+});
+
+test("a hold of the spin button that the balance cannot pay for opens nothing, and its release asks for funds", async (t) => {
+  const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 0.56789) });
+  await game.hold("Spin", 0.8);
+  await game.step(0.7);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  assert.equal(await game.text("ErrorPopup"), "INFORMATION Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 0);
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+
+  // Once the balance pays the bet, the same hold opens the panel, and nothing else.
+  game.server.syncBalance(100);
+  await game.step(0.2);
+  await game.hold("Spin", 0.8);
+  await game.step(0.7);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(game.server.requests.length, 0);
+});
+
+test("the lobby cannot be chosen in autoplay, its last round, or from the free-games offer to their total", async (t) => {
+  const game = await open(t);
+  /** Whether the open menu's LOBBY entry takes a press; null where a popup covers the menu's button. */
+  const lobby = async () => {
+    if (!(await game.tappable("SettingsOpen"))) return null;
+    await game.tap("SettingsOpen");
+    await game.step(0.4);
+    const pressable = (await game.node("SettingsPanel/gameQuitButton")).interactable;
+    await game.tap("SettingsClose");
+    await game.step(0.4);
+    return pressable;
+  };
+  assert.equal(await lobby(), true);
+
+  // Autoplay is stopped within its first round.
+  game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.step(0.5);
+  assert.equal(await lobby(), false, "during autoplay");
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.ok(await game.visible("Spin"), "autoplay went on");
+  assert.equal(await lobby(), false, "as the last round settles");
+  await game.rest();
+  assert.equal(await lobby(), true);
+
+  await playToTotal(game);
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  assert.notEqual(await lobby(), true, "at the offer");
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(() => game.server.requests.some(({ payload }) => payload.isFreeSpin), { within: 20 });
+  assert.equal(await lobby(), false, "in free games");
+  await game.untilVisible("UniversalWinPopup/Amount", { within: 120 });
+  assert.notEqual(await lobby(), true, "at the total");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.rest();
+  assert.equal(await lobby(), true);
 });

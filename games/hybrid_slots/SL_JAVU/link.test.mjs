@@ -1,6 +1,7 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkLinkLog } from "../../../kit/line_slot/player.mjs";
 import { spinRequestLines } from "../../../kit/slot_client/player.mjs";
+import { endsTheRoundThatAHandOffCutOff } from "../../../kit/slot_client/scenarios.mjs";
 
 test("the link logs each hand-off, one that does not read, the init, a spin's request and the background limit in the game's words", async (t) => {
   const game = await launch(t, "SL_JAVU");
@@ -43,4 +44,10 @@ test("the link logs each hand-off, one that does not read, the init, a spin's re
     ],
     untold: ["[SOCKET]", "Auth parse failed"],
   });
+});
+
+test("a new hand-off ends the spin that waited on the old link at once, its stake back, and the game plays on", async (t) => {
+  const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 100) });
+  // Within 9 s of the press, before the 12 s after which a late result is told of.
+  await endsTheRoundThatAHandOffCutOff(game);
 });

@@ -47,9 +47,7 @@ CabinetOptions Lodestar() {
     return {.theme = Steel(),
             .bareBackdrop = "bare-backdrop", // The magnet, the compass and the lightning stand at the backdrop's edges.
             // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
-            // A new hand-off sets the game up anew; a round that waited on the old link ends first.
-            .session = {.handOffFailsRequests = true,
-                        .messageEvents = {"game:init", "result", "bonus:result"},
+            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
                         .exitUser = ExitUser::DropLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -45,9 +45,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
             // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            // A round that waits on a link that a new hand-off replaced ends, rather than waiting for ever.
-            .session = {.handOffFailsRequests = true,
-                        .auth = Json::Object().Set("gameId", "SL-ORKU"),
+            .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -72,16 +72,17 @@ void ReefSlot::updateBalance() {
     ShowWin(result.winAmount, "0.##########");
 }
 
-// A lost draw and a collect take the last draw's win and balance for the round; closing to double shows the round's.
+// A lost draw and a collect take the last draw's win and balance for the round, and the collect's answer then
+// brings the collected balance; closing to double shows the round's.
 void ReefSlot::SettleGamble(DrawMoment moment, double win, double balance) {
     switch (moment) {
     case DrawMoment::Lost:
     case DrawMoment::Collect:
+    case DrawMoment::Collected:
         result.winAmount = win;
         session->SetServerBalance(balance);
         return updateBalance();
     case DrawMoment::Reset: return updateBalance();
-    case DrawMoment::Collected: return;
     case DrawMoment::Failed: Settle();
     }
 }

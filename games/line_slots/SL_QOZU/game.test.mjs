@@ -348,11 +348,13 @@ test("the gamble: init with the bet index, dots 0.15 s apart, a draw that waits 
   assert.equal(sentOf(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
   const drawBalance = game.server.balance;
   await game.tap("GambleGame/Table/GambleEnd/Collect");
-  // The last draw's win and balance show; the collected balance shows from the next round on.
+  // The last draw's win and balance show at once, and the collect's answer brings the collected balance.
   assert.equal(Number(await game.text("Win/Value")), win * 4);
   assert.equal(Number(await game.text("Balance/Value")), drawBalance);
   assert.ok(sentOf(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
-  await game.rest();
+  await game.until(async () => Number(await game.text("Balance/Value")) > drawBalance, { within: 1 });
+  assert.equal(Number(await game.text("Balance/Value")), game.server.balance);
+  assert.equal(Number(await game.text("Win/Value")), win * 4);
   await game.play("loss");
   await game.checkBalance();
 });

@@ -64,6 +64,8 @@ void WriteRules(Node& page) {
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
+    // Auto play switched on while won free spins wait for their start begins them.
+    client.controls->autoSpinWhileFeatureWaits = true;
     WriteRules(*client.rules);
 
     Node& board = *client.board;

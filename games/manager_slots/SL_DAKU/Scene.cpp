@@ -52,7 +52,9 @@ Managed::ClientOptions GameOptions() {
                // The bet reads as it is, with every decimal it has.
                .betFormat = "",
                // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
-               .autoPlayPanel = false},
+               .autoPlayPanel = false,
+               // The bet buttons change the bet without a sound.
+               .betClicks = false},
         .paytable = {.lastSymbolId = -1},
         // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card, and there is none.
         .hasCard = false,
@@ -81,6 +83,8 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     client.controls->turboToggles = true;
     client.controls->stopsOnlyManualSpins = true;
+    // Auto play cannot be switched on while a round of the player's own runs.
+    client.controls->autoSpinOnlyBetweenRounds = true;
     // A sign-in elsewhere is only noted; the server ends the link itself.
     client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
         Log::Info("Received Device Error with data: {}", text);

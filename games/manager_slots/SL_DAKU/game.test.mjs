@@ -95,6 +95,23 @@ test("the tiers start at 10, 15 and 20 times the total bet, count 3 s, and close
   await game.checkBalance();
 });
 
+test("the bet buttons change the bet without a sound, and auto play cannot be switched on during a spin", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const heard = () => [played(game, "uiButton"), played(game, "maxBet")];
+  const before = heard();
+  const first = await game.text("Bet/Value");
+  await game.tap("BetMinus");
+  const top = await game.text("Bet/Value");
+  await game.tap("BetPlus");
+  assert.deepEqual([top !== first, await game.text("Bet/Value"), heard()], [true, first, before]);
+  await spin(game, "small win");
+  await game.frames(2);
+  assert.equal(await game.tappable("AutoSpin"), false);
+  await game.rest();
+  assert.deepEqual([await game.tappable("AutoSpin"), await game.visible("AutoStop")], [true, false]);
+  await game.checkBalance();
+});
+
 test("the big-win popup opens and closes with the button's sound; its close that stays due after a skip is silent", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "big win");

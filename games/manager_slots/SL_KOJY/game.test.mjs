@@ -191,6 +191,23 @@ test("free spins: a held highlight, the popup of ten that closes itself, a start
   await game.checkBalance();
 });
 
+test("while won free spins wait for the player's start, neither the bet nor auto play can be touched", async (t) => {
+  const game = await open(t, CODE);
+  const balance = await game.shownBalance();
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  const controls = async () => Promise.all(["BetPlus", "BetMinus", "AutoSpin"].map((name) => game.tappable(name)));
+  assert.deepEqual(await controls(), [false, false, false]);
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  await game.tap("Take");
+  await game.rest();
+  assert.deepEqual(await controls(), [true, true, true]);
+  assert.equal(await game.visible("AutoStop"), false, "no auto play runs on after them");
+  assert.notEqual(await game.shownBalance(), balance);
+  await game.checkBalance();
+});
+
 test("a symbol's card counts its pays by place and shows the server's description of special symbols", async (t) => {
   const game = await open(t, CODE);
   await game.play("scatter in view");

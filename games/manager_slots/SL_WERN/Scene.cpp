@@ -36,7 +36,9 @@ Managed::ClientOptions GameOptions() {
         // Its menu offers the paytable, the sound switches and the way out, and no guide.
         .hasGuide = false,
         .gameSounds = {"coinLand", "anticipation", "bonusHit", "bonusComplete", "WheelArrowTick", "WheelArrowStop",
-                       "WheelBlackOverlay", "BigWin", "normalWin"}};
+                       "WheelBlackOverlay", "BigWin", "normalWin"},
+        // The last bet clicks as every other does.
+        .cues = {{"maxBet", {"uiButton"}, Cue::Kind::Effect}}};
     return options;
 }
 
@@ -53,6 +55,8 @@ void BuildScene(Node& root) {
     client.controls->stopStandsThroughManualSpin = true;
     // The spin button's press that sets a wheel turning makes no click.
     client.controls->startPressCue = "";
+    // Auto play may be switched on while a wheel waits for its spin; it goes on once the bonus has ended.
+    client.controls->autoSpinWhileFeatureWaits = true;
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1000, 760}, .sprite = "frame"});
     std::vector<Ref<Node>> redSlotBgs;

@@ -318,6 +318,23 @@ test("four golden cats without a server count give 9 free spins that count down,
   await game.checkBalance();
 });
 
+test("a free spin that the server gives more spins left than the round holds raises its total by them, the spin just played counted", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins", ({ payload }) => (payload.scatter.spinsAwarded = 7));
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  // After the first of the 7, the server has 12 left: 13 in all, which it counts down to the end.
+  let played = 0;
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.freeSpinsRemaining = 13 - ++played), times: 13 });
+  await game.until(() => played === 1, { within: 30 });
+  await game.until(async () => (await game.text("FreeSpinsCounter")) === "FREE SPINS 12 / 13", { within: 10 });
+  await game.until(() => played === 2, { within: 30 });
+  await game.until(async () => (await game.text("FreeSpinsCounter")) === "FREE SPINS 11 / 13", { within: 10 });
+  await game.untilVisible("Congratulations", { within: 300 });
+  assert.equal(played, 13);
+  assert.equal(spins(game).length, 14);
+});
+
 test("a free spin that the server refuses leaves the series open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
   await goesOnAfterARefusedFreeSpin(game, {
