@@ -64,7 +64,6 @@ CabinetOptions Sunfall() {
                         // The link is set up, left in the background and closed without a word; a pushed
                         // balance and a false socket state are not logged.
                         .log = QuietLinkLog({.everyInit = "----------Init----------",
-                                             .exitUser = "Dispose my Socket",
                                              .handOff = handOffLine,
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f,

@@ -440,7 +440,7 @@ test("ExitUser closes the link and keeps the game: the reconnect popup at the th
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
   await game.step(1);
-  assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
+  assert.equal(game.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
   assert.ok(!(await game.visible("DisconnectPopup")));
   assert.ok(!(await game.visible("ReconnectPopup")));
   await game.untilVisible("ReconnectPopup", { within: 10 });
