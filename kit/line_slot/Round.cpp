@@ -86,11 +86,15 @@ Json SlotBehaviour::SpinRequest() const {
     return {{"betIndex", BetCounter}};
 }
 
+// The server's no fails the round as a refusal before anything of it is read; a free-spin run plays such a spin again.
 Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOptions how) {
-    // "success" is not read: a refusal fails for what it lacks.
-    how.acceptsRefusal = true;
-    const Json answer = co_await session->Request<Json>(type, payload, std::move(how));
-    if (answer["success"].IsBool() && !answer["success"].AsBool()) ++spinsRefused;
+    Json answer;
+    try {
+        answer = co_await session->Request<Json>(type, payload, std::move(how));
+    } catch (const RoundFailure& failure) {
+        if (failure.kind == RoundFailure::Kind::Refused && failure.message.IsObject()) ++spinsRefused;
+        throw;
+    }
     stakeOut = 0;
     result = ReadResult(answer);
     ++resultsRead;

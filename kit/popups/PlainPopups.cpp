@@ -17,8 +17,7 @@ PlainPopups& PlainPopups::Build(Node& stage, const PlainPopupOptions& options) {
     return holder.Add<PlainPopups>(holder, options);
 }
 
-PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options)
-    : backdrop(Backdrop(holder, "Backdrop")), closeHidesBackdrop(options.closeHidesBackdrop) {
+PlainPopups::PlainPopups(Node& holder, const PlainPopupOptions& options) : backdrop(Backdrop(holder, "Backdrop")) {
     backdrop->SetActive(false);
     const auto build = [&](std::string name, const DialogOptions& look, bool leavesGame) {
         const Dialog dialog = BuildDialog(holder, std::move(name), look);
@@ -86,15 +85,12 @@ void PlainPopups::OpenPopup(Node& popup) {
     popup.SetActive(true);
     Restack();
     if (!wasOpen) onOpened.Raise(popup);
-    // What gave way to it as it opened leaves it its backdrop.
-    if (closeHidesBackdrop && popup.IsActiveSelf()) backdrop->SetActive(true);
 }
 
 void PlainPopups::ClosePopup(Node& popup) {
     const bool wasOpen = std::erase(open, Ref(popup)) > 0;
     popup.SetActive(false);
     Restack();
-    if (closeHidesBackdrop && wasOpen) backdrop->SetActive(false);
     if (wasOpen) onClosed.Raise(popup);
 }
 

@@ -15,8 +15,6 @@ struct PlainPopupOptions {
     /// With one, the reconnection popup shows the misses so far and their limit in it, as "{0}/{1}" fills them, each
     /// time the session reports that pings go unanswered.
     std::string missedPongs = {};
-    /// Every close takes the backdrop away, also from under a popup that is still up; the next open brings it back.
-    bool closeHidesBackdrop = false;
 };
 
 /// The system popups in their plain form: each is simply shown over one dark backdrop, and several may be up at once,
@@ -61,7 +59,6 @@ private:
     Ref<Label> missedPongsText;
     std::string missedPongsFormat;
     Dialog message;
-    bool closeHidesBackdrop;
     bool messageLeavesGame = false;
     std::vector<Ref<Node>> open;
 };

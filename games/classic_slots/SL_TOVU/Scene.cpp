@@ -55,7 +55,6 @@ CabinetOptions LuckyCabinet() {
                           .showsAnotherDevice = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
                                    "respins, all on one line.",
-                          .popups = {.closeHidesBackdrop = true},
                           .make = InterfaceOf<OwnSwitchesUIManager>()}};
 }
 

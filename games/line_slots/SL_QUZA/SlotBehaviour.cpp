@@ -303,8 +303,7 @@ Routine SlotBehaviour::PlayEmberChain() {
 }
 
 Routine SlotBehaviour::Respin(ResultFeatures& into) {
-    const Json message =
-        co_await session->Request<Json>("SPIN", SpinRequest(), {.ids = {"ResultData"}, .acceptsRefusal = true});
+    const Json message = co_await session->Request<Json>("SPIN", SpinRequest(), {.ids = {"ResultData"}});
     ResultFeatures read = Required<ResultFeatures>(message, "features");
     ExpectSunsWithin(read.bonus, std::clamp(int(read.bonus.matrix.size()), 1, gridRows));
     into = std::move(read);

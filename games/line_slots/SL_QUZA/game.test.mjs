@@ -679,3 +679,15 @@ test("the row of controls and the menu's opener stand on the dark strip in every
   const { box: bar } = await game.node("Bar");
   assert.ok(bar.y + bar.height >= 1400, `the strip ${JSON.stringify(bar)} stands off the foot`);
 });
+
+test("a respin that the server refuses ends the chain as a refusal, with the server's balance", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
+  await game.tap("EmberChainFeatureStartButton");
+  await game.rest();
+  const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
+  assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+  await game.checkBalance();
+});

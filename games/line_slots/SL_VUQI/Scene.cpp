@@ -74,8 +74,7 @@ CabinetOptions OracleCabinet() {
                                        .cue = "bigwin",
                                        // The card shrinks away as the round goes on.
                                        .shrinkSeconds = 0.5f,
-                                       .skipShrinkSeconds = 0.2f},
-                          .popups = {.closeHidesBackdrop = true}}};
+                                       .skipShrinkSeconds = 0.2f}}};
 }
 
 /// Twenty lines, twenty colours: each line and the boxes of its cells.

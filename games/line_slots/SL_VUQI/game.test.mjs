@@ -349,7 +349,7 @@ test("the reconnection popup opens at the third missed pong and the disconnectio
   await game.untilLeft();
 });
 
-test("a login on another device leaves through the exit; any close takes the backdrop from the popups", async (t) => {
+test("a login on another device leaves through the exit; a popup left up keeps the backdrop", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
@@ -365,7 +365,7 @@ test("a login on another device leaves through the exit; any close takes the bac
   assert.equal(await game.visible("Popups/Backdrop"), true);
   await game.tap("LowBalancePopup/Ok");
   assert.equal(await game.visible("AnotherDevicePopup"), true);
-  assert.equal(await game.visible("Popups/Backdrop"), false);
+  assert.equal(await game.visible("Popups/Backdrop"), true);
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
 });
