@@ -5,6 +5,7 @@ import { assert, launch, test } from "../../tests/support/game.mjs";
 for (const { code, type, control } of [
   { code: "OT_ZYQE", type: "DEAL", control: "Deal" },
   { code: "OT_SOVIK", type: "SPIN", control: "Spin" },
+  { code: "OT_ZYFO", type: "DEAL", control: "Deal" },
 ]) {
   test(`${code}: a refused ${type} logs the server's refusal and shows the server's balance`, async (t) => {
     const game = await launch(t, code);
