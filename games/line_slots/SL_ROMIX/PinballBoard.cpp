@@ -373,7 +373,7 @@ Routine PinballBoard::ShootRoutine() {
     _shotInFlight = true;
     shootButton->SetInteractable(false);
     const Json answer = co_await session->Request<Json>("BONUS", JsonCodec<Data>::Write({.betIndex = bonus.betIndex}),
-                                                        {.ids = {"ResultData"}, .acceptsRefusal = true});
+                                                        {.ids = {"ResultData"}});
     Expect(!answer["payload"].IsNull(), "payload");
     const ShotPayload shot = ReadMessage<ShotPayload>(answer["payload"]);
     co_await AnimateShot(shot);

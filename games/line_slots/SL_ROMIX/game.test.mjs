@@ -756,3 +756,25 @@ test("the bonus win counts up to the bonus's total as the board writes it, two d
 test("the flying saucer, the ringed planet, the rocket and the comet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ROMIX"), { selector: "Scenery" });
 });
+
+test("a refused shot ends the bonus with the total it had and says why in the server's words", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  await game.tap("BonusStart/Start");
+  await game.untilTappable("Pinball/Shoot", { within: 5 });
+  await game.tap("Pinball/Shoot");
+  await game.untilTappable("Pinball/Shoot", { within: 10 });
+  const texts = await game.texts("Pinball");
+  const had = texts[texts.indexOf("BONUS WIN") + 1];
+  assert.ok(Number(had) > 0, `a bonus win of ${had} after the first shot`);
+  game.server.fault("BONUS", { refuse: "Bet is locked", times: 1 });
+  await game.tap("Pinball/Shoot");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  assert.equal(await game.text("BonusStart/Total/Amount"), had);
+  await game.rest();
+  const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
+  assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});

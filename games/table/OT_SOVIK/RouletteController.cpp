@@ -80,8 +80,7 @@ Routine RouletteController::Spin() {
     ui.ToggleButtons(false);
     Log::Info("Spinning Started");
     Log::Info("Sending Data");
-    const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
-                                                    {.ids = {"ResultData"}, .acceptsRefusal = true});
+    const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()}, {.ids = {"ResultData"}});
     ui.UpdateBalance(session.ServerBalance() - ui.betManager.Total());
     const Payload result = (co_await answer).payload;
     Expect(IsPocket(result.winningNumber), "a winning number that has a pocket");

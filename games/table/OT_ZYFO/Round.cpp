@@ -12,9 +12,10 @@ bool HasPair(const std::vector<Hand>& hands, std::size_t index) {
 
 } // namespace
 
+// The actions of a hand read their own refusals; a refused deal fails the round in the server's words.
 Answer<Root> UIManager::RequestEvent(std::string_view type) {
     const ReqPayload stakes{controller.MainBet(), controller.MultiplierBet()};
-    return session->Request<Root>(type, stakes, {.acceptsRefusal = true});
+    return session->Request<Root>(type, stakes, {.acceptsRefusal = type != "DEAL"});
 }
 
 void UIManager::EndTurn() {
@@ -56,7 +57,6 @@ Routine UIManager::Deal() {
     const Root answer = co_await RequestEvent("DEAL");
     const Payload& payload = answer.payload;
     const bool playerActs = payload.IsPhase("player-turn");
-    Expect(answer.success != false, "an accepted deal");
     Expect(playerActs || payload.IsPhase("completed"), "a known phase");
     Expect(HasPair(payload.playerHands, 0), "two cards for the player");
     if (answer.IsFinal() || !playerActs) ExpectResults(payload, false);

@@ -47,7 +47,7 @@ void GameManager::OnDeal() {
 }
 
 Routine GameManager::DealCards() {
-    const RequestOptions result{.ids = {"Result"}, .acceptsRefusal = true};
+    const RequestOptions result{.ids = {"Result"}};
     const Payload round = (co_await session->Request<Outcome>("DEAL", betManager->SaveLastBets(), result)).payload;
     for (const Hand* hand : {&round.playerHand, &round.dealerHand})
         Expect(!hand->cards.empty() && hand->values.size() >= hand->cards.size(),
