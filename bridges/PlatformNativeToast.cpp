@@ -21,9 +21,9 @@ Node& Stack() {
     if (!stack) {
         Node& canvas = ScreenCanvas(Scene::Persistent().Root(), "NativeToasts",
                                     {.reference = {1080, 1080}, .sortingOrder = SortingOrder});
-        // Near the top, below the bars: the foot of the screen holds the text boxes and bet bars that a notice about
-        // them would hide.
-        stack = Column(canvas, "Stack", {.anchor = Anchor::Top, .at = {0, -132}, .spacing = 14, .align = Anchor::Top});
+        // Near the top, below the bars and the lobby's jackpot, whose amount it would hide: the foot of the screen
+        // holds the text boxes and bet bars that a notice about them would hide.
+        stack = Column(canvas, "Stack", {.anchor = Anchor::Top, .at = {0, -176}, .spacing = 14, .align = Anchor::Top});
     }
     return *stack;
 }

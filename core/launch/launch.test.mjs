@@ -90,6 +90,9 @@ test("the queue downloads one after the other and launches nothing; the next tap
   await client.step(1);
   await client.tap("Tile_SL_BETA");
   await client.untilShown("Beta is added to downloading queue. It will download after Alpha.");
+  // The notice stands under the header's jackpot, whose amount it would hide.
+  const [notice, jackpot] = [(await client.node("NativeToasts/Toast")).box, (await client.node("JackpotButton")).box];
+  assert.ok(jackpot.y + jackpot.height <= notice.y, "the notice hides the jackpot");
   assert.equal(client.server.received(bundleRoute("1.4.2", "SL_BETA")).length, 0);
   // More taps on either, downloading or waiting, change nothing.
   for (const tile of ["Tile_SL_ABC", "Tile_SL_BETA"]) {
