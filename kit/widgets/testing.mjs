@@ -106,8 +106,14 @@ export function inside(box, room, margin = 0) {
  * given the backdrop's own box: the portrait view, its columns 420 to 1500 and all of its 1920 rows, covers the box
  * about its middle.
  */
-export function portraitSpotBox(backdrop, { x, y, size }) {
-  const scale = Math.max(backdrop.width / 1080, backdrop.height / 1920);
+export function portraitSpotBox(backdrop, spot) {
+  return viewSpotBox(backdrop, spot, 1080, 1920);
+}
+
+// A spot of the 1920-square picture in the window, for a view of `width` by `height` about its middle that covers the
+// backdrop's box.
+function viewSpotBox(backdrop, { x, y, size }, width, height) {
+  const scale = Math.max(backdrop.width / width, backdrop.height / height);
   return {
     x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
     y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
@@ -177,12 +183,6 @@ async function checkSpotClear(game, boxOf, spot, windows, { selector = "Backgrou
  * backdrop's own box: the landscape view, all of its 1920 columns and its rows 420 to 1500, covers the box about its
  * middle.
  */
-export function landscapeSpotBox(backdrop, { x, y, size }) {
-  const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
-  return {
-    x: backdrop.x + backdrop.width / 2 + (x - 960 - size / 2) * scale,
-    y: backdrop.y + backdrop.height / 2 + (y - 960 - size / 2) * scale,
-    width: size * scale,
-    height: size * scale,
-  };
+export function landscapeSpotBox(backdrop, spot) {
+  return viewSpotBox(backdrop, spot, 1920, 1080);
 }
