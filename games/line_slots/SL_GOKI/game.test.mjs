@@ -163,6 +163,28 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   await game.checkBalance();
 });
 
+test("free spins dress the backdrop and the reels, and a run without a win gives both back without a popup", async (t) => {
+  const game = await start(t);
+  const look = async () => [(await game.node("Scenery")).sprite, (await game.node("Reels/Frame")).sprite];
+  assert.deepEqual(await look(), ["backdrop", "frame"]);
+  await spin(game, "free spins");
+  await game.untilTappable("YellowWild_Button", { within: 15 });
+  assert.deepEqual(await look(), ["backdrop-free", "frame-free"]);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.winAmount = 0;
+      answer.payload.wins = [];
+      answer.player.currentWining = 0;
+    },
+  });
+  await game.tap("YellowWild_Button");
+  await game.untilVisible("FreeSpinPanel", { within: 5 });
+  await game.screenshot(t.shot("free-spin-reels.png"));
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120 });
+  assert.equal(await game.visible("BonusWinPopup"), false);
+  assert.deepEqual(await look(), ["backdrop", "frame"]);
+});
+
 test("the mystery dragon draws one of the six options and sends its index", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
