@@ -394,6 +394,33 @@ test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to 
   await game.rest();
 });
 
+test("a win popup clicks once as it opens, closing the paytable if it is open, and again as it closes", async (t) => {
+  const game = await start(t);
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  for (const overPaytable of [true, false]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0.5, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (overPaytable) {
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      await game.untilVisible("PaytablePopup");
+    }
+    const from = game.sounds.length;
+    await game.untilVisible("WinPopup", { within: 10, every: FRAME });
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["stop", "stop", "stop", "stop", "stop", "click", "big-win"],
+    );
+    assert.equal(await game.visible("PaytablePopup"), false);
+    const opened = game.sounds.length;
+    await game.untilHidden("WinPopup", { within: 5 });
+    assert.equal(clicks(opened), 1);
+    await game.rest();
+  }
+});
+
 test("a tap does not call off a win popup's close at 2.8 s, which shuts the next popup open by then", async (t) => {
   const game = await start(t);
   await game.tap("Turbo");
