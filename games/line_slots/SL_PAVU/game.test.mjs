@@ -68,6 +68,19 @@ test("each pay card shows its own symbol's pays at the line bet, the last two be
   ]);
 });
 
+test("the paytable's arrows stay on at either end, where a press clicks and turns nothing; its close goes back to page 1", async (t) => {
+  const game = await start(t);
+  const page = () => game.member("PaytablePages", "paginationCounter");
+  const pressed = async (arrow) => [await clipsOf(game, () => game.tap(`PaytablePopup/${arrow}`)), await page()];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await pressed("Previous"), [["click"], 0]);
+  assert.deepEqual(await pressed("Next"), [["click"], 1]);
+  assert.deepEqual(await pressed("Next"), [["click"], 1]);
+  assert.equal(await game.visible("Specials"), true);
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  assert.equal(await page(), 0);
+});
+
 test("the popup ladder: a jackpot's popup and then the tier of the win; without the jackpot only a scatter", async (t) => {
   const game = await start(t);
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
