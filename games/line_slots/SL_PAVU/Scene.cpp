@@ -105,7 +105,11 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfb923c), Rgb(0xfde047), Rgb(0xfca5a5), Rgb(0xe7e5e4)}},
-        {.count = 12, .size = {60, 54}, .radius = 8});
+        {.count = 12,
+         .size = {60, 54},
+         .radius = 8,
+         .enterLog = "run on pointer enter",
+         .exitLog = "run on pointer exit"});
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);

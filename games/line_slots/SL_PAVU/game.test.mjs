@@ -314,6 +314,22 @@ test("a win lights the cells of its positions along its line's rows and draws th
   assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
 });
 
+test("a line button draws its line over all five reels while the pointer is over it, logging each way", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.hover("LineButton9");
+  assert.equal((await game.node("Reels/Lines/Line9")).points.length, 5);
+  await game.hover("Spin");
+  assert.equal((await game.nodes("Reels/Lines/Line9")).length, 0);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("run on pointer"))
+      .map(({ text }) => text),
+    ["run on pointer enter", "run on pointer exit"],
+  );
+});
+
 test("a balance of exactly the total bet spins, and a spin refused for the balance gives the button back at once", async (t) => {
   const game = await start(t, 1.2);
   assert.equal(await game.visible("LowBalancePopup"), false);
