@@ -61,10 +61,11 @@ CabinetOptions Forge() {
 
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0xea580c),
-                                 // The lines stand by the spin button's right, the auto spin and turbo beyond them.
-                                 .layout = {.autoSpin = ControlLayout::Below(470, {210, 92}),
-                                            .turbo = ControlLayout::Below(730, {230, 92}),
-                                            .lines = ControlLayout::Below(230, {190, 108})},
+                                 // The lines stand by the spin button's right, the auto spin and turbo beyond them,
+                                 // clear of the menu's corner in windows no wider than the game.
+                                 .layout = {.autoSpin = ControlLayout::Below(445, {200, 92}),
+                                            .turbo = ControlLayout::Below(670, {210, 92}),
+                                            .lines = ControlLayout::Below(225, {180, 108})},
                                  .slabRim = 4,
                                  // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a
                                  // second more than the one below.

@@ -301,6 +301,35 @@ test("the menu folds out 130 apart, item k in 0.1 (k + 1) s", async (t) => {
   assert.ok(Math.abs(early[1] - open[1]) > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
 });
 
+test("the menu's corner button and its items stand clear of the controls, open or shut, in every shape of window", async (t) => {
+  const game = await start(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const crossings = async (menu) => {
+    const crossed = [];
+    for (const item of menu)
+      for (const control of ["Turbo", "AutoSpin", "LineCount", "Spin"])
+        if (overlaps((await game.node(item)).box, (await game.node(control)).box))
+          crossed.push(`${item} over ${control}`);
+    return crossed;
+  };
+  for (const [width, height] of [
+    [1560, 720],
+    [1280, 800],
+    [1024, 768],
+    [1200, 1000],
+    [800, 600],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    assert.deepEqual(await crossings(["MenuOpen"]), [], `${width}x${height}`);
+    await game.tap("MenuOpen");
+    await game.step(1);
+    assert.deepEqual(await crossings(["Menu/Paytable", "Menu/Settings", "MenuClose"]), [], `${width}x${height}`);
+    await game.tap("MenuClose");
+    await game.step(1);
+  }
+});
+
 test("a win lights the cells of its positions along its line's rows and draws the whole line", async (t) => {
   const game = await start(t);
   const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
