@@ -138,6 +138,27 @@ test("the music switch silences the music alone; the sound switch the reels, the
   await game.checkBalance();
 });
 
+test("the music and sound switches click as they are turned, the sound's before it goes off or on", async (t) => {
+  const game = await start(t);
+  await game.tap("Settings");
+  await game.step(0.35);
+  const heard = async (name) => {
+    const before = game.sounds.length;
+    await game.tap(`SettingsPanel/${name}`);
+    await game.frames(2);
+    return game.sounds
+      .slice(before)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard("Music"), ["click"], "music off");
+  assert.deepEqual(await heard("Music"), ["click"], "music on");
+  assert.deepEqual(await heard("Sound"), ["click"], "sound off");
+  assert.deepEqual(await heard("Music"), [], "music with the sound off");
+  assert.deepEqual(await heard("Sound"), [], "sound on");
+  assert.deepEqual(await heard("Music"), ["click"], "music with the sound back");
+});
+
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
   const game = await start(t);
   const results = [];
