@@ -1,4 +1,4 @@
-import { checkNoticesLog, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -204,6 +204,29 @@ test("five cells of a kind open the five-of-a-kind popup for 3 s, which no skip 
   assert.equal(await game.visible("FiveOfAKindPopup"), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the win and five-of-a-kind popups close with a click, by their 3 s as by a skip, as every popup does", async (t) => {
+  const game = await start(t);
+  for (const [outcome, popup] of [
+    ["five bets", "WinPopup"],
+    ["five of a kind", "FiveOfAKindPopup"],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible(popup, { within: 10 });
+    const clips = await clipsOf(game, () => game.untilHidden(popup, { within: 4 }));
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click"],
+      popup,
+    );
+    await game.rest();
+  }
+  await spin(game, "five bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  assert.deepEqual(await clipsOf(game, () => game.tap("WinPopup/SkipButton")), ["click"]);
+  await game.rest();
 });
 
 test("a win of five bets opens the win popup, which a tap skips; just under plays only the win sound", async (t) => {
