@@ -9,6 +9,27 @@ namespace {
 
 using Id = ForgeSlot::SymbolId;
 
+/// The popups that the game opens and closes itself, at a broadcast, a balance short of the stake or a change of the
+/// link, come and go in silence: only the player's presses click.
+class ForgePopups final : public UIManager {
+public:
+    using UIManager::UIManager;
+
+protected:
+    void PlayOpeningClick(const Ref<Node>& popup) override {
+        if (popup != LBPopup_Object && !IsLinkPopup(popup) && popup != ADPopup_Object)
+            UIManager::PlayOpeningClick(popup);
+    }
+    void PlayClosingClick(const Ref<Node>& popup) override {
+        if (!IsLinkPopup(popup)) UIManager::PlayClosingClick(popup);
+    }
+
+private:
+    bool IsLinkPopup(const Ref<Node>& popup) const {
+        return popup == ReconnectPopup_Object || popup == DisconnectPopup_Object;
+    }
+};
+
 SlotOptions Rules() {
     return {.Lines = 20,
             .moneyFormat = "F2",
@@ -64,7 +85,8 @@ CabinetOptions ForgeCabinet() {
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .shower = "ember"},
-                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true},
+                          .make = InterfaceOf<ForgePopups>()}};
 }
 
 constexpr Vec2 linesAt{730, -452};
