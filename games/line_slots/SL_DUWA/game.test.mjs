@@ -106,6 +106,17 @@ test("ten times the bet: the big label from 30 % of its 3 s count, the mega labe
   await game.checkBalance();
 });
 
+test("the spin's sound ends as the last reel sets off to land, not a gap after it", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.until(() => isTurning(game, 2), { within: 2 });
+  assert.equal(await heard(game, "spin-loop"), true);
+  // The third reel loops no lower than 600 above its place until it is told to land.
+  await game.until(async () => (await game.node("Window/Reel2")).position.y < 500, { within: 5, every: 1 / 60 });
+  assert.equal(await heard(game, "spin-loop"), false);
+  await game.rest();
+});
+
 test("a win under twice the total bet counts up over 1.5 s in three decimals at most", async (t) => {
   const game = await start(t);
   await spin(game, "just under tier one");
