@@ -26,7 +26,9 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
                  .GetNode();
     characterPointA = {-1250, -160};
     characterPointB = {-640, -160};
-    character = Picture(layer, "Dancer", {.at = characterPointA, .size = {460, 460}, .sprite = "parrot"}).GetNode();
+    // A dancer, not a second parrot beside the one at the backdrop's edge.
+    character =
+        Picture(layer, "Dancer", {.at = characterPointA, .size = {460, 460}, .sprite = "dancer/yellow"}).GetNode();
     coinFountain = TossFountain::Build(layer, "Coins",
                                        {.spawnOrigin = stage + Vec2{0, -200},
                                         .aim = ThrowByRanges({420, 640}, {160, 760}),
