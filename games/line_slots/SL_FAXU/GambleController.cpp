@@ -135,6 +135,8 @@ void GambleController::Closing() {
 }
 
 int GambleController::IndexOf(const std::string& value) {
+    // The ace and the court cards show their own faces; a value that names no card falls back to the ten.
+    if (const int rank = Kit::PlayingCard{.rank = ToUpper(value)}.Number(); rank > 0) return rank;
     const std::optional<int> number = ParseInt(value);
     return number ? *number : 10;
 }
