@@ -103,7 +103,8 @@ void BuildScene(Node& root) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});
     cabinet.PayCalculator = PayoutCalculation::Build(
-        *cabinet.reels, {.colors = {Rgb(0xe98b3a), Rgb(0xf3d3a8), Rgb(0x7fb3a0), Rgb(0xd9682a)}}, {});
+        *cabinet.reels, {.colors = {Rgb(0xe98b3a), Rgb(0xf3d3a8), Rgb(0x7fb3a0), Rgb(0xd9682a)}},
+        {.enterLog = "run on pointer enter", .exitLog = "run on pointer exit"});
     AddTitle(*cabinet.game, {-620, 470}, {560, 120});
     BuildHud(cabinet);
     BuildPaytable(*cabinet.ui->paytable);

@@ -131,11 +131,26 @@ test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2
   await game.until(() => spins(game).length === 4, { within: 10 });
   await game.tap("AutoSpinStop");
   await game.rest();
+  // Auto spin tells that it goes on after its popup, and the skip in manual play told nothing.
+  assert.equal(game.log.filter(({ text }) => text === "callAutoSpinAgain").length, 1);
   await game.checkBalance();
 });
 
 test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
   await checkSilentAutoStop(await start(t));
+});
+
+test("pointing at a line button draws its line and logs the pointer's way in and out", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.hover("LineButton3");
+  assert.equal(await game.visible("Lines/Line3"), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible("Lines/Line3"), false);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    ["run on pointer enter", "run on pointer exit"],
+  );
 });
 
 test("a spin press clicks, then sounds as the spin button", async (t) => {
