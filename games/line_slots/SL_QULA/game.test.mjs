@@ -516,10 +516,11 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
       answer.matrix = texts([ids, ids, ids]);
       answer.payload = { winAmount: 0, wins: [] };
     });
-  const shining = async () => {
+  // A cell whose frames have run once stands on the first of them: a shine is under way past it.
+  const shining = async (past = -1) => {
     for (let reel = 0; reel < 5; reel++)
       for (let row = 0; row < 3; row++)
-        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame >= 0) return true;
+        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame > past) return true;
     return false;
   };
   board([0, 1, 2, 3, 4]);
@@ -530,6 +531,19 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
   await spin(game, "loss");
   await game.rest();
   await game.until(shining, { within: 4 });
+
+  // Any cell may be picked: the bottom row's and the last reel's too.
+  shape(game, (answer) => {
+    answer.matrix = texts([
+      [0, 1, 2, 3, 5],
+      [1, 2, 3, 4, 6],
+      [5, 6, 5, 6, 5],
+    ]);
+    answer.payload = { winAmount: 0, wins: [] };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  await game.until(() => shining(0), { within: 10 });
 });
 
 test("the first special spin waits the pause after the trigger as each later one waits the pause after the last", async (t) => {
