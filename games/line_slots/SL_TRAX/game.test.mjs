@@ -402,6 +402,19 @@ test("the link logs its hand-off, namespace and each step out; no notice and no 
   });
 });
 
+test("a second hand-off links the game again without entering it anew: its bet stays", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  await game.step(1);
+  assert.equal(game.entered.length, 1);
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await spin(game, "loss");
+  await game.rest();
+  assert.match(spins(game).at(-1), /"betIndex":1\b/);
+});
+
 test("auto spin goes on after a run's popup has closed, not under it", async (t) => {
   const game = await start(t);
   game.server.force("blue free spins", blueRunOf(8));

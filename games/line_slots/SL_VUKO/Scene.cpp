@@ -40,7 +40,9 @@ Theme Copper() {
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
             .bareBackdrop = "bare-backdrop", // The pick, the rock and the cactus stand at the backdrop's edges.
-            .session = {.exitUser = ExitUser::LeaveGame,
+            // Entered by the first init only: a later hand-off links the game again as it stands.
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
                         // Neither the background's limit nor the way out logs a line of its own.

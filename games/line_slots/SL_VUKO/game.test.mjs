@@ -243,13 +243,21 @@ test("a later init names its specials in any case; one that it leaves out keeps 
   assert.equal(await game.text("Specials/AboutSCATTER/Text"), scatter);
 });
 
-test("a hand-off in its JSON form is logged without its text", async (t) => {
+test("a hand-off in its JSON form is logged without its text; the game it links again stays entered as it was", async (t) => {
   const game = await start(t);
+  await game.tap("BetPlus");
   const handOff = { cookie: await game.server.launchToken("SL_VUKO"), socketURL: game.server.url };
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
   await game.step(1);
   assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  // The new link's init only refreshes the paytable: the game was entered once, and keeps its bet.
+  assert.equal(game.entered.length, 1);
+  assert.equal(await game.text("LineBet/Value"), "0.25");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
 });
 
 test("the interface tells its wake and the click of its first button, once each", async (t) => {
