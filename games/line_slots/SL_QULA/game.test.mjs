@@ -687,6 +687,21 @@ test("a socket state is logged as True or False; a pushed balance is not logged"
   await checkNoticesLog(await start(t), ["my state is True", "my state is False"]);
 });
 
+test("an empty size is ignored as it comes, without a warning, and leaves a size on its way to be applied", async (t) => {
+  const game = await start(t);
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  const turned = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.6);
+  assert.equal(warnings(), 0);
+  near(await turned(), 90, 0.5);
+  // A size that does not read is warned of.
+  await game.member("OrientationChange", "SwitchDisplay", "1080x2400");
+  await game.step(0.6);
+  assert.equal(warnings(), 1);
+});
+
 test("the gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QULA"), { selector: "Scenery" });
 });
