@@ -188,6 +188,14 @@ test("the top panel fades out over 0.5 s as a feature takes the window, and back
 test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins with no request and flies +2 for a refill", async (t) => {
   const game = await start(t);
   await spin(game, "purple free spins with a refill");
+  // The diamond's pointer fades in over 0.5 s.
+  const pointer = async () => (await game.node("Scenery/Pointer")).alpha;
+  await game.until(async () => (await pointer()) > 0, { within: 10, every: 1 / 60 });
+  await game.step(0.25);
+  const halfway = await pointer();
+  assert.ok(halfway > 0.3 && halfway < 0.95, `the pointer at ${halfway} a quarter second into its fade`);
+  await game.step(0.35);
+  near(await pointer(), 1, 0.01);
   await game.untilVisible("FreeSpinStart", { within: 20 });
   assert.equal(await game.text("FreeSpinStart/Amount"), "10");
   const counts = await textsUntil(game, "FreeSpinsUI/Count", () => game.visible("FreeSpinsAdded"), 60);
