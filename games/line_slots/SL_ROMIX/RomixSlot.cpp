@@ -223,11 +223,12 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
     for (const int line : lines) parts.lines->ShowLine(line, false);
 }
 
-// The balance of the bonus's last answer.
+// The balance of the bonus's last answer, which may leave too little for the bet.
 // The win reads what the round paid: its lines and the bonus's total.
 void RomixSlot::OnBonusComplete() {
     Settle(false);
     ShowWin(result.winAmount + parts.pinball->TotalBonusWin());
+    CompareBalance();
 }
 
 } // namespace Platform::Games::SL_ROMIX

@@ -778,3 +778,16 @@ test("a refused shot ends the bonus with the total it had and says why in the se
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
 });
+
+test("a bonus whose last answer leaves less than the bet ends in the low-balance popup", async (t) => {
+  const game = await start(t);
+  game.server.fault("BONUS", { edit: (answer) => (answer.player.balance = 0.1), times: 10 });
+  await shootStalledBonus(game);
+  await game.untilVisible("LowBalancePopup", { within: 10 });
+  assert.equal(await game.text("Balance/Value"), "0.100");
+  await game.tap("LowBalancePopup/text=OK");
+  await game.rest({ within: 30 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.equal(sentOf(game, "SPIN").length, 1, "the spin is refused");
+});
