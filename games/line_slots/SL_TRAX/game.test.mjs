@@ -163,6 +163,21 @@ test("boosters multiply the base win: once, for each multiplier of an exhaustive
   }
 });
 
+test("a level-up's picked slot lands without a pop, to the climb's sound; a multiplier's bursts with one", async (t) => {
+  const game = await start(t);
+  const level = await clipsOf(game, async () => {
+    await spin(game, "level-up");
+    await game.rest({ within: 90 });
+  });
+  assert.ok(level.includes("reveal"), level.join());
+  assert.ok(!level.includes("pop"), level.join());
+  const booster = await clipsOf(game, async () => {
+    await spin(game, "booster");
+    await game.rest({ within: 90 });
+  });
+  assert.equal(booster.filter((clip) => clip === "pop").length, 1, booster.join());
+});
+
 test("the top panel fades out over 0.5 s as a feature takes the window, and back in over 0.5 s as it ends", async (t) => {
   const game = await start(t);
   const top = async () => ((await game.visible("TopPayoutUI")) ? (await game.node("TopPayoutUI")).alpha : 0);
