@@ -257,6 +257,16 @@ test("a round hides the spin and auto-spin buttons until it ends; auto spin stop
   assert.equal(spins(game).length, 2);
 });
 
+test("each free spin's strip lands with the stop sound, as a round's does", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "blue free spins", blueRunOf(0));
+    await game.rest({ within: 120 });
+  });
+  // The round that won the run, then its five spins.
+  assert.equal(clips.filter((clip) => clip === "stop").length, 1 + 5, clips.join());
+});
+
 test("free spins won in auto spin pause it, and it goes on once the run is over", async (t) => {
   const game = await start(t);
   game.server.force("blue free spins");
