@@ -61,10 +61,11 @@ CabinetOptions Forge() {
 
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0xea580c),
-                                 // The lines stand by the spin button's right, the auto spin and turbo beyond them.
-                                 .layout = {.autoSpin = ControlLayout::Below(470, {210, 92}),
-                                            .turbo = ControlLayout::Below(730, {230, 92}),
-                                            .lines = ControlLayout::Below(230, {190, 108})},
+                                 // The lines stand by the spin button's right, the auto spin and turbo beyond them,
+                                 // clear of the menu's corner in windows no wider than the game.
+                                 .layout = {.autoSpin = ControlLayout::Below(445, {200, 92}),
+                                            .turbo = ControlLayout::Below(670, {210, 92}),
+                                            .lines = ControlLayout::Below(225, {180, 108})},
                                  .slabRim = 4,
                                  // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a
                                  // second more than the one below.
@@ -76,7 +77,9 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
-    PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    // The arrows stay on at either end, where a press clicks and turns nothing.
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .arrowsAlwaysOn = true});
     // Every symbol but the specials, which have a page of their own; each card shows the pays of its own picture.
     paytable.fillsById = true;
     paytable.AddPays(pages.Page(0), {0, 1, 2, 3, 4, 5, 6, 11, 12},
@@ -103,7 +106,11 @@ void BuildScene(Node& root) {
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = {250, 220}});
     cabinet.PayCalculator = PayoutCalculation::Build(
         *cabinet.reels, {.colors = {Rgb(0xfb923c), Rgb(0xfde047), Rgb(0xfca5a5), Rgb(0xe7e5e4)}},
-        {.count = 12, .size = {60, 54}, .radius = 8});
+        {.count = 12,
+         .size = {60, 54},
+         .radius = 8,
+         .enterLog = "run on pointer enter",
+         .exitLog = "run on pointer exit"});
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
     BuildPaytable(cabinet);

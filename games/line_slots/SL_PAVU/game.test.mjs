@@ -68,6 +68,19 @@ test("each pay card shows its own symbol's pays at the line bet, the last two be
   ]);
 });
 
+test("the paytable's arrows stay on at either end, where a press clicks and turns nothing; its close goes back to page 1", async (t) => {
+  const game = await start(t);
+  const page = () => game.member("PaytablePages", "paginationCounter");
+  const pressed = async (arrow) => [await clipsOf(game, () => game.tap(`PaytablePopup/${arrow}`)), await page()];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await pressed("Previous"), [["click"], 0]);
+  assert.deepEqual(await pressed("Next"), [["click"], 1]);
+  assert.deepEqual(await pressed("Next"), [["click"], 1]);
+  assert.equal(await game.visible("Specials"), true);
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  assert.equal(await page(), 0);
+});
+
 test("the popup ladder: a jackpot's popup and then the tier of the win; without the jackpot only a scatter", async (t) => {
   const game = await start(t);
   const tier = async () => (await game.node("WinPopup/Card/Tier")).sprite;
@@ -288,6 +301,35 @@ test("the menu folds out 130 apart, item k in 0.1 (k + 1) s", async (t) => {
   assert.ok(Math.abs(early[1] - open[1]) > 20, `the second is at ${early[1]} of ${open[1]} after 0.1 s`);
 });
 
+test("the menu's corner button and its items stand clear of the controls, open or shut, in every shape of window", async (t) => {
+  const game = await start(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const crossings = async (menu) => {
+    const crossed = [];
+    for (const item of menu)
+      for (const control of ["Turbo", "AutoSpin", "LineCount", "Spin"])
+        if (overlaps((await game.node(item)).box, (await game.node(control)).box))
+          crossed.push(`${item} over ${control}`);
+    return crossed;
+  };
+  for (const [width, height] of [
+    [1560, 720],
+    [1280, 800],
+    [1024, 768],
+    [1200, 1000],
+    [800, 600],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    assert.deepEqual(await crossings(["MenuOpen"]), [], `${width}x${height}`);
+    await game.tap("MenuOpen");
+    await game.step(1);
+    assert.deepEqual(await crossings(["Menu/Paytable", "Menu/Settings", "MenuClose"]), [], `${width}x${height}`);
+    await game.tap("MenuClose");
+    await game.step(1);
+  }
+});
+
 test("a win lights the cells of its positions along its line's rows and draws the whole line", async (t) => {
   const game = await start(t);
   const line = rules.init({ player: { balance: 0 } }).gameData.lines.findIndex((rows) => rows.join() === "2,1,0,1,2");
@@ -299,6 +341,22 @@ test("a win lights the cells of its positions along its line's rows and draws th
   await game.rest();
   assert.deepEqual((await litCells(game)).sort(), ["0,2", "1,1", "2,0"]);
   assert.ok(await game.visible(`Reels/Lines/Line${line + 1}`));
+});
+
+test("a line button draws its line over all five reels while the pointer is over it, logging each way", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.hover("LineButton9");
+  assert.equal((await game.node("Reels/Lines/Line9")).points.length, 5);
+  await game.hover("Spin");
+  assert.equal((await game.nodes("Reels/Lines/Line9")).length, 0);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("run on pointer"))
+      .map(({ text }) => text),
+    ["run on pointer enter", "run on pointer exit"],
+  );
 });
 
 test("a balance of exactly the total bet spins, and a spin refused for the balance gives the button back at once", async (t) => {
