@@ -283,9 +283,13 @@ void UIManager::HideForFreeSpins() {
 }
 
 void UIManager::HideForWin() {
-    if (conflicts != PopupConflicts::Single) return;
-    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
-    if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+    const std::size_t open = OpenPopups().size();
+    if (conflicts == PopupConflicts::Single) {
+        if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
+        if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+    }
+    // A panel that it closed has clicked already.
+    if (winPopup->Options().openingClicks && OpenPopups().size() == open) audio->PlayButtonAudio();
 }
 
 void UIManager::CallOnExitFunction() {
