@@ -1,7 +1,7 @@
 // What every Andar-Bahar table must do. A game's test file runs them with its code, and adds where it differs.
 import { assert, launch, prepare, test } from "../../tests/support/game.mjs";
 import { join, roomOf, toLevelPage } from "./player.mjs";
-import { PORTRAIT } from "../../tests/support/Client.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
 
 const CLOSED = "This Round is already closed.\nPlease wait for next round.";
 const near = (seconds, wanted) => assert.ok(Math.abs(seconds - wanted) < 0.07, `${seconds} s, not ${wanted} s`);
@@ -414,12 +414,14 @@ export function tableScenarios(code, interfaceClass) {
     const overlap = (a, b) =>
       Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x) > 1 &&
       Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y) > 1;
-    for (const window of [PORTRAIT, [1024, 768], [1600, 900]]) {
-      const { game, room } = await atLevelPage(t, code, { before: (server) => (server.balance = 100_000) });
+    const { game, room } = await atLevelPage(t, code, { before: (server) => (server.balance = 100_000) });
+    await game.resize(...PORTRAIT);
+    await join(game);
+    for (const tile of tiles) await bet(game, tile, tile, tile);
+    for (const tile of tiles) room.place(room.bots[0], tile, 60);
+    // The chips that lie on the table when the window changes its shape are laid out again.
+    for (const window of [PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
       await game.resize(...window);
-      await join(game);
-      for (const tile of tiles) await bet(game, tile, tile, tile);
-      for (const tile of tiles) room.place(room.bots[0], tile, 60);
       await game.step(1.5);
       const chips = [...(await game.nodes("PlayerChips/Chip")), ...(await game.nodes("OtherChips/Chip"))];
       assert.equal(chips.length, tiles.length * 5);
