@@ -326,6 +326,7 @@ float SlotView::StopInterval(Landing speed) const {
 
 void SlotView::StartSpin() {
     if (isSpinning || reels.empty()) return;
+    audio->StopSource("win");
     StopWinAnimations();
     if (features) features->BeginSpinPresentation();
     isSpinning = true;
@@ -540,6 +541,7 @@ Routine SlotView::QuickLanding(int column) {
 
 void SlotView::StartZazuVudorRespin() {
     if (isSpinning || reels.empty()) return;
+    audio->StopSource("win");
     StopWinAnimations();
     if (features) features->BeginSpinPresentation();
     isSpinning = true;

@@ -807,6 +807,20 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
   }
 });
 
+test("a round's win sound ends as the next spin starts", async (t) => {
+  const game = await open(t);
+  const winSounds = async () =>
+    (await game.playing()).filter(({ clip }) => ["win", "wild", "jump", "bounce"].includes(clip));
+  await land(game, "ways win");
+  await game.untilTappable("Spin");
+  assert.notEqual((await winSounds()).length, 0, "the win is heard as the round ends");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.deepEqual(await winSounds(), []);
+  await game.rest();
+});
+
 test("placements with holes, of another board or given twice are read as the server means them", async (t) => {
   const game = await open(t);
   const block = (rows, cols) => rows.flatMap((row) => cols.map((col) => ({ row, col })));
