@@ -259,6 +259,32 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   );
 });
 
+test("the start panel of free games and its track leave the spin button dimmed in its place; their games the stop", async (t) => {
+  const game = await open(t);
+  const spinPlace = async () => ({
+    spin: await game.visible("SpinControls/Spin"),
+    stop: await game.visible("SpinControls/Stop"),
+    usable: (await game.tappable("SpinControls/Spin")) || (await game.tappable("SpinControls/Stop")),
+  });
+  const dimmedSpin = { spin: true, stop: false, usable: false };
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart");
+  await game.step(0.1);
+  assert.deepEqual(await spinPlace(), dimmedSpin, "under the start panel");
+  await pressStart(game);
+  await game.untilVisible("Track");
+  assert.deepEqual(await spinPlace(), dimmedSpin, "as the track runs");
+  await game.until(() => spins(game).length === 2, { every: 0.05 });
+  await game.frames(1);
+  assert.deepEqual(await spinPlace(), { spin: false, stop: true, usable: false }, "as a free game turns");
+  await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+  await game.step(2.5);
+  assert.deepEqual(await spinPlace(), dimmedSpin, "under the collect panel");
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
+});
+
 /** Free games whose games win the amounts in turn and then nothing, the server's running total as `total` gives it. */
 async function freeGamesWinning(game, wins, total = () => 0) {
   let played = 0;
