@@ -19,7 +19,7 @@ struct Grid {
 Grid GridOf(GridLayout layout) {
     switch (layout) {
     case GridLayout::Mega: return {boardReels, {180, 172}, boardReels, "frame-7x3", 0.8f};
-    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 0.78f, -150};
+    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 0.78f, -60};
     default: return {5, {236, 210}, 5, "frame-5x3", 0.78f};
     }
 }

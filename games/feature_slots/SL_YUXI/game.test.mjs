@@ -1,6 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -625,6 +625,28 @@ test("respins keep the board: a larger train slides the old one out, and each tr
   await game.tap("RespinCollect/Collect");
   await game.rest();
   await game.checkBalance();
+});
+
+test("an Ultimate respin's two boards stand between the jackpots and the win readout in every upright window", async (t) => {
+  const game = await open(t);
+  game.server.force("ultimate respin");
+  await game.tap("Spin");
+  await game.untilVisible("RespinCounter", { within: 60 });
+  for (const [width, height] of [PORTRAIT, [720, 1280], [768, 1024], [1000, 1000]]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    const boards = (await game.nodes("Frame")).filter(({ visible }) => visible).map(({ box }) => box);
+    assert.equal(boards.length, 2);
+    const [readout] = (await game.nodes("WinReadout/GoodLuck")).filter(({ visible }) => visible);
+    const jackpots = Math.max(...(await game.nodes("Jackpots/Value")).map(({ box }) => box.y + box.height));
+    for (const { y, height: tall } of boards) {
+      assert.ok(
+        y + tall <= readout.box.y,
+        `${width}x${height}: a board reaches ${y + tall}, the readout ${readout.box.y}`,
+      );
+      assert.ok(y > jackpots, `${width}x${height}: a board starts at ${y}, the jackpots end at ${jackpots}`);
+    }
+  }
 });
 
 test("an Ultimate respin reads its gold boxes under other names, and opens the first board's before the second's", async (t) => {
