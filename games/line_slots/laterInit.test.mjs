@@ -185,3 +185,31 @@ for (const { code, keeps } of [
       assert.equal(after.includes(description), keeps, `the description of ${name}`);
   });
 }
+
+// A later init whose bets differ yet still offer the chosen one: the bar shows the bet at the chosen place, which the
+// next spin stakes and asks for.
+for (const [name, edit] of [
+  ["the chosen bet at its place among others", (bets) => [bets[0], bets[1], bets[2] * 2, bets[2] * 4]],
+  ["the chosen bet one place on", (bets) => [bets[0] / 2, ...bets]],
+]) {
+  test(`SL_ZIJO: a later init with ${name} stakes what the bar shows`, async (t) => {
+    const game = await launch(t, "SL_ZIJO", { before: (server) => (server.balance = 1000) });
+    await game.tap("BetPlus");
+    let offered = [];
+    await pushInitAgain(game, (init) => (offered = init.gameData.bets = edit(init.gameData.bets)));
+    const [lineBet, totalBet] = await Promise.all(
+      ["LineBet/Value", "TotalBet/Value"].map(async (bar) => Number(await game.text(bar))),
+    );
+    assert.equal(lineBet, offered[1]);
+    const before = Number(await game.text("Balance/Value"));
+    const sent = game.server.requests.length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length > sent);
+    assert.equal(game.server.requests[sent].payload.betIndex, 1);
+    // The stake counts down off the balance to what the bar shows.
+    const staked = async () => (before - Number(await game.text("Balance/Value"))).toFixed(3);
+    await game.until(async () => (await staked()) === totalBet.toFixed(3), { within: 2 });
+    await game.rest();
+  });
+}

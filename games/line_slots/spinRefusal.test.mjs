@@ -8,8 +8,11 @@ for (const code of ["SL_TOVU", "SL_ZIJO", "SL_VUQI", "SL_DOXU", "SL_MIVA", "SL_Q
     const before = game.server.balance;
     game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
     await game.play();
+    // A refusal without a word of its own is told as one.
+    game.server.fault("SPIN", { refuse: "", times: 1 });
+    await game.play();
     const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
-    assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+    assert.deepEqual(told, ["error [Round] Failed: Bet is locked", "error [Round] Failed: refused, without a reason"]);
     assert.equal(game.server.balance, before, "a refusal costs nothing");
     await game.checkBalance();
     assert.equal(await game.node("Spin").then((spin) => spin.interactable), true);

@@ -14,6 +14,7 @@ Routine FeatureSlot::StartReels() {
 
 Routine FeatureSlot::StopReel(int reel) {
     reels->StopReel(reel);
+    if (feature.spinSoundEndsAtLastStop && reel == reels->Options().reels - 1) audio->StopWLAaudio();
     co_await Wait(StopSpinToggle ? feature.quickStopGap : options.stopGap, feature.stopClock);
     co_await AfterReelStop(reel);
 }

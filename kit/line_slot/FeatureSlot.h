@@ -24,6 +24,8 @@ struct FeatureSlotOptions {
     /// The clock of the gap between two reels' stops, and the gap when the reels are to stop at once (0 is a frame).
     TimeBase stopClock = TimeBase::Game;
     float quickStopGap = 0;
+    /// The spin's sound ends as the last reel is told to stop, not after that reel's gap.
+    bool spinSoundEndsAtLastStop = false;
     /// The feature symbols light as the result is laid, while the reels still turn, rather than once they stand.
     bool featuresLightOnResult = false;
 };

@@ -43,9 +43,14 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
     ReadFeatures(message);
     initialData = std::move(init);
-    if (std::exchange(SetInit, true)) return TakeLaterInit();
-    SetInitialUI();
-    ShowFirstTexts();
+    if (std::exchange(SetInit, true)) {
+        TakeLaterInit();
+    } else {
+        SetInitialUI();
+        ShowFirstTexts();
+    }
+    // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
+    if (session->Options().entering == Entering::ByGame) session->EnterOnce();
 }
 
 void SlotBehaviour::TakeLaterInit() {

@@ -35,7 +35,7 @@ void SpinWinCountUp::WriteAmount(std::string_view text) const {
     else digits.SetText(text);
 }
 
-Routine SpinWinCountUp::Play(double amount) {
+Routine SpinWinCountUp::Play(double amount, std::optional<BarCount> barCount) {
     if (amount <= 0) co_return;
     active = true;
     panel->SetActive(true);
@@ -45,13 +45,14 @@ Routine SpinWinCountUp::Play(double amount) {
         Tweens::Scale(*panel, panelScale * options.growTo, options.seconds).SetEase(options.growEase);
     }
     if (!options.startCue.empty()) audio->Play(options.startCue);
-    bar->SetText(FormatNumber(0, options.barFormat));
-    Tweens::Number(bar.Get(), 0, amount, options.seconds,
+    const BarCount counted = barCount.value_or(BarCount{0, amount});
+    bar->SetText(FormatNumber(counted.from, options.barFormat));
+    Tweens::Number(bar.Get(), counted.from, counted.to, options.seconds,
                    [this](double value) { bar->SetText(FormatNumber(float(value), options.barFormat)); });
     if (!options.loopCue.empty()) audio->Play(options.loopCue);
     co_await Tweens::Number(&Amount(), 0, amount, options.seconds,
                             [this](double value) { WriteAmount(FormatNumber(float(value), options.glyphFormat)); });
-    bar->SetText(FormatNumber(amount, options.barFormat));
+    bar->SetText(FormatNumber(counted.to, options.barFormat));
     if (!options.loopCue.empty()) audio->Stop(options.loopCue);
     if (!options.stopCue.empty()) audio->Play(options.stopCue);
     co_await Wait(options.hideDelay);

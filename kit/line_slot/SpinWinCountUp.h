@@ -38,7 +38,13 @@ public:
     /// The panel's count in a plain text, in `glyphFormat`.
     SpinWinCountUp(Node& panel, Label& amount, Label& bar, GameAudio& audio, SpinWinCountUpOptions options = {});
 
-    Routine Play(double amount);
+    /// What the bar counts while the panel counts a spin's win, where the bar holds more than that win: a run's total.
+    struct BarCount {
+        double from = 0, to = 0;
+    };
+
+    /// The bar counts from 0 to `amount` too, or over `bar`.
+    Routine Play(double amount, std::optional<BarCount> bar = {});
     /// Ends a count at once, the bar as it stands, and hides the panel; the routine that plays it is the caller's to
     /// stop.
     void Skip();

@@ -72,9 +72,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
         HideConflicts(*popup);
         PlayOpeningClick(popup);
     });
-    onClosed.Add(this, [this](const Ref<Node>& popup) {
-        if (lowBalanceCloseClicks || popup != LBPopup_Object) this->audio->Play(ClickOf(popup));
-    });
+    onClosed.Add(this, [this](const Ref<Node>& popup) { PlayClosingClick(popup); });
     // After the system popups, which `RaiseAwards` lifts over it again as it comes up.
     awards = Group(holder, "Awards");
     // Whatever opens or closes later, a shown award keeps its place.
@@ -120,6 +118,10 @@ void UIManager::OnWayOutPressed(std::string_view button) {
 }
 
 void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
+
+void UIManager::PlayClosingClick(const Ref<Node>& popup) {
+    if (lowBalanceCloseClicks || popup != LBPopup_Object) audio->Play(ClickOf(popup));
+}
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
     SettingsPopup_Object = AddPopup("SettingsPopup", "Settings", {820, options.about.empty() ? 440 : 560});
@@ -281,9 +283,13 @@ void UIManager::HideForFreeSpins() {
 }
 
 void UIManager::HideForWin() {
-    if (conflicts != PopupConflicts::Single) return;
-    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
-    if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+    const std::size_t open = OpenPopups().size();
+    if (conflicts == PopupConflicts::Single) {
+        if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
+        if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+    }
+    // A panel that it closed has clicked already.
+    if (winPopup->Options().openingClicks && OpenPopups().size() == open) audio->PlayButtonAudio();
 }
 
 void UIManager::CallOnExitFunction() {

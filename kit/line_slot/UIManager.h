@@ -176,6 +176,9 @@ protected:
     void BuildSettings(const InterfaceOptions& options);
     /// The clicks of a popup that opens; by default that popup's click.
     virtual void PlayOpeningClick(const Ref<Node>& popup);
+    /// The click of a popup that closes; by default that popup's click, but for the low balance's without
+    /// `lowBalanceCloseClicks`.
+    virtual void PlayClosingClick(const Ref<Node>& popup);
     /// With `quitGuardedAfterExit`, the quit popup is barred: once the player has chosen to leave.
     virtual bool BarsQuit() const { return isExit; }
     /// The back key opens the quit popup no more.

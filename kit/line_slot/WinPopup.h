@@ -26,6 +26,8 @@ struct WinPopupOptions {
     /// Whether the close at its time clicks, and whether a tap that closes it does.
     bool timedCloseClicks = true;
     bool skipClicks = true;
+    /// Whether it clicks as it opens too, once, as a popup that first closes whatever panel was open does.
+    bool openingClicks = false;
     /// What rains down behind the amount, none when empty; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

@@ -192,6 +192,9 @@ protected:
     virtual void ShowWinReadout(const SpinResult& result);
     /// The readout as the round closes: `ShowWinReadout` again, unless a game keeps what its presentation left there.
     virtual void ShowWinAtRoundEnd(const SpinResult& result) { ShowWinReadout(result); }
+    /// The readout as a big win's card closes, which it waits for so as not to read ahead of the card's count:
+    /// `ShowWinReadout`, unless a game's card counts the readout up with it.
+    virtual void ShowWinAfterCelebration(const SpinResult& result) { ShowWinReadout(result); }
     virtual void EndFailedRound(const RoundFailure& failure);
 
     void Awake() override;

@@ -141,22 +141,28 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     balanceAtLanding = DisplayBalance();
     isBalanceCounting = false;
-    const auto showReadouts = [&] {
+    const bool isBig = IsBigWin(win);
+    const auto showBalance = [&] {
         if (options.balanceCountDuration <= 0) client.ui->UpdateBalanceDisplay(DisplayBalance());
         else if (!std::exchange(isBalanceCounting, true)) CountBalance(balanceAtLanding, options.balanceCountDuration);
-        ShowWinReadout(result);
     };
     balance = result.balance - heldBack;
     // The readouts do not give a big win away before its presentation.
-    if (!IsBigWin(win)) showReadouts();
+    if (!isBig) {
+        showBalance();
+        ShowWinReadout(result);
+    }
     CelebrateIfBig(win);
     winsShownAt = Clock::Time();
     if (win > 0 && !result.winLines.empty() && ShowsWinLines(result)) {
         co_await reels->ShowWins(result.winLines, ShowFor(result));
         winsShownAt = Clock::Time();
     }
-    showReadouts();
+    showBalance();
+    // The card counts a big win up: the win readout takes it as the card closes, never ahead of it.
+    if (!isBig) ShowWinReadout(result);
     co_await WaitForCelebration();
+    if (isBig) ShowWinAfterCelebration(result);
     co_await balanceCount;
 }
 

@@ -236,3 +236,36 @@ export async function endsTheRoundThatAHandOffCutOff(game, outcome = "loss") {
   await game.rest();
   await game.checkBalance();
 }
+
+/**
+ * A big win whose card counts up to it: the win readout never reads the whole of it while the card is up, and takes
+ * it within a second of the card's close. `land` plays the round; `amount`, the win as the readout writes it, is by
+ * default what the readout reads once the round is over.
+ */
+export async function winReadoutWaitsForTheCard(game, land, { amount, card = "BigWin" } = {}) {
+  const readout = async () =>
+    String((await game.visible("WinReadout/Won")) && (await game.node("WinReadout/Won/Win")).text);
+  await land();
+  let opened = false;
+  const whileUp = new Set();
+  for (let tenths = 0; tenths < 300; ++tenths) {
+    if (await game.visible(card)) {
+      opened = true;
+      whileUp.add(await readout());
+    } else if (opened) break;
+    await game.step(0.1);
+  }
+  assert.ok(opened, "the big win never opened");
+  const afterClose = [];
+  for (let tenths = 0; tenths < 10; ++tenths, await game.step(0.1)) afterClose.push(await readout());
+  await game.rest();
+  const won = amount ?? (await readout());
+  assert.ok(
+    ![...whileUp].some((shown) => shown.includes(won)),
+    `the readout read ${won} while the card counted (${[...whileUp].join(", ")})`,
+  );
+  assert.ok(
+    afterClose.some((shown) => shown.includes(won)),
+    `the readout did not take ${won} as the card closed (${afterClose.join(", ")})`,
+  );
+}

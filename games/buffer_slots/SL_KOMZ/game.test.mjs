@@ -9,7 +9,11 @@ import {
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  goesOnAfterARefusedFreeSpin,
+  spinsToItsLoop,
+  winReadoutWaitsForTheCard,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -129,6 +133,8 @@ test("a big win's card stands alone over the reels, and the walk shows the line'
       answer.player.balance = 190;
     });
   await checkWalkHeldUnderBigWin(game, bigWin, { row: 2, amount: "100.00" });
+  await game.rest();
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "100.00" });
 });
 
 test("free games take the trigger over, chain after one press, and end on the server's total", async (t) => {

@@ -10,7 +10,11 @@ import {
   checkWalkHeldUnderBigWin,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  goesOnAfterARefusedFreeSpin,
+  spinsToItsLoop,
+  winReadoutWaitsForTheCard,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -182,6 +186,8 @@ test("a big win's card stands alone over the reels, and the walk shows the lines
     await game.tap("Spin");
   };
   await checkWalkHeldUnderBigWin(game, bigWin, { row: 0, amount: "20.00" });
+  await game.rest();
+  await winReadoutWaitsForTheCard(game, bigWin);
 });
 
 test("free spins wait for the press, count up, grow by a retrigger, and hand autoplay back", async (t) => {

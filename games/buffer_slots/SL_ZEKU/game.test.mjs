@@ -5,7 +5,11 @@ import {
   checkSpinButtonKeptThrough,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin, spinsToItsLoop } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  goesOnAfterARefusedFreeSpin,
+  spinsToItsLoop,
+  winReadoutWaitsForTheCard,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -133,6 +137,18 @@ test("a genie lands with the multiplier it carries, and a win of ten stakes is a
   near(await game.timeUntil(() => game.visible("BigWinTake")), 0, 4);
   await game.untilHidden("BigWin", { within: 6 });
   await game.untilTappable("Spin");
+});
+
+test("the win readout takes a big win as its card closes, not while the card counts up to it", async (t) => {
+  const game = await open(t);
+  const bigWin = () =>
+    land(game, "10x", (payload, answer) => {
+      payload.waysWins = payload.waysWins.slice(0, 1);
+      payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 25;
+      payload.genieWheel = { triggered: false };
+      answer.player.balance = game.server.balance;
+    });
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "25.00" });
 });
 
 test("the wheel holds its prize out of the balance until it has landed and the reels are back", async (t) => {

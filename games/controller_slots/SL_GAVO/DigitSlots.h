@@ -4,7 +4,7 @@
 
 namespace Platform::Games::SL_GAVO {
 
-/// An amount in a row of windows, a digit to each, like a mechanical counter.
+/// An amount in a row of windows, a digit to each, like a mechanical counter, with a point before the cents.
 class DigitSlots {
 public:
     DigitSlots() = default;
@@ -14,6 +14,8 @@ public:
 
 private:
     std::vector<Ref<Label>> slots;
+    Ref<Node> units, cents, point;
+    float pointGap = 0;
 };
 
 } // namespace Platform::Games::SL_GAVO

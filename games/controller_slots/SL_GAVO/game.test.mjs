@@ -56,6 +56,29 @@ test("a win below seven bets counts up in red, and one of seven opens the panel"
   await game.untilHidden("WinPanel", { within: 0.6 });
 });
 
+test("a win too long for the digit rows drops its cents and its point rather than its leading digits", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const point = (holder) => game.visible(`${holder}/Point`);
+  for (const [multiple, shown, pointShown] of [
+    [999999.99, "99999999", true],
+    [1000000, "1000000", false],
+    [12345678.9, "12345678", false],
+    [123456789, "--------", false],
+  ]) {
+    await spin(game, "win of seven bets", { multiple });
+    await untilLanded(game);
+    await game.until(async () => (await digits(game, "WinPanel")) === shown, { within: 5 });
+    assert.equal(await digits(game, "Win"), shown);
+    assert.deepEqual([await point("WinPanel"), await point("Win")], [pointShown, pointShown]);
+    await game.rest();
+  }
+  // The next, smaller win has its cents and its point again.
+  await spin(game, "small win", { multiple: 6.99 });
+  await untilLanded(game);
+  await game.until(async () => (await digits(game, "Win")) === "699", { within: 3 });
+  assert.equal(await point("Win"), true);
+});
+
 test("the paytable shows symbols and mixes as multiples of the bet", async (t) => {
   const game = await open(t, "SL_GAVO");
   await game.tapThrough("BetMinus", "Info");

@@ -34,6 +34,8 @@ private:
     void ShowWinReadout(const Slot::SpinResult& result) override;
     /// The meter keeps what the round left there, a celebration's amount in two decimals among it.
     void ShowWinAtRoundEnd(const Slot::SpinResult&) override {}
+    /// The celebration counts the meter up with its amount.
+    void ShowWinAfterCelebration(const Slot::SpinResult&) override {}
 
     Ref<SlotView> slotView;
     Ref<Celebration> celebration;

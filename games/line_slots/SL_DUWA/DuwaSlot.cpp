@@ -8,6 +8,7 @@ DuwaSlot::DuwaSlot(const Cabinet& cabinet, SlotOptions options, DuwaParts parts)
                    .settlesBeforePopups = false,
                    .stopClock = TimeBase::Real,
                    .quickStopGap = 0.2f,
+                   .spinSoundEndsAtLastStop = true,
                    .featuresLightOnResult = true}),
       parts(std::move(parts)) {}
 

@@ -57,7 +57,8 @@ CabinetOptions CarnivalCabinet() {
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},
-                     {"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}},
+                     // The mega win's fanfare sounds over the big win's tune.
+                     {"megaWin", {"fanfare"}, Cue::Kind::Effect, "wl"}},
             // A popup opens over whatever is up, and closes none of them. The game is in front while the window is
             // focused and not minimized: the sound and the background limit follow that alone.
             .interface = {.conflicts = PopupConflicts::None,

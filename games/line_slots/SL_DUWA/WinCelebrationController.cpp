@@ -26,7 +26,9 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
                  .GetNode();
     characterPointA = {-1250, -160};
     characterPointB = {-640, -160};
-    character = Picture(layer, "Dancer", {.at = characterPointA, .size = {460, 460}, .sprite = "parrot"}).GetNode();
+    // A dancer, not a second parrot beside the one at the backdrop's edge.
+    character =
+        Picture(layer, "Dancer", {.at = characterPointA, .size = {460, 460}, .sprite = "dancer/yellow"}).GetNode();
     coinFountain = TossFountain::Build(layer, "Coins",
                                        {.spawnOrigin = stage + Vec2{0, -200},
                                         .aim = ThrowByRanges({420, 640}, {160, 760}),
@@ -74,7 +76,7 @@ void WinCelebrationController::Play(int tier, double amount, std::function<void(
     root->SetActive(true);
     ui->RaiseAwards();
     winText.SetNumber(0);
-    if (!settings->audioKey.empty()) audio->PlayWLAudio(settings->audioKey);
+    PlayAudio(settings->audioKey);
     rootGroup->alpha = 0;
     rootGroup->blocksRaycasts = true;
     rootFade = Tweens::Fade(*rootGroup, 1, rootFadeInDuration);
@@ -115,7 +117,7 @@ void WinCelebrationController::EnterBigWin() {
 
 void WinCelebrationController::SwapToMegaWin(const TierSettings& tier) {
     megaWinShown = true;
-    if (!tier.megaWinAudioKey.empty()) audio->PlayWLAudio(tier.megaWinAudioKey);
+    PlayAudioOneShot(tier.megaWinAudioKey);
     bigLabel.Kill();
     if (bigWinLabel->IsActiveSelf())
         bigLabel = Tweens::Scale(*bigWinLabel, 0, labelScaleDownDuration).SetEase(Ease::InBack).OnComplete([this] {
@@ -124,6 +126,15 @@ void WinCelebrationController::SwapToMegaWin(const TierSettings& tier) {
     megaWinLabel->SetActive(true);
     megaWinLabel->SetScale(0);
     megaLabel = Tweens::Scale(*megaWinLabel, 1, labelScaleUpDuration).SetEase(Ease::OutBack);
+}
+
+void WinCelebrationController::PlayAudio(const std::string& key) {
+    if (!key.empty()) audio->PlayWLAudio(key);
+}
+
+// Over whatever the win-line source plays, which goes on.
+void WinCelebrationController::PlayAudioOneShot(const std::string& key) {
+    if (!key.empty()) audio->Play(key);
 }
 
 void WinCelebrationController::Skip() {

@@ -51,6 +51,9 @@ public:
 
 private:
     const TierSettings* SettingsOf(int tier) const;
+    /// The key's sound on the win-line source, none for an empty key.
+    void PlayAudio(const std::string& key);
+    void PlayAudioOneShot(const std::string& key);
     void Step(const TierSettings& tier, double progress);
     void EnterBigWin();
     void SwapToMegaWin(const TierSettings& tier);

@@ -7,6 +7,7 @@ import {
   near,
   sentTexts,
   spin,
+  timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -83,6 +84,37 @@ test("twice the total bet celebrates without holding the round; five times holds
   assert.equal(await game.text("Win/Value"), "5");
   await game.rest();
   await game.checkBalance();
+});
+
+test("ten times the bet: the big label from 30 % of its 3 s count, the mega label from 55 %, its fanfare over the big win's tune", async (t) => {
+  const game = await start(t);
+  await spin(game, "tier three");
+  await game.untilVisible("WinCelebration", { within: 8 });
+  near(await game.timeUntil(() => game.visible("BigWinLabel")), 0.9, 0.05);
+  assert.equal(await heard(game, "big-win"), true);
+  near(await game.timeUntil(() => game.visible("MegaWinLabel")), 0.75, 0.05);
+  await game.frames(1);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip }) => clip).filter((clip) => clip !== "music"),
+    ["big-win", "fanfare"],
+  );
+  // The big label shrinks away as the mega label grows.
+  near(await timeToHide(game, "BigWinLabel"), 0.25, 0.05);
+  assert.equal(await game.visible("MegaWinLabel"), true);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "5");
+  await game.checkBalance();
+});
+
+test("the spin's sound ends as the last reel sets off to land, not a gap after it", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.until(() => isTurning(game, 2), { within: 2 });
+  assert.equal(await heard(game, "spin-loop"), true);
+  // The third reel loops no lower than 600 above its place until it is told to land.
+  await game.until(async () => (await game.node("Window/Reel2")).position.y < 500, { within: 5, every: 1 / 60 });
+  assert.equal(await heard(game, "spin-loop"), false);
+  await game.rest();
 });
 
 test("a win under twice the total bet counts up over 1.5 s in three decimals at most", async (t) => {

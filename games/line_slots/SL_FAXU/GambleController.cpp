@@ -135,8 +135,9 @@ void GambleController::Closing() {
 }
 
 int GambleController::IndexOf(const std::string& value) {
-    const std::optional<int> number = ParseInt(value);
-    return number ? *number : 10;
+    // Each card shows its own face, the ace and the court cards too; a value that names no card shows the ten.
+    const int rank = Kit::PlayingCard{.rank = ToUpper(value)}.Number();
+    return rank > 0 ? rank : 10;
 }
 
 Sprite GambleController::CardSet(const std::string& suit, int index) {

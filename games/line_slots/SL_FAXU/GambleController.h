@@ -29,7 +29,7 @@ public:
 
     void Offer() override { doubleButton.Offer(); }
     void Withdraw() override { doubleButton.Withdraw(); }
-    /// The face of a card by its value as the server writes it: a number shows itself, any other value the ten.
+    /// The face of a card by its value as the server writes it: a rank shows itself, a value that names none the ten.
     static Sprite CardSet(const std::string& suit, int index);
     static int IndexOf(const std::string& value);
 

@@ -91,6 +91,27 @@ test("the gamble stakes the last win: a right colour doubles it, shows the card,
   await game.checkBalance();
 });
 
+test("the dealer's card is the card drawn, the ace and the court cards as well as the numbers", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  for (const [value, suit, face] of [
+    ["K", "HEARTS", "card/KH"],
+    ["A", "spades", "card/AS"],
+    ["Q", "DIAMONDS", "card/QD"],
+    ["J", "CLUBS", "card/JC"],
+    ["7", "HEARTS", "card/7H"],
+  ]) {
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit, value }), times: 1 });
+    await game.until(() => game.tappable(red), { within: 5 });
+    await game.tap(red);
+    await game.until(async () => (await game.text(`${table}/Outcome`)).startsWith("You Won"), { within: 5 });
+    await game.step(0.5);
+    assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, face, `${value} of ${suit}`);
+  }
+});
+
 test("collect closes the table at once, and its answer brings the balance with the win paid", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");

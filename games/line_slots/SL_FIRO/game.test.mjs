@@ -297,6 +297,31 @@ test("a win popup takes the place of the paytable and the settings, which stay c
   await game.checkBalance();
 });
 
+test("a win popup hides without a click, at its time and at a tap", async (t) => {
+  const game = await start(t);
+  for (const tapped of [false, true]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const from = game.sounds.length;
+    if (tapped) {
+      await game.step(1);
+      await game.tap("WinPopup");
+    }
+    await game.untilHidden("WinPopup", { within: 7 });
+    await game.step(0.1);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      [],
+      tapped ? "closed by a tap" : "closed at its time",
+    );
+    await game.rest();
+  }
+});
+
 test("a popup's close button ends its count; its timed close still comes, yet never ends a bonus", async (t) => {
   const game = await start(t);
   const won = (amount) =>

@@ -26,6 +26,7 @@ BonusController& BonusController::Build(Node& features, UIManager& ui, AudioCont
 BonusController::BonusController(Node& features, UIManager& ui, AudioController& audio, Session& session)
     : ui(ui), audio(audio), session(session), IsCoinClicked(coinRows * coinColumns, false) {
     if (Node* scenery = features.Parent()->Find("Scenery")) Bg_ThemeImage = scenery->Get<Image>();
+    if (Node* frame = features.Parent()->Find("Reels/Frame")) Reels_BgImage = frame->Get<Image>();
 
     // The dragons' board: four over three, the mystery last.
     Node& board = Group(features, "FreeSpinOpening");
@@ -137,6 +138,7 @@ void BonusController::SetWildFreeSpinData(const std::vector<FreespinOption>& giv
 
 void BonusController::SetLook(bool freeSpins) {
     if (Bg_ThemeImage) Bg_ThemeImage->SetSprite(freeSpins ? "backdrop-free" : "backdrop");
+    if (Reels_BgImage) Reels_BgImage->SetSprite(freeSpins ? "frame-free" : "frame");
 }
 
 Routine BonusController::StartFreeSpin() {

@@ -49,7 +49,7 @@ private:
     Ref<AudioController> audio;
     Ref<Session> session;
     Ref<Node> FreeSpinOpeningUI, BigBullAnimationPanel, MiniBonus_Game_Panel, BonusWinPopup_Object, backdrop;
-    Ref<Image> Bg_ThemeImage;
+    Ref<Image> Bg_ThemeImage, Reels_BgImage;
     std::vector<Ref<Button>> optionButtons;
     std::vector<Ref<Label>> spinCounts, multipliers;
     Ref<Button> GreenWild_Button;

@@ -68,8 +68,12 @@ CabinetOptions TempleCabinet() {
                      {"baseWin", {"win"}, Cut, "wl"},
                      {"coin", {"coin"}, Cut, "wl"},
                      {"bull", {"fanfare"}, Cut, "wl"}},
-            .interface = {.winPopup = {.countSeconds = 2,
+            // A win popup takes the place of the paytable and the settings.
+            .interface = {.conflicts = PopupConflicts::Single,
+                          .winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
+                                       // It opens as a popup that closes the paytable first does, with a click.
+                                       .openingClicks = true,
                                        // A tap leaves the timed close, which shuts a later popup open by then.
                                        .skipKeepsTimedClose = true,
                                        .shower = "fx/coin",

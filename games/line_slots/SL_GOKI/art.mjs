@@ -101,6 +101,8 @@ export default {
     "bare-backdrop-free": art.backdrop("orient", { bare: true, high: art.highOverReadouts, dim: 0.25 }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
+    // The free spins' reels lie on jade, under the same jewelled rim.
+    "frame-free": reelFrame({ cell: [244, 222], style: "jewelled", fill: "#0f3b34" }),
     "win-box": art.winBox({ color: "#ffd25a" }),
     symbol: symbols,
     wild: dragonColors.map(dragonWild),

@@ -163,6 +163,28 @@ test("a picked option is sent unanswered and its spins start 3.8 s later in its 
   await game.checkBalance();
 });
 
+test("free spins dress the backdrop and the reels, and a run without a win gives both back without a popup", async (t) => {
+  const game = await start(t);
+  const look = async () => [(await game.node("Scenery")).sprite, (await game.node("Reels/Frame")).sprite];
+  assert.deepEqual(await look(), ["backdrop", "frame"]);
+  await spin(game, "free spins");
+  await game.untilTappable("YellowWild_Button", { within: 15 });
+  assert.deepEqual(await look(), ["backdrop-free", "frame-free"]);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.winAmount = 0;
+      answer.payload.wins = [];
+      answer.player.currentWining = 0;
+    },
+  });
+  await game.tap("YellowWild_Button");
+  await game.untilVisible("FreeSpinPanel", { within: 5 });
+  await game.screenshot(t.shot("free-spin-reels.png"));
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120 });
+  assert.equal(await game.visible("BonusWinPopup"), false);
+  assert.deepEqual(await look(), ["backdrop", "frame"]);
+});
+
 test("the mystery dragon draws one of the six options and sends its index", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
@@ -370,6 +392,33 @@ test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to 
     near(await scale(), size, slack);
   }
   await game.rest();
+});
+
+test("a win popup clicks once as it opens, closing the paytable if it is open, and again as it closes", async (t) => {
+  const game = await start(t);
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  for (const overPaytable of [true, false]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0.5, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (overPaytable) {
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      await game.untilVisible("PaytablePopup");
+    }
+    const from = game.sounds.length;
+    await game.untilVisible("WinPopup", { within: 10, every: FRAME });
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["stop", "stop", "stop", "stop", "stop", "click", "big-win"],
+    );
+    assert.equal(await game.visible("PaytablePopup"), false);
+    const opened = game.sounds.length;
+    await game.untilHidden("WinPopup", { within: 5 });
+    assert.equal(clicks(opened), 1);
+    await game.rest();
+  }
 });
 
 test("a tap does not call off a win popup's close at 2.8 s, which shuts the next popup open by then", async (t) => {

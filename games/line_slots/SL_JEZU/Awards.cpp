@@ -7,13 +7,13 @@ Awards& Awards::Build(UIManager& ui, Node& game, TweenUIManager& tweens) {
     return layer.Add<Awards>(ui, game, tweens);
 }
 
-// A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it.
+// A frame animation over the reels that stays 3 s, with coins falling behind it; a tap skips it. It closes with a
+// click, as every popup of the game does, by its time too.
 WinPopupOptions Awards::Popup(std::string name) {
     return {.name = std::move(name),
             .closeSeconds = 3,
             .backdrop = Rgb(0, 0.6f),
             .raysSize = 0,
-            .timedCloseClicks = false,
             .particles = ParticleOptions{.rate = 30,
                                          .life = 3,
                                          .area = {1600, 0},

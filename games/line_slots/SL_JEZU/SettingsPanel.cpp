@@ -66,12 +66,16 @@ void SettingsPanel::CloseSettings() {
     });
 }
 
+// Each switch clicks as it is turned, before its change: the sound's click is heard as it goes off, not as it comes
+// back on.
 void SettingsPanel::ToggleMusic(bool value) {
+    audioController->PlayButtonAudio();
     isMusic = value;
     audioController->MuteMusic(!value);
 }
 
 void SettingsPanel::ToggleSound(bool value) {
+    audioController->PlayButtonAudio();
     isSound = value;
     audioController->MuteSound(!value);
 }

@@ -1,4 +1,4 @@
-import { checkNoticesLog, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
+import { checkNoticesLog, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -138,6 +138,27 @@ test("the music switch silences the music alone; the sound switch the reels, the
   await game.checkBalance();
 });
 
+test("the music and sound switches click as they are turned, the sound's before it goes off or on", async (t) => {
+  const game = await start(t);
+  await game.tap("Settings");
+  await game.step(0.35);
+  const heard = async (name) => {
+    const before = game.sounds.length;
+    await game.tap(`SettingsPanel/${name}`);
+    await game.frames(2);
+    return game.sounds
+      .slice(before)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard("Music"), ["click"], "music off");
+  assert.deepEqual(await heard("Music"), ["click"], "music on");
+  assert.deepEqual(await heard("Sound"), ["click"], "sound off");
+  assert.deepEqual(await heard("Music"), [], "music with the sound off");
+  assert.deepEqual(await heard("Sound"), [], "sound on");
+  assert.deepEqual(await heard("Music"), ["click"], "music with the sound back");
+});
+
 test("each combination shows 2 s in a colour of its own, in turn, until the next spin", async (t) => {
   const game = await start(t);
   const results = [];
@@ -183,6 +204,29 @@ test("five cells of a kind open the five-of-a-kind popup for 3 s, which no skip 
   assert.equal(await game.visible("FiveOfAKindPopup"), false);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the win and five-of-a-kind popups close with a click, by their 3 s as by a skip, as every popup does", async (t) => {
+  const game = await start(t);
+  for (const [outcome, popup] of [
+    ["five bets", "WinPopup"],
+    ["five of a kind", "FiveOfAKindPopup"],
+  ]) {
+    await spin(game, outcome);
+    await game.untilVisible(popup, { within: 10 });
+    const clips = await clipsOf(game, () => game.untilHidden(popup, { within: 4 }));
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click"],
+      popup,
+    );
+    await game.rest();
+  }
+  await spin(game, "five bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(0.5);
+  assert.deepEqual(await clipsOf(game, () => game.tap("WinPopup/SkipButton")), ["click"]);
+  await game.rest();
 });
 
 test("a win of five bets opens the win popup, which a tap skips; just under plays only the win sound", async (t) => {

@@ -9,6 +9,42 @@ namespace {
 
 using Id = ForgeSlot::SymbolId;
 
+/// The popups that the game opens and closes itself, at a broadcast, a balance short of the stake or a change of the
+/// link, come and go in silence, and so does the quit popup that the back key opens and closes: only the buttons
+/// click.
+class ForgePopups final : public UIManager {
+public:
+    ForgePopups(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
+        : UIManager(holder, session, audio, options) {
+        onQuitOpening.Add(this, [this] { byBackKey = true; });
+    }
+
+    void CloseQuitPopup(Node& popup) override {
+        byBackKey = true;
+        UIManager::CloseQuitPopup(popup);
+        byBackKey = false;
+    }
+
+protected:
+    void PlayOpeningClick(const Ref<Node>& popup) override {
+        if (IsBackKeys(popup) || popup == LBPopup_Object || IsLinkPopup(popup) || popup == ADPopup_Object) return;
+        UIManager::PlayOpeningClick(popup);
+    }
+    void PlayClosingClick(const Ref<Node>& popup) override {
+        if (IsBackKeys(popup) || IsLinkPopup(popup)) return;
+        UIManager::PlayClosingClick(popup);
+    }
+
+private:
+    bool IsLinkPopup(const Ref<Node>& popup) const {
+        return popup == ReconnectPopup_Object || popup == DisconnectPopup_Object;
+    }
+    /// The quit popup as the back key opens or closes it; the flag goes with that one popup.
+    bool IsBackKeys(const Ref<Node>& popup) { return popup == QuitPopup_Object && std::exchange(byBackKey, false); }
+
+    bool byBackKey = false;
+};
+
 SlotOptions Rules() {
     return {.Lines = 20,
             .moneyFormat = "F2",
@@ -64,7 +100,8 @@ CabinetOptions ForgeCabinet() {
                                        .timedCloseClicks = false,
                                        .skipClicks = false,
                                        .shower = "ember"},
-                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true}}};
+                          .freeSpinPopup = {.seconds = 2, .hasStartButton = true},
+                          .make = InterfaceOf<ForgePopups>()}};
 }
 
 constexpr Vec2 linesAt{730, -452};

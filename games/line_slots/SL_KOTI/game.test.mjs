@@ -318,6 +318,35 @@ test("the way out is taken in silence, by the quit popup's yes or the lost link'
   await lost.untilLeft();
 });
 
+test("the popups that the game or the back key opens and closes come and go in silence; only their buttons click", async (t) => {
+  const game = await start(t);
+  const clicks = async (play) => (await clipsOf(game, play)).filter((clip) => clip === "click");
+  assert.deepEqual(await clicks(() => game.back()), [], "the back key opens the quit popup");
+  assert.ok(await game.visible("QuitPopup"));
+  // The back key passes over a press that follows closely on the last.
+  await game.step(1);
+  assert.deepEqual(await clicks(() => game.back()), [], "the back key closes it");
+  await game.untilHidden("QuitPopup");
+  assert.deepEqual(await clicks(() => game.tap("GameExit_Button")), ["click"], "the way out's button");
+  assert.deepEqual(await clicks(() => game.tap("QuitPopup/No")), ["click"], "its no");
+  game.server.push("balance:sync", JSON.stringify({ balance: 1 }));
+  assert.deepEqual(await clicks(() => game.untilVisible("LowBalancePopup", { within: 1 })), [], "a broadcast");
+  assert.deepEqual(await clicks(() => game.tap("LowBalancePopup/Ok")), ["click"], "its button");
+  await game.step(0.5);
+  assert.deepEqual(await clicks(() => game.tap("Spin")), [], "a spin short of the stake");
+  assert.ok(await game.visible("LowBalancePopup"));
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(1.5);
+  const lift = game.server.fault("game:ping", { silence: true });
+  assert.deepEqual(await clicks(() => game.untilVisible("ReconnectPopup", { within: 10 })), [], "missed pongs");
+  lift();
+  assert.deepEqual(await clicks(() => game.untilHidden("ReconnectPopup", { within: 5 })), [], "an answered ping");
+  game.server.anotherDevice();
+  assert.deepEqual(await clicks(() => game.untilVisible("AnotherDevicePopup", { within: 1 })), [], "another device");
+  game.server.disconnect();
+  assert.deepEqual(await clicks(() => game.untilVisible("DisconnectPopup", { within: 1 })), [], "a lost link");
+});
+
 test("the other-device popup's button leaves the game", async (t) => {
   const game = await start(t);
   game.server.anotherDevice();

@@ -56,31 +56,33 @@ SessionLog ParadeLog() {
 }
 
 CabinetOptions ParadeCabinet() {
-    return {.theme = Lacquer(),
-            // The firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges, by day and by
-            // night.
-            .bareBackdrop = "bare-backdrop",
-            .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-            // The window's own focus counts towards the background limit, on the frame clock.
-            .session = {.exitUser = ExitUser::LeaveGame,
-                        .background = {.source = FocusSource::Application},
-                        .log = ParadeLog()},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-            .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
-            .interface = {.conflicts = PopupConflicts::None,
-                          .logsWindowFocus = true,
-                          .logsWayOut = true,
-                          // A sign-in elsewhere is only logged.
-                          .showsAnotherDevice = false,
-                          .winPopup = {.countSeconds = 5,
-                                       .closeSeconds = 6,
-                                       .timedCloseClicks = false,
-                                       .shower = "coin",
-                                       .timedCloseLog = {"Delayed call triggered", "CheckPopups false"},
-                                       .cue = "megaWin"},
-                          .freeSpinPopup = {.seconds = 2,
-                                            .hasStartButton = true,
-                                            .awardText = "{} free spins of the festival night"}}};
+    return {
+        .theme = Lacquer(),
+        // The firecracker, the fireworks, the lion and the tangerine stand at the backdrop's edges, by day and by
+        // night.
+        .bareBackdrop = "bare-backdrop",
+        .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
+        // The window's own focus counts towards the background limit, on the frame clock.
+        .session = {.exitUser = ExitUser::LeaveGame,
+                    .background = {.source = FocusSource::Application},
+                    .log = ParadeLog()},
+        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+        .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
+        .interface = {
+            .conflicts = PopupConflicts::None,
+            .logsWindowFocus = true,
+            .logsWayOut = true,
+            // A sign-in elsewhere is only logged.
+            .showsAnotherDevice = false,
+            .winPopup = {.countSeconds = 5,
+                         .closeSeconds = 6,
+                         .timedCloseClicks = false,
+                         .shower = "coin",
+                         .timedCloseLog = {"Delayed call triggered", "CheckPopups false"},
+                         .cue = "megaWin"},
+            .freeSpinPopup = {.seconds = 2, .hasStartButton = true, .awardText = "{} free spins of the festival night"},
+            // The music and sound switches click before they turn.
+            .make = InterfaceOf<ClickingSwitchesUIManager>()}};
 }
 
 // A glow behind the win, lit while a round's win shows.

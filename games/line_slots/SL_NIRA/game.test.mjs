@@ -295,6 +295,26 @@ test("the window's focus mutes the game and a minute of it in the background clo
   await game.untilLeft();
 });
 
+test("the music and sound switches click before they turn: turning the sound on clicks unheard", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  const heard = async (play) => {
+    const before = game.sounds.length;
+    await play();
+    await game.frames(2);
+    return game.sounds
+      .slice(before)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound off");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), [], "sound on");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music with the sound back");
+});
+
 test("spins won during free spins start a run of the server's new count, 0.4 s apart", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");

@@ -39,7 +39,7 @@ Routine NovaSlot::AnimationLoop() {
     while (true) {
         co_await Wait(0.5f);
         if (IsSpinning() || IsAutoSpin() || isNovaFlare || BaseAnimationRoutine.IsRunning()) continue;
-        const Cell cell{.row = Random::Range(0, grid.rows - 1), .reel = Random::Range(0, grid.reels - 1)};
+        const Cell cell{.row = Random::Range(0, grid.rows), .reel = Random::Range(0, grid.reels)};
         const int id = reels->At(cell).Id();
         if (id == seven || id == bar) BaseAnimationRoutine = StartRoutine(BaseAnimation(cell));
     }

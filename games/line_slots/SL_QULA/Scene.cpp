@@ -56,7 +56,8 @@ CabinetOptions NovaCabinet() {
                                 .socketNamespace = "Namespace used :{0}",
                                 .socketStateTrue = "my state is True",
                                 .socketStateFalse = "my state is False"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // An empty size is ignored as it comes, without a word.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .emptyTextKeepsPending = true},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
                      {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"Star", {"wild"}, Cue::Kind::Effect, "wl"}},

@@ -516,10 +516,11 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
       answer.matrix = texts([ids, ids, ids]);
       answer.payload = { winAmount: 0, wins: [] };
     });
-  const shining = async () => {
+  // A cell whose frames have run once stands on the first of them: a shine is under way past it.
+  const shining = async (past = -1) => {
     for (let reel = 0; reel < 5; reel++)
       for (let row = 0; row < 3; row++)
-        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame >= 0) return true;
+        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame > past) return true;
     return false;
   };
   board([0, 1, 2, 3, 4]);
@@ -530,6 +531,19 @@ test("at rest a Seven or a Bar shines now and then, and nothing else does", asyn
   await spin(game, "loss");
   await game.rest();
   await game.until(shining, { within: 4 });
+
+  // Any cell may be picked: the bottom row's and the last reel's too.
+  shape(game, (answer) => {
+    answer.matrix = texts([
+      [0, 1, 2, 3, 5],
+      [1, 2, 3, 4, 6],
+      [5, 6, 5, 6, 5],
+    ]);
+    answer.payload = { winAmount: 0, wins: [] };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  await game.until(() => shining(0), { within: 10 });
 });
 
 test("the first special spin waits the pause after the trigger as each later one waits the pause after the last", async (t) => {
@@ -671,6 +685,21 @@ test("a new hand-off sets the game up again as the first did: the first bet, no 
 
 test("a socket state is logged as True or False; a pushed balance is not logged", async (t) => {
   await checkNoticesLog(await start(t), ["my state is True", "my state is False"]);
+});
+
+test("an empty size is ignored as it comes, without a warning, and leaves a size on its way to be applied", async (t) => {
+  const game = await start(t);
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  const turned = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2400");
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.6);
+  assert.equal(warnings(), 0);
+  near(await turned(), 90, 0.5);
+  // A size that does not read is warned of.
+  await game.member("OrientationChange", "SwitchDisplay", "1080x2400");
+  await game.step(0.6);
+  assert.equal(warnings(), 1);
 });
 
 test("the gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -145,8 +145,8 @@ void BackgroundController::ShowPointer(bool shown, float seconds) {
     Tweens::Fade(face.pointer->GetOrAdd<CanvasGroup>(), shown ? 1.0f : 0.0f, seconds);
 }
 
-Routine BackgroundController::SpinTo(std::string name, float leadSeconds, float armAfter) {
-    ShowPointer(true, 0.2f);
+Routine BackgroundController::SpinTo(std::string name, float leadSeconds, float armAfter, float pointerFade) {
+    ShowPointer(true, pointerFade);
     co_await Wait(leadSeconds);
     RotateWheel();
     co_await Wait(armAfter);

@@ -26,8 +26,9 @@ public:
     void SwitchBG(BackgroundType type, const std::vector<int>& values = {}, std::string_view kind = {});
     BackgroundType Current() const { return currentBG; }
     /// Turns the wheel once, then on and on, arms the pointer for the slot of that name ("-1" is the first "Empty")
-    /// after `armAfter`, and ends when the wheel has come to rest on it. The pointer shows meanwhile.
-    Routine SpinTo(std::string name, float leadSeconds, float armAfter);
+    /// after `armAfter`, and ends when the wheel has come to rest on it. The pointer shows meanwhile, faded in over
+    /// `pointerFade`.
+    Routine SpinTo(std::string name, float leadSeconds, float armAfter, float pointerFade = 0.2f);
     /// The slot that stopped under the pointer.
     Node& Picked() const { return *ImageTransform; }
     Label& LabelOf(Node& slot) const { return slot["Prize"].Require<Label>(); }

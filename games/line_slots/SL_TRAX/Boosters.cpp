@@ -53,8 +53,6 @@ Routine TraxSlot::FlyOut(Node& slot) {
     Tweens::Scale(flier, 1.6f, 0.5f);
     co_await Tweens::MoveWorld(flier, reels->GetNode().WorldPosition(), 0.5f).SetEase(Ease::InBack, 2.5f);
     flier.SetActive(false);
-    audio->Play("pop");
-    co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
 }
 
 Routine TraxSlot::StartLevelBoosterWheelGame(int symbol, LevelUpResponse levelUp, BoosterResponse booster, bool FS) {
@@ -110,6 +108,9 @@ Routine TraxSlot::StartMultiplierWheelGame(double basePayout, BoosterResponse bo
         parts.scenery->ShowPointer(false, 0.2f);
         const int multiplier = ParseInt(slot.Name()).value_or(0);
         co_await FlyOut(slot);
+        // The multiplier bursts in the window with a pop.
+        audio->Play("pop");
+        co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
         parts.scenery->Empty(slot);
         const double win = basePayout * multiplier;
         multiplierWinnings += win;

@@ -25,7 +25,8 @@ Routine TraxSlot::FreeSpinRound() {
     FreeSpinData = blue ? payload.scatterBlueResponse : payload.scatterPurpleResponse;
     TopUIToggle(false);
     parts.scenery->SwitchBG(BackgroundType::FreeSpin);
-    co_await parts.scenery->SpinTo(blue ? "BLUE" : "PURPLE", 2, 3);
+    // The diamond's pointer comes and goes over half a second.
+    co_await parts.scenery->SpinTo(blue ? "BLUE" : "PURPLE", 2, 3, 0.5f);
     co_await Wait(1);
     parts.scenery->ShowPointer(false, 0.5f);
     co_await Wait(1);

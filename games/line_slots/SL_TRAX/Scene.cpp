@@ -43,7 +43,9 @@ Theme Midnight() {
 /// The reconnection popup at the third unanswered ping, the lost link at the fifth; only the host's focus message
 /// counts towards the background, on the game's clock. A sign-in elsewhere and the server's notices go unheard.
 SessionOptions Link() {
-    SessionOptions link{.exitUser = ExitUser::OrdinaryMessage,
+    // Entered by the first init only: a later hand-off links the game again as it stands.
+    SessionOptions link{.entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},

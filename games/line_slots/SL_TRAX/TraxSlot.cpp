@@ -99,7 +99,10 @@ Routine TraxSlot::SpinStripTo(int id, float hold) {
     ShowResult(id);
     co_await reels->PassEnd(0);
     audio->StopWLAaudio();
-    co_await reels->StopReel(0);
+    const Tween landing = reels->StopReel(0);
+    // It lands with the stop sound, as a round's strip does.
+    audio->PlayWLAudio(options.stopCue);
+    co_await landing;
 }
 
 // The first rule that holds plays.

@@ -163,6 +163,21 @@ test("boosters multiply the base win: once, for each multiplier of an exhaustive
   }
 });
 
+test("a level-up's picked slot lands without a pop, to the climb's sound; a multiplier's bursts with one", async (t) => {
+  const game = await start(t);
+  const level = await clipsOf(game, async () => {
+    await spin(game, "level-up");
+    await game.rest({ within: 90 });
+  });
+  assert.ok(level.includes("reveal"), level.join());
+  assert.ok(!level.includes("pop"), level.join());
+  const booster = await clipsOf(game, async () => {
+    await spin(game, "booster");
+    await game.rest({ within: 90 });
+  });
+  assert.equal(booster.filter((clip) => clip === "pop").length, 1, booster.join());
+});
+
 test("the top panel fades out over 0.5 s as a feature takes the window, and back in over 0.5 s as it ends", async (t) => {
   const game = await start(t);
   const top = async () => ((await game.visible("TopPayoutUI")) ? (await game.node("TopPayoutUI")).alpha : 0);
@@ -188,6 +203,14 @@ test("the top panel fades out over 0.5 s as a feature takes the window, and back
 test("a purple award spins the diamond wheel onto PURPLE, plays the listed spins with no request and flies +2 for a refill", async (t) => {
   const game = await start(t);
   await spin(game, "purple free spins with a refill");
+  // The diamond's pointer fades in over 0.5 s.
+  const pointer = async () => (await game.node("Scenery/Pointer")).alpha;
+  await game.until(async () => (await pointer()) > 0, { within: 10, every: 1 / 60 });
+  await game.step(0.25);
+  const halfway = await pointer();
+  assert.ok(halfway > 0.3 && halfway < 0.95, `the pointer at ${halfway} a quarter second into its fade`);
+  await game.step(0.35);
+  near(await pointer(), 1, 0.01);
   await game.untilVisible("FreeSpinStart", { within: 20 });
   assert.equal(await game.text("FreeSpinStart/Amount"), "10");
   const counts = await textsUntil(game, "FreeSpinsUI/Count", () => game.visible("FreeSpinsAdded"), 60);
@@ -232,6 +255,16 @@ test("a round hides the spin and auto-spin buttons until it ends; auto spin stop
   await game.rest();
   assert.deepEqual(await shown(), [true, true, false]);
   assert.equal(spins(game).length, 2);
+});
+
+test("each free spin's strip lands with the stop sound, as a round's does", async (t) => {
+  const game = await start(t);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "blue free spins", blueRunOf(0));
+    await game.rest({ within: 120 });
+  });
+  // The round that won the run, then its five spins.
+  assert.equal(clips.filter((clip) => clip === "stop").length, 1 + 5, clips.join());
 });
 
 test("free spins won in auto spin pause it, and it goes on once the run is over", async (t) => {
@@ -400,6 +433,19 @@ test("the link logs its hand-off, namespace and each step out; no notice and no 
     untold: ["Setup socket manager", "my state is", "Balance Sync"],
     away: awayByHost(game),
   });
+});
+
+test("a second hand-off links the game again without entering it anew: its bet stays", async (t) => {
+  const game = await start(t);
+  await game.tap("BetPlus");
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  await game.step(1);
+  assert.equal(game.entered.length, 1);
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  await spin(game, "loss");
+  await game.rest();
+  assert.match(spins(game).at(-1), /"betIndex":1\b/);
 });
 
 test("auto spin goes on after a run's popup has closed, not under it", async (t) => {

@@ -23,7 +23,10 @@ Routine QuarrySlot::Tail() {
     if (!tier) co_return;
     Log::Info(" PopulateWin called with value: {}, amount: {}", int(*tier), amount);
     co_await ui->winPopup->PopulateWin(*tier, amount);
-    if (ui->winPopup->WasSkipped() || IsAutoSpin()) co_await WaitRealtime(popupReset);
+    if (!ui->winPopup->WasSkipped() && !IsAutoSpin()) co_return;
+    co_await WaitRealtime(popupReset);
+    // Auto spin, still on after the popup, goes on.
+    if (IsAutoSpin()) Log::Info("callAutoSpinAgain");
 }
 
 // The lines and their cells stay until the next spin, without a sound or a pulse of the win.

@@ -40,7 +40,9 @@ Theme Copper() {
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
             .bareBackdrop = "bare-backdrop", // The pick, the rock and the cactus stand at the backdrop's edges.
-            .session = {.exitUser = ExitUser::LeaveGame,
+            // Entered by the first init only: a later hand-off links the game again as it stands.
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},
                         // Neither the background's limit nor the way out logs a line of its own.
@@ -103,7 +105,8 @@ void BuildScene(Node& root) {
                                                                                         return id < wild ? 14 : 24;
                                                                                     }}});
     cabinet.PayCalculator = PayoutCalculation::Build(
-        *cabinet.reels, {.colors = {Rgb(0xe98b3a), Rgb(0xf3d3a8), Rgb(0x7fb3a0), Rgb(0xd9682a)}}, {});
+        *cabinet.reels, {.colors = {Rgb(0xe98b3a), Rgb(0xf3d3a8), Rgb(0x7fb3a0), Rgb(0xd9682a)}},
+        {.enterLog = "run on pointer enter", .exitLog = "run on pointer exit"});
     AddTitle(*cabinet.game, {-620, 470}, {560, 120});
     BuildHud(cabinet);
     BuildPaytable(*cabinet.ui->paytable);

@@ -131,11 +131,26 @@ test("a skipped popup ends the round 2 s later; in auto spin every popup holds 2
   await game.until(() => spins(game).length === 4, { within: 10 });
   await game.tap("AutoSpinStop");
   await game.rest();
+  // Auto spin tells that it goes on after its popup, and the skip in manual play told nothing.
+  assert.equal(game.log.filter(({ text }) => text === "callAutoSpinAgain").length, 1);
   await game.checkBalance();
 });
 
 test("auto spin's stop button ends it without a click, after the round under way", async (t) => {
   await checkSilentAutoStop(await start(t));
+});
+
+test("pointing at a line button draws its line and logs the pointer's way in and out", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.hover("LineButton3");
+  assert.equal(await game.visible("Lines/Line3"), true);
+  await game.hover("Spin");
+  assert.equal(await game.visible("Lines/Line3"), false);
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    ["run on pointer enter", "run on pointer exit"],
+  );
 });
 
 test("a spin press clicks, then sounds as the spin button", async (t) => {
@@ -228,13 +243,21 @@ test("a later init names its specials in any case; one that it leaves out keeps 
   assert.equal(await game.text("Specials/AboutSCATTER/Text"), scatter);
 });
 
-test("a hand-off in its JSON form is logged without its text", async (t) => {
+test("a hand-off in its JSON form is logged without its text; the game it links again stays entered as it was", async (t) => {
   const game = await start(t);
+  await game.tap("BetPlus");
   const handOff = { cookie: await game.server.launchToken("SL_VUKO"), socketURL: game.server.url };
   await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
   await game.step(1);
   assert.ok(game.log.some(({ text }) => text === "[SocketIOManager] Received authentication data."));
   assert.ok(!game.log.some(({ text }) => text.includes(handOff.cookie)), "the token was logged");
+  // The new link's init only refreshes the paytable: the game was entered once, and keeps its bet.
+  assert.equal(game.entered.length, 1);
+  assert.equal(await game.text("LineBet/Value"), "0.25");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).at(-1), '{"type":"SPIN","payload":{"betIndex":1}}');
 });
 
 test("the interface tells its wake and the click of its first button, once each", async (t) => {

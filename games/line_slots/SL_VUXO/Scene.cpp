@@ -183,6 +183,10 @@ void BuildScene(Node& root) {
         Text(buttons, "Info_text", {.at = {0, -318}, .size = {1100, 40}, .fontSize = 30, .font = Font::Bold});
     parts.uiManager = UIManager::Build(cabinet, buttons);
     cabinet.controls.lockedWithGroup.push_back(parts.uiManager->Info_button);
+    // The paytable's and the settings' buttons stand on the deck's right panel: they step back with it for a big win
+    // or an award, and turn away with the normal face.
+    for (const Ref<Button>& opener : {parts.uiManager->Info_button, parts.uiManager->Settings_Button})
+        opener->GetNode().SetParent(slot["MainSlot"]);
     cabinet.ui->AddExitButton(game);
 
     Node& flipButtons = Group(game, "FlipButtonBG");

@@ -429,6 +429,33 @@ test("at rest in the landscape window, the oversized symbols stand whole in the 
   assert.deepEqual(await game.offscreen(), []);
 });
 
+test("the paytable and settings buttons stay on the deck's right panel as it steps back for a big win and an award", async (t) => {
+  const game = await start(t);
+  const onDeck = async (moment) => {
+    const deck = (await game.node("Deck")).box;
+    for (const button of ["Info", "Settings"]) {
+      const { x, width } = (await game.node(button)).box;
+      // The panel keeps its buttons an eighth of their width inside the deck's rim.
+      assert.ok(
+        x + width <= deck.x + deck.width - width / 8,
+        `${button} ends at ${x + width} of ${deck.x + deck.width}, ${moment}`,
+      );
+    }
+  };
+  await onDeck("at rest");
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] }));
+  await spin(game, "loss");
+  await game.untilVisible("BigWinPopup", { within: 5 });
+  await game.step(0.4);
+  await onDeck("under the big win");
+  await game.tap("SkipWinAnimation");
+  await game.rest();
+  await spin(game, "free spins");
+  await game.untilVisible("FSPanel", { within: 12 });
+  await game.step(0.5);
+  await onDeck("under the award");
+});
+
 test("the pictures at the edges of the backdrop and of the storm's stand there only in windows wide enough to show them whole", async (t) => {
   const game = await launch(t, "SL_VUXO");
   await checkEdgeScenery(game, { selector: "Scenery" });

@@ -227,7 +227,11 @@ Routine ZuqiSlot::Tail() {
     if (payload.winAmount > 0) ui->RaiseAwards();
 
     if (IsFreeSpin()) {
-        RestartRoutine(spinWinRoutine, parts.spinWin->Play(payload.winAmount));
+        // The panel counts the spin's win; the bar goes on from the run's total before it to the total with it.
+        RestartRoutine(spinWinRoutine,
+                       parts.spinWin->Play(payload.winAmount,
+                                           SpinWinCountUp::BarCount{payload.totalFreeSpinWin - payload.winAmount,
+                                                                    payload.totalFreeSpinWin}));
         co_await WaitUntil([this] { return !IsWinSequenceActive(); });
     } else if (payload.winAmount > 0 && CheckAnyPureWildLine()) {
         RestartRoutine(bigWinRoutine, parts.celebrations->PlayBigWinSequence(payload.winAmount));

@@ -181,19 +181,26 @@ test("free spins in auto spin: auto pauses, the wild reel takes the middle colum
   await game.checkBalance();
 });
 
-test("in free spins the win keeps the run's total from one spin to the next", async (t) => {
+test("in free spins the win keeps the run's total from one spin to the next, a winning spin's count ending on it", async (t) => {
   const game = await start(t);
+  const runTotal = () =>
+    JSON.parse(game.log.findLast(({ text }) => text.includes('"id":"ResultData"')).text.match(/\{.*\}/s)[0]).payload
+      .totalFreeSpinWin;
   await spin(game, "free spins");
   await game.untilVisible("SpecialReel", { within: 15 });
-  let [shown, sent, kept] = [await game.text("Win/Value"), spins(game).length, 0];
+  let [shown, sent, total, freeSpins, kept] = [await game.text("Win/Value"), spins(game).length, runTotal(), 0, 0];
   for (let step = 0; step < 600 && (await game.visible("SpecialReel")); step++) {
     await game.step(0.1);
     const now = await game.text("Win/Value");
-    if (spins(game).length > sent && Number(shown) > 0) {
-      assert.equal(now, shown, "a free spin starts on the total so far");
-      kept++;
+    if (spins(game).length > sent) {
+      // Every free spin after the first starts on the total of the run so far, whether the last one won or not.
+      if (freeSpins++ > 0) assert.equal(Number(shown), total, "a free spin starts on the total so far");
+      if (Number(shown) > 0) {
+        assert.equal(now, shown, "a free spin starts on the total so far");
+        kept++;
+      }
     }
-    [shown, sent] = [now, spins(game).length];
+    [shown, sent, total] = [now, spins(game).length, runTotal()];
   }
   assert.ok(kept > 0, "no free spin started after a win");
   await game.rest();
