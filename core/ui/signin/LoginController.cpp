@@ -101,7 +101,7 @@ void LoginController::AbortAutoLogin(const ApiError& error) {
 // Signing in by hand
 
 void LoginController::OnLoginClicked() {
-    const LoginRequest request{Trim(usernameField->GetText()), passwordField->GetText()};
+    const LoginRequest request{TrimWhiteSpace(usernameField->GetText()), passwordField->GetText()};
     if (request.username.empty() || request.password.empty()) return ShowError("Enter both username and password.");
 
     isLoginCancelled = false;

@@ -11,11 +11,6 @@ namespace {
 constexpr const char* Tag = "SignUpController";
 constexpr float OverlayExitSeconds = 1.6f;
 
-bool HasWhiteSpace(std::string_view text) {
-    static const Pattern whiteSpace(R"([\t-\r\x{85}\p{Z}])");
-    return whiteSpace.Matches(text);
-}
-
 } // namespace
 
 void SignUpController::Init() {
@@ -41,9 +36,9 @@ std::optional<std::string> SignUpController::ValidateInputs(std::string_view nam
 }
 
 void SignUpController::OnRegisterClicked() {
-    const std::string name = Trim(nameInputField->GetText());
+    const std::string name = TrimWhiteSpace(nameInputField->GetText());
     const std::string& password = passwordInputField->GetText();
-    const std::string referralCode = Trim(refCodeInputField->GetText());
+    const std::string referralCode = TrimWhiteSpace(refCodeInputField->GetText());
     const auto broken = ValidateInputs(name, password, confirmPasswordInputField->GetText(), referralCode);
     ShowError(broken.value_or(""));
     if (broken) return;
