@@ -3,27 +3,8 @@
 #include "core/launch/media/GameThumbnailManager.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/loading/LoadingOverlayView.h"
-#include "engine/text/Unicode.h"
 
 namespace Platform::Core {
-
-bool SignInPage::IsWhiteSpace(char32_t character) {
-    constexpr std::u32string_view whiteSpace = U" \t\n\v\f\r\x85\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006"
-                                               U"\u2007\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000";
-    return whiteSpace.find(character) != std::u32string_view::npos;
-}
-
-bool SignInPage::HasWhiteSpace(std::string_view text) {
-    const std::u32string characters = Unicode::Decode(text);
-    return std::ranges::any_of(characters, IsWhiteSpace);
-}
-
-std::string SignInPage::TrimWhiteSpace(std::string_view text) {
-    const std::u32string characters = Unicode::Decode(text);
-    const auto first = std::ranges::find_if_not(characters, IsWhiteSpace);
-    const auto last = std::find_if_not(characters.rbegin(), characters.rend(), IsWhiteSpace).base();
-    return first < last ? Unicode::Encode(std::u32string_view(first, last)) : std::string();
-}
 
 void SignInPage::Init() {
     for (std::size_t index = 0; index < fields.size(); ++index) {

@@ -18,11 +18,6 @@ protected:
     static constexpr float FieldWidth = 700;
     static constexpr const char* PreparingMessage = "Preparing for lobby...";
 
-    /// Blanks of every kind, as a pasted name can bring them: a no-break space, an ideographic one and the like.
-    static bool IsWhiteSpace(char32_t character);
-    static bool HasWhiteSpace(std::string_view text);
-    static std::string TrimWhiteSpace(std::string_view text);
-
     /// Builds the page around a card, and returns the card's column with its title in it.
     Node& BuildPage(Node& content, std::string title, std::string lead);
     InputField& AddField(Node& column, std::string name, std::string placeholder, std::string icon);

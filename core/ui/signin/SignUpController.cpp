@@ -4,6 +4,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/loading/LoadingOverlayView.h"
 #include "core/ui/signin/LoginController.h"
+#include "engine/text/Unicode.h"
 
 namespace Platform::Core {
 namespace {
@@ -28,7 +29,7 @@ std::optional<std::string> SignUpController::ValidateInputs(std::string_view nam
     if (Contains(name, " ")) return "Name cannot contain spaces.";
     if (password.empty()) return "Password is required.";
     if (Utf16Length(password) < 6) return "Password must be at least 6 characters.";
-    if (HasWhiteSpace(password)) return "Password cannot contain spaces.";
+    if (Unicode::HasWhiteSpace(password)) return "Password cannot contain spaces.";
     if (confirmation.empty()) return "Please re-enter your password.";
     if (confirmation != password) return "Passwords do not match.";
     if (referralCode.empty()) return "Referral code is required.";
@@ -36,9 +37,9 @@ std::optional<std::string> SignUpController::ValidateInputs(std::string_view nam
 }
 
 void SignUpController::OnRegisterClicked() {
-    const std::string name = TrimWhiteSpace(nameInputField->GetText());
+    const std::string name = Unicode::TrimWhiteSpace(nameInputField->GetText());
     const std::string& password = passwordInputField->GetText();
-    const std::string referralCode = TrimWhiteSpace(refCodeInputField->GetText());
+    const std::string referralCode = Unicode::TrimWhiteSpace(refCodeInputField->GetText());
     const auto broken = ValidateInputs(name, password, confirmPasswordInputField->GetText(), referralCode);
     ShowError(broken.value_or(""));
     if (broken) return;
