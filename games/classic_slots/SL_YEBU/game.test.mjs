@@ -11,6 +11,7 @@ import {
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
+import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -113,6 +114,8 @@ test("a line shows its cells in step, then the line and amount twice; a win of 5
   near(game.time - landed, 1.5, 0.1);
   assert.ok(game.sounds.some(({ clip }) => clip === "big-win"));
   await game.untilHidden("BigWin/bigWinObject", { within: 8 });
+  // Once the celebration has gone, the readout counts up to the win as it does to any other.
+  await game.step(0.8);
   assert.equal(await game.text("Win"), "75");
   await game.rest();
 
@@ -314,6 +317,18 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   const game = await launch(t, "SL_YEBU");
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   await checkUnloggedLosses(game, { away: awayByHost(game) });
+});
+
+test("the win readout takes a big win as its celebration closes, upright too", async (t) => {
+  const game = await open(t);
+  const bigWin = async () => {
+    game.server.force("500 times");
+    await game.tap("Spin");
+  };
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "75", card: "BigWin/bigWinObject" });
+  await game.rest();
+  await game.resize(...PORTRAIT);
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "75", card: "BigWin/bigWinObject" });
 });
 
 test("the big win's sound plays once, and is silent once its celebration has gone", async (t) => {
