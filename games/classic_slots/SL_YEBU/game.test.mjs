@@ -1,6 +1,7 @@
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
+  checkMidPanelClear,
   checkSpinControlsThroughFreeGames,
   checkUnloggedLosses,
   jackpotFloat,
@@ -418,25 +419,7 @@ test("the free games' Mid panel keeps clear of the window's edges, the jackpot p
   const game = await open(t);
   game.server.force("free games");
   await game.tap("Spin");
-  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
-  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  const tiers = ["grand", "major", "minor", "mini"];
-  const faults = [];
-  for (const [name, [width, height]] of Object.entries({ LANDSCAPE, PORTRAIT, ...ODD_WINDOWS })) {
-    await game.resize(width, height);
-    await game.step(1);
-    const mid = (await game.node("FreeGames/Mid")).box;
-    // As far in from the side edges as the jackpot plates stand in a window that shows no more than the game's
-    // width (about 40 px), and never nearer than 20 px.
-    const plates = await Promise.all(tiers.map(async (tier) => (await game.node(`Jackpots/${tier}`)).box));
-    const margin = Math.max(20, Math.min(40, ...plates.map(({ x, width: w }) => Math.min(x, width - x - w))) - 2);
-    const room = [mid.x, mid.y, width - mid.x - mid.width, height - mid.y - mid.height];
-    if (room[0] < margin || room[2] < margin || room[1] < 0 || room[3] < 0)
-      faults.push(`${name}: ${room.map(Math.round)} from the edges, short of ${Math.round(margin)}`);
-    if (overlap(mid, (await game.node("Frame")).box)) faults.push(`${name}: over the frame`);
-    plates.forEach((plate, index) => overlap(mid, plate) && faults.push(`${name}: over ${tiers[index]}`));
-  }
-  assert.deepEqual(faults, []);
+  await checkMidPanelClear(game);
 });
 
 test("the car, the gem and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
