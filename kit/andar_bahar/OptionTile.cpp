@@ -5,12 +5,15 @@
 namespace Kit::AndarBahar {
 namespace {
 
+constexpr float stakeInset = 5, stakeHeight = 28;
+
 Label& BuildStake(Node& tile, std::string name, const Anchor& corner, Color fill, Color ink, float width) {
-    const Vec2 inset{corner.pivot.x == 0 ? 5 : -5, 5};
-    Node& holder = Panel(tile, std::move(name),
-                         {.anchor = corner, .at = inset, .size = {width, 28}, .fill = fill, .radius = Shape::round});
+    const Vec2 inset{corner.pivot.x == 0 ? stakeInset : -stakeInset, stakeInset};
+    Node& holder =
+        Panel(tile, std::move(name),
+              {.anchor = corner, .at = inset, .size = {width, stakeHeight}, .fill = fill, .radius = Shape::round});
     holder.SetActive(false);
-    return Line(holder, "Value", {.size = {width - 8, 28}, .fontSize = 21, .color = ink});
+    return Line(holder, "Value", {.size = {width - 8, stakeHeight}, .fontSize = 21, .color = ink});
 }
 
 } // namespace
@@ -48,9 +51,11 @@ OptionTile::OptionTile(Node& tile, int index, const TileOptions& options)
                       .at = {0, -8 - nameHeight},
                       .size = {-12, ratioSize * 1.2f},
                       .fontSize = ratioSize});
+    // From under the ratio to the bottom edge, where the stakes stand in the two corners.
     chiparea = Group(tile, "ChipArea");
-    chiparea->Stretch(0, nameHeight + ratioSize + 8, 0, 28);
+    chiparea->Stretch(0, 8 + nameHeight + ratioSize * 1.2f, 0, 0);
     const float width = isMain ? 110 : 66;
+    stakeCorner = {width + stakeInset, stakeHeight + stakeInset};
     MyBetText = BuildStake(tile, "MyBet", Anchor::BottomLeft, Gold, Rgb(0x2a1503), width);
     TotalBetText = BuildStake(tile, "TotalBet", Anchor::BottomRight, Rgb(0, 0.6f), Color::White, width);
 }
@@ -81,8 +86,13 @@ void OptionTile::DontShowText() {
 }
 
 Vec2 OptionTile::LandingPoint(float chipSize) const {
-    const Vec2 reach = glm::max(chiparea->Size() * 0.4f - chipSize / 2, Vec2(0));
-    return chiparea->ToWorld({Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)});
+    // Under the ratio: above the stakes where a chip fits there, else between them down to the edge.
+    const Vec2 band = chiparea->Size();
+    const bool aboveStakes = band.y - stakeCorner.y >= chipSize;
+    const Vec2 area = aboveStakes ? Vec2(band.x, band.y - stakeCorner.y) : Vec2(band.x - 2 * stakeCorner.x, band.y);
+    const Vec2 middle{0, aboveStakes ? stakeCorner.y / 2 : 0};
+    const Vec2 reach = glm::max(area * 0.4f - chipSize / 2, Vec2(0));
+    return chiparea->ToWorld(middle + Vec2(Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)));
 }
 
 } // namespace Kit::AndarBahar

@@ -31,7 +31,7 @@ public:
     void ShowTotal(double amount) { ShowStake(*TotalBetText, amount); }
     void DontShowText();
 
-    /// A random place, in the world, at which a chip of that size lies within the middle of the chip area.
+    /// A random place, in the world, at which a chip of that size lies under the ratio and clear of both stakes.
     Vec2 LandingPoint(float chipSize) const;
 
     const int Optionindex;
@@ -45,6 +45,8 @@ private:
 
     Ref<Node> HighlightedBG, chiparea;
     Ref<Label> name, ratioText, MyBetText, TotalBetText;
+    /// What a stake takes of the chip area at each bottom corner, with its inset.
+    Vec2 stakeCorner;
     Timer highlightEnd;
 };
 

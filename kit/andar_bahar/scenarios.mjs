@@ -1,6 +1,7 @@
 // What every Andar-Bahar table must do. A game's test file runs them with its code, and adds where it differs.
 import { assert, launch, prepare, test } from "../../tests/support/game.mjs";
 import { join, roomOf, toLevelPage } from "./player.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
 
 const CLOSED = "This Round is already closed.\nPlease wait for next round.";
 const near = (seconds, wanted) => assert.ok(Math.abs(seconds - wanted) < 0.07, `${seconds} s, not ${wanted} s`);
@@ -406,6 +407,33 @@ export function tableScenarios(code, interfaceClass) {
     await other.tap("Undo");
     await game.frames(3);
     assert.deepEqual([await chipsOn(game, "OtherChips"), await game.nodes("TotalBet")], [[], []]);
+  });
+
+  test("in every window shape a tile's chips leave its odds and both stakes readable", async (t) => {
+    const tiles = ["andar", "first_1_andar", "first_1_bahar", "first_3", "s_1_5", "s_41_53"];
+    const overlap = (a, b) =>
+      Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x) > 1 &&
+      Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y) > 1;
+    const { game, room } = await atLevelPage(t, code, { before: (server) => (server.balance = 100_000) });
+    await game.resize(...PORTRAIT);
+    await join(game);
+    for (const tile of tiles) await bet(game, tile, tile, tile);
+    for (const tile of tiles) room.place(room.bots[0], tile, 60);
+    // The chips that lie on the table when the window changes its shape are laid out again.
+    for (const window of [PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+      await game.resize(...window);
+      await game.step(1.5);
+      const chips = [...(await game.nodes("PlayerChips/Chip")), ...(await game.nodes("OtherChips/Chip"))];
+      assert.equal(chips.length, tiles.length * 5);
+      for (const tile of tiles) {
+        const covered = [];
+        for (const part of ["Ratio", "MyBet", "TotalBet"]) {
+          const [shown] = await game.nodes(`Board/${tile}/${part}`);
+          if (shown && chips.some((chip) => overlap(chip.box, shown.box))) covered.push(part);
+        }
+        assert.deepEqual(covered, [], `${tile} in ${window.join("x")}`);
+      }
+    }
   });
 
   test("the limits panel changes the level without showing the level page", async (t) => {

@@ -111,8 +111,14 @@ void GameManager::IncreaseBet() { StepBet(1); }
 
 void GameManager::DecreaseBet() { StepBet(-1); }
 
+bool GameManager::IsOpenForChoices() const {
+    return currentState == GameState::Idle && !isAutoPlaying && !freeGamesUnderWay && !InFreeGames() &&
+           !(lastResult && AwardsFreeGames());
+}
+
 void GameManager::StepBet(int step) {
-    if (currentState != GameState::Idle || isAutoPlaying || availableBets.empty()) return;
+    // Free games play at the bet that won them.
+    if (!IsOpenForChoices() || availableBets.empty()) return;
     const int count = int(availableBets.size());
     const int index = ((currentBetIndex + step) % count + count) % count;
     audio->Play(index == count - 1 ? "max-bet" : "bet");
@@ -146,7 +152,7 @@ void GameManager::SetSpinSpeed(SpinSpeed speed) {
 }
 
 void GameManager::StartAutoPlay(int rounds) {
-    if (currentState != GameState::Idle) return;
+    if (!IsOpenForChoices()) return;
     if (balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
     autoPlayTotalRounds = autoPlayRemainingRounds = rounds;
     isAutoPlaying = true;

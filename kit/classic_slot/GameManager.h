@@ -103,6 +103,8 @@ public:
     bool IsAtRest() const;
     /// Free games are awarded or under way, until their total is taken.
     virtual bool InFreeGames() const { return freeGamesUnderWay; }
+    /// Idle, without autoplay and without free games won or under way: the bet may change and autoplay may start.
+    bool IsOpenForChoices() const;
     /// Something of the game's own is shown that the round waits for: by default a big win's celebration.
     virtual bool IsPresenting() const { return waitingForSpecialWin; }
     /// The win that the readouts show for a round: during free spins their running win.

@@ -615,7 +615,7 @@ void Interface::OnStopButtonPressed() {
 }
 
 void Interface::OnSpinButtonHeld() {
-    if (game->State() != GameState::Idle || game->IsAutoPlaying() || spinButtonMode != SpinButtonMode::Spin) return;
+    if (!game->IsOpenForChoices() || spinButtonMode != SpinButtonMode::Spin) return;
     Play("button");
     OpenAutoPlayPanel();
 }

@@ -234,14 +234,22 @@ Routine GameManager::PlayFreeGames() {
     co_await StartFreeSpins();
     waitingForFreeSpinStart = false;
     float pause = options.freeGamesStartPause;
+    int refusedInARow = 0;
     while (true) {
         co_await Wait(pause);
         co_await WaitWhile([this] { return IsPresenting() || ui->isSpecialWinActive; });
         RequestSpin();
         if (!IsSpinning()) co_return;
         co_await spinRoutine;
-        if (lastSpinFailed) co_return;
         pause = options.freeSpinPause;
+        if (lastSpinFailed) {
+            // A free spin that the server refused used none of the games: once its reels stand again it is asked for
+            // anew, and a second refusal in a row ends the free games on what they have won.
+            co_await WaitWhile([this] { return currentState != GameState::Idle; });
+            if (++refusedInARow > 1) break;
+            continue;
+        }
+        refusedInARow = 0;
         if (const int more = std::exchange(freeGamesWonAgain, 0); more > 0) {
             waitingForFreeSpinStart = true;
             currentState = GameState::Idle;

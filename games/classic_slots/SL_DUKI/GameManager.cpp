@@ -108,9 +108,10 @@ Routine GameManager::StartFreeSpins() {
     freeGamesOver = false;
     currentMultiplier.reset();
     audio->Play("free-games-music");
+    // The bet and the panels stay locked from the award on, through the prize boxes.
+    ui->SetFreeGamesButtonLock(true);
     const Future<bool> pressed = freeGamesStartPressed = {};
     freeGameView->PlayIntroSequence(currentBoxId, spins, [this] {
-        ui->SetFreeGamesButtonLock(true);
         ui->SetSpinButtonMode(SpinButtonMode::FreeGamesStart, true);
         currentState = GameState::Idle;
     });

@@ -290,6 +290,25 @@ test("a press while the wins of a spin that awards free games show starts nothin
   await game.leave();
 });
 
+test("while free games are awarded the bet stays and a held spin button opens no autoplay; they play at the bet that won them", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGameFrame", { within: 8 });
+  await game.step(0.2);
+  assert.equal(await game.tappable("BetPlus"), false);
+  assert.equal(await game.tappable("SettingsOpen"), false);
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  assert.equal(await game.text("Bet/Value"), "0.10");
+  await game.rest();
+  const free = game.server.requests.filter(({ payload }) => payload.isFreeSpin);
+  assert.ok(free.length > 0);
+  assert.deepEqual(new Set(free.map(({ payload }) => payload.betIndex)), new Set([0]));
+  assert.ok(await game.tappable("BetPlus"), "the bet is free again once the total is taken");
+});
+
 test("the prize frame and its boxes stand whole within every window", async (t) => {
   const game = await openAtQuickSpeed(t);
   game.server.force("free games");
