@@ -549,6 +549,39 @@ test("the congratulations give the round's total with the decimals it needs, gro
   assert.equal(await game.text("Congratulations/Card/Total"), "1,234.5");
 });
 
+test("a jackpot paid with holes still open fills them before they clear, and the server's counts that differ are told of", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("grand coin");
+  // The tier goes by its symbol: 16 is Grand whatever its name says, and a name alone counts where the id names none.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.jackpotWin = [
+        { symbolId: 16, symbolName: "Major", winAmount: 0, position: [0, 0] },
+        { symbolId: 0, symbolName: "Jumbo", winAmount: 0, position: [0, 0] },
+      ];
+      payload.yellowFSCollections = { Grand: 1 };
+    },
+    times: 1,
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const holes = async () =>
+    Promise.all([0, 1, 2, 3, 4].map(async (hole) => (await game.node(`PigMeters/Grand/Holes/Hole${hole}`)).sprite));
+  await game.until(async () => (await holes()).every((sprite) => sprite === "symbol/16"), { within: 30, every: 0 });
+  await game.until(async () => (await holes()).every((sprite) => sprite === "hole"), { within: 30 });
+  const said = (start) => game.log.map(({ text }) => text).filter((text) => text.startsWith(start));
+  assert.deepEqual(said("[PigMeters] Jackpot"), [
+    '[PigMeters] Jackpot "Grand" paid with only 1/5 hole(s) shown filled. Filling the rest so the award reads correctly.',
+    '[PigMeters] Jackpot "Grand" shows 0 hole(s) filled but yellowFSCollections says 1 on the spin it paid — the server ' +
+      "should have reset it to 0. Keeping the client count; check the backend.",
+  ]);
+  assert.deepEqual(said("[PigMeters] jackpotWin"), [
+    '[PigMeters] jackpotWin names an unknown tier (id 0, name "Jumbo"). Its holes cannot be cleared.',
+  ]);
+  await game.untilVisible("Congratulations", { within: 60 });
+});
+
 test("two yellow coins on one tier step it in turn from the value on screen", async (t) => {
   const game = await open(t);
   const yellow = (position, added) => ({
