@@ -151,9 +151,16 @@ void PigMeterController::SetRedText(int value) {
 }
 
 void PigMeterController::SetJackpotText(const std::string& tier, double multiplier) {
+    Tier* found = FindTier(tier);
+    if (!found) {
+        Log::Error(
+            "[PigMeters] No UI wired for jackpot tier \"{0}\" — check the jackpotTiers list in the Inspector (keys "
+            "are case-sensitive).",
+            tier);
+        return;
+    }
     snapshot.yellow[tier] = multiplier;
-    if (Tier* found = FindTier(tier))
-        for (const TierView& view : found->views) view.value->SetText(Amount(betAmount * multiplier));
+    for (const TierView& view : found->views) view.value->SetText(Amount(betAmount * multiplier));
 }
 
 void PigMeterController::ResyncTo(const std::optional<ServerMeters>& meters) {

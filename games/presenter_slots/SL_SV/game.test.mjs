@@ -130,6 +130,40 @@ test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its
   assert.equal(await game.text(meter("BluePig")), "5");
 });
 
+test("a yellow coin's tier is matched with its letter case: one the panel lacks moves no tier until the meters resync", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+      {
+        position: [2, 4],
+        coin: "YellowCoin",
+        coinId: 13,
+        action: "added_to_meter",
+        addedToJackpot: "grand",
+        jackpotMultiplierAdded: 2,
+      },
+    ];
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
+  });
+  const seen = [];
+  await game.until(
+    async () => {
+      const shown = [await game.text(meter("BluePig")), await game.text(tier("Grand"))].join(" ");
+      if (seen.at(-1) !== shown) seen.push(shown);
+      return shown === "5 0.48";
+    },
+    { within: 20, every: 0 },
+  );
+  assert.deepEqual(seen, ["3 0.4", "4 0.4", "5 0.48"]);
+  assert.deepEqual(
+    game.log.map(({ text }) => text).filter((text) => text.startsWith("[PigMeters] No UI wired")),
+    [
+      '[PigMeters] No UI wired for jackpot tier "grand" — check the jackpotTiers list in the Inspector (keys are case-sensitive).',
+    ],
+  );
+});
+
 test("the meters are built once for each layout: coins fly to the portrait pig, and both copies keep in step", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
