@@ -127,6 +127,7 @@ Routine SlotBehaviour::HoldReels() {
             if (hold.afterStop > 0) co_await Wait(hold.afterStop, hold.clock);
             break;
         }
+        if (hold.lateTurboStops && IsTurboOn) StopSpinToggle = true;
     }
     controls.StopSpin_Button->GetNode().SetActive(false);
 }

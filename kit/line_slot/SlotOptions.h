@@ -27,6 +27,9 @@ struct HoldOptions {
     float hurried = 0.01f;
     /// Whether turbo also stops the reels as the stop button does.
     bool hurriesStops = false;
+    /// Whether turbo switched on during the waits, which it does not cut short, then stops the reels as the stop
+    /// button does.
+    bool lateTurboStops = false;
     bool freeSpinsHurry = true;
     /// Of the waits.
     TimeBase clock = TimeBase::Game;

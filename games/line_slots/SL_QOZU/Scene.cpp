@@ -17,7 +17,7 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
-            .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true},
+            .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true, .lateTurboStops = true},
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1.2f,

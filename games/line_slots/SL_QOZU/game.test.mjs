@@ -53,6 +53,52 @@ test("the handshake names the game; a spin waits 0.3 s, sends the long payload a
   await game.checkBalance();
 });
 
+test("the reels run 0.35 s five times past the answer; stop ends that at the next check, turbo after it", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const landings = async () => {
+    const first = await game.timeUntil(async () => !(await isTurning(0)), { every: 1 / 60 });
+    return [first, await game.timeUntil(async () => !(await isTurning(4)), { every: 1 / 60 })];
+  };
+  const answered = async () => {
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > asked, { every: 1 / 60 });
+  };
+  await answered();
+  const [first, last] = await landings();
+  near(first, 5 * 0.35, 0.05);
+  near(last, 4 * 0.2, 0.05);
+  await game.rest();
+
+  // Stop pressed 0.4 s in ends the waits at the second check, and the reels follow each other a frame apart.
+  await answered();
+  await game.step(0.4);
+  await game.tap("Stop");
+  const stopped = await landings();
+  near(stopped[0], 0.3, 0.05);
+  near(stopped[1], 4 / 60, 0.03);
+  await game.rest();
+
+  // Turbo switched on during the waits leaves them to run out, then lands the reels as the stop button does.
+  await answered();
+  await game.step(0.4);
+  await game.tap("Turbo");
+  const late = await landings();
+  near(late[0], 5 * 0.35 - 0.4, 0.05);
+  near(late[1], 4 / 60, 0.03);
+  await game.rest();
+
+  // With turbo on from the start, no stop button and no waits.
+  await answered();
+  assert.equal(await game.visible("Stop"), false);
+  const hurried = await landings();
+  near(hurried[0], 0, 0.05);
+  near(hurried[1], 4 / 60, 0.03);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the line count and the total bet follow the server's lines, with the line-count picture", async (t) => {
   const game = await launch(t, "SL_QOZU", {
     before: (stand) =>
