@@ -18,6 +18,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -475,6 +476,32 @@ test("the link logs its hand-off, each message as it came and as read, the first
     told: [handOffLine, ...echoedInitLines, "{init}", "[SOCKET] Background timeout — closing connection"],
     away: awayByHost(game),
   });
+});
+
+test("the offered gamble, pulsing at its largest, stands clear of the line buttons and turbo in every wide window", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    // The pulse grows the button and back within 2 s.
+    let largest = { width: 0 };
+    for (let sample = 0; sample < 40; sample++, await game.step(0.05)) {
+      const { box } = await game.node("Gamble");
+      if (box.width > largest.width) largest = box;
+    }
+    const shape = `${width}x${height}`;
+    const inside = largest.x >= 0 && largest.y >= 0;
+    assert.ok(inside && largest.x + largest.width <= width && largest.y + largest.height <= height, shape);
+    for (const other of [...lines.map((_, line) => `LineButton${line + 1}`), "Turbo", "AutoSpin", "MenuOpen"])
+      assert.ok(apart(largest, (await game.node(other)).box), `${shape}: ${other}`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
 });
 
 test("the squid and the crab stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
