@@ -444,6 +444,28 @@ test("a spin that the balance refuses asks nothing and gives the spin button bac
   assert.equal(game.server.requests.length, asked);
 });
 
+test("a spin that the balance refuses still clears the last round's win and lines before it asks nothing", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.wins = [{ line: 4, positions: [0, 1, 2] }]),
+    times: 1,
+  });
+  await spin(game, "one line");
+  await game.rest();
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.visible("Lines/Line5"), true);
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.visible("Lines/Line5"), false);
+  assert.equal(await game.tappable("Gamble"), false);
+  assert.equal(game.server.requests.length, asked);
+});
+
 test("a reported size turns the reef a second later, over half a second, logging the scaler's match", async (t) => {
   const game = await start(t);
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
