@@ -26,6 +26,20 @@ public:
     virtual void PlayAutoplayChoice() { Play(cues.autoPlaySelect); }
     /// The autoplay panel closes.
     virtual void PlayPopupClose() { Play(cues.popup); }
+    void PlayAutoplayPanelClose() {
+        if (cues.autoPlayClose) Play(*cues.autoPlayClose);
+        else PlayPopupClose();
+    }
+    /// The spin button held until the autoplay panel opens.
+    void PlayAutoplayHold() {
+        if (cues.autoPlayHold) Play(*cues.autoPlayHold);
+        else PlayButton();
+    }
+    /// The menu opens, or opens over the autoplay panel.
+    void PlayMenuOpen(bool overAutoPlay) {
+        if (overAutoPlay && cues.menuOverAutoPlay) Play(*cues.menuOverAutoPlay);
+        else PlayButton();
+    }
     virtual void PlaySoundPanelClose() { Play(cues.popup); }
     /// A popup of the game comes in or goes.
     virtual void PlayPopupOpenClose() { Play("popup"); }

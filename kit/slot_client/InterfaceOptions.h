@@ -22,6 +22,12 @@ struct InterfaceSounds {
     std::string soundPanelOpen = "popup";
     std::string pageOpen = "button";
     std::string pageClose = "button";
+    /// The autoplay panel's close, by its own button or a number of rounds; without one, `popup`.
+    std::optional<std::string> autoPlayClose = {};
+    /// The hold that opens the autoplay panel, before the panel's own cue; without one, `button`.
+    std::optional<std::string> autoPlayHold = {};
+    /// The menu opened over the open autoplay panel, which goes at once; without one, `button`.
+    std::optional<std::string> menuOverAutoPlay = {};
 };
 
 /// What the balance readout waits out: meanwhile it keeps the balance that it showed as the wait began, and at its end

@@ -61,7 +61,7 @@ void UIManager::BindSpinButtons() {
                 heldWithoutStake = true;
                 return;
             }
-            Sounds().PlayButton();
+            Sounds().PlayAutoplayHold();
             panels->OpenAutoPlayPanel();
         });
         // The hold handler hears no release after a hold; the button's own click, which follows a release over it,

@@ -19,7 +19,13 @@ Slot::ClientOptions Options() {
                                 .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
                                 .ui = {.usesSpaceKey = false,
                                        .readsFullscreen = true,
-                                       .sounds = {.speed = "button", .autoPlaySelect = "", .pageClose = "popup"}},
+                                       .sounds = {.speed = "button",
+                                                  .autoPlaySelect = "",
+                                                  .soundPanelOpen = "button",
+                                                  .pageClose = "popup",
+                                                  .autoPlayClose = "autoplay-open",
+                                                  .autoPlayHold = "",
+                                                  .menuOverAutoPlay = "autoplay-open"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;

@@ -290,6 +290,30 @@ test("a tapped symbol tells its pays at the bet, and the diamond and the Inferno
   assert.match(await game.text("SymbolInfoCard"), /^Landing 5 or more Jackpot Inferno symbols/);
 });
 
+test("the autoplay panel comes and goes to its own sound alone, also sent away by the menu or a number of rounds; the sound panel opens to a click", async (t) => {
+  const game = await open(t);
+  const heard = async (act, seconds = 0.5) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(seconds);
+    return game.sounds.slice(from).map((sound) => sound.clip);
+  };
+  const PANEL = "AutoPlayPanel";
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["whoosh"]);
+  assert.deepEqual(await heard(() => game.tap(`${PANEL}/Close`)), ["whoosh"]);
+  await game.hold("Spin", 3.1);
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["whoosh"]);
+  assert.deepEqual([await game.visible(PANEL), await game.visible("SettingsPanel")], [false, true]);
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Sound")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SoundPanel/Close")), ["open"]);
+  assert.deepEqual(await heard(() => game.tap("SettingsClose")), ["click"]);
+  await heard(() => game.hold("Spin", 3.1));
+  game.server.force("loss");
+  const chosen = await heard(() => game.tap(`${PANEL}/Choices/Auto10`), 0);
+  assert.deepEqual(chosen.slice(0, 2), ["whoosh", "spin"]);
+  await game.rest();
+});
+
 test("diamonds won in free spins add to the spins left without a new announcement", async (t) => {
   const game = await open(t);
   await spin(game, "trigger 3");
