@@ -46,6 +46,7 @@ public:
     virtual void PlaySoundPanelOpen() { Play(cues.soundPanelOpen); }
     virtual void PlayPageOpen() { Play(cues.pageOpen); }
     virtual void PlayPageClose() { Play(cues.pageClose); }
+    void PlayJackpotOpen() { Play(cues.jackpotOpen); }
     /// A bet step lands on a bet below the highest, or on the highest.
     virtual void PlayBetPlusMinus() { Play("bet"); }
     virtual void PlayMaxBetReached() { Play("max-bet"); }

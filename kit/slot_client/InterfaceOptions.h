@@ -28,6 +28,8 @@ struct InterfaceSounds {
     std::optional<std::string> autoPlayHold = {};
     /// The menu opened over the open autoplay panel, which goes at once; without one, `button`.
     std::optional<std::string> menuOverAutoPlay = {};
+    /// A jackpot plate's press that asks for its pool's panel; those within the second after one go unheard.
+    std::string jackpotOpen = {};
 };
 
 /// What the balance readout waits out: meanwhile it keeps the balance that it showed as the wait began, and at its end

@@ -314,6 +314,23 @@ test("the autoplay panel comes and goes to its own sound alone, also sent away b
   await game.rest();
 });
 
+test("a jackpot plate clicks as it asks for its pool's panel, and not within the second after another asked", async (t) => {
+  const game = await open(t);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const asked = () =>
+    game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN").map(({ payload }) => payload.tier);
+  const before = clicks();
+  await game.tap("Jackpots/grand");
+  await game.step(0.3);
+  await game.tap("Jackpots/major");
+  await game.frames(2);
+  assert.deepEqual([asked(), clicks() - before], [["grand"], 1]);
+  await game.step(0.8);
+  await game.tap("Jackpots/mini");
+  await game.frames(2);
+  assert.deepEqual([asked(), clicks() - before], [["grand", "mini"], 2]);
+});
+
 test("diamonds won in free spins add to the spins left without a new announcement", async (t) => {
   const game = await open(t);
   await spin(game, "trigger 3");
