@@ -16,9 +16,9 @@ public:
     virtual void PlayButton() { Play(cues.button); }
     virtual void PlaySpinStart() { Play(cues.spin); }
     /// The stop button cuts a spin short.
-    virtual void PlaySpinStop() { Play(cues.spin); }
+    virtual void PlaySpinStop() { Play(cues.stop.value_or(cues.spin)); }
     /// The stop button or the autoplay's own, pressed while autoplay runs.
-    virtual void PlayAutoplayStop() { Play(cues.spin); }
+    virtual void PlayAutoplayStop() { Play(cues.stop.value_or(cues.spin)); }
     virtual void PlaySpeed() { Play(cues.speed); }
     virtual void PlayQuit() { Play(cues.quit); }
     virtual void PlayAutoplayPanelOpen() { Play(cues.autoPlayOpen); }

@@ -28,6 +28,8 @@ struct InterfaceSounds {
     std::optional<std::string> autoPlayHold = {};
     /// The menu opened over the open autoplay panel, which goes at once; without one, `button`.
     std::optional<std::string> menuOverAutoPlay = {};
+    /// A stop press and the end of autoplay by the player; without one, `spin`.
+    std::optional<std::string> stop = {};
     /// A jackpot plate's press that asks for its pool's panel; those within the second after one go unheard.
     std::string jackpotOpen = {};
 };

@@ -26,6 +26,7 @@ Slot::ClientOptions Options() {
                                                   .autoPlayClose = "autoplay-open",
                                                   .autoPlayHold = "",
                                                   .menuOverAutoPlay = "autoplay-open",
+                                                  .stop = "button",
                                                   .jackpotOpen = "button"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;

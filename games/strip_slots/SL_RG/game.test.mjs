@@ -314,6 +314,25 @@ test("the autoplay panel comes and goes to its own sound alone, also sent away b
   await game.rest();
 });
 
+test("a spin starts to its own sound, while a stop press and the end of autoplay click", async (t) => {
+  const game = await open(t);
+  const heard = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.frames(1);
+    return game.sounds.slice(from).map((sound) => sound.clip)[0];
+  };
+  game.server.force("loss");
+  assert.equal(await heard(() => game.tap("Spin")), "spin");
+  await game.step(0.3);
+  assert.equal(await heard(() => game.tap("Stop")), "click");
+  await game.rest();
+  await startAutoPlay(game, 10);
+  await game.step(0.3);
+  assert.equal(await heard(() => game.tap("AutoStop")), "click");
+  await game.rest();
+});
+
 test("a jackpot plate clicks as it asks for its pool's panel, and not within the second after another asked", async (t) => {
   const game = await open(t);
   const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
