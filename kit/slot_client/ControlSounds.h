@@ -47,6 +47,7 @@ public:
     virtual void PlayPageOpen() { Play(cues.pageOpen); }
     virtual void PlayPageClose() { Play(cues.pageClose); }
     void PlayJackpotOpen() { Play(cues.jackpotOpen); }
+    void PlaySymbolTap() { Play(cues.symbolTap); }
     /// A bet step lands on a bet below the highest, or on the highest.
     virtual void PlayBetPlusMinus() { Play("bet"); }
     virtual void PlayMaxBetReached() { Play("max-bet"); }

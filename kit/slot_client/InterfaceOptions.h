@@ -30,6 +30,8 @@ struct InterfaceSounds {
     std::optional<std::string> menuOverAutoPlay = {};
     /// A stop press and the end of autoplay by the player; without one, `spin`.
     std::optional<std::string> stop = {};
+    /// A tap on a symbol of the reels that opens or closes its card.
+    std::string symbolTap = {};
     /// A jackpot plate's press that asks for its pool's panel; those within the second after one go unheard.
     std::string jackpotOpen = {};
 };

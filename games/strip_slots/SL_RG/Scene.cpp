@@ -27,6 +27,7 @@ Slot::ClientOptions Options() {
                                                   .autoPlayHold = "",
                                                   .menuOverAutoPlay = "autoplay-open",
                                                   .stop = "button",
+                                                  .symbolTap = "button",
                                                   .jackpotOpen = "button"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;

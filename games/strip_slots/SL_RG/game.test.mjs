@@ -275,15 +275,22 @@ test("only the host's focus message starts the background limit, which counts ga
   await game.untilLeft();
 });
 
-test("a tapped symbol tells its pays at the bet, and the diamond and the Inferno what they do", async (t) => {
+test("a tapped symbol clicks and tells its pays at the bet, and the diamond and the Inferno what they do", async (t) => {
   const game = await open(t);
   const place = (payload, answer) => [1, 12, 13].forEach((id, reel) => (answer.matrix[0][reel] = String(id)));
   await spin(game, "loss", place);
   await game.rest();
   // The Inferno's flare stands in for it for a second after it lands.
   await game.step(1.2);
+  const from = game.sounds.length;
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.75\nX3   0.2");
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click", "click"],
+  );
   await game.tap("Reel1/Row0");
   assert.match(await game.text("SymbolInfoCard"), /^3 Bonus symbols award 6 free spins/);
   await game.tap("Reel2/Row0");
