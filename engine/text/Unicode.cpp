@@ -103,6 +103,21 @@ bool IsSpace(char32_t code) {
            code == 0x3000;
 }
 
+bool IsWhiteSpace(char32_t code) {
+    constexpr std::u32string_view whiteSpace = U" \t\n\v\f\r\x85\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006"
+                                               U"\u2007\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000";
+    return whiteSpace.find(code) != std::u32string_view::npos;
+}
+
+bool HasWhiteSpace(std::string_view text) { return std::ranges::any_of(Decode(text), IsWhiteSpace); }
+
+std::string TrimWhiteSpace(std::string_view text) {
+    const std::u32string characters = Decode(text);
+    const auto first = std::ranges::find_if_not(characters, IsWhiteSpace);
+    const auto last = std::find_if_not(characters.rbegin(), characters.rend(), IsWhiteSpace).base();
+    return first < last ? Encode(std::u32string_view(first, last)) : std::string();
+}
+
 bool IsInvisible(char32_t code) {
     if (code < 0xa0) return code < ' ' || code >= 0x7f;
     return Within(code, 0xfe00, 0xfe0f) || Within(code, 0x2028, 0x2029) ||

@@ -20,6 +20,11 @@ bool PrefersEmoji(std::u32string_view character);
 bool IsLetter(char32_t code);
 /// Blank, and a place where a line may end.
 bool IsSpace(char32_t code);
+/// Blank of any kind, the no-break ones too, as a pasted name or password can bring them.
+bool IsWhiteSpace(char32_t code);
+bool HasWhiteSpace(std::string_view text);
+/// Without the blanks of any kind around it.
+std::string TrimWhiteSpace(std::string_view text);
 /// Has no shape of its own: controls, joiners and selectors.
 bool IsInvisible(char32_t code);
 

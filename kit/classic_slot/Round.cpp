@@ -114,8 +114,16 @@ Routine GameManager::PresentWins(WinPresentation how) {
         }
         currentState = GameState::Idle;
         co_await reels->ShowWins(result.winLines, how.show);
-        // A big win's balance and win show at the end of the first phase.
-        if (how.big && lastResult) ui->OnSpinStopping(&*lastResult);
+        if (how.big) {
+            // A big win's balance shows at the end of the first phase, and its win as the celebration closes: the
+            // readout never reads the whole of it while the card is up, nor ahead of a card that counts up to it.
+            const auto same = [this, &result] {
+                return lastResult && lastResult->matrix == result.matrix && lastResult->winAmount == result.winAmount;
+            };
+            if (same()) ui->UpdateBalanceDisplay();
+            co_await WaitWhile([this] { return waitingForSpecialWin || ui->isSpecialWinActive; });
+            if (same()) ui->OnSpinStopping(&*lastResult);
+        }
     } else {
         ui->OnSpinStopping(&result);
         currentState = GameState::Idle;

@@ -2,7 +2,7 @@
 // adds its prompts.
 
 import assert from "node:assert/strict";
-import { PORTRAIT } from "../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
 import { pictureFreeGameWins, slotClientPlayer } from "../slot_client/player.mjs";
 
 export {
@@ -245,4 +245,29 @@ export async function checkInitDuringSpin(game, { outcome } = {}) {
   assert.equal(await game.text("Bet/Value"), lowest, "the init's first bet was not taken after the round");
   assert.ok(await game.tappable("BetPlus"));
   await game.checkBalance();
+}
+
+/**
+ * With free games awarded and START awaited, the Mid panel in every shape of window: as far in from the side edges as
+ * the jackpot plates stand in a window that shows no more than the game's width (about 40 px), never nearer than
+ * 20 px, inside the window, and over neither the reels' frame ("Frame") nor a jackpot plate.
+ */
+export async function checkMidPanelClear(game) {
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
+  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const tiers = ["grand", "major", "minor", "mini"];
+  const faults = [];
+  for (const [name, [width, height]] of Object.entries({ LANDSCAPE, PORTRAIT, ...ODD_WINDOWS })) {
+    await game.resize(width, height);
+    await game.step(1);
+    const mid = (await game.node("FreeGames/Mid")).box;
+    const plates = await Promise.all(tiers.map(async (tier) => (await game.node(`Jackpots/${tier}`)).box));
+    const margin = Math.max(20, Math.min(40, ...plates.map(({ x, width: w }) => Math.min(x, width - x - w))) - 2);
+    const room = [mid.x, mid.y, width - mid.x - mid.width, height - mid.y - mid.height];
+    if (room[0] < margin || room[2] < margin || room[1] < 0 || room[3] < 0)
+      faults.push(`${name}: ${room.map(Math.round)} from the edges, short of ${Math.round(margin)}`);
+    if (overlap(mid, (await game.node("Frame")).box)) faults.push(`${name}: over the frame`);
+    plates.forEach((plate, index) => overlap(mid, plate) && faults.push(`${name}: over ${tiers[index]}`));
+  }
+  assert.deepEqual(faults, []);
 }

@@ -5,6 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/loading/LoadingOverlayView.h"
 #include "core/ui/signin/SignUpController.h"
+#include "engine/text/Unicode.h"
 
 namespace Platform::Core {
 namespace {
@@ -101,7 +102,7 @@ void LoginController::AbortAutoLogin(const ApiError& error) {
 // Signing in by hand
 
 void LoginController::OnLoginClicked() {
-    const LoginRequest request{Trim(usernameField->GetText()), passwordField->GetText()};
+    const LoginRequest request{Unicode::TrimWhiteSpace(usernameField->GetText()), passwordField->GetText()};
     if (request.username.empty() || request.password.empty()) return ShowError("Enter both username and password.");
 
     isLoginCancelled = false;

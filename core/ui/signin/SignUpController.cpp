@@ -4,17 +4,13 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/loading/LoadingOverlayView.h"
 #include "core/ui/signin/LoginController.h"
+#include "engine/text/Unicode.h"
 
 namespace Platform::Core {
 namespace {
 
 constexpr const char* Tag = "SignUpController";
 constexpr float OverlayExitSeconds = 1.6f;
-
-bool HasWhiteSpace(std::string_view text) {
-    static const Pattern whiteSpace(R"([\t-\r\x{85}\p{Z}])");
-    return whiteSpace.Matches(text);
-}
 
 } // namespace
 
@@ -33,7 +29,7 @@ std::optional<std::string> SignUpController::ValidateInputs(std::string_view nam
     if (Contains(name, " ")) return "Name cannot contain spaces.";
     if (password.empty()) return "Password is required.";
     if (Utf16Length(password) < 6) return "Password must be at least 6 characters.";
-    if (HasWhiteSpace(password)) return "Password cannot contain spaces.";
+    if (Unicode::HasWhiteSpace(password)) return "Password cannot contain spaces.";
     if (confirmation.empty()) return "Please re-enter your password.";
     if (confirmation != password) return "Passwords do not match.";
     if (referralCode.empty()) return "Referral code is required.";
@@ -41,9 +37,9 @@ std::optional<std::string> SignUpController::ValidateInputs(std::string_view nam
 }
 
 void SignUpController::OnRegisterClicked() {
-    const std::string name = Trim(nameInputField->GetText());
+    const std::string name = Unicode::TrimWhiteSpace(nameInputField->GetText());
     const std::string& password = passwordInputField->GetText();
-    const std::string referralCode = Trim(refCodeInputField->GetText());
+    const std::string referralCode = Unicode::TrimWhiteSpace(refCodeInputField->GetText());
     const auto broken = ValidateInputs(name, password, confirmPasswordInputField->GetText(), referralCode);
     ShowError(broken.value_or(""));
     if (broken) return;

@@ -23,11 +23,14 @@ async function restartSignedIn(t) {
 
 test("every refusal is explained, and leaves the page usable", async (t) => {
   const client = await t.startClient();
-  await submitLogin(client, { username: "   ", password: "secret" });
-  assert.equal(await client.text("ErrorText"), "*Enter both username and password.");
+  // Pasted names bring blanks of every kind.
+  for (const username of ["   ", "\u3000\u00a0\t"]) {
+    await submitLogin(client, { username, password: "secret" });
+    assert.equal(await client.text("ErrorText"), "*Enter both username and password.");
+  }
   assert.equal(posted(client, "login").length, 0);
 
-  await submitLogin(client, { username: " demo ", password: " " });
+  await submitLogin(client, { username: " demo\u00a0", password: " " });
   await client.untilTappable("ErrorPopup/Confirm");
   assert.deepEqual(posted(client, "login")[0].body, { username: "demo", password: " " });
   const [title, message] = [await client.text("ErrorPopup/Title"), await client.text("ErrorPopup/Message")];

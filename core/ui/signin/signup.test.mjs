@@ -22,8 +22,9 @@ test("the first broken rule is shown, and back returns to the login page", async
   const client = await openSignUp(t);
   for (const [field, text, message] of [
     ["NameField", "  ", "Name is required."],
+    ["NameField", "\u00a0\u3000", "Name is required."],
     ["NameField", "a b", "Name cannot contain spaces."],
-    ["NameField", " nova ", "Password is required."],
+    ["NameField", "\u2003nova\u00a0", "Password is required."],
     ["PasswordField", "ab cd", "Password must be at least 6 characters."],
     ["PasswordField", "abc\u00a0de", "Password cannot contain spaces."],
     ["PasswordField", "abcdef", "Please re-enter your password."],

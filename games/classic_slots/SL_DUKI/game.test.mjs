@@ -4,6 +4,7 @@ import {
   settingsSounds,
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
+import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -160,6 +161,19 @@ test("a win of 500 stakes waits 1.5 s for its popup, counts up, and is taken by 
   await game.step(3);
   assert.equal(await game.visible("UniversalWinPopup/Card"), false);
   await game.rest();
+});
+
+test("the win readout takes a big win as its popup closes, not while the popup counts up to it", async (t) => {
+  const game = await open(t);
+  const bigWin = async () => {
+    game.server.fault("SPIN", paying(33.75));
+    game.server.force("two ways");
+    await game.tap("Spin");
+  };
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "67.50", card: "UniversalWinPopup/Card" });
+  await game.rest();
+  await game.resize(...PORTRAIT);
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "67.50", card: "UniversalWinPopup/Card" });
 });
 
 test("free games: the award, a box to pick, a start press, free spins with their counter, and the total taken", async (t) => {

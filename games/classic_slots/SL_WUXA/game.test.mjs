@@ -1,6 +1,7 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
+  checkMidPanelClear,
   checkSpinControlsThroughFreeGames,
   jackpotFloat,
   pageSounds,
@@ -390,4 +391,11 @@ test("full-screen reports, the host's message or the launcher's, are logged, and
 
 test("the ghost stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await open(t));
+});
+
+test("the free games' Mid panel keeps clear of the window's edges, the jackpot plates and the reels in every window", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await checkMidPanelClear(game);
 });

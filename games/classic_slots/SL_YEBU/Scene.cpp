@@ -44,8 +44,10 @@ void BuildScene(Node& root) {
     const auto celebration = std::make_shared<Ref<BigWinAnimation>>();
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
-                               // Beside the frame, clear of its edge.
-                               {.midLandscape = {.at = {-815, 20}, .scale = 0.8f},
+                               // Beside the frame and clear of it, as far in from the window's edge as the jackpot
+                               // plates in the narrowest window; upright, between the plates and the frame.
+                               {.midLandscape = {.at = {-776, 20}, .scale = 0.58f},
+                                .midPortrait = {.at = {0, 527}, .scale = 0.64f},
                                 .countSeconds = 1.5f,
                                 .countEase = Ease::OutCubic,
                                 .brokenGlass = false,

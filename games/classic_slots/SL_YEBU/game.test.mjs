@@ -1,6 +1,7 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
+  checkMidPanelClear,
   checkSpinControlsThroughFreeGames,
   checkUnloggedLosses,
   jackpotFloat,
@@ -11,6 +12,7 @@ import {
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
+import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -113,6 +115,8 @@ test("a line shows its cells in step, then the line and amount twice; a win of 5
   near(game.time - landed, 1.5, 0.1);
   assert.ok(game.sounds.some(({ clip }) => clip === "big-win"));
   await game.untilHidden("BigWin/bigWinObject", { within: 8 });
+  // Once the celebration has gone, the readout counts up to the win as it does to any other.
+  await game.step(0.8);
   assert.equal(await game.text("Win"), "75");
   await game.rest();
 
@@ -316,6 +320,18 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   await checkUnloggedLosses(game, { away: awayByHost(game) });
 });
 
+test("the win readout takes a big win as its celebration closes, upright too", async (t) => {
+  const game = await open(t);
+  const bigWin = async () => {
+    game.server.force("500 times");
+    await game.tap("Spin");
+  };
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "75", card: "BigWin/bigWinObject" });
+  await game.rest();
+  await game.resize(...PORTRAIT);
+  await winReadoutWaitsForTheCard(game, bigWin, { amount: "75", card: "BigWin/bigWinObject" });
+});
+
 test("the big win's sound plays once, and is silent once its celebration has gone", async (t) => {
   const game = await open(t);
   game.server.force("500 times");
@@ -397,6 +413,13 @@ test("a spin is heard as the press and the reels' loop till the last lands, the 
   await game.tap("FreeGamesTake/TakeButton");
   assert.deepEqual(heard(before), ["spin"]);
   await game.rest();
+});
+
+test("the free games' Mid panel keeps clear of the window's edges, the jackpot plates and the reels in every window", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await checkMidPanelClear(game);
 });
 
 test("the car, the gem and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

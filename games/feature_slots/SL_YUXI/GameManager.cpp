@@ -375,6 +375,8 @@ Routine GameManager::PlayRespins(Outcome trigger) {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (popup->IsSpecialWinActive()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    // While a panel announces, retriggers or ends free games, the spin button stands dimmed in the spin place.
+    if (board->IsPresenting() && !IsAutoPlaying()) return {Shown::Spin, false};
     // Respins turn by themselves, as free games do: the stop button stands dimmed in the spin place.
     if (respinsTurning && !IsAutoPlaying()) return {Shown::Stop, false};
     return Slot::GameManager::Controls();

@@ -27,9 +27,12 @@ Slot::ClientOptions Options() {
                                       {"journey-exit", {"jump"}},
                                       {"sparkle", {"reveal"}},
                                       {"respin-trigger", {"reveal", "bonus"}},
-                                      {"win-wild", {"wild", "win"}},
-                                      {"win-donkey", {"jump", "win"}},
-                                      {"win-boots", {"bounce", "win"}},
+                                      // A round's win sound has a source of its own, which the next spin
+                                      // silences and each new win sound takes over.
+                                      {"win-wild", {"wild", "win"}, Cue::Kind::Cut, "win"},
+                                      {"win-donkey", {"jump", "win"}, Cue::Kind::Cut, "win"},
+                                      {"win-boots", {"bounce", "win"}, Cue::Kind::Cut, "win"},
+                                      {"win", {"win", "fanfare"}, Cue::Kind::Cut, "win"},
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"respin-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},

@@ -19,7 +19,7 @@ struct Grid {
 Grid GridOf(GridLayout layout) {
     switch (layout) {
     case GridLayout::Mega: return {boardReels, {180, 172}, boardReels, "frame-7x3", 0.8f};
-    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 0.78f, -150};
+    case GridLayout::Ultimate: return {2 * boardReels, {118, 128}, boardReels, "frame-board", 0.78f, -60};
     default: return {5, {236, 210}, 5, "frame-5x3", 0.78f};
     }
 }
@@ -326,6 +326,7 @@ float SlotView::StopInterval(Landing speed) const {
 
 void SlotView::StartSpin() {
     if (isSpinning || reels.empty()) return;
+    audio->StopSource("win");
     StopWinAnimations();
     if (features) features->BeginSpinPresentation();
     isSpinning = true;
@@ -540,6 +541,7 @@ Routine SlotView::QuickLanding(int column) {
 
 void SlotView::StartZazuVudorRespin() {
     if (isSpinning || reels.empty()) return;
+    audio->StopSource("win");
     StopWinAnimations();
     if (features) features->BeginSpinPresentation();
     isSpinning = true;

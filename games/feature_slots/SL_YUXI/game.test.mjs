@@ -1,6 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -257,6 +257,32 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
       .slice(1)
       .every(({ payload }) => payload.isFreeSpin),
   );
+});
+
+test("the start panel of free games and its track leave the spin button dimmed in its place; their games the stop", async (t) => {
+  const game = await open(t);
+  const spinPlace = async () => ({
+    spin: await game.visible("SpinControls/Spin"),
+    stop: await game.visible("SpinControls/Stop"),
+    usable: (await game.tappable("SpinControls/Spin")) || (await game.tappable("SpinControls/Stop")),
+  });
+  const dimmedSpin = { spin: true, stop: false, usable: false };
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesStart");
+  await game.step(0.1);
+  assert.deepEqual(await spinPlace(), dimmedSpin, "under the start panel");
+  await pressStart(game);
+  await game.untilVisible("Track");
+  assert.deepEqual(await spinPlace(), dimmedSpin, "as the track runs");
+  await game.until(() => spins(game).length === 2, { every: 0.05 });
+  await game.frames(1);
+  assert.deepEqual(await spinPlace(), { spin: false, stop: true, usable: false }, "as a free game turns");
+  await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+  await game.step(2.5);
+  assert.deepEqual(await spinPlace(), dimmedSpin, "under the collect panel");
+  await game.tap("FreeGamesEnd/Collect");
+  await game.rest();
 });
 
 /** Free games whose games win the amounts in turn and then nothing, the server's running total as `total` gives it. */
@@ -601,6 +627,28 @@ test("respins keep the board: a larger train slides the old one out, and each tr
   await game.checkBalance();
 });
 
+test("an Ultimate respin's two boards stand between the jackpots and the win readout in every upright window", async (t) => {
+  const game = await open(t);
+  game.server.force("ultimate respin");
+  await game.tap("Spin");
+  await game.untilVisible("RespinCounter", { within: 60 });
+  for (const [width, height] of [PORTRAIT, [720, 1280], [768, 1024], [1000, 1000]]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    const boards = (await game.nodes("Frame")).filter(({ visible }) => visible).map(({ box }) => box);
+    assert.equal(boards.length, 2);
+    const [readout] = (await game.nodes("WinReadout/GoodLuck")).filter(({ visible }) => visible);
+    const jackpots = Math.max(...(await game.nodes("Jackpots/Value")).map(({ box }) => box.y + box.height));
+    for (const { y, height: tall } of boards) {
+      assert.ok(
+        y + tall <= readout.box.y,
+        `${width}x${height}: a board reaches ${y + tall}, the readout ${readout.box.y}`,
+      );
+      assert.ok(y > jackpots, `${width}x${height}: a board starts at ${y}, the jackpots end at ${jackpots}`);
+    }
+  }
+});
+
 test("an Ultimate respin reads its gold boxes under other names, and opens the first board's before the second's", async (t) => {
   const game = await open(t);
   await land(game, "ultimate respin");
@@ -805,6 +853,20 @@ test("a win sounds by what it is made of: wilds, donkeys or boots with cards, el
       assert.ok(!played.includes(other), `${symbols} played ${other}`);
     await game.rest();
   }
+});
+
+test("a round's win sound ends as the next spin starts", async (t) => {
+  const game = await open(t);
+  const winSounds = async () =>
+    (await game.playing()).filter(({ clip }) => ["win", "wild", "jump", "bounce"].includes(clip));
+  await land(game, "ways win");
+  await game.untilTappable("Spin");
+  assert.notEqual((await winSounds()).length, 0, "the win is heard as the round ends");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.deepEqual(await winSounds(), []);
+  await game.rest();
 });
 
 test("placements with holes, of another board or given twice are read as the server means them", async (t) => {

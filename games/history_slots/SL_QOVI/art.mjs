@@ -24,8 +24,11 @@ const celebration = (sprite) =>
     animations: { in: ["appear", 1], loop: ["pulse", 1], out: ["vanish", 1] },
   });
 
-/** The strip at night: towers with lit windows and signs in neon tubes, searchlights, and a street of light trails. */
-function nightStrip({ main, second, accent }, random) {
+/**
+ * The strip at night: towers with lit windows and signs in neon tubes, searchlights, and a street of light trails.
+ * `bare` leaves out the signs, which stand near the sides, where a window narrower than the backdrop would cut them.
+ */
+function nightStrip({ main, second, accent, bare }, random) {
   const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
   const street = 1190;
   const neon = ["#ff3fa4", "#35f0ff", "#ffd23f", "#9b7bff"];
@@ -77,13 +80,15 @@ function nightStrip({ main, second, accent }, random) {
     searchlight(380, -260, tone(accent, 0.9)),
     searchlight(1540, 300, "#ff8fd0"),
     times(24, (index) => tower(index * 84 + random(-30, 10), random(90, 160), random(260, 700), 0.09)),
-    [
-      // Beside the play area in landscape, and outside the portrait view's columns.
-      ["LUCKY", 60, 760, 340, 140],
-      ["BAR", 150, 915, 230, 90],
-      ["777", 1480, 740, 330, 150],
-      ["JACKPOT", 1420, 905, 250, 90],
-    ].map(([words, x, y, width, height], index) => sign(words, x, y, width, height, neon[index % neon.length])),
+    bare
+      ? []
+      : [
+          // Beside the play area in landscape, and outside the portrait view's columns (420 to 1500).
+          ["LUCKY", 60, 760, 340, 140],
+          ["BAR", 150, 915, 230, 90],
+          ["777", 1520, 740, 330, 150],
+          ["JACKPOT", 1540, 905, 250, 90],
+        ].map(([words, x, y, width, height], index) => sign(words, x, y, width, height, neon[index % neon.length])),
     rect(0, street, 1920, 1920 - street, { fill: linear([tone(main, 0.1), tone(main, 0.03)]) }),
     glow(960, street + 40, 1200, tone(second, 0.75), 0.5, 90),
     path(
@@ -110,7 +115,7 @@ export default {
       onTile: true,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(nightStrip),
+    "bare-backdrop": art.backdrop(nightStrip, { bare: true }),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [900, 720], columns: 3 }),
     "win-box": art.winBox({ color: "pink" }),

@@ -108,7 +108,9 @@ Routine GameController::StartGame() {
         events->OnGameResultReceived.Raise(result);
         events->OnWinAmountUpdated.Raise(result.currentWinning);
     } else {
-        // A refused draw keeps the stake taken here until the server next tells the balance.
+        // The stake taken above was never played: the balance goes back to the server's latest figure.
+        model->balance = result.balance;
+        events->OnBalanceUpdated.Raise(result.balance);
         events->OnError.Raise(ErrorMessages::SERVER_ERROR);
         model->EndGame();
         events->OnGameEnded.Raise();

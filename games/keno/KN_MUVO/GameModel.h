@@ -21,7 +21,7 @@ struct GameResultData {
     bool success = false;
     double currentWinning = 0;
     std::vector<int> hits, drawn;
-    /// After the draw; a failed draw carries none.
+    /// After the draw; for a failed draw, the latest figure the server told.
     double balance = 0;
 };
 

@@ -120,7 +120,7 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
     } catch (const RoundFailure& failure) {
         Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
     }
-    co_return GameResultData{};
+    co_return GameResultData{.balance = session->ServerBalance()};
 }
 
 } // namespace Platform::Games::KN_MUVO

@@ -69,8 +69,9 @@ CabinetOptions NovaCabinet() {
                           .make = InterfaceOf<NovaPopups>()}};
 }
 
-constexpr Vec2 lineBetAt{-790, -452};
-constexpr float lineStepGap = 122;
+// The line bet's minus stands as far in from the window's side as the menu in a window as narrow as the game.
+constexpr Vec2 lineBetAt{-772, -452};
+constexpr float lineStepGap = 114;
 constexpr Vec2 speedAt{560, -452};
 
 Button& SpeedButton(Node& game, std::string name, std::string text, std::string icon) {

@@ -12,7 +12,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
@@ -87,6 +87,24 @@ test("a spin sends the four keys; the line and total bet buttons step alike, wra
   assert.equal(logged()[setUp + 1], "Namespace used :playground");
   assert.ok(!logged().some((text) => text.includes(handOff.cookie)), "the token was logged");
   await game.rest();
+});
+
+test("the line bet's buttons keep as far from the window's sides as the menu does, in every window", async (t) => {
+  const game = await start(t);
+  const controls = ["LineMinus", "LinePlus", "LineBet", "BetMinus", "BetPlus", "TotalBet", "MaxBet", "Menu"];
+  const near = [];
+  for (const [name, [width, height]] of Object.entries({ LANDSCAPE, PORTRAIT, ...ODD_WINDOWS })) {
+    await game.resize(width, height);
+    await game.step(1);
+    for (const control of controls) {
+      if (!(await game.visible(control))) continue;
+      const { x, width: w } = (await game.node(control)).box;
+      // The menu and exit buttons stand 21 px in from the sides of a window as narrow as the game.
+      const room = Math.min(x, width - x - w);
+      if (room < 20) near.push(`${control} ${Math.round(room)} px from a side in ${name}`);
+    }
+  }
+  assert.deepEqual(near, []);
 });
 
 test("a minute away on the real clock closes the link with the game's own warning", async (t) => {
