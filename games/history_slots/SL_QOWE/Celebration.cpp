@@ -85,7 +85,11 @@ Routine Celebration::PlayBigWinVisuals(double win, bool isColossal) {
                        if (onCount) onCount(RoundHalfEven(shown, 2));
                    })
         .SetEase(Ease::OutQuad)
-        .OnComplete([this, win] { winPopupText->SetText(FormatNumber(RoundHalfEven(win, 2))); });
+        .OnComplete([this, win] {
+            winPopupText->SetText(FormatNumber(RoundHalfEven(win, 2)));
+            // The meter writes three decimals: it ends on the win itself, not on the count's two.
+            if (onCount) onCount(win);
+        });
     co_await Wait(5);
     for (const Ref<StarRain>& rain : coinDiamondAnimation) {
         rain->GetNode().SetActive(true);

@@ -34,7 +34,7 @@ public:
     /// The statue climbs from below the screen to stand whole under the game's logo, its foot behind the title.
     static constexpr float statueStart = -1300, statueRest = 245, statueClimbDuration = 2.5f;
 
-    /// The meter, as the amount counts.
+    /// The meter, as the amount counts, and at the win once it has counted.
     std::function<void(double)> onCount;
     /// While it holds, a round's big win is not celebrated: free games celebrate only their total.
     std::function<bool()> isQuiet = [] { return false; };

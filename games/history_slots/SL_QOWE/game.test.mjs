@@ -549,11 +549,11 @@ test("the menu offers no guide, and the sound switches follow the paytable", asy
 test("the bar has no speed button, in either window and in autoplay", async (t) =>
   checkNoSpeedButton(await open(t), (game) => game.tap("AutoPlay")));
 
-test("a celebration's amount, and the win meter after it, come to rest at the win in two decimals", async (t) => {
+test("a celebration's amount comes to rest at the win in two decimals, the win meter after it at the win itself", async (t) => {
   // Halves go to the even digit: 10.125 is a half exactly.
-  for (const [win, shown] of [
-    [7.507, "7.51"],
-    [10.125, "10.12"],
+  for (const [win, shown, meter] of [
+    [7.507, "7.51", "7.507"],
+    [10.125, "10.12", "10.125"],
   ]) {
     const game = await open(t);
     await spin(game, "one line", ({ payload }) => (payload.currentWinning = win));
@@ -562,9 +562,10 @@ test("a celebration's amount, and the win meter after it, come to rest at the wi
     await game.until(async () => (await game.text("WinPopup/Amount")) !== "0", { within: 1 });
     await game.step(2.1);
     assert.equal(await game.text("WinPopup/Amount"), shown, `the win of ${win} in two decimals`);
-    assert.equal(await game.text("WinReadout/Won/Win"), `${shown}0`);
+    // The meter follows the count in two decimals, and then shows the server's win to the third.
+    assert.equal(await game.text("WinReadout/Won/Win"), meter);
     await game.rest();
-    assert.equal(await game.text("WinReadout/Won/Win"), `${shown}0`, "the meter keeps the celebration's amount");
+    assert.equal(await game.text("WinReadout/Won/Win"), meter, "the meter keeps the win");
     assert.equal(await game.tappable("Spin"), true);
     await game.close();
   }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int itemsPerPage = 10;
 constexpr float slideDuration = 0.35f;
+/// As long as the loading popup waits before it closes by itself.
+constexpr float answerWait = 5;
 constexpr Color positiveColor = Rgb(0x3ddc7a);
 constexpr Color negativeColor = Rgb(0xff5a52);
 constexpr Color neutralColor = Color::White;
@@ -147,6 +149,11 @@ void HistoryController::RequestPage(int page) {
     }
     isLoading = true;
     UpdateNavigation();
+    // An answer that never comes would otherwise keep the history refused until the game restarts.
+    unanswered = After(this, answerWait, [this] {
+        isLoading = false;
+        UpdateNavigation();
+    });
     if (!IsOpen()) client.popups->ShowLoadingPopup();
     Log::Info("[SocketIO] BetHistory request: page={0}", page);
     client.session->SendDataWithNamespace(
@@ -156,6 +163,7 @@ void HistoryController::RequestPage(int page) {
 /// An answer that cannot be read counts as a refused one, so that the history can still be asked for again.
 void HistoryController::OnHistoryDataReceived(const Json& message) {
     Log::Info("[SocketIO] BetHistory received: {0}", message.Dump());
+    unanswered.Cancel();
     isLoading = false;
     const Result<BetHistoryResponse> answer = message.As<BetHistoryResponse>();
     if (!answer || !answer->success || !answer->payload) {

@@ -42,6 +42,8 @@ private:
     int currentPage = 1;
     int totalPages = 1;
     bool isLoading = false;
+    /// Gives up a request that the server leaves unanswered, as the loading popup gives up its wait.
+    Timer unanswered;
 };
 
 // How a row writes its bet, for what the server sends.

@@ -210,6 +210,39 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.untilHidden("HistoryPanel");
 });
 
+test("a history answer that never comes is given up with the loading popup, and the history can be asked for again", async (t) => {
+  const game = await open(t);
+  const lift = game.server.fault("BET_HISTORY", { silence: true });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilVisible("LoadingPopup");
+  near(await game.timeUntil(async () => !(await game.visible("LoadingPopup")), { within: 10 }), 5.3, 0.1);
+  lift();
+  const page = (number) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: [],
+      pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages: 3 },
+    },
+  });
+  game.server.fault("BET_HISTORY", { body: page(1), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+  await game.step(0.4);
+  assert.equal(sent(game, "BET_HISTORY").length, 2);
+
+  // Within the panel, a page that is not answered gives its arrows back as well.
+  game.server.fault("BET_HISTORY", { silence: true, times: 1 });
+  await game.tap("NextPage");
+  await game.step(1);
+  assert.equal(await game.tappable("NextPage"), false);
+  await game.step(4.5);
+  game.server.fault("BET_HISTORY", { body: page(2), times: 1 });
+  await game.tap("NextPage");
+  await game.until(async () => (await game.text("PageInfo")) === "2/3", { within: 5 });
+  assert.equal(sent(game, "BET_HISTORY").length, 4);
+});
+
 test("a wild with a multiplier on a winning line shows the wild of that multiplier; four shows the plain wild", async (t) => {
   const game = await open(t);
   for (const [multiplier, sprite] of [

@@ -54,7 +54,9 @@ Slot::ClientOptions Options() {
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                .soundPanelSettles = Slot::SoundPanelSettle{},
-               .sounds = {.speed = "button", .quit = "button", .pageClose = "popup"}},
+               // A hold of the spin button opens the autoplay panel with the plain click alone; the panels and pages
+               // go away without a sound.
+               .sounds = {.quit = "button", .autoPlayOpen = {}, .popup = {}, .pageOpen = "popup", .pageClose = {}}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
                    .disconnectedTitle = "DISCONNECTED",
                    .insufficientFundsTitle = "INFORMATION",

@@ -1402,3 +1402,20 @@ test("the lobby cannot be chosen in autoplay, its last round, or from the free-g
   await game.rest();
   assert.equal(await lobby(), true);
 });
+
+test("the speed button has its own sound, a held spin button the plain click, a rules page the popup's; closing is silent", async (t) => {
+  const game = await open(t);
+  const heard = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(0.3);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard(() => game.tap("NormalSpeed")), ["select"]);
+  assert.deepEqual(await heard(() => game.hold("Spin", 0.8)), ["click"]);
+  assert.deepEqual(await heard(() => game.tap(cell(0, 4))), []);
+  await game.untilHidden("AutoPlayPanel");
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), ["open"]);
+  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), []);
+});

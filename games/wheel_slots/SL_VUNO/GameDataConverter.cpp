@@ -41,6 +41,20 @@ std::vector<int> ReadJsonIntList(const Json& object, std::string_view key) {
     return list;
 }
 
+/// A symbol's pays are kept as the server writes them: a pay of 0.5 stays 0.5 rather than rounding to a whole number.
+double ReadJsonPay(const Json& object, std::string_view key) {
+    const Json& value = object[key];
+    if (value.IsNull()) return 0;
+    if (const std::optional<double> number = ToNumber(value)) return *number;
+    Fail(fmt::format("SL-VUNO field '{}' is not a number.", key));
+}
+
+std::vector<double> ReadJsonPayList(const Json& object, std::string_view key) {
+    std::vector<double> list;
+    for (const Json& item : object[key].Items()) list.push_back(ToNumber(item).value_or(0));
+    return list;
+}
+
 std::optional<double> TryReadJsonDouble(const Json& object, std::string_view key) {
     const Json& value = object[key];
     if (value.IsNull()) return {};
@@ -120,10 +134,10 @@ std::vector<CloverHoardSymbolInfo> TryReadSymbols(const Json& array) {
                                      .name = ReadJsonString(entry, "name"),
                                      .group = ReadJsonString(entry, "group"),
                                      .description = ReadJsonString(entry, "description"),
-                                     .payout3x = double(ReadJsonInt(entry, "payout3x")),
-                                     .payout4x = double(ReadJsonInt(entry, "payout4x")),
-                                     .payout5x = double(ReadJsonInt(entry, "payout5x"))};
-        for (const int multiplier : ReadJsonIntList(entry, "multiplier")) symbol.multipliers.push_back(multiplier);
+                                     .payout3x = ReadJsonPay(entry, "payout3x"),
+                                     .payout4x = ReadJsonPay(entry, "payout4x"),
+                                     .payout5x = ReadJsonPay(entry, "payout5x"),
+                                     .multipliers = ReadJsonPayList(entry, "multiplier")};
         const char* expected = CloverHoardSymbolIds::GetName(symbol.id);
         if (!expected || !seen.insert(symbol.id).second)
             Fail("SL-VUNO config contains a null, duplicate, or out-of-range symbol ID.");

@@ -584,6 +584,35 @@ test("a tapped symbol tells its pays at the bet, the features their fixed words,
   assert.equal(await game.visible("SlotInfoRoot"), false);
 });
 
+test("a symbol's card keeps the server's pays as written, halves included, or its multipliers when they are 0", async (t) => {
+  const halves = (init) => {
+    Object.assign(init.symbols[0], { payout3x: 0.5, payout4x: 2, payout5x: 10 });
+    Object.assign(init.symbols[1], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [10, 2, 0.5] });
+  };
+  const game = await launch(t, "SL_VUNO", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: halves });
+    },
+  });
+  // A bet of 2.
+  for (let step = 0; step < 7; step++) await game.tap("BetPlus");
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        [0, 1, 2, 3, 4],
+        [5, 6, 7, 8, 0],
+        [1, 2, 3, 4, 5],
+      ]),
+    times: 1,
+  });
+  await game.play("loss");
+  for (const target of ["Reel0/Row0", "Reel1/Row0"]) {
+    await game.tap(target);
+    assert.equal(await game.text("SlotInfoRoot"), "X5 20\nX4 4\nX3 1", target);
+  }
+});
+
 test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", {
     ready: false,
