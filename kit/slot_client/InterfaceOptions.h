@@ -22,6 +22,8 @@ struct InterfaceSounds {
     std::string soundPanelOpen = "popup";
     std::string pageOpen = "button";
     std::string pageClose = "button";
+    /// false: the menu closes without a sound, by its close buttons or by a press elsewhere.
+    bool settingsCloseSounds = true;
 };
 
 /// What the balance readout waits out: meanwhile it keeps the balance that it showed as the wait began, and at its end
