@@ -17,7 +17,8 @@ Managed::ClientOptions GameOptions() {
     session.log.balanceSync = "";
     session.log.sent = "";
     return {.session = session,
-            .orientation = {.alwaysPortrait = true},
+            .orientation = {.alwaysPortrait = true,
+                            .invalidFormatWarning = "Vorlit: Invalid format received in SwitchDisplay"},
             .layout = {.portraitBoard = {.at = {0, -35}}},
             .ui = {.backKey = Managed::BackKey::Opens, .readsFullscreen = true},
             .paytable = {.lastSymbolId = 10,

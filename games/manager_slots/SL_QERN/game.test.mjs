@@ -298,3 +298,16 @@ test("the total popup's rays end before the window's edges in every shape of win
   await game.step(0.5);
   await checkRaysWithinWindow(game, "TotalWinPopup/Rays");
 });
+
+test("a reported size that is not a width and a height is warned of in the game's own words", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const from = game.log.length;
+  for (const text of ["1920x1080", "1920,1080,1", "0,1080", "wide,1080"]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+  }
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    Array(4).fill("Vorlit: Invalid format received in SwitchDisplay"),
+  );
+});

@@ -258,7 +258,8 @@ void BonusManager::UpdatePickPrompt() {
         winPlate->SetActive(true);
     }
     picksLeftText.SetText(std::to_string(left));
-    pickMoreGift->SetActive(left > 1);
+    // A gift pick that the server ends asks for no more, whatever picks the result gave.
+    pickMoreGift->SetActive(left > 1 && !isOver);
     pickLastGift->SetActive(left == 1 && !isOver);
     if (left < 1 || isOver) picksLeft->SetActive(false);
 }

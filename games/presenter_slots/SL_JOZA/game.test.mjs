@@ -805,6 +805,38 @@ test("the gift pick's ground hides every cell of the reels, with the gifts and t
   }
 });
 
+test("a gift pick that the server ends before its picks are spent asks for none, and the gifts left open", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick", ({ payload }) => (payload.christmasGifts.giftCount = 5));
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  assert.equal(await game.text("GiftPick/Table/Invitation/Text"), "PICK 3 OF 5 GIFTS");
+  await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift4");
+  assert.equal(await game.visible("Gift5"), false);
+  await game.step(0.3);
+  game.server.fault("BONUS", { edit: ({ payload }) => (payload.isOver = true), times: 1 });
+  await game.tap("Gift2");
+  await game.untilVisible("Prize2");
+  for (const prompt of ["PickGift", "PickMoreGift", "PickLastGift"])
+    assert.equal(await game.visible(`Prompt/${prompt}`), false, `${prompt} after the last answer`);
+  assert.equal(await game.visible("PicksLeft"), false);
+  assert.equal(await game.tappable("Gift0"), false);
+  await game.untilVisible("Prompt/Remaining", { within: 2 });
+  assert.deepEqual(await Promise.all([0, 1, 3, 4, 5].map((gift) => game.visible(`LeftOver${gift}`))), [
+    true,
+    true,
+    true,
+    true,
+    false,
+  ]);
+  for (const prompt of ["PickGift", "PickMoreGift", "PickLastGift"])
+    assert.equal(await game.visible(`Prompt/${prompt}`), false, `${prompt} beside the gifts left`);
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  await game.checkBalance();
+});
+
 test("a refused pick leaves the gifts on show pickable again; a pick answered unreadably counts as opened", async (t) => {
   const game = await open(t);
   await spin(game, "gift pick");

@@ -151,9 +151,16 @@ void PigMeterController::SetRedText(int value) {
 }
 
 void PigMeterController::SetJackpotText(const std::string& tier, double multiplier) {
+    Tier* found = FindTier(tier);
+    if (!found) {
+        Log::Error(
+            "[PigMeters] No UI wired for jackpot tier \"{0}\" — check the jackpotTiers list in the Inspector (keys "
+            "are case-sensitive).",
+            tier);
+        return;
+    }
     snapshot.yellow[tier] = multiplier;
-    if (Tier* found = FindTier(tier))
-        for (const TierView& view : found->views) view.value->SetText(Amount(betAmount * multiplier));
+    for (const TierView& view : found->views) view.value->SetText(Amount(betAmount * multiplier));
 }
 
 void PigMeterController::ResyncTo(const std::optional<ServerMeters>& meters) {
@@ -268,6 +275,7 @@ Routine PigMeterController::ShowHolePanels(bool shown) {
     }
     for (Tier& tier : tiers) {
         tier.filled = 0;
+        for (const RoutineHandle& fill : std::exchange(tier.fills, {})) fill.Stop();
         for (const TierView& view : tier.views) {
             for (const JackpotHoleUI& hole : view.holes) hole.hole->SetSprite("hole");
             view.panel->SetActive(shown);
@@ -286,7 +294,13 @@ void PigMeterController::SetPendingJackpotAwards(const std::vector<ServerJackpot
     for (const ServerJackpotWin& win : wins) {
         std::string tier = Symbols::JackpotTierName(win.symbolId);
         if (tier.empty()) tier = win.symbolName;
-        if (FindTier(tier) && std::ranges::find(awardedTiers, tier) == awardedTiers.end()) awardedTiers.push_back(tier);
+        if (tier.empty() || !FindTier(tier)) {
+            Log::Error(
+                "[PigMeters] jackpotWin names an unknown tier (id {0}, name \"{1}\"). Its holes cannot be cleared.",
+                win.symbolId, win.symbolName);
+            continue;
+        }
+        if (std::ranges::find(awardedTiers, tier) == awardedTiers.end()) awardedTiers.push_back(tier);
     }
     pendingCollections = collections;
 }
@@ -294,11 +308,16 @@ void PigMeterController::SetPendingJackpotAwards(const std::vector<ServerJackpot
 int PigMeterController::ReserveHole(const std::string& tier) {
     Tier* found = FindTier(tier);
     if (!found) {
-        Log::Error("[PigMeters] No jackpot panel for the tier \"{0}\".", tier);
+        Log::Error(
+            "[PigMeters] No UI wired for jackpot tier \"{0}\" — its coin has nowhere to go. Check the jackpotTiers "
+            "list (keys are case-sensitive).",
+            tier);
         return -1;
     }
     if (found->filled >= found->HoleCount()) {
-        Log::Warning("[PigMeters] Every hole of \"{0}\" is already filled.", tier);
+        Log::Warning("[PigMeters] Jackpot \"{0}\" is already showing all {1} hole(s) filled; this coin will fly but "
+                     "fill nothing.",
+                     tier, found->HoleCount());
         return -1;
     }
     return found->filled++;
@@ -309,7 +328,9 @@ void PigMeterController::PlayHoleFill(const std::string& tier, int hole) {
     if (!found || hole < 0 || hole >= found->HoleCount()) return;
     const int index = int(std::ranges::find(tiers, tier, &Tier::name) - tiers.begin());
     const std::string sprite = fmt::format("symbol/{}", Symbols::jackpotSymbolIds.at(std::size_t(index)));
-    for (const TierView& view : found->views) StartRoutine(HoleFillRoutine(view.holes[std::size_t(hole)], sprite));
+    std::erase_if(found->fills, [](const RoutineHandle& fill) { return !fill.IsRunning(); });
+    for (const TierView& view : found->views)
+        found->fills.push_back(StartRoutine(HoleFillRoutine(view.holes[std::size_t(hole)], sprite)));
 }
 
 /// The blast first, then the tier's coin fades into the hole.
@@ -324,14 +345,25 @@ Routine PigMeterController::HoleFillRoutine(JackpotHoleUI hole, std::string spri
 
 void PigMeterController::ForceFillTier(const std::string& tier) {
     Tier* found = FindTier(tier);
-    if (!found) return;
+    if (!found || found->filled >= found->HoleCount()) return;
+    Log::Warning(
+        "[PigMeters] Jackpot \"{0}\" paid with only {1}/{2} hole(s) shown filled. Filling the rest so the award "
+        "reads correctly.",
+        tier, found->filled, found->HoleCount());
     while (found->filled < found->HoleCount()) PlayHoleFill(tier, found->filled++);
 }
 
 Routine PigMeterController::ClearAwardedJackpots() {
     std::vector<Tier*> clearing;
-    for (const std::string& name : std::exchange(awardedTiers, {}))
+    const std::vector<std::string> awarded = std::exchange(awardedTiers, {});
+    for (const std::string& name : awarded)
         if (Tier* tier = FindTier(name)) clearing.push_back(tier);
+    // The award reads on every hole filled before they clear; a fill that landed after would stand on a paid tier.
+    co_await WaitUntil([&clearing] {
+        return std::ranges::none_of(clearing, [](const Tier* tier) {
+            return std::ranges::any_of(tier->fills, [](const RoutineHandle& fill) { return fill.IsRunning(); });
+        });
+    });
     for (Tier* tier : clearing)
         for (const TierView& view : tier->views)
             for (const JackpotHoleUI& hole : view.holes) Tweens::Fade(*hole.hole, 0, holeFadeDuration);
@@ -344,17 +376,25 @@ Routine PigMeterController::ClearAwardedJackpots() {
                 hole.hole->SetAlpha(1);
             }
     }
-    SyncPendingJackpotCollections();
+    CheckCollections(std::exchange(pendingCollections, {}), awarded);
 }
 
 void PigMeterController::SyncPendingJackpotCollections() {
+    CheckCollections(std::exchange(pendingCollections, {}), {});
+}
+
+void PigMeterController::CheckCollections(const std::map<std::string, int>& collections,
+                                          const std::vector<std::string>& awarded) const {
     // The client counts the holes; a server that counts otherwise is told of it.
-    for (const auto& [name, count] : std::exchange(pendingCollections, {}))
+    for (const auto& [name, count] : collections)
         if (const Tier* tier = FindTier(name); tier && tier->filled != count)
             Log::Warning(
-                "[PigMeters] Jackpot \"{0}\" shows {1} hole(s) filled but yellowFSCollections says {2}. Keeping "
+                "[PigMeters] Jackpot \"{0}\" shows {1} hole(s) filled but yellowFSCollections says {2}{3} Keeping "
                 "the client count; check the backend.",
-                name, tier->filled, count);
+                name, tier->filled, count,
+                std::ranges::find(awarded, name) != awarded.end()
+                    ? " on the spin it paid — the server should have reset it to 0."
+                    : ".");
 }
 
 } // namespace Platform::Games::SL_SV

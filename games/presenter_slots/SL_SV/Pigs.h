@@ -52,7 +52,7 @@ public:
     void PlayHoleFill(const std::string& tier, int hole);
     void ForceFillTier(const std::string& tier);
     bool HasAwardedJackpotsToClear() const { return !awardedTiers.empty(); }
-    /// The awarded tiers' holes fade out together.
+    /// The awarded tiers' holes fade out together, once every fill of theirs under way has landed.
     Routine ClearAwardedJackpots();
     void SyncPendingJackpotCollections();
 
@@ -90,6 +90,8 @@ private:
         /// Landscape, then portrait, with holes of the same count and order.
         std::array<TierView, 2> views;
         int filled = 0;
+        /// The holes' fills under way, each a blast before its coin fades in.
+        std::vector<RoutineHandle> fills;
         int HoleCount() const { return int(views[0].holes.size()); }
     };
 
@@ -104,6 +106,8 @@ private:
     void ValidateHoleCounts(const std::map<std::string, int>& jackpotLevels) const;
     Routine PlayOneShot(Ref<ImageAnimation> effect);
     Routine HoleFillRoutine(JackpotHoleUI hole, std::string sprite);
+    /// The holes that the server counts against those shown, which stand; a paid tier's count should be back at 0.
+    void CheckCollections(const std::map<std::string, int>& collections, const std::vector<std::string>& awarded) const;
 
     Pig& PigOf(int coinId);
     const Pig& PigOf(int coinId) const;

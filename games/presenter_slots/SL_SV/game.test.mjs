@@ -130,6 +130,40 @@ test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its
   assert.equal(await game.text(meter("BluePig")), "5");
 });
 
+test("a yellow coin's tier is matched with its letter case: one the panel lacks moves no tier until the meters resync", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+      {
+        position: [2, 4],
+        coin: "YellowCoin",
+        coinId: 13,
+        action: "added_to_meter",
+        addedToJackpot: "grand",
+        jackpotMultiplierAdded: 2,
+      },
+    ];
+    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
+  });
+  const seen = [];
+  await game.until(
+    async () => {
+      const shown = [await game.text(meter("BluePig")), await game.text(tier("Grand"))].join(" ");
+      if (seen.at(-1) !== shown) seen.push(shown);
+      return shown === "5 0.48";
+    },
+    { within: 20, every: 0 },
+  );
+  assert.deepEqual(seen, ["3 0.4", "4 0.4", "5 0.48"]);
+  assert.deepEqual(
+    game.log.map(({ text }) => text).filter((text) => text.startsWith("[PigMeters] No UI wired")),
+    [
+      '[PigMeters] No UI wired for jackpot tier "grand" — check the jackpotTiers list in the Inspector (keys are case-sensitive).',
+    ],
+  );
+});
+
 test("the meters are built once for each layout: coins fly to the portrait pig, and both copies keep in step", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
@@ -547,6 +581,39 @@ test("the congratulations give the round's total with the decimals it needs, gro
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("Congratulations", { within: 60 });
   assert.equal(await game.text("Congratulations/Card/Total"), "1,234.5");
+});
+
+test("a jackpot paid with holes still open fills them before they clear, and the server's counts that differ are told of", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  game.server.force("grand coin");
+  // The tier goes by its symbol: 16 is Grand whatever its name says, and a name alone counts where the id names none.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.jackpotWin = [
+        { symbolId: 16, symbolName: "Major", winAmount: 0, position: [0, 0] },
+        { symbolId: 0, symbolName: "Jumbo", winAmount: 0, position: [0, 0] },
+      ];
+      payload.yellowFSCollections = { Grand: 1 };
+    },
+    times: 1,
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const holes = async () =>
+    Promise.all([0, 1, 2, 3, 4].map(async (hole) => (await game.node(`PigMeters/Grand/Holes/Hole${hole}`)).sprite));
+  await game.until(async () => (await holes()).every((sprite) => sprite === "symbol/16"), { within: 30, every: 0 });
+  await game.until(async () => (await holes()).every((sprite) => sprite === "hole"), { within: 30 });
+  const said = (start) => game.log.map(({ text }) => text).filter((text) => text.startsWith(start));
+  assert.deepEqual(said("[PigMeters] Jackpot"), [
+    '[PigMeters] Jackpot "Grand" paid with only 1/5 hole(s) shown filled. Filling the rest so the award reads correctly.',
+    '[PigMeters] Jackpot "Grand" shows 0 hole(s) filled but yellowFSCollections says 1 on the spin it paid — the server ' +
+      "should have reset it to 0. Keeping the client count; check the backend.",
+  ]);
+  assert.deepEqual(said("[PigMeters] jackpotWin"), [
+    '[PigMeters] jackpotWin names an unknown tier (id 0, name "Jumbo"). Its holes cannot be cleared.',
+  ]);
+  await game.untilVisible("Congratulations", { within: 60 });
 });
 
 test("two yellow coins on one tier step it in turn from the value on screen", async (t) => {

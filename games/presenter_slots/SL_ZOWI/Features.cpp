@@ -775,7 +775,8 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     const int slice = 2 * Random::Range(0, 3) + (extraRolls ? 0 : 1);
     client.audio->Play("wheel");
     co_await wheel->SpinToIndex(slice);
-    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(roll.coinWin, "0.##")));
+    // Coins in the board's form of an amount, as the tile's win beside the cat will show them.
+    wheelText->SetText(extraRolls ? "EXTRA ROLL!" : fmt::format("+{}", FormatNumber(roll.coinWin, "0.###")));
     wheelPrizeBox->SetActive(true);
     PopIn(*wheelPrizeBox, 1, 0.2f);
     co_await Wait(1);

@@ -643,6 +643,20 @@ async function rollWith(game, landing) {
   await game.tap("BoardBonus/Table/Roll");
 }
 
+test("a die the server gives past six throws a six, and a wheel's coins read as the tile's win does, to three decimals", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  const wheel = { previousPosition: 0, currentPosition: 5, finalPosition: 5, tileType: "WHEEL" };
+  await rollWith(game, { dice: 9, ...wheel, wheelPrize: "COIN", coinWin: 0.125, totalBonusWin: 0.125 });
+  await game.until(async () => (await game.node("Dice")).animation === "6", { within: 5, every: 0 });
+  await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+  await game.tap("Wheel/Card/Spin");
+  await game.until(async () => (await game.text("Wheel/Card/Prize")) !== "", { within: 5 });
+  assert.equal(await game.text("Wheel/Card/Prize"), "+0.125");
+  await game.untilVisible("Marker/TileWin", { within: 10 });
+  assert.equal(await game.text("Marker/TileWin/Amount"), "0.125");
+});
+
 test("a coin's win bursts at the cat and flies to the total, six coins 0.125 s apart behind a trail, and the total counts with the decimals that it reaches", async (t) => {
   const game = await open(t);
   await spin(game, ["board bonus", { chances: 9 }]);
