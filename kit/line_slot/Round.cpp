@@ -8,8 +8,15 @@ void SlotBehaviour::StartSlots() {
     if (isSpinning) return;
     PlaySpinPress();
     ClearWins();
-    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
+    if (!isFreeSpin && IsBalanceShort()) {
+        if (options.refusalClearsWin) ClearRoundWin();
+        return RefuseSpin();
+    }
     roundRoutine = StartRoutine(RunRound());
+}
+
+void SlotBehaviour::ClearRoundWin() {
+    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
 }
 
 void SlotBehaviour::RefuseSpin() {
@@ -38,7 +45,7 @@ float SlotBehaviour::PauseAfterRound(bool failed) const {
 }
 
 Routine SlotBehaviour::Round() {
-    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
+    ClearRoundWin();
     if (!isFreeSpin && options.debitsAtPress) Debit();
     co_await StartReels();
     reelsStartedAt = Clock::Time();
@@ -127,6 +134,7 @@ Routine SlotBehaviour::HoldReels() {
             if (hold.afterStop > 0) co_await Wait(hold.afterStop, hold.clock);
             break;
         }
+        if (hold.lateTurboStops && IsTurboOn) StopSpinToggle = true;
     }
     controls.StopSpin_Button->GetNode().SetActive(false);
 }

@@ -224,6 +224,8 @@ private:
     void ApplyInit(const Json& message);
     void SetBet(int index);
     void RefuseSpin();
+    /// The win of 0 that a round shows as it starts.
+    void ClearRoundWin();
     Routine RunRound();
     /// Gives the controls back, unless something is still running.
     void ReleaseControls();

@@ -27,6 +27,9 @@ struct HoldOptions {
     float hurried = 0.01f;
     /// Whether turbo also stops the reels as the stop button does.
     bool hurriesStops = false;
+    /// Whether turbo switched on during the waits, which it does not cut short, then stops the reels as the stop
+    /// button does.
+    bool lateTurboStops = false;
     bool freeSpinsHurry = true;
     /// Of the waits.
     TimeBase clock = TimeBase::Game;
@@ -105,6 +108,8 @@ struct SlotOptions {
     bool debitsAtPress = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
+    /// A spin refused for the balance first clears the win as a round starting would; otherwise the win stays.
+    bool refusalClearsWin = false;
     HoldOptions hold = {};
     float stopGap = 0.2f;
     /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.

@@ -90,7 +90,7 @@ WinCaptions BuildHud(Cabinet& cabinet) {
                                    .totalBet = ControlLayout::Below(-640, {220, 108}),
                                    .autoSpin = ControlLayout::Below(300, {230, 92}),
                                    .turbo = ControlLayout::Below(560, {230, 92}),
-                                   .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}},
+                                   .freeSpins = {Anchor::Center, {-836, 30}, {200, 190}},
                                    .holdsForAutoSpin = true}},
                        {.paytable = "PaytableEntry_Button"});
     // The bet is the total bet alone: no line bet and no max bet.

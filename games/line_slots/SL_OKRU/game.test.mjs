@@ -13,6 +13,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -188,6 +189,28 @@ test("free spins: the award shows 1.5 s after the round, the run starts 2 s late
   assert.equal(await game.visible("Overlay/Veil"), true);
   await game.step(3);
   assert.equal(await game.visible("FreeSpinPopup"), false);
+  await game.checkBalance();
+});
+
+test("the free-spin board stands clear of the line buttons and inside the window in every wide window", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinBoard", { within: 15 });
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const { box } = await game.node("FreeSpinBoard");
+    const shape = `${width}x${height}`;
+    assert.ok(box.x >= 0 && box.x + box.width <= width && box.y >= 0 && box.y + box.height <= height, shape);
+    for (let line = 1; line <= lines.length; line++)
+      assert.ok(apart(box, (await game.node(`LineButton${line}`)).box), `${shape}: line button ${line}`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
   await game.checkBalance();
 });
 

@@ -15,9 +15,10 @@ SlotOptions Rules() {
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
-            // A spin that the balance refuses gives the controls back at once.
+            // A spin that the balance refuses clears the win as a round would, and gives the controls back at once.
             .refusalLock = 0,
-            .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true},
+            .refusalClearsWin = true,
+            .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true, .lateTurboStops = true},
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1.2f,
@@ -83,7 +84,7 @@ Button& BuildHud(Cabinet& cabinet) {
                                  // The side menu's entries slide out to the left, the farther ones for longer.
                                  .menuStep = {-130, 0}})
         .staggers = true;
-    return TextButton(game, "Gamble", {.at = {790, -340}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
+    return TextButton(game, "Gamble", {.at = {805, -372}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
 }
 
 void BuildPaytable(Cabinet& cabinet) {

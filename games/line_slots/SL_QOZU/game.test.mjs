@@ -18,6 +18,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -50,6 +51,52 @@ test("the handshake names the game; a spin waits 0.3 s, sends the long payload a
   assert.deepEqual((await litCells(game)).sort(), expected);
   await game.rest();
   assert.equal(await game.tappable("Gamble"), true);
+  await game.checkBalance();
+});
+
+test("the reels run 0.35 s five times past the answer; stop ends that at the next check, turbo after it", async (t) => {
+  const game = await start(t);
+  const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+  const landings = async () => {
+    const first = await game.timeUntil(async () => !(await isTurning(0)), { every: 1 / 60 });
+    return [first, await game.timeUntil(async () => !(await isTurning(4)), { every: 1 / 60 })];
+  };
+  const answered = async () => {
+    const asked = game.server.requests.length;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > asked, { every: 1 / 60 });
+  };
+  await answered();
+  const [first, last] = await landings();
+  near(first, 5 * 0.35, 0.05);
+  near(last, 4 * 0.2, 0.05);
+  await game.rest();
+
+  // Stop pressed 0.4 s in ends the waits at the second check, and the reels follow each other a frame apart.
+  await answered();
+  await game.step(0.4);
+  await game.tap("Stop");
+  const stopped = await landings();
+  near(stopped[0], 0.3, 0.05);
+  near(stopped[1], 4 / 60, 0.03);
+  await game.rest();
+
+  // Turbo switched on during the waits leaves them to run out, then lands the reels as the stop button does.
+  await answered();
+  await game.step(0.4);
+  await game.tap("Turbo");
+  const late = await landings();
+  near(late[0], 5 * 0.35 - 0.4, 0.05);
+  near(late[1], 4 / 60, 0.03);
+  await game.rest();
+
+  // With turbo on from the start, no stop button and no waits.
+  await answered();
+  assert.equal(await game.visible("Stop"), false);
+  const hurried = await landings();
+  near(hurried[0], 0, 0.05);
+  near(hurried[1], 4 / 60, 0.03);
+  await game.rest();
   await game.checkBalance();
 });
 
@@ -397,6 +444,28 @@ test("a spin that the balance refuses asks nothing and gives the spin button bac
   assert.equal(game.server.requests.length, asked);
 });
 
+test("a spin that the balance refuses still clears the last round's win and lines before it asks nothing", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.wins = [{ line: 4, positions: [0, 1, 2] }]),
+    times: 1,
+  });
+  await spin(game, "one line");
+  await game.rest();
+  assert.notEqual(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.visible("Lines/Line5"), true);
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  const asked = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  assert.equal(await game.text("Win/Value"), "0.000");
+  assert.equal(await game.visible("Lines/Line5"), false);
+  assert.equal(await game.tappable("Gamble"), false);
+  assert.equal(game.server.requests.length, asked);
+});
+
 test("a reported size turns the reef a second later, over half a second, logging the scaler's match", async (t) => {
   const game = await start(t);
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
@@ -429,6 +498,32 @@ test("the link logs its hand-off, each message as it came and as read, the first
     told: [handOffLine, ...echoedInitLines, "{init}", "[SOCKET] Background timeout — closing connection"],
     away: awayByHost(game),
   });
+});
+
+test("the offered gamble, pulsing at its largest, stands clear of the line buttons and turbo in every wide window", async (t) => {
+  const game = await start(t);
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    // The pulse grows the button and back within 2 s.
+    let largest = { width: 0 };
+    for (let sample = 0; sample < 40; sample++, await game.step(0.05)) {
+      const { box } = await game.node("Gamble");
+      if (box.width > largest.width) largest = box;
+    }
+    const shape = `${width}x${height}`;
+    const inside = largest.x >= 0 && largest.y >= 0;
+    assert.ok(inside && largest.x + largest.width <= width && largest.y + largest.height <= height, shape);
+    for (const other of [...lines.map((_, line) => `LineButton${line + 1}`), "Turbo", "AutoSpin", "MenuOpen"])
+      assert.ok(apart(largest, (await game.node(other)).box), `${shape}: ${other}`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
 });
 
 test("the squid and the crab stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
