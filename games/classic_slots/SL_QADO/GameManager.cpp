@@ -25,6 +25,9 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         ExpectWhole(respin.respinMatrix);
         // The server's balance holds the respin's win: the first landing shows it without, the respin pays it.
         result.heldBack = std::max(respin.respinWinAmount, 0.0);
+        // The round's whole win is celebrated as the respin lands; the first landing is judged on its own win.
+        roundWin = Slot::FirstPositive({result.grandTotalWin, result.winAmount + result.heldBack});
+        result.grandTotalWin = result.winAmount;
     }
     return result;
 }
@@ -56,10 +59,11 @@ Routine GameManager::PresentFeatures() {
 Routine GameManager::PresentRespinWin() {
     PayHeldBack(respin.respinWinAmount);
     client.ui->UpdateWinDisplay(respin.respinWinAmount);
-    if (IsBigWin(respin.respinWinAmount)) CelebrateIfBig(WinOf(*lastResult));
+    if (IsBigWin(respin.respinWinAmount)) CelebrateIfBig(roundWin);
     co_await reels->ShowWins(respin.respinLineWins, ShowFor(*lastResult));
     // The readout keeps the respin's win, rather than falling back to what the first landing won.
     lastResult->winAmount += respin.respinWinAmount;
+    lastResult->grandTotalWin = roundWin;
 }
 
 } // namespace Platform::Games::SL_QADO

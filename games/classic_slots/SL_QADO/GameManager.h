@@ -23,6 +23,8 @@ private:
     Ref<RespinOverlay> overlay;
     Paytable paytable;
     RespinData respin;
+    /// What the round wins, the respin's win included.
+    double roundWin = 0;
 };
 
 } // namespace Platform::Games::SL_QADO

@@ -342,3 +342,38 @@ test("an init while a respin waits already holds its win, which the respin does 
     await game.tap("AutoStop");
   });
 });
+
+test("a respin's big win opens its popup once, as the respin lands, and never over the landing before it", async (t) => {
+  const game = await open(t);
+  for (const auto of [false, true]) {
+    game.server.force("respin with a big win");
+    if (auto) {
+      game.server.force("loss");
+      await startAutoPlay(game, 10);
+    } else await game.tap("Spin");
+    // The first landing won nothing: the whole win is the respin's, and so is its popup.
+    let openings = 0;
+    let wasOpen = false;
+    let hasRespun = false;
+    await game.until(
+      async () => {
+        hasRespun ||= await game.visible("RespinReelsGlow/Glow");
+        const isOpen = (await game.node("WinTypePopup")).active;
+        if (isOpen && !wasOpen) openings++;
+        if (isOpen) assert.ok(hasRespun, "the popup opened before the respin");
+        wasOpen = isOpen;
+        return openings > 0 && !isOpen;
+      },
+      { every: 0, within: 30 },
+    );
+    assert.equal(await game.text("Win"), "50");
+    assert.equal((await game.node("WinTypePopup/Amount")).text, "50.00");
+    for (let step = 0; step < 30; step++) {
+      assert.equal((await game.node("WinTypePopup")).active, false, "the popup opened again");
+      await game.step(0.1);
+    }
+    if (auto) await game.tap("AutoStop");
+    await game.rest();
+    await game.checkBalance();
+  }
+});

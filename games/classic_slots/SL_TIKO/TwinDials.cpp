@@ -164,6 +164,8 @@ void TwinDials::PlaceAtRest() {
     const WheelPlaces& places = Places();
     redWheel->Root().SetPosition(places.redRest);
     greenWheel->Root().SetPosition(places.greenRest);
+    // A big win's pulse goes on through a turn of the window, from the scale it has reached.
+    if (redWheelPulseTween || greenWheelPulseTween) return;
     redWheel->Root().SetScale(places.restScale);
     greenWheel->Root().SetScale(places.restScale);
 }

@@ -358,3 +358,23 @@ test("the reels slide wholly out of sight for the wheels in every shape of windo
   }
   assert.equal((await game.node("Slot")).position.y, 0);
 });
+
+test("a big win's wheel pulse goes on through a turn of the window, never a frame at rest", async (t) => {
+  const game = await open(t, 100);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  game.server.force("mega");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup/mega-win", { within: 20, every: 0 });
+  await game.step(0.1);
+  await game.resize(...LANDSCAPE);
+  // In opposite phase the two scales always add up to twice the rest and one swell.
+  const rest = 0.42;
+  for (let frame = 0; frame < 30; frame++) {
+    const sum = (await game.node("RedWheel")).scale.x + (await game.node("GreenWheel")).scale.x;
+    near(sum, rest * 2.2, 0.005);
+    await game.frames(1);
+  }
+  await game.rest();
+  assert.deepEqual([(await game.node("RedWheel")).scale.x, (await game.node("GreenWheel")).scale.x], [rest, rest]);
+});
