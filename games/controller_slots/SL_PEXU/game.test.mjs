@@ -76,6 +76,29 @@ test("in free spins a wild prize is not used up, and a retrigger adds its award"
   await game.checkBalance();
 });
 
+test("a retrigger's count is the server's from its landing on, never the award added twice", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const outcome of ["free spins", "free spins", ...Array(5).fill("loss")])
+    game.server.force(outcome, { wilds: [] });
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok");
+  await game.tap("StartPanel/Ok");
+  await game.until(() => game.server.requests.length === 2);
+  await game.untilTappable("StartPanel/Ok");
+  const shown = new Set();
+  const watch = async () => shown.add(await game.text("FreeSpinPanel/Count"));
+  await watch();
+  await game.tap("StartPanel/Ok");
+  while (await game.visible("StartPanel")) {
+    await watch();
+    await game.frames(1);
+  }
+  await watch();
+  assert.deepEqual([...shown], ["5"]);
+  await game.rest();
+  assert.equal(game.server.requests.length, 7);
+});
+
 test("a wild prize spins again for nothing, and its wilds come column by column before the landing", async (t) => {
   const game = await open(t, "SL_PEXU");
   await spin(game, "wild prize");
