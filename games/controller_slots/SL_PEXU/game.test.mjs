@@ -369,6 +369,31 @@ linkLogScenario("SL_PEXU", {
   away: awayByHost,
 });
 
+test("every layout applied is logged with its fit, and an empty size report is warned of as malformed", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const lines = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange]"));
+  assert.deepEqual(
+    lines().map(({ level, text }) => [level, text]),
+    [["warning", "[OrientationChange] Layout 1560x720 applied, landscape true, match 1.0000"]],
+  );
+  for (const [report, logged] of [
+    ["", "Invalid format"],
+    ["1080,1080", "Layout 1080x1080 applied, landscape false, match 0.0000"],
+    ["768,1024", "Layout 768x1024 applied, landscape false, match 0.3333"],
+  ]) {
+    const from = lines().length;
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    assert.deepEqual(
+      lines()
+        .slice(from)
+        .map(({ text }) => text.includes(logged)),
+      [true],
+      JSON.stringify(report),
+    );
+  }
+});
+
 test("a later init's pay lines are the ones its pay lines page draws", async (t) => {
   const game = await open(t, "SL_PEXU");
   const numbers = () => game.texts("Paytable/Line/Number");
