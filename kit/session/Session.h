@@ -133,8 +133,8 @@ public:
     }
     /// Any event, with a text as its argument or with none.
     void SendDataWithNamespace(std::string_view event, const std::optional<std::string>& text = {});
-    /// At most once a second.
-    void SendJackpotOpen(const std::string& tier);
+    /// At most once a second, whatever the tier; whether this one went.
+    bool SendJackpotOpen(const std::string& tier);
 
     // For a game's own policies
 

@@ -244,12 +244,13 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
 
 void Session::FailRequests(const std::string& why) { requests.FailAll({RoundFailure::Kind::Refused, why}); }
 
-void Session::SendJackpotOpen(const std::string& tier) {
-    if (jackpotCooldown.IsPending()) return;
+bool Session::SendJackpotOpen(const std::string& tier) {
+    if (jackpotCooldown.IsPending()) return false;
     jackpotCooldown = After(this, 1, [] {});
     const std::string text = Envelope("JACKPOT_OPEN", {{"tier", tier}}).Dump();
     Log::Info("[SocketIO] Jackpot Open request: {}", text);
     gameSocket.Emit("request", text);
+    return true;
 }
 
 } // namespace Kit

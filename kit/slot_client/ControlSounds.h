@@ -16,9 +16,9 @@ public:
     virtual void PlayButton() { Play(cues.button); }
     virtual void PlaySpinStart() { Play(cues.spin); }
     /// The stop button cuts a spin short.
-    virtual void PlaySpinStop() { Play(cues.spin); }
+    virtual void PlaySpinStop() { Play(cues.stop.value_or(cues.spin)); }
     /// The stop button or the autoplay's own, pressed while autoplay runs.
-    virtual void PlayAutoplayStop() { Play(cues.spin); }
+    virtual void PlayAutoplayStop() { Play(cues.stop.value_or(cues.spin)); }
     virtual void PlaySpeed() { Play(cues.speed); }
     virtual void PlayQuit() { Play(cues.quit); }
     virtual void PlayAutoplayPanelOpen() { Play(cues.autoPlayOpen); }
@@ -26,12 +26,32 @@ public:
     virtual void PlayAutoplayChoice() { Play(cues.autoPlaySelect); }
     /// The autoplay panel closes.
     virtual void PlayPopupClose() { Play(cues.popup); }
+    void PlayAutoplayPanelClose() {
+        if (cues.autoPlayClose) Play(*cues.autoPlayClose);
+        else PlayPopupClose();
+    }
+    /// The spin button held until the autoplay panel opens.
+    void PlayAutoplayHold() {
+        if (cues.autoPlayHold) Play(*cues.autoPlayHold);
+        else PlayButton();
+    }
+    /// The menu opens, or opens over the autoplay panel.
+    void PlayMenuOpen(bool overAutoPlay) {
+        if (overAutoPlay && cues.menuOverAutoPlay) Play(*cues.menuOverAutoPlay);
+        else PlayButton();
+    }
     virtual void PlaySoundPanelClose() { Play(cues.popup); }
+    /// The menu closes: the button's sound, unless the game closes it silently.
+    virtual void PlaySettingsClose() {
+        if (cues.settingsCloseSounds) PlayButton();
+    }
     /// A popup of the game comes in or goes.
     virtual void PlayPopupOpenClose() { Play("popup"); }
     virtual void PlaySoundPanelOpen() { Play(cues.soundPanelOpen); }
     virtual void PlayPageOpen() { Play(cues.pageOpen); }
     virtual void PlayPageClose() { Play(cues.pageClose); }
+    void PlayJackpotOpen() { Play(cues.jackpotOpen); }
+    void PlaySymbolTap() { Play(cues.symbolTap); }
     /// A bet step lands on a bet below the highest, or on the highest.
     virtual void PlayBetPlusMinus() { Play("bet"); }
     virtual void PlayMaxBetReached() { Play("max-bet"); }

@@ -225,7 +225,10 @@ void GameManager::SetSpinSpeed(SpinSpeed speed) {
 void GameManager::OnSymbolTapped(const SymbolTap& tap) {
     if (isAwaitingPress) Press();
     else if (reels->IsSpinning()) client.card->HideCard();
-    else if (tap.symbolId >= 0) client.card->ShowCard(tap);
+    else if (tap.symbolId >= 0) {
+        client.sounds->PlaySymbolTap();
+        client.card->ShowCard(tap);
+    }
 }
 
 } // namespace Kit::Slot

@@ -22,6 +22,20 @@ struct InterfaceSounds {
     std::string soundPanelOpen = "popup";
     std::string pageOpen = "button";
     std::string pageClose = "button";
+    /// The autoplay panel's close, by its own button or a number of rounds; without one, `popup`.
+    std::optional<std::string> autoPlayClose = {};
+    /// The hold that opens the autoplay panel, before the panel's own cue; without one, `button`.
+    std::optional<std::string> autoPlayHold = {};
+    /// The menu opened over the open autoplay panel, which goes at once; without one, `button`.
+    std::optional<std::string> menuOverAutoPlay = {};
+    /// A stop press and the end of autoplay by the player; without one, `spin`.
+    std::optional<std::string> stop = {};
+    /// A tap on a symbol of the reels that opens or closes its card.
+    std::string symbolTap = {};
+    /// A jackpot plate's press that asks for its pool's panel; those within the second after one go unheard.
+    std::string jackpotOpen = {};
+    /// false: the menu closes without a sound, by its close buttons or by a press elsewhere.
+    bool settingsCloseSounds = true;
 };
 
 /// What the balance readout waits out: meanwhile it keeps the balance that it showed as the wait began, and at its end

@@ -4,9 +4,11 @@
 
 namespace Kit::Slot {
 
-void OpenJackpotsOnPress(const Twin<Button>& plates, Session& session) {
+void OpenJackpotsOnPress(const Twin<Button>& plates, Session& session, std::function<void()> onSent) {
     for (const Ref<Button>& plate : plates)
-        plate->onClick.Add(&session, [&session, tier = plate->GetNode().Name()] { session.SendJackpotOpen(tier); });
+        plate->onClick.Add(&session, [&session, tier = plate->GetNode().Name(), onSent] {
+            if (session.SendJackpotOpen(tier) && onSent) onSent();
+        });
 }
 
 Tween FloatPlate(Node& plate, float restY, float delay, PlateFloat motion) {

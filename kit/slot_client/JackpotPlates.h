@@ -9,8 +9,8 @@ class Session;
 namespace Kit::Slot {
 
 /// A press on a jackpot plate opens the panel of its pool: each plate is named for its tier. The presses are heard
-/// while the session lives.
-void OpenJackpotsOnPress(const Twin<Button>& plates, Session& session);
+/// while the session lives; `onSent` follows each press that the session sends, not those within its second.
+void OpenJackpotsOnPress(const Twin<Button>& plates, Session& session, std::function<void()> onSent = {});
 
 /// How a jackpot plate floats: up `height` from where it rests and back down, each way over `duration`.
 struct PlateFloat {

@@ -45,6 +45,23 @@ TEST_F(JackpotPlatesTest, EachPlateAsksForThePanelOfItsOwnPoolInEitherLayout) {
     EXPECT_EQ(Opened(), pressed);
 }
 
+TEST_F(JackpotPlatesTest, OnlyThePressesThatTheSessionSendsAreFollowedUpAlsoFromAnotherPlateWithinItsSecond) {
+    Session& session = root.AddChild("Link").Add<Session>(SessionOptions{});
+    const Twin<Button> plates = Plates();
+    int sent = 0;
+    OpenJackpotsOnPress(plates, session, [&sent] { ++sent; });
+    const auto press = [&plates](std::size_t index) { (*std::next(plates.begin(), index))->Click(); };
+    press(0);
+    Seconds(0.3);
+    press(1);
+    press(0);
+    EXPECT_EQ(sent, 1);
+    Seconds(0.8);
+    press(1);
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"grand", "major"}));
+}
+
 TEST_F(JackpotPlatesTest, APressAfterTheSessionIsGoneAsksForNothing) {
     Node& link = root.AddChild("Link");
     const Twin<Button> plates = Plates();

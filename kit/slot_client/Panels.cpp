@@ -151,7 +151,7 @@ void Panels::OpenAutoPlayPanel() {
 }
 
 void Panels::CloseAutoPlayPanel() {
-    sounds->PlayPopupClose();
+    sounds->PlayAutoplayPanelClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
         Tweens::MoveY(*panel, autoPlayHiddenY - panel->Parent()->Position().y, options.autoPlaySlideDuration)
@@ -210,8 +210,10 @@ void Panels::ShowSettingsButtons(bool open) {
 }
 
 void Panels::OpenSettingsPanel() {
+    const bool overAutoPlay =
+        std::ranges::any_of(hud.autoPlayPanel, [](const Ref<Node>& panel) { return panel->IsActiveSelf(); });
     CloseAutoPlayPanelImmediate();
-    sounds->PlayButton();
+    sounds->PlayMenuOpen(overAutoPlay);
     SetSettingsOpen(true);
     hud.settingsPanel.SetActive(true);
     for (const Ref<Node>& panel : hud.settingsPanel) {
@@ -225,7 +227,7 @@ void Panels::OpenSettingsPanel() {
 }
 
 void Panels::CloseSettingsPanel() {
-    sounds->PlayButton();
+    sounds->PlaySettingsClose();
     SetSettingsOpen(false, options.settingsCloseLock);
     for (const Ref<Node>& panel : hud.settingsPanel) {
         const std::optional<PanelPop>& pop = options.settingsPops;

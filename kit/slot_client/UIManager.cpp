@@ -36,7 +36,7 @@ void UIManager::Attach(GameManager& game) {
     panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
 
     Session& session = *game.client.session;
-    OpenJackpotsOnPress(hud.jackpotButtons, session);
+    OpenJackpotsOnPress(hud.jackpotButtons, session, [this] { Sounds().PlayJackpotOpen(); });
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
     session.onLost.Add(this, [this] { UpdatePingDisplay("-- ms"); });
@@ -61,7 +61,7 @@ void UIManager::BindSpinButtons() {
                 heldWithoutStake = true;
                 return;
             }
-            Sounds().PlayButton();
+            Sounds().PlayAutoplayHold();
             panels->OpenAutoPlayPanel();
         });
         // The hold handler hears no release after a hold; the button's own click, which follows a release over it,

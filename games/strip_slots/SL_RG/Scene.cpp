@@ -19,7 +19,16 @@ Slot::ClientOptions Options() {
                                 .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
                                 .ui = {.usesSpaceKey = false,
                                        .readsFullscreen = true,
-                                       .sounds = {.speed = "button", .autoPlaySelect = "", .pageClose = "popup"}},
+                                       .sounds = {.speed = "button",
+                                                  .autoPlaySelect = "",
+                                                  .soundPanelOpen = "button",
+                                                  .pageClose = "popup",
+                                                  .autoPlayClose = "autoplay-open",
+                                                  .autoPlayHold = "",
+                                                  .menuOverAutoPlay = "autoplay-open",
+                                                  .stop = "button",
+                                                  .symbolTap = "button",
+                                                  .jackpotOpen = "button"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
@@ -79,13 +88,6 @@ void BuildScene(Node& root) {
 
     // The way out waits half a second behind the loading popup.
     client.popups->ShowLoadingOn(client.popups->onLeave);
-    // A jackpot button clicks only when it sends, at most once a second.
-    for (const Ref<Button>& button : client.ui->hud.jackpotButtons)
-        button->onClick.Add(button, [audio = client.audio, last = std::optional<double>()]() mutable {
-            if (last && Clock::Time() - *last < 1) return;
-            last = Clock::Time();
-            audio->Play("button");
-        });
 
     Interface& interface = root.Add<Interface>(client, side, jackpots, totalWin);
     FreeSpinScreens& screens = root.Add<FreeSpinScreens>(interface, *client.celebrations,

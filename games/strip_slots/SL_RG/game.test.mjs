@@ -275,19 +275,86 @@ test("only the host's focus message starts the background limit, which counts ga
   await game.untilLeft();
 });
 
-test("a tapped symbol tells its pays at the bet, and the diamond and the Inferno what they do", async (t) => {
+test("a tapped symbol clicks and tells its pays at the bet, and the diamond and the Inferno what they do", async (t) => {
   const game = await open(t);
   const place = (payload, answer) => [1, 12, 13].forEach((id, reel) => (answer.matrix[0][reel] = String(id)));
   await spin(game, "loss", place);
   await game.rest();
   // The Inferno's flare stands in for it for a second after it lands.
   await game.step(1.2);
+  const from = game.sounds.length;
   await game.tap("Reel0/Row0");
   assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.75\nX3   0.2");
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click", "click"],
+  );
   await game.tap("Reel1/Row0");
   assert.match(await game.text("SymbolInfoCard"), /^3 Bonus symbols award 6 free spins/);
   await game.tap("Reel2/Row0");
   assert.match(await game.text("SymbolInfoCard"), /^Landing 5 or more Jackpot Inferno symbols/);
+});
+
+test("the autoplay panel comes and goes to its own sound alone, also sent away by the menu or a number of rounds; the sound panel opens to a click", async (t) => {
+  const game = await open(t);
+  const heard = async (act, seconds = 0.5) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(seconds);
+    return game.sounds.slice(from).map((sound) => sound.clip);
+  };
+  const PANEL = "AutoPlayPanel";
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["whoosh"]);
+  assert.deepEqual(await heard(() => game.tap(`${PANEL}/Close`)), ["whoosh"]);
+  await game.hold("Spin", 3.1);
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["whoosh"]);
+  assert.deepEqual([await game.visible(PANEL), await game.visible("SettingsPanel")], [false, true]);
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Sound")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SoundPanel/Close")), ["open"]);
+  assert.deepEqual(await heard(() => game.tap("SettingsClose")), ["click"]);
+  await heard(() => game.hold("Spin", 3.1));
+  game.server.force("loss");
+  const chosen = await heard(() => game.tap(`${PANEL}/Choices/Auto10`), 0);
+  assert.deepEqual(chosen.slice(0, 2), ["whoosh", "spin"]);
+  await game.rest();
+});
+
+test("a spin starts to its own sound, while a stop press and the end of autoplay click", async (t) => {
+  const game = await open(t);
+  const heard = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.frames(1);
+    return game.sounds.slice(from).map((sound) => sound.clip)[0];
+  };
+  game.server.force("loss");
+  assert.equal(await heard(() => game.tap("Spin")), "spin");
+  await game.step(0.3);
+  assert.equal(await heard(() => game.tap("Stop")), "click");
+  await game.rest();
+  await startAutoPlay(game, 10);
+  await game.step(0.3);
+  assert.equal(await heard(() => game.tap("AutoStop")), "click");
+  await game.rest();
+});
+
+test("a jackpot plate clicks as it asks for its pool's panel, and not within the second after another asked", async (t) => {
+  const game = await open(t);
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+  const asked = () =>
+    game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN").map(({ payload }) => payload.tier);
+  const before = clicks();
+  await game.tap("Jackpots/grand");
+  await game.step(0.3);
+  await game.tap("Jackpots/major");
+  await game.frames(2);
+  assert.deepEqual([asked(), clicks() - before], [["grand"], 1]);
+  await game.step(0.8);
+  await game.tap("Jackpots/mini");
+  await game.frames(2);
+  assert.deepEqual([asked(), clicks() - before], [["grand", "mini"], 2]);
 });
 
 test("diamonds won in free spins add to the spins left without a new announcement", async (t) => {
