@@ -1,5 +1,6 @@
-// The bar's readouts and buttons near the screen's edges (balance, bets, lines, win, max bet, the bet's steppers,
-// auto spin, turbo) stand whole inside every shape of window a player brings, captions and all.
+// The bar's readouts and buttons (balance, bets, lines and their steppers, win, max bet, the bet's steppers, auto spin,
+// turbo, spin) stand whole inside every shape of window a player brings, captions and all, and keep as far in from the
+// window's sides as the menu does, so that none is jammed against the glass.
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
 
@@ -15,7 +16,14 @@ const BAR = [
   "BetPlus",
   "AutoSpin",
   "Turbo",
+  "Spin",
+  "LineMinus",
+  "LinePlus",
 ];
+// In the game's units: the window shows 1920 by 1080 of them, turned in an upright window, and the menu's opener keeps
+// about 31 from the sides.
+const MARGIN = 27;
+const unit = (width, height) => Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
 const LINE_SLOTS = [
   "SL_BIRQ",
   "SL_BUXA",
@@ -69,7 +77,7 @@ test("the table holds every line slot", () => {
 });
 
 for (const code of LINE_SLOTS) {
-  test(`${code}: the bar's readouts and buttons stand whole inside every shape of window`, async (t) => {
+  test(`${code}: the bar's readouts and buttons stand whole inside every shape of window, clear of its sides`, async (t) => {
     const game = await launch(t, code);
     const outside = [];
     let shown = 0;
@@ -81,7 +89,8 @@ for (const code of LINE_SLOTS) {
         if (!(await game.visible(name))) continue;
         shown += 1;
         const { x, y, width: w, height: h } = (await game.node(name)).box;
-        if (x < 0 || y < 0 || x + w > width || y + h > height)
+        const margin = MARGIN * unit(width, height);
+        if (x < margin || y < 0 || x + w > width - margin || y + h > height)
           outside.push(`${name} in ${width}x${height}: ${[x, y, w, h].map(Math.round).join(", ")}`);
       }
     }

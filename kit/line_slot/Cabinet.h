@@ -116,7 +116,7 @@ struct ControlBar {
     /// The strip and the menu's opener stay on that row where the screen is taller than the game.
     static ControlBar BelowReels(Color top, Color bottom, Color rim);
     /// A place on the bar, `x` from its centre, for a bar `AlongBar` stands on.
-    static Place OnBar(float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; }
+    static Place OnBar(float x, Vec2 size) { return Place{Anchor::Bottom, {x, 82 - size.y / 2}, size}; }
 
     Color top, bottom, rim;
     float height = 150;

@@ -10,13 +10,13 @@ struct ControlLayout {
     /// A place on the bottom row, `x` from the centre.
     static Place Below(float x, Vec2 size) { return Place{Anchor::Center, {x, -452}, size}; }
 
-    Place balance = {Anchor::Center, {-560, 462}, {320, 108}};
+    Place balance = {Anchor::Center, {-560, 456}, {320, 108}};
     Place lineBet = Below(-690, {180, 108});
     /// The two bet buttons stand at its sides.
     Place totalBet = Below(-400, {200, 108});
-    Place win = {Anchor::Center, {560, 462}, {320, 108}};
+    Place win = {Anchor::Center, {560, 456}, {320, 108}};
     /// The stop button covers it.
-    Place spin = {Anchor::Center, {0, -424}, {184, 184}};
+    Place spin = {Anchor::Center, {0, -418}, {184, 184}};
     /// Shared by the buttons that start and stop auto spin.
     Place autoSpin = Below(290, {210, 92});
     Place maxBet = Below(-164, {84, 84});

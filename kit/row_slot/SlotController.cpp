@@ -325,11 +325,11 @@ Routine SlotController::TweenRoutine() {
     const Hud& hud = ui->Scene().hud;
     ui->ResetWinText();
     ResetForSpin();
-    if (!ui->CheckBalance(CurrentBet)) {
+    // A locked respin takes no stake, so a short balance does not refuse it.
+    if (!isThirdRowLocked && !ui->CheckBalance(CurrentBet)) {
         ui->TogglePopup(*ui->LBPopup_Object, true);
         StopAutoSpin();
         ui->ToggleButtonGrp(true);
-        isThirdRowLocked = false;
         co_return;
     }
     if (!IsTurboOn && !IsAutoSpin) hud.StopSpin_Button->GetNode().SetActive(true);

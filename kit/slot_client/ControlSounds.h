@@ -41,6 +41,10 @@ public:
         else PlayButton();
     }
     virtual void PlaySoundPanelClose() { Play(cues.popup); }
+    /// The menu closes: the button's sound, unless the game closes it silently.
+    virtual void PlaySettingsClose() {
+        if (cues.settingsCloseSounds) PlayButton();
+    }
     /// A popup of the game comes in or goes.
     virtual void PlayPopupOpenClose() { Play("popup"); }
     virtual void PlaySoundPanelOpen() { Play(cues.soundPanelOpen); }

@@ -34,6 +34,8 @@ struct InterfaceSounds {
     std::string symbolTap = {};
     /// A jackpot plate's press that asks for its pool's panel; those within the second after one go unheard.
     std::string jackpotOpen = {};
+    /// false: the menu closes without a sound, by its close buttons or by a press elsewhere.
+    bool settingsCloseSounds = true;
 };
 
 /// What the balance readout waits out: meanwhile it keeps the balance that it showed as the wait began, and at its end

@@ -227,7 +227,7 @@ void Panels::OpenSettingsPanel() {
 }
 
 void Panels::CloseSettingsPanel() {
-    sounds->PlayButton();
+    sounds->PlaySettingsClose();
     SetSettingsOpen(false, options.settingsCloseLock);
     for (const Ref<Node>& panel : hud.settingsPanel) {
         const std::optional<PanelPop>& pop = options.settingsPops;

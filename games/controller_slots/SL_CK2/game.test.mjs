@@ -173,6 +173,27 @@ test("the lock respins the first two reels by itself, without a stake, with the 
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
+test("a lock won with the last coin still respins: the respin takes no stake, so no balance refuses it", async (t) => {
+  const game = await open(t, "SL_CK2", { before: (server) => (server.balance = 1) });
+  game.server.force("lock chain");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 2, { within: 20 });
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.rest();
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.deepEqual(
+    game.server.requests.map(({ payload }) => payload.betIndex),
+    [0, 0],
+  );
+  assert.equal(await game.shownBalance(), game.server.balance);
+  // The next spin that costs a stake is refused as before.
+  await game.tap("Spin");
+  await game.step(1);
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(game.server.requests.length, 2);
+});
+
 test("offers: cards revealed a fifth apart, one decision a tap, and the end on the heading", async (t) => {
   const game = await open(t, "SL_CK2");
   await game.tapThrough("BetPlus");

@@ -54,9 +54,14 @@ Slot::ClientOptions Options() {
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                .soundPanelSettles = Slot::SoundPanelSettle{},
-               // A hold of the spin button opens the autoplay panel with the plain click alone; the panels and pages
-               // go away without a sound.
-               .sounds = {.quit = "button", .autoPlayOpen = {}, .popup = {}, .pageOpen = "popup", .pageClose = {}}},
+               // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
+               // and the menu go away without a sound.
+               .sounds = {.quit = "button",
+                          .autoPlayOpen = {},
+                          .popup = {},
+                          .pageOpen = "popup",
+                          .pageClose = {},
+                          .settingsCloseSounds = false}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game.",
                    .disconnectedTitle = "DISCONNECTED",
                    .insufficientFundsTitle = "INFORMATION",

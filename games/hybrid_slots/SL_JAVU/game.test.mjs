@@ -1418,4 +1418,8 @@ test("the speed button has its own sound, a held spin button the plain click, a 
   assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
   assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), ["open"]);
   assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), []);
+  assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("SettingsClose")), []);
+  await game.untilHidden("SettingsPanel");
+  assert.equal(await game.tappable("SettingsOpen"), true);
 });

@@ -91,7 +91,7 @@ TempleParts BuildHud(Cabinet& cabinet) {
     bar.layout.lineBet = ControlLayout::Below(-795, {170, 108});
     bar.layout.autoSpin = ControlLayout::Below(-170, {92, 92});
     // Raised off the bar's bottom, which is the window's edge in a wide or a turned window.
-    bar.layout.spin = {Anchor::Center, {0, -424}, {180, 180}};
+    bar.layout.spin = {Anchor::Center, {0, -418}, {180, 180}};
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc8281e));
     Menu& menu = BuildControlBar(cabinet, bar);
     // The balance and the win stand on plates, so that they read clear of the temple's gilded rails behind them.

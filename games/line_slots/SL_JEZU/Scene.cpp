@@ -70,10 +70,10 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
     const Place autoSpin = ControlLayout::Below(300, {210, 92});
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 462}, {320, 108}},
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-600, 456}, {320, 108}},
                                             .lineBet = {Anchor::Center, {-2000, 0}, {1, 1}},
                                             .totalBet = ControlLayout::Below(-480, {200, 108}),
-                                            .win = {Anchor::Center, {600, 462}, {320, 108}},
+                                            .win = {Anchor::Center, {600, 456}, {320, 108}},
                                             .autoSpin = autoSpin,
                                             .maxBet = ControlLayout::Below(-220, {84, 84}),
                                             .turbo = ControlLayout::Below(560, {230, 92}),

@@ -43,11 +43,11 @@ CabinetOptions Ranch() {
 
 void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    const auto below = [](float x, Vec2 size) { return Place{.at = {x, -470}, .size = size}; };
-    cabinet.controls = BuildControls(game, {.balance = below(-560, {320, 108}),
-                                            .lineBet = below(-290, {180, 108}),
-                                            .totalBet = below(0, {200, 108}),
-                                            .win = below(500, {380, 108}),
+    const auto below = [](float x, Vec2 size) { return Place{.at = {x, -460}, .size = size}; };
+    cabinet.controls = BuildControls(game, {.balance = below(-560, {320, 104}),
+                                            .lineBet = below(-290, {180, 104}),
+                                            .totalBet = below(0, {200, 104}),
+                                            .win = below(500, {380, 104}),
                                             .spin = {.at = {820, -20}, .size = {220, 220}},
                                             .autoSpin = {.at = {820, -240}, .size = {220, 84}},
                                             .maxBet = below(246, {84, 84}),

@@ -88,7 +88,7 @@ void BuildHud(Cabinet& cabinet) {
     cabinet.controls = BuildControls(game, {.balance = ControlLayout::Below(-650, {300, 108}),
                                             .lineBet = ControlLayout::Below(-395, {160, 108}),
                                             .totalBet = ControlLayout::Below(-130, {190, 108}),
-                                            .win = ControlLayout::Below(390, {320, 150}),
+                                            .win = {Anchor::Center, {390, -435}, {320, 150}},
                                             .spin = {Anchor::Center, {820, -180}, {210, 210}},
                                             .maxBet = ControlLayout::Below(112, {84, 84}),
                                             .turbo = ControlLayout::Below(820, {200, 92}),

@@ -109,7 +109,7 @@ constexpr Vec2 linesAt{730, -452};
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0xe2570f),
                                  // The spin button is raised off the window's foot.
-                                 .layout = {.spin = {Anchor::Center, {0, -424}, {180, 180}},
+                                 .layout = {.spin = {Anchor::Center, {0, -418}, {180, 180}},
                                             .autoSpin = ControlLayout::Below(270, {190, 92}),
                                             .maxBet = ControlLayout::Below(-164, {84, 84}),
                                             .turbo = ControlLayout::Below(450, {92, 92}),

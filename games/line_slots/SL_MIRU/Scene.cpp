@@ -83,13 +83,13 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
            .size = {8, 150},
            .fill = Gradient::Vertical(Rgb(0x4a1670, 0.94f), Rgb(0x1c0630, 0.96f)),
            .border = Rgb(0xffc34d)});
-    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 74 - size.y / 2}, size}; };
-    cabinet.controls = BuildControls(game, {.balance = onBar(-590, {320, 104}),
+    const auto onBar = [](float x, Vec2 size) { return Place{Anchor::Bottom, {x, 82 - size.y / 2}, size}; };
+    cabinet.controls = BuildControls(game, {.balance = onBar(-580, {320, 104}),
                                             .lineBet = onBar(-2000, {10, 10}),
                                             .totalBet = onBar(-170, {200, 104}),
                                             .win = onBar(300, {330, 104}),
-                                            .spin = {Anchor::Bottom, {830, 18}, {210, 210}},
-                                            .autoSpin = onBar(-850, {180, 92}),
+                                            .spin = {Anchor::Bottom, {815, 30}, {210, 210}},
+                                            .autoSpin = onBar(-840, {170, 92}),
                                             .maxBet = onBar(64, {84, 84}),
                                             .turbo = onBar(-2000, {10, 10}),
                                             .spinStyle = ButtonStyle::Main(Rgb(0xff4fa3)),

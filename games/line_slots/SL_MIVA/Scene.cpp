@@ -62,21 +62,21 @@ Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
     // The readouts stand in a column at the reels' left, clear of their frame.
-    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-800, 300}, {280, 108}},
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-795, 300}, {270, 108}},
                                             .lineBet = ControlLayout::Below(-760, {180, 108}),
                                             .totalBet = ControlLayout::Below(-460, {200, 108}),
-                                            .win = {Anchor::Center, {-800, 140}, {280, 108}},
+                                            .win = {Anchor::Center, {-795, 140}, {270, 108}},
                                             .spin = {Anchor::Center, {-90, -410}, {170, 170}},
                                             .autoSpin = ControlLayout::Below(150, {210, 92}),
                                             .turbo = ControlLayout::Below(400, {220, 92}),
-                                            .freeSpins = {Anchor::Center, {-800, -60}, {260, 170}},
+                                            .freeSpins = {Anchor::Center, {-795, -60}, {260, 170}},
                                             .plate = slab,
                                             .spinStyle = ButtonStyle::Main(Rgb(0x1f6f5c)),
                                             .holdsForAutoSpin = true});
     if (Node* maxBet = game.Find("MaxBet")) maxBet->SetActive(false);
     cabinet.ui->AddPopupButtons(game);
     cabinet.ui->AddExitButton(game);
-    return Readout(game, "Rows", {.at = {-800, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
+    return Readout(game, "Rows", {.at = {-795, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0xd4281e),
                                  .layout = {.lineBet = ControlLayout::Below(-670, {150, 108}),
                                             .freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
-                                            .lines = ControlLayout::Below(-850, {180, 108})},
+                                            .lines = ControlLayout::Below(-845, {170, 108})},
                                  .slabRim = {}});
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
 }

@@ -67,12 +67,12 @@ WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
     Node& game = *cabinet.game;
     game["Win"].SetActive(false);
     // Level with the balance, both above the reels' frame.
-    Node& panel = Panel(game, "WinPanel", {.at = {560, 460}, .size = {340, 124}, .style = slab});
+    Node& panel = Panel(game, "WinPanel", {.at = {560, 454}, .size = {340, 116}, .style = slab});
     TextStyle caption = ThemeOf(game).caption;
     Label& goodLuck =
-        Text(panel, "GoodLuck", {.at = {0, 44}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
+        Text(panel, "GoodLuck", {.at = {0, 41}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
     caption.color = Rgb(0xfacc15);
-    Label& won = Text(panel, "YouWon", {.at = {0, 44}, .size = {300, 30}, .text = "YOU WON", .style = caption});
+    Label& won = Text(panel, "YouWon", {.at = {0, 41}, .size = {300, 30}, .text = "YOU WON", .style = caption});
     won.GetNode().SetActive(false);
     TextStyle amount = ThemeOf(game).title;
     amount.size = 50;
@@ -86,7 +86,7 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet,
                        {.spin = Rgb(0xdc2626),
-                        .layout = {.balance = {Anchor::Center, {-560, 460}, {340, 124}},
+                        .layout = {.balance = {Anchor::Center, {-560, 454}, {340, 116}},
                                    .totalBet = ControlLayout::Below(-640, {220, 108}),
                                    .autoSpin = ControlLayout::Below(300, {230, 92}),
                                    .turbo = ControlLayout::Below(560, {230, 92}),

@@ -80,7 +80,7 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
     TextStyle gold = ThemeOf(game).title;
     gold.size = 50;
     Label& jackpot = Readout(
-        game, "Jackpot", {.at = {560, 462}, .size = {320, 108}, .caption = "JACKPOT", .style = gold, .plate = slab});
+        game, "Jackpot", {.at = {560, 456}, .size = {320, 108}, .caption = "JACKPOT", .style = gold, .plate = slab});
     // A plaque hung on the frame's lower edge, clear of the spin button.
     Node& banner = Panel(game, "Description",
                          {.at = {0, -296},

@@ -80,7 +80,7 @@ Button& BuildHud(Cabinet& cabinet) {
     // The number of lines reads first along the row of bets.
     BuildPanelControls(cabinet, {.spin = Rgb(0x0284c7),
                                  .layout = {.lineBet = ControlLayout::Below(-670, {150, 108}),
-                                            .lines = ControlLayout::Below(-850, {180, 108})},
+                                            .lines = ControlLayout::Below(-845, {170, 108})},
                                  // The side menu's entries slide out to the left, the farther ones for longer.
                                  .menuStep = {-130, 0}})
         .staggers = true;

@@ -173,7 +173,7 @@ void BuildScene(Node& root) {
 
     Node& buttons = Group(game, "ButtonBG");
     cabinet.controls = BuildControls(buttons, {.totalBet = ControlLayout::Below(-560, {240, 108}),
-                                               .spin = {Anchor::Center, {0, -430}, {180, 180}},
+                                               .spin = {Anchor::Center, {0, -418}, {180, 180}},
                                                .autoSpin = ControlLayout::Below(300, {210, 92}),
                                                .turbo = ControlLayout::Below(560, {230, 92}),
                                                .spinStyle = PanelSpin(game, Rgb(0xf08c00))});

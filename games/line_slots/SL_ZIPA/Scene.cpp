@@ -7,7 +7,7 @@ namespace Platform::Games::SL_ZIPA {
 namespace {
 
 constexpr Vec2 reelsAt{-170, 30};
-constexpr Vec2 winAt{270, -458};
+constexpr Vec2 winAt{270, -454};
 
 Theme SeaGlass() {
     Theme theme(Rgb(0x14c8d4), Rgb(0x063a5e));

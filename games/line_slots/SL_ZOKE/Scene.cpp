@@ -153,7 +153,7 @@ void BuildScene(Node& root) {
                                                       // A long message shrinks clear of the auto and turbo
                                                       // buttons, and the spin button stands clear of the frame.
                                                       .win = below(425, {260, 108}),
-                                                      .spin = {Anchor::Center, {0, -436}, {176, 176}},
+                                                      .spin = {Anchor::Center, {0, -422}, {176, 176}},
                                                       .autoSpin = below(180, {170, 84}),
                                                       .turbo = below(680, {150, 84}),
                                                       .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},

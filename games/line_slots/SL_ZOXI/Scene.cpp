@@ -77,13 +77,13 @@ CabinetOptions Cove() {
                                             .retriggerText = " you Have bee Awarded extra + {0} Free spins"}}};
 }
 
-constexpr Vec2 linesAt{800, -452};
+constexpr Vec2 linesAt{775, -452};
 
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     // The menu clicks as it opens, and closes in silence.
     BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48),
-                                 .layout = {.turbo = ControlLayout::Below(525, {200, 92}),
+                                 .layout = {.turbo = ControlLayout::Below(505, {190, 92}),
                                             .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
                                  .menuStep = {0, -125}})

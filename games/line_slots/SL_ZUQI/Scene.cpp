@@ -13,7 +13,7 @@ constexpr Vec2 window{0, -8};
 constexpr int stripCells = 24;
 
 /// A place on the bottom row, `x` from the centre.
-Place Row(float x, Vec2 size) { return Place{Anchor::Center, {x, -468}, size}; }
+Place Row(float x, Vec2 size) { return Place{Anchor::Center, {x, -461}, size}; }
 
 SlotOptions Rules() {
     // ClearWins empties the win at a spin outside free spins; in them it keeps the run's total.
@@ -184,8 +184,8 @@ void BuildScene(Node& root) {
     middleGlow.SetAsLastSibling();
 
     Menu& menu = BuildPanelControls(cabinet, {.spin = Rgb(0x2fb86a),
-                                              .layout = {.lineBet = Row(-690, {180, 108}),
-                                                         .totalBet = Row(-400, {200, 108}),
+                                              .layout = {.lineBet = Row(-690, {180, 100}),
+                                                         .totalBet = Row(-400, {200, 100}),
                                                          .spin = {Anchor::Center, {730, -150}, {220, 220}},
                                                          .autoSpin = Row(250, {210, 92}),
                                                          .maxBet = Row(-164, {84, 84}),

@@ -193,10 +193,16 @@ void SlotManager::AutoSpin() {
 void SlotManager::StopAutoSpin() {
     if (!IsAutoSpin) return;
     IsAutoSpin = false;
+    // A run stopped while its spin turns lets that spin play out, the spin button standing unpressable in its place:
+    // the flag is set before the events so that the buttons they refresh are those of that state from the start.
+    const bool midSpin = IsSpinning;
+    if (midSpin) IsAutoplayStoppedMidSpin = true;
     OnAutoSpinStateChanged.Raise(false);
     OnAutoplayStopped.Raise();
-    if (IsSpinning) {
-        IsAutoplayStoppedMidSpin = true;
+    if (midSpin) {
+        // The auto-spin button comes back from under the auto-stop button: like every idle control it waits for the
+        // end of the round, since a run started now would cut the spin off.
+        uiManager->SetButtonsInteractable(false);
         return;
     }
     autoplayRoutine.Stop();

@@ -210,6 +210,56 @@ test("a 1 s press opens autoplay, whose ninth choice cannot be seen, and 10 spin
   await game.checkBalance();
 });
 
+test("autoplay stopped at any moment of a spin leaves the controls of that spin, and those work", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  let heard = 0;
+  const heardLines = () => game.sounds.slice(heard).some(({ clip }) => clip === "win");
+  const moments = [
+    ["before the answer", "loss", async () => game.step(0.5), { delay: 1500, times: 1 }],
+    ["while the reels land", "loss", async () => game.step(2.3)],
+    ["during the win lines", "lines", async () => game.until(async () => heardLines(), { within: 15 })],
+  ];
+  for (const [moment, outcome, reach, answer] of moments) {
+    game.server.force(outcome);
+    if (answer) game.server.fault("SPIN", answer);
+    await game.hold("Spin", 1.2);
+    await game.step(0.2);
+    const before = game.server.requests.length;
+    heard = game.sounds.length;
+    await game.tap("AutoplayPanel/Option5");
+    await game.tap("AutoplayStart");
+    await reach();
+    const lines = moment === "during the win lines";
+    await game.tap("AutoStop");
+    // From the frame of the press to the reels' rest: the spin button in its place, unpressable while they turn,
+    // no stop of a run that is over, and no new run while this spin plays.
+    for (let frame = 0; !lines && !(await game.tappable("Spin")); frame++) {
+      assert.ok(frame < 400, `${moment}: the reels never came to rest`);
+      const shown = {
+        spin: await game.visible("Spin"),
+        stop: await game.visible("Stop"),
+        autoStop: await game.visible("AutoStop"),
+        autoSpin: await game.tappable("AutoSpin"),
+      };
+      assert.deepEqual(shown, { spin: true, stop: false, autoStop: false, autoSpin: false }, moment);
+      await game.frames(3);
+    }
+    if (lines) assert.deepEqual([await game.tappable("Spin"), await game.visible("Stop")], [true, false], moment);
+    assert.equal(await game.visible("Stop"), false, moment);
+    await game.rest({ within: 60 });
+    assert.equal(game.server.requests.length - before, 1, `${moment}: one spin`);
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("AutoSpin")], [true, true], moment);
+    await game.checkBalance();
+  }
+  // What stands after the run works: the spin button plays a spin of the player's own.
+  game.server.force("loss");
+  const before = game.server.requests.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  assert.equal(game.server.requests.length - before, 1);
+  await playOut(game);
+});
+
 test("a silent server counts its misses from 1 / 15, and a pushed ExitUser leaves at once", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });

@@ -80,11 +80,21 @@ double SlotManager::BetValue() const {
     return index >= 0 && index < std::ssize(bets) ? bets[std::size_t(index)] : 0;
 }
 
-double SlotManager::JackpotValue(const std::string& tier) const {
+const std::vector<double>* SlotManager::Multipliers(const std::string& tier) const {
     const std::map<std::string, const std::vector<double>*> byTier{
         {"MINI", &jackpots.MINI}, {"MINOR", &jackpots.MINOR}, {"MAJOR", &jackpots.MAJOR}, {"GRAND", &jackpots.GRAND}};
     const auto found = byTier.find(tier);
-    return found == byTier.end() ? 0 : First(*found->second) * BetValue();
+    return found == byTier.end() ? nullptr : found->second;
+}
+
+double SlotManager::JackpotValue(const std::string& tier) const {
+    const std::vector<double>* factors = Multipliers(tier);
+    return factors ? First(*factors) * BetValue() : 0;
+}
+
+double SlotManager::PlateValue(const std::string& tier) const {
+    const std::vector<double>* factors = Multipliers(tier);
+    return factors && !factors->empty() ? factors->front() * BetValue() : 0;
 }
 
 void SlotManager::OnInit(const Json& message) {
@@ -98,8 +108,9 @@ void SlotManager::OnInit(const Json& message) {
 void SlotManager::LateUpdate() {
     if (client.ui->BetCounter() == shownBet || !client.session->IsInitialized()) return;
     shownBet = client.ui->BetCounter();
-    // A multiplier is taken in single precision, whose dust the two decimals keep off the plates.
-    const auto text = [this](const char* tier) { return FormatNumber(JackpotValue(tier), "0.##"); };
+    // The plates show the multiple of the bet with every decimal it has, of the multiplier as the server wrote it: the
+    // single precision of the prizes' factor would put its dust on them, and two decimals would round a small bet's.
+    const auto text = [this](const char* tier) { return FormatNumber(PlateValue(tier), "0.##########"); };
     client.jackpots->UpdateJackpotDisplay({.miniJackpot = text("MINI"),
                                            .minorJackpot = text("MINOR"),
                                            .majorJackpot = text("MAJOR"),

@@ -30,10 +30,14 @@ public:
                 BonusManager& bonus, WinPopup& popup);
 
     double BetValue() const;
+    /// A jackpot's prize: the multiplier in single precision, times the bet.
     double JackpotValue(const std::string& tier) const;
     Task<Payload> Respin();
 
 private:
+    const std::vector<double>* Multipliers(const std::string& tier) const;
+    /// A jackpot as its plate shows it: the multiplier as the server wrote it, times the bet.
+    double PlateValue(const std::string& tier) const;
     void OnInit(const Json& message) override;
     Managed::SymbolGrid ReadGrid(const Json& message) override;
     Managed::Wins ReadPayload(const Json& message) override;

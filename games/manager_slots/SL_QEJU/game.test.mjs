@@ -319,6 +319,35 @@ test("the bet reads as it is, with every decimal it has", async (t) => {
   assert.equal(await game.text("Bet/Value"), "0.00625");
 });
 
+test("the jackpots keep every decimal of their multiple of the bet, and none of a multiplier's rounding", async (t) => {
+  const small = (init) => (init.gameData.bets = init.gameData.bets.map((bet) => bet / 80));
+  const game = await open(t, "SL_QEJU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: small })),
+  });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["12.5", "1.25", "0.3125", "0.125"]);
+  await game.tap("BetMinus");
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["6.25", "0.625", "0.15625", "0.0625"]);
+
+  // Multipliers that single precision cannot hold read as the server wrote them.
+  const tenths = (init) =>
+    Object.assign(init.features.jackpots.jackpotMultipliers, {
+      GRAND: [1000.1],
+      MAJOR: [0.7],
+      MINOR: [0.3],
+      MINI: [0.1],
+    });
+  const other = await open(t, "SL_QEJU", {
+    before: (server) => ((server.balance = 100), server.fault("game:init", { edit: tenths })),
+  });
+  await other.frames(2);
+  assert.deepEqual(await other.texts("Jackpots/Value"), ["1000.1", "0.7", "0.3", "0.1"]);
+  await other.tapThrough("BetPlus", "BetPlus");
+  await other.frames(2);
+  assert.deepEqual(await other.texts("Jackpots/Value"), ["5000.5", "3.5", "1.5", "0.5"]);
+});
+
 test("the rockets of a spin make one sound and hit 2.08 s after they leave", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "three coins");
