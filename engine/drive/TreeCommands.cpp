@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Polyline.h"
+#include "engine/render/Trail.h"
 #include "engine/render/Visibility.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Reflection.h"
@@ -85,6 +86,12 @@ Json Describe(const Node& node) {
         Json points = Json::Array();
         for (const Vec2 point : line->points) points.Push(Pair(point));
         about.Set("points", std::move(points));
+    }
+    if (const auto* trail = node.Get<Trail>()) {
+        // In the window's pixels, as the box is.
+        Json points = Json::Array();
+        for (const Vec2 point : trail->Points()) points.Push(Pair({point.x, Screen::Size().y - point.y}));
+        about.Set("trail", std::move(points));
     }
     if (const auto* slider = node.Get<Slider>()) about.Set("value", slider->Value());
     if (const auto* canvas = node.Get<Canvas>()) about.Set("sortingOrder", canvas->SortingOrder());

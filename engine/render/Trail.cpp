@@ -19,6 +19,12 @@ void Trail::LateUpdate() {
         path.push_back({place, now});
 }
 
+std::vector<Vec2> Trail::Points() const {
+    std::vector<Vec2> points;
+    for (const Sample& sample : path) points.push_back(sample.world);
+    return points;
+}
+
 void Trail::Draw(MeshBuilder& mesh) {
     outline.clear();
     for (const Sample& sample : path) {

@@ -17,6 +17,8 @@ public:
 
     /// Forgets the path, as is needed after the node has jumped. Deactivating does so too.
     void Clear() { path.clear(); }
+    /// Where the ribbon runs, from its tail to its head, in world units.
+    std::vector<Vec2> Points() const;
     void Draw(MeshBuilder& mesh) override;
 
     /// At the head, in the node's units.

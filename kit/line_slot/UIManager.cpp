@@ -247,11 +247,14 @@ void UIManager::Opens(Button& button, Node& popup) {
 void UIManager::HideConflicts(const Node& opened) {
     const bool isLinkTrouble = &opened == DisconnectPopup_Object.Get() || &opened == ReconnectPopup_Object.Get();
     if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
+    const bool wasGivingWay = std::exchange(givingWay, true);
     if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
     if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
-    if (!isLinkTrouble) return;
-    ClosePopup(*LBPopup_Object);
-    if (freeSpinPopup) freeSpinPopup->Hide();
+    if (isLinkTrouble) {
+        ClosePopup(*LBPopup_Object);
+        if (freeSpinPopup) freeSpinPopup->Hide();
+    }
+    givingWay = wasGivingWay;
 }
 
 // An award comes over whatever the player opened from the menu, and under the system popups that are up.

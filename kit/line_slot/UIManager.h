@@ -179,6 +179,8 @@ protected:
     /// The click of a popup that closes; by default that popup's click, but for the low balance's without
     /// `lowBalanceCloseClicks`.
     virtual void PlayClosingClick(const Ref<Node>& popup);
+    /// A popup that opens by itself is putting away the panels that it takes the place of.
+    bool IsGivingWay() const { return givingWay; }
     /// With `quitGuardedAfterExit`, the quit popup is barred: once the player has chosen to leave.
     virtual bool BarsQuit() const { return isExit; }
     /// The back key opens the quit popup no more.
@@ -213,6 +215,7 @@ private:
     std::string_view ClickOf(const Ref<Node>& popup) const;
 
     Ref<Session> session;
+    bool givingWay = false;
     Ref<AudioController> audio;
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;

@@ -90,16 +90,15 @@ Routine FreeSpinController::Account(Payload spin) {
         Log::Warning("[FreeSpin] count desync: local={}, server={}, wild={}. Trusting server.", spinsRemaining, server,
                      spin.IsWildTrigger());
     spinsRemaining = server;
+    UpdateUiPanel();
 
     const int award = SpinCount(spin.wheelBonus.featureValue);
     if (!spin.IsFreeSpinTrigger() || award == 0) co_return;
     co_await ShowAward(award);
-    spinsRemaining += award;
-    UpdateUiPanel();
+    // The panel keeps the server's count, which already holds the award; a count that disagrees is only reported.
+    if (const int local = spinsRemaining + award; local != server)
+        Log::Warning("[FreeSpin] count desync after retrigger: local={}, server={}. Trusting server.", local, server);
     co_await Dismiss(startPanel);
-    Log::Warning("[FreeSpin] count desync after retrigger: local={}, server={}. Trusting server.", spinsRemaining,
-                 server);
-    spinsRemaining = server;
 }
 
 Routine FreeSpinController::ShowAward(int awarded) {

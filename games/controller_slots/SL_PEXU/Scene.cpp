@@ -18,7 +18,8 @@ static CabinetOptions Options() {
         .blocksUntilInit = false,
         .sound = {.entries = {{"bg", "music", true, 0.5f}, {"FP", "music", true, 0.5f}},
                   .userMuteEndsForcedMute = true},
-        .interface = {.hud = {.showsLineBet = false, .buttonsNameTheirAction = true}, .quitPopupAlwaysCloses = false}};
+        .interface = {.hud = {.showsLineBet = false, .buttonsNameTheirAction = true}, .quitPopupAlwaysCloses = false},
+        .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"}};
 }
 
 static Node& BuildMascot(Node& board) {

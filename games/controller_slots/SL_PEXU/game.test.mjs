@@ -76,6 +76,29 @@ test("in free spins a wild prize is not used up, and a retrigger adds its award"
   await game.checkBalance();
 });
 
+test("a retrigger's count is the server's from its landing on, never the award added twice", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const outcome of ["free spins", "free spins", ...Array(5).fill("loss")])
+    game.server.force(outcome, { wilds: [] });
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok");
+  await game.tap("StartPanel/Ok");
+  await game.until(() => game.server.requests.length === 2);
+  await game.untilTappable("StartPanel/Ok");
+  const shown = new Set();
+  const watch = async () => shown.add(await game.text("FreeSpinPanel/Count"));
+  await watch();
+  await game.tap("StartPanel/Ok");
+  while (await game.visible("StartPanel")) {
+    await watch();
+    await game.frames(1);
+  }
+  await watch();
+  assert.deepEqual([...shown], ["5"]);
+  await game.rest();
+  assert.equal(game.server.requests.length, 7);
+});
+
 test("a wild prize spins again for nothing, and its wilds come column by column before the landing", async (t) => {
   const game = await open(t, "SL_PEXU");
   await spin(game, "wild prize");
@@ -344,6 +367,31 @@ linkLogScenario("SL_PEXU", {
   ],
   untold: ["Received Device Error", "Balance Sync"],
   away: awayByHost,
+});
+
+test("every layout applied is logged with its fit, and an empty size report is warned of as malformed", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const lines = () => game.log.filter(({ text }) => text.startsWith("[OrientationChange]"));
+  assert.deepEqual(
+    lines().map(({ level, text }) => [level, text]),
+    [["warning", "[OrientationChange] Layout 1560x720 applied, landscape true, match 1.0000"]],
+  );
+  for (const [report, logged] of [
+    ["", "Invalid format"],
+    ["1080,1080", "Layout 1080x1080 applied, landscape false, match 0.0000"],
+    ["768,1024", "Layout 768x1024 applied, landscape false, match 0.3333"],
+  ]) {
+    const from = lines().length;
+    await game.member("OrientationChange", "SwitchDisplay", report);
+    await game.step(0.5);
+    assert.deepEqual(
+      lines()
+        .slice(from)
+        .map(({ text }) => text.includes(logged)),
+      [true],
+      JSON.stringify(report),
+    );
+  }
 });
 
 test("a later init's pay lines are the ones its pay lines page draws", async (t) => {

@@ -113,6 +113,12 @@ const velvetMoves = [
   ["bounce", 48],
 ].map(([motion, count]) => art.sequence("zeph", motion, { frames: count }));
 
+// Where the dancers and the mirror ball stand; in portrait the ball hangs a little further in and smaller, whole at
+// the top left of the narrowest windows, under the lines' readout and over the title where the window is tall enough.
+export const danceFloorPlaces = art.clearOfSlotButtons.map((place, index) =>
+  index === 2 ? { ...place, spots: [place.spots[0], { x: 625, y: 170, size: 130 }] } : place,
+);
+
 export default {
   title: "Disco Drift",
   description:
@@ -126,7 +132,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(danceFloor, {
       scenery: ["man-dancing", "woman-dancing", "mirror-ball"],
-      places: art.clearOfSlotButtons,
+      places: danceFloorPlaces,
       onTile: true,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -14,9 +14,10 @@ import {
   goesOnAfterARefusedFreeSpin,
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
-import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkPortraitSpotClear, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
+import { danceFloorPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -767,4 +768,16 @@ test("a landing bonus plays its frames a little larger than a cell, and its cell
   assert.deepEqual([...seen.scales], ["1.09"]);
   assert.ok(seen.frames > 0, "the bonuses play their frames as they land");
   await game.rest();
+});
+
+test("in portrait the mirror ball hangs whole at the top left, over the title where the window is tall enough", async (t) => {
+  const game = await open(t);
+  const ball = { size: danceFloorPlaces[2].size, ...danceFloorPlaces[2].spots[1] };
+  await checkPortraitSpotClear(game, ball, [PORTRAIT, ODD_WINDOWS["tall portrait"]], { piece: "ball" });
+  // A window of 9:16 puts the title over it, but not its edge.
+  const [width, height] = ODD_WINDOWS["short portrait"];
+  await game.resize(width, height);
+  await game.step(1.6);
+  const box = portraitSpotBox((await game.node("Background")).box, ball);
+  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width, JSON.stringify(box));
 });

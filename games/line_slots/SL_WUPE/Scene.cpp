@@ -8,13 +8,17 @@
 namespace Platform::Games::SL_WUPE {
 namespace {
 
-/// A popup opens in silence and closes with the button's sound.
+/// A popup opens in silence and closes with the button's sound; the panels that a popup puts away as it opens by
+/// itself go in silence too.
 class MinePopups final : public LineSlot::UIManager {
 public:
     using UIManager::UIManager;
 
 protected:
     void PlayOpeningClick(const Ref<Node>&) override {}
+    void PlayClosingClick(const Ref<Node>& popup) override {
+        if (!IsGivingWay()) UIManager::PlayClosingClick(popup);
+    }
 };
 
 enum SymbolId { bonus = 9, wild };

@@ -368,3 +368,25 @@ test("the link logs its hand-off, its namespace and its notices in its words; th
 test("the gem stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_WUPE"), { selector: "Scenery" });
 });
+
+test("a low balance pushed over the paytable or the settings puts them away and opens in silence", async (t) => {
+  const game = await start(t);
+  for (const [entry, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap(entry);
+    await game.untilVisible(popup);
+    const from = game.sounds.length;
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+    await game.step(0.3);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible(popup)], [true, false], popup);
+    assert.equal(clicks(game, from), 0);
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    await game.tap("MenuClose");
+    await game.step(0.2);
+  }
+});

@@ -306,17 +306,27 @@ test("other players' chips that win get win chips, and sweep to their owners at 
   await game.step(1);
   await push("game:bet_placed", { username: "Marianne", betType: "main_bets", betOption: "small", amount: 100 });
   await push("game:bet_placed", { username: "stranger", betType: "main_bets", betOption: "big", amount: 30 });
+  await push("game:bet_placed", { username: "Oswin", betType: "op_bets", betOption: "sum_9", amount: 10 });
   await game.step(1.5);
   await push("game:bonus", { roundId: "r6", bonus: {} });
   await game.step(1);
   await push("game:dice_result", { roundId: "r6", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
   await game.step(3);
   assert.deepEqual(await game.nodes("Area_big/Opponents/OpponentChip"), [], "the losing chip shrank away");
-  const labels = (await game.nodes("OpponentChips/OpponentChip/Amount")).map(({ text }) => text);
-  assert.ok(
-    ["100,100", "66.67,66.67,66.67"].includes(labels.join()),
-    `two win chips of 100 or three of 66.67, not ${labels}`,
-  );
+  // Each winner's chips bring back the stake and what the area pays on it: 1 to 1 on small, 1 to 6 on a total of 9.
+  const labels = (await game.nodes("OpponentChips/OpponentChip/Amount")).map(({ text }) => text).sort();
+  const returns = [];
+  for (const small of [
+    ["100", "100"],
+    ["66.67", "66.67", "66.67"],
+  ]) {
+    for (const sum of [
+      ["35", "35"],
+      ["23.33", "23.33", "23.33"],
+    ])
+      returns.push([...small, ...sum].sort().join());
+  }
+  assert.ok(returns.includes(labels.join()), `two or three win chips for each winner, not ${labels}`);
 
   await push("game:cashout", { roundId: "r6", payouts: [{ username: "Marianne", win: 200, balance: 125100 }] });
   await game.until(async () => (await game.nodes("OpponentChip")).length === 0, { within: 5 });

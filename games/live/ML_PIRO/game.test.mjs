@@ -327,6 +327,19 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
 });
 
+test("another player's win is shown on each spot by what that spot pays on his stake", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:bet_placed", { username: "player7", betOption: "K", amount: 100 });
+  await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 1 });
+  await game.step(1);
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  // 100 on the rank at 1.8 to 1 comes back as 280, 1 on the card at 10 to 1 as 11.
+  await push("game:cashout", { payouts: [{ username: "player7", win: 291, balance: 12411 }] });
+  await game.step(13.5);
+  const values = (await game.texts("FlyingChips/OtherChip/Value")).map(Number).sort((a, b) => a - b);
+  assert.deepEqual(values, [1, 5, 10, 25, 50, 100, 100]);
+});
+
 test("chips leave the mark that names a spot readable", async (t) => {
   const { game, push, bet } = await atTable(t);
   // Across the spot's width from its middle: a rank's letter and a suit's pip in the middle, a card's corner at its left.

@@ -360,6 +360,8 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     ResetPortraitLoadingScreenSettings();
     client.layout->onChanged.Add(this, [this](LayoutKind) {
         ShowPortraitPanel();
+        // The coins in flight follow the turn; the trail behind them starts again from where they now are.
+        coinTrailRenderer->Clear();
         // A turn of the screen during the bonus takes its look with it.
         if (!isRoundActive) return;
         this->client.layout->IsPortrait() ? ApplyPortraitLoadingScreenSettings() : ResetPortraitLoadingScreenSettings();

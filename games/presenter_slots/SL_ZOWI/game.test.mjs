@@ -731,13 +731,29 @@ test("a coin's win bursts at the cat and flies to the total, six coins 0.125 s a
     totalBonusWin: 13.5,
   });
   await game.untilVisible("Coins/FlyingCoin0", { within: 10 });
+  await game.step(0.2);
+  assert.ok((await game.node("Coins/CoinTrail")).trail.length > 3, "no trail behind the coins");
   await game.resize(...PORTRAIT);
+  // The trail starts again from where the coins now fly, between the cat and the total, leaving no streak where they
+  // flew before the turn.
+  await game.step(0.1);
+  const [start, end] = [
+    (await game.node("Board/Marker/Cat")).box,
+    (await game.node("BoardBonus/Table/Total/Amount")).box,
+  ];
+  const between = ({ x, y }) =>
+    x >= Math.min(start.x, end.x) - 16 &&
+    x <= Math.max(start.x + start.width, end.x + end.width) + 16 &&
+    y >= Math.min(start.y, end.y) - 16 &&
+    y <= Math.max(start.y + start.height, end.y + end.height) + 16;
+  const points = (await game.node("Coins/CoinTrail")).trail;
+  assert.ok(points.length > 0 && points.every(between), JSON.stringify([start, end, points]));
   await game.until(async () => !(await game.visible("Coins/CoinBurst")), { within: 3, every: 0 });
   const last = (await game.node("Coins/FlyingCoin5")).box;
-  const total = (await game.node("BoardBonus/Table/Total/Amount")).box;
+  const landing = (await game.node("BoardBonus/Table/Total/Amount")).box;
   const [x, y] = [last.x + last.width / 2, last.y + last.height / 2];
-  assert.ok(Math.abs(x - (total.x + total.width / 2)) < total.width / 4, `the coins land at ${x}, off the total`);
-  assert.ok(Math.abs(y - (total.y + total.height / 2)) < 4, `the coins land at ${y}, off the total`);
+  assert.ok(Math.abs(x - (landing.x + landing.width / 2)) < landing.width / 4, `the coins land at ${x}, off the total`);
+  assert.ok(Math.abs(y - (landing.y + landing.height / 2)) < 4, `the coins land at ${y}, off the total`);
 });
 
 test("a boost sounds the max bet and dashes at the cat before it teleports on", async (t) => {

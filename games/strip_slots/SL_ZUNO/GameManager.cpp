@@ -325,10 +325,11 @@ Routine GameManager::PlayNudgeRound() {
         if (!isRead && answer.IsSettled()) {
             isRead = true;
             if (answer.HasFailed()) failed = true;
-            // A refused answer, or one that offers a nudge again, is not taken; the time-out ends the round.
+            // A refused or unreadable answer, or one that offers a nudge again, is not taken; the time-out ends the
+            // round and puts the reel back.
             else if (Json message = answer.Take(); !message["success"].AsBool())
                 Log::Error("[SocketIO] Spin failed or response was null");
-            else if (!OffersNudge(message)) reply = std::move(message);
+            else if (!OffersNudge(message) && IsReadableAnswer(message)) reply = std::move(message);
         }
         if (!reply && (linkFailed || Clock::Time() - tapped >= NudgeTimeout)) failed = true;
         return failed || (reply && !slide.IsRunning());
@@ -351,6 +352,19 @@ Routine GameManager::PlayNudgeRound() {
               lastResult->winAmount);
     nudgedReelIndex = -1;
     SetState(Slot::GameState::Idle);
+}
+
+bool GameManager::IsReadableAnswer(const Json& message) const {
+    try {
+        ZunoResult extra;
+        const Slot::SpinResult read = InitDataConverter::ConvertServerResponseToSpinResult(
+            ReadMessage<ServerSpinResponse>(message), Balance(), gameConfig, extra);
+        ExpectWhole(read.resultMatrix);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("[SocketIO] Result parse failed: {0}", failure.what());
+        return false;
+    }
 }
 
 void GameManager::HandleNudgeFailure(const std::string& message) {

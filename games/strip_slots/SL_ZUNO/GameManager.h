@@ -71,6 +71,8 @@ private:
     void KillBottomCount();
     void ResetWinDisplay();
     Routine PlayNudgeRound();
+    /// Whether a nudge's answer reads as a whole result; one that does not is logged and left like no answer.
+    bool IsReadableAnswer(const Json& message) const;
     /// Ends the open nudge with the server-error popup; the offered result stays to be settled.
     void HandleNudgeFailure(const std::string& message);
     Routine ResumeFreeSpins(int remaining, double won);

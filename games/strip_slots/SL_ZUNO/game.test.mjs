@@ -170,11 +170,12 @@ test("without the server's options the middle-row check picks the moves that pul
   assert.deepEqual(await pulsing(game), ["Nudge3Raise"]);
 });
 
-test("a nudge without an answer, refused, or answered with a nudge again, fails after 5 s and play goes on", async (t) => {
+test("a nudge without an answer, refused, unreadable, or answered with a nudge again, fails after 5 s and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [
     { silence: true },
     { refuse: "Invalid nudge" },
+    { edit: (answer) => (answer.payload.lineWins = [{ lineIndex: 0, symbolId: 1, winInCash: 1, positions: [5] }]) },
     { edit: (answer) => (answer.payload.awaitingNudge = true) },
   ]) {
     await land(game, "nudge");

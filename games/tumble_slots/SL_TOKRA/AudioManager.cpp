@@ -53,8 +53,8 @@ void AudioManager::ApplyListener() { Audio::SetMasterVolume(this, isForceMuted ?
 void AudioManager::SetMusicEnabled(bool on) {
     if (on == audio->MusicEnabled()) return;
     audio->SetMusicEnabled(on);
-    // Switched back on, it is always the main music, whatever was playing when it went off.
-    if (on) PlayBgMusic();
+    // Switched back on, it is the music of where the game stands: the free spins' during them.
+    if (on) PlayCurrentMusic();
     else audio->StopSource("music");
 }
 
@@ -83,8 +83,26 @@ void AudioManager::SetMuteAll(bool muted) {
     ApplyListener();
 }
 
+void AudioManager::PlayBgMusic() {
+    inFeature = false;
+    PlayCurrentMusic();
+}
+
+void AudioManager::PlayFeatureBg() {
+    inFeature = true;
+    PlayCurrentMusic();
+}
+
 void AudioManager::StopFeatureBg() {
-    if (audio->IsPlaying("feature-music")) PlayBgMusic();
+    if (!inFeature) return;
+    inFeature = false;
+    PlayCurrentMusic();
+}
+
+void AudioManager::PlayCurrentMusic() {
+    // Music that is off stays stopped, to start from the piece of the moment when it is switched on.
+    if (!audio->MusicEnabled()) audio->StopSource("music");
+    else audio->Play(inFeature ? "feature-music" : "music");
 }
 
 void AudioManager::PlayWithPitch(std::string_view cue, float variation) {

@@ -29,8 +29,8 @@ public:
     void SetMasterVolume(float volume);
     void SetMuteAll(bool muted);
 
-    void PlayBgMusic() { audio->Play("music"); }
-    void PlayFeatureBg() { audio->Play("feature-music"); }
+    void PlayBgMusic();
+    void PlayFeatureBg();
     void StopFeatureBg();
     void PlaySpinStart() { audio->Play("primary"); }
     void PlaySpinStop() { audio->Play("primary"); }
@@ -59,11 +59,14 @@ private:
     void OnApplicationPause(bool paused) override;
     void ApplyListener();
     void PlayWithPitch(std::string_view cue, float variation);
+    /// The music of where the game is: the free spins' while they last, else the main one.
+    void PlayCurrentMusic();
 
     static inline Ref<AudioManager> instance;
     Ref<GameAudio> audio;
     float masterVolume = 1;
     bool isForceMuted = false;
+    bool inFeature = false;
 };
 
 /// Sounds are skipped when the game has no audio manager.
