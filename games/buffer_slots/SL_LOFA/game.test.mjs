@@ -96,6 +96,22 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.rest();
 });
 
+test("a near-miss respin won with the last coin still turns on the press, as it takes no stake", async (t) => {
+  const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 1) });
+  let matrix;
+  game.server.force("respin freeSpins");
+  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup", { within: 5 });
+  await game.tap("Spin");
+  await game.until(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { within: 10 });
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.equal(game.server.requests.length, 1);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the respun reel turns under its orange glow with the tension, and both end as it lands", async (t) => {
   const game = await open(t);
   let matrix;

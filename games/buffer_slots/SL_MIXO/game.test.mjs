@@ -235,6 +235,23 @@ test("leaving waits half a second after the link closes, without the loading pop
   await game.untilLeft();
 });
 
+test("a hold-and-spin won with the last coin plays its respins, which take no stake, to its take", async (t) => {
+  const game = await open(t, 1);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await game.tap("HoldAndSpinStart");
+  await game.until(() => game.server.requests.length >= 3, { within: 30 });
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.rest();
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.deepEqual(
+    new Set(game.server.requests.map(({ payload }) => JSON.stringify(payload))),
+    new Set(['{"betIndex":0}']),
+  );
+  await game.checkBalance();
+});
+
 test("hold-and-spin holds each orb once, carries the prizes in cell order, and puts the trigger's orbs back", async (t) => {
   const game = await open(t);
   let trigger;

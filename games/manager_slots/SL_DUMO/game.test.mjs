@@ -130,6 +130,21 @@ test("the link bonus counts its respins down from the server's count and ends on
   assert.equal(await game.visible("BonusSlot"), false);
 });
 
+test("a link won with the last coin plays its respins, which take no stake, without the low-balance popup", async (t) => {
+  const game = await open(t, { balance: 0.2 });
+  await startFeature(game, "link from base");
+  await game.untilTappable("FeatureSpin", { within: 15 });
+  for (let respin = 0; (await game.visible("BonusSlot")) && respin < 30; respin++) {
+    await game.untilTappable("FeatureSpin", { within: 20 }).catch(() => {});
+    assert.equal(await game.visible("ErrorPopup"), false);
+    if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+  }
+  assert.ok(game.server.requests.length >= 3, `${game.server.requests.length} spins`);
+  assert.ok(game.server.requests.every((request) => request.type === "SPIN"));
+  await playOut(game, 300);
+  assert.equal(await game.visible("BonusSlot"), false);
+});
+
 test("a bonus that runs dry without a win still ends, with a feature win of 00.00", async (t) => {
   const game = await open(t);
   await startFeature(game, "stalled bonus");
