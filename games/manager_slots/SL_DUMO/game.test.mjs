@@ -6,7 +6,7 @@ const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 const SPIN = { type: "SPIN", payload: { betIndex: 0, Event: "", lastWinning: 0, index: 0 } };
 
-/** With 100 in the purse and the two bets of the issue's init, so that a spin costs 0.2. */
+/** With 100 in the purse and an init of two bets, so that a spin costs 0.2. */
 async function open(t, { balance = 100, before } = {}) {
   return launch(t, "SL_DUMO", {
     before: (server) => {
