@@ -593,11 +593,18 @@ export async function checkPopupButtons(game, buttons) {
   }
 }
 
-/** The clips that the game started while `play` ran, in order. */
-export async function clipsOf(game, play) {
+/**
+ * The clips that the game started while `play` ran, in order; with `audible`, those started at a volume above 0 only,
+ * and with `frames`, those started that many frames after too.
+ */
+export async function clipsOf(game, play, { audible = false, frames = 0 } = {}) {
   const before = game.sounds.length;
   await play();
-  return game.sounds.slice(before).map(({ clip }) => clip);
+  if (frames > 0) await game.frames(frames);
+  return game.sounds
+    .slice(before)
+    .filter(({ volume }) => !audible || volume > 0)
+    .map(({ clip }) => clip);
 }
 
 /** The text of the wheel's slice that stands under the pointer. */

@@ -1,5 +1,6 @@
 import {
   checkLinkLog,
+  clipsOf,
   checkNoticesLog,
   checkPopupButtons,
   checkTurnTimes,
@@ -169,14 +170,7 @@ test("the music and sound switches click as they turn; with the sound off they c
   const game = await start(t);
   await game.tap("Settings_Button");
   await game.untilVisible("SettingsPopup");
-  const heard = async (play) => {
-    const before = game.sounds.length;
-    await play();
-    return game.sounds
-      .slice(before)
-      .filter(({ volume }) => volume > 0)
-      .map(({ clip }) => clip);
-  };
+  const heard = (play) => clipsOf(game, play, { audible: true });
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound off");

@@ -299,15 +299,7 @@ test("the music and sound switches click before they turn: turning the sound on 
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");
   await game.untilVisible("SettingsPopup");
-  const heard = async (play) => {
-    const before = game.sounds.length;
-    await play();
-    await game.frames(2);
-    return game.sounds
-      .slice(before)
-      .filter(({ volume }) => volume > 0)
-      .map(({ clip }) => clip);
-  };
+  const heard = (play) => clipsOf(game, play, { audible: true, frames: 2 });
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound off");

@@ -29,6 +29,25 @@ async function spin(game, outcome, change = () => {}) {
   return sent;
 }
 
+/** A yellow coin at `position` that adds `added` to the multiplier of the tier it names. */
+const yellowCoin = (position, added, tierName = "Grand") => ({
+  position,
+  coin: "YellowCoin",
+  coinId: 13,
+  action: "added_to_meter",
+  addedToJackpot: tierName,
+  jackpotMultiplierAdded: added,
+});
+
+/** A blue coin that fills the blue pig to 4 and a yellow one that adds 2 to the tier it names; the server's meters then. */
+const blueAndYellow = (tierName) => (answer) => {
+  answer.payload.coinOverlays = [
+    { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
+    yellowCoin([2, 4], 2, tierName),
+  ];
+  answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
+};
+
 test("the init seeds the meters and the tiers at the bet amount, and a bet step rewrites every tier", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Balance"), "BALANCE : 100");
@@ -102,20 +121,7 @@ test("a quick spin lands its five columns in one frame with one stop sound", asy
 
 test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its tier, then the meters resync", async (t) => {
   const game = await open(t);
-  const answer = await spin(game, "coins", (answer) => {
-    answer.payload.coinOverlays = [
-      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
-      {
-        position: [2, 4],
-        coin: "YellowCoin",
-        coinId: 13,
-        action: "added_to_meter",
-        addedToJackpot: "Grand",
-        jackpotMultiplierAdded: 2,
-      },
-    ];
-    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
-  });
+  const answer = await spin(game, "coins", blueAndYellow());
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } });
   assert.equal(await game.text("Balance"), "BALANCE : 99");
   assert.ok(answer.payload.coinOverlays.length === 2);
@@ -132,20 +138,7 @@ test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its
 
 test("a yellow coin's tier is matched with its letter case: one the panel lacks moves no tier until the meters resync", async (t) => {
   const game = await open(t);
-  await spin(game, "coins", (answer) => {
-    answer.payload.coinOverlays = [
-      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
-      {
-        position: [2, 4],
-        coin: "YellowCoin",
-        coinId: 13,
-        action: "added_to_meter",
-        addedToJackpot: "grand",
-        jackpotMultiplierAdded: 2,
-      },
-    ];
-    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
-  });
+  await spin(game, "coins", blueAndYellow("grand"));
   const seen = [];
   await game.until(
     async () => {
@@ -167,20 +160,7 @@ test("a yellow coin's tier is matched with its letter case: one the panel lacks 
 test("the meters are built once for each layout: coins fly to the portrait pig, and both copies keep in step", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);
-  await spin(game, "coins", (answer) => {
-    answer.payload.coinOverlays = [
-      { position: [0, 0], coin: "BlueCoin", coinId: 12, action: "added_to_meter", meterValueAfter: 4 },
-      {
-        position: [2, 4],
-        coin: "YellowCoin",
-        coinId: 13,
-        action: "added_to_meter",
-        addedToJackpot: "Grand",
-        jackpotMultiplierAdded: 2,
-      },
-    ];
-    answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
-  });
+  await spin(game, "coins", blueAndYellow());
   await game.until(async () => (await game.text(meter("BluePig"))) === "4", { within: 10, every: 0 });
   // The coin touched down on the pig that shows, in the row of pigs above the tiers.
   const pig = (await game.node("PigMeters/Portrait/BluePig/Pig")).box;
@@ -618,16 +598,8 @@ test("a jackpot paid with holes still open fills them before they clear, and the
 
 test("two yellow coins on one tier step it in turn from the value on screen", async (t) => {
   const game = await open(t);
-  const yellow = (position, added) => ({
-    position,
-    coin: "YellowCoin",
-    coinId: 13,
-    action: "added_to_meter",
-    addedToJackpot: "Grand",
-    jackpotMultiplierAdded: added,
-  });
   await spin(game, "two yellow coins on one tier", (answer) => {
-    answer.payload.coinOverlays = [yellow([0, 1], 2), yellow([2, 3], 3)];
+    answer.payload.coinOverlays = [yellowCoin([0, 1], 2), yellowCoin([2, 3], 3)];
     answer.payload.meters = { blue: 3, red: 7, yellow: { Grand: 15 } };
   });
   const shown = [];
