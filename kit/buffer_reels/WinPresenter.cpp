@@ -290,7 +290,7 @@ void WinPresenter::FadeOutWildStacks() {
     for (const Stack& stack : stacks) {
         if (!stack.image->GetNode().IsActiveSelf()) continue;
         Tweens::Kill(*stack.image);
-        Tweens::Fade(*stack.image, 0, options.wildStackFadeDuration).OnComplete([stack] {
+        Tweens::Fade(*stack.image, 0, options.wildStackFadeDuration).SetEase(Ease::Linear).OnComplete([stack] {
             stack.animation->StopAnimation();
             stack.image->GetNode().SetActive(false);
         });

@@ -120,7 +120,7 @@ test("a landed orb pulses towards a warm tint until the next spin, and a held on
   }
 });
 
-test("winning wilds above one another stack, and the stack stays until the next spin", async (t) => {
+test("winning wilds above one another stack, and the stack stays until the next spin, then fades evenly", async (t) => {
   const game = await open(t);
   game.server.force("stacked wilds");
   await game.tap("Spin");
@@ -131,7 +131,12 @@ test("winning wilds above one another stack, and the stack stays until the next 
   assert.equal(await game.visible("WinAnimations/Stack1"), true);
   game.server.force("loss");
   await game.tap("Spin");
-  await game.step(0.5);
+  // Over the turning reels, at the same pace from first to last: halfway through its 0.35 s it stands at half.
+  const start = game.time;
+  await game.step(0.175);
+  assert.equal(await game.visible("Stop"), true);
+  near((await rgba(game, "WinAnimations/Stack1")).a, 1 - (game.time - start) / 0.35, 0.08);
+  await game.step(0.2);
   assert.equal(await game.visible("WinAnimations/Stack1"), false);
 });
 
