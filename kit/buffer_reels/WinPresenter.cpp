@@ -157,6 +157,7 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
             if (line.positions.empty()) continue;
             anyShown = true;
             Clear(false);
+            if (!options.lineCue.empty()) audio->Play(options.lineCue);
             ShowPayline(line);
             ShowLineAmount(line);
             co_await Animate(PositionsOf({line}), options.linePasses, false, true);

@@ -16,6 +16,7 @@ Slot::ClientOptions Options() {
                                       {"orb-land", {"coin"}},
                                       {"door", {"reveal"}},
                                       {"wild-animate", {"wild"}},
+                                      {"win-line", {"select", "click"}},
                                       {"scatter-trigger", {"bonus", "fanfare"}},
                                       {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
                                       {"take", {"coins", "click"}},
@@ -59,6 +60,7 @@ BufferReelOptions ReelOptions() {
     options.wins.popsAmounts = false;
     options.wins.stackSequences = "wild-stack";
     options.wins.wildCue = "wild-animate";
+    options.wins.lineCue = "win-line";
     return options;
 }
 

@@ -371,7 +371,7 @@ test("keys and lines that miss the grid are logged and left out, and the rest of
   await game.checkBalance();
 });
 
-test("the first phase pops the total to 1.2, and the walk shows each line's amount once, unpopped", async (t) => {
+test("the first phase pops the total to 1.2, and the walk shows each line's amount once, unpopped, with a sound", async (t) => {
   const game = await open(t);
   game.server.force("lines");
   game.server.fault("SPIN", {
@@ -388,16 +388,17 @@ test("the first phase pops the total to 1.2, and the walk shows each line's amou
   near((await game.node("WinTotal/Sum")).scale.x, 1.2, 0.03);
   await game.step(0.15);
   near((await game.node("WinTotal/Sum")).scale.x, 1, 0.01);
+  // Each state of the line amounts, with the line sounds heard by then, until the total is back for good.
+  const from = game.sounds.length;
   await game.untilHidden("WinTotal/Sum");
-
-  // Each state of the line amounts, until the total is back for good.
+  const lineSounds = () => game.sounds.slice(from).filter(({ clip }) => clip === "select").length;
   const walk = [];
   await game.until(
     async () => {
       for (let row = 0; row < 3; row++) {
         const label = `WinAmounts/Amount${row}`;
         if (!(await game.visible(label))) continue;
-        const shown = await glyphs(game, label);
+        const shown = `${await glyphs(game, label)} after ${lineSounds()}`;
         if (walk.at(-1) !== shown) walk.push(shown);
         near((await game.node(label)).scale.x, 1, 0.001);
       }
@@ -405,7 +406,8 @@ test("the first phase pops the total to 1.2, and the walk shows each line's amou
     },
     { every: 0, within: 30 },
   );
-  assert.deepEqual(walk, ["1.00", "2.00"]);
+  assert.deepEqual(walk, ["1.00 after 1", "2.00 after 2"]);
+  assert.equal(lineSounds(), 2);
   await game.step(3);
   assert.equal(await game.visible("WinTotal/Sum"), true, "the total stays with the looping cells");
 });
