@@ -168,7 +168,7 @@ test("the first phase sounds a stacked wild once, and a win that the stack alone
   assert.equal(wilds(), 2);
 });
 
-test("a win of 500 stakes opens the big win, and the stake is the bet on every line", async (t) => {
+test("a win of 500 stakes opens the big win, whose amount counts up with its sound, and the stake is the bet on every line", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet/Value"), "1.00");
   game.server.force("500x");
@@ -177,7 +177,16 @@ test("a win of 500 stakes opens the big win, and the stake is the bet on every l
   assert.equal(await game.text("Balance"), "BALANCE : 99.00");
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
   await game.untilVisible("WinAnimations");
+  const from = game.sounds.length;
   near(await game.timeUntil(() => game.visible("BigWin")), 1.5);
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip, loop }) => [clip, loop]),
+    [
+      ["win-loop", true],
+      ["count", false],
+    ],
+  );
   await game.untilTappable("BigWinTake");
   await game.tap("BigWinTake");
   await game.rest();
