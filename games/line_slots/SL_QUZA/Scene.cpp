@@ -123,8 +123,9 @@ EmberParts BuildHud(Cabinet& cabinet) {
                                          .lineBet = {Anchor::Center, {-800, 300}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
                                          .win = below(300, {300, 108}),
-                                         // Its hint stands under it, clear of the window's foot.
-                                         .spin = {Anchor::Center, {820, -392}, {190, 190}},
+                                         // Its hint, wider than the button, stands under it as far in from
+                                         // the window's side and foot as the bar's buttons keep.
+                                         .spin = {Anchor::Center, {790, -378}, {190, 190}},
                                          .autoSpin = below(560, {92, 92}),
                                          .turbo = below(40, {92, 92}),
                                          .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
@@ -133,7 +134,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                               .maxBet = false,
                               .menu = {Anchor::Left, {40, row}, {92, 92}},
                               .menuStep = {0, 125},
-                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
+                              .exit = {Anchor::TopRight, {-40, -40}, {92, 92}}});
 
     EmberParts parts;
     Node& board = *cabinet.controls.FSBoard_Object;
