@@ -13,6 +13,9 @@ namespace {
 using namespace Kit::LineSlot;
 
 constexpr Vec2 cell{236, 180};
+// The way out, in the top right corner as far in as the menu's opener keeps; the free-spin screens have theirs there
+// too.
+const Place wayOut{Anchor::TopRight, {-40, -40}, {92, 92}};
 const std::array<std::string, 4> tierNames = {"MINI", "MINOR", "MAJOR", "GRAND"};
 const std::array<Color, 4> tierColors = {Rgb(0x7de0ff), Rgb(0x8cff8a), Rgb(0xff9a3c), Rgb(0xffd84a)};
 
@@ -134,7 +137,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                               .maxBet = false,
                               .menu = {Anchor::Left, {40, row}, {92, 92}},
                               .menuStep = {0, 125},
-                              .exit = {Anchor::TopRight, {-40, -40}, {92, 92}}});
+                              .exit = wayOut});
 
     EmberParts parts;
     Node& board = *cabinet.controls.FSBoard_Object;
@@ -189,7 +192,7 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
         const Vec2 at{-700 + 280.f * float(index), -40};
         parts.FreeSpinOptionButton.push_back(FreeSpinSelectButton::Build(card, index, at));
     }
-    ui.AddBonusExit(board);
+    ui.AddExitButton(board, wayOut, "GameExitBonus_Button");
     parts.FreeSpinOptionsPanel = board;
 
     Node& start = Group(ui.Awards(), "FreeSpinStartupPanel");
@@ -203,7 +206,7 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
         Text(page, "Multiplyers", {.at = {0, -50}, .size = {800, 70}, .fontSize = 56, .color = Rgb(0xffb347)});
     parts.StartFreeSpinButton =
         TextButton(page, "StartFreeSpinButton", {.at = {0, -200}, .size = {360, 110}, .text = "START", .fontSize = 54});
-    ui.AddBonusExit(start);
+    ui.AddExitButton(start, wayOut, "GameExitBonus_Button");
     parts.FreeSpinStartScreen = start;
 
     Node& total = Group(ui.Awards(), "BonusWinObj");

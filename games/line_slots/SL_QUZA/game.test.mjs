@@ -711,3 +711,33 @@ test("the spin's hold hint and the way out stand whole and clear of the window's
   }
   assert.deepEqual(tight, []);
 });
+
+test("the free-spin screens' way out stands where the slot's own does, in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  const windows = [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet, ODD_WINDOWS["short portrait"]];
+  const apart = [];
+  const compare = async (screen) => {
+    for (const [width, height] of windows) {
+      await game.resize(width, height);
+      await game.step(1.2);
+      const own = (await game.node("Game/GameExit_Button")).box;
+      const shown = (await game.node(`${screen}/GameExitBonus_Button`)).box;
+      if (Math.hypot(own.x - shown.x, own.y - shown.y) > 1)
+        apart.push(`${screen} in ${width}x${height}: ${Math.round(shown.x)},${Math.round(shown.y)}`);
+    }
+    await game.resize(...LANDSCAPE);
+    await game.step(1.2);
+  };
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await compare("FreeSpinOptions");
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await compare("FreeSpinStartupPanel");
+  assert.deepEqual(apart, []);
+  // It is the one a tap there reaches, over the slot's own.
+  await game.tap("FreeSpinStartupPanel/GameExitBonus_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.ok(await game.tappable("StartFreeSpinButton"));
+});
