@@ -56,7 +56,7 @@ CabinetOptions BarqueCabinet() {
                                 .result = "",
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
-            .orientation = loggedQuickTurn,
+            .orientation = sizeLoggedQuickTurn,
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             // A switch of the settings brings back what a return with the sound off silenced.
