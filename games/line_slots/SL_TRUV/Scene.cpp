@@ -27,7 +27,8 @@ SlotOptions Rules() {
             .pauseAfterWin = 2,
             // Auto spin clicks as it stops, however it stops.
             .autoStopClicks = false,
-            .autoSpinEndClicks = true};
+            .autoSpinEndClicks = true,
+            .spinLog = "{}"};
 }
 
 // Lapis night over the river, rims of beaten gold.

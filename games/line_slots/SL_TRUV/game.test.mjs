@@ -10,6 +10,7 @@ import {
   handOffLine,
   heardNow,
   near,
+  numbersAndRequestsLogged,
   sentTexts,
   spin,
   timeToHide,
@@ -53,6 +54,13 @@ test("a spin sends all four keys; the reels land 0.5 s apart and the braziers bu
   near(await timeToStop(game, 4), 0, 0.1);
   await game.rest();
   await game.checkBalance();
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  assert.deepEqual(await numbersAndRequestsLogged(await start(t)), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });
 
 test("the reels' sound plays once and ends as the first reel settles; the stake counts down in two decimals", async (t) => {
