@@ -176,6 +176,16 @@ test("free spins: the moon rises for 2 s, the popup sets three spins, the run st
   await game.checkBalance();
 });
 
+test("the free-spin popup sets the count that the board then shows", async (t) => {
+  const game = await start(t, 1000);
+  shape(game, (answer) => Object.assign(answer.features.freeSpin, { freeSpinCount: 5 }));
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), "Free Spin Set To 5");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "5");
+});
+
 test("a run that ends on a moon mystery sends one more spin for it, staking nothing, before the total", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "moon mystery");
