@@ -13,6 +13,9 @@ namespace {
 using namespace Kit::LineSlot;
 
 constexpr Vec2 cell{236, 180};
+// The way out, in the top right corner as far in as the menu's opener keeps; the free-spin screens have theirs there
+// too.
+const Place wayOut{Anchor::TopRight, {-40, -40}, {92, 92}};
 const std::array<std::string, 4> tierNames = {"MINI", "MINOR", "MAJOR", "GRAND"};
 const std::array<Color, 4> tierColors = {Rgb(0x7de0ff), Rgb(0x8cff8a), Rgb(0xff9a3c), Rgb(0xffd84a)};
 
@@ -123,8 +126,9 @@ EmberParts BuildHud(Cabinet& cabinet) {
                                          .lineBet = {Anchor::Center, {-800, 300}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
                                          .win = below(300, {300, 108}),
-                                         // Its hint stands under it, clear of the window's foot.
-                                         .spin = {Anchor::Center, {820, -392}, {190, 190}},
+                                         // Its hint, wider than the button, stands under it as far in from
+                                         // the window's side and foot as the bar's buttons keep.
+                                         .spin = {Anchor::Center, {790, -378}, {190, 190}},
                                          .autoSpin = below(560, {92, 92}),
                                          .turbo = below(40, {92, 92}),
                                          .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
@@ -133,7 +137,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                               .maxBet = false,
                               .menu = {Anchor::Left, {40, row}, {92, 92}},
                               .menuStep = {0, 125},
-                              .exit = {Anchor::TopRight, {-28, -28}, {92, 92}}});
+                              .exit = wayOut});
 
     EmberParts parts;
     Node& board = *cabinet.controls.FSBoard_Object;
@@ -188,7 +192,7 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
         const Vec2 at{-700 + 280.f * float(index), -40};
         parts.FreeSpinOptionButton.push_back(FreeSpinSelectButton::Build(card, index, at));
     }
-    ui.AddBonusExit(board);
+    ui.AddExitButton(board, wayOut, "GameExitBonus_Button");
     parts.FreeSpinOptionsPanel = board;
 
     Node& start = Group(ui.Awards(), "FreeSpinStartupPanel");
@@ -202,7 +206,7 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
         Text(page, "Multiplyers", {.at = {0, -50}, .size = {800, 70}, .fontSize = 56, .color = Rgb(0xffb347)});
     parts.StartFreeSpinButton =
         TextButton(page, "StartFreeSpinButton", {.at = {0, -200}, .size = {360, 110}, .text = "START", .fontSize = 54});
-    ui.AddBonusExit(start);
+    ui.AddExitButton(start, wayOut, "GameExitBonus_Button");
     parts.FreeSpinStartScreen = start;
 
     Node& total = Group(ui.Awards(), "BonusWinObj");

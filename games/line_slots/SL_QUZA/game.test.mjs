@@ -691,3 +691,53 @@ test("a respin that the server refuses ends the chain as a refusal, with the ser
   assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
   await game.checkBalance();
 });
+
+test("the spin's hold hint and the way out stand whole and clear of the window's edges in every shape of window", async (t) => {
+  const game = await start(t);
+  const windows = [LANDSCAPE, [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  // As far in as the bar keeps its buttons: 27 of the game's units, the window showing 1920 by 1080 of them.
+  const unit = (width, height) => Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
+  const tight = [];
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(2);
+    for (const name of ["Spin/Hint", "GameExit_Button"]) {
+      assert.ok(await game.visible(name), `${name} shows in ${width}x${height}`);
+      const { x, y, width: w, height: h } = (await game.node(name)).box;
+      const gap = Math.min(x, y, width - x - w, height - y - h);
+      if (gap < 27 * unit(width, height))
+        tight.push(`${name} in ${width}x${height}: ${Math.round(gap)} px from an edge`);
+    }
+  }
+  assert.deepEqual(tight, []);
+});
+
+test("the free-spin screens' way out stands where the slot's own does, in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  const windows = [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet, ODD_WINDOWS["short portrait"]];
+  const apart = [];
+  const compare = async (screen) => {
+    for (const [width, height] of windows) {
+      await game.resize(width, height);
+      await game.step(1.2);
+      const own = (await game.node("Game/GameExit_Button")).box;
+      const shown = (await game.node(`${screen}/GameExitBonus_Button`)).box;
+      if (Math.hypot(own.x - shown.x, own.y - shown.y) > 1)
+        apart.push(`${screen} in ${width}x${height}: ${Math.round(shown.x)},${Math.round(shown.y)}`);
+    }
+    await game.resize(...LANDSCAPE);
+    await game.step(1.2);
+  };
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  await compare("FreeSpinOptions");
+  await game.tap("FreeSpinOption2");
+  await game.untilTappable("StartFreeSpinButton", { within: 5 });
+  await compare("FreeSpinStartupPanel");
+  assert.deepEqual(apart, []);
+  // It is the one a tap there reaches, over the slot's own.
+  await game.tap("FreeSpinStartupPanel/GameExitBonus_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.ok(await game.tappable("StartFreeSpinButton"));
+});
