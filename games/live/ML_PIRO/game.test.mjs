@@ -502,6 +502,14 @@ test("the sound switch and a lost focus mute the game's sounds", async (t) => {
   await game.focus(true);
   assert.ok((await tick()) > 0);
   assert.ok(!(await game.node("SettingsPopup/Music_Button")).on);
+  // A minimized window stays quiet though its focus comes back, until it is in front again.
+  await game.focus(false);
+  await game.minimize(true);
+  assert.equal(await tick(), 0);
+  await game.focus(true);
+  assert.equal(await tick(), 0, "a focus while minimized");
+  await game.minimize(false);
+  assert.ok((await tick()) > 0);
 });
 
 test("missed pongs warn, and the twentieth ends the session", async (t) => {
