@@ -32,7 +32,7 @@ struct SpinOptions {
     /// Between a result's win presentation and the first offer of its bonus.
     double bonusStartWait = 2;
     /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
-    /// kept: its bets are those of the next bet step.
+    /// kept: its bets are those of the next spin and bet step, and the bar keeps the stake chosen where they offer it.
     bool updatesOnEveryInit = false;
 };
 
@@ -193,6 +193,8 @@ protected:
     Routine WinPresentation();
     const std::vector<double>& Bets() const { return bets; }
     void SetBets(std::vector<double> list) { bets = std::move(list); }
+    /// After a later init's bets: the place of the stake chosen in them, or of the highest below it, or of the least.
+    void KeepChosenBet();
     void ShowBet();
 
     const Ref<Session> session;
