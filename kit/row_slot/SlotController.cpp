@@ -2,8 +2,6 @@
 
 #include "engine/base/Multiples.h"
 
-#include <algorithm>
-
 namespace Kit::Row {
 namespace {
 
@@ -135,18 +133,7 @@ void SlotController::ShowBet() {
 }
 
 void SlotController::KeepChosenBet() {
-    // The stake chosen, else the highest below it, else the least: a new list never raises the stake unasked.
-    const double chosen = CurrentBet;
-    int kept = -1;
-    for (int index = 0; index < int(bets.size()); index++) {
-        const double bet = bets[index];
-        if (bet == chosen) {
-            kept = index;
-            break;
-        }
-        if (bet < chosen && (kept < 0 || bet > bets[kept])) kept = index;
-    }
-    BetCounter = kept >= 0 ? kept : int(std::ranges::min_element(bets) - bets.begin());
+    BetCounter = KeptPlace(bets, CurrentBet);
     ShowBet();
 }
 

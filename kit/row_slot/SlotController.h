@@ -57,6 +57,19 @@ struct Reel {
     Tween tween;
 };
 
+/// Where a stake chosen stands in a new list of stakes: its own place, else that of the highest below it, else that of
+/// the least, so that a new list never raises a stake unasked. -1 for an empty list.
+template <class Stake> int KeptPlace(const std::vector<Stake>& list, Stake chosen) {
+    int kept = -1, least = -1;
+    for (int index = 0; index < int(list.size()); index++) {
+        const Stake stake = list[index];
+        if (stake == chosen) return index;
+        if (stake < chosen && (kept < 0 || stake > list[kept])) kept = index;
+        if (least < 0 || stake < list[least]) least = index;
+    }
+    return kept >= 0 ? kept : least;
+}
+
 /// An amount as a plain number, to fifteen significant digits: no fixed decimals, and no binary noise of a sum of
 /// amounts ("0.3", not "0.30000000000000004").
 std::string Plain(double value);
