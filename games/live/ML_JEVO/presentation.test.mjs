@@ -310,7 +310,8 @@ test("bonus badges write each multiplier in digit pictures, the sign before it o
   };
   for (const [option, rows] of [
     ["single_6", [["digit/1", "digit/0", "digit/0", "x"]]],
-    ["sum_4", [["digit/2", "x"]]],
+    // A multiplier with a fraction is written with it, as the server pays it.
+    ["sum_4", [["digit/2", "dot", "digit/5", "x"]]],
     [
       "big",
       [
