@@ -14,6 +14,8 @@ struct StripWinOptions {
     float winSymbolLoopDuration = 1.5f;
     /// Loops of a symbol's frames in one display; one while the rounds go on by themselves.
     int winSymbolLoopCount = 3;
+    /// Loops of a symbol's frames as its line comes in turn, where a game plays fewer than in a display of them all.
+    std::optional<int> lineLoopCount = {};
     float winLineBoxToAnimationDelay = 0.05f;
     /// The tint of the symbols that take no part.
     Color bystanders = Rgb(0x8c8c8c);

@@ -85,7 +85,8 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
             if (show.onLineShown) show.onLineShown(line);
             if (!options.lineCue.empty()) audio->Play(options.lineCue);
         }
-        co_await AnimateWinPositions({line}, options.winSymbolLoopCount, {}, BoxFor(line));
+        co_await AnimateWinPositions({line}, options.lineLoopCount.value_or(options.winSymbolLoopCount), {},
+                                     BoxFor(line));
     }
 }
 
