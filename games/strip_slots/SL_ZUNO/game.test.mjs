@@ -82,6 +82,24 @@ test("the first phase writes its total in digit pictures while the win read-out 
   assert.ok(clips.includes("count") && clips.includes("coin"), `the count is heard and ends: ${clips}`);
 });
 
+test("the lines in turn write no amount over the reels, however many there are", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (payload) => {
+    const [line] = payload.lineWins;
+    payload.lineWins = [line, { ...line, lineIndex: line.lineIndex + 1, winInCash: 0.5 }];
+    payload.winAmount = payload.totalWin = line.winInCash + 0.5;
+  });
+  await game.untilHidden("Phase1TotalWin");
+  const amounts = new Set();
+  // Two passes over both lines.
+  for (let frame = 0; frame < 12 * 30; frame++) {
+    for (const text of await game.texts("WinAmounts")) amounts.add(text);
+    await game.step(1 / 30);
+  }
+  assert.deepEqual([...amounts], []);
+  assert.ok((await game.nodes("WinBox")).length > 0, "the lines still show in turn");
+});
+
 test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");
