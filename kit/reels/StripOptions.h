@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/reels/ReelView.h"
 
 namespace Kit {
 
@@ -29,6 +30,9 @@ struct StripWinOptions {
     std::vector<std::string> winBoxSprites = {};
     /// The first phase's total goes after this long, if the phase has not ended first.
     std::optional<float> totalShowTime = {};
+    /// The cell, by flat position, over which the first phase's total stands, in place of the reels' middle; none for
+    /// a position off the grid.
+    std::function<int(const std::vector<WinLine>&)> totalCell = {};
     /// The first phase shows its total over the reels; a game whose readout counts it up alone goes without.
     bool showsTotal = true;
     /// Cells without frames pulse once a loop, 0.5 s each (a swell to 1.15 with a dip of the symbol to 0.4 alpha),

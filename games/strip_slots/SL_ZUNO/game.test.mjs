@@ -100,6 +100,56 @@ test("the lines in turn write no amount over the reels, however many there are",
   assert.ok((await game.nodes("WinBox")).length > 0, "the lines still show in turn");
 });
 
+test("the first phase's total stands over the first line's rightmost cell of the first three reels, the higher of two", async (t) => {
+  const game = await open(t);
+  const centre = async (target) => {
+    const { box } = await game.node(target);
+    return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+  };
+  for (const [cells, shown] of [
+    [
+      [
+        [2, 0],
+        [0, 1],
+        [1, 2],
+      ],
+      [1, 2],
+    ],
+    [
+      [
+        [1, 0],
+        [1, 1],
+        [1, 2],
+        [1, 3],
+        [1, 4],
+      ],
+      [1, 2],
+    ],
+    [
+      [
+        [2, 0],
+        [0, 1],
+        [2, 1],
+      ],
+      [0, 1],
+    ],
+  ]) {
+    await land(game, "winning", (payload) => {
+      const [line] = payload.lineWins;
+      payload.lineWins = [{ ...line, positions: cells.map(([row, col]) => ({ row, col })) }];
+      payload.winAmount = payload.totalWin = line.winInCash;
+    });
+    await game.untilVisible("Phase1TotalWin");
+    const [row, col] = shown;
+    assert.deepEqual(
+      await centre("Phase1TotalWin/Amount"),
+      await centre(`WinAmounts/Cell${row * 5 + col}`),
+      String(cells),
+    );
+    await game.rest();
+  }
+});
+
 test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");
