@@ -228,6 +228,28 @@ test("an offered nudge pulses its button, slides the reel on a tap and presents 
   assert.ok(game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2 dir=raise")));
 });
 
+test("the menu stays shut while a nudge is offered, chosen or played, also once autoplay stops over the offer", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge");
+  await game.tap("Spin");
+  // Opened while the reels turn, the menu closes as the offer comes.
+  await game.tap("SettingsOpen");
+  await game.untilVisible("Nudge3Raise");
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.tappable("SettingsOpen")], [false, false]);
+  await game.tap("Nudge3Raise");
+  await game.frames(1);
+  assert.equal(await game.tappable("SettingsOpen"), false, "while the nudge plays");
+  await game.rest();
+  assert.equal(await game.tappable("SettingsOpen"), true, "once the round is over");
+
+  game.server.force("nudge");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("Nudge3Raise", { within: 30 });
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual([await game.tappable("SettingsOpen"), await game.tappable("Nudge3Raise")], [false, true]);
+});
+
 test("without the server's options the middle-row check picks the moves that pulse", async (t) => {
   const game = await open(t);
   game.server.force("nudge without options");
