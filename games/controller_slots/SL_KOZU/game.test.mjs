@@ -278,6 +278,33 @@ test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3
   await game.checkBalance();
 });
 
+test("after a win of several lines they take turns alone, 0.75 s each and 1 s in turbo", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  const drawn = async () => names(await game.tree("Paylines")).filter((name) => name.startsWith("Line"));
+  for (const [turbo, seconds] of [
+    [false, 0.75],
+    [true, 1],
+  ]) {
+    if (turbo) await game.tap("TurboOff");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup");
+    const lines = lastAnswer(game).payload.lineWins.map(({ lineIndex }) => `Line${lineIndex}`);
+    assert.ok(lines.length >= 3);
+    assert.deepEqual(await drawn(), lines, "the whole win first");
+    await game.untilHidden("WinPopup", { within: 10, every: 0 });
+    await game.frames(2);
+    assert.deepEqual(await drawn(), [lines[0]], "the first line's turn shows it alone");
+    for (const line of lines.slice(1, 3)) {
+      near(await game.timeUntil(async () => (await drawn()).includes(line), { every: 0 }), seconds, 0.05);
+      assert.deepEqual(await drawn(), [line]);
+    }
+  }
+  await spin(game, "loss");
+  assert.deepEqual(await drawn(), [], "a spin takes the lines away");
+  await game.rest();
+});
+
 test("a win popup that follows a skipped one within its 3 seconds still stays its own 3 seconds", async (t) => {
   const game = await open(t, "SL_KOZU");
   await game.tap("TurboOff");
