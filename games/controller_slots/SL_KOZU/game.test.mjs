@@ -366,6 +366,31 @@ test("Fennick lands a colossal symbol on three matching reels, and Maeve frames 
   await game.checkBalance();
 });
 
+test("the colossal symbol and Maeve's frame take three reels that match symbol for symbol, not in their joined digits", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  // Reels 0 to 2 read 1-13-5, 11-3-5 and 1-13-5, alike only when their ids are run together; reels 2 to 4 match.
+  const grid = [
+    [1, 11, 1, 1, 1],
+    [13, 3, 13, 13, 13],
+    [5, 5, 5, 5, 5],
+  ];
+  const middleOf = async (selector) => {
+    const { box } = await game.node(selector);
+    return box.x + box.width / 2;
+  };
+  for (const [mode, frame] of [
+    ["fennick spins", "FennickLayer/Colossal"],
+    ["maeve spins", "MaeveLayer/Border"],
+  ]) {
+    await spin(game, mode);
+    game.server.force({ grid });
+    await game.untilVisible(frame, { within: 30 });
+    await game.step(0.5);
+    near(await middleOf(frame), await middleOf("Reel3Row0"), 2);
+    await game.rest();
+  }
+});
+
 test("thunder spins hold the coins, start again on a new coin, and collect them into one total", async (t) => {
   const game = await open(t, "SL_KOZU");
   const trigger = () => lastAnswer(game);
