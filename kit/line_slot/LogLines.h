@@ -37,14 +37,11 @@ inline SessionLog QuietLinkLog(SessionLog log = {}) {
     return log;
 }
 
-/// A new size turns and fits the game 0.2 s later, over 0.2 s, and logs the match it moves to.
-inline constexpr OrientationOptions loggedQuickTurn{
-    .transitionDuration = 0.2f, .waitForRotation = 0.2f, .matchLog = "matchWidthOrHeight set to: {0}"};
-
 /// The line of a size read from the platform, before it applies.
 inline constexpr std::string_view receivedSizeLog = "Received Dimensions - Width: {0}, Height: {1}";
 
-/// As `loggedQuickTurn`, and each size read is logged as it applies.
+/// A new size turns and fits the game 0.2 s later, over 0.2 s; each size read is logged as it applies, and the
+/// match it moves to.
 inline constexpr OrientationOptions sizeLoggedQuickTurn{.transitionDuration = 0.2f,
                                                         .waitForRotation = 0.2f,
                                                         .receivedLog = receivedSizeLog,

@@ -674,6 +674,20 @@ test("a pinata grows at a third and two thirds of its threshold, counted in whol
   }
 });
 
+test("the pinatas of the first spin reach their meters, and an answer without meters leaves them as they were", async (t) => {
+  const game = await start(t);
+  const counts = () => Promise.all(["Green", "Red", "Blue"].map((colour) => game.text(`${colour}Pinata/Count`)));
+  await spin(game, "pinatas");
+  await game.rest();
+  const filled = await counts();
+  assert.notDeepEqual(filled, ["0", "0", "0"]);
+  shape(game, "SPIN", (answer) => delete answer.payload.meters);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(await counts(), filled);
+  await game.checkBalance();
+});
+
 test("with the sound switched off no sound of a spin plays, and the music plays on", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");

@@ -34,8 +34,10 @@ const jackpotOf = (tier, bet) => money(jackpotMultipliers[tiers.indexOf(tier)] *
 function deal(random, bet, meters, rig) {
   const grid = spinReels(random, { rows: 3, cols: 5, weights, oncePerReel: [ids.green, ids.red, ids.blue] });
   const free = (col) => range(3).filter((row) => !(grid[row][col] >= ids.green));
+  // Only on reels with a row left: one that already holds all three colours takes no more.
   const place = (id, count, cols = range(5)) => {
-    for (const col of random.shuffle(cols).slice(0, count)) grid[random.pick(free(col))][col] = id;
+    const open = random.shuffle(cols).filter((col) => free(col).length > 0);
+    for (const col of open.slice(0, count)) grid[random.pick(free(col))][col] = id;
   };
   for (const [colour, count] of Object.entries(rig.pinatas ?? {})) place(ids[colour], count);
   if (rig.coins !== undefined) {

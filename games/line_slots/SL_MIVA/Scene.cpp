@@ -74,8 +74,15 @@ Label& BuildHud(Cabinet& cabinet) {
                                             .spinStyle = ButtonStyle::Main(Rgb(0x1f6f5c)),
                                             .holdsForAutoSpin = true});
     if (Node* maxBet = game.Find("MaxBet")) maxBet->SetActive(false);
-    cabinet.ui->AddPopupButtons(game);
-    cabinet.ui->AddExitButton(game);
+    UIManager& ui = *cabinet.ui;
+    ui.AddPopupButtons(game);
+    ui.AddExitButton(game);
+    // One popup at a time: the back key's quit popup takes the place of the pay table or the settings, so that no
+    // goes back to the reels.
+    ui.onQuitOpening.Add(&ui, [&ui] {
+        ui.ClosePopup(*ui.PaytablePopup_Object);
+        ui.ClosePopup(*ui.SettingsPopup_Object);
+    });
     return Readout(game, "Rows", {.at = {-795, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
 }
 

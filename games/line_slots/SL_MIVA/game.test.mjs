@@ -363,6 +363,25 @@ test("a low balance while the pay table is open takes its place", async (t) => {
   assert.equal(await game.visible("PaytablePopup"), false);
 });
 
+test("the back key's quit popup takes the place of the pay table or the settings, and no goes back to the game", async (t) => {
+  const game = await start(t);
+  for (const [opener, popup] of [
+    ["Paytable_Button", "PaytablePopup"],
+    ["Settings_Button", "SettingsPopup"],
+  ]) {
+    await game.tap(opener);
+    await game.untilVisible(popup);
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    assert.equal(await game.visible(popup), false, `${popup} under the quit popup`);
+    await game.tap("QuitPopup/No");
+    await game.untilHidden("QuitPopup", { within: 2 });
+    assert.equal(await game.visible(popup), false, `${popup} after no`);
+    assert.ok(await game.tappable("Spin"), "the game is in reach");
+    await game.step(0.5);
+  }
+});
+
 test("a big win in auto spin takes the pay table's place, which stays closed after it", async (t) => {
   const game = await start(t);
   game.server.force("big win");

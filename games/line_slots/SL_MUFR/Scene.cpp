@@ -68,7 +68,8 @@ CabinetOptions Sunfall() {
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.5f,
                             .waitForRotation = 1,
-                            // Each match that the scaler moves to.
+                            // Each size read as it applies, and each match that the scaler moves to.
+                            .receivedLog = receivedSizeLog,
                             .matchLog = "matchWidthOrHeight set to: {0}"},
             .cues = Cues(),
             // A login elsewhere is not heard: the server refuses what follows.

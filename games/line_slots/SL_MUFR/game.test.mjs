@@ -504,13 +504,16 @@ test("the hand-off is logged with the address and the namespace, and every init 
   );
 });
 
-test("a reported size turns the screen a second later, over half a second, logging the scaler's match", async (t) => {
+test("a reported size is logged as it applies and turns the screen a second later, over half a second, logging the scaler's match", async (t) => {
   const game = await start(t);
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
   const matches = () => game.log.filter(({ text }) => /^matchWidthOrHeight set to: [\d.]+$/.test(text)).length;
   const before = matches();
+  const sizes = () => game.log.filter(({ text }) => text.startsWith("Received Dimensions")).map(({ text }) => text);
+  const sizesBefore = sizes().length;
   await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
   await game.step(0.9);
+  assert.equal(sizes().length, sizesBefore, "the size logged before its wait");
   assert.deepEqual([await rotation(), matches()], [0, before]);
   await game.step(0.35);
   const turning = await rotation();
@@ -518,6 +521,7 @@ test("a reported size turns the screen a second later, over half a second, loggi
   assert.equal(matches(), before + 1);
   await game.step(0.3);
   near(await rotation(), 90, 0.5);
+  assert.deepEqual(sizes().slice(sizesBefore), ["Received Dimensions - Width: 1080, Height: 1920"]);
 });
 
 test("the link logs its hand-off, the init and its mark, a true socket state; no sync, timeout or step out", async (t) => {

@@ -20,17 +20,21 @@ bool BonusController::CheckSticky(Cell cell) const {
                                [cell](const Sticky& sticky) { return SameCell(sticky.m_Transform, cell); });
 }
 
-// A lotus that is held already keeps its own count; the texts follow the server's.
+// A lotus that is held already keeps its own count, which its badge shows; the prize follows the server's.
 void BonusController::StartStickyBonus() {
     const ResultFeatures& features = m_SlotBehaviour->Result().features;
     if (!features.isStickyBonus && !m_SlotBehaviour->InFreeSpins()) return;
     for (const StickyBonusValue& sticky : features.stickyBonusValue) {
         const Cell place = PlaceOf(sticky.position);
-        if (!CheckSticky(place) && sticky.value > 0) m_SlotBehaviour->m_Sticky.push_back({place, sticky.value});
+        std::vector<Sticky>& held = m_SlotBehaviour->m_Sticky;
+        const auto kept =
+            std::ranges::find_if(held, [place](const Sticky& entry) { return SameCell(entry.m_Transform, place); });
+        const int spinsLeft = kept == held.end() ? sticky.value : kept->m_Count;
+        if (kept == held.end() && sticky.value > 0) held.push_back({place, sticky.value});
         BoardCell& cell = m_SlotBehaviour->CellAt(place);
         cell.badge->SetActive(sticky.symbol == lotus && sticky.value > 0);
         cell.prize->GetNode().SetActive(sticky.value > 0);
-        cell.badgeText->SetText(sticky.value >= 1 ? std::to_string(sticky.value) : "");
+        cell.badgeText->SetText(sticky.value >= 1 ? std::to_string(spinsLeft) : "");
         cell.prize->SetText(sticky.value >= 1 ? PrizeText(sticky.prizeValue) : "");
     }
 }
@@ -41,9 +45,14 @@ bool BonusController::GetSticky(Cell cell, bool count) {
     const auto entry = std::ranges::find_if(
         held, [cell](const Sticky& sticky) { return SameCell(sticky.m_Transform, cell) && sticky.m_Count >= 0; });
     if (entry == held.end()) return false;
-    if (!m_SlotBehaviour->InFreeSpins()) --entry->m_Count;
+    BoardCell& board = m_SlotBehaviour->CellAt(cell);
+    if (!m_SlotBehaviour->InFreeSpins()) {
+        --entry->m_Count;
+        // The badge tells the spins that the lotus has left, not those it was given.
+        if (entry->m_Count >= 0) board.badgeText->SetText(std::to_string(entry->m_Count));
+    }
     if (entry->m_Count != -1) return true;
-    m_SlotBehaviour->CellAt(cell).badge->SetActive(false);
+    board.badge->SetActive(false);
     held.erase(entry);
     return false;
 }

@@ -288,7 +288,8 @@ void UIManager::FreeSpinProcess(int count) {
     FreeSpins = count;
     FreeSpinPopup_Object->SetActive(true);
     ui->RaiseAwards();
-    Free_Text->SetText("Free Spin Set To 3");
+    // The count that the server sets, which is three in this game's rules.
+    Free_Text->SetText(fmt::format("Free Spin Set To {}", count));
     freeSpinTimer.Cancel();
     freeSpinTimer = After(this, freeSpinPopupSeconds, [this, count] { StartFreeSpins(count); }, TimeBase::Real);
 }

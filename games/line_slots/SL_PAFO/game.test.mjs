@@ -139,17 +139,26 @@ test("a win counts up in 0.5 s and closes after 1.2 s; a jackpot result opens no
   assert.equal(await game.text("Win/Value"), "2.000");
 });
 
-test("a lotus shows its count and prize for two more spins and leaves as the third starts", async (t) => {
+test("a lotus shows its spins left and prize for two more spins and leaves as the third starts", async (t) => {
   const game = await start(t);
   await game.play("lotus");
   assert.equal(await game.text(`${cell(1, 2)}/StickyBadge/Count`), "2");
   assert.equal(await game.text(`${cell(1, 2)}/Prize`), "5x");
-  for (const round of [1, 2]) {
+  // A lotus landing again where one is held keeps the held one's count.
+  shape(game, (answer) => {
+    answer.features.isStickyBonus = true;
+    answer.features.stickyBonusValue = [{ position: [1, 2], prizeValue: 5, value: 2, symbol: 11 }];
+  });
+  for (const [round, left] of [
+    [1, "1"],
+    [2, "0"],
+  ]) {
     await spin(game, "loss");
     await game.step(0.05);
     assert.equal(await game.visible(`${cell(1, 2)}/StickyBadge`), true, `held at spin ${round}`);
     assert.equal(await game.visible(cell(1, 2)), true);
     await game.rest();
+    assert.equal(await game.text(`${cell(1, 2)}/StickyBadge/Count`), left, `spins left after spin ${round}`);
   }
   await spin(game, "loss");
   await game.step(0.05);
@@ -174,6 +183,16 @@ test("free spins: the moon rises for 2 s, the popup sets three spins, the run st
   await game.rest({ within: 30 });
   assert.equal(await game.visible("FreeSpinBoard"), false);
   await game.checkBalance();
+});
+
+test("the free-spin popup sets the count that the board then shows", async (t) => {
+  const game = await start(t, 1000);
+  shape(game, (answer) => Object.assign(answer.features.freeSpin, { freeSpinCount: 5 }));
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.text("FreeSpinPopup/Free_Text"), "Free Spin Set To 5");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "5");
 });
 
 test("a run that ends on a moon mystery sends one more spin for it, staking nothing, before the total", async (t) => {

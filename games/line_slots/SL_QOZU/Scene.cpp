@@ -49,30 +49,33 @@ void ToggleSound(AudioController& sound, float level) {
 CabinetOptions Reef() {
     // Made with the cabinet, and heard through the sliders from then on.
     auto sound = std::make_shared<Ref<AudioController>>();
-    return {
-        .theme = Lagoon(),
-        .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
-        .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
-                    .log = {.balanceSync = "",
-                            .received = "Received some_event with data: {0}",
-                            .firstInit = "{0}",
-                            .handOff = handOffLine,
-                            .waitingToClose = "Waiting for socket to close",
-                            .closed = "Socket Closed",
-                            .socketStateTrue = "my state is True"}},
-        // A reported size turns the reef a second later, over half a second.
-        .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .matchLog = "matchWidthOrHeight set to: {0}"},
-        // The types of `ToggleMute`.
-        .sources = {{"bg", {AudioController::bg_adudio}},
-                    {"button", {AudioController::audioPlayer_button, AudioController::audioPlayer_Spin}},
-                    {"wl", {AudioController::audioPlayer_wl}}},
-        .interface = {.volumeSliders = true,
-                      .musicLevel = AudioController::musicLevel,
-                      .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
-                      .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
-                      .about = "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
-                               "and any win of a manual spin may be staked on a card against the dealer's."},
-        .audio = OwnAudio(sound)};
+    return {.theme = Lagoon(),
+            .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
+            .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
+                        .log = {.balanceSync = "",
+                                .received = "Received some_event with data: {0}",
+                                .firstInit = "{0}",
+                                .handOff = handOffLine,
+                                .waitingToClose = "Waiting for socket to close",
+                                .closed = "Socket Closed",
+                                .socketStateTrue = "my state is True"}},
+            // A reported size is logged and turns the reef a second later, over half a second.
+            .orientation = {.transitionDuration = 0.5f,
+                            .waitForRotation = 1,
+                            .receivedLog = receivedSizeLog,
+                            .matchLog = "matchWidthOrHeight set to: {0}"},
+            // The types of `ToggleMute`.
+            .sources = {{"bg", {AudioController::bg_adudio}},
+                        {"button", {AudioController::audioPlayer_button, AudioController::audioPlayer_Spin}},
+                        {"wl", {AudioController::audioPlayer_wl}}},
+            .interface = {.volumeSliders = true,
+                          .musicLevel = AudioController::musicLevel,
+                          .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
+                          .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
+                          .about =
+                              "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
+                              "and any win of a manual spin may be staked on a card against the dealer's."},
+            .audio = OwnAudio(sound)};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

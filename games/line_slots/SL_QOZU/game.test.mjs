@@ -466,13 +466,16 @@ test("a spin that the balance refuses still clears the last round's win and line
   assert.equal(game.server.requests.length, asked);
 });
 
-test("a reported size turns the reef a second later, over half a second, logging the scaler's match", async (t) => {
+test("a reported size is logged as it applies and turns the reef a second later, over half a second, logging the scaler's match", async (t) => {
   const game = await start(t);
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
   const matches = () => game.log.filter(({ text }) => text.startsWith("matchWidthOrHeight set to: ")).length;
   const before = matches();
+  const sizes = () => game.log.filter(({ text }) => text.startsWith("Received Dimensions")).map(({ text }) => text);
+  const sizesBefore = sizes().length;
   await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
   await game.step(0.9);
+  assert.equal(sizes().length, sizesBefore, "the size logged before its wait");
   assert.equal(await rotation(), 0);
   await game.step(0.35);
   const turning = await rotation();
@@ -480,6 +483,7 @@ test("a reported size turns the reef a second later, over half a second, logging
   await game.step(0.3);
   near(await rotation(), 90, 0.5);
   assert.equal(matches(), before + 1);
+  assert.deepEqual(sizes().slice(sizesBefore), ["Received Dimensions - Width: 1080, Height: 1920"]);
 });
 
 test("the way out logs the socket's closing, the wait and the close", async (t) => {

@@ -27,7 +27,8 @@ SlotOptions Rules() {
             .pauseAfterWin = 2,
             // Auto spin clicks as it stops, however it stops.
             .autoStopClicks = false,
-            .autoSpinEndClicks = true};
+            .autoSpinEndClicks = true,
+            .spinLog = "{}"};
 }
 
 // Lapis night over the river, rims of beaten gold.
@@ -56,7 +57,7 @@ CabinetOptions BarqueCabinet() {
                                 .result = "",
                                 .handOff = handOffLine,
                                 .socketStateTrue = "my state is True"}},
-            .orientation = loggedQuickTurn,
+            .orientation = sizeLoggedQuickTurn,
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
             // A switch of the settings brings back what a return with the sound off silenced.

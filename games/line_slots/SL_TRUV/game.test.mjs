@@ -10,6 +10,7 @@ import {
   handOffLine,
   heardNow,
   near,
+  numbersAndRequestsLogged,
   sentTexts,
   spin,
   timeToHide,
@@ -53,6 +54,13 @@ test("a spin sends all four keys; the reels land 0.5 s apart and the braziers bu
   near(await timeToStop(game, 4), 0, 0.1);
   await game.rest();
   await game.checkBalance();
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  assert.deepEqual(await numbersAndRequestsLogged(await start(t)), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });
 
 test("the reels' sound plays once and ends as the first reel settles; the stake counts down in two decimals", async (t) => {
@@ -305,8 +313,8 @@ test("the way in logs its address and namespace, the background's limit and the 
   });
 });
 
-test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the match it moves to", async (t) => {
-  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true });
+test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the size it read and the match it moves to", async (t) => {
+  await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
 });
 
 test("the lotus, the camel and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -32,6 +32,8 @@ public:
     Routine PlayWildExplosions(std::vector<Explosion> explosions);
     void ResetOverlays() override;
     void PlayWinSound(const Managed::Outcome& outcome) override;
+    /// The cell has exploded into a wild, or been turned into one, in this round.
+    bool IsWild(Cell cell) const { return reels->Has(cell) && cells.at(reels->IndexOf(cell)).wildLook; }
 
 private:
     struct CellLook {

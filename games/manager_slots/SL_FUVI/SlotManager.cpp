@@ -23,6 +23,13 @@ void SlotManager::OnResultLaid() {
 
 Routine SlotManager::PlayFeatures() {
     co_await wins->PlayWildExplosions(payload.wildExplosions.explosions);
+    // The old symbol stays under a wild, but a tap on the cell tells of the wild that the result holds there.
+    for (const Explosion& explosion : payload.wildExplosions.explosions)
+        for (const ExplodedPosition& cell : explosion.explodedPositions)
+            if (const std::optional<int> wild = outcome.grid.At(cell);
+                wild && reels->HasSymbol(*wild) && reels->HasSymbol(cell.originalSymbolId) && wins->IsWild(cell))
+                reels->ShowPicture(cell, Assets::GetSprite(fmt::format("symbol/{}", cell.originalSymbolId)),
+                                   reels->SymbolScale(cell.originalSymbolId), *wild);
     if (!payload.fiveOfAKind) co_return;
     FiveOfAKindAnimation->Restart(false);
     client.audio->Play("fiveOfAKind");

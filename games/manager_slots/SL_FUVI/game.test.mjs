@@ -53,7 +53,7 @@ test("auto spins follow each other by the speed: the last reel lands, then 0.3, 
   }
 });
 
-test("cells outside a win are dimmed, and a line sounds like its symbol", async (t) => {
+test("cells outside a win are dimmed, a line sounds like its symbol, and a cell turned wild tells of the wild", async (t) => {
   const game = await open(t, "SL_FUVI");
   await spin(game, "five of a kind");
   await game.untilVisible("BigAmount", { within: 20 });
@@ -73,6 +73,14 @@ test("cells outside a win are dimmed, and a line sounds like its symbol", async 
     await game.text("SymbolInfoCard/Text"),
     '"Virus" explodes and transforms itself and all surrounding symbols into Wilds.',
   );
+  // The gun under the wild at reel 4, row 1 pays 30, 12 and 4 times the bet per line; the wild 300, 80 and 20.
+  await game.tap("Reel4/Cell1");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 30\nx4 8\nx3 2");
+  await game.tap("Reel4/Cell1");
+  // The next round's explosion lies elsewhere, and leaves a gun there.
+  await game.play("virus");
+  await game.tap("Reel4/Cell1");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 3\nx4 1.2\nx3 0.4");
 });
 
 test("a tap on a symbol that the rules leave out opens the card empty, for its time", async (t) => {
