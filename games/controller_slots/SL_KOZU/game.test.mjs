@@ -282,6 +282,7 @@ test("after a win of several lines they take turns alone, 0.75 s each and 1 s in
   const game = await open(t, "SL_KOZU");
   const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
   const drawn = async () => names(await game.tree("Paylines")).filter((name) => name.startsWith("Line"));
+  const lifted = async () => names(await game.tree("WinLayer")).filter((name) => /^Reel\dRow\d$/.test(name));
   for (const [turbo, seconds] of [
     [false, 0.75],
     [true, 1],
@@ -289,15 +290,21 @@ test("after a win of several lines they take turns alone, 0.75 s each and 1 s in
     if (turbo) await game.tap("TurboOff");
     await spin(game, "big win");
     await game.untilVisible("WinPopup");
-    const lines = lastAnswer(game).payload.lineWins.map(({ lineIndex }) => `Line${lineIndex}`);
+    const { lineWins } = lastAnswer(game).payload;
+    const lines = lineWins.map(({ lineIndex }) => `Line${lineIndex}`);
     assert.ok(lines.length >= 3);
     assert.deepEqual(await drawn(), lines, "the whole win first");
+    assert.ok((await lifted()).length > lineWins[0].positions.length, "and its cells");
     await game.untilHidden("WinPopup", { within: 10, every: 0 });
     await game.frames(2);
     assert.deepEqual(await drawn(), [lines[0]], "the first line's turn shows it alone");
-    for (const line of lines.slice(1, 3)) {
+    assert.equal((await lifted()).length, lineWins[0].positions.length, "with its own cells");
+    for (const [index, line] of lines.entries()) {
+      if (index === 0) continue;
+      if (index === 3) break;
       near(await game.timeUntil(async () => (await drawn()).includes(line), { every: 0 }), seconds, 0.05);
       assert.deepEqual(await drawn(), [line]);
+      assert.equal((await lifted()).length, lineWins[index].positions.length);
     }
   }
   await spin(game, "loss");
