@@ -50,10 +50,10 @@ const OWN = {
   ],
   SL_FUVI: [],
   SL_KOJY: [],
-  SL_QEJU: [],
+  SL_QEJU: ["GreenCracker/CrackerObject", "BlueCracker/CrackerObject", "RedCracker/CrackerObject"],
   SL_QERN: [],
   SL_WERN: [],
-  SL_ZEXA: [],
+  SL_ZEXA: ["MoonPhases/MoonAnimationImage"],
 };
 // The games that show their upright layout in every window.
 const UPRIGHT = new Set(["SL_QEJU", "SL_QERN"]);
