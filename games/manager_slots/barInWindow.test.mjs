@@ -36,6 +36,8 @@ const OWN = {
   SL_DAKU: ["Board/JackpotPlate", "Board/TotalWinPlate", "CoinOpener/CoinBtn"],
   SL_DUMO: [
     "Bar/Settings",
+    "Bar/Info",
+    "Bar/Turbo",
     "Bar/BalancePlate",
     "Bar/TotalBetPlate",
     "Bar/TotalWinPlate",
@@ -43,6 +45,7 @@ const OWN = {
     "Bar/BetPlus",
     "Bar/AutoSpin",
     "SpinHolder/Spin",
+    "Stage/Exit",
     "JackpotPanel/Jackpot0",
     "JackpotPanel/Jackpot1",
     "JackpotPanel/Jackpot2",

@@ -337,7 +337,7 @@ void BuildScene(Node& root) {
         Picture(stage, "TurboFlash", {.anchor = Anchor::Fill, .sprite = "fx/vignette", .color = Rgb(0xffd34d)})
             .GetNode();
     hud.turboFlashAlphaGroup = flash.Add<CanvasGroup>(0.f);
-    hud.gameExitButton = IconButton(stage, "Exit", {-900, 390}, "log-out", 76);
+    hud.gameExitButton = IconButton(stage, "Exit", {-880, 362}, "log-out", 76);
 
     // What flies: cash trails and the free-spin texts.
     Node& flying = Group(stage, "FlyingTexts");
