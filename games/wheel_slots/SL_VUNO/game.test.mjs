@@ -185,6 +185,40 @@ test("each scatter symbol turns into its wheel on its own cell and stops on its 
   for (const spin of sent.wheelSpins) assert.equal(await opacity(spin), "ff");
 });
 
+test("a scatter round that also wins on its lines reads the whole round's win once its wheels have paid", async (t) => {
+  const game = await open(t, 1000);
+  let sent;
+  // A row of wilds makes sure the lines pay beside the wheels.
+  await spinOnce(game, { scatters: 3, fill: 9 }, ({ payload }) => void (sent = payload));
+  await game.untilVisible("TotalWinPanel", { within: 30 });
+  // The panel counts up to what the wheels paid.
+  const counted = String(sent.scatterBonus.totalAward);
+  await game.until(async () => (await game.text("TotalWinPanel/Amount")) === counted, { within: 3 });
+  await game.untilHidden("TotalWinPanel", { within: 10 });
+  await game.rest();
+  assert.ok(sent.winAmount > 0 && sent.totalWin > sent.scatterBonus.totalAward, JSON.stringify(sent));
+  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
+  await game.checkBalance();
+
+  // So does an ultra round, here one without the server's balance, which is then worked out from the whole win.
+  const before = await game.shownBalance();
+  await spinOnce(game, "ultra one wheel", (answer) => {
+    answer.payload.totalWin = answer.payload.ultraBonus.totalAward + 3;
+    answer.payload.winAmount = 3;
+    delete answer.player;
+    sent = answer.payload;
+  });
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  await game.untilTappable("Take", { within: 30 });
+  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
+  await game.tap("Take");
+  await game.rest();
+  near(await game.shownBalance(), before - 30 + sent.totalWin);
+});
+
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
   const game = await open(t);
   await spinOnce(game, "ultra two wheels");
