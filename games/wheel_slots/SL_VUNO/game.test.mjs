@@ -1,6 +1,7 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
@@ -821,6 +822,11 @@ test("jackpots read as money, a word keeps its $ and a blank stays blank; the li
     await game.step(1.5);
     assert.deepEqual((await game.text("Lines")).split(" ").sort(), ["30", "LINES"]);
   }
+});
+
+test("the clover and the rainbow stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await checkEdgeScenery(game);
 });
 
 test("the open autoplay panel leaves the bet and speed buttons free in every shape of window", async (t) => {
