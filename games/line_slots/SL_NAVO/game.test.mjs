@@ -96,6 +96,22 @@ test("the link is set up in the game's own words, and the init is logged as it c
   });
 });
 
+test("a namespace of blanks is the root namespace, taken without a namespace line", async (t) => {
+  const game = await launch(t, "SL_NAVO", { nameSpace: "   ", before: (server) => (server.balance = 1000) });
+  assert.deepEqual(
+    game.server.record.filter(({ kind }) => kind === "connect").map(({ name }) => name),
+    ["connect /"],
+  );
+  const logged = game.log.map(({ text }) => text);
+  assert.ok(logged.includes("Setup socket manager"));
+  assert.deepEqual(
+    logged.filter((text) => text.startsWith("Namespace used")),
+    [],
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("the server's ExitUser is logged as its link is let go", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
