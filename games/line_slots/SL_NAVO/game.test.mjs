@@ -1,6 +1,7 @@
 import {
   awayByHost,
   checkLinkLog,
+  clipsOf,
   checkNoticesLog,
   litCells,
   numbersAndRequestsLogged,
@@ -110,6 +111,18 @@ test("a namespace of blanks is the root namespace, taken without a namespace lin
   );
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("each music and sound switch clicks as it turns, the one that brings the sound back too", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  const heard = (button) => clipsOf(game, () => game.tap(`SettingsPopup/${button}`), { audible: true, frames: 2 });
+  assert.deepEqual(await heard("Music"), ["click"], "music off");
+  assert.deepEqual(await heard("Sound"), ["click"], "sound off");
+  assert.deepEqual(await heard("Music"), [], "music with the sound off");
+  assert.deepEqual(await heard("Sound"), ["click"], "sound on");
+  assert.deepEqual(await heard("Music"), ["click"], "music on");
 });
 
 test("the server's ExitUser is logged as its link is let go", async (t) => {
