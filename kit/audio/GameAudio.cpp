@@ -349,11 +349,13 @@ void GameAudio::SetMuteAll(bool forceMute) {
 }
 
 void GameAudio::OnApplicationFocus(bool focused) {
-    if (options.mutesWithoutFocus) SetMuteAll(!focused);
+    hasFocus = focused;
+    if (options.mutesWithoutFocus) SetMuteAll(!hasFocus || isPaused);
 }
 
 void GameAudio::OnApplicationPause(bool paused) {
-    if (options.mutesWithoutFocus) SetMuteAll(paused);
+    isPaused = paused;
+    if (options.mutesWithoutFocus) SetMuteAll(!hasFocus || isPaused);
 }
 
 SourceGroups::SourceGroups(std::initializer_list<std::pair<std::string, std::vector<std::string>>> listed)

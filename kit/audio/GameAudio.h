@@ -117,8 +117,8 @@ public:
     /// they were; any other unmutes them and gives each that volume.
     void LevelSources(std::span<const std::string> sources, float level, float mutesBelow = 0.1f);
     /// Silences everything and keeps the player's choices, for as long as the game lives: its end, or a new game, is
-    /// heard again. Focus and pause reports mute and unmute by the same switch, so focus lost and then a pause mute
-    /// once, and the resume unmutes.
+    /// heard again. The window's focus and pause reports drive the same switch: it is on while the window has no
+    /// focus or is paused, so that focus coming back to a minimized window keeps it quiet until it is in front again.
     void SetMuteAll(bool forceMute);
     bool IsForceMuted() const { return isForceMuted; }
 
@@ -178,6 +178,7 @@ private:
     /// The music sources whose piece is carried by their second source.
     std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
+    bool hasFocus = true, isPaused = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;
 };

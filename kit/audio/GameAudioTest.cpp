@@ -2,6 +2,8 @@
 
 #include "engine/testing/SceneTest.h"
 
+#include <functional>
+
 namespace Kit {
 namespace {
 
@@ -36,6 +38,36 @@ TEST_F(GameAudioTest, GroupsNameTheirSourcesAndAnUnknownTypeNamesNone) {
     EXPECT_EQ(groups.Of("button"), (std::vector<std::string>{"button", "spin"}));
     EXPECT_TRUE(groups.Of("ghost").empty());
     EXPECT_EQ(groups.All(), (std::vector<std::string>{"music", "button", "spin", "wl"}));
+}
+
+TEST_F(GameAudioTest, TheWindowIsHeardOnlyWhileItHasFocusAndIsNotPaused) {
+    using Application::SetFocus, Application::SetPaused;
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+        bool muted;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"focus back while minimized",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetFocus(true); }},
+              true},
+             {"a resume without focus",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetPaused(false); }},
+              true},
+             {"minimized and restored",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetPaused(false); }, [] { SetFocus(true); }},
+              false},
+             {"focus back, then the restore",
+              {[] { SetFocus(false); }, [] { SetPaused(true); }, [] { SetFocus(true); }, [] { SetPaused(false); }},
+              false},
+         }) {
+        for (const auto& step : each.steps) step();
+        Frames(1);
+        EXPECT_EQ(audio.IsForceMuted(), each.muted) << each.name;
+        EXPECT_EQ(Audio::MasterVolume(), each.muted ? 0 : 1) << each.name;
+        SetPaused(false);
+        SetFocus(true);
+    }
 }
 
 } // namespace

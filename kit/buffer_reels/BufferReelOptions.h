@@ -62,6 +62,8 @@ struct WinPresenterOptions {
     float winBoxSpeed = 33;
     /// With a cue, the first phase plays it once, as it shows the first winning wild (`WinPresenter::wildSymbolId`).
     std::string wildCue = {};
+    /// With a cue, the walk plays it as it shows each line.
+    std::string lineCue = {};
     /// The total of the wins over the reels, in glyphs, in the first phase and again after the walk, each time held
     /// until its burst "NAME" (where the bundle has it) has played, and at least `winSymbolLoopDuration` after the
     /// walk.

@@ -157,6 +157,7 @@ Routine WinPresenter::Walk(std::vector<WinLine> lines, double total) {
             if (line.positions.empty()) continue;
             anyShown = true;
             Clear(false);
+            if (!options.lineCue.empty()) audio->Play(options.lineCue);
             ShowPayline(line);
             ShowLineAmount(line);
             co_await Animate(PositionsOf({line}), options.linePasses, false, true);
@@ -290,7 +291,7 @@ void WinPresenter::FadeOutWildStacks() {
     for (const Stack& stack : stacks) {
         if (!stack.image->GetNode().IsActiveSelf()) continue;
         Tweens::Kill(*stack.image);
-        Tweens::Fade(*stack.image, 0, options.wildStackFadeDuration).OnComplete([stack] {
+        Tweens::Fade(*stack.image, 0, options.wildStackFadeDuration).SetEase(Ease::Linear).OnComplete([stack] {
             stack.animation->StopAnimation();
             stack.image->GetNode().SetActive(false);
         });

@@ -88,10 +88,12 @@ void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls)
         RoundButton(bet, "BetPlus", {.anchor = Anchor::Right, .at = {80, 0}, .size = size, .icon = "plus"});
 }
 
+// The hint is as wide as its words: what keeps it off the window's edge and clear of its neighbours is where the
+// words reach.
 void AddHint(Button& button, std::string text) {
     TextStyle hint{.font = Font::Bold, .size = 22, .outline = {0.16f}, .letterSpacing = 0.08f};
     Text(button.GetNode(), "Hint",
-         {.anchor = Anchor::Bottom, .at = {0, -36}, .size = {260, 32}, .text = std::move(text), .style = hint});
+         {.anchor = Anchor::Bottom, .at = {0, -36}, .size = {0, 32}, .text = std::move(text), .style = hint});
 }
 
 } // namespace

@@ -100,16 +100,10 @@ void SlotController::Start() {
         for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
         Expect(!list.empty(), "a bet");
         InitialData = init;
-        // A later init of the link shows nothing, but the next bet step walks its bets, as it reads its features;
-        // unless the bets no longer reach the bet chosen, whose place the next spin would send: the last one stands.
         SetBets(std::move(list));
-        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) {
-            if (BetCounter >= int(bets.size())) {
-                BetCounter = int(bets.size()) - 1;
-                ShowBet();
-            }
-            return;
-        }
+        // A later init of the link shows nothing of its own, but the next spin sends a place in its bets: the bar
+        // keeps the stake chosen where they still offer it and shows the stake that goes out.
+        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return KeepChosenBet();
         UpdateUI(init["player"]["balance"].AsDouble());
         ReadInit(init);
     });
@@ -136,6 +130,11 @@ void SlotController::ShowBet() {
     CurrentBet = bets.at(BetCounter);
     ui->Scene().hud.totalBet_text->SetText(Plain(CurrentBet));
     ShowJackpotValues();
+}
+
+void SlotController::KeepChosenBet() {
+    BetCounter = KeptPlace(bets, CurrentBet);
+    ShowBet();
 }
 
 void SlotController::UpdateUI(double balance) {

@@ -32,7 +32,7 @@ struct SpinOptions {
     /// Between a result's win presentation and the first offer of its bonus.
     double bonusStartWait = 2;
     /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
-    /// kept: its bets are those of the next bet step.
+    /// kept: its bets are those of the next spin and bet step, and the bar keeps the stake chosen where they offer it.
     bool updatesOnEveryInit = false;
 };
 
@@ -56,6 +56,19 @@ struct Reel {
     Ref<ImageAnimation> stopAnim, border;
     Tween tween;
 };
+
+/// Where a stake chosen stands in a new list of stakes: its own place, else that of the highest below it, else that of
+/// the least, so that a new list never raises a stake unasked. -1 for an empty list.
+template <class Stake> int KeptPlace(const std::vector<Stake>& list, Stake chosen) {
+    int kept = -1, least = -1;
+    for (int index = 0; index < int(list.size()); index++) {
+        const Stake stake = list[index];
+        if (stake == chosen) return index;
+        if (stake < chosen && (kept < 0 || stake > list[kept])) kept = index;
+        if (least < 0 || stake < list[least]) least = index;
+    }
+    return kept >= 0 ? kept : least;
+}
 
 /// An amount as a plain number, to fifteen significant digits: no fixed decimals, and no binary noise of a sum of
 /// amounts ("0.3", not "0.30000000000000004").
@@ -193,6 +206,8 @@ protected:
     Routine WinPresentation();
     const std::vector<double>& Bets() const { return bets; }
     void SetBets(std::vector<double> list) { bets = std::move(list); }
+    /// After a later init's bets: the place of the stake chosen in them, or of the highest below it, or of the least.
+    void KeepChosenBet();
     void ShowBet();
 
     const Ref<Session> session;

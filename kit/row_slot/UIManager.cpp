@@ -310,6 +310,25 @@ void UIManager::SetupBetWindow(std::vector<int> denoms, std::vector<int> betLeve
     OnDenomChange(0);
 }
 
+void UIManager::ReplaceBetLists(std::vector<int> denoms, std::vector<int> betLevel) {
+    if (denoms.empty() || betLevel.empty()) return;
+    SlotController& slots = *slotManager;
+    if (availableDenoms.empty() || availableBets.empty()) return SetupBetWindow(std::move(denoms), std::move(betLevel));
+    // The level is a place, which decides the reels in play; the denomination is a stake.
+    const int level = std::min(slots.SlotNumber, int(betLevel.size()) - 1);
+    const int denom =
+        KeptPlace(denoms, availableDenoms[std::size_t(std::min(slots.DenomCounter, int(availableDenoms.size()) - 1))]);
+    availableBets = std::move(betLevel);
+    availableDenoms = std::move(denoms);
+    cabinet.Bet_Slider->SetRange(0, float(availableBets.size() - 1), true);
+    cabinet.Bet_Slider->SetValueWithoutNotify(float(level));
+    cabinet.Denom_Slider->SetRange(0, float(availableDenoms.size() - 1), true);
+    cabinet.Denom_Slider->SetValueWithoutNotify(float(denom));
+    slots.DenomCounter = denom;
+    OnBetChange(float(level));
+    OnDenomChange(float(denom));
+}
+
 void UIManager::OnBetChange(float value) {
     const int index = int(std::nearbyint(value));
     if (index < 0 || index >= int(availableBets.size())) return;

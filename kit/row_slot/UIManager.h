@@ -49,6 +49,10 @@ public:
     // Bet window
     void OnBetClick();
     void SetupBetWindow(std::vector<int> denoms, std::vector<int> betLevel);
+    /// New lists for a bet window already set up: the level keeps its place (the reels in play) where the list reaches
+    /// it, the denomination its value where the list offers it (else the highest below, else the least), and the bar
+    /// shows the stake that the next spin sends.
+    void ReplaceBetLists(std::vector<int> denoms, std::vector<int> betLevel);
     void OnBetChange(float value);
     void OnDenomChange(float value);
     void OnBetButton(bool isIncrement);

@@ -64,7 +64,7 @@ void FeaturePopupView::Open(Node& panel) {
     panel.SetActive(true);
     Node& rays = *panel.Find("Rays");
     rays.SetRotation(0);
-    Tweens::RotateBy(rays, -360, options.rotationPeriod).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    Tweens::RotateBy(rays, 360, options.rotationPeriod).SetEase(Ease::Linear).SetLoops(Tween::endless);
 }
 
 void FeaturePopupView::Close(Node& panel) {

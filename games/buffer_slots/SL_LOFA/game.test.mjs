@@ -80,9 +80,9 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4));
-  // Held 1.5 s over turning rays, then faded away in 0.4 s.
+  // Held 1.5 s over rays that turn counter-clockwise, once in 8 s, then faded away in 0.4 s.
   near(await game.timeUntil(async () => (await game.node("FeaturePopup")).alpha < 0.99, { every: 0.05 }), 1.5, 0.1);
-  near((await game.node("FeaturePopup/Rays")).rotation, -360 * (1.5 / 8), 10);
+  near((await game.node("FeaturePopup/Rays")).rotation, 360 * (1.5 / 8), 10);
   near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.05 }), 0.4, 0.1);
   await game.step(2);
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4), "the respin waits");

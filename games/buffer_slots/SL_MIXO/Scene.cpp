@@ -16,6 +16,8 @@ Slot::ClientOptions Options() {
                                       {"orb-land", {"coin"}},
                                       {"door", {"reveal"}},
                                       {"wild-animate", {"wild"}},
+                                      {"win-line", {"select", "click"}},
+                                      {"win-count-up", {"count"}},
                                       {"scatter-trigger", {"bonus", "fanfare"}},
                                       {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
                                       {"take", {"coins", "click"}},
@@ -59,6 +61,7 @@ BufferReelOptions ReelOptions() {
     options.wins.popsAmounts = false;
     options.wins.stackSequences = "wild-stack";
     options.wins.wildCue = "wild-animate";
+    options.wins.lineCue = "win-line";
     return options;
 }
 
@@ -88,7 +91,7 @@ void BuildScene(Node& root) {
     const BufferReelOptions look = ReelOptions();
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(60, 56), .sprite = "frame"});
     MixoReels& reels = BufferReels::Build<MixoReels>(*client.board, *client.audio, look);
-    BigWinPopup& bigWin = root.Add<BigWinPopup>(client);
+    BigWinPopup& bigWin = root.Add<BigWinPopup>(client, BigWinPopupOptions{.countCue = "win-count-up"});
     FreeGameView& freeGames = root.Add<FreeGameView>(client);
     HoldAndSpinView& holdAndSpin = root.Add<HoldAndSpinView>(client, reels);
     GameManager& game = root.Add<GameManager>(client, reels, bigWin, freeGames, holdAndSpin);

@@ -120,7 +120,7 @@ test("a landed orb pulses towards a warm tint until the next spin, and a held on
   }
 });
 
-test("winning wilds above one another stack, and the stack stays until the next spin", async (t) => {
+test("winning wilds above one another stack, and the stack stays until the next spin, then fades evenly", async (t) => {
   const game = await open(t);
   game.server.force("stacked wilds");
   await game.tap("Spin");
@@ -131,7 +131,12 @@ test("winning wilds above one another stack, and the stack stays until the next 
   assert.equal(await game.visible("WinAnimations/Stack1"), true);
   game.server.force("loss");
   await game.tap("Spin");
-  await game.step(0.5);
+  // Over the turning reels, at the same pace from first to last: halfway through its 0.35 s it stands at half.
+  const start = game.time;
+  await game.step(0.175);
+  assert.equal(await game.visible("Stop"), true);
+  near((await rgba(game, "WinAnimations/Stack1")).a, 1 - (game.time - start) / 0.35, 0.08);
+  await game.step(0.2);
   assert.equal(await game.visible("WinAnimations/Stack1"), false);
 });
 
@@ -163,7 +168,7 @@ test("the first phase sounds a stacked wild once, and a win that the stack alone
   assert.equal(wilds(), 2);
 });
 
-test("a win of 500 stakes opens the big win, and the stake is the bet on every line", async (t) => {
+test("a win of 500 stakes opens the big win, whose amount counts up with its sound, and the stake is the bet on every line", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet/Value"), "1.00");
   game.server.force("500x");
@@ -172,7 +177,16 @@ test("a win of 500 stakes opens the big win, and the stake is the bet on every l
   assert.equal(await game.text("Balance"), "BALANCE : 99.00");
   assert.deepEqual(game.server.requests.at(-1), { type: "SPIN", payload: { betIndex: 0 } });
   await game.untilVisible("WinAnimations");
+  const from = game.sounds.length;
   near(await game.timeUntil(() => game.visible("BigWin")), 1.5);
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip, loop }) => [clip, loop]),
+    [
+      ["win-loop", true],
+      ["count", false],
+    ],
+  );
   await game.untilTappable("BigWinTake");
   await game.tap("BigWinTake");
   await game.rest();
@@ -366,7 +380,7 @@ test("keys and lines that miss the grid are logged and left out, and the rest of
   await game.checkBalance();
 });
 
-test("the first phase pops the total to 1.2, and the walk shows each line's amount once, unpopped", async (t) => {
+test("the first phase pops the total to 1.2, and the walk shows each line's amount once, unpopped, with a sound", async (t) => {
   const game = await open(t);
   game.server.force("lines");
   game.server.fault("SPIN", {
@@ -383,16 +397,17 @@ test("the first phase pops the total to 1.2, and the walk shows each line's amou
   near((await game.node("WinTotal/Sum")).scale.x, 1.2, 0.03);
   await game.step(0.15);
   near((await game.node("WinTotal/Sum")).scale.x, 1, 0.01);
+  // Each state of the line amounts, with the line sounds heard by then, until the total is back for good.
+  const from = game.sounds.length;
   await game.untilHidden("WinTotal/Sum");
-
-  // Each state of the line amounts, until the total is back for good.
+  const lineSounds = () => game.sounds.slice(from).filter(({ clip }) => clip === "select").length;
   const walk = [];
   await game.until(
     async () => {
       for (let row = 0; row < 3; row++) {
         const label = `WinAmounts/Amount${row}`;
         if (!(await game.visible(label))) continue;
-        const shown = await glyphs(game, label);
+        const shown = `${await glyphs(game, label)} after ${lineSounds()}`;
         if (walk.at(-1) !== shown) walk.push(shown);
         near((await game.node(label)).scale.x, 1, 0.001);
       }
@@ -400,7 +415,8 @@ test("the first phase pops the total to 1.2, and the walk shows each line's amou
     },
     { every: 0, within: 30 },
   );
-  assert.deepEqual(walk, ["1.00", "2.00"]);
+  assert.deepEqual(walk, ["1.00 after 1", "2.00 after 2"]);
+  assert.equal(lineSounds(), 2);
   await game.step(3);
   assert.equal(await game.visible("WinTotal/Sum"), true, "the total stays with the looping cells");
 });

@@ -118,9 +118,9 @@ Routine FreeGameView::ShowCongratulations(int awarded) {
     if (const Tween shrinking = congratulationsClip.ReverseAndScaleDown(closing)) {
         for (Node* title : {congratulationsTitle.Get(), freeGamesAwardedTitle.Get()}) {
             titleTweens.push_back(Tweens::MoveY(*title, 0, closing).SetEase(Ease::InOutSine));
-            titleTweens.push_back(Tweens::Scale(*title, 0, closing));
+            titleTweens.push_back(Tweens::Scale(*title, 0, closing).SetEase(Ease::Linear));
         }
-        titleTweens.push_back(Tweens::Scale(awardedSpinsText.GetLabel().GetNode(), 0, closing));
+        titleTweens.push_back(Tweens::Scale(awardedSpinsText.GetLabel().GetNode(), 0, closing).SetEase(Ease::Linear));
         co_await shrinking;
     }
     congratulationsClip.StopClip();

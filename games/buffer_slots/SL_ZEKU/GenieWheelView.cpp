@@ -350,8 +350,9 @@ Routine GenieWheelView::PlayUndimSweep() {
             if (!freeGamesMasks[index]->IsActiveSelf() && options.freeGamesRevealSteps[index] <= lit)
                 freeGamesMasks[index]->SetActive(true);
     };
-    sweepTween = Tweens::Number(
-        this, 0, 1, duration, [light, count](double share) { light(std::min(count, int(std::floor(count * share)))); });
+    sweepTween = Tweens::Number(this, 0, 1, duration, [light, count](double share) {
+                     light(std::min(count, int(std::floor(count * share))));
+                 }).SetEase(Ease::Linear);
     co_await sweepTween;
     wheelMask->SetFillAmount(0);
     wheelMask->GetNode().SetActive(false);
@@ -381,9 +382,10 @@ Routine GenieWheelView::SpinToSlice(int sliceIndex) {
     audio->Play("wheel-spin");
     const float start = Wrap(wheel->Rotation(), 360.0f);
     const float end = EndAngle(start, AngleOf(sliceIndex));
+    // The curve alone shapes the turn: its time runs evenly.
     spinTween = Tweens::Number(this, 0, 1, std::max(options.spinDuration, 0.01f), [this, start, end](double share) {
-        SetWheelAngle(start + (end - start) * spinCurve.Evaluate(float(share)));
-    });
+                    SetWheelAngle(start + (end - start) * spinCurve.Evaluate(float(share)));
+                }).SetEase(Ease::Linear);
     co_await spinTween;
     SetWheelAngle(end);
     spinGlow->SetActive(false);

@@ -250,6 +250,37 @@ test("wheel free games play by themselves under the counter and end in the winne
   await game.untilTappable("Spin");
 });
 
+test("the wheel's sweep and turn keep their own pace, and the free games' congratulations shrink away evenly", async (t) => {
+  const game = await open(t);
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  // The sweep lights the 18 wedges one by one over its 2.5 s from the press: half of them by half of its time.
+  const mask = async () => (await game.node("GenieWheel/Wheel/Mask")).fill;
+  near(await game.timeUntil(async () => (await mask()) <= 0.5, { every: 0 }), 1.25, 0.1);
+  // The turn follows its curve alone: a slow start, 2/15 of the way at a fifth of its 6 s, 8/15 at half.
+  const angle = async () => (await game.node("GenieWheel/Wheel")).rotation;
+  const from = await angle();
+  await game.until(async () => (await angle()) !== from, { every: 0, within: 5 });
+  const along = [];
+  for (const step of [1.2, 1.8]) {
+    await game.step(step);
+    along.push(await angle());
+  }
+  await game.untilVisible("WinHighlight", { within: 8 });
+  const to = await angle();
+  const share = along.map((at) => (at - from) / (to - from));
+  near(share[0], 2 / 15, 0.04);
+  near(share[1], 8 / 15, 0.04);
+  // The congratulations' titles and count shrink to nothing at an even pace over the panel's 0.8 s.
+  await game.untilVisible("Congratulations", { within: 12 });
+  const awarded = async () => (await game.node("Congratulations/Card/Awarded")).scale.x;
+  await game.until(async () => (await awarded()) < 1, { every: 0, within: 10 });
+  await game.step(0.4);
+  near(await awarded(), 0.5, 0.06);
+});
+
 test("a slice the wheel does not have still ends the round", async (t) => {
   const game = await open(t);
   game.server.force("bad slice");

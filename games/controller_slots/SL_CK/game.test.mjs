@@ -47,8 +47,26 @@ test("offers: every card shows its prize for the bet, an offer lights at once, a
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
-test("a later init of the link changes nothing on show, and the next bet step walks its bets", async (t) => {
+test("a later init of the link keeps the stake chosen where it can, the bar shows what the spin sends, and the next bet step walks its bets", async (t) => {
   const game = await open(t, "SL_CK");
+  // The stake chosen, from the stand-in's 1, 2, 5, 10 and 25; the later init's bets; the stake the bar then shows.
+  for (const [steps, bets, kept] of [
+    [1, [0.5, 2, 5], 2],
+    [2, [1, 2, 4, 10], 4],
+    [0, [0.5, 2], 0.5],
+  ]) {
+    const session = await open(t, "SL_CK");
+    for (let step = 0; step < steps; step++) await session.tap("BetPlus");
+    session.server.push("game:init", { id: "initData", gameData: { bets }, player: { balance: 7 } });
+    await session.frames(3);
+    assert.equal(await session.text("TotalBet/Value"), String(kept), `${bets}`);
+    assert.equal(await session.text("Balance/Value"), "100.00");
+    await spin(session, "loss");
+    await session.until(() => session.server.requests.length > 0);
+    assert.equal(bets[session.server.requests[0].payload.betIndex], kept, "the place of the stake shown");
+    await session.rest();
+  }
+
   const multipliers = [1, 2, 3, 5, 8, 12, 15, 20, 10, 25, 100];
   game.server.push("game:init", {
     id: "initData",
@@ -57,7 +75,7 @@ test("a later init of the link changes nothing on show, and the next bet step wa
     player: { balance: 7 },
   });
   await game.frames(3);
-  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Balance/Value")], ["1", "100.00"]);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Balance/Value")], ["3", "100.00"]);
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "6");
   const cards = [0, 1, 2, 3, 4].map((card) => digitsOf(game, `BonusTile${card}/Value`));

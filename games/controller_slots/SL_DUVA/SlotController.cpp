@@ -51,10 +51,14 @@ bool SlotController::IsFrozen(int /*row*/, int column) const {
 }
 
 void SlotController::ReadInit(const Json& init) {
-    // The bet window and the rules' texts come from the first init alone.
-    if (std::exchange(SetInit, true)) return;
     const Result<GameData> game = init["gameData"].As<GameData>();
     const Result<Features> features = init["features"].As<Features>();
+    // The rules' texts come from the first init alone; a later one's lists are those that the next spin's places
+    // point into, so the bet window takes them and keeps the choice.
+    if (std::exchange(SetInit, true)) {
+        if (game && features) ui->ReplaceBetLists(game->bets, features->levels);
+        return;
+    }
     ui->SetupBetWindow(game ? game->bets : std::vector<int>{}, features ? features->levels : std::vector<int>{});
     ui->PopulateSymbolsPayout(init["uiData"]["paylines"]);
     session->ReportEntered();

@@ -207,7 +207,7 @@ test("the link: only an expired session is lost, a refused connect says so, and 
   });
   await game.frames(3);
   assert.equal(await game.text("Balance/Value"), "42.00");
-  assert.equal(await game.text("TotalBet/Value"), "3");
+  assert.equal(await game.text("TotalBet/Value"), "63");
   assert.equal(game.entered.length, 1);
   game.server.socketError("Session expired");
   await game.untilVisible("DisconnectPopup");
@@ -218,6 +218,33 @@ test("the link: only an expired session is lost, a refused connect says so, and 
   await again.untilVisible("DisconnectPopup", { within: 8 });
   await again.tapThrough("DisconnectPopup/Ok");
   await again.untilLeft();
+});
+
+test("a later init's bet lists keep the level's place and the coin chosen where they can, and the bar shows the stake sent", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Menu", "BetSettings", "COINPlus", "LEVELMinus", "ClickBlocker");
+  assert.equal(await game.text("TotalBet/Value"), "4");
+  // The coins and levels of the init; the stake that the bar then shows.
+  for (const [bets, levels, shown] of [
+    [[1, 2, 5, 10], [1, 3, 4], 6],
+    [[1, 5], [2, 3], 3],
+    [[4, 8], [5], 20],
+  ]) {
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { bets },
+      features: { levels },
+      player: { balance: 90 },
+    });
+    await game.frames(3);
+    assert.equal(await game.text("TotalBet/Value"), String(shown), `${bets} by ${levels}`);
+    const before = spins(game).length;
+    await spin(game, "loss");
+    await game.until(() => spins(game).length > before);
+    const { betIndex, levelIndex } = spins(game).at(-1).payload;
+    assert.equal(bets[betIndex] * levels[levelIndex], shown, "the stake sent");
+    await game.rest();
+  }
 });
 
 test("a second hand-off connects anew: its init shows the balance, but the game is not entered again", async (t) => {

@@ -20,7 +20,8 @@ public:
     Celebration(Node& layer, GameAudio& audio);
 
     Routine ShowBigWin(double win, double ratio) override;
-    Routine PlayBigWinVisuals(double win, bool isColossal);
+    /// Counts `win` up in the popup; the meter counts with it from `meterFrom`, what it showed before this win.
+    Routine PlayBigWinVisuals(double win, bool isColossal, double meterFrom = 0);
     /// Covers the screen for a moment; `onOpaque` runs while it does.
     Routine WinPanelRoutine(std::function<void()> onOpaque);
     bool IsSpecialWinActive() const {

@@ -100,13 +100,16 @@ Routine GameManager::PresentFeatures() {
         AwardFreeSpins(prize.result.count.value_or(0));
         startsFreeGames = true;
     } else if (prize.creditAward > 0) {
+        // The award comes on top of the spin's line win, which the meter already shows: it counts on from there.
         co_await celebration->WinPanelRoutine([this] { wheel->Hide(); });
-        co_await celebration->PlayBigWinVisuals(prize.creditAward, true);
+        co_await celebration->PlayBigWinVisuals(prize.creditAward, true, lastResult->winAmount);
     } else {
         wheel->Hide();
     }
     PayHeldBack(prize.creditAward);
-    client.ui->UpdateWinDisplay(lastResult->winAmount);
+    // The meter ends on all that the spin paid, the wheel's credits with its lines, and so never drops once they
+    // have been counted.
+    client.ui->UpdateWinDisplay(lastResult->winAmount + std::max(prize.creditAward, 0.0));
 }
 
 /// The win meter counts up to a win evenly in a quarter of a second.

@@ -735,6 +735,32 @@ test("the wheel's credits reach the balance only once the wheel has paid them", 
   await game.checkBalance();
 });
 
+test("the meter counts a wheel's credits on from the spin's line win and ends on both, never dropping", async (t) => {
+  const game = await open(t);
+  let answer;
+  await spin(game, "wheel credits and a line", (sent) => (answer = sent));
+  const award = answer.features.wheelBonus.creditAward;
+  const lineWin = answer.payload.currentWinning;
+  assert.ok(award > 0 && lineWin > 0);
+  const meter = async () => Number(await game.text("WinReadout/Won/Win"));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  near(await meter(), lineWin, 0.0005);
+  await game.drag("SwipeArea", { y: 200 });
+  const seen = [];
+  for (const end = game.time + 25; game.time < end && !(await game.tappable("Spin"));) {
+    await game.frames(3);
+    seen.push(await meter());
+  }
+  const drops = seen.flatMap((value, at) =>
+    at > 0 && value < seen[at - 1] - 0.0005 ? [`${seen[at - 1]} to ${value}`] : [],
+  );
+  assert.deepEqual(drops, [], "the meter went down");
+  assert.equal(await game.text("WinReadout/Won/Win"), (lineWin + award).toFixed(3));
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), (lineWin + award).toFixed(3));
+  await game.checkBalance();
+});
+
 test("the free games' drum and dancer stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
   await swipeWheel(game, "drum on");

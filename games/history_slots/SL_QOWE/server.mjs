@@ -98,6 +98,7 @@ export default {
     "two bonus": { rig: { bonuses: 2, bonusReels: [0, 1] } },
     "big win": { rig: { bonuses: 0, fill: 1 } },
     "wheel credits": { rig: { bonuses: 3, slice: wheelSegments[3] } },
+    "wheel credits and a line": { rig: { bonuses: 3, slice: wheelSegments[3] }, when: ({ win }) => win > 0 },
     "wheel multiplier": { rig: { bonuses: 3, slice: wheelSegments[4] } },
     "drum on": {
       rig: {

@@ -68,6 +68,7 @@ Routine GameManager::StartAutoBet(Range range) {
     stop.image->shape->shadow.color = sideColors[range];
     stop.GetNode().SetActive(true);
     view.autoSwitch->SetInteractable(false);
+    if (autoBetTotalCount) Log::Info("{}", *autoBetTotalCount);
     for (int played = 0; !autoBetTotalCount || played < *autoBetTotalCount; ++played) {
         if (!CoversBet()) co_return LowBalance();
         if (autoBetTotalCount) ShowRoundsLeft(*autoBetTotalCount - played - 1);

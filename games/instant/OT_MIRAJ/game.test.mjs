@@ -81,6 +81,8 @@ test("a counted run ends in manual mode, and reopening the popup forgets the cou
   assert.deepEqual([await game.text("Rounds"), stopLabel], ["3", "STOP (3)"]);
   await game.tapThrough("SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");
   assert.equal(await game.text("StopAuto"), "STOP (2)");
+  // The run tells its count as it starts; the choice of it alone tells nothing.
+  assert.deepEqual(toldSince(game, 0, /^\d+$/), ["3"]);
   await game.rest();
   assert.equal(game.server.requests.length, 3);
   await game.tapThrough("Rounds", "SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");

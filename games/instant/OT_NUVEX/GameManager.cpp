@@ -67,6 +67,7 @@ void GameManager::GameMode(bool automatic) {
 
 void GameManager::ChooseCount(int index) {
     autoBetTotalCount = autoBetCounts.at(std::size_t(index));
+    Log::Info("{}", autoBetTotalCount);
     MarkChosen(view.autoButtons, index);
     view.sendBet_Button->SetInteractable(true);
 }

@@ -107,7 +107,7 @@ test("every init enters the game again, on the same link and after a new hand-of
 
 test("the log tells each bet step, whether a run plays, and each cube that glows", async (t) => {
   const game = await launch(t, "OT_NUVEX");
-  const told = (from) => toldSince(game, from, /^(bet counter|#+ auto bet playing|Win animation enable)/);
+  const told = (from) => toldSince(game, from, /^(bet counter|#+ auto bet playing|Win animation enable|\d+$)/);
   await game.tapThrough("Stake/Minus", "Stake/Plus");
   assert.deepEqual(told(0), ["bet counter : 8  count : 9", "bet counter : 0  count : 9"]);
 
@@ -120,8 +120,9 @@ test("the log tells each bet step, whether a run plays, and each cube that glows
   from = game.log.length;
   game.server.force("loss");
   await game.tapThrough("Auto", "AutoPanel/10", "Bet");
-  await game.until(() => told(from).length > 0, { every: 0.1 });
-  assert.deepEqual(told(from), ["########### auto bet playing True"]);
+  await game.until(() => told(from).length > 1, { every: 0.1 });
+  // The count is told as it is chosen.
+  assert.deepEqual(told(from), ["10", "########### auto bet playing True"]);
 });
 
 test("a low balance in the middle of a run's round ends the run, and the round keeps its bet to the end", async (t) => {

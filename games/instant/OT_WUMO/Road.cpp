@@ -39,6 +39,7 @@ Road& Road::Build(Node& parent, GameAudio& audio) {
 
     Node& trigger = Group(node, "StopTrigger", {.at = {stopTriggerEdge - 1000, 0}, .size = {2000, 100}});
     trigger.Add<Collider>(ColliderOptions{.isTrigger = true}).onTriggerEnter.Add(&road, [&road] {
+        Log::Info("Triggered ****************");
         road.roadMoveLimit = true;
     });
 
@@ -106,6 +107,8 @@ void Road::GildLaneBehind() {
 }
 
 Routine Road::JumpHopper() {
+    Log::Info("jump hopper");
+    if (currentRoad == 0) Log::Info("first jump");
     audio->Play("go");
     hopperAnimator->Play("jump");
     if (RoadSection* lane = Lane(currentRoad)) lane->StopAnimation();

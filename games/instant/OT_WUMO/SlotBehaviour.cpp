@@ -7,6 +7,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
     Session& session = *cabinet.session;
     // Every init is read again, also after a later hand-off; only the first enters the game.
     session.OnInit<InitMessage<GameData>>(this, [this](const auto& init) {
+        if (!init.gameData) RefuseInit("GameData not found!");
         SetInitData(init.Data());
         cabinet.session->EnterOnce();
     });

@@ -1,6 +1,6 @@
 import { createHash } from "node:crypto";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const untilReset = (game) => game.timeUntil(() => game.tappable("Play"));
 
@@ -40,6 +40,45 @@ test("a crash resets after 4.5 s; at the finish the character walks, and the res
   assert.equal(ribbon.sprite, "ribbon/5");
   assert.ok(!(await game.visible("WinPopup")));
   near(await untilReset(game), 3);
+  await game.checkBalance();
+});
+
+test("the log tells each step of the character, the first apart, and the moment the road stops", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const told = (from) => toldSince(game, from, /^(jump hopper|first jump|Triggered \*+)$/);
+  game.server.force("crash on the first lane");
+  await game.tap("Play");
+  await game.untilTappable("Play");
+  // The crash comes on the first lane: the character never makes a step of its own.
+  assert.deepEqual(told(0), []);
+
+  const from = game.log.length;
+  await game.tap("Hardcore");
+  game.server.force("finish");
+  await game.tap("Play");
+  for (let lane = 1; lane < 9; lane++) {
+    await game.untilTappable("Go");
+    await game.tap("Go");
+  }
+  await game.untilTappable("Go");
+  // The finish reaches the stop as the road slides on the seventh step; from the eighth on the character walks.
+  const step = "jump hopper";
+  assert.deepEqual(told(from), [step, "first jump", ...Array(6).fill(step), "Triggered ****************", step, step]);
+});
+
+test("an init without its game data is refused in the game's words, and the crossing goes on as it was", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  await game.tap("Hardcore");
+  const from = game.log.length;
+  game.server.push("game:init", JSON.stringify({ id: "initData", player: { balance: 5 } }));
+  await game.step(0.5);
+  const errors = game.log.slice(from).filter(({ level }) => level === "error");
+  assert.deepEqual(
+    errors.map(({ text }) => text),
+    ["GameData not found!"],
+  );
+  assert.equal(await game.text("Lane[0]"), "1.76");
+  await game.play("cash out");
   await game.checkBalance();
 });
 

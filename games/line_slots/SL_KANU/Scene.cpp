@@ -43,16 +43,19 @@ CabinetOptions Ranch() {
 
 void BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    const auto below = [](float x, Vec2 size) { return Place{.at = {x, -460}, .size = size}; };
-    cabinet.controls = BuildControls(game, {.balance = below(-560, {320, 104}),
-                                            .lineBet = below(-290, {180, 104}),
-                                            .totalBet = below(0, {200, 104}),
-                                            .win = below(500, {380, 104}),
+    // The row under the reels keeps a rim's breadth from their frame and as much again from the window's edge.
+    const auto below = [](float x, Vec2 size) { return Place{.at = {x, -464}, .size = size}; };
+    cabinet.controls = BuildControls(game, {.balance = below(-560, {320, 90}),
+                                            .lineBet = below(-290, {180, 90}),
+                                            .totalBet = below(0, {200, 90}),
+                                            .win = below(500, {380, 90}),
                                             .spin = {.at = {820, -20}, .size = {220, 220}},
                                             .autoSpin = {.at = {820, -240}, .size = {220, 84}},
                                             .maxBet = below(246, {84, 84}),
                                             .turbo = {.at = {820, 180}, .size = {100, 100}},
-                                            .freeSpins = {.at = {-830, -20}, .size = {220, 170}},
+                                            // Off the window's edge in a square or an upright window, where the
+                                            // stage fills it from side to side.
+                                            .freeSpins = {.at = {-814, -20}, .size = {196, 170}},
                                             .plate = PanelSlab(game),
                                             .spinStyle = ButtonStyle::Main(Rgb(0x12a594)),
                                             .holdsForAutoSpin = true});

@@ -15,7 +15,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 
 const start = (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) });
@@ -197,4 +197,40 @@ test("each spin logs its bet index alone, before the request that carries it", a
     "1",
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
+});
+
+// In the game's units the window shows 1920 by 1080, turned in an upright window; the bar keeps 27 of them from the
+// window's sides.
+const unit = (width, height) => Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
+
+test("in free spins, in every shape of window, the readouts stand off the reels' frame and the window's edges", async (t) => {
+  const game = await start(t);
+  // A wheel of eight free spins keeps the run's board up while the window changes shape.
+  await spin(game, "large wheel", { index: 3 });
+  await game.untilVisible("FreeSpinBoard", { within: 40 });
+  const near = [];
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const scale = unit(width, height) * (await game.node("OC/Stage")).scale.x;
+    const margin = 27 * scale;
+    for (const name of ["FreeSpinBoard", "Spin/Hint", "Spin", "Turbo", "Balance", "Win"]) {
+      const { x, y, width: w, height: h } = (await game.node(name)).box;
+      if (x < margin || y < margin || x + w > width - margin || y + h > height - margin)
+        near.push(`${name} in ${width}x${height}: ${[x, y, w, h].map(Math.round).join(", ")} by the edge`);
+    }
+    const frame = (await game.node("Reels/Frame")).box;
+    for (const name of ["Balance", "LineBet", "TotalBet", "Win", "FreeSpinBoard"]) {
+      const box = (await game.node(name)).box;
+      const gap = Math.max(
+        frame.x - (box.x + box.width),
+        box.x - (frame.x + frame.width),
+        frame.y - (box.y + box.height),
+        box.y - (frame.y + frame.height),
+      );
+      if (gap < 10 * scale) near.push(`${name} in ${width}x${height}: ${Math.round(gap)} from the frame`);
+    }
+  }
+  assert.ok(await game.visible("FreeSpinBoard"), "the run goes on through every window");
+  assert.deepEqual(near, []);
 });

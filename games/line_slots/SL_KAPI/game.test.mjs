@@ -454,15 +454,22 @@ test("the lantern, the crescent moon and the cherry blossom stand at the backdro
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
 });
 
-test("the spin's hold hint and turbo stand whole inside every shape of window", async (t) => {
+// In the game's units the window shows 1920 by 1080, turned in an upright window; the bar keeps 27 of them from the
+// window's sides.
+const barMargin = (width, height) => 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
+
+test("the spin's hold hint and turbo stand whole inside every shape of window, as far in from its edges as the bar", async (t) => {
   const game = await start(t);
+  const near = [];
   for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
     await game.resize(width, height);
     await game.step(2);
+    const margin = barMargin(width, height);
     for (const name of ["Spin/Hint", "Turbo"]) {
       const { x, y, width: w, height: h } = (await game.node(name)).box;
-      const shape = `${name} in ${width}x${height}`;
-      assert.ok(x >= 0 && y >= 0 && x + w <= width && y + h <= height, `${shape}: ${JSON.stringify({ x, y, w, h })}`);
+      if (x < margin || y < margin || x + w > width - margin || y + h > height - margin)
+        near.push(`${name} in ${width}x${height}: ${[x, y, w, h].map(Math.round).join(", ")}`);
     }
   }
+  assert.deepEqual(near, []);
 });

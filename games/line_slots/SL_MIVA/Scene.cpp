@@ -63,12 +63,13 @@ float SymbolSpeed(int id) {
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
-    // The readouts stand in a column at the reels' left, clear of their frame.
+    // The readouts stand in a column at the reels' left, clear of their frame. The spin stands between the frame's
+    // foot and the window's, with its hint as far in from the foot as the bar keeps from the sides.
     cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-795, 300}, {270, 108}},
                                             .lineBet = ControlLayout::Below(-760, {180, 108}),
                                             .totalBet = ControlLayout::Below(-460, {200, 108}),
                                             .win = {Anchor::Center, {-795, 140}, {270, 108}},
-                                            .spin = {Anchor::Center, {-90, -410}, {170, 170}},
+                                            .spin = {Anchor::Center, {-90, -400}, {150, 150}},
                                             .autoSpin = ControlLayout::Below(150, {210, 92}),
                                             .turbo = ControlLayout::Below(400, {220, 92}),
                                             .freeSpins = {Anchor::Center, {-795, -60}, {260, 170}},

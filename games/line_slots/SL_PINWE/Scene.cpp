@@ -64,9 +64,11 @@ CabinetOptions Midway() {
 CarnivalScene BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
+    // The spin stands between the plaque and the window's foot, with its hint as far in from the foot as the bar keeps
+    // from the sides.
     cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(0, {10, 10}),
                                             .win = ControlLayout::Below(330, {280, 108}),
-                                            .spin = {Anchor::Center, {0, -410}, {170, 170}},
+                                            .spin = {Anchor::Center, {0, -400}, {150, 150}},
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
                                             .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},

@@ -502,6 +502,14 @@ test("the sound switch and a lost focus mute the game's sounds", async (t) => {
   await game.focus(true);
   assert.ok((await tick()) > 0);
   assert.ok(!(await game.node("SettingsPopup/Music_Button")).on);
+  // A minimized window stays quiet though its focus comes back, until it is in front again.
+  await game.focus(false);
+  await game.minimize(true);
+  assert.equal(await tick(), 0);
+  await game.focus(true);
+  assert.equal(await tick(), 0, "a focus while minimized");
+  await game.minimize(false);
+  assert.ok((await tick()) > 0);
 });
 
 test("missed pongs warn, and the twentieth ends the session", async (t) => {
@@ -601,12 +609,16 @@ test("a refused first connect can be left through the disconnection popup", asyn
   await game.untilLeft();
 });
 
-test("a bet answer writes a large balance compactly, and a level switch takes the repeat panel away", async (t) => {
+test("the balance keeps one format through the join, a bet's answer and its cancel, and a level switch takes the repeat panel away", async (t) => {
   const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12345));
   assert.equal(await game.text("Player/Balance/Value"), "12345.00");
   await bet("K", 10);
   assert.ok(server.balance < 12345);
-  assert.equal(await game.text("Player/Balance/Value"), `${Number((server.balance / 1000).toFixed(2))}K`);
+  assert.equal(await game.text("Player/Balance/Value"), server.balance.toFixed(2));
+  await game.tap("Cancel");
+  await game.frames(2);
+  assert.equal(await game.text("Player/Balance/Value"), "12345.00");
+  await bet("K", 10);
   await push("game:round_start", { roundId: "next" });
   await game.untilTappable("Repeat");
 

@@ -25,6 +25,13 @@ FreeSpinFeatures::FreeSpinFeatures(Node& board, OCController& layout, Managed::R
             line.emplace_back(die.Add<ImageAnimation>());
         }
     }
+    // A turn of the window puts the reels where its layout has them; in landscape the free spins' slide holds.
+    layout.onChanged.Add(this, [this](LayoutKind kind) {
+        slide.Kill();
+        if (kind == LayoutKind::Landscape && landscapeX)
+            slide = Tweens::MoveX(*mainSlotTransform, *landscapeX, this->layout->transitionDuration)
+                        .SetEase(Ease::OutCubic);
+    });
     LaserParent = board.AddChild("Lasers");
     scatterTicketImage = Picture(board, "ScatterTicket", {.size = {420, 250}, .sprite = "ticket"});
     _scatterTicketInitialLocalPos = {-760, 330};
@@ -183,7 +190,9 @@ Routine FreeSpinFeatures::PlayScatterTicketSequence(float targetX, bool hidesCha
     co_await Wait(scatterTicketWaitDuration);
     co_await Tweens::Scale(ticket, scatterTicketScaleUpTarget, scatterTicketScaleUpDuration);
     if (hidesCharacter) character->DeactivateCharacterAnimation();
-    if (!layout->IsPortrait()) Tweens::MoveX(*mainSlotTransform, targetX, scatterTicketScaleDownDuration);
+    landscapeX = targetX;
+    slide.Kill();
+    if (!layout->IsPortrait()) slide = Tweens::MoveX(*mainSlotTransform, targetX, scatterTicketScaleDownDuration);
     co_await Tweens::Scale(ticket, 0, scatterTicketScaleDownDuration);
     ticket.SetActive(false);
 }

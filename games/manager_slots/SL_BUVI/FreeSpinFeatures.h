@@ -52,6 +52,9 @@ private:
     };
     std::vector<Half> halves;
     Ref<Node> _spawnedScatterCombineObject;
+    /// Where the reels last slid in landscape, and their slide: a turn there finds them so again.
+    std::optional<float> landscapeX;
+    Tween slide;
 };
 
 } // namespace Platform::Games::SL_BUVI

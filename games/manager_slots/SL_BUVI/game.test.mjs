@@ -14,7 +14,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
-import { assert, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkRaysWithinWindow, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
@@ -204,6 +204,35 @@ test("free spins begin on a tap after the ticket, take no stake, and their dice 
   assert.equal(await game.visible("FreeSpinCounter"), false);
   near((await game.node("Board")).position.x, 0, 1);
   await game.checkBalance();
+});
+
+test("a turn of the window during free spins finds the reels where the free spins have them in each layout", async (t) => {
+  const game = await open(t, CODE);
+  const place = async () => {
+    await game.step(1);
+    const { position, scale } = await game.node("Board");
+    return [Math.round(position.x), Math.round(position.y), Number(scale.x.toFixed(2))];
+  };
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 20 });
+  const portrait = await place();
+  assert.equal(portrait[0], 0, "no slide in portrait");
+  for (let turn = 0; turn < 2; turn++) {
+    await game.resize(...LANDSCAPE);
+    assert.deepEqual(await place(), [190, 20, 0.96], "aside in landscape");
+    await game.resize(...PORTRAIT);
+    assert.deepEqual(await place(), portrait);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.tap("SpinControls/Start");
+  await game.rest();
+  assert.equal(spins(game), 9);
+  assert.deepEqual(await place(), [0, 20, 0.96], "back in the middle once they end");
+  await game.resize(...PORTRAIT);
+  await game.resize(...LANDSCAPE);
+  assert.deepEqual(await place(), [0, 20, 0.96]);
 });
 
 test("the scatter ticket turns once at an even pace on its way in, and arrives upright", async (t) => {

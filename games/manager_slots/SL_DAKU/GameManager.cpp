@@ -105,6 +105,11 @@ Managed::Wins GameManager::ReadPayload(const Json& message) {
     payload = ReadMessage<Payload>(message);
     Managed::Wins read{.winAmount = payload.totalWin};
     for (const WinningLine& line : payload.winningLines) {
+        // A line that the table lacks is told and left out whole: nothing of it is drawn, and its symbols stay still.
+        if (!parts.wins->HasPayLine(line.lineIndex)) {
+            Log::Warning("Invalid payline index: {0}", line.lineIndex);
+            continue;
+        }
         for (const std::vector<int>& position : line.positions) {
             if (position.size() < 2) Log::Warning("Invalid position data");
             else if (position[0] < 0 || position[0] >= ReelCount) Log::Warning("Invalid reel index: {0}", position[0]);

@@ -122,10 +122,7 @@ void ReelWins::ResetCell(Managed::Cell cell) {
 void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
     lineContainer->DestroyChildren();
     for (const Managed::LineWin& won : lines) {
-        if (won.lineIndex < 0 || won.lineIndex >= std::ssize(paylines)) {
-            Log::Warning("Invalid payline index: {0}", won.lineIndex);
-            continue;
-        }
+        if (!HasPayLine(won.lineIndex)) continue;
         std::vector<Vec2> points;
         const std::vector<int>& rows = paylines[std::size_t(won.lineIndex)];
         for (int reel = 0; reel < std::min<int>(std::ssize(rows), ReelCount); ++reel)

@@ -37,6 +37,7 @@ public:
     ReelWins(Node& board, Managed::Reels& reels, GameAudio& audio);
 
     void SetPayLines(const std::vector<std::vector<int>>& lines) { paylines = lines; }
+    bool HasPayLine(int index) const { return index >= 0 && index < std::ssize(paylines); }
     void PlayWinSound(const Managed::Outcome&) override {}
     void ResetOverlays() override;
 

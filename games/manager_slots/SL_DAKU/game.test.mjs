@@ -457,6 +457,30 @@ test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked"
   await game.checkBalance();
 });
 
+test("a winning line that the pay-line table lacks is told and left out, its symbols still; the others show", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  // Of the two lines won, the top row's names a line past the table's five.
+  const edit = ({ payload }) => (payload.winningLines.find((line) => line.lineIndex === 1).lineIndex = 7);
+  game.server.fault("SPIN", { edit, times: 1 });
+  const told = game.log.length;
+  await game.play("huge win");
+  const moving = [];
+  for (const row of [0, 1, 2])
+    for (const reel of [0, 1, 2]) if (await game.visible(`Wins/Win${row}${reel}`)) moving.push(`${row}${reel}`);
+  assert.deepEqual(moving, ["20", "21", "22"]);
+  const [lines] = await game.tree("LineContainer");
+  assert.deepEqual(
+    lines.children.map(({ name }) => name),
+    ["Line2"],
+  );
+  const warned = game.log.slice(told).filter(({ text }) => text.startsWith("Invalid"));
+  assert.deepEqual(
+    warned.map(({ text }) => text),
+    ["Invalid payline index: 7"],
+  );
+  await game.checkBalance();
+});
+
 test("a tapped symbol opens no card, for there is none", async (t) => {
   const game = await open(t, "SL_DAKU");
   await game.play("small win");

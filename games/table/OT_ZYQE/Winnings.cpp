@@ -16,7 +16,8 @@ Routine BetManager::PlayWinningAnimation(Payload round) {
         Play(winner == OnPlayer ? "playerWins" : "bankerWins");
         co_await SideWin(winner, won - areas[winner].stack->Stake(), round.winAmount);
     }
-    ui->UpdateBetAmountText(0);
+    // Nothing is left on the table but a winning stack that its win did not cover.
+    UpdateTotalBetDisplay();
 }
 
 Routine BetManager::SideWin(BetType winner, std::int64_t profit, double winAmount) {

@@ -94,6 +94,20 @@ test("a tie pays its area, then takes tie, banker and player to the pile", async
   assert.equal(await game.visible("Winnings/Chip"), false);
 });
 
+test("a win that does not cover its own stake leaves that stack, and the total bet still counts it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip100", "PlayerBet", "Chip25", "BankerBet");
+  game.server.force("player natural");
+  game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 50) });
+  await game.tap("Deal");
+  await game.rest();
+  assert.deepEqual([await stack(game, "Player"), await stack(game, "Banker")], [["100"], []]);
+  assert.equal(await game.text("TotalBet/Value"), "100.00");
+  assert.deepEqual([await game.text("Win/Value"), await game.visible("WinningsText")], ["50.00", false]);
+  await game.tapThrough("Chip5", "TieBet", "Deal");
+  assert.equal(game.server.requests.at(-1).payload.playerBet, 100);
+});
+
 test("an answer that cannot be played reopens betting with the stakes in place", async (t) => {
   const game = await start(t);
   await game.tapThrough("Chip25", "PlayerBet");
