@@ -134,6 +134,19 @@ test("a small win shows its line for a second; big wins play the tier of their r
   }
 });
 
+test("a big win without lines to show opens the popup of its tier as the reels land", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => {
+    payload.totalWin = 20;
+    payload.winningLines = [];
+  });
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 0, 0.1);
+  assert.equal((await game.node("WinPopup/Title")).sprite, "big-win");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the history asks for its first page and shows each bet, the totals and the pages", async (t) => {
   const game = await open(t);
   const page = {
