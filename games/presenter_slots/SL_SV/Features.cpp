@@ -367,8 +367,9 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     co_await WaitUntil([&] { return skipped || !count.IsActive(); });
     count.Kill();
     amount->SetText(Fixed(win, decimals));
-    skip->SetInteractable(false);
+    // Skip stays of use while the whole amount stands: a press then cuts the stand short.
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
+    skip->SetInteractable(false);
     if (coinFountain->IsRunning()) coinFountain->StopFountain();
     if (diamondFountain->IsRunning()) diamondFountain->StopFountain();
     co_await Tweens::Fade(*root, 0, fadeDuration);

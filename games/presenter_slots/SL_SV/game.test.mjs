@@ -411,6 +411,23 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
+test("Skip stays of use once the count has ended, and cuts the whole amount's stand short", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
+    answer.payload.winAmount = 12;
+    answer.player.balance += 12;
+  });
+  await game.untilVisible("WinPopup/Skip", { within: 20 });
+  await game.until(async () => (await game.text("WinPopup/WinPanel/Amount")) === "12.0", { within: 5, every: 0 });
+  await game.step(0.2);
+  assert.equal(await game.tappable("WinPopup/Skip"), true);
+  await game.tap("WinPopup/Skip");
+  // Only the fade-out is left.
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup/WinPanel")), { within: 5 }), 0.3, 0.1);
+  await game.rest();
+});
+
 test("the tiers show the decimals that they need, ungrouped, and a win's count-up ends on its amount grouped by thousands", async (t) => {
   // At the lowest bet, 0.04: Grand 62.5 times is 2.5, Mini 3.085 times is 0.1234.
   const game = await open(t, { balance: 10000, meters: { blue: 3, red: 7, yellow: { Grand: 62.5, Mini: 3.085 } } });
