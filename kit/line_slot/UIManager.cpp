@@ -234,6 +234,7 @@ PopupOpeners UIManager::AddPopupButtons(Node& parent, const PopupButtons& button
 }
 
 void UIManager::AddExitButton(Node& parent, const Place& place, std::string_view name) {
+    if (name == "GameExit_Button") wayOut = place;
     Button& exit = RoundButton(parent, std::string(name),
                                {.anchor = place.anchor, .at = place.at, .size = place.size, .icon = "house"});
     exit.onClick.Add(this, [this, name = std::string(name)] { OnWayOutPressed(name); });

@@ -119,12 +119,14 @@ public:
     /// In place of the menu: a button of their own that opens the paytable, and one that opens the settings, each with
     /// its popup's click alone. The settings' opener is empty where `PopupButtons::settings` is.
     PopupOpeners AddPopupButtons(Node& parent, const PopupButtons& buttons = {});
-    /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own.
+    /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own. The slot's own
+    /// ("GameExit_Button") sets the place of the bonus's and the gamble's.
     void AddExitButton(Node& parent, const Place& place = exitCorner, std::string_view name = "GameExit_Button");
-    /// A pick bonus or a gamble waits for the player over the slot's own exit, so it has one at the same place, which
-    /// asks first as the slot's does.
-    void AddBonusExit(Node& screen) { AddExitButton(screen, exitCorner, "GameExitBonus_Button"); }
-    void AddGambleExit(Node& screen) { AddExitButton(screen, exitCorner, "GameExitGamble_Button"); }
+    /// A pick bonus or a gamble waits for the player over the slot's own exit, so it has one at the same place,
+    /// wherever the game put the slot's, which asks first as the slot's does. `screen` covers the window, and the
+    /// slot's own exit is added before it.
+    void AddBonusExit(Node& screen) { AddExitButton(screen, wayOut, "GameExitBonus_Button"); }
+    void AddGambleExit(Node& screen) { AddExitButton(screen, wayOut, "GameExitGamble_Button"); }
     void Opens(Button& button, Node& popup);
     /// A hidden card with a title and a close button, to be opened with `OpenPopup`.
     Node& AddPopup(std::string name, std::string title, Vec2 size);
@@ -215,6 +217,8 @@ private:
     std::string_view ClickOf(const Ref<Node>& popup) const;
 
     Ref<Session> session;
+    /// Where the slot's own exit stands.
+    Place wayOut = exitCorner;
     bool givingWay = false;
     Ref<AudioController> audio;
     Ref<Node> awards;

@@ -350,12 +350,13 @@ Routine TwinDials::ShowWheelResultPopup(const TwinDialsBonusData& bonus, double 
     co_await Tweens::Scale(popup, 1, wheelPopupOpenDuration).SetEase(Ease::OutBack);
 
     co_await Wait(0.15f);
+    // Each multiplier reads as its wheel's label does, so that a wheel of 2.5 is not shown as 3.
     if (both) {
-        wheelResultRedMultiplierText.SetText(FormatNumber(bonus.redWheelValue, "F0"));
+        wheelResultRedMultiplierText.SetText(FormatNumber(bonus.redWheelValue));
         co_await Wait(0.25f);
-        wheelResultGreenMultiplierText.SetText(FormatNumber(bonus.greenWheelValue, "F0"));
-    } else if (red) wheelResultRedMultiplierText.SetText(FormatNumber(bonus.redWheelValue, "F0"));
-    else wheelResultGreenMultiplierText.SetText(FormatNumber(bonus.greenWheelValue, "F0"));
+        wheelResultGreenMultiplierText.SetText(FormatNumber(bonus.greenWheelValue));
+    } else if (red) wheelResultRedMultiplierText.SetText(FormatNumber(bonus.redWheelValue));
+    else wheelResultGreenMultiplierText.SetText(FormatNumber(bonus.greenWheelValue));
     co_await Wait(0.15f);
 
     const double total = bonus.totalWinAmount;

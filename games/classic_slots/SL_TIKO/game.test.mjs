@@ -378,3 +378,19 @@ test("a big win's wheel pulse goes on through a turn of the window, never a fram
   await game.rest();
   assert.deepEqual([(await game.node("RedWheel")).scale.x, (await game.node("GreenWheel")).scale.x], [rest, rest]);
 });
+
+test("the wheels' result writes a multiplier as its wheel's label does, and counts the total up to its grouped figure", async (t) => {
+  const game = await open(t, 100);
+  game.server.force("red dial");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) =>
+      Object.assign(payload.twinDialsBonus, { redWheelValue: 2.5, redWheelStopIndex: -1, totalWinAmount: 1250 }),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+  assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "0.50", "×", "2.5"]);
+  assert.equal(await game.text("FeatureWinText"), "1,250.00");
+});

@@ -35,6 +35,8 @@ void BetPopup::CreateDynamicBetButtons() {
         button->onClick.Add(this, [this, bet] {
             game.audio->PlayButtonClick();
             game.events->OnBetChanged.Raise(bet);
+            // Closing the popup has its own click, as its close button has.
+            game.audio->PlayButtonClick();
             popup.Close();
         });
         game.events->OnBetAccepted.Add(button,

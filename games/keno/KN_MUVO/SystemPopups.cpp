@@ -48,6 +48,8 @@ SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::m
     disconnect.dialog.confirm->onClick.Add(this, [this] { game.events->OnGameExit.Raise(); });
     asking.dialog.cancel->onClick.Add(this, &SystemPopups::CloseQuitPopup);
     asking.dialog.confirm->onClick.Add(this, [this] {
+        // The yes has its click, and closing the popup its own.
+        game.audio->PlayButtonClick();
         CloseQuitPopup();
         game.events->OnGameExit.Raise();
     });

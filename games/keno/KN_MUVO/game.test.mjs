@@ -351,3 +351,17 @@ test("the win popup's rays end before the window's edges in every shape of windo
   await game.step(0.3);
   await checkRaysWithinWindow(game, "WinPopup/Box/Rays");
 });
+
+test("a bet chosen clicks for the choice and again as its popup closes, as leaving does for its yes", async (t) => {
+  const game = await start(t);
+  const heard = async (opener, choice) => {
+    await game.tap(opener);
+    await game.step(0.5);
+    const from = game.sounds.length;
+    await game.tap(choice);
+    await game.step(0.3);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  assert.deepEqual(await heard("Bet", "BetPopup/Choice[2]"), ["click", "click"]);
+  assert.deepEqual(await heard("Quit", "QuitPopup/Yes"), ["click", "click"]);
+});

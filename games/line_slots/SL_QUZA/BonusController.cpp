@@ -166,18 +166,27 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
         EmberChainFeatureStartButton->SetInteractable(false);
         started = true;
     });
-    ui.AddBonusExit(page);
+    // The page's way out stands where the slot's own does, and comes and goes with the page.
+    Node& wayOut = Group(popup, "StartupExit");
+    ui.AddBonusExit(wayOut);
+    wayOut.SetActive(false);
+    StartupExit = wayOut;
     page.SetActive(false);
     popup.SetActive(false);
     BonusPopup = popup;
     EmberChainFeatureStartupPage = page;
 }
 
+void BonusController::ShowStartupPage(bool shown) {
+    EmberChainFeatureStartupPage->SetActive(shown);
+    StartupExit->SetActive(shown);
+}
+
 Routine BonusController::Play(const Bonus& trigger) {
     latest = trigger;
     started = false;
     BonusPopup->SetActive(true);
-    EmberChainFeatureStartupPage->SetActive(true);
+    ShowStartupPage(true);
     StartupCount->SetText(fmt::format("{} RESPINS", trigger.spinCount));
     EmberChainFeatureStartButton->SetInteractable(true);
     // The title goes 1.5 s after the page opens, whether the chain has been started by then or not.
@@ -189,7 +198,7 @@ Routine BonusController::Play(const Bonus& trigger) {
         started = true;
     }
     co_await WaitUntil([this] { return started; });
-    EmberChainFeatureStartupPage->SetActive(false);
+    ShowStartupPage(false);
 
     WinAmount = 0;
     SetinitialReel(trigger);
@@ -214,7 +223,7 @@ void BonusController::PlaceIn(CanvasScalerSwitcher& layouts) {
 }
 
 Routine BonusController::Abandon() {
-    EmberChainFeatureStartupPage->SetActive(false);
+    ShowStartupPage(false);
     MovableSun->SetActive(false);
     for (const auto& row : fireslot)
         for (const Ref<FireResultSlot>& cell : row) cell->StopTweening();

@@ -84,6 +84,8 @@ private:
     Routine StopTweening(int rows);
     Routine MovableSunAnim();
     void Lock(FireResultSlot& cell, double value, bool fixed = true);
+    /// The start page and its way out.
+    void ShowStartupPage(bool shown);
 
     Ref<UIManager> ui;
     Ref<AudioController> audio;
@@ -93,7 +95,8 @@ private:
     std::vector<std::vector<Ref<FireResultSlot>>> fireslot;
     std::vector<Ref<Node>> Rowbanner;
     std::vector<Ref<Label>> Rowbannertext;
-    Ref<Node> BonusPopup, EmberChainFeatureStartupPage, BonusSlot, Grid, BonusCountUI, MovableSun, SunHitposition;
+    Ref<Node> BonusPopup, EmberChainFeatureStartupPage, StartupExit, BonusSlot, Grid, BonusCountUI, MovableSun,
+        SunHitposition;
     Ref<Button> EmberChainFeatureStartButton;
     Ref<Label> RemainingSlotTxt, MovableSunText, StartupCount;
     bool started = false;

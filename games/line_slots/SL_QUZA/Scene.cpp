@@ -192,7 +192,7 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
         const Vec2 at{-700 + 280.f * float(index), -40};
         parts.FreeSpinOptionButton.push_back(FreeSpinSelectButton::Build(card, index, at));
     }
-    ui.AddExitButton(board, wayOut, "GameExitBonus_Button");
+    ui.AddBonusExit(board);
     parts.FreeSpinOptionsPanel = board;
 
     Node& start = Group(ui.Awards(), "FreeSpinStartupPanel");
@@ -206,7 +206,7 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
         Text(page, "Multiplyers", {.at = {0, -50}, .size = {800, 70}, .fontSize = 56, .color = Rgb(0xffb347)});
     parts.StartFreeSpinButton =
         TextButton(page, "StartFreeSpinButton", {.at = {0, -200}, .size = {360, 110}, .text = "START", .fontSize = 54});
-    ui.AddExitButton(start, wayOut, "GameExitBonus_Button");
+    ui.AddBonusExit(start);
     parts.FreeSpinStartScreen = start;
 
     Node& total = Group(ui.Awards(), "BonusWinObj");

@@ -712,7 +712,7 @@ test("the spin's hold hint and the way out stand whole and clear of the window's
   assert.deepEqual(tight, []);
 });
 
-test("the free-spin screens' way out stands where the slot's own does, in every shape of window", async (t) => {
+test("the free-spin and Ember Chain screens' way out stands where the slot's own does, in every shape of window", async (t) => {
   const game = await start(t, 1000);
   const windows = [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet, ODD_WINDOWS["short portrait"]];
   const apart = [];
@@ -740,4 +740,11 @@ test("the free-spin screens' way out stands where the slot's own does, in every 
   await game.untilVisible("QuitPopup");
   await game.tap("QuitPopup/No");
   assert.ok(await game.tappable("StartFreeSpinButton"));
+  await game.tap("StartFreeSpinButton");
+  await game.rest();
+
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  await compare("StartupExit");
+  assert.deepEqual(apart, []);
 });

@@ -63,14 +63,16 @@ std::string PaytableTexts::FormatPayout(double amount, bool sprites) {
 }
 
 void PaytableTexts::BuildMachineChart(Node& content) {
-    // At the left of the reels, clear of the line numbers, in the machine's own colours.
+    // At the left of the reels, clear of the line numbers and of the line's win, in the machine's own colours; a
+    // little smaller than made, so that it keeps the bar's margin from the window's side.
     Node& chart = Panel(content, "MachinePays",
-                        {.at = {-828, 10},
+                        {.at = {-824, 10},
                          .size = {246, 600},
                          .fill = Rgb(0x120a36, 0.82f),
                          .radius = 30,
                          .border = Rgb(0xff4fd8),
                          .borderWidth = 3});
+    chart.SetScale(0.88f);
     Title(chart, "Caption", {.at = {0, 258}, .size = {200, 48}, .text = "PAYS", .fontSize = 38});
     AddMachineRow(chart, "MachineDouble7PayoutText", {.pictures = {6, 6, 6}, .lineBets = doubleSevenLineBets});
     AddMachineRow(chart, "MachineRed7PayoutText", {.pictures = {1, 1, 1}, .symbol = 1});

@@ -11,7 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
@@ -790,4 +790,32 @@ test("a bonus whose last answer leaves less than the bet ends in the low-balance
   await game.tap("Spin");
   await game.step(0.5);
   assert.equal(sentOf(game, "SPIN").length, 1, "the spin is refused");
+});
+
+test("the machine's pay chart keeps the bar's margin from the window's sides in every shape of window", async (t) => {
+  const game = await start(t);
+  const near = [];
+  for (const [width, height] of [
+    LANDSCAPE,
+    [1280, 720],
+    [2520, 1080],
+    ODD_WINDOWS.tablet,
+    PORTRAIT,
+    ODD_WINDOWS["short portrait"],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2.5);
+    const { x, y, width: w, height: h } = (await game.node("MachinePays")).box;
+    // 27 of the game's units, of which the window shows 1920 by 1080, turned in an upright window.
+    const margin = 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
+    const gap = Math.min(x, y, width - x - w, height - y - h);
+    if (gap < margin) near.push(`${width}x${height}: ${Math.round(gap)} px`);
+  }
+  assert.deepEqual(near, []);
+  // It stays clear of the line's win beside it.
+  const chart = (await game.node("MachinePays")).box;
+  const lineWin = (await game.node("LineWin")).box;
+  assert.ok(
+    chart.x + chart.width <= lineWin.x || lineWin.x + lineWin.width <= chart.x || chart.y + chart.height <= lineWin.y,
+  );
 });

@@ -15,9 +15,10 @@ BigWinPopup::BigWinPopup(UIManager& ui, AudioController& audio, Vec2 at)
     skip.onClick.Add(this, &BigWinPopup::SkipWin);
     Node& art = Group(popup, "Art", {.anchor = Anchor::Center, .at = at, .size = {760, 560}});
     AddRays(art, {0, 40}, 900, Assets::GetColor("accent").WithAlpha(0.5f));
+    // The coins rise no higher than the popup's artwork, so that they pass below the corner's way out in any window.
     coins = TossFountain::Build(art, "Coins",
                                 {.spawnOrigin = {0, -120},
-                                 .aim = ThrowByRanges({380, 620}, {160, 720}),
+                                 .aim = ThrowByRanges({220, 360}, {160, 720}),
                                  .coinSize = 76,
                                  .upDurationRange = {0.55f, 0.8f},
                                  .downDurationRange = {0.7f, 1.0f},

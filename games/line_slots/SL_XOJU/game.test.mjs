@@ -9,6 +9,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
@@ -368,4 +369,25 @@ test("a stop before the answer lands the reels a frame apart; a balance of one s
 
 test("the telephone and the fax machine stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_XOJU"), { selector: "Scenery" });
+});
+
+test("the big win's coins keep clear of the way out in every shape of window", async (t) => {
+  const game = await start(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const over = new Set();
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet, ODD_WINDOWS["short portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.2);
+    await game.rest();
+    const exit = (await game.node("GameExit_Button")).box;
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    for (let sample = 0; sample < 35 && (await game.visible("WinPopup")); sample++) {
+      for (const coin of await game.nodes("WinPopup/Coins/Coin"))
+        if (overlaps(coin.box, exit)) over.add(`${width}x${height}`);
+      await game.step(0.1);
+    }
+    await game.rest();
+  }
+  assert.deepEqual([...over], []);
 });

@@ -58,7 +58,8 @@ void BuildHud(Cabinet& cabinet) {
                                             .plate = bubble,
                                             .spinStyle = ButtonStyle::Main(Rgb(0xff5e7e))});
     cabinet.ui->AddMenu(game, {.at = {-890, winAt.y}, .size = {92, 92}}, {0, 125});
-    cabinet.ui->AddExitButton(game, {.at = {-890, 476}, .size = {84, 84}});
+    // Over the menu's column, as far down from the top as the template's way out.
+    cabinet.ui->AddExitButton(game, {.at = {-890, 466}, .size = {84, 84}});
     // The quit popup's yes says so as the game is left; the exit button, its no and its cross say nothing.
     cabinet.ui->QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(
         cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });

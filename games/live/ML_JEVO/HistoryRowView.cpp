@@ -55,8 +55,12 @@ void HistoryRowView::SetData(const HistoryEntry* entry, int rowNumber) {
     ProfitLoss_Text->SetColor(profit > 0 ? Color{0, 1, 0, 1} : profit < 0 ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
     if (DiceSprites.size() < 6) return;
     const std::array faces{entry->dice_1, entry->dice_2, entry->dice_3};
-    for (std::size_t die = 0; die < 3; ++die)
-        if (faces[die] >= 1 && faces[die] <= 6) diceImages[die]->SetSprite(DiceSprites[std::size_t(faces[die] - 1)]);
+    // A row is reused from page to page: a die it cannot read shows no face rather than the last one it showed.
+    for (std::size_t die = 0; die < 3; ++die) {
+        const bool known = faces[die] >= 1 && faces[die] <= 6;
+        if (known) diceImages[die]->SetSprite(DiceSprites[std::size_t(faces[die] - 1)]);
+        diceImages[die]->GetNode().SetActive(known);
+    }
 }
 
 } // namespace Platform::Games::ML_JEVO

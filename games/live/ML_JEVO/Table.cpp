@@ -218,7 +218,10 @@ void BuildTable(Room& room, Layers& layers) {
     BuildChipSelector(bets, *layers.gameScreen, *layers.controls);
     layers.controls->SetAsLastSibling();
 
-    room.bonusIndicatorController = layers.bonusIndicators->Add<BonusIndicatorController>();
+    BonusIndicatorController& bonuses = layers.bonusIndicators->Add<BonusIndicatorController>();
+    // A multiplier is written as the server pays it, fraction and all, never cut to its whole part.
+    bonuses.supportDecimalMultipliers = true;
+    room.bonusIndicatorController = bonuses;
 
     BetTimerController& timer = layers.timer->Add<BetTimerController>();
     room.betTimerController = timer;

@@ -188,6 +188,30 @@ test("a result lights its areas, pays the player's stacks and pops the profit", 
   assert.deepEqual(await chipsOn(game, "small"), [], "the table is swept");
 });
 
+test("odd and even win by the total, as they light, and a triple wins neither", async (t) => {
+  for (const { dice, matchSide, won, lost } of [
+    { dice: [3, 4, 6], matchSide: "big", won: ["odd", "big"], lost: ["even"] },
+    { dice: [2, 2, 2], matchSide: "triple", won: [], lost: ["odd", "even", "big"] },
+  ]) {
+    const { game, server, push, place } = await atTable(t);
+    for (const option of ["odd", "even", "big"]) await place(option, 10);
+    await push("game:bonus", { bonus: {} });
+    await game.step(0.5);
+    const [dice1, dice2, dice3] = dice;
+    await push("game:dice_result", { dice1, dice2, dice3, sum: dice1 + dice2 + dice3, matchSide });
+    await game.step(5);
+    for (const option of won) {
+      assert.ok(await lit(game, option), `${option} lights on ${dice}`);
+      assert.equal(await game.text(`${stack(option)}/Total`), "20", `${option} counts up to its win on ${dice}`);
+    }
+    for (const option of lost) assert.ok(!(await lit(game, option)), `${option} stays dark on ${dice}`);
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 20 * won.length }] });
+    await game.step(0.3);
+    for (const option of won) assert.notDeepEqual(await chipsOn(game, option), [], `${option} is kept for its win`);
+    for (const option of lost) assert.deepEqual(await chipsOn(game, option), [], `${option} is swept`);
+  }
+});
+
 test("a winning area with a bonus counts up to what the server pays on it, its multiplier included", async (t) => {
   const { game, server, room } = await atTable(t);
   server.force("bonus on the winning sum");

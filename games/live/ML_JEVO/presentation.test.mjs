@@ -218,6 +218,36 @@ test("round ids and names from the server show as they are written", async (t) =
   assert.equal(await game.text("Row1/PL"), "-20");
 });
 
+test("a die that the history cannot read shows no face, neither a made-up one nor the last page's", async (t) => {
+  const { game, server } = await seated(t);
+  server.session.shared.fillHistory(server.session, 20);
+  const faces = (row) =>
+    Promise.all(
+      [1, 2, 3].map(async (die) => {
+        const picture = await game.node(`${row}/Die${die}`);
+        return picture.active ? picture.sprite : null;
+      }),
+    );
+  server.fault("BET_HISTORY", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload.history[0], { dice_1: 6, dice_2: 5, dice_3: 4 }),
+  });
+  await game.tapThrough("MenuOpen", "HistoryGame/Button");
+  await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+  assert.deepEqual(await faces("Row0"), ["small-die/6", "small-die/5", "small-die/4"]);
+  server.fault("BET_HISTORY", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload.history[0], { dice_1: 0, dice_2: 7, dice_3: 2 }),
+  });
+  await game.tapThrough("HistoryPanel/Next");
+  await game.step(0.5);
+  assert.equal(await game.text("PageInfo"), "2 / 2");
+  assert.deepEqual(await faces("Row0"), [null, null, "small-die/2"]);
+  await game.tapThrough("HistoryPanel/Previous");
+  await game.step(0.5);
+  assert.equal((await faces("Row0")).filter(Boolean).length, 3, "a readable die shows again");
+});
+
 test("a result that a new round overtakes shows nothing on the new board", async (t) => {
   const { game, push, startRound } = await seated(t);
   await startRound("r3");
@@ -280,7 +310,8 @@ test("bonus badges write each multiplier in digit pictures, the sign before it o
   };
   for (const [option, rows] of [
     ["single_6", [["digit/1", "digit/0", "digit/0", "x"]]],
-    ["sum_4", [["digit/2", "x"]]],
+    // A multiplier with a fraction is written with it, as the server pays it.
+    ["sum_4", [["digit/2", "dot", "digit/5", "x"]]],
     [
       "big",
       [

@@ -187,10 +187,10 @@ void UIManager::UpdateButtonsState() {
                !spinning && slots.LinkRespinsRemaining() > 0 && bonusManager && bonusManager->IsReady);
         Show(hud.stopSpinButton, spinning);
         Enable(hud.stopSpinButton, spinning);
-        for (const Ref<Button>& button : {hud.infoButton, hud.totalBetPlusButton, hud.totalBetMinusButton})
+        // The bonus is played to its end: its way out is the back key's question alone.
+        for (const Ref<Button>& button :
+             {hud.infoButton, hud.gameExitButton, hud.totalBetPlusButton, hud.totalBetMinusButton})
             Enable(button, false);
-        // While the grid waits for the player's respin, the exit (which asks first) stays in reach.
-        Enable(hud.gameExitButton, !spinning && bonusManager && bonusManager->IsReady);
         return;
     }
     const bool transitioning = slots.IsFeatureTransitioning;
@@ -316,7 +316,6 @@ void UIManager::UpdateFeatureButtonsState(bool isSpinning, int remaining) {
     Enable(hud.featureSpinButton, !isSpinning && remaining > 0 && bonusManager && bonusManager->IsReady);
     Show(hud.stopSpinButton, isSpinning);
     Enable(hud.stopSpinButton, isSpinning);
-    if (slotManager->IsBonus) Enable(hud.gameExitButton, !isSpinning && bonusManager && bonusManager->IsReady);
 }
 
 void UIManager::SetVideoPlaybackState(bool isPlaying, VideoScenario scenario) {

@@ -113,8 +113,9 @@ test("the link bonus counts its respins down from the server's count and ends on
   await startFeature(game, "respin reset");
   await game.untilTappable("FeatureSpin", { within: 15 });
   assert.equal(await game.text("SpinCounter/Count"), "3/3");
-  // The grid waits for the player, who may leave, after a question.
-  await game.tap("Exit");
+  // The bonus holds its exit button back; the back key still asks.
+  assert.equal((await game.node("Exit")).interactable, false);
+  await game.back();
   await game.untilVisible("QuitPopup", { within: 2 });
   await game.tap("QuitPopup/No");
   await game.untilTappable("FeatureSpin", { within: 3 });
