@@ -322,7 +322,11 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
                         .text = "SKIP",
                         .style = ButtonStyle::Main(Assets::GetColor("button")),
                         .fontSize = 46});
-    skip->onClick.Add(this, [this] { skipped = true; });
+    // A skip closes the popup, and sounds as a popup's close does.
+    skip->onClick.Add(this, [this] {
+        if (this->client.sounds) this->client.sounds->PlayPopupClose();
+        skipped = true;
+    });
     pulseGroup = root->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
         {.target = title->GetNode()}, {.target = amount->GetNode(), .startDelay = 0.04f, .startAtMax = true}});
     root->SetActive(false);

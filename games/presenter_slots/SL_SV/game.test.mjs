@@ -411,7 +411,7 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
-test("Skip stays of use once the count has ended, and cuts the whole amount's stand short", async (t) => {
+test("Skip closes as a popup does, and stays of use once the count has ended, cutting the whole amount's stand short", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "lines", (answer) => {
     answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
@@ -422,7 +422,13 @@ test("Skip stays of use once the count has ended, and cuts the whole amount's st
   await game.until(async () => (await game.text("WinPopup/WinPanel/Amount")) === "12.0", { within: 5, every: 0 });
   await game.step(0.2);
   assert.equal(await game.tappable("WinPopup/Skip"), true);
+  const mark = game.sounds.length;
   await game.tap("WinPopup/Skip");
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["open"],
+  );
   // Only the fade-out is left.
   near(await game.timeUntil(async () => !(await game.visible("WinPopup/WinPanel")), { within: 5 }), 0.3, 0.1);
   await game.rest();
