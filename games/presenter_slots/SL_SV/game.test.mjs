@@ -540,7 +540,7 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   assert.equal(await game.visible("FreeBackdrop"), false);
 });
 
-test("the hole panels of a yellow round stand clear of the reels and inside the window, in landscape and portrait", async (t) => {
+test("the hole panels of a yellow round stand clear of the reels, of the other tiers and inside the window, in landscape and portrait", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig");
   await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
@@ -561,6 +561,11 @@ test("the hole panels of a yellow round stand clear of the reels and inside the 
         `${path} is cut off at ${width}×${height}`,
       );
     }
+    // Each tier's holes keep off every other tier's plate.
+    const plates = (await game.nodes("PigMeters/Plate")).filter(({ path }) => !path.endsWith("/Holes/Plate"));
+    for (const { box, path } of await game.nodes("PigMeters/Holes/Plate"))
+      for (const plate of plates.filter((plate) => plate.path !== path.replace("/Holes/Plate", "/Plate")))
+        assert.ok(apart(box, plate.box), `${path} stands over ${plate.path} at ${width}×${height}`);
     assert.equal((await game.nodes("PigMeters/Hole5")).length, 1, "the Mega tier shows its six holes");
     assert.deepEqual(await game.overflows("PigMeters"), [], "the tiers' names and values fit beside the holes");
   }
